@@ -213,7 +213,9 @@ int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archiv
     }
     uint8_t* palette = static_cast<uint8_t*>(std::malloc(PALETTE_FILE_LIMIT));
     size_t palette_size = palette ? std::fread(palette, 1, PALETTE_FILE_LIMIT, pal) : 0;
-    const bool at_end = palette && std::fgetc(pal) == EOF;
+    // Like the file reads it stands for, the read only counts as reaching the
+    // end when it came back short: a file of exactly the limit is too large.
+    const bool at_end = palette && palette_size < PALETTE_FILE_LIMIT && !std::ferror(pal);
     std::fclose(pal);
     if (!at_end) {
         std::free(palette);

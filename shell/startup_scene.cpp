@@ -8,7 +8,8 @@
 #include "shell/game_state.h"
 #include "shell/random.h"
 #include "shell/save_files.h"
-#include "shell/shell_layer.h"
+#include "shell/draw.h"
+#include "shell/input.h"
 #include "shell/system.h"
 
 BenchmarkCounters Benchmark;

@@ -9,7 +9,8 @@
 #include "shell/log_file.h"
 #include "shell/random.h"
 #include "shell/save_files.h"
-#include "shell/shell_layer.h"
+#include "shell/draw.h"
+#include "shell/input.h"
 #include "shell/startup_scene.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ bool ReadFile(const char* path, ByteBuffer* out) {
 }
 
 bool WriteOut(const char* path, const ByteBuffer& bytes) {
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     if (!WriteFileAtomically(path, bytes.data(), bytes.size())) {
         std::fprintf(stderr, "pack: %s cannot be written\n", path);
         return false;
