@@ -75,3 +75,44 @@ static_assert(offsetof(PlayRecord, spare) == 2151);
 constexpr const char* SETTINGS_FILE_PATH = "Quorvane.ini";
 constexpr const char* PLAY_RECORD_FILE_PATH = "Quorvane.rec";
 constexpr const char* LOG_FILE_PATH = "Quorvane.log";
+
+constexpr int SETTINGS_FILE_SIZE = 78 + 124;   // flag bytes, then the SettingsRecord
+constexpr int PLAY_RECORD_FILE_SIZE = 2152;
+
+struct GameState;
+
+// Flag bytes carry their flag in bits 2-3: pattern 10 means set, any other
+// pattern clear. The other six bits are noise, fresh at every save.
+constexpr uint8_t FLAG_FIELD_MASK = 0x0C;
+constexpr uint8_t FLAG_FIELD_SET = 0x08;
+
+// Defaults of a missing settings file: title entries 1..5 and 8, the
+// fighters ran, ray and fan, and stage 2.
+void SetDefaultFlags(uint8_t* flags);
+void SetDefaultSettings(SettingsRecord* settings);
+void SetDefaultPlayRecord(PlayRecord* record);
+
+// Takes the flags and settings from the bytes of a settings file. A section
+// the bytes do not fully cover (the flags, the setting bytes, each side's
+// input config) keeps its defaults, and every value outside its range takes
+// its default, so a damaged file cannot hand the game an impossible value.
+void ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, SettingsRecord* settings);
+// Takes the play record from the bytes of a play-record file; anything but
+// exactly PLAY_RECORD_FILE_SIZE bytes gives the empty record.
+void ParsePlayRecordFile(const uint8_t* data, size_t size, PlayRecord* record);
+
+// Builds the settings file's bytes; draws the flag-byte noise from GameRandom.
+void BuildSettingsFile(const uint8_t* flags, const SettingsRecord* settings,
+                       uint8_t out[SETTINGS_FILE_SIZE]);
+
+// Reads both files into the game record (defaults for missing or damaged
+// ones) and remembers that they were loaded in this run.
+void LoadSettingsAndRecord(GameState* game);
+// True once LoadSettingsAndRecord ran in this run. Shutdown writes the files
+// only then: a run whose kit never started must not replace stored settings
+// and records with the empty ones in memory.
+bool SaveFilesLoaded();
+void ForgetSaveFilesLoaded();  // for tests that run several program lifetimes
+// Writes both files (each replaced atomically; a file that cannot be
+// written is skipped and the old one stays).
+void WriteSaveFiles(const GameState* game);

@@ -1,0 +1,176 @@
+#include "shell/archive_write.h"
+
+#include <cstring>
+#include <unordered_set>
+
+#include "shell/archive_format.h"
+
+namespace {
+
+void PushWord(ByteBuffer* out, uint32_t word) {
+    uint8_t b[4];
+    WriteLe32(b, word);
+    out->insert(out->end(), b, b + 4);
+}
+
+uint32_t WordAt(const uint8_t* data, size_t size, size_t i) {
+    uint8_t b[4] = {0, 0, 0, 0};
+    size_t n = size - 4 * i < 4 ? size - 4 * i : 4;
+    std::memcpy(b, data + 4 * i, n);
+    return ReadLe32(b);
+}
+
+}  // namespace
+
+uint32_t PackImageData(const uint8_t* data, size_t size, ByteBuffer* packed) {
+    const size_t words = RoundUp4(size) / 4;
+    std::unordered_set<uint32_t> seen;
+    for (size_t i = 0; i < words; ++i) seen.insert(WordAt(data, size, i));
+    uint32_t marker = 0xFEEDF00Du;
+    while (seen.count(marker) && marker != 0xFEEDF00Du - 4096) --marker;
+
+    packed->clear();
+    for (size_t i = 0; i < words;) {
+        uint32_t word = WordAt(data, size, i);
+        size_t run = 1;
+        while (i + run < words && run < 0xFFFFFFFFu && WordAt(data, size, i + run) == word) ++run;
+        if (run >= 3 || word == marker) {
+            PushWord(packed, marker ^ MASK_IMAGE_DATA);
+            PushWord(packed, static_cast<uint32_t>(run) ^ MASK_IMAGE_DATA);
+            PushWord(packed, word ^ MASK_IMAGE_DATA);
+        } else {
+            for (size_t k = 0; k < run; ++k) PushWord(packed, word ^ MASK_IMAGE_DATA);
+        }
+        i += run;
+    }
+    return marker;
+}
+
+void BuildImageArchive(const std::vector<ByteBuffer>& bitmaps, ByteBuffer* out) {
+    const uint32_t count = static_cast<uint32_t>(bitmaps.size());
+    std::vector<ByteBuffer> packed(count);
+    std::vector<uint32_t> markers(count);
+    for (uint32_t i = 0; i < count; ++i)
+        markers[i] = PackImageData(bitmaps[i].data(), bitmaps[i].size(), &packed[i]);
+
+    out->assign(ImageDataStart(count), 0);
+    uint32_t offset = static_cast<uint32_t>(ImageDataStart(count));
+    for (uint32_t i = 0; i < count; ++i) {
+        uint8_t* e = out->data() + ImageDataStart(i);
+        WriteLe32(e, offset ^ MASK_IMAGE_HEADER);
+        WriteLe32(e + 4, static_cast<uint32_t>(bitmaps[i].size()) ^ MASK_IMAGE_HEADER);
+        WriteLe32(e + 8, static_cast<uint32_t>(packed[i].size()) ^ MASK_IMAGE_HEADER);
+        WriteLe32(e + 12, markers[i] ^ MASK_IMAGE_HEADER);
+        offset += static_cast<uint32_t>(packed[i].size());
+    }
+    for (uint32_t i = 0; i < count; ++i) out->insert(out->end(), packed[i].begin(), packed[i].end());
+    WriteLe32(out->data(), count ^ MASK_IMAGE_HEADER);
+    WriteLe32(out->data() + 4, static_cast<uint32_t>(out->size()) ^ MASK_IMAGE_HEADER);
+}
+
+void BuildSoundArchive(const std::vector<ByteBuffer>& waves, ByteBuffer* out) {
+    const uint32_t count = static_cast<uint32_t>(waves.size());
+    out->assign(SoundDataStart(count), 0);
+    uint32_t offset = static_cast<uint32_t>(SoundDataStart(count));
+    for (uint32_t i = 0; i < count; ++i) {
+        uint8_t* e = out->data() + SoundDataStart(i);
+        WriteLe32(e, offset ^ MASK_SOUND_HEADER);
+        WriteLe32(e + 4, static_cast<uint32_t>(waves[i].size()) ^ MASK_SOUND_HEADER);
+        offset += static_cast<uint32_t>(RoundUp4(waves[i].size()));
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const ByteBuffer& w = waves[i];
+        for (size_t k = 0; k < RoundUp4(w.size()) / 4; ++k) PushWord(out, WordAt(w.data(), w.size(), k) ^ MASK_SOUND_DATA);
+    }
+    WriteLe32(out->data(), count ^ MASK_SOUND_HEADER);
+    WriteLe32(out->data() + 4, static_cast<uint32_t>(out->size()) ^ MASK_SOUND_HEADER);
+}
+
+void BuildBoxTable(const int16_t* words, size_t count, ByteBuffer* out) {
+    out->clear();
+    for (size_t i = 0; i < count; ++i) {
+        uint16_t w = static_cast<uint16_t>(static_cast<uint16_t>(words[i]) ^ MASK_BOX_TABLE);
+        out->push_back(static_cast<uint8_t>(w));
+        out->push_back(static_cast<uint8_t>(w >> 8));
+    }
+}
+
+void BuildPaletteRow(const uint8_t colours[1024], uint8_t row[1024]) {
+    row[0] = 0;
+    std::memcpy(row + 1, colours, 1023);
+}
+
+namespace {
+
+void PutLe16(uint8_t* p, uint16_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+// File header and info header of a bitmap whose pixel data starts at data_offset.
+void PutBitmapHeaders(ByteBuffer* out, int32_t width, int32_t height, uint16_t bpp,
+                      uint32_t data_offset, uint32_t image_size, uint32_t colours) {
+    out->assign(data_offset, 0);
+    uint8_t* h = out->data();
+    h[0] = 'B';
+    h[1] = 'M';
+    WriteLe32(h + 2, data_offset + image_size);
+    WriteLe32(h + 10, data_offset);
+    WriteLe32(h + 14, 40);
+    WriteLe32(h + 18, static_cast<uint32_t>(width));
+    WriteLe32(h + 22, static_cast<uint32_t>(height));
+    PutLe16(h + 26, 1);
+    PutLe16(h + 28, bpp);
+    WriteLe32(h + 34, image_size);
+    WriteLe32(h + 38, 2835);
+    WriteLe32(h + 42, 2835);
+    WriteLe32(h + 46, colours);
+}
+
+}  // namespace
+
+void BuildBitmap8(int32_t width, int32_t height, const uint8_t* pixels, const uint8_t colours[1024],
+                  ByteBuffer* out) {
+    const uint32_t stride = (static_cast<uint32_t>(width) + 3) & ~3u;
+    const uint32_t offset = 54 + 1024;
+    PutBitmapHeaders(out, width, height, 8, offset, stride * height, 256);
+    std::memcpy(out->data() + 54, colours, 1024);
+    out->resize(offset + stride * height, 0);
+    for (int32_t y = 0; y < height; ++y)
+        std::memcpy(out->data() + offset + stride * (height - 1 - y), pixels + y * width, width);
+}
+
+void BuildBitmap24(int32_t width, int32_t height, const uint32_t* pixels, ByteBuffer* out) {
+    const uint32_t stride = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
+    const uint32_t offset = 54;
+    PutBitmapHeaders(out, width, height, 24, offset, stride * height, 0);
+    out->resize(offset + stride * height, 0);
+    for (int32_t y = 0; y < height; ++y) {
+        uint8_t* row = out->data() + offset + stride * (height - 1 - y);
+        for (int32_t x = 0; x < width; ++x) {
+            uint32_t c = pixels[y * width + x];
+            row[3 * x] = static_cast<uint8_t>(c);
+            row[3 * x + 1] = static_cast<uint8_t>(c >> 8);
+            row[3 * x + 2] = static_cast<uint8_t>(c >> 16);
+        }
+    }
+}
+
+void BuildWave(const int16_t* samples, size_t count, int32_t rate, ByteBuffer* out) {
+    const uint32_t data_size = static_cast<uint32_t>(count * 2);
+    out->assign(44 + data_size, 0);
+    uint8_t* h = out->data();
+    std::memcpy(h, "RIFF", 4);
+    WriteLe32(h + 4, 36 + data_size);
+    std::memcpy(h + 8, "WAVEfmt ", 8);
+    WriteLe32(h + 16, 16);
+    PutLe16(h + 20, 1);   // PCM
+    PutLe16(h + 22, 1);   // mono
+    WriteLe32(h + 24, static_cast<uint32_t>(rate));
+    WriteLe32(h + 28, static_cast<uint32_t>(rate) * 2);
+    PutLe16(h + 32, 2);
+    PutLe16(h + 34, 16);
+    std::memcpy(h + 36, "data", 4);
+    WriteLe32(h + 40, data_size);
+    for (size_t i = 0; i < count; ++i) PutLe16(h + 44 + 2 * i, static_cast<uint16_t>(samples[i]));
+}
