@@ -18,8 +18,7 @@ const char* CheckSoundEntry(const SoundEntry& entry, uint64_t file_size) {
     return nullptr;
 }
 
-ImageEntry ReadImageEntry(const uint8_t* archive, uint32_t count, uint32_t index) {
-    const uint8_t* p = archive + ImageDataStart(index);
+ImageEntry DecodeImageEntry(const uint8_t* p, uint32_t count, uint32_t index) {
     ImageEntry e;
     e.offset = index == 0 ? static_cast<uint32_t>(ImageDataStart(count)) : ReadLe32(p) ^ MASK_IMAGE_HEADER;
     e.unpacked_size = ReadLe32(p + 4) ^ MASK_IMAGE_HEADER;
@@ -28,8 +27,7 @@ ImageEntry ReadImageEntry(const uint8_t* archive, uint32_t count, uint32_t index
     return e;
 }
 
-SoundEntry ReadSoundEntry(const uint8_t* archive, uint32_t count, uint32_t index) {
-    const uint8_t* p = archive + SoundDataStart(index);
+SoundEntry DecodeSoundEntry(const uint8_t* p, uint32_t count, uint32_t index) {
     SoundEntry e;
     e.offset = index == 0 ? static_cast<uint32_t>(SoundDataStart(count)) : ReadLe32(p) ^ MASK_SOUND_HEADER;
     e.size = ReadLe32(p + 4) ^ MASK_SOUND_HEADER;
