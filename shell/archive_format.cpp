@@ -15,6 +15,7 @@ const char* CheckSoundEntry(const SoundEntry& entry, uint64_t file_size) {
     if (static_cast<uint64_t>(entry.offset) + RoundUp4(entry.size) > file_size)
         return "sound data runs past the end of the archive";
     if (entry.size < WAVE_MIN_SIZE) return "sound is too small to be a wave";
+    if (entry.size > 0x7FFFFFF0u) return "sound size is out of range";
     return nullptr;
 }
 
