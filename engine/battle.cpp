@@ -1,0 +1,3 @@
+#include "engine/battle.h"
+
+BattleWorld Battle;
