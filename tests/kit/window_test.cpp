@@ -66,7 +66,8 @@ TEST(KitWindow, OpensUnderXvfbAndPresentsTheBackBuffer) {
   ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   ASSERT_GT(n, 0);
   self[n] = '\0';
-  std::string shot = testing::TempDir() + "kit_window_shot.png";
+  // One name per run, so test runs side by side never share the file.
+  std::string shot = testing::TempDir() + "kit_window_shot_" + std::to_string(getpid()) + ".png";
   std::string command = std::string("env ") + CHILD_FLAG + "=1 QV_KIT_WINDOW_SHOT='" + shot +
                         "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
                         "timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' '" +
