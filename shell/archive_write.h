@@ -1,0 +1,29 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Writers of the game's archive formats (see archive_format.h), used by the
+// asset packer and the placeholder generator. Not used by the game itself.
+
+using ByteBuffer = std::vector<uint8_t>;
+
+// Packs one image's bytes into masked data words with runs: runs of three or
+// more equal words become marker, count, value, and a word that equals the
+// marker is stored as a run of one. Picks a marker that the data does not
+// hold where it can. Returns the marker.
+uint32_t PackImageData(const uint8_t* data, size_t size, ByteBuffer* packed);
+
+// An image archive holding the given bitmap files (whole BMP files) in order.
+void BuildImageArchive(const std::vector<ByteBuffer>& bitmaps, ByteBuffer* out);
+
+// A sound archive holding the given wave files in order.
+void BuildSoundArchive(const std::vector<ByteBuffer>& waves, ByteBuffer* out);
+
+// A box table from plain 16-bit words.
+void BuildBoxTable(const int16_t* words, size_t count, ByteBuffer* out);
+
+// Turns a colour table of 256 blue, green, red, spare entries into the row
+// the readers copy over a bitmap from offset 53: one leading zero byte (the
+// last byte of the bitmap's info header), then the table, shifted by one.
+void BuildPaletteRow(const uint8_t colours[1024], uint8_t row[1024]);

@@ -1,0 +1,161 @@
+#include "shell/save_files.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "shell/file_util.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+
+namespace {
+
+constexpr int32_t KEYBOARD_DEVICE = 0x1000;
+constexpr int32_t DEFAULT_MASKS[INPUT_CONFIG_LINES] = {0x8,  0x1,  0x2,  0x4,    0x10,
+                                                       0x20, 0x40, 0x80, 0x1000, 0x2000};
+constexpr int32_t DEFAULT_DEVICES[2] = {KEYBOARD_DEVICE, 1};
+
+// Offsets of the sections of the settings file.
+constexpr size_t FLAGS_END = FLAG_COUNT;
+constexpr size_t VALUES_END = FLAGS_END + SETTING_BYTE_COUNT;
+constexpr size_t INPUT_SIZE = sizeof(InputConfig);
+
+bool g_loaded = false;
+
+void SetDefaultValues(uint8_t* values) {
+    values[SETTING_DIFFICULTY] = 1;
+    values[SETTING_ROUNDS] = 1;
+    values[SETTING_SPARE_SWITCH] = 0;
+    values[SETTING_REDUCED_EFFECTS] = 0;
+    for (int i = SETTING_VOICE_VOLUME; i <= SETTING_MUSIC_VOLUME; ++i) values[i] = 5;
+    values[SETTING_ANNOUNCER] = 10;
+    values[SETTING_CPU_LEARNING] = 0;
+    values[SETTING_EXTRA_SELECT] = 0;
+}
+
+void SetDefaultInput(InputConfig* config, int side) {
+    config->device = DEFAULT_DEVICES[side];
+    std::memcpy(config->masks, DEFAULT_MASKS, sizeof DEFAULT_MASKS);
+}
+
+// Range of each meaningful setting byte; bytes 33..35 are free.
+uint8_t SettingMax(int index) {
+    if (index == SETTING_DIFFICULTY || index == SETTING_ROUNDS) return 2;
+    if (index >= SETTING_VOICE_VOLUME && index <= SETTING_MUSIC_VOLUME) return 10;
+    if (index == SETTING_ANNOUNCER) return 18;
+    if (index <= SETTING_EXTRA_SELECT) return 1;
+    return 255;
+}
+
+bool IsValidDevice(int32_t device) {
+    return (device >= 1 && device <= 4) || device == KEYBOARD_DEVICE;
+}
+
+// Reads the whole file, or returns false when it cannot be opened.
+bool ReadFileBytes(const char* path, std::vector<uint8_t>* bytes, size_t limit) {
+    FILE* file = OpenGameFile(path, "rb");
+    if (!file) return false;
+    bytes->resize(limit + 1);
+    size_t got = std::fread(bytes->data(), 1, bytes->size(), file);
+    std::fclose(file);
+    bytes->resize(got);
+    return true;
+}
+
+}  // namespace
+
+void SetDefaultFlags(uint8_t* flags) {
+    std::memset(flags, 0, FLAG_COUNT);
+    const int set[] = {FLAG_TITLE_ENTRY + 1, FLAG_TITLE_ENTRY + 2, FLAG_TITLE_ENTRY + 3,
+                       FLAG_TITLE_ENTRY + 4, FLAG_TITLE_ENTRY + 5, FLAG_TITLE_ENTRY + 8,
+                       FLAG_FIGHTER + 0,     FLAG_FIGHTER + 4,     FLAG_FIGHTER + 8,
+                       FLAG_STAGE + 2};
+    for (int f : set) flags[f] = 1;
+}
+
+void SetDefaultSettings(SettingsRecord* settings) {
+    std::memset(settings, 0, sizeof *settings);
+    SetDefaultValues(settings->values);
+    SetDefaultInput(&settings->inputs[0], 0);
+    SetDefaultInput(&settings->inputs[1], 1);
+}
+
+void SetDefaultPlayRecord(PlayRecord* record) { std::memset(record, 0, sizeof *record); }
+
+void ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, SettingsRecord* settings) {
+    SetDefaultSettings(settings);
+    if (size >= FLAGS_END) {
+        for (int i = 0; i < FLAG_COUNT; ++i)
+            flags[i] = (data[i] & FLAG_FIELD_MASK) == FLAG_FIELD_SET ? 1 : 0;
+    } else {
+        SetDefaultFlags(flags);
+    }
+    if (size >= VALUES_END) {
+        uint8_t defaults[SETTING_BYTE_COUNT];
+        std::memcpy(defaults, settings->values, sizeof defaults);
+        for (int i = 0; i < SETTING_BYTE_COUNT; ++i) {
+            uint8_t v = data[FLAGS_END + i];
+            settings->values[i] = v <= SettingMax(i) ? v : defaults[i];
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        size_t start = VALUES_END + INPUT_SIZE * side;
+        if (size < start + INPUT_SIZE) continue;
+        InputConfig stored;
+        std::memcpy(&stored, data + start, INPUT_SIZE);
+        if (!IsValidDevice(stored.device)) stored.device = DEFAULT_DEVICES[side];
+        settings->inputs[side] = stored;
+    }
+}
+
+void ParsePlayRecordFile(const uint8_t* data, size_t size, PlayRecord* record) {
+    if (size != PLAY_RECORD_FILE_SIZE) {
+        SetDefaultPlayRecord(record);
+        return;
+    }
+    std::memcpy(record, data, sizeof *record);
+}
+
+void BuildSettingsFile(const uint8_t* flags, const SettingsRecord* settings,
+                       uint8_t out[SETTINGS_FILE_SIZE]) {
+    for (int i = 0; i < FLAG_COUNT; ++i) {
+        uint8_t noise = static_cast<uint8_t>(GameRandom() & 0xFF);
+        noise &= static_cast<uint8_t>(~FLAG_FIELD_MASK);
+        out[i] = flags[i] ? static_cast<uint8_t>(noise | FLAG_FIELD_SET) : noise;
+    }
+    std::memcpy(out + FLAG_COUNT, settings, sizeof *settings);
+}
+
+void LoadSettingsAndRecord(GameState* game) {
+    std::vector<uint8_t> bytes;
+    if (ReadFileBytes(SETTINGS_FILE_PATH, &bytes, SETTINGS_FILE_SIZE)) {
+        if (bytes.size() < SETTINGS_FILE_SIZE)
+            std::fprintf(stderr, "%s: only %zu of %d bytes; the missing part takes its defaults\n",
+                         SETTINGS_FILE_PATH, bytes.size(), SETTINGS_FILE_SIZE);
+        ParseSettingsFile(bytes.data(), bytes.size(), game->flags, &game->settings);
+    } else {
+        SetDefaultFlags(game->flags);
+        SetDefaultSettings(&game->settings);
+    }
+    if (ReadFileBytes(PLAY_RECORD_FILE_PATH, &bytes, PLAY_RECORD_FILE_SIZE)) {
+        if (bytes.size() != PLAY_RECORD_FILE_SIZE)
+            std::fprintf(stderr, "%s: %zu bytes instead of %d; starting an empty play record\n",
+                         PLAY_RECORD_FILE_PATH, bytes.size(), PLAY_RECORD_FILE_SIZE);
+        ParsePlayRecordFile(bytes.data(), bytes.size(), &game->record);
+    } else {
+        SetDefaultPlayRecord(&game->record);
+    }
+    g_loaded = true;
+}
+
+bool SaveFilesLoaded() { return g_loaded; }
+
+void ForgetSaveFilesLoaded() { g_loaded = false; }
+
+void WriteSaveFiles(const GameState* game) {
+    uint8_t settings[SETTINGS_FILE_SIZE];
+    BuildSettingsFile(game->flags, &game->settings, settings);
+    // A file that cannot be written is skipped; the other is still written.
+    WriteFileAtomically(SETTINGS_FILE_PATH, settings, sizeof settings);
+    WriteFileAtomically(PLAY_RECORD_FILE_PATH, &game->record, sizeof game->record);
+}
