@@ -1,0 +1,48 @@
+#pragma once
+// Per-fighter switches on the fighter id: the only way the engine reaches a
+// fighter's own code. Ids without code (16, 21) and fighters without the
+// entry point run nothing.
+
+#include <cstdint>
+
+#include "engine/battle.h"
+
+void DispatchCheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result);
+void DispatchAfterAction(Fighter* fighter);
+void DispatchEnterState(Fighter* fighter);   // xxx_EnterState with the fighter's state record
+void DispatchEnterStateB(Fighter* fighter);
+void DispatchRunState(Fighter* fighter);     // xxx_RunState with the fighter's state record
+void DispatchRunCpu(Fighter* fighter);
+void DispatchRunObject(Fighter* owner, GameObject* object);  // chosen by the object's owner_slot fighter
+
+// One per connect reaction id 36..63.
+void DispatchConnect36(Fighter* fighter);
+void DispatchConnect37(Fighter* fighter);
+void DispatchConnect38(Fighter* fighter);
+void DispatchConnect39(Fighter* fighter);
+void DispatchConnect40(Fighter* fighter);
+void DispatchConnect41(Fighter* fighter);
+void DispatchConnect42(Fighter* fighter);
+void DispatchConnect43(Fighter* fighter);
+void DispatchConnect44(Fighter* fighter);
+void DispatchConnect45(Fighter* fighter);
+void DispatchConnect46(Fighter* fighter);
+void DispatchConnect47(Fighter* fighter);
+void DispatchConnect48(Fighter* fighter);
+void DispatchConnect49(Fighter* fighter);
+void DispatchConnect50(Fighter* fighter);
+void DispatchConnect51(Fighter* fighter);
+void DispatchConnect52(Fighter* fighter);
+void DispatchConnect53(Fighter* fighter);
+void DispatchConnect54(Fighter* fighter);
+void DispatchConnect55(Fighter* fighter);
+void DispatchConnect56(Fighter* fighter);
+void DispatchConnect57(Fighter* fighter);
+void DispatchConnect58(Fighter* fighter);
+void DispatchConnect59(Fighter* fighter);
+void DispatchConnect60(Fighter* fighter);
+void DispatchConnect61(Fighter* fighter);
+void DispatchConnect62(Fighter* fighter);
+void DispatchConnect63(Fighter* fighter);
+// Reads the fighter id and does nothing; nothing calls it.
+void DispatchUnusedConnect(Fighter* fighter);

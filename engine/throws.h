@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/battle.h"
+
+void ResolveThrows(BattleWorld* world);

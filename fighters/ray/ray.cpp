@@ -1,0 +1,17 @@
+#include "fighters/ray/ray.h"
+
+void ray_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {}
+
+void ray_EnterState(StateRecord* state) {}
+
+void ray_EnterStateB(StateRecord* state) {}
+
+void ray_RunState(Fighter* fighter, StateRecord* state) {}
+
+void ray_RunCpu(Fighter* fighter) {}
+
+void ray_RunObject(Fighter* owner, GameObject* object) {}
+
+void ray_Connect38(Fighter* fighter) {}
+
+void ray_Connect63(Fighter* fighter) {}
