@@ -6,8 +6,10 @@
 #include <cstdint>
 
 #include "engine/enums.h"
+#include "shell/game_state.h"  // PlayerSlot
 
-struct PlayerSlot;  // one per side, kept in the game state
+// A fighter's input arrays mirror its player slot's.
+static_assert(FIGHTER_INPUT_LINES == SLOT_INPUT_LINES);
 
 // ---- boxes ----
 
