@@ -7,6 +7,7 @@
 
 #include "engine/battle.h"
 #include "engine/cpu.h"
+#include "engine/dispatch.h"
 #include "engine/input_sampling.h"
 #include "engine/learning.h"
 #include "shell/game_state.h"
@@ -17,6 +18,7 @@ namespace {
 class Cpu : public ::testing::Test {
 protected:
     void SetUp() override {
+        DispatchTestHook = nullptr;  // the fighters' own code, not a stand-in
         std::memset(&Battle, 0, sizeof Battle);
         std::memset(&Game, 0, sizeof Game);
         for (int s = 0; s < 2; ++s) {

@@ -12,6 +12,7 @@
 
 #include "engine/battle.h"
 #include "engine/cpu.h"
+#include "engine/dispatch.h"
 #include "engine/input_sampling.h"
 #include "engine/learning.h"
 #include "shell/game_state.h"
@@ -62,6 +63,7 @@ protected:
         ResetWorld();
     }
     void ResetWorld() {
+        DispatchTestHook = nullptr;  // the fighters' own code, not a stand-in
         std::memset(&Battle, 0, sizeof Battle);
         std::memset(&Game, 0, sizeof Game);
         EmptyLearningTables();
