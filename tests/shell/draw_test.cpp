@@ -246,6 +246,13 @@ TEST_F(DrawLayer, HugeAndCollapsedQuads) {
   DrawImageWarped(10, 10, 10, 10, 10, 10, 10, 10, image, 0);
   DrawImageWarped(10, 10, 500, 10, 600, 10, 20, 10, image, 0);  // all on one line
   EXPECT_EQ(CountNonBlack(), 0);
+  // Lines far beyond the screen walk only their visible part.
+  DrawLineSegment(-2000000000, -2000000000, 2000000000, 2000000000, 0xFFFFFF, 1);
+  EXPECT_EQ(CountNonBlack(), 480);
+  EXPECT_EQ(KitGetPixel(479, 479), 0xFFFFFFu);
+  DrawLineSegment(INT32_MIN, 5, INT32_MAX, 5, 0xFFFFFF, 1);
+  EXPECT_EQ(CountNonBlack(), 480 + 639);
+  ClearDrawTarget();
   DrawQuadImage(0, 0, 10, 0, 10, 10, 0, 10, -1, 0);  // no image
   DrawQuadImage(0, 0, 10, 0, 10, 10, 0, 10, image + 1000, 0);
   EXPECT_EQ(CountNonBlack(), 0);
