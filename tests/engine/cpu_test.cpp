@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -215,6 +216,54 @@ TEST_F(CpuWithScript, LearningTableDrivesTheSideBeforeItsOwnOpponent) {
     RunCpuPlayers(&Battle);
     EXPECT_EQ(f->held[INPUT_UP], 0);
     EXPECT_EQ(f->commands[30].ready, 0);
+}
+
+// A computer opponent routed through the dispatch seam: walks forward and
+// taps A on a chance roll every frame.
+bool WalkAndTapOpponent(const DispatchCall* call) {
+    if (call->entry != DISPATCH_RUN_CPU) return false;
+    HoldCpuInput(call->fighter, INPUT_RIGHT);
+    if (RollCpuChance(1)) TapCpuInput(call->fighter, INPUT_A);
+    return true;
+}
+
+std::string TapPattern(uint32_t seed, Fighter* f) {
+    SeedGameRandom(seed);
+    std::string pattern;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunCpuPlayers(&Battle);
+        pattern += f->pressed[INPUT_A] ? 'P' : f->held[INPUT_A] ? 'H' : '.';
+        EXPECT_EQ(f->held[INPUT_LEFT], 1);  // forward, the opponent being on the left
+        EXPECT_EQ(f->pressed[INPUT_LEFT], frame == 0 ? 1 : 0);
+        EXPECT_EQ(f->held[INPUT_FORWARD], 1);
+    }
+    return pattern;
+}
+
+TEST_F(Cpu, SeededOpponentHoldsAndTaps) {
+    DispatchTestHook = WalkAndTapOpponent;
+    Fighter* f = Cpu1();
+    // Certain at difficulty 2: a tap lands on every frame the line was free.
+    Game.settings.values[SETTING_DIFFICULTY] = 2;
+    EXPECT_EQ(TapPattern(1, f).substr(0, 6), "P.P.P.");
+    EXPECT_EQ(f->press_timer3[INPUT_A], 5);  // never counted down on a computer side
+
+    // One roll in three at difficulty 1: the pattern follows the seed.
+    Game.settings.values[SETTING_DIFFICULTY] = 1;
+    std::memset(f->held, 0, sizeof f->held);
+    std::string first = TapPattern(77, f);
+    std::memset(f->held, 0, sizeof f->held);
+    std::string second = TapPattern(77, f);
+    std::memset(f->held, 0, sizeof f->held);
+    std::string other = TapPattern(78, f);
+    DispatchTestHook = nullptr;
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, other);
+    EXPECT_EQ(first.find("PP"), std::string::npos);  // a tapped line is released in between
+    EXPECT_EQ(first.find('H'), std::string::npos);   // and never held over
+    const auto taps = std::count(first.begin(), first.end(), 'P');
+    EXPECT_GT(taps, 15);
+    EXPECT_LT(taps, 50);
 }
 
 TEST_F(Cpu, RollCpuChanceByDifficulty) {
