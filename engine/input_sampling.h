@@ -1,9 +1,21 @@
 #pragma once
-// Pads or replay buffer into the fighters' input lines, and the clears.
+// Input lines of the battle fighters: sampling from the pads or a replay, the
+// derived relative lines, and the clears around the round call and decision.
 
 #include "engine/battle.h"
+#include "shell/input.h"  // InputLine
 
-void SampleInputs(BattleWorld* world);
-void ClearInputs(BattleWorld* world);
-void ClearButtonsDuringCall(BattleWorld* world);
-void ClearInputsAfterDecision(BattleWorld* world);
+// Fills the input arrays of every human side from its pad, or from the replay
+// buffer while a replay plays back.
+void SampleInputs(BattleWorld* battle);
+
+// Zeroes held, pressed, both press timers and hold counts of both fighters;
+// held_prev stays.
+void ClearInputs(BattleWorld* battle);
+
+// While the round call runs: the button lines (A..D, pause, spare, B+C) of
+// both fighters read as released. Directions stay.
+void ClearButtonsDuringCall(BattleWorld* battle);
+
+// Once the round is decided: ClearInputs.
+void ClearInputsAfterDecision(BattleWorld* battle);
