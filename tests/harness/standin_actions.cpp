@@ -157,9 +157,14 @@ void StandInAfterAction(Fighter* fighter) {
 // The stand-in's object updater: a projectile that flies straight and deletes
 // itself once it leaves the stage.
 void StandInRunObject(Fighter* owner, GameObject* object) {
+    const int32_t slot = (int32_t)(object - Battle.objects);
+    if (StandInActions.object_updates < 32) StandInActions.update_slots[StandInActions.object_updates] = slot;
     StandInActions.object_updates++;
     StandInActions.last_object_kind = object->type;
-    StandInActions.last_object_slot = (int32_t)(object - Battle.objects);
+    StandInActions.last_object_slot = slot;
+    if (object->type == STANDIN_SPAWNER && object->locals[0]++ == 0) {
+        SpawnObject(owner, STANDIN_SPAWNED, 0, 0, object->pos_x, object->pos_y, object->direction);
+    }
     if (object->type != STANDIN_PROJECTILE) return;
     if (object->locals[0] == 0) {
         SetObjectAttack(object, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_SPECIAL, 300, 3, 1);

@@ -23,6 +23,8 @@ constexpr int32_t STANDIN_SUPER = 130;
 constexpr int32_t STANDIN_SPECIAL_FRAMES = 20;
 constexpr int32_t STANDIN_SUPER_FRAMES = 30;
 constexpr int32_t STANDIN_PROJECTILE = 2;          // a kind from the range of fighter id 0
+constexpr int32_t STANDIN_SPAWNER = 3;             // spawns one STANDIN_SPAWNED on its first update
+constexpr int32_t STANDIN_SPAWNED = 4;
 constexpr int32_t STANDIN_PROJECTILE_SPAWN_FRAME = 4;
 constexpr int16_t STANDIN_PROJECTILE_SPEED = 150;  // tenths of a pixel per frame
 constexpr int32_t STANDIN_SPRITE_SPECIAL = 20;
@@ -38,6 +40,7 @@ struct StandInActionLog {
     int32_t last_connect;            // connect id of the last one
     Fighter* last_connect_fighter;   // the fighter it ran on
     int32_t after_actions[2];        // post-action hook calls by side
+    int32_t update_slots[32];        // slots in the order the updater saw them
 };
 extern StandInActionLog StandInActions;
 
