@@ -69,7 +69,10 @@ void AttackerAfterState(Fighter* f, StateRecord* s) {
         a->air_case.stun = v;
     }
     a->flags |= AttackerChanges.extra_flags;
-    if (AttackerChanges.rearm && a->active == 1) a->hits_left = 1;
+    if (AttackerChanges.rearms > 0 && a->active == 1 && a->hits_left == 0) {
+        a->hits_left = 1;
+        AttackerChanges.rearms -= 1;
+    }
 }
 
 uint8_t SystemOf(const Fighter* f) { return DefenceSystemTable[FighterTableRow(f)]; }

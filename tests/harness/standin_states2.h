@@ -58,7 +58,7 @@ int StepUntil(bool (*pred)(), int limit);
 struct AttackerOptions {
     int32_t strength = -1;       // >= 0: strength and every case's stun
     uint32_t extra_flags = 0;    // added to the attack flags
-    bool rearm = false;          // one more hit whenever the strike is active
+    int32_t rearms = 0;          // extra hits given back while the strike is active
 };
 extern AttackerOptions AttackerChanges;
 
