@@ -27,3 +27,7 @@ void SetDefenceState(Fighter* fighter, uint16_t strike_invuln, uint16_t ground_t
 void SetDefenceAllowed(Fighter* fighter, uint8_t value);
 void StartPowerUp(Fighter* fighter, int32_t mode, uint16_t phase1_frames, uint16_t phase2_frames);
 void UpdatePowerUp(BattleWorld* world);
+
+// The attack a state change leaves: ClearAttack's values with active 0, flags 255
+// (undeclared) and every on-hit action flag 255.
+void ResetAttackOnStateEntry(AttackData* attack);

@@ -46,3 +46,27 @@ void DispatchConnect62(Fighter* fighter);
 void DispatchConnect63(Fighter* fighter);
 // Reads the fighter id and does nothing; nothing calls it.
 void DispatchUnusedConnect(Fighter* fighter);
+
+// Test seam, never set by the game: the headless harness points it at its
+// stand-in fighter. Each dispatcher offers the call to the hook first and runs
+// its switch only when the hook returns false.
+enum DispatchEntry : uint8_t {
+    DISPATCH_CHECK_ACTION = 0,
+    DISPATCH_AFTER_ACTION = 1,
+    DISPATCH_ENTER_STATE = 2,
+    DISPATCH_ENTER_STATE_B = 3,
+    DISPATCH_RUN_STATE = 4,
+    DISPATCH_RUN_CPU = 5,
+    DISPATCH_RUN_OBJECT = 6,
+    DISPATCH_CONNECT_FIRST = 7,  // + connect id - 36, up to connect 63
+};
+
+struct DispatchCall {
+    uint8_t entry;               // DispatchEntry
+    Fighter* fighter;            // the owner for DISPATCH_RUN_OBJECT
+    uint8_t kind;                // action kind of DISPATCH_CHECK_ACTION
+    TransitionResult* result;    // of DISPATCH_CHECK_ACTION
+    GameObject* object;          // of DISPATCH_RUN_OBJECT
+};
+
+extern bool (*DispatchTestHook)(const DispatchCall* call);

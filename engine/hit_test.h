@@ -29,3 +29,17 @@ void ApplyPushGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y,
 void SetPushGuardFreeze(Fighter* attacker, uint8_t strength, int32_t freeze_kind);
 void SetReactionParams(Fighter* defender, int8_t direction, HitCase* hit_case, GameObject* object);
 void SetHitFlash(Fighter* defender, int32_t spark_variant);
+
+// Row of a fighter's per-fighter tables: its fighter id, or the last row
+// (an id without code) when the id read from the player slot is out of range.
+int32_t FighterTableRow(const Fighter* fighter);
+
+// The whole chain for one contact: the defender's defence-system handler,
+// then TryGuard, then ApplyCleanHit (with `trade`). Returns the final
+// HitResult, HIT_RESULT_NONE when nothing took the contact.
+int32_t RunHitChain(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction, AttackData* attack,
+                    uint8_t trade);
+
+// ResolveFighterHits against the defender's boxes first_box..first_box + 3:
+// 5 the vulnerable boxes, 9 the clash boxes (ResolveClashBoxHits).
+void ResolveFighterBoxHits(BattleWorld* world, int32_t first_box);

@@ -5,6 +5,10 @@
 
 #include "engine/battle.h"
 
+constexpr uint8_t OBJECT_OWNER_FREE = 255;
+constexpr int32_t OBJECT_KIND_FREE = 0;
+constexpr int32_t OBJECT_KIND_DELETED = 1;  // freed at the end of RunObjects
+
 // nullptr when slots 0..98 are all in use.
 GameObject* SpawnObject(Fighter* fighter, int32_t kind, uint8_t arg, int32_t param, int16_t x, int16_t y, int8_t direction);
 void DeleteObject(GameObject* object);  // freed at the end of RunObjects

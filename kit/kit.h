@@ -173,7 +173,7 @@ int KitPeekClock();                          // the virtual time, without moving
 
 // Headless input and events.
 void KitSetKeyDown(int key_code, int down);
-void KitReleaseAllKeys();
+void KitReleaseAllKeys();                    // keys and scripted joypads
 void KitSetPadState(int device, int bits);   // joypads 1..4
 void KitSetStartFailure(int fail);           // StartKit returns -1 while set
 void KitSetMessageFailure(int fail);         // ProcessMessage returns -1 while set

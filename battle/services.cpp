@@ -1,0 +1,55 @@
+#include "battle/services.h"
+
+#include "shell/random.h"
+
+// Variant rotor shared by every effect-sound kind: 0, 1, 2, 0, ...
+uint8_t EffectSoundVariant = 0;
+
+void SpawnEffect(int32_t kind, int8_t direction, int16_t x, int16_t y) {
+    uint8_t index = Battle.effect_write_index;
+    if (index >= EFFECT_SLOTS) index = 0;  // never write past the ring
+    Effect* e = &Battle.effects[index];
+    e->kind = kind;
+    e->direction = direction;
+    e->pos_x = x;
+    e->pos_y = y;
+    e->age = 0;
+    for (int32_t& p : e->params) p = 0;
+    index += 1;
+    Battle.effect_write_index = (uint8_t)(index >= EFFECT_SLOTS ? 0 : index);
+}
+
+void RequestVoice(Fighter* fighter, int32_t priority, int32_t voice, uint16_t chance) {
+    if (chance == 0) return;  // draws no random number
+    int32_t divisor = 100 / chance;
+    // A chance above 100 would divide by zero; it is as sure as 100.
+    if (divisor == 0) divisor = 1;
+    if (GameRandom() % divisor != 0) return;
+    fighter->voice_request_priority = priority;
+    fighter->voice_request = voice;
+}
+
+void PlayEffectSound(int32_t kind) {
+    if (kind < 0 || kind >= EFFECT_SOUND_KINDS) return;  // no such sound
+    if (Battle.effect_sound_played[kind] != 0) return;    // once per kind per frame
+    // The sound pass of the scene starts effect_sounds[kind][variant]; the
+    // engine only marks the kind and turns the rotor.
+    Battle.effect_sound_played[kind] = 1;
+    EffectSoundVariant = (uint8_t)(EffectSoundVariant + 1);
+    if (EffectSoundVariant >= EFFECT_SOUND_VARIANTS) EffectSoundVariant = 0;
+}
+
+void ClearEffectSoundFlags(BattleWorld* world) {
+    for (uint8_t& played : world->effect_sound_played) played = 0;
+}
+
+void ClearVoiceRequests(BattleWorld* world) {
+    for (Fighter& f : world->fighters) {
+        f.voice_request_priority = 0;
+        f.voice_request = -1;
+    }
+}
+
+void SetScreenShakeX(int8_t amount) { Battle.camera.shake_x = amount; }
+
+void SetScreenShakeY(int8_t amount) { Battle.camera.shake_y = amount; }

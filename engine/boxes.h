@@ -1,0 +1,36 @@
+#pragma once
+// Box geometry shared by every collision test: push-apart, throws, hits,
+// clashes and objects.
+
+#include <cstdint>
+
+#include "engine/battle.h"
+
+// The box frame `index` of `owner`'s table. Any index outside the table (an
+// object's -1 before its updater gives it boxes, a damaged pose number) and a
+// missing owner give an all-empty frame, so callers never index past the table.
+const BoxFrame* GetBoxFrame(const Fighter* owner, int32_t index);
+
+// A fighter's current box frame.
+const BoxFrame* GetFighterBoxFrame(const Fighter* fighter);
+
+// An object's current box frame: the frame `box_frame` of the fighter on its
+// `owner_slot` side.
+const BoxFrame* GetObjectBoxFrame(const BattleWorld* world, const GameObject* object);
+
+// Screen centre of a box in whole pixels: the owner's position / 10 plus twice
+// the offset (sprites are drawn double size), x mirrored by facing or direction.
+int32_t BoxCentreX(int16_t pos_x, const Box* box, int8_t facing);
+int32_t BoxCentreY(int16_t pos_y, const Box* box);
+
+// True when half the centre distance (truncated, so in sprite pixels) is at
+// most the sum of the half extents on both axes; touching edges overlap.
+bool BoxesOverlap(int32_t cx1, int32_t cy1, const Box* b1, int32_t cx2, int32_t cy2, const Box* b2);
+
+// Box b1 of an owner at (x1, y1) facing f1 against b2 of an owner at (x2, y2)
+// facing f2.
+bool PlacedBoxesOverlap(int16_t x1, int16_t y1, int8_t f1, const Box* b1,
+                        int16_t x2, int16_t y2, int8_t f2, const Box* b2);
+
+// Present boxes have both half extents above 0.
+bool IsBoxPresent(const Box* box);

@@ -1,0 +1,5 @@
+#include "frontend/replay_data.h"
+
+ReplayData ReplayBuffer;
+uint8_t ReplayPlaySlot = REPLAY_SLOT_NONE;
+uint16_t ReplayFrame;

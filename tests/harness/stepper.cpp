@@ -1,0 +1,291 @@
+// The headless battle stepper: one table of passes in frame order.
+#include <cstring>
+#include <string>
+
+#include "engine/declare.h"
+#include "engine/gauges.h"
+#include "engine/state_machine.h"
+#include "harness/harness.h"
+#include "harness/standin.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+
+uint8_t HarnessPad[2];
+
+// Fills the fighters' input arrays of the scripted sides from HarnessPad, as
+// the game's input sampling does from a pad: edges, press timers, hold counts
+// and the derived forward/back/neutral/B+C lines.
+void HarnessPass_HarnessScriptedInputs(BattleWorld* world);
+
+#define QV_PASS_HOOK(name) extern void HarnessPass_##name(BattleWorld* world) __attribute__((weak));
+
+// name, intro, fight, round end. Drawing, HUD and sound passes are left out.
+#define QV_PASS_TABLE(X)                         \
+    X(ClearEffectSoundFlags, 1, 1, 1)            \
+    X(UpdateRoundCall, 0, 1, 1)                  \
+    X(UpdateRoundResult, 0, 1, 1)                \
+    X(UpdateBattleStats, 0, 1, 0)                \
+    X(RefillTrainingGauges, 0, 1, 0)             \
+    X(RefillReplayGauges, 0, 1, 0)               \
+    X(CountDownFreeze, 1, 1, 1)                  \
+    X(LatchFreezeRequests, 1, 1, 1)              \
+    X(UpdateGaugesAndState, 1, 1, 1)             \
+    X(UpdatePowerUp, 1, 1, 1)                    \
+    X(UpdateTimedGuard, 1, 1, 1)                 \
+    X(UpdateParry, 1, 1, 1)                      \
+    X(UpdatePushGuard, 1, 1, 1)                  \
+    X(UpdateOpponentSide, 1, 1, 1)               \
+    X(ClearInputs, 1, 0, 1)                      \
+    X(SampleInputs, 0, 1, 0)                     \
+    X(HarnessScriptedInputs, 0, 1, 0)            \
+    X(RecordReplayFrame, 0, 1, 0)                \
+    X(RecognizeCommands, 0, 1, 0)                \
+    X(RecordInputHistory, 0, 1, 0)               \
+    X(RecordLearningTable, 0, 1, 0)              \
+    X(RunCpuPlayers, 0, 1, 0)                    \
+    X(ClearButtonsDuringCall, 0, 1, 0)           \
+    X(ClearCommandsDuringCall, 0, 1, 0)          \
+    X(ClearInputsAfterDecision, 0, 1, 0)         \
+    X(ClearCommandsAfterDecision, 0, 1, 0)       \
+    X(RunTransitions, 0, 1, 0)                   \
+    X(ClearVoiceRequests, 1, 1, 1)               \
+    X(RegenGuardGauge, 1, 1, 1)                  \
+    X(CompactObjects, 1, 1, 1)                   \
+    X(ApplyTurn, 1, 1, 1)                        \
+    X(ApplyPendingStateA, 1, 1, 1)               \
+    X(ApplyPendingStateB, 1, 1, 1)               \
+    X(ResetFrameMotion, 1, 1, 1)                 \
+    X(ResetPosture, 1, 1, 1)                     \
+    X(ClearSprites, 1, 1, 1)                     \
+    X(CountDownActionWindows, 1, 1, 1)           \
+    X(ClearAttackActive, 1, 1, 1)                \
+    X(ClearThrow, 1, 1, 1)                       \
+    X(CountDownDefence, 1, 1, 1)                 \
+    X(ClearVibrate, 1, 1, 1)                     \
+    X(RunFighterStates, 1, 1, 1)                 \
+    X(RecordAfterImages, 1, 1, 1)                \
+    X(UpdateCamera, 1, 1, 1)                     \
+    X(ApplyMotions, 1, 1, 1)                     \
+    X(PushFightersApart, 1, 1, 1)                \
+    X(ResolveThrows, 1, 1, 1)                    \
+    X(RunObjects, 1, 1, 1)                       \
+    X(RunEmptyPass7, 1, 1, 1)                    \
+    X(RunEmptyPass8, 1, 1, 1)                    \
+    X(DefaultUnsetSprites, 1, 1, 1)              \
+    X(ExpireActionWindows, 1, 1, 1)              \
+    X(RunEmptyPass1, 1, 1, 1)                    \
+    X(RunEmptyPass2, 1, 1, 1)                    \
+    X(RunEmptyPass3, 1, 1, 1)                    \
+    X(RunEmptyPass4, 1, 1, 1)                    \
+    X(RunEmptyPass5, 1, 1, 1)                    \
+    X(RunEmptyPass6, 1, 1, 1)                    \
+    X(UpdateShakeAndParticles, 1, 1, 1)          \
+    X(UpdateScreenEffects, 1, 1, 1)              \
+    X(UpdateEffects, 1, 1, 1)                    \
+    /* drawing passes run here in the game; the hit tests follow them */ \
+    X(ResolveHitsOnObjects, 0, 1, 0)             \
+    X(ResolveFighterHits, 0, 1, 0)               \
+    X(ResolveAttackClash, 0, 1, 0)               \
+    X(ResolveClashBoxHits, 0, 1, 0)              \
+    X(ResolveObjectClash, 0, 1, 0)               \
+    X(ResolveObjectHits, 0, 1, 0)
+
+#define QV_DECLARE_HOOK(name, i, f, e) QV_PASS_HOOK(name)
+QV_PASS_TABLE(QV_DECLARE_HOOK)
+
+namespace {
+
+struct PassEntry {
+    const char* name;
+    void (*pass)(BattleWorld*);  // null when the hook is not linked in
+    bool intro;
+    bool fight;
+    bool round_end;
+};
+
+#define QV_PASS_ENTRY(name, i, f, e) {#name, HarnessPass_##name, i != 0, f != 0, e != 0},
+const PassEntry kPasses[] = {QV_PASS_TABLE(QV_PASS_ENTRY)};
+
+enum Phase { PHASE_INTRO, PHASE_FIGHT, PHASE_ROUND_END };
+
+void RunPhase(Phase phase) {
+    for (const PassEntry& p : kPasses) {
+        bool runs = phase == PHASE_INTRO ? p.intro : phase == PHASE_FIGHT ? p.fight : p.round_end;
+        if (runs && p.pass != nullptr) p.pass(&Battle);
+    }
+}
+
+void ScriptSide(Fighter* f, uint8_t pad) {
+    for (int j = 0; j < FIGHTER_INPUT_LINES; ++j) f->held_prev[j] = f->held[j];
+    for (int j = 0; j < 8; ++j) f->held[j] = (pad >> j) & 1;
+    for (int j = 0; j < 8; ++j) {
+        if (f->press_timer5[j] > 0) f->press_timer5[j] -= 1;
+        if (f->press_timer3[j] > 0) f->press_timer3[j] -= 1;
+        if (f->held[j] == 1) {
+            if (f->held_prev[j] == 0) {
+                f->pressed[j] = 1;
+                f->press_timer5[j] = 5;
+                f->press_timer3[j] = 3;
+            } else {
+                f->pressed[j] = 0;
+            }
+            if (f->hold_frames[j] != 0xffff) f->hold_frames[j] += 1;
+        } else {
+            f->pressed[j] = 0;
+            f->hold_frames[j] = 0;
+        }
+    }
+    int16_t* arrays[5] = {f->held, f->held_prev, f->pressed, f->press_timer5, f->press_timer3};
+    for (int16_t* a : arrays) {
+        a[10] = a[11] = a[12] = a[13] = 0;
+        a[10] = f->opponent_side == 1 ? a[3] : a[2];
+        a[11] = f->opponent_side == 1 ? a[2] : a[3];
+        if (a[0] == 0 && a[1] == 0 && a[2] == 0 && a[3] == 0) a[12] = 1;
+        if (a[5] != 0 && a[6] != 0) a[13] = 1;
+    }
+    uint16_t* h = f->hold_frames;
+    h[10] = f->opponent_side == 1 ? h[3] : h[2];
+    h[11] = f->opponent_side == 1 ? h[2] : h[3];
+    h[12] = (h[0] == 0 && h[1] == 0 && h[2] == 0 && h[3] == 0) ? 1 : 0;
+    h[13] = (h[5] != 0 && h[6] != 0) ? 1 : 0;
+}
+
+HarnessSetup g_setup;
+
+}  // namespace
+
+void HarnessPass_HarnessScriptedInputs(BattleWorld* world) {
+    for (int side = 0; side < 2; ++side) {
+        if (g_setup.scripted_input[side]) ScriptSide(&world->fighters[side], HarnessPad[side]);
+    }
+}
+
+void HarnessStepFight() { RunPhase(PHASE_FIGHT); }
+void HarnessStepIntro() { RunPhase(PHASE_INTRO); }
+void HarnessStepRoundEnd() { RunPhase(PHASE_ROUND_END); }
+
+void HarnessRunFights(int frames) {
+    for (int i = 0; i < frames; ++i) HarnessStepFight();
+}
+
+const char* HarnessMissingPasses() {
+    static std::string missing;
+    missing.clear();
+    for (const PassEntry& p : kPasses) {
+        if (p.fight && p.pass == nullptr) {
+            if (!missing.empty()) missing += ' ';
+            missing += p.name;
+        }
+    }
+    return missing.c_str();
+}
+
+bool HarnessHasPass(const char* name) {
+    for (const PassEntry& p : kPasses) {
+        if (std::strcmp(p.name, name) == 0) return p.pass != nullptr;
+    }
+    return false;
+}
+
+static void FreeObjectSlot(GameObject* o) {
+    o->owner = 255;
+    o->type = 0;
+    o->owner_slot = 255;
+    o->hits_taken = 255;
+    o->sprite = -1;
+    o->pos_x = -1;
+    o->pos_y = -1;
+    o->box_frame = -1;
+    ResetAttackOnStateEntry(&o->attack);
+}
+
+static void SetUpFighter(Fighter* f, int side, int32_t id) {
+    f->player = &Game.players[side];
+    f->opponent = &Battle.fighters[1 - side];
+    // match set-up
+    f->power = 0;
+    f->round_wins = 0;
+    f->voice_request_priority = 0;
+    f->voice_request = -1;
+    f->voice_playing_priority = 0;
+    f->voice_playing = -1;
+    // round set-up
+    f->life = MaxLifeTable[id];
+    f->guard_gauge = 10000;
+    f->defence = 100;
+    f->combo_end = 255;
+    f->combo_start_life = f->life;
+    f->shown_life = f->life;
+    f->damage_scale = 10000;
+    f->combo_display_timer = 255;
+    f->combo_display_hits = 255;
+    f->combo_display_damage = -1;
+    f->combo_display_scale = 0xffff;
+    f->flash_kind = 1;
+    f->after_image_frames = 255;
+    for (AfterImage& a : f->after_images) a.sprite = -1;
+    f->ko = 255;
+    f->pos_x = side == 0 ? 6600 : 9600;
+    f->pos_y = 7599;
+    f->facing = side == 0 ? 1 : -1;
+    f->opponent_side = f->facing;
+    for (CommandState& c : f->commands) c.step_timer = 1;
+    f->motion.mode = MOTION_ENDED;
+    f->power_up_mode = POWER_UP_NONE;
+    f->power_up_frames = f->power_up_frames_start = 0xffff;
+    f->power_up_end_frames = f->power_up_end_frames_start = 0xffff;
+    f->timed_guard_window = 255;
+    f->timed_guard_cooldown = 255;
+    f->parry_type = 255;
+    f->parry_second_input = 255;
+    f->parry_window = 255;
+    f->parry_cooldown = 255;
+    f->parry_mark = 255;
+    f->push_guard_request = 255;
+    f->push_guard_free = 255;
+    f->push_guard_lockout = 255;
+    for (PopupText& p : f->popup_messages) p.text = 255;
+    ResetFighterFlags(f);
+    f->draw_layer = 3;
+    // declarations start as the per-frame resets leave them
+    f->camera_mode = CAMERA_FOLLOW;
+    f->bound_margin_front = 0xffff;
+    f->bound_margin_back = 0xffff;
+    f->pushable = POSTURE_UNSET;
+    ResetAttackOnStateEntry(&f->attack);
+    f->throw_priority = 255;
+    f->throw_x = f->throw_y = f->throw_reach_x = f->throw_reach_y = -1;
+    f->guard_flags = 255;
+    f->sprite = -1;
+    f->overlay_sprite = -1;
+    f->box_frame = -1;
+    StandInLoadBoxFrames(f);
+}
+
+void HarnessStartRound(const HarnessSetup& setup) {
+    g_setup = setup;
+    std::memset(&Battle, 0, sizeof Battle);
+    std::memset(&Game, 0, sizeof Game);
+    SeedGameRandom(setup.seed);
+    HarnessPad[0] = HarnessPad[1] = 0;
+    for (int side = 0; side < 2; ++side) {
+        PlayerSlot* slot = &Game.players[side];
+        slot->side = (uint8_t)side;
+        slot->fighter_id = setup.fighter_id[side];
+        slot->cpu = setup.scripted_input[side] ? 1 : 0;
+    }
+    Game.game_mode = MODE_VERSUS;
+    Battle.round_call = setup.round_call;
+    Battle.round_result = 255;
+    Battle.decision_frames = 0xffff;
+    Battle.match_result = 255;
+    Battle.camera.x = 490;
+    Battle.camera.y = 7295;  // as the round set-up leaves it; the first update clamps it
+    for (GameObject& o : Battle.objects) FreeObjectSlot(&o);
+    for (int side = 0; side < 2; ++side) {
+        int32_t id = setup.fighter_id[side];
+        SetUpFighter(&Battle.fighters[side], side, id < 0 || id >= FIGHTER_IDS ? 0 : id);
+    }
+    StandInInstall(setup.stand_in[0], setup.stand_in[1]);
+    for (Fighter& f : Battle.fighters) RequestStateA(setup.entry_state, &f);
+}
