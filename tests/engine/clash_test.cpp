@@ -1,0 +1,364 @@
+// Attack clashes, fighters striking objects, objects clashing and objects
+// striking fighters.
+
+#include "engine/clash.h"
+
+#include "contact_fixture.h"
+#include "engine/hit_test.h"
+#include "shell/random.h"
+
+namespace {
+
+constexpr int32_t OBJECT_FRAME = 2;  // box frame of the test objects, on the owner-slot fighter
+
+class ClashTest : public ContactTest {
+protected:
+    void SetUp() override {
+        ContactTest::SetUp();
+        SeedGameRandom(7);
+        for (Fighter* f : {f0, f1}) {
+            Box* boxes = f->box_frames[OBJECT_FRAME].boxes;
+            boxes[1] = Box{0, 0, 10, 10};  // attack
+            boxes[5] = Box{0, 0, 10, 10};  // vulnerable
+        }
+    }
+
+    // A live projectile of `side` at (x, y) flying `direction`, attack active.
+    GameObject* AddObject(int32_t slot, uint8_t side, int16_t x, int16_t y, int8_t direction, uint8_t arg = 1,
+                          int32_t param = 0) {
+        GameObject* o = &Battle.objects[slot];
+        *o = GameObject{};
+        o->owner = side;
+        o->owner_slot = side;
+        o->type = 5;
+        o->arg = arg;
+        o->param = param;
+        o->pos_x = x;
+        o->pos_y = y;
+        o->direction = direction;
+        o->box_frame = OBJECT_FRAME;
+        Declare(&o->attack, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_SPECIAL, 600, 4, 12,
+                FREEZE_OBJECT);
+        return o;
+    }
+
+    // Clash boxes around each fighter's attack box, so both attacks meet.
+    void GiveClashBoxes() {
+        f0->box_frames[TEST_FRAME].boxes[9] = Box{30, -50, 15, 10};
+        f1->box_frames[TEST_FRAME].boxes[9] = Box{30, -50, 15, 10};
+    }
+};
+
+TEST_F(ClashTest, AttackClashEndsBothAttacksAndFreezesBoth) {
+    GiveClashBoxes();
+    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    Declare(&f1->attack, 0, ATTACK_CLASS_NORMAL, 500, 6, 13);
+    ResolveAttackClash(&Battle);
+    for (Fighter* f : {f0, f1}) {
+        EXPECT_EQ(f->attack.active, 0);
+        EXPECT_EQ(f->attack.hits_left, 0);
+        EXPECT_EQ(f->attack.result, HIT_RESULT_CLASH);
+        EXPECT_EQ(f->action_windows[ACTION_KIND_GUARD_CANCEL], 99);
+        // m = (4 + 6) / 2 = 5, n = 2 * 5 + 12 = 22 on all six amounts.
+        ExpectFreeze(f, 22, 22, 22);
+    }
+    // Clash point: f0's clash box centre (7600, 6599) moved into f1's clash
+    // box, centred at 7000 with half width 300 (mirrored by f1's facing): 7300.
+    EXPECT_EQ(f0->attack.hit_x, 7300);
+    EXPECT_EQ(f0->attack.hit_y, 6599);
+    std::vector<int32_t> kinds = SpawnedKinds();
+    ASSERT_EQ(kinds.size(), 11u);
+    EXPECT_EQ(kinds[0], 188);
+    for (size_t i = 1; i < kinds.size(); ++i) EXPECT_EQ(kinds[i], 189);
+    for (const Effect& e : Battle.effects) {
+        if (e.kind != 0) EXPECT_TRUE(e.direction == 1 || e.direction == -1);
+    }
+    EXPECT_EQ(Battle.effect_sound_played[59], 1);
+    // No damage and no reactions.
+    EXPECT_EQ(f1->life, 10000);
+    EXPECT_EQ(f1->state.current, STATE_STAND);
+}
+
+TEST_F(ClashTest, ClashWithASpentAttackStillFreezesAndShowsEffects) {
+    // The meeting of the boxes gives the hit stop and effects; only the
+    // bookkeeping on the attacks needs a hit left on both sides.
+    GiveClashBoxes();
+    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    Declare(&f1->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    f1->attack.hits_left = 0;
+    ResolveAttackClash(&Battle);
+    EXPECT_EQ(f0->attack.active, 1);
+    EXPECT_EQ(f0->attack.hits_left, 1);
+    EXPECT_EQ(f0->attack.result, HIT_RESULT_NONE);
+    EXPECT_EQ(f1->attack.result, HIT_RESULT_NONE);
+    ExpectFreeze(f0, 20, 20, 20);
+    ExpectFreeze(f1, 20, 20, 20);
+    EXPECT_EQ(SpawnedKinds().size(), 11u);
+    EXPECT_EQ(Battle.effect_sound_played[59], 1);
+}
+
+TEST_F(ClashTest, NoClashWithoutBothAttacksOrWhileFrozen) {
+    struct Case { const char* name; uint8_t active0, active1, freeze1, exempt1; bool clash; } cases[] = {
+        {"both active", 1, 1, 0, 0, true},
+        {"defending attack declared with another active value", 1, 2, 0, 0, true},
+        {"only one attack", 1, 0, 0, 0, false},
+        {"only the other attack", 0, 1, 0, 0, false},
+        {"opponent frozen", 1, 1, 3, 0, false},
+        {"opponent frozen but exempt", 1, 1, 3, 1, true},
+    };
+    for (const Case& c : cases) {
+        Setup(ID_RAN, ID_SHI);
+        GiveClashBoxes();
+        Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+        Declare(&f1->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+        f0->attack.active = c.active0;
+        f1->attack.active = c.active1;
+        f1->freeze = c.freeze1;
+        f1->freeze_exempt = c.exempt1;
+        ResolveAttackClash(&Battle);
+        EXPECT_EQ(Battle.effect_sound_played[59] == 1, c.clash) << c.name;
+    }
+}
+
+TEST_F(ClashTest, AnAttackThatHitNeverClashesInTheSameFrame) {
+    GiveClashBoxes();
+    f1->box_frames[TEST_FRAME].boxes[5] = Box{};  // f1 can't be hit, f0 can
+    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    Declare(&f1->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    ResolveFighterHits(&Battle);
+    EXPECT_EQ(f1->attack.result, HIT_RESULT_HIT);
+    ResolveAttackClash(&Battle);
+    EXPECT_EQ(Battle.effect_sound_played[59], 0);
+    EXPECT_EQ(f0->attack.result, HIT_RESULT_NONE);
+}
+
+TEST_F(ClashTest, ProjectileStruckAndFighterHitInOneFrame) {
+    // f1's projectile sits between the fighters, inside f0's attack box.
+    GameObject* o = AddObject(0, 1, 7500, 6600, -1);
+    o->attack.active = 0;
+    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    ResolveHitsOnObjects(&Battle);
+    ResolveFighterHits(&Battle);
+    EXPECT_EQ(o->hits_taken, 1);
+    EXPECT_EQ(f1->state.current, STATE_HIT_STUN);
+    EXPECT_EQ(f0->attack.result, HIT_RESULT_HIT);
+    // b = 4 / 2 + 3 = 5 on f0's action freeze and freeze and f1's object freeze,
+    // then the hit's own freeze of 10.
+    ExpectFreeze(f0, 10, 10, 10);
+    ExpectFreeze(f1, 10, 10, 10);
+    // Two sparks of kind 13 (11 effects each).
+    EXPECT_EQ(SpawnedKinds().size(), 22u);
+}
+
+TEST_F(ClashTest, StrikeOnAnObjectRequestsItsOwnFreeze) {
+    GameObject* o = AddObject(0, 1, 7500, 6600, -1);
+    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 6, 13);
+    ResolveHitsOnObjects(&Battle);
+    ExpectFreeze(f0, 6, 6, 0);
+    ExpectFreeze(f1, 0, 0, 6);
+    EXPECT_EQ(f0->attack.active, 1);  // striking an object does not use the attack up
+    EXPECT_EQ(f0->attack.hits_left, 1);
+    EXPECT_EQ(f0->action_windows[ACTION_KIND_GUARD_CANCEL], 99);
+    // Once per frame per object; a second pass is a new frame.
+    ResolveHitsOnObjects(&Battle);
+    EXPECT_EQ(o->hits_taken, 2);
+    o->hits_taken = 255;
+    ResolveHitsOnObjects(&Battle);
+    EXPECT_EQ(o->hits_taken, 255);
+}
+
+TEST_F(ClashTest, WhichObjectsFightersCanStrike) {
+    struct Case { const char* name; uint8_t owner; int32_t param; uint32_t flags; uint8_t freeze; bool struck; } cases[] = {
+        {"enemy projectile", 1, 0, 0, 0, true},
+        {"own projectile", 0, 0, 0, 0, false},
+        {"pass-through projectile", 1, 0x1, 0, 0, false},
+        {"attack through invulnerability", 1, 0, ATTACK_IGNORE_INVULN, 0, false},
+        {"frozen fighter", 1, 0, 0, 2, false},
+    };
+    for (const Case& c : cases) {
+        Setup(ID_RAN, ID_SHI);
+        SetUp();
+        GameObject* o = AddObject(0, c.owner, 7500, 6600, -1, 1, c.param);
+        Declare(&f0->attack, c.flags, ATTACK_CLASS_NORMAL, 500, 4, 13);
+        f0->freeze = c.freeze;
+        f0->freeze_exempt = 5;  // exemption does not help here
+        ResolveHitsOnObjects(&Battle);
+        EXPECT_EQ(o->hits_taken == 1, c.struck) << c.name;
+    }
+}
+
+TEST_F(ClashTest, PassThroughObjectStillStrikesFighters) {
+    GameObject* o = AddObject(0, 0, 7600, 6800, 1, 1, 0x1);
+    ResolveObjectHits(&Battle);
+    EXPECT_EQ(o->attack.result, HIT_RESULT_HIT);
+    EXPECT_EQ(o->attack.active, 0);
+    EXPECT_EQ(o->attack.hits_left, 0);
+    EXPECT_EQ(f1->state.current, STATE_HIT_STUN);
+    EXPECT_EQ(f1->state.hit_by_object, 1);
+    // Object hits freeze nobody (kind 5) and open no windows.
+    ExpectFreeze(f0, 0, 0, 0);
+    EXPECT_EQ(f0->action_windows[ACTION_KIND_GUARD_CANCEL], 0);
+    // Chip-free special damage 600 * 100 / 92 = 652 through the owner's combo.
+    EXPECT_EQ(f1->life, 10000 - 652);
+    EXPECT_EQ(f0->combo_moves[0], 137 + 5);
+}
+
+TEST_F(ClashTest, ObjectsNeverStrikeThroughInvulnerability) {
+    GameObject* o = AddObject(0, 0, 7600, 6800, 1);
+    o->attack.flags |= ATTACK_IGNORE_INVULN;
+    f1->strike_invuln = 4;
+    ResolveObjectHits(&Battle);
+    EXPECT_EQ(o->attack.active, 1);
+    EXPECT_EQ(f1->state.current, STATE_STAND);
+}
+
+TEST_F(ClashTest, SeveralObjectsStrikeInSlotOrder) {
+    GameObject* a = AddObject(0, 0, 7600, 6800, 1);
+    GameObject* b = AddObject(1, 0, 7600, 6800, 1);
+    f1->guard_flags = GUARD_STAND;
+    ResolveObjectHits(&Battle);
+    EXPECT_EQ(a->attack.result, HIT_RESULT_GUARD);
+    EXPECT_EQ(b->attack.result, HIT_RESULT_GUARD);
+    EXPECT_EQ(f0->guarded_hits, 2);
+    EXPECT_EQ(f1->life, 10000 - 75 - 75);
+}
+
+TEST_F(ClashTest, ObjectsFrozenWithTheirOwnerTakeNoPart) {
+    GameObject* o = AddObject(0, 0, 7600, 6800, 1);
+    f0->object_freeze = 3;
+    ResolveObjectHits(&Battle);
+    EXPECT_EQ(o->attack.active, 1);
+}
+
+TEST_F(ClashTest, ReflectorTurnsAProjectileOnItsOwner) {
+    GameObject* reflector = AddObject(0, 0, 7300, 6600, 1, 3, 0x8);
+    GameObject* shot = AddObject(1, 1, 7310, 6600, -1, 2);
+    ResolveObjectClash(&Battle);
+    EXPECT_EQ(reflector->attack.active, 0);
+    EXPECT_EQ(reflector->attack.result, HIT_RESULT_CLASH);
+    EXPECT_EQ(shot->owner, 0);
+    EXPECT_EQ(shot->owner_slot, 1);  // still run and boxed by its maker
+    EXPECT_EQ(shot->direction, 1);
+    EXPECT_EQ(shot->attack.active, 1);
+    // Now it strikes its former owner.
+    shot->pos_x = 7600;
+    shot->pos_y = 6800;
+    ResolveObjectHits(&Battle);
+    EXPECT_EQ(shot->attack.result, HIT_RESULT_HIT);
+    EXPECT_EQ(f1->state.current, STATE_HIT_STUN);
+    EXPECT_EQ(f0->state.current, STATE_STAND);
+}
+
+TEST_F(ClashTest, ObjectClashOutcomes) {
+    struct Case {
+        const char* name;
+        uint8_t arg_q, arg_r;
+        int32_t param_q, param_r;
+        bool q_ends, r_ends;
+        int q_hits, r_hits;
+        uint8_t r_owner;
+    } cases[] = {
+        {"weaker first object loses", 2, 5, 0, 0, true, false, 1, 0, 1},
+        {"weaker second object loses", 5, 2, 0, 0, false, true, 0, 1, 1},
+        {"equal objects cancel", 3, 3, 0, 0, true, true, 0, 0, 1},
+        {"unreflectable shot outlasts a weaker reflector", 3, 4, 0x8, 0x4, true, false, 1, 0, 1},
+        {"reflector weaker than the shot", 2, 3, 0x8, 0, true, false, 1, 0, 1},
+        {"no clash flag", 2, 5, 0x2, 0, false, false, 0, 0, 1},
+        {"no clash flag on the other", 2, 5, 0, 0x2, false, false, 0, 0, 1},
+        {"second object reflects", 2, 2, 0, 0x8, false, true, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Setup(ID_RAN, ID_SHI);
+        SetUp();
+        GameObject* q = AddObject(0, 0, 7300, 6600, 1, c.arg_q, c.param_q);
+        GameObject* r = AddObject(1, 1, 7310, 6600, -1, c.arg_r, c.param_r);
+        ResolveObjectClash(&Battle);
+        EXPECT_EQ(q->attack.active == 0, c.q_ends) << c.name;
+        EXPECT_EQ(r->attack.active == 0, c.r_ends) << c.name;
+        EXPECT_EQ(q->hits_taken, c.q_hits) << c.name;
+        EXPECT_EQ(r->hits_taken, c.r_hits) << c.name;
+        EXPECT_EQ(r->owner, c.r_owner) << c.name;
+        if (std::string(c.name) == "second object reflects") {
+            EXPECT_EQ(q->owner, 1);
+            EXPECT_EQ(q->direction, -1);
+        }
+    }
+}
+
+TEST_F(ClashTest, ObjectBehindAHoleTakesNoPart) {
+    AddObject(0, 0, 1000, 1000, 1);
+    AddObject(1, 0, 1000, 1000, 1);
+    AddObject(2, 0, 1000, 1000, 1);
+    Battle.objects[3] = GameObject{};  // freed by its updater this frame
+    GameObject* late = AddObject(4, 0, 7600, 6800, 1);
+    GameObject* enemy = AddObject(5, 1, 7610, 6800, -1, 9);
+    Declare(&f1->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    f1->box_frames[TEST_FRAME].boxes[1] = Box{30, 0, 15, 60};
+    ResolveHitsOnObjects(&Battle);
+    ResolveObjectClash(&Battle);
+    ResolveObjectHits(&Battle);
+    EXPECT_EQ(late->hits_taken, 0);
+    EXPECT_EQ(late->attack.active, 1);
+    EXPECT_EQ(enemy->attack.active, 1);
+    EXPECT_EQ(f1->state.current, STATE_STAND);
+}
+
+TEST_F(ClashTest, ObjectsWithoutBoxFramesAreHandledSafely) {
+    // An object its updater has not boxed yet (-1), one with a damaged index,
+    // one whose owner slot is damaged: no box, so no contact, and no read
+    // outside the box frames.
+    GameObject* unboxed = AddObject(0, 0, 7600, 6800, 1);
+    unboxed->box_frame = -1;
+    GameObject* damaged = AddObject(1, 0, 7600, 6800, 1);
+    damaged->box_frame = 30000;
+    GameObject* orphan = AddObject(2, 1, 7000, 6800, -1);
+    orphan->owner_slot = 200;
+    GameObject* bad_owner = AddObject(3, 1, 7000, 6800, -1);
+    bad_owner->owner = 7;
+    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    ResolveHitsOnObjects(&Battle);
+    ResolveFighterHits(&Battle);
+    ResolveObjectClash(&Battle);
+    ResolveObjectHits(&Battle);
+    ResolveObjectHitsOld(&Battle);
+    EXPECT_EQ(unboxed->attack.active, 1);
+    EXPECT_EQ(damaged->attack.active, 1);
+    EXPECT_EQ(orphan->hits_taken, 0);
+    EXPECT_EQ(bad_owner->attack.active, 1);
+
+    // With auto-hit an unboxed object still strikes; the point is its origin
+    // moved into the defender's vulnerable box (centre 7600, 6799, half
+    // extents 300 by 800).
+    Setup(ID_RAN, ID_SHI);
+    SetUp();
+    GameObject* auto_hit = AddObject(0, 0, 3000, 3000, 1);
+    auto_hit->box_frame = -1;
+    auto_hit->attack.flags = ATTACK_AUTO_HIT;
+    ResolveObjectHits(&Battle);
+    EXPECT_EQ(auto_hit->attack.result, HIT_RESULT_HIT);
+    EXPECT_EQ(auto_hit->attack.hit_x, 7300);
+    EXPECT_EQ(auto_hit->attack.hit_y, 5999);
+}
+
+TEST_F(ClashTest, ClashBoxHitsUseTheHitChain) {
+    f1->box_frames[TEST_FRAME].boxes[5] = Box{};
+    f1->box_frames[TEST_FRAME].boxes[12] = Box{0, -40, 15, 40};
+    f1->guard_flags = GUARD_STAND;
+    Declare(&f0->attack, ATTACK_GUARD_STAND, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    ResolveClashBoxHits(&Battle);
+    EXPECT_EQ(f0->attack.result, HIT_RESULT_GUARD);
+    EXPECT_EQ(f1->state.current, STATE_STAND_GUARD_IMPACT);
+
+    // Objects against clash boxes: the unused variant of the object test.
+    Setup(ID_RAN, ID_SHI);
+    SetUp();
+    f1->box_frames[TEST_FRAME].boxes[5] = Box{};
+    f1->box_frames[TEST_FRAME].boxes[9] = Box{0, -40, 15, 40};
+    GameObject* o = AddObject(0, 0, 7600, 6800, 1);
+    ResolveObjectHits(&Battle);
+    EXPECT_EQ(o->attack.active, 1);
+    ResolveObjectHitsOld(&Battle);
+    EXPECT_EQ(o->attack.result, HIT_RESULT_HIT);
+}
+
+}  // namespace
