@@ -14,7 +14,9 @@
 //     }
 //
 // The list of passes, in order and with the phases that run them, is the one
-// table in tests/harness/stepper.cpp.
+// table in tests/harness/stepper.cpp. Each hook is defined once in the whole
+// test program: passes_core.cpp holds those of the state machine, gauges,
+// declarations, defence timers, motion, presentation, camera and screen effects.
 
 #include <cstdint>
 
