@@ -6,7 +6,6 @@
 #include "harness/standin_states2.h"
 
 #include "engine/action_checks.h"
-#include "engine/commands.h"
 #include "engine/declare.h"
 #include "engine/hit_test.h"
 #include "engine/motion.h"
@@ -15,7 +14,7 @@
 #include "engine/transitions.h"
 #include "harness/harness.h"
 #include "harness/standin.h"
-#include "states/shared_states.h"
+#include "harness/standin_actions.h"
 
 DefenderOptions DefenderDeclares;
 AttackerOptions AttackerChanges;
@@ -111,48 +110,8 @@ void DefenderAfterState(Fighter* f, StateRecord* s) {
 
 }  // namespace
 
-bool RunDefenceSystemState(Fighter* f, StateRecord* s) {
-    int32_t id = FighterTableRow(f);
-    uint8_t system = SystemOf(f);
-    if (id == ID_NAL) system = DEFENCE_TIMED_GUARD;  // nal routes the timed-guard block
-    switch (s->current) {
-    case 29: if (system != DEFENCE_TIMED_GUARD) return false; RunStandTimedGuardImpact(f, s); return true;
-    case 30: if (system != DEFENCE_TIMED_GUARD) return false; RunStandTimedGuardStun(f, s); return true;
-    case 31: if (system != DEFENCE_TIMED_GUARD) return false; RunCrouchTimedGuardImpact(f, s); return true;
-    case 32: if (system != DEFENCE_TIMED_GUARD) return false; RunCrouchTimedGuardStun(f, s); return true;
-    case 33: if (system != DEFENCE_TIMED_GUARD) return false; RunAirTimedGuardImpact(f, s); return true;
-    case 34: if (system != DEFENCE_TIMED_GUARD) return false; RunAirTimedGuardStun(f, s); return true;
-    case 35: if (system != DEFENCE_PARRY) return false; RunStandParry(f, s); return true;
-    case 36: if (system != DEFENCE_PARRY) return false; RunCrouchParry(f, s); return true;
-    case 37: if (system != DEFENCE_PARRY) return false; RunAirParry(f, s); return true;
-    case 38: if (system != DEFENCE_PUSH_GUARD) return false; RunStandPushGuard(f, s); return true;
-    case 39: if (system != DEFENCE_PUSH_GUARD) return false; RunStandPushGuardStun(f, s); return true;
-    case 40: if (system != DEFENCE_PUSH_GUARD) return false; RunCrouchPushGuard(f, s); return true;
-    case 41: if (system != DEFENCE_PUSH_GUARD) return false; RunCrouchPushGuardStun(f, s); return true;
-    case 42: if (system != DEFENCE_PUSH_GUARD) return false; RunAirPushGuard(f, s); return true;
-    case 43: if (system != DEFENCE_PUSH_GUARD) return false; RunAirPushGuardStun(f, s); return true;
-    case 44: if (system != DEFENCE_ABSORB) return false; RunAbsorbStance(f, s); return true;
-    case 45: if (system != DEFENCE_ABSORB) return false; RunAbsorbImpact(f, s); return true;
-    case 46: if (system != DEFENCE_ABSORB) return false; RunAbsorbRecoil(f, s); return true;
-    case 47: if (system != DEFENCE_ABSORB) return false; RunAirAbsorbStance(f, s); return true;
-    case 48: if (system != DEFENCE_ABSORB) return false; RunAirAbsorbImpact(f, s); return true;
-    case 49: if (system != DEFENCE_ABSORB) return false; RunAirAbsorbRecoil(f, s); return true;
-    case 50: if (system != DEFENCE_DODGE) return false; RunDodgeForward(f, s); return true;
-    case 51: if (system != DEFENCE_DODGE) return false; RunDodgeBack(f, s); return true;
-    case 52: if (system != DEFENCE_DODGE) return false; RunAirDodgeForward(f, s); return true;
-    case 53: if (system != DEFENCE_DODGE) return false; RunAirDodgeBack(f, s); return true;
-    case 54: if (system != DEFENCE_DODGE) return false; RunGuardCancelDodgeForward(f, s); return true;
-    case 55: if (system != DEFENCE_DODGE) return false; RunGuardCancelDodgeBack(f, s); return true;
-    case 56: if (system != DEFENCE_DODGE) return false; RunAirGuardCancelDodgeForward(f, s); return true;
-    case 57: if (system != DEFENCE_DODGE) return false; RunAirGuardCancelDodgeBack(f, s); return true;
-    default: return false;
-    }
-}
-
-__attribute__((weak)) bool StandInExtraState(Fighter* f, StateRecord* s) { return RunDefenceSystemState(f, s); }
-
 // The fighters' post-action hooks read the input of their own system.
-__attribute__((weak)) void StandInAfterAction(Fighter* f) {
+void ReadDefenceInput(Fighter* f) {
     switch (SystemOf(f)) {
     case DEFENCE_TIMED_GUARD: ReadTimedGuardInput(f); break;
     case DEFENCE_PARRY: ReadParryInput(f); break;
@@ -161,16 +120,7 @@ __attribute__((weak)) void StandInAfterAction(Fighter* f) {
     }
 }
 
-__attribute__((weak)) void HarnessPass_RunTransitions(BattleWorld* w) {
-    RunTransitions(&w->fighters[0]);
-    RunTransitions(&w->fighters[1]);
-}
-__attribute__((weak)) void HarnessPass_RecognizeCommands(BattleWorld* w) {
-    RecognizeCommands(&w->fighters[0]);
-    RecognizeCommands(&w->fighters[1]);
-}
-__attribute__((weak)) void HarnessPass_CountDownActionWindows(BattleWorld* w) { CountDownActionWindows(w); }
-__attribute__((weak)) void HarnessPass_ExpireActionWindows(BattleWorld* w) { ExpireActionWindows(w); }
+// Passes whose owners have no harness hook yet; a hook of theirs takes precedence.
 __attribute__((weak)) void HarnessPass_PushFightersApart(BattleWorld* w) { PushFightersApart(w); }
 __attribute__((weak)) void HarnessPass_ResolveFighterHits(BattleWorld* w) { ResolveFighterHits(w); }
 
@@ -186,6 +136,7 @@ void StartDefenceRound(int32_t attacker_id, int32_t defender_id) {
     StandInScript[0].after_state = AttackerAfterState;
     StandInScript[1].after_state = DefenderAfterState;
     StandInScript[1].check_action = DefenderCheckAction;
+    StandInAfterActionHook[1] = ReadDefenceInput;
     for (Fighter& f : Battle.fighters) {
         for (int i = 0; i < BOX_FRAMES; ++i) {
             if (i != 2 && i != 3 && i != 4) f.box_frames[i] = f.box_frames[1];

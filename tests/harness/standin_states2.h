@@ -1,8 +1,9 @@
 #pragma once
-// Stand-in extensions for the defence-system states: routes the states of
-// the fighter's own defence system (29..57) to the shared routines, runs the
-// fighter's defence-input hook after the transition pass, and gives the tests
-// a close-range set-up with bodies on every box frame.
+// Stand-in extensions for the defence-system states (which the stand-in runs
+// through the shared routing): the fighter's defence-input hook after the
+// transition pass, the declarations the stand-in leaves out, a log of what
+// the defender declares, and a close-range set-up with bodies on every box
+// frame.
 
 #include <cstdint>
 #include <vector>
@@ -19,10 +20,6 @@ constexpr int32_t ID_SHI = 7;   // push guard
 constexpr int32_t ID_HAN = 11;  // absorb
 constexpr int32_t ID_MAK = 15;  // absorb, with the longer air table
 constexpr int32_t ID_NAL = 17;  // no defence system
-
-// Runs the shared routine of a state in the fighter's defence-system block;
-// false for any other state (and for the blocks of other systems).
-bool RunDefenceSystemState(Fighter* fighter, StateRecord* state);
 
 // Starts a round with the attacker on side 0 and the defender on side 1, both
 // stand-ins, standing 60 pixels apart and facing each other, after one frame.
