@@ -85,7 +85,10 @@ void DeclareDefenderExtras(Fighter* f, StateRecord* s) {
     }
     if (DefenderDeclares.allow_defence) SetDefenceAllowed(f, 1);
     if (DefenderDeclares.guards && f->held[LINE_BACK] != 0) {
-        SetDefenceState(f, 0, 0, 0, 0, s->current == STATE_CROUCH ? GUARD_CROUCH : GUARD_STAND);
+        uint32_t guard = s->current == STATE_CROUCH ? GUARD_CROUCH
+                         : s->current == STATE_FALL ? GUARD_STAND | GUARD_CROUCH
+                                                    : GUARD_STAND;
+        SetDefenceState(f, 0, 0, 0, 0, guard);
     }
 }
 

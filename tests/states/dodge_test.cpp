@@ -216,3 +216,31 @@ TEST(Dodge, GuardCancelHopPaysFreezesBothFightersAndIsStrikeInvulnerable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Out of an air guard the guard cancel is the dive, paid and frozen the same way.
+TEST(Dodge, AirGuardCancelDiveTakenOutOfAnAirGuard) {
+    StartDefenceRound(ID_NAL, ID_HAT);
+    DefenderDeclares.guards = true;
+    AttackerChanges.extra_flags = ATTACK_GUARD_AIR;
+    HoldDefenderInAir(7300);
+    F1()->power = 500;
+    PressStrike();
+    HarnessPad[1] = PAD_RIGHT;
+    ASSERT_GT(StepUntil([] { return DefenderIn(STATE_AIR_GUARD_IMPACT); }, 10), 0);
+    HarnessPad[1] = PAD_LEFT | PAD_D;  // forward
+    HarnessStepFight();
+    HarnessPad[1] = 0;
+    EXPECT_EQ(F1()->state.pending_a, STATE_AIR_GUARD_CANCEL_DODGE_FORWARD);
+    F1()->power = 500;  // exactly the price (the guard itself added some)
+    ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND); }, 80), 0);
+    std::vector<DefenderFrame> dive = RunOf(STATE_AIR_GUARD_CANCEL_DODGE_FORWARD);
+    ASSERT_EQ(dive.size(), 33u) << "a low dive lands in its first pass";
+    EXPECT_EQ(F1()->power, 0);
+    for (const DefenderFrame& r : dive) EXPECT_NE(r.strike_invuln, 0);
+    EXPECT_EQ(dive[1].motion.vx, -90) << "forward, toward the attacker on the left";
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(F1()->air_move_flags[k], 0);
+}
+
+}  // namespace
