@@ -79,8 +79,9 @@ INSTANTIATE_TEST_SUITE_P(ByStrength, TimedGuardGround,
                          ::testing::Values(GroundCase{2, 2, 0, 74, 62},     // stun 0
                                            GroundCase{3, 6, 0, 85, 71},     // stun 1
                                            GroundCase{8, 26, 3, 144, 90},   // stun 6
-                                           GroundCase{11, 38, 4, 317, 89}   // stun 9
-                                           ));
+                                           GroundCase{11, 38, 4, 317, 89},  // stun 9
+                                           // beyond the table: its last row, full length
+                                           GroundCase{14, 50, 6, 317, 89}));
 
 TEST(TimedGuard, PressingDownMidStunSwitchesToCrouchingWithoutRestartingTheCount) {
     StartDefenceRound(ID_NAL, ID_SEE);
