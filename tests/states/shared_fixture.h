@@ -41,6 +41,7 @@ struct Snap {
     uint32_t guard;
     uint8_t combo_end;
     uint8_t defence_allowed;
+    uint8_t down;
     int16_t x;
     int16_t y;
 };
@@ -71,6 +72,7 @@ inline void RecordSnap(Fighter* f, StateRecord* s) {
     n.guard = f->guard_flags;
     n.combo_end = f->combo_end;
     n.defence_allowed = f->defence_allowed;
+    n.down = f->down;
     n.x = f->pos_x;
     n.y = f->pos_y;
     g_snaps[f == &Battle.fighters[0] ? 0 : 1].push_back(n);
