@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/motion.h"
+#include "harness/standin_actions.h"
 #include "tests/states/shared_fixture.h"
 
 namespace {
@@ -188,6 +189,23 @@ TEST(GuardStun, SwitchingToCrouchKeepsTheCount) {
     EXPECT_EQ(run[0].crouching, 1);
     EXPECT_EQ(run[0].guard, static_cast<uint32_t>(GUARD_CROUCH));
     EXPECT_EQ(run.back().pending_a, STATE_CROUCH);
+}
+
+TEST(GuardStun, HoldingDownSwitchesThroughTheSystemCheck) {
+    StartWith(1, 0);
+    StandInActionsInstall(0);
+    StandInScript[0].after_state = RecordSnap;
+    HitParams h;
+    h.stun = 5;  // 22 frames
+    React(F0(), 13, h);
+    for (int i = 0; i < 8; ++i) HarnessStepFight();
+    HarnessPad[0] = PAD_DOWN;
+    RunWhileAny(F0(), {STATE_STAND_GUARD_STUN, STATE_CROUCH_GUARD_STUN});
+    size_t standing = SnapsIn(0, STATE_STAND_GUARD_STUN).size();
+    size_t crouching = SnapsIn(0, STATE_CROUCH_GUARD_STUN).size();
+    EXPECT_GT(crouching, 0u);
+    EXPECT_EQ(standing + crouching, 22u);
+    EXPECT_EQ(F0()->state.current, STATE_CROUCH);
 }
 
 TEST(GuardStun, ParryFighterWithItsMarkLeavesHitsToTheParry) {

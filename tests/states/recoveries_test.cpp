@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/motion.h"
+#include "harness/standin_actions.h"
 #include "states/shared_states.h"
 #include "tests/states/shared_fixture.h"
 
@@ -52,6 +53,21 @@ TEST(RecoveryChoice, AirChoicesAreTakenWhenTheCountRunsOut) {
         EXPECT_EQ(run.back().combo_end, 1);
         EXPECT_EQ(F0()->state.current, c.target);
     }
+}
+
+TEST(RecoveryChoice, ButtonDWithUpThroughTheSystemCheck) {
+    StartWith(0, 1);
+    StandInActionsInstall(0);
+    StandInScript[0].after_state = RecordSnap;
+    React(F0(), 19, Launch(2, 8, 2));
+    HarnessPad[0] = PAD_UP | PAD_D;  // pressed on the launch's first frame
+    HarnessStepFight();
+    HarnessPad[0] = 0;
+    RunWhileIn(F0(), STATE_LAUNCHED);
+    EXPECT_EQ(SnapsIn(0, STATE_LAUNCHED).size(), 11u);
+    EXPECT_EQ(F0()->state.current, STATE_AIR_RECOVERY_UP);
+    HarnessStepFight();
+    EXPECT_EQ(F0()->state.current, STATE_FALL);
 }
 
 TEST(RecoveryChoice, AirChoiceNeedsRecoveryTwoAndHeightForNeutral) {
