@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/services.h"
+#include "engine/gauges.h"
 #include "harness/harness.h"
 #include "shell/random.h"
 
@@ -225,6 +226,60 @@ TEST_F(CameraTest, Requests) {
         UpdateCamera(&Battle);
         EXPECT_EQ(Battle.camera.x, c.expect_x) << c.m0 << " " << c.m1;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Presentation, TimedAfterImageRecordsOneEntryFewerThanItsFrames) {
+    Fighter* f = F0();
+    SetAfterImage(f, 1, 3);
+    f->sprite = 9;
+    int recorded = 0;
+    for (int i = 0; i < 5; ++i) {
+        f->pos_x = (int16_t)(7000 + i);
+        RecordAfterImages(&Battle);
+        recorded += f->after_images[0].sprite != -1;
+    }
+    EXPECT_EQ(recorded, 2);
+    EXPECT_EQ(f->after_image_mode, 0);
+    EXPECT_EQ(f->after_image_frames, 255);
+    // entry 0 is now the newest (empty); the two recorded poses moved down
+    EXPECT_EQ(f->after_images[3].x, 7001);
+    EXPECT_EQ(f->after_images[4].x, 7000);
+    EXPECT_EQ(f->after_images[4].mode, 1);
+
+    SetAfterImage(f, 2, 255);  // until switched off
+    for (int i = 0; i < 300; ++i) RecordAfterImages(&Battle);
+    EXPECT_EQ(f->after_image_mode, 2);
+    f->freeze = 2;  // frozen: the trail stands still
+    f->pos_x = 1234;
+    RecordAfterImages(&Battle);
+    EXPECT_NE(f->after_images[0].x, 1234);
+}
+
+TEST_F(Presentation, ScreenEffectRunsSixtyFramesAndEndsOnTheNext) {
+    Fighter* f = F0();
+    StartScreenEffect(f, 4);
+    int drawn = 0;
+    for (int i = 0; i < 70 && f->screen_effect != 0; ++i) {
+        UpdateScreenEffects(&Battle);
+        if (f->screen_effect != 0) ++drawn;
+    }
+    EXPECT_EQ(drawn, 60);
+    EXPECT_EQ(f->screen_effect_timer, 61);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_GE(f->screen_effect_points[i].x, 0);
+        EXPECT_LT(f->screen_effect_points[i].x, 640);
+        EXPECT_LT(f->screen_effect_values[i], 100);
+    }
+    // a cancelled effect keeps counting to its end
+    F1()->screen_effect = 1;
+    F1()->screen_effect_timer = 59;
+    UpdateScreenEffects(&Battle);
+    UpdateScreenEffects(&Battle);
+    EXPECT_EQ(F1()->screen_effect, 0);
 }
 
 }  // namespace

@@ -77,10 +77,11 @@ TEST_F(StateMachine, RequestBeforeTheApplyPassesRunsInTheSameFrame) {
 }
 
 TEST_F(StateMachine, SetStateNowUnderFreezeRunsFromStepZeroAfterTheFreeze) {
+    // A state no routine handles, so the recorded step is what the change left.
     F0()->state.step_frame = 7;
-    SetStateNow(STATE_HIT_STUN, F0());
+    SetStateNow(STATE_HEAL, F0());
     RequestFreeze(F1(), 0, 0, 0, 0, 3, 0);  // the hit stop of the hit that set the state
-    EXPECT_EQ(F0()->state.current, STATE_HIT_STUN);
+    EXPECT_EQ(F0()->state.current, STATE_HEAL);
     EXPECT_EQ(F0()->state.step_frame, 0);
     Step();
     Step();
@@ -90,7 +91,7 @@ TEST_F(StateMachine, SetStateNowUnderFreezeRunsFromStepZeroAfterTheFreeze) {
     Step();
     std::vector<StateRun> runs = RunsIn(4);
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0].current, STATE_HIT_STUN);
+    EXPECT_EQ(runs[0].current, STATE_HEAL);
     EXPECT_EQ(runs[0].step_frame, 0);
 }
 

@@ -14,7 +14,9 @@
 //     }
 //
 // The list of passes, in order and with the phases that run them, is the one
-// table in tests/harness/stepper.cpp.
+// table in tests/harness/stepper.cpp. Each hook is defined once in the whole
+// test program: passes_core.cpp holds those of the state machine, gauges,
+// declarations, defence timers, motion, presentation, camera and screen effects.
 
 #include <cstdint>
 
@@ -58,6 +60,7 @@ extern uint8_t HarnessPad[2];
 void HarnessStepFight();     // one fight frame
 void HarnessStepIntro();     // one round-intro frame
 void HarnessStepRoundEnd();  // one round-end frame
+void HarnessStepPause();     // one pause frame: the world stands still
 void HarnessRunFights(int frames);
 
 // Names of the passes of the fight frame whose hooks are not linked in,
