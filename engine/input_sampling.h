@@ -3,25 +3,7 @@
 // derived relative lines, and the clears around the round call and decision.
 
 #include "engine/battle.h"
-
-// Index of every input array (player slots and battle fighters).
-enum InputLine : int32_t {
-    INPUT_UP = 0,
-    INPUT_DOWN = 1,
-    INPUT_LEFT = 2,
-    INPUT_RIGHT = 3,
-    INPUT_A = 4,
-    INPUT_B = 5,
-    INPUT_C = 6,
-    INPUT_D = 7,
-    INPUT_PAUSE = 8,
-    INPUT_SPARE = 9,
-    INPUT_FORWARD = 10,  // toward the opponent, derived in fight frames
-    INPUT_BACK = 11,     // away from the opponent, derived
-    INPUT_NEUTRAL = 12,  // no direction, derived
-    INPUT_BC = 13,       // B and C together, derived
-    INPUT_LINE_COUNT = 14,
-};
+#include "shell/input.h"  // InputLine
 
 // Fills the input arrays of every human side from its pad, or from the replay
 // buffer while a replay plays back.

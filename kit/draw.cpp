@@ -2,6 +2,7 @@
 // BMP files, point-sampled blits and warped quads, lines, boxes, triangles,
 // blend modes and tint. Pure CPU code, the same in both backends.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -266,6 +267,22 @@ void WarpTriangle(const KitImage* img, bool keyed, int64_t px0, int64_t py0, int
       double u = u0 + dudx * cx + dudy * cy;
       double v = v0 + dvdx * cx + dvdy * cy;
       uint32_t* d = KitBack + y * KIT_SCREEN_WIDTH;
+      double ue = u + dudx * (xr - xl), ve = v + dvdx * (xr - xl);
+      // When both ends of the span sample inside the image, so does every
+      // pixel between: step in 32.32 fixed point without clamping.
+      constexpr double MARGIN = 1.0 / 4096;
+      if (u >= 0 && ue >= 0 && v >= 0 && ve >= 0 && u < wmax - MARGIN && ue < wmax - MARGIN &&
+          v < hmax - MARGIN && ve < hmax - MARGIN) {
+        constexpr double ONE = 4294967296.0;
+        int64_t fu = (int64_t)(u * ONE), fv = (int64_t)(v * ONE);
+        int64_t fdu = (int64_t)std::llround(dudx * ONE), fdv = (int64_t)std::llround(dvdx * ONE);
+        for (int x = xl; x <= xr; x++, fu += fdu, fv += fdv) {
+          uint32_t s = tex[(fv >> 32) * w + (fu >> 32)];
+          if (keyed && s == 0) continue;
+          Put<MODE, TINT>(d + x, s, p);
+        }
+        return;
+      }
       for (int x = xl; x <= xr; x++) {
         double uk = u + dudx * (x - xl), vk = v + dvdx * (x - xl);
         int iu = uk < 0 ? 0 : (uk >= wmax ? w - 1 : (int)uk);
@@ -312,6 +329,13 @@ int Blit(int x, int y, int image, int transparent, bool mirrored) {
   int64_t y2 = std::min<int64_t>((int64_t)y + img->height - 1, KitDraw.clip_y2);
   if (x1 > x2 || y1 > y2) return 0;
   bool keyed = transparent != 0;
+  if (!keyed && !mirrored && KitDraw.blend_mode == KIT_BLEND_NONE && !TintActive()) {
+    for (int64_t row = y1; row <= y2; row++) {
+      std::memcpy(KitBack + row * KIT_SCREEN_WIDTH + x1, img->pixels + (row - y) * img->width + (x1 - x),
+                  (size_t)(x2 - x1 + 1) * sizeof(uint32_t));
+    }
+    return 0;
+  }
   Pipe p = CurrentPipe();
   Dispatch([&]<int MODE, bool TINT>() {
     for (int64_t row = y1; row <= y2; row++) {
@@ -479,9 +503,18 @@ int DrawLineSegment(int x1, int y1, int x2, int y2, uint32_t colour, int thickne
   last = std::min<int64_t>(last, steps - 1);
   Pipe p = CurrentPipe();
   Dispatch([&]<int MODE, bool TINT>() {
+    // The minor offset of step i is (2 * i * aminor + steps) / (2 * steps),
+    // kept as a quotient and remainder that grow by one step at a time.
+    int64_t den = 2 * steps;
+    __int128 num = (__int128)2 * first * aminor + steps;  // past 64 bits for lines of huge length
+    int64_t off = (int64_t)(num / den), rem = (int64_t)(num % den);
     for (int64_t i = first; i <= last; i++) {
-      int64_t off = (2 * i * aminor + steps) / (2 * steps);
       int64_t major = major0 + smajor * i, minor = minor0 + sminor * off;
+      rem += 2 * aminor;
+      if (rem >= den) {
+        rem -= den;
+        off++;
+      }
       if (x_major) Plot<MODE, TINT>(major, minor, colour, p);
       else Plot<MODE, TINT>(minor, major, colour, p);
     }

@@ -99,3 +99,78 @@ void BuildPaletteRow(const uint8_t colours[1024], uint8_t row[1024]) {
     row[0] = 0;
     std::memcpy(row + 1, colours, 1023);
 }
+
+namespace {
+
+void PutLe16(uint8_t* p, uint16_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+// File header and info header of a bitmap whose pixel data starts at data_offset.
+void PutBitmapHeaders(ByteBuffer* out, int32_t width, int32_t height, uint16_t bpp,
+                      uint32_t data_offset, uint32_t image_size, uint32_t colours) {
+    out->assign(data_offset, 0);
+    uint8_t* h = out->data();
+    h[0] = 'B';
+    h[1] = 'M';
+    WriteLe32(h + 2, data_offset + image_size);
+    WriteLe32(h + 10, data_offset);
+    WriteLe32(h + 14, 40);
+    WriteLe32(h + 18, static_cast<uint32_t>(width));
+    WriteLe32(h + 22, static_cast<uint32_t>(height));
+    PutLe16(h + 26, 1);
+    PutLe16(h + 28, bpp);
+    WriteLe32(h + 34, image_size);
+    WriteLe32(h + 38, 2835);
+    WriteLe32(h + 42, 2835);
+    WriteLe32(h + 46, colours);
+}
+
+}  // namespace
+
+void BuildBitmap8(int32_t width, int32_t height, const uint8_t* pixels, const uint8_t colours[1024],
+                  ByteBuffer* out) {
+    const uint32_t stride = (static_cast<uint32_t>(width) + 3) & ~3u;
+    const uint32_t offset = 54 + 1024;
+    PutBitmapHeaders(out, width, height, 8, offset, stride * height, 256);
+    std::memcpy(out->data() + 54, colours, 1024);
+    out->resize(offset + stride * height, 0);
+    for (int32_t y = 0; y < height; ++y)
+        std::memcpy(out->data() + offset + stride * (height - 1 - y), pixels + y * width, width);
+}
+
+void BuildBitmap24(int32_t width, int32_t height, const uint32_t* pixels, ByteBuffer* out) {
+    const uint32_t stride = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
+    const uint32_t offset = 54;
+    PutBitmapHeaders(out, width, height, 24, offset, stride * height, 0);
+    out->resize(offset + stride * height, 0);
+    for (int32_t y = 0; y < height; ++y) {
+        uint8_t* row = out->data() + offset + stride * (height - 1 - y);
+        for (int32_t x = 0; x < width; ++x) {
+            uint32_t c = pixels[y * width + x];
+            row[3 * x] = static_cast<uint8_t>(c);
+            row[3 * x + 1] = static_cast<uint8_t>(c >> 8);
+            row[3 * x + 2] = static_cast<uint8_t>(c >> 16);
+        }
+    }
+}
+
+void BuildWave(const int16_t* samples, size_t count, int32_t rate, ByteBuffer* out) {
+    const uint32_t data_size = static_cast<uint32_t>(count * 2);
+    out->assign(44 + data_size, 0);
+    uint8_t* h = out->data();
+    std::memcpy(h, "RIFF", 4);
+    WriteLe32(h + 4, 36 + data_size);
+    std::memcpy(h + 8, "WAVEfmt ", 8);
+    WriteLe32(h + 16, 16);
+    PutLe16(h + 20, 1);   // PCM
+    PutLe16(h + 22, 1);   // mono
+    WriteLe32(h + 24, static_cast<uint32_t>(rate));
+    WriteLe32(h + 28, static_cast<uint32_t>(rate) * 2);
+    PutLe16(h + 32, 2);
+    PutLe16(h + 34, 16);
+    std::memcpy(h + 36, "data", 4);
+    WriteLe32(h + 40, data_size);
+    for (size_t i = 0; i < count; ++i) PutLe16(h + 44 + 2 * i, static_cast<uint16_t>(samples[i]));
+}

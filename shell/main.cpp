@@ -1,1 +1,9 @@
-int main() { return 0; }
+#include "shell/system.h"
+
+// The game reads no command line: everything it needs is in its own files.
+int main() {
+    InitSystem();
+    RunMainLoop();
+    ShutdownSystem();
+    return 0;
+}

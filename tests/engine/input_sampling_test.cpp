@@ -18,6 +18,7 @@ constexpr int A = 0x10, B = 0x20, C = 0x40;
 class InputSampling : public ::testing::Test {
 protected:
     void SetUp() override {
+        KitSelectHeadless();  // scripted pads
         std::memset(&Battle, 0, sizeof Battle);
         std::memset(&Game, 0, sizeof Game);
         for (int s = 0; s < 2; ++s) {

@@ -1,0 +1,348 @@
+#include "shell/archive.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "kit/kit.h"
+#include "shell/archive_format.h"
+#include "shell/file_util.h"
+#include "shell/game_state.h"
+
+namespace {
+
+int32_t FailLoad(const char* path, const char* reason) {
+    std::fprintf(stderr, "%s: %s\n", path, reason);
+    Game.exit_code = EXIT_LOAD_FAILED;
+    return -1;
+}
+
+void ClearHandles(int32_t* handles, int32_t from, int32_t capacity) {
+    for (int32_t i = from < 0 ? 0 : from; i < capacity; ++i) handles[i] = -1;
+}
+
+// Reads size bytes at offset; false on a seek or short read.
+bool ReadAt(FILE* file, uint64_t offset, void* out, uint64_t size) {
+    if (offset > static_cast<uint64_t>(0x7FFFFFFF)) return false;
+    if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return false;
+    return size == 0 || std::fread(out, 1, size, file) == size;
+}
+
+// Reads a whole archive whose second header word gives its total size.
+// Returns the buffer (to be freed) or null after reporting the failure.
+uint8_t* ReadWholeArchive(const char* path, uint32_t mask, uint64_t* size_out) {
+    FILE* file = OpenGameFile(path, "rb");
+    if (!file) {
+        FailLoad(path, "cannot be opened");
+        return nullptr;
+    }
+    long actual = FileSizeOf(file);
+    uint8_t header[ARCHIVE_HEADER_SIZE];
+    if (actual < static_cast<long>(sizeof header) || !ReadAt(file, 0, header, sizeof header)) {
+        std::fclose(file);
+        FailLoad(path, "header cannot be read");
+        return nullptr;
+    }
+    uint64_t total = ReadLe32(header + 4) ^ mask;
+    if (total < ARCHIVE_HEADER_SIZE || total > static_cast<uint64_t>(actual)) {
+        std::fclose(file);
+        FailLoad(path, "total size does not match the file");
+        return nullptr;
+    }
+    uint8_t* bytes = static_cast<uint8_t*>(std::malloc(total));
+    if (!bytes || !ReadAt(file, 0, bytes, total)) {
+        std::free(bytes);
+        std::fclose(file);
+        FailLoad(path, bytes ? "cannot be read" : "out of memory");
+        return nullptr;
+    }
+    std::fclose(file);
+    *size_out = total;
+    return bytes;
+}
+
+// Unpacks an image whose packed bytes are in memory and hands it to the
+// kit. Returns the handle (the kit's -1 too), or -2 after reporting damage.
+int32_t MakeImage(const ImageEntry& e, const uint8_t* packed, const uint8_t* palette,
+                  uint64_t palette_size, int32_t row, const char* name) {
+    const uint64_t out_size = RoundUp4(e.unpacked_size);
+    uint8_t* bitmap = static_cast<uint8_t*>(std::calloc(out_size, 1));
+    if (!bitmap) return FailLoad(name, "out of memory") - 1;
+    const char* error = UnpackImage(packed, e.packed_size, e.marker, bitmap, out_size);
+    if (!error) error = FinishBitmap(bitmap, e.unpacked_size, palette, palette_size, row);
+    if (error) {
+        std::free(bitmap);
+        return FailLoad(name, error) - 1;
+    }
+    int handle = CreateImageFromMemory(bitmap, static_cast<int>(e.unpacked_size), nullptr, 0, 1, 0);
+    std::free(bitmap);
+    return handle;
+}
+
+}  // namespace
+
+int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int32_t index,
+                         int32_t palette_row) {
+    FILE* file = OpenGameFile(archive_path, "rb");
+    if (!file) return FailLoad(archive_path, "cannot be opened");
+    const long file_size = FileSizeOf(file);
+    uint8_t head[ARCHIVE_HEADER_SIZE];
+    uint8_t dir[IMAGE_DIR_ENTRY_SIZE];
+    if (file_size < 0 || !ReadAt(file, 0, head, sizeof head)) {
+        std::fclose(file);
+        return FailLoad(archive_path, "header cannot be read");
+    }
+    const uint32_t count = ReadLe32(head) ^ MASK_IMAGE_HEADER;
+    if (index < 0 || static_cast<uint32_t>(index) >= count ||
+        ImageDataStart(count) > static_cast<uint64_t>(file_size)) {
+        std::fclose(file);
+        return FailLoad(archive_path, "image index is not in the archive");
+    }
+    // Only this entry is read: gather it into a directory-shaped buffer.
+    if (!ReadAt(file, ImageDataStart(index), dir, sizeof dir)) {
+        std::fclose(file);
+        return FailLoad(archive_path, "directory cannot be read");
+    }
+    ImageEntry e;
+    e.offset = index == 0 ? static_cast<uint32_t>(ImageDataStart(count)) : ReadLe32(dir) ^ MASK_IMAGE_HEADER;
+    e.unpacked_size = ReadLe32(dir + 4) ^ MASK_IMAGE_HEADER;
+    e.packed_size = ReadLe32(dir + 8) ^ MASK_IMAGE_HEADER;
+    e.marker = ReadLe32(dir + 12) ^ MASK_IMAGE_HEADER;
+    if (const char* error = CheckImageEntry(e, static_cast<uint64_t>(file_size))) {
+        std::fclose(file);
+        return FailLoad(archive_path, error);
+    }
+    uint8_t* packed = static_cast<uint8_t*>(std::malloc(e.packed_size ? e.packed_size : 1));
+    if (!packed || !ReadAt(file, e.offset, packed, e.packed_size)) {
+        std::free(packed);
+        std::fclose(file);
+        return FailLoad(archive_path, packed ? "image data cannot be read" : "out of memory");
+    }
+    std::fclose(file);
+
+    // Only an 8-bit image needs its palette row, so only then is the
+    // palette file opened; unpack first to learn the depth.
+    const uint64_t out_size = RoundUp4(e.unpacked_size);
+    uint8_t* bitmap = static_cast<uint8_t*>(std::calloc(out_size, 1));
+    if (!bitmap) {
+        std::free(packed);
+        return FailLoad(archive_path, "out of memory");
+    }
+    const char* error = UnpackImage(packed, e.packed_size, e.marker, bitmap, out_size);
+    std::free(packed);
+    if (error) {
+        std::free(bitmap);
+        return FailLoad(archive_path, error);
+    }
+    uint8_t row_bytes[PALETTE_ROW_SIZE];
+    const uint8_t* row_data = nullptr;
+    if (BitmapNeedsPalette(bitmap, e.unpacked_size)) {
+        FILE* pal = OpenGameFile(palette_path, "rb");
+        if (!pal) {
+            std::free(bitmap);
+            return FailLoad(palette_path, "cannot be opened");
+        }
+        bool ok = palette_row >= 0 &&
+                  ReadAt(pal, static_cast<uint64_t>(palette_row) * PALETTE_ROW_SIZE, row_bytes, sizeof row_bytes);
+        std::fclose(pal);
+        if (!ok) {
+            std::free(bitmap);
+            return FailLoad(palette_path, "palette row is not in the palette file");
+        }
+        row_data = row_bytes;
+    }
+    // The row was read on its own, so it is row 0 of row_bytes.
+    error = FinishBitmap(bitmap, e.unpacked_size, row_data, row_data ? sizeof row_bytes : 0, 0);
+    if (error) {
+        std::free(bitmap);
+        return FailLoad(archive_path, error);
+    }
+    int handle = CreateImageFromMemory(bitmap, static_cast<int>(e.unpacked_size), nullptr, 0, 1, 0);
+    std::free(bitmap);
+    return handle;
+}
+
+int32_t LoadImagesFromMemory(int32_t* handles, int32_t capacity, const uint8_t* archive,
+                             uint64_t archive_size, const uint8_t* palette, uint64_t palette_size,
+                             int32_t palette_row, const char* name) {
+    if (archive_size < ARCHIVE_HEADER_SIZE) {
+        ClearHandles(handles, 0, capacity);
+        return FailLoad(name, "header cannot be read");
+    }
+    const uint32_t count = ReadLe32(archive) ^ MASK_IMAGE_HEADER;
+    if (ImageDataStart(count) > archive_size) {
+        ClearHandles(handles, 0, capacity);
+        return FailLoad(name, "image count does not fit the archive");
+    }
+    if (count > static_cast<uint32_t>(capacity < 0 ? 0 : capacity)) {
+        ClearHandles(handles, 0, capacity);
+        return FailLoad(name, "more images than the caller has room for");
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const ImageEntry e = ReadImageEntry(archive, count, i);
+        const char* error = CheckImageEntry(e, archive_size);
+        if (error) {
+            ClearHandles(handles, static_cast<int32_t>(i), capacity);
+            return FailLoad(name, error);
+        }
+        int32_t handle = MakeImage(e, archive + e.offset, palette, palette_size, palette_row, name);
+        if (handle < 0) {
+            ClearHandles(handles, static_cast<int32_t>(i), capacity);
+            // -2: damage already reported; -1: the kit refused the image.
+            return handle == -1 ? FailLoad(name, "the kit cannot make an image of it") : -1;
+        }
+        handles[i] = handle;
+    }
+    return static_cast<int32_t>(count);
+}
+
+int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archive_path,
+                          const char* palette_path, int32_t palette_row) {
+    uint64_t size = 0;
+    uint8_t* archive = ReadWholeArchive(archive_path, MASK_IMAGE_HEADER, &size);
+    if (!archive) {
+        ClearHandles(handles, 0, capacity);
+        return -1;
+    }
+    // The palette is always read, whether or not an image needs it.
+    FILE* pal = OpenGameFile(palette_path, "rb");
+    if (!pal) {
+        std::free(archive);
+        ClearHandles(handles, 0, capacity);
+        return FailLoad(palette_path, "cannot be opened");
+    }
+    uint8_t* palette = static_cast<uint8_t*>(std::malloc(PALETTE_FILE_LIMIT));
+    size_t palette_size = palette ? std::fread(palette, 1, PALETTE_FILE_LIMIT, pal) : 0;
+    // Like the file reads it stands for, the read only counts as reaching the
+    // end when it came back short: a file of exactly the limit is too large.
+    const bool at_end = palette && palette_size < PALETTE_FILE_LIMIT && !std::ferror(pal);
+    std::fclose(pal);
+    if (!at_end) {
+        std::free(palette);
+        std::free(archive);
+        ClearHandles(handles, 0, capacity);
+        return FailLoad(palette_path, palette ? "palette file is too large" : "out of memory");
+    }
+    int32_t result = LoadImagesFromMemory(handles, capacity, archive, size, palette, palette_size,
+                                          palette_row, archive_path);
+    std::free(palette);
+    std::free(archive);
+    return result;
+}
+
+int32_t LoadArchiveSound(const char* archive_path, int32_t index) {
+    FILE* file = OpenGameFile(archive_path, "rb");
+    if (!file) return FailLoad(archive_path, "cannot be opened");
+    const long file_size = FileSizeOf(file);
+    uint8_t head[ARCHIVE_HEADER_SIZE];
+    uint8_t dir[SOUND_DIR_ENTRY_SIZE];
+    if (file_size < 0 || !ReadAt(file, 0, head, sizeof head)) {
+        std::fclose(file);
+        return FailLoad(archive_path, "header cannot be read");
+    }
+    const uint32_t count = ReadLe32(head) ^ MASK_SOUND_HEADER;
+    if (index < 0 || static_cast<uint32_t>(index) >= count ||
+        SoundDataStart(count) > static_cast<uint64_t>(file_size) ||
+        !ReadAt(file, SoundDataStart(index), dir, sizeof dir)) {
+        std::fclose(file);
+        return FailLoad(archive_path, "sound index is not in the archive");
+    }
+    SoundEntry e;
+    e.offset = index == 0 ? static_cast<uint32_t>(SoundDataStart(count)) : ReadLe32(dir) ^ MASK_SOUND_HEADER;
+    e.size = ReadLe32(dir + 4) ^ MASK_SOUND_HEADER;
+    if (const char* error = CheckSoundEntry(e, static_cast<uint64_t>(file_size))) {
+        std::fclose(file);
+        return FailLoad(archive_path, error);
+    }
+    const uint64_t rounded = RoundUp4(e.size);
+    uint8_t* data = static_cast<uint8_t*>(std::malloc(rounded));
+    if (!data || !ReadAt(file, e.offset, data, rounded)) {
+        std::free(data);
+        std::fclose(file);
+        return FailLoad(archive_path, data ? "sound data cannot be read" : "out of memory");
+    }
+    std::fclose(file);
+    FinishWave(data, e.size);
+    int handle = CreateSoundFromMemory(data, static_cast<int>(e.size), -1);
+    std::free(data);
+    return handle;
+}
+
+int32_t LoadSoundsFromMemory(int32_t* handles, int32_t capacity, const uint8_t* archive,
+                             uint64_t archive_size, const char* name) {
+    if (archive_size < ARCHIVE_HEADER_SIZE) {
+        ClearHandles(handles, 0, capacity);
+        return FailLoad(name, "header cannot be read");
+    }
+    const uint32_t count = ReadLe32(archive) ^ MASK_SOUND_HEADER;
+    if (SoundDataStart(count) > archive_size) {
+        ClearHandles(handles, 0, capacity);
+        return FailLoad(name, "sound count does not fit the archive");
+    }
+    if (count > static_cast<uint32_t>(capacity < 0 ? 0 : capacity)) {
+        ClearHandles(handles, 0, capacity);
+        return FailLoad(name, "more sounds than the caller has room for");
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const SoundEntry e = ReadSoundEntry(archive, count, i);
+        const char* error = CheckSoundEntry(e, archive_size);
+        uint8_t* data = nullptr;
+        if (!error) {
+            data = static_cast<uint8_t*>(std::malloc(RoundUp4(e.size)));
+            if (!data) error = "out of memory";
+        }
+        if (error) {
+            ClearHandles(handles, static_cast<int32_t>(i), capacity);
+            return FailLoad(name, error);
+        }
+        std::memcpy(data, archive + e.offset, RoundUp4(e.size));
+        FinishWave(data, e.size);
+        int handle = CreateSoundFromMemory(data, static_cast<int>(e.size), -1);
+        std::free(data);
+        if (handle < 0) {
+            ClearHandles(handles, static_cast<int32_t>(i), capacity);
+            return FailLoad(name, "the kit cannot make a sound of it");
+        }
+        handles[i] = handle;
+    }
+    return static_cast<int32_t>(count);
+}
+
+int32_t LoadArchiveSounds(int32_t* handles, int32_t capacity, const char* archive_path) {
+    uint64_t size = 0;
+    uint8_t* archive = ReadWholeArchive(archive_path, MASK_SOUND_HEADER, &size);
+    if (!archive) {
+        ClearHandles(handles, 0, capacity);
+        return -1;
+    }
+    int32_t result = LoadSoundsFromMemory(handles, capacity, archive, size, archive_path);
+    std::free(archive);
+    return result;
+}
+
+void DecodeMaskedWordTable(int16_t* words, int32_t frame_count, const uint8_t* data, uint64_t size) {
+    if (frame_count <= 0) return;
+    const uint64_t wanted = static_cast<uint64_t>(frame_count) * BOX_FRAME_WORDS;
+    const uint64_t have = size / 2;
+    // Only whole frames are taken; a frame cut short is left empty.
+    const uint64_t whole = (have < wanted ? have : wanted) / BOX_FRAME_WORDS * BOX_FRAME_WORDS;
+    for (uint64_t i = 0; i < whole; ++i) {
+        uint16_t w = static_cast<uint16_t>(data[2 * i] | data[2 * i + 1] << 8);
+        words[i] = static_cast<int16_t>(w ^ MASK_BOX_TABLE);
+    }
+    for (uint64_t i = whole; i < wanted; ++i) words[i] = 0;
+}
+
+int32_t LoadMaskedWordTable(int16_t* words, const char* path, int32_t frame_count) {
+    FILE* file = OpenGameFile(path, "rb");
+    if (!file) return -1;
+    const uint64_t wanted = frame_count > 0 ? static_cast<uint64_t>(frame_count) * BOX_FRAME_WORDS * 2 : 0;
+    uint8_t* bytes = static_cast<uint8_t*>(std::malloc(wanted ? wanted : 1));
+    uint64_t got = bytes ? std::fread(bytes, 1, wanted, file) : 0;
+    std::fclose(file);
+    if (got < wanted)
+        std::fprintf(stderr, "%s: box table is short; the frames past its end are left empty\n", path);
+    DecodeMaskedWordTable(words, frame_count, bytes, got);
+    std::free(bytes);
+    return 0;
+}

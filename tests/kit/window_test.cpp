@@ -1,0 +1,78 @@
+// The real SDL backend under a virtual X server: the window opens and the
+// picture read back from its renderer is what the back buffer held. The
+// check runs in a child copy of this test program started by xvfb-run, so
+// the rest of the suite stays headless; it is skipped where xvfb-run is
+// missing.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "kit/kit.h"
+
+namespace {
+
+constexpr const char* CHILD_FLAG = "QV_KIT_WINDOW_CHILD";
+
+TEST(KitWindow, ChildShowsTheBackBuffer) {
+  if (std::getenv(CHILD_FLAG) == nullptr) GTEST_SKIP() << "runs only inside the Xvfb check";
+  ChangeWindowMode(1);
+  SetScreenMode(640, 480, 16, 60);
+  SetMainWindowTitle("Quorvane");
+  ASSERT_EQ(StartKit(), 0);
+  EXPECT_EQ(ProcessMessage(), 0);
+  // A test picture: colour bars, a gradient and a few primitives.
+  SetDrawTarget(KIT_BACK_SCREEN);
+  ClearDrawTarget();
+  for (int i = 0; i < 8; i++)
+    DrawRect(i * 80, 0, i * 80 + 80, 240, MakeColor((i & 1) * 255, (i & 2) * 127, (i & 4) * 63), 1);
+  for (int x = 0; x < 640; x++) DrawRect(x, 240, x + 1, 360, MakeColor(x * 255 / 639, 128, 255 - x * 255 / 639), 1);
+  SetBlend(KIT_BLEND_ALPHA, 128);
+  DrawRect(100, 100, 540, 400, MakeColor(255, 255, 255), 1);
+  SetBlend(KIT_BLEND_NONE, 255);
+  DrawLineSegment(0, 479, 639, 360, MakeColor(255, 255, 0), 1);
+  DrawTextAt(10, 450, "Quorvane", MakeColor(255, 255, 255), 0);
+  KitRequestFrameCapture();
+  ASSERT_EQ(FlipScreen(), 0);
+  std::vector<uint32_t> shown(640 * 480);
+  ASSERT_EQ(KitGetCapturedFrame(shown.data()), 0);
+  const uint32_t* back = KitBackBuffer();
+  int differing = 0;
+  for (int i = 0; i < 640 * 480; i++) differing += shown[i] != back[i];
+  EXPECT_EQ(differing, 0);
+  if (const char* out = std::getenv("QV_KIT_WINDOW_SHOT")) {
+    EXPECT_EQ(KitWritePng(out, shown.data(), 640, 480), 0);
+  }
+  EXPECT_EQ(ProcessMessage(), 0);
+  EXPECT_EQ(ShutdownKit(), 0);
+}
+
+TEST(KitWindow, OpensUnderXvfbAndPresentsTheBackBuffer) {
+  if (std::getenv(CHILD_FLAG) != nullptr) GTEST_SKIP();
+  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xvfb-run or Xvfb is not installed";
+  char self[4096];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  ASSERT_GT(n, 0);
+  self[n] = '\0';
+  std::string shot = testing::TempDir() + "kit_window_shot.png";
+  std::string command = std::string("env ") + CHILD_FLAG + "=1 QV_KIT_WINDOW_SHOT='" + shot +
+                        "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                        "timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' '" +
+                        self + "' --gtest_filter=KitWindow.ChildShowsTheBackBuffer 2>&1";
+  FILE* p = popen(command.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string output;
+  char line[512];
+  while (std::fgets(line, sizeof line, p)) output += line;
+  int status = pclose(p);
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+  EXPECT_EQ(access(shot.c_str(), R_OK), 0);
+  std::remove(shot.c_str());
+}
+
+}  // namespace

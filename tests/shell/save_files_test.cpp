@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "shell/game_state.h"
+#include "shell/random.h"
+#include "shell/save_files.h"
+#include "shell_fixture.h"
+
+namespace {
+
+constexpr int32_t KEYBOARD = 0x1000;
+
+using SaveFiles = ShellTest;
+
+void ExpectDefaultFlags(const uint8_t* flags) {
+    for (int i = 0; i < FLAG_COUNT; ++i) {
+        const bool set = i == 1 || i == 2 || i == 3 || i == 4 || i == 5 || i == 8 || i == 10 ||
+                         i == 14 || i == 18 || i == 34;
+        EXPECT_EQ(flags[i], set ? 1 : 0) << "flag " << i;
+    }
+}
+
+void ExpectDefaultSettings(const SettingsRecord& s) {
+    SettingsRecord d;
+    SetDefaultSettings(&d);
+    EXPECT_EQ(0, std::memcmp(&s, &d, sizeof d));
+}
+
+TEST_F(SaveFiles, MissingFilesGiveTheDefaults) {
+    LoadSettingsAndRecord(&Game);
+    EXPECT_TRUE(SaveFilesLoaded());
+    ExpectDefaultFlags(Game.flags);
+    const uint8_t* v = Game.settings.values;
+    EXPECT_EQ(v[SETTING_DIFFICULTY], 1);
+    EXPECT_EQ(v[SETTING_ROUNDS], 1);
+    EXPECT_EQ(v[SETTING_ANNOUNCER], 10);
+    for (int i = SETTING_VOICE_VOLUME; i <= SETTING_MUSIC_VOLUME; ++i) EXPECT_EQ(v[i], 5) << i;
+    EXPECT_EQ(v[SETTING_CPU_LEARNING], 0);
+    EXPECT_EQ(v[33] | v[34] | v[35], 0);
+    // P1 on the keyboard, P2 on joypad 1, the same masks on both sides.
+    EXPECT_EQ(Game.settings.inputs[0].device, KEYBOARD);
+    EXPECT_EQ(Game.settings.inputs[1].device, 1);
+    const int32_t masks[10] = {0x8, 0x1, 0x2, 0x4, 0x10, 0x20, 0x40, 0x80, 0x1000, 0x2000};
+    for (int side = 0; side < 2; ++side)
+        EXPECT_EQ(0, std::memcmp(Game.settings.inputs[side].masks, masks, sizeof masks));
+    PlayRecord zero{};
+    EXPECT_EQ(0, std::memcmp(&Game.record, &zero, sizeof zero));
+}
+
+TEST_F(SaveFiles, RoundTripKeepsFlagsSettingsAndRecord) {
+    LoadSettingsAndRecord(&Game);
+    for (int i = 0; i < FLAG_COUNT; ++i) Game.flags[i] = (i * 7) % 3 == 0;
+    Game.settings.values[SETTING_DIFFICULTY] = 2;
+    Game.settings.values[SETTING_MUSIC_VOLUME] = 0;
+    Game.settings.values[34] = 0xAB;  // meaningless bytes are kept too
+    Game.settings.inputs[1].device = 3;
+    Game.settings.inputs[0].masks[4] = 0x30;
+    Game.record.rows[4].played[7] = 12345;  // above the updater's stop: kept as stored
+    Game.record.rows[21].frames_fought = 356813000;
+    Game.record.rows[0].best_rating = 9;
+    Game.record.achievements[38] = 3;
+    Game.record.spare = 0x5A;
+    const GameState saved = Game;
+    WriteSaveFiles(&Game);
+
+    EXPECT_EQ(std::filesystem::file_size(SETTINGS_FILE_PATH), 202u);
+    EXPECT_EQ(std::filesystem::file_size(PLAY_RECORD_FILE_PATH), 2152u);
+    EXPECT_FALSE(std::filesystem::exists("Quorvane.ini.tmp"));
+
+    std::memset(&Game, 0, sizeof Game);
+    LoadSettingsAndRecord(&Game);
+    EXPECT_EQ(0, std::memcmp(Game.flags, saved.flags, FLAG_COUNT));
+    EXPECT_EQ(0, std::memcmp(&Game.settings, &saved.settings, sizeof saved.settings));
+    EXPECT_EQ(0, std::memcmp(&Game.record, &saved.record, sizeof saved.record));
+}
+
+TEST_F(SaveFiles, FlagBytesCarryBits2And3AndFreshNoise) {
+    SetDefaultFlags(Game.flags);
+    SetDefaultSettings(&Game.settings);
+    uint8_t first[SETTINGS_FILE_SIZE], second[SETTINGS_FILE_SIZE];
+    BuildSettingsFile(Game.flags, &Game.settings, first);
+    BuildSettingsFile(Game.flags, &Game.settings, second);
+    for (int i = 0; i < FLAG_COUNT; ++i)
+        EXPECT_EQ(first[i] & 0x0C, Game.flags[i] ? 0x08 : 0x00) << "flag " << i;
+    EXPECT_NE(0, std::memcmp(first, second, FLAG_COUNT)) << "noise must change at every save";
+    EXPECT_EQ(0, std::memcmp(first + FLAG_COUNT, second + FLAG_COUNT, 124));
+    EXPECT_EQ(0, std::memcmp(first + FLAG_COUNT, &Game.settings, 124));
+}
+
+TEST_F(SaveFiles, AllClearFlagsStayLocked) {
+    uint8_t flags[FLAG_COUNT] = {};
+    SettingsRecord settings;
+    SetDefaultSettings(&settings);
+    uint8_t file[SETTINGS_FILE_SIZE];
+    BuildSettingsFile(flags, &settings, file);
+    WriteBytes(SETTINGS_FILE_PATH, std::vector<uint8_t>(file, file + sizeof file));
+    LoadSettingsAndRecord(&Game);
+    for (int i = 0; i < FLAG_COUNT; ++i) EXPECT_EQ(Game.flags[i], 0) << i;
+}
+
+// A settings file built from the defaults, then damaged.
+struct SettingsCase {
+    const char* name;
+    size_t size;                                  // bytes kept of the file
+    void (*damage)(std::vector<uint8_t>* file);   // may be null
+    void (*check)(const GameState& game);
+};
+
+std::vector<uint8_t> GoodSettingsFile() {
+    uint8_t flags[FLAG_COUNT] = {};
+    flags[0] = flags[9] = flags[77] = 1;
+    SettingsRecord s;
+    SetDefaultSettings(&s);
+    s.values[SETTING_DIFFICULTY] = 2;
+    s.values[SETTING_ANNOUNCER] = 18;
+    s.inputs[0].device = 2;
+    s.inputs[1].device = KEYBOARD;
+    s.inputs[1].masks[9] = 0x7777;
+    std::vector<uint8_t> file(SETTINGS_FILE_SIZE);
+    BuildSettingsFile(flags, &s, file.data());
+    return file;
+}
+
+uint8_t& Value(std::vector<uint8_t>* f, int index) { return (*f)[FLAG_COUNT + index]; }
+void PutDevice(std::vector<uint8_t>* f, int side, int32_t device) {
+    std::memcpy(f->data() + FLAG_COUNT + 36 + 44 * side, &device, 4);
+}
+
+const SettingsCase kSettingsCases[] = {
+    {"empty file: everything default", 0, nullptr,
+     [](const GameState& g) {
+         ExpectDefaultFlags(g.flags);
+         ExpectDefaultSettings(g.settings);
+     }},
+    {"cut inside the flags: nothing taken", 50, nullptr,
+     [](const GameState& g) {
+         ExpectDefaultFlags(g.flags);
+         ExpectDefaultSettings(g.settings);
+     }},
+    {"flags only: flags taken, settings default", 78, nullptr,
+     [](const GameState& g) {
+         EXPECT_EQ(g.flags[0], 1);
+         EXPECT_EQ(g.flags[1], 0);
+         EXPECT_EQ(g.flags[77], 1);
+         ExpectDefaultSettings(g.settings);
+     }},
+    {"cut inside the setting bytes: they stay default", 100, nullptr,
+     [](const GameState& g) {
+         EXPECT_EQ(g.flags[9], 1);
+         ExpectDefaultSettings(g.settings);
+     }},
+    {"cut inside P2's input: P1 taken, P2 default", 78 + 36 + 44 + 10, nullptr,
+     [](const GameState& g) {
+         EXPECT_EQ(g.settings.values[SETTING_DIFFICULTY], 2);
+         EXPECT_EQ(g.settings.inputs[0].device, 2);
+         EXPECT_EQ(g.settings.inputs[1].device, 1);
+         EXPECT_EQ(g.settings.inputs[1].masks[9], 0x2000);
+     }},
+    {"longer file: the first 202 bytes count", 300, nullptr,
+     [](const GameState& g) {
+         EXPECT_EQ(g.settings.values[SETTING_ANNOUNCER], 18);
+         EXPECT_EQ(g.settings.inputs[1].masks[9], 0x7777);
+     }},
+    {"values out of range take their defaults", SETTINGS_FILE_SIZE,
+     [](std::vector<uint8_t>* f) {
+         Value(f, SETTING_DIFFICULTY) = 3;
+         Value(f, SETTING_ROUNDS) = 200;
+         Value(f, SETTING_SPARE_SWITCH) = 2;
+         Value(f, SETTING_REDUCED_EFFECTS) = 255;
+         Value(f, SETTING_VOICE_VOLUME + 21) = 11;
+         Value(f, SETTING_MUSIC_VOLUME) = 10;  // top of the range: kept
+         Value(f, SETTING_ANNOUNCER) = 19;
+         Value(f, SETTING_CPU_LEARNING) = 9;
+         Value(f, SETTING_EXTRA_SELECT) = 1;
+         Value(f, 33) = 200;  // no meaning, no range: kept
+     },
+     [](const GameState& g) {
+         const uint8_t* v = g.settings.values;
+         EXPECT_EQ(v[SETTING_DIFFICULTY], 1);
+         EXPECT_EQ(v[SETTING_ROUNDS], 1);
+         EXPECT_EQ(v[SETTING_SPARE_SWITCH], 0);
+         EXPECT_EQ(v[SETTING_REDUCED_EFFECTS], 0);
+         EXPECT_EQ(v[SETTING_VOICE_VOLUME + 21], 5);
+         EXPECT_EQ(v[SETTING_MUSIC_VOLUME], 10);
+         EXPECT_EQ(v[SETTING_ANNOUNCER], 10);
+         EXPECT_EQ(v[SETTING_CPU_LEARNING], 0);
+         EXPECT_EQ(v[SETTING_EXTRA_SELECT], 1);
+         EXPECT_EQ(v[33], 200);
+     }},
+    {"unknown devices take the side's default, masks kept", SETTINGS_FILE_SIZE,
+     [](std::vector<uint8_t>* f) {
+         PutDevice(f, 0, 0);
+         PutDevice(f, 1, 5);
+     },
+     [](const GameState& g) {
+         EXPECT_EQ(g.settings.inputs[0].device, KEYBOARD);
+         EXPECT_EQ(g.settings.inputs[1].device, 1);
+         EXPECT_EQ(g.settings.inputs[1].masks[9], 0x7777);
+     }},
+    {"only the pattern 10 in bits 2-3 sets a flag", SETTINGS_FILE_SIZE,
+     [](std::vector<uint8_t>* f) {
+         (*f)[20] = 0x0C;  // 11
+         (*f)[21] = 0x04;  // 01
+         (*f)[22] = 0xF3 | 0x08;
+         (*f)[23] = 0xF3;
+     },
+     [](const GameState& g) {
+         EXPECT_EQ(g.flags[20], 0);
+         EXPECT_EQ(g.flags[21], 0);
+         EXPECT_EQ(g.flags[22], 1);
+         EXPECT_EQ(g.flags[23], 0);
+     }},
+};
+
+TEST_F(SaveFiles, DamagedSettingsFiles) {
+    for (const SettingsCase& c : kSettingsCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> file = GoodSettingsFile();
+        if (c.damage) c.damage(&file);
+        file.resize(c.size, 0x55);
+        WriteBytes(SETTINGS_FILE_PATH, file);
+        std::memset(&Game, 0xEE, sizeof Game);  // nothing may survive from before
+        LoadSettingsAndRecord(&Game);
+        c.check(Game);
+    }
+}
+
+TEST_F(SaveFiles, PlayRecordOfTheWrongSizeIsEmpty) {
+    std::vector<uint8_t> good(PLAY_RECORD_FILE_SIZE, 0x11);
+    for (size_t size : {size_t{0}, size_t{96}, size_t{2151}, size_t{2153}, size_t{5000}}) {
+        SCOPED_TRACE(size);
+        std::vector<uint8_t> file(size, 0x11);
+        WriteBytes(PLAY_RECORD_FILE_PATH, file);
+        std::memset(&Game.record, 0xEE, sizeof Game.record);
+        LoadSettingsAndRecord(&Game);
+        PlayRecord zero{};
+        EXPECT_EQ(0, std::memcmp(&Game.record, &zero, sizeof zero));
+    }
+    WriteBytes(PLAY_RECORD_FILE_PATH, good);
+    LoadSettingsAndRecord(&Game);
+    EXPECT_EQ(Game.record.rows[3].played[2], 0x1111);
+    EXPECT_EQ(Game.record.spare, 0x11);
+}
+
+TEST_F(SaveFiles, FailedWriteKeepsTheOldFile) {
+    LoadSettingsAndRecord(&Game);
+    WriteSaveFiles(&Game);
+    const std::vector<uint8_t> before = ReadBytes(PLAY_RECORD_FILE_PATH);
+    // The temporary file cannot be made: the old file must survive whole.
+    std::filesystem::create_directory("Quorvane.rec.tmp");
+    Game.record.rows[0].played[0] = 77;
+    WriteSaveFiles(&Game);
+    EXPECT_EQ(ReadBytes(PLAY_RECORD_FILE_PATH), before);
+    // The settings file was still written.
+    EXPECT_FALSE(std::filesystem::exists("Quorvane.ini.tmp"));
+}
+
+}  // namespace

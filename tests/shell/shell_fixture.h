@@ -1,0 +1,90 @@
+#pragma once
+// Runs a test in a fresh temporary working folder with a fresh game record
+// and the headless kit, the way the game runs: the save files, the log and
+// the data folders are all relative to the working folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "shell/archive_write.h"
+#include "shell/file_util.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+#include "shell/save_files.h"
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        start_dir_ = std::filesystem::current_path();
+        char name[] = "/tmp/quorvane_shell_XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir_ = name;
+        std::filesystem::current_path(dir_);
+        std::memset(&Game, 0, sizeof Game);
+        ForgetSaveFilesLoaded();
+        SeedGameRandom(7);
+        KitSelectHeadless();
+        KitSetStartFailure(0);
+        KitSetMessageFailure(0);
+        KitReleaseAllKeys();
+        KitSetClockStep(1);
+    }
+
+    void TearDown() override {
+        std::filesystem::current_path(start_dir_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // Where the tests were started (the build folder under ctest).
+    std::filesystem::path StartDir() const { return start_dir_; }
+
+    static std::vector<uint8_t> ReadBytes(const char* path) {
+        std::vector<uint8_t> bytes;
+        FILE* f = std::fopen(path, "rb");
+        if (!f) return bytes;
+        int c;
+        while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
+        std::fclose(f);
+        return bytes;
+    }
+
+    static void WriteBytes(const char* path, const std::vector<uint8_t>& bytes) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+        FILE* f = std::fopen(path, "wb");
+        ASSERT_NE(f, nullptr) << path;
+        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+
+    // A title archive like the placeholder one: image 0 is an 8-bit
+    // 64x48 picture, and the palette has one row.
+    static void WriteTitleArchive() {
+        uint8_t colours[1024];
+        for (int i = 0; i < 256; ++i) {
+            colours[4 * i] = static_cast<uint8_t>(i);
+            colours[4 * i + 1] = static_cast<uint8_t>(255 - i);
+            colours[4 * i + 2] = 128;
+            colours[4 * i + 3] = 0;
+        }
+        std::vector<uint8_t> pixels(64 * 48);
+        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i % 200 + 1);
+        ByteBuffer bmp, archive;
+        BuildBitmap8(64, 48, pixels.data(), colours, &bmp);
+        BuildImageArchive({bmp}, &archive);
+        uint8_t row[1024];
+        BuildPaletteRow(colours, row);
+        WriteBytes("data/tit.bin", archive);
+        WriteBytes("data/tit.pal", std::vector<uint8_t>(row, row + 1024));
+    }
+
+private:
+    std::filesystem::path start_dir_;
+    std::string dir_;
+};

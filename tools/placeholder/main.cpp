@@ -1,0 +1,114 @@
+// Placeholder data generator: writes every file the game reads so far,
+// made from pictures and sounds generated here, into a folder.
+//
+//   placeholder FOLDER
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/archive_format.h"
+#include "shell/archive_write.h"
+#include "shell/file_util.h"
+
+namespace {
+
+constexpr int WIDTH = 640;
+constexpr int HEIGHT = 480;
+constexpr int PALETTE_ROWS = 4;  // colour variants 0..3
+
+bool Write(const std::string& path, const ByteBuffer& bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    if (!WriteFileAtomically(path.c_str(), bytes.data(), bytes.size())) {
+        std::fprintf(stderr, "placeholder: %s cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// A colour table running from deep blue through violet to warm white, with
+// the hue turned a little for each colour variant. Index 0 stays black: the
+// kit draws black as transparent.
+void MakeColours(int variant, uint8_t colours[1024]) {
+    for (int i = 0; i < 256; ++i) {
+        double t = i / 255.0;
+        double shift = variant * 0.9;
+        double r = 0.5 + 0.5 * std::sin(6.0 * t + 4.0 + shift);
+        double g = 0.35 + 0.35 * std::sin(5.0 * t + 2.5 + shift);
+        double b = 0.55 + 0.45 * std::sin(4.0 * t + 1.0 + shift);
+        double light = 0.25 + 0.75 * t;
+        colours[4 * i] = static_cast<uint8_t>(255 * b * light);
+        colours[4 * i + 1] = static_cast<uint8_t>(255 * g * light);
+        colours[4 * i + 2] = static_cast<uint8_t>(255 * r * light);
+        colours[4 * i + 3] = 0;
+    }
+    colours[0] = colours[1] = colours[2] = 0;
+}
+
+// The title backdrop: soft diagonal bands with a ring in the middle.
+void MakeTitlePixels(std::vector<uint8_t>* pixels) {
+    pixels->resize(WIDTH * HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            double band = 0.5 + 0.5 * std::sin((x + 2 * y) / 40.0);
+            double dx = x - WIDTH / 2.0, dy = y - HEIGHT / 2.0;
+            double d = std::sqrt(dx * dx + dy * dy);
+            double ring = std::exp(-(d - 150.0) * (d - 150.0) / 300.0);
+            double v = 40 + 60 * band + 150 * ring;
+            (*pixels)[y * WIDTH + x] = static_cast<uint8_t>(v < 1 ? 1 : (v > 255 ? 255 : v));
+        }
+    }
+}
+
+// A short looping tune: a rising arpeggio of soft tones.
+void MakeTune(ByteBuffer* out) {
+    const int rate = 22050;
+    const double notes[] = {220.0, 277.18, 329.63, 440.0, 329.63, 277.18};
+    const int note_len = rate / 4;
+    std::vector<int16_t> samples;
+    for (double f : notes) {
+        for (int i = 0; i < note_len; ++i) {
+            double env = std::sin(3.14159265 * i / note_len);
+            samples.push_back(static_cast<int16_t>(6000 * env * std::sin(2 * 3.14159265 * f * i / rate)));
+        }
+    }
+    BuildWave(samples.data(), samples.size(), rate, out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: placeholder FOLDER\n");
+        return 2;
+    }
+    const std::string root = argv[1];
+
+    // Title archive and palette (the start-up benchmark draws image 0).
+    uint8_t colours[1024];
+    ByteBuffer palette;
+    for (int v = 0; v < PALETTE_ROWS; ++v) {
+        MakeColours(v, colours);
+        uint8_t row[PALETTE_ROW_SIZE];
+        BuildPaletteRow(colours, row);
+        palette.insert(palette.end(), row, row + PALETTE_ROW_SIZE);
+    }
+    MakeColours(0, colours);
+    std::vector<uint8_t> pixels;
+    MakeTitlePixels(&pixels);
+    ByteBuffer bitmap;
+    BuildBitmap8(WIDTH, HEIGHT, pixels.data(), colours, &bitmap);
+    ByteBuffer archive;
+    BuildImageArchive({bitmap}, &archive);
+
+    // Music: the kit tells the format by content, so a wave serves as the
+    // placeholder track.
+    ByteBuffer tune;
+    MakeTune(&tune);
+
+    bool ok = Write(root + "/data/tit.bin", archive) && Write(root + "/data/tit.pal", palette) &&
+              Write(root + "/music/title.dat", tune);
+    return ok ? 0 : 1;
+}
