@@ -264,6 +264,13 @@ struct Registrar {
     }
   }
   ~Registrar() {
+    if (S.ready) {
+      SDL_DestroyTexture(S.sprite_tex);
+      SDL_DestroyTexture(S.background_tex);
+      SDL_DestroyRenderer(S.renderer);
+      SDL_FreeSurface(S.target);
+      ShutdownKit();
+    }
     if (SdlNs.empty()) return;
     std::printf("\n%-26s %12s %12s %10s\n", "primitive", "ours (us)", "SDL (us)", "SDL/ours");
     for (int p = 0; p < PRIMITIVE_COUNT; p++) {

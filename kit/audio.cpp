@@ -23,7 +23,12 @@ struct KitSound {
   bool live;
 };
 
-std::vector<KitSound> Sounds;  // handle h lives at Sounds[h - 1]
+// Handle h lives at SoundTable()[h - 1]; like the log, never destroyed, so
+// the kit still works from other objects' destructors at exit.
+std::vector<KitSound>& SoundTable() {
+  static std::vector<KitSound>* table = new std::vector<KitSound>;
+  return *table;
+}
 int LiveSounds = 0;
 int ChannelsInUse = 0;
 int ChannelsAllocated = 0;
@@ -32,10 +37,13 @@ Mix_Music* Music = nullptr;
 int MusicVolume = 255;
 
 constexpr size_t MAX_LOG_ENTRIES = 1 << 20;
-std::vector<KitAudioEvent> Log;
+std::vector<KitAudioEvent>& Log() {
+  static std::vector<KitAudioEvent>* log = new std::vector<KitAudioEvent>;
+  return *log;
+}
 
 void Record(int call, int handle, int value, int mode, int result, const char* path) {
-  if (!KitHeadlessMode || Log.size() >= MAX_LOG_ENTRIES) return;
+  if (!KitHeadlessMode || Log().size() >= MAX_LOG_ENTRIES) return;
   KitAudioEvent e{};
   e.call = call;
   e.handle = handle;
@@ -44,14 +52,15 @@ void Record(int call, int handle, int value, int mode, int result, const char* p
   e.result = result;
   e.time = KitVirtualNow();
   if (path) std::snprintf(e.path, sizeof e.path, "%s", path);
-  Log.push_back(e);
+  Log().push_back(e);
 }
 
 int Now() { return KitHeadlessMode ? KitVirtualNow() : (int)SDL_GetTicks(); }
 
 KitSound* FindSound(int handle) {
-  if (handle < 1 || (size_t)handle > Sounds.size()) return nullptr;
-  KitSound* s = &Sounds[handle - 1];
+  std::vector<KitSound>& sounds = SoundTable();
+  if (handle < 1 || (size_t)handle > sounds.size()) return nullptr;
+  KitSound* s = &sounds[handle - 1];
   return s->live ? s : nullptr;
 }
 
@@ -137,9 +146,9 @@ int CreateSoundFromMemory(const void* data, int size, int buffering) {
     Mix_Volume(s.channel, MIX_MAX_VOLUME);
   }
   ChannelsInUse++;
-  Sounds.push_back(s);
+  SoundTable().push_back(s);
   LiveSounds++;
-  return (int)Sounds.size();
+  return (int)SoundTable().size();
 }
 
 int StartSound(int sound, int background, int from_start) {
@@ -183,7 +192,7 @@ int SetSoundVolume(int volume, int sound) {
 
 int DeleteAllSounds() {
   if (Device) Mix_HaltChannel(-1);
-  for (KitSound& s : Sounds) {
+  for (KitSound& s : SoundTable()) {
     if (s.chunk) Mix_FreeChunk(s.chunk);
     s.chunk = nullptr;
     s.live = false;
@@ -230,11 +239,11 @@ int SetMusicVolume(int volume) {
   return 0;
 }
 
-int KitAudioLogCount() { return (int)Log.size(); }
+int KitAudioLogCount() { return (int)Log().size(); }
 
 const KitAudioEvent* KitAudioLogEntry(int index) {
-  if (index < 0 || (size_t)index >= Log.size()) return nullptr;
-  return &Log[index];
+  if (index < 0 || (size_t)index >= Log().size()) return nullptr;
+  return &Log()[index];
 }
 
-void KitClearAudioLog() { Log.clear(); }
+void KitClearAudioLog() { Log().clear(); }

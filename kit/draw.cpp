@@ -15,7 +15,12 @@ KitDrawState KitDraw = {0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1, KIT_B
 
 namespace {
 
-std::vector<KitImage> Images;  // handle h lives at Images[h - 1]
+// Handle h lives at ImageTable()[h - 1]. The table is never destroyed, so
+// the kit still works from other objects' destructors at exit.
+std::vector<KitImage>& ImageTable() {
+  static std::vector<KitImage>* table = new std::vector<KitImage>;
+  return *table;
+}
 int LiveImages = 0;
 
 // What every pixel write needs of the draw state, read once per call.
@@ -357,8 +362,9 @@ int Blit(int x, int y, int image, int transparent, bool mirrored) {
 // ---- Shared with the rest of the kit ---------------------------------------
 
 const KitImage* KitFindImage(int handle) {
-  if (handle < 1 || (size_t)handle > Images.size()) return nullptr;
-  const KitImage* img = &Images[handle - 1];
+  std::vector<KitImage>& images = ImageTable();
+  if (handle < 1 || (size_t)handle > images.size()) return nullptr;
+  const KitImage* img = &images[handle - 1];
   return img->pixels ? img : nullptr;
 }
 
@@ -368,7 +374,7 @@ void KitResetDrawState() {
 }
 
 void KitFreeAllImages() {
-  for (KitImage& img : Images) {
+  for (KitImage& img : ImageTable()) {
     std::free(img.pixels);
     img.pixels = nullptr;
   }
@@ -418,9 +424,9 @@ int CreateImageFromMemory(const void* data, int size, const void* alpha_data, in
                           int texture, int reverse) {
   KitImage img{};
   if (size <= 0 || !DecodeBmp((const uint8_t*)data, size, &img)) return -1;
-  Images.push_back(img);
+  ImageTable().push_back(img);
   LiveImages++;
-  return (int)Images.size();
+  return (int)ImageTable().size();
 }
 
 int GetImageSize(int image, int* width, int* height) {

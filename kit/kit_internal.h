@@ -39,3 +39,12 @@ void KitAudioStop();
 
 // The virtual clock of the headless backend, read without advancing it.
 int KitVirtualNow();
+
+// Joypad reading: ten buttons (1..10), the stick axes (-32768..32767, y
+// growing downwards) and the hat bits below make the pad-state bits.
+constexpr int KIT_HAT_UP = 1;
+constexpr int KIT_HAT_RIGHT = 2;
+constexpr int KIT_HAT_DOWN = 4;
+constexpr int KIT_HAT_LEFT = 8;
+constexpr int KIT_STICK_THRESHOLD = 16000;  // about half way, so a resting stick reads neutral
+int KitPadBits(const uint8_t buttons[10], int stick_x, int stick_y, int hat);

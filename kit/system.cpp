@@ -10,6 +10,9 @@
 
 bool KitHeadlessMode = false;
 
+static_assert(KIT_HAT_UP == SDL_HAT_UP && KIT_HAT_RIGHT == SDL_HAT_RIGHT && KIT_HAT_DOWN == SDL_HAT_DOWN &&
+              KIT_HAT_LEFT == SDL_HAT_LEFT);
+
 namespace {
 
 bool Started = false;
@@ -114,44 +117,40 @@ int KeyboardPadState() {
   return bits;
 }
 
-constexpr int STICK_THRESHOLD = 16000;  // about half way, so a resting stick reads neutral
-
+// Reads a joypad into ten buttons, a stick and a hat, the same shape for
+// game controllers and plain joysticks, so one mapping makes the pad bits.
 int JoypadState(const Pad& pad) {
-  int bits = 0;
+  uint8_t buttons[10] = {};
+  int x = 0, y = 0, hat = 0;
   if (pad.controller) {
     SDL_GameController* c = pad.controller;
-    int x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
-    int y = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
-    if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y > STICK_THRESHOLD) bits |= PAD_BIT_DOWN;
-    if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x < -STICK_THRESHOLD) bits |= PAD_BIT_LEFT;
-    if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x > STICK_THRESHOLD) bits |= PAD_BIT_RIGHT;
-    if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP) || y < -STICK_THRESHOLD) bits |= PAD_BIT_UP;
     // Buttons 1..10; Start is button 9, the pause button of the default layout.
-    const int buttons[10] = {SDL_CONTROLLER_BUTTON_A,           SDL_CONTROLLER_BUTTON_B,
-                             SDL_CONTROLLER_BUTTON_X,           SDL_CONTROLLER_BUTTON_Y,
-                             SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-                             -1, -1, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_BACK};
+    const int order[10] = {SDL_CONTROLLER_BUTTON_A,           SDL_CONTROLLER_BUTTON_B,
+                           SDL_CONTROLLER_BUTTON_X,           SDL_CONTROLLER_BUTTON_Y,
+                           SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+                           -1, -1, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_BACK};
     for (int i = 0; i < 10; i++) {
-      if (buttons[i] >= 0 && SDL_GameControllerGetButton(c, (SDL_GameControllerButton)buttons[i]))
-        bits |= PAD_BIT_BUTTON1 << i;
+      if (order[i] >= 0) buttons[i] = SDL_GameControllerGetButton(c, (SDL_GameControllerButton)order[i]);
     }
-    if (SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > STICK_THRESHOLD) bits |= PAD_BIT_BUTTON1 << 6;
-    if (SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > STICK_THRESHOLD) bits |= PAD_BIT_BUTTON1 << 7;
+    buttons[6] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > KIT_STICK_THRESHOLD;
+    buttons[7] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > KIT_STICK_THRESHOLD;
+    x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
+    y = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
+    if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP)) hat |= KIT_HAT_UP;
+    if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) hat |= KIT_HAT_RIGHT;
+    if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) hat |= KIT_HAT_DOWN;
+    if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) hat |= KIT_HAT_LEFT;
   } else if (pad.joystick) {
     SDL_Joystick* j = pad.joystick;
-    int x = SDL_JoystickNumAxes(j) > 0 ? SDL_JoystickGetAxis(j, 0) : 0;
-    int y = SDL_JoystickNumAxes(j) > 1 ? SDL_JoystickGetAxis(j, 1) : 0;
-    int hat = SDL_JoystickNumHats(j) > 0 ? SDL_JoystickGetHat(j, 0) : SDL_HAT_CENTERED;
-    if ((hat & SDL_HAT_DOWN) || y > STICK_THRESHOLD) bits |= PAD_BIT_DOWN;
-    if ((hat & SDL_HAT_LEFT) || x < -STICK_THRESHOLD) bits |= PAD_BIT_LEFT;
-    if ((hat & SDL_HAT_RIGHT) || x > STICK_THRESHOLD) bits |= PAD_BIT_RIGHT;
-    if ((hat & SDL_HAT_UP) || y < -STICK_THRESHOLD) bits |= PAD_BIT_UP;
+    x = SDL_JoystickNumAxes(j) > 0 ? SDL_JoystickGetAxis(j, 0) : 0;
+    y = SDL_JoystickNumAxes(j) > 1 ? SDL_JoystickGetAxis(j, 1) : 0;
+    hat = SDL_JoystickNumHats(j) > 0 ? SDL_JoystickGetHat(j, 0) : 0;
     int count = SDL_JoystickNumButtons(j);
-    for (int i = 0; i < 10 && i < count; i++) {
-      if (SDL_JoystickGetButton(j, i)) bits |= PAD_BIT_BUTTON1 << i;
-    }
+    for (int i = 0; i < 10 && i < count; i++) buttons[i] = SDL_JoystickGetButton(j, i);
+  } else {
+    return 0;
   }
-  return bits;
+  return KitPadBits(buttons, x, y, hat);
 }
 
 void OpenPad(int device_index) {
@@ -217,6 +216,18 @@ int StartWindow() {
 }  // namespace
 
 int KitVirtualNow() { return VirtualClock; }
+
+int KitPadBits(const uint8_t buttons[10], int stick_x, int stick_y, int hat) {
+  int bits = 0;
+  if ((hat & KIT_HAT_DOWN) || stick_y > KIT_STICK_THRESHOLD) bits |= PAD_BIT_DOWN;
+  if ((hat & KIT_HAT_LEFT) || stick_x < -KIT_STICK_THRESHOLD) bits |= PAD_BIT_LEFT;
+  if ((hat & KIT_HAT_RIGHT) || stick_x > KIT_STICK_THRESHOLD) bits |= PAD_BIT_RIGHT;
+  if ((hat & KIT_HAT_UP) || stick_y < -KIT_STICK_THRESHOLD) bits |= PAD_BIT_UP;
+  for (int i = 0; i < 10; i++) {
+    if (buttons[i]) bits |= PAD_BIT_BUTTON1 << i;
+  }
+  return bits;
+}
 
 // ---- Start, end, window ---------------------------------------------------
 

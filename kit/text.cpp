@@ -29,7 +29,11 @@ struct FontSize {
 };
 
 bool TextStarted = false;
-FontSize Sizes[MAX_SIZES];
+// Never destroyed, like the kit's other tables.
+FontSize* Sizes() {
+  static FontSize* sizes = new FontSize[MAX_SIZES];
+  return sizes;
+}
 
 // Picks the largest point size whose lines fit the asked height, so a size
 // of 16 lays text out on 16-pixel lines.
@@ -72,10 +76,12 @@ void BuildSize(FontSize* fs, int line_height) {
 const FontSize* CurrentSize() {
   if (!TextStarted) return nullptr;
   int want = KitDraw.text_size;
-  for (FontSize& fs : Sizes) {
-    if (fs.line_height == want) return fs.usable ? &fs : nullptr;
+  FontSize* sizes = Sizes();
+  for (int i = 0; i < MAX_SIZES; i++) {
+    if (sizes[i].line_height == want) return sizes[i].usable ? &sizes[i] : nullptr;
   }
-  for (FontSize& fs : Sizes) {
+  for (int i = 0; i < MAX_SIZES; i++) {
+    FontSize& fs = sizes[i];
     if (fs.line_height == 0) {
       BuildSize(&fs, want);
       return fs.usable ? &fs : nullptr;
@@ -102,7 +108,8 @@ void KitTextStart() {
 
 void KitTextStop() {
   if (!TextStarted) return;
-  for (FontSize& fs : Sizes) fs = FontSize{};
+  FontSize* sizes = Sizes();
+  for (int i = 0; i < MAX_SIZES; i++) sizes[i] = FontSize{};
   TTF_Quit();
   TextStarted = false;
 }

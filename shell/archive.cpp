@@ -98,16 +98,12 @@ int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int
         std::fclose(file);
         return FailLoad(archive_path, "image index is not in the archive");
     }
-    // Only this entry is read: gather it into a directory-shaped buffer.
+    // Only this entry of the directory is read.
     if (!ReadAt(file, ImageDataStart(index), dir, sizeof dir)) {
         std::fclose(file);
         return FailLoad(archive_path, "directory cannot be read");
     }
-    ImageEntry e;
-    e.offset = index == 0 ? static_cast<uint32_t>(ImageDataStart(count)) : ReadLe32(dir) ^ MASK_IMAGE_HEADER;
-    e.unpacked_size = ReadLe32(dir + 4) ^ MASK_IMAGE_HEADER;
-    e.packed_size = ReadLe32(dir + 8) ^ MASK_IMAGE_HEADER;
-    e.marker = ReadLe32(dir + 12) ^ MASK_IMAGE_HEADER;
+    const ImageEntry e = DecodeImageEntry(dir, count, static_cast<uint32_t>(index));
     if (const char* error = CheckImageEntry(e, static_cast<uint64_t>(file_size))) {
         std::fclose(file);
         return FailLoad(archive_path, error);
@@ -179,7 +175,7 @@ int32_t LoadImagesFromMemory(int32_t* handles, int32_t capacity, const uint8_t* 
         return FailLoad(name, "more images than the caller has room for");
     }
     for (uint32_t i = 0; i < count; ++i) {
-        const ImageEntry e = ReadImageEntry(archive, count, i);
+        const ImageEntry e = DecodeImageEntry(archive + ImageDataStart(i), count, i);
         const char* error = CheckImageEntry(e, archive_size);
         if (error) {
             ClearHandles(handles, static_cast<int32_t>(i), capacity);
@@ -247,9 +243,7 @@ int32_t LoadArchiveSound(const char* archive_path, int32_t index) {
         std::fclose(file);
         return FailLoad(archive_path, "sound index is not in the archive");
     }
-    SoundEntry e;
-    e.offset = index == 0 ? static_cast<uint32_t>(SoundDataStart(count)) : ReadLe32(dir) ^ MASK_SOUND_HEADER;
-    e.size = ReadLe32(dir + 4) ^ MASK_SOUND_HEADER;
+    const SoundEntry e = DecodeSoundEntry(dir, count, static_cast<uint32_t>(index));
     if (const char* error = CheckSoundEntry(e, static_cast<uint64_t>(file_size))) {
         std::fclose(file);
         return FailLoad(archive_path, error);
@@ -284,7 +278,7 @@ int32_t LoadSoundsFromMemory(int32_t* handles, int32_t capacity, const uint8_t* 
         return FailLoad(name, "more sounds than the caller has room for");
     }
     for (uint32_t i = 0; i < count; ++i) {
-        const SoundEntry e = ReadSoundEntry(archive, count, i);
+        const SoundEntry e = DecodeSoundEntry(archive + SoundDataStart(i), count, i);
         const char* error = CheckSoundEntry(e, archive_size);
         uint8_t* data = nullptr;
         if (!error) {

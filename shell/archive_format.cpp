@@ -15,11 +15,11 @@ const char* CheckSoundEntry(const SoundEntry& entry, uint64_t file_size) {
     if (static_cast<uint64_t>(entry.offset) + RoundUp4(entry.size) > file_size)
         return "sound data runs past the end of the archive";
     if (entry.size < WAVE_MIN_SIZE) return "sound is too small to be a wave";
+    if (entry.size > 0x7FFFFFF0u) return "sound size is out of range";
     return nullptr;
 }
 
-ImageEntry ReadImageEntry(const uint8_t* archive, uint32_t count, uint32_t index) {
-    const uint8_t* p = archive + ImageDataStart(index);
+ImageEntry DecodeImageEntry(const uint8_t* p, uint32_t count, uint32_t index) {
     ImageEntry e;
     e.offset = index == 0 ? static_cast<uint32_t>(ImageDataStart(count)) : ReadLe32(p) ^ MASK_IMAGE_HEADER;
     e.unpacked_size = ReadLe32(p + 4) ^ MASK_IMAGE_HEADER;
@@ -28,8 +28,7 @@ ImageEntry ReadImageEntry(const uint8_t* archive, uint32_t count, uint32_t index
     return e;
 }
 
-SoundEntry ReadSoundEntry(const uint8_t* archive, uint32_t count, uint32_t index) {
-    const uint8_t* p = archive + SoundDataStart(index);
+SoundEntry DecodeSoundEntry(const uint8_t* p, uint32_t count, uint32_t index) {
     SoundEntry e;
     e.offset = index == 0 ? static_cast<uint32_t>(SoundDataStart(count)) : ReadLe32(p) ^ MASK_SOUND_HEADER;
     e.size = ReadLe32(p + 4) ^ MASK_SOUND_HEADER;

@@ -67,11 +67,11 @@ inline uint64_t SoundDataStart(uint64_t count) {
     return ARCHIVE_HEADER_SIZE + SOUND_DIR_ENTRY_SIZE * count;
 }
 
-// Reads entry index of a directory held in memory (dir points at the
-// archive's first byte, dir_size bytes of it are there). The caller has
-// checked that the entry lies inside; image 0 gets its fixed offset.
-ImageEntry ReadImageEntry(const uint8_t* archive, uint32_t count, uint32_t index);
-SoundEntry ReadSoundEntry(const uint8_t* archive, uint32_t count, uint32_t index);
+// Unmasks directory entry `index` of an archive of `count` entries from its
+// bytes (16 for images, 8 for sounds). Entry 0's offset is not taken from
+// the directory: its data starts right after it.
+ImageEntry DecodeImageEntry(const uint8_t* entry, uint32_t count, uint32_t index);
+SoundEntry DecodeSoundEntry(const uint8_t* entry, uint32_t count, uint32_t index);
 
 // Unmasks and decodes packed image data (packed_size bytes, whole words)
 // into out, which has RoundUp4(unpacked_size) bytes and is zero-filled.
@@ -83,7 +83,6 @@ const char* UnpackImage(const uint8_t* packed, uint32_t packed_size, uint32_t ma
 // Makes an unpacked bitmap ready for the kit: writes the "BM" tag and, for
 // an 8-bit bitmap, copies palette row `row` over it from offset 53. palette
 // may be null when none was read. Returns nullptr or the reason it failed.
-// Sets *used_palette when the bitmap needed the palette.
 const char* FinishBitmap(uint8_t* bitmap, uint32_t unpacked_size, const uint8_t* palette,
                          uint64_t palette_size, int32_t row);
 

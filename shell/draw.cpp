@@ -78,6 +78,12 @@ int32_t SignOfDifference(int32_t a, int32_t b) {
     return d < 0 ? -1 : (d > 0 ? 1 : 0);
 }
 
+// v + d held at the ends of the int range instead of wrapping.
+int32_t Nudge(int32_t v, int64_t d) {
+    int64_t r = v + d;
+    return r > INT32_MAX ? INT32_MAX : (r < INT32_MIN ? INT32_MIN : (int32_t)r);
+}
+
 int32_t TruncateToInt32(double v) {
     if (v >= 2147483647.0) return INT32_MAX;
     if (v <= -2147483648.0) return INT32_MIN;
@@ -106,11 +112,12 @@ int32_t ScaleValue(int32_t v, int32_t percent) {
 int32_t Sign(int32_t v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 
 void DrawLineInclusive(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
-    DrawLineSegment(x1, y1, x2 + SignOfDifference(x2, x1), y2 + SignOfDifference(y2, y1), colour, 1);
+    DrawLineSegment(x1, y1, Nudge(x2, SignOfDifference(x2, x1)), Nudge(y2, SignOfDifference(y2, y1)),
+                    colour, 1);
 }
 
 void DrawBoxInclusive(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour, int32_t fill) {
-    DrawRect(x1, y1, x2 + 1, y2 + 1, colour, fill);
+    DrawRect(x1, y1, Nudge(x2, 1), Nudge(y2, 1), colour, fill);
 }
 
 void DrawQuadImage(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
@@ -118,14 +125,14 @@ void DrawQuadImage(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, i
     // The kit leaves out the far edge; widen by one pixel on that side so the
     // given corner pixels are drawn.
     if (x1 < x2) {
-        x2 += 1;
-        x3 += 1;
+        x2 = Nudge(x2, 1);
+        x3 = Nudge(x3, 1);
     } else {
-        x1 += 1;
-        x4 += 1;
+        x1 = Nudge(x1, 1);
+        x4 = Nudge(x4, 1);
     }
-    y3 += SignOfDifference(y3, y2);
-    y4 += SignOfDifference(y4, y1);
+    y3 = Nudge(y3, SignOfDifference(y3, y2));
+    y4 = Nudge(y4, SignOfDifference(y4, y1));
     DrawImageWarped(x1, y1, x2, y2, x3, y3, x4, y4, image, transparent);
 }
 
@@ -135,17 +142,20 @@ void DrawImageAt(int32_t x, int32_t y, int32_t image, int32_t transparent) {
 
 void DrawTriangleInclusive(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                            uint32_t colour, int32_t fill) {
-    DrawTriangleShape(x1, y1, x2 + SignOfDifference(x2, x1), y2 + SignOfDifference(y2, y1),
-                      x3 + SignOfDifference(x3, x1), y3 + SignOfDifference(y3, y1), colour, fill);
+    DrawTriangleShape(x1, y1, Nudge(x2, SignOfDifference(x2, x1)), Nudge(y2, SignOfDifference(y2, y1)),
+                      Nudge(x3, SignOfDifference(x3, x1)), Nudge(y3, SignOfDifference(y3, y1)), colour,
+                      fill);
 }
 
 void DrawImageRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t image, int32_t transparent) {
-    DrawImageWarped(x, y, x + w - 1, y, x + w - 1, y + h - 1, x, y + h - 1, image, transparent);
+    int32_t right = Nudge(Nudge(x, w), -1), bottom = Nudge(Nudge(y, h), -1);
+    DrawImageWarped(x, y, right, y, right, bottom, x, bottom, image, transparent);
 }
 
 void DrawImageRectMirrored(int32_t x, int32_t y, int32_t w, int32_t h, int32_t image,
                            int32_t transparent) {
-    DrawImageWarped(x, y, x - w - 1, y, x - w - 1, y + h - 1, x, y + h - 1, image, transparent);
+    int32_t left = Nudge(Nudge(x, -(int64_t)w), -1), bottom = Nudge(Nudge(y, h), -1);
+    DrawImageWarped(x, y, left, y, left, bottom, x, bottom, image, transparent);
 }
 
 void SetBlendKind(int32_t kind, int32_t value) {

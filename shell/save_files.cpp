@@ -4,16 +4,16 @@
 #include <cstring>
 #include <vector>
 
+#include "kit/kit.h"
 #include "shell/file_util.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 
 namespace {
 
-constexpr int32_t KEYBOARD_DEVICE = 0x1000;
 constexpr int32_t DEFAULT_MASKS[INPUT_CONFIG_LINES] = {0x8,  0x1,  0x2,  0x4,    0x10,
                                                        0x20, 0x40, 0x80, 0x1000, 0x2000};
-constexpr int32_t DEFAULT_DEVICES[2] = {KEYBOARD_DEVICE, 1};
+constexpr int32_t DEFAULT_DEVICES[2] = {PAD_KEYBOARD, 1};
 
 // Offsets of the sections of the settings file.
 constexpr size_t FLAGS_END = FLAG_COUNT;
@@ -48,7 +48,7 @@ uint8_t SettingMax(int index) {
 }
 
 bool IsValidDevice(int32_t device) {
-    return (device >= 1 && device <= 4) || device == KEYBOARD_DEVICE;
+    return (device >= 1 && device <= 4) || device == PAD_KEYBOARD;
 }
 
 // Reads the whole file, or returns false when it cannot be opened.

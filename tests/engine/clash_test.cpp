@@ -58,7 +58,7 @@ TEST_F(ClashTest, AttackClashEndsBothAttacksAndFreezesBoth) {
         EXPECT_EQ(f->attack.active, 0);
         EXPECT_EQ(f->attack.hits_left, 0);
         EXPECT_EQ(f->attack.result, HIT_RESULT_CLASH);
-        EXPECT_EQ(f->action_windows[ACTION_KIND_GUARD_CANCEL], 99);
+        EXPECT_EQ(f->action_windows[ACTION_KIND_SPECIAL], 15);
         // m = (4 + 6) / 2 = 5, n = 2 * 5 + 12 = 22 on all six amounts.
         ExpectFreeze(f, 22, 22, 22);
     }
@@ -158,7 +158,7 @@ TEST_F(ClashTest, StrikeOnAnObjectRequestsItsOwnFreeze) {
     ExpectFreeze(f1, 0, 0, 6);
     EXPECT_EQ(f0->attack.active, 1);  // striking an object does not use the attack up
     EXPECT_EQ(f0->attack.hits_left, 1);
-    EXPECT_EQ(f0->action_windows[ACTION_KIND_GUARD_CANCEL], 99);
+    EXPECT_EQ(f0->action_windows[ACTION_KIND_SPECIAL], 15);
     // Once per frame per object; a second pass is a new frame.
     ResolveHitsOnObjects(&Battle);
     EXPECT_EQ(o->hits_taken, 2);
@@ -197,7 +197,7 @@ TEST_F(ClashTest, PassThroughObjectStillStrikesFighters) {
     EXPECT_EQ(f1->state.hit_by_object, 1);
     // Object hits freeze nobody (kind 5) and open no windows.
     ExpectFreeze(f0, 0, 0, 0);
-    EXPECT_EQ(f0->action_windows[ACTION_KIND_GUARD_CANCEL], 0);
+    EXPECT_EQ(f0->action_windows[ACTION_KIND_SPECIAL], 0);
     // Chip-free special damage 600 * 100 / 92 = 652 through the owner's combo.
     EXPECT_EQ(f1->life, 10000 - 652);
     EXPECT_EQ(f0->combo_moves[0], 137 + 5);

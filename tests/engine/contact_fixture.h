@@ -38,6 +38,8 @@ protected:
         Battle.round_call = 0xffff;
         Battle.round_result = 255;
         Battle.decision_frames = 0xffff;
+        Battle.camera.x = 490;  // the round-start view: fighters move within 5200..11000
+        Battle.camera.y = 7295;
         f0 = &Battle.fighters[0];
         f1 = &Battle.fighters[1];
         slots[0] = PlayerSlot{};
@@ -72,6 +74,8 @@ protected:
         f->motion.mode = MOTION_ENDED;
         f->saved_motion.mode = MOTION_ENDED;
         f->push_motion.mode = MOTION_ENDED;
+        f->bound_margin_front = 0xffff;
+        f->bound_margin_back = 0xffff;
         f->throw_priority = 255;
         f->timed_guard_window = 255;
         f->timed_guard_cooldown = 255;
@@ -121,7 +125,17 @@ protected:
         a->hit_x = -1;
         a->hit_y = -1;
         a->connect = 1;
+        // Landing opens the special window (15 passes) and closes the rest.
+        for (uint8_t& flag : a->hit_action_flags) flag = 0;
+        a->hit_action_flags[ACTION_KIND_SPECIAL] = 1;
         a->active = 1;
+    }
+
+    // Reactions give the defender a pose of their own; the state functions
+    // of the next frame would declare boxes again, so the tests restore them.
+    void Rearm() {
+        f0->box_frame = TEST_FRAME;
+        f1->box_frame = TEST_FRAME;
     }
 
     // The six freeze requests of a fighter: action, fighter, object.

@@ -186,6 +186,7 @@ TEST_F(DamageTest, ChipKnockOutGoldenValues) {
     // The next special's chip knocks out: launch with the air case.
     f1->action_freeze_request = f1->freeze_request = f1->object_freeze_request = 0;
     f0->action_freeze_request = f0->freeze_request = f0->object_freeze_request = 0;
+    Rearm();
     Declare(&f0->attack, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_SPECIAL, 1000, 5, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f1->ko, 1);
@@ -237,6 +238,7 @@ TEST_F(DamageTest, GuardGaugeEmptiesThenCrushes) {
 
     ClearEffects();
     f1->state.current = STATE_STAND_GUARD;
+    Rearm();
     Declare(&f0->attack, ATTACK_GUARD_STAND, ATTACK_CLASS_NORMAL, 1000, 4, 13);
     f0->attack.crush_scale = 6000;
     ResolveFighterHits(&Battle);
@@ -318,6 +320,7 @@ TEST_F(DamageTest, ExactLifeLeavesStandingAndNextHitLaunches) {
 
     f0->action_freeze_request = f0->freeze_request = f0->object_freeze_request = 0;
     f1->action_freeze_request = f1->freeze_request = f1->object_freeze_request = 0;
+    Rearm();
     Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 100, 4, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f1->ko, 1);
@@ -341,8 +344,10 @@ TEST_F(DamageTest, DecidedRoundDealsNoDamageButStillReacts) {
     f1->life = 0;
     f1->guard_flags = GUARD_STAND;
     f1->state.current = STATE_STAND_GUARD;
+    Rearm();
     Declare(&f0->attack, ATTACK_GUARD_STAND, ATTACK_CLASS_SPECIAL, 1000, 4, 13);
     ResolveFighterHits(&Battle);
+    EXPECT_EQ(f0->attack.result, HIT_RESULT_GUARD);
     EXPECT_EQ(f1->ko, 255);  // no chip knock-out either
 }
 
@@ -369,6 +374,7 @@ TEST_F(DamageTest, RepeatLimitSendsLaterHitsToTheRepeatCase) {
         f0->attack.repeat_limit = 2;
         f0->attack.repeat_case = HitCase{100, 9, 7, 1, 0, 1};
         f1->state.current = STATE_STAND;
+        Rearm();
         ResolveFighterHits(&Battle);
         EXPECT_EQ(f1->state.current, STATE_HIT_STUN);
         EXPECT_EQ(f1->state.variant, hit == 0 ? 0 : 1) << "hit " << hit;
@@ -412,6 +418,8 @@ TEST_F(DamageTest, TradeHitsBothWithoutFirstAttackTextOrConnect) {
     Declare(&f1->attack, 0, ATTACK_CLASS_NORMAL, 500, 3, 13);
     f0->attack.connect = 40;
     f1->attack.connect = 41;
+    f0->push_motion = MotionRecord{30, 0, 0, 0, 0, MOTION_FRICTION_PUSH};
+    f1->push_motion = MotionRecord{30, 0, 0, 0, 0, MOTION_FRICTION_PUSH};
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_HIT);
     EXPECT_EQ(f1->attack.result, HIT_RESULT_HIT);
@@ -423,11 +431,12 @@ TEST_F(DamageTest, TradeHitsBothWithoutFirstAttackTextOrConnect) {
     EXPECT_FALSE(HasPopup(f1, 8));
     EXPECT_EQ(f0->was_hit, 1);
     EXPECT_EQ(f1->was_hit, 1);
-    // Neither connect reaction ran and no hit windows opened.
-    EXPECT_NE(f0->fighter_flags[23], 40);
-    EXPECT_NE(f1->fighter_flags[23], 41);
-    EXPECT_EQ(f0->action_windows[ACTION_KIND_GUARD_CANCEL], 0);
-    EXPECT_EQ(f1->action_windows[ACTION_KIND_GUARD_CANCEL], 0);
+    // Neither connect step ran (it would end both push motions) and no hit
+    // windows opened.
+    EXPECT_EQ(f0->push_motion.mode, MOTION_FRICTION_PUSH);
+    EXPECT_EQ(f1->push_motion.mode, MOTION_FRICTION_PUSH);
+    EXPECT_EQ(f0->action_windows[ACTION_KIND_SPECIAL], 0);
+    EXPECT_EQ(f1->action_windows[ACTION_KIND_SPECIAL], 0);
 }
 
 TEST_F(DamageTest, DoubleKnockOutInATrade) {
@@ -473,10 +482,16 @@ TEST_F(DamageTest, ConnectTakesTheAttackerIntoItsFollowUp) {
     Declare(&f0->attack, 0, ATTACK_CLASS_SPECIAL, 500, 3, 13);
     f0->attack.connect = 45;
     f0->attack.flags = ATTACK_NO_REACTION;
+    f0->push_motion = MotionRecord{30, 0, 0, 0, 0, MOTION_FRICTION_PUSH};
+    f1->push_motion = MotionRecord{30, 0, 0, 0, 0, MOTION_FRICTION_PUSH};
+    // The attacker's own motion acts at once, in this frame.
+    f0->motion = MotionRecord{40, 0, 0, 0, 0, MOTION_STEP};
     ResolveFighterHits(&Battle);
-    EXPECT_EQ(f0->fighter_flags[23], 45);   // the stand-in's record of connect reactions
     EXPECT_EQ(f1->state.current, STATE_STAND);  // no reaction of its own
     EXPECT_EQ(f1->combo_end, 0);
+    EXPECT_EQ(f0->push_motion.mode, MOTION_ENDED);
+    EXPECT_EQ(f1->push_motion.mode, MOTION_ENDED);
+    EXPECT_EQ(f0->pos_x, 7040);
 }
 
 }  // namespace

@@ -407,7 +407,7 @@ TEST_F(DefenceSystemTest, HandlerTakesTheContactBeforeTheGuard) {
     Declare(&f0->attack, HL, ATTACK_CLASS_NORMAL, 480, 4, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_PARRY);
-    EXPECT_EQ(f0->action_windows[ACTION_KIND_GUARD_CANCEL], 99);  // the stand-in's mark of hit windows
+    EXPECT_EQ(f0->action_windows[ACTION_KIND_SPECIAL], 15);
 }
 
 TEST_F(HitTestTest, ClashBoxesAreHitLikeVulnerableBoxes) {

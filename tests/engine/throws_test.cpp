@@ -137,10 +137,12 @@ TEST_F(ThrowsTest, OnlyOneReachingAttemptThrowsWhateverItsPriority) {
 
 TEST_F(ThrowsTest, ReactionMotionActsInTheSameFrame) {
     DeclareThrow(f0, 3);
-    f0->motion = MotionRecord{40, 0, 0, 0, 0, MOTION_STEP};
     f1->saved_motion = MotionRecord{1, 1, 1, 1, 1, MOTION_GRAVITY};
+    f1->push_motion = MotionRecord{1, 1, 1, 1, 1, MOTION_FRICTION_PUSH};
     ResolveThrows(&Battle);
-    EXPECT_EQ(f0->pos_x, 7040);
+    // The throw carries the victim 450 units in front of the thrower at once.
+    EXPECT_EQ(f1->pos_x, 7000 + 450);
+    EXPECT_EQ(f0->pos_x, 7000);
     EXPECT_EQ(f1->saved_motion.mode, MOTION_ENDED);
     EXPECT_EQ(f1->push_motion.mode, MOTION_ENDED);
 }

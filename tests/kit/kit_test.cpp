@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "kit/kit_internal.h"
 #include "kit/kit_test_support.h"
 
 namespace {
@@ -208,6 +209,23 @@ TEST_F(Kit, KeyboardDeviceGivesThePadBitsOfItsKeys) {
   EXPECT_EQ(GetPadState(2), 0);
   for (int device : {0, 5, -1, 0x1001}) EXPECT_EQ(GetPadState(device), 0) << device;
   for (int code : {-1, 256, 100000}) EXPECT_EQ(IsKeyDown(code), 0);
+}
+
+TEST(KitJoypad, ButtonsHatAndStickMakeThePadBits) {
+  struct Case { int button; int x, y, hat; int bits; } cases[] = {
+      {0, 0, 0, 0, 0x10},           {3, 0, 0, 0, 0x80},        {8, 0, 0, 0, 0x1000},
+      {9, 0, 0, 0, 0x2000},         {-1, 0, 0, KIT_HAT_UP, 0x8}, {-1, 0, 0, KIT_HAT_DOWN | KIT_HAT_LEFT, 0x3},
+      {-1, 32767, 0, 0, 0x4},       {-1, -32768, 0, 0, 0x2},   {-1, 0, -20000, 0, 0x8},
+      {-1, 0, 20000, 0, 0x1},       {-1, 15000, -15000, 0, 0}, // a resting stick reads neutral
+      {-1, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    uint8_t buttons[10] = {};
+    if (c.button >= 0) buttons[c.button] = 1;
+    EXPECT_EQ(KitPadBits(buttons, c.x, c.y, c.hat), c.bits) << c.button << " " << c.x << " " << c.y;
+  }
+  uint8_t all[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  EXPECT_EQ(KitPadBits(all, 0, 0, 0), PAD_BUTTON_MASK);
 }
 
 TEST_F(Kit, VirtualClockMovesOnEachReadSoBusyWaitsEnd) {

@@ -253,6 +253,11 @@ TEST_F(DrawLayer, HugeAndCollapsedQuads) {
   DrawLineSegment(INT32_MIN, 5, INT32_MAX, 5, 0xFFFFFF, 1);
   EXPECT_EQ(CountNonBlack(), 480 + 639);
   ClearDrawTarget();
+  // Inclusive corners at the end of the int range do not wrap round.
+  DrawBoxInclusive(600, 0, INT32_MAX, 9, 0xFFFFFF, 1);
+  DrawLineInclusive(0, 20, INT32_MAX, 20, 0xFFFFFF);
+  EXPECT_EQ(CountNonBlack(), 40 * 10 + 640);
+  ClearDrawTarget();
   DrawQuadImage(0, 0, 10, 0, 10, 10, 0, 10, -1, 0);  // no image
   DrawQuadImage(0, 0, 10, 0, 10, 10, 0, 10, image + 1000, 0);
   EXPECT_EQ(CountNonBlack(), 0);
