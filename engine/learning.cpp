@@ -98,25 +98,25 @@ void DropInvalidCommand(LearningEntry* e) {
     if (!IsValidCommand(e->command)) MakeEmpty(e);
 }
 
-// Bits of lines 0..7 with left and right turned to behind and ahead.
+// The entry bit of input line j (0..7): left and right are stored as behind
+// (bit 2) and ahead (bit 3) of the fighter's facing.
+int EntryBit(const Fighter* f, int j) {
+    if (f->facing == -1 && j == INPUT_LEFT) return INPUT_RIGHT;
+    if (f->facing == -1 && j == INPUT_RIGHT) return INPUT_LEFT;
+    return j;
+}
+
 uint8_t InputBits(const Fighter* f) {
     uint8_t bits = 0;
     for (int j = 0; j < 8; ++j) {
-        if (f->held[j] == 0) continue;
-        int bit = j;
-        if (f->facing == -1 && j == INPUT_LEFT) bit = INPUT_RIGHT;
-        if (f->facing == -1 && j == INPUT_RIGHT) bit = INPUT_LEFT;
-        bits |= static_cast<uint8_t>(1u << bit);
+        if (f->held[j] != 0) bits |= static_cast<uint8_t>(1u << EntryBit(f, j));
     }
     return bits;
 }
 
 void ApplyEntry(Fighter* f, const LearningEntry* e) {
     for (int j = 0; j < 8; ++j) {
-        int bit = j;
-        if (f->facing == -1 && j == INPUT_LEFT) bit = INPUT_RIGHT;
-        if (f->facing == -1 && j == INPUT_RIGHT) bit = INPUT_LEFT;
-        f->held[j] = (e->inputs >> bit) & 1;
+        f->held[j] = (e->inputs >> EntryBit(f, j)) & 1;
         f->pressed[j] = (f->held[j] == 1 && f->held_prev[j] == 0) ? 1 : 0;
     }
     if (e->command < COMMAND_COUNT) {
