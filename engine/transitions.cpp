@@ -93,8 +93,19 @@ void OpenAttackActionWindows(Fighter* fighter, uint8_t a, uint8_t b, uint8_t c, 
                              uint8_t crouch_b, uint8_t crouch_c, uint8_t command_normal_1,
                              uint8_t command_normal_2, uint8_t command_normal_3,
                              uint8_t air_command_normal, uint8_t dash_a, uint8_t dash_b, uint8_t dash_c) {
-    const uint8_t frames[13] = {a,        b,        c,        crouch_a,           crouch_b, crouch_c, command_normal_1,
-                                command_normal_2, command_normal_3, air_command_normal, dash_a,   dash_b,   dash_c};
+    const uint8_t frames[13] = {a,
+                                b,
+                                c,
+                                crouch_a,
+                                crouch_b,
+                                crouch_c,
+                                command_normal_1,
+                                command_normal_2,
+                                command_normal_3,
+                                air_command_normal,
+                                dash_a,
+                                dash_b,
+                                dash_c};
     for (int i = 0; i < 13; i++) OpenWindow(fighter, ACTION_KIND_A + i, frames[i]);
 }
 

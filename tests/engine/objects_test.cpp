@@ -108,6 +108,15 @@ TEST_F(Objects, ObjectFreezeLetsExemptObjectsRunOut) {
     EXPECT_EQ(StandInActions.object_updates, 2);
 }
 
+TEST_F(Objects, DamagedOwnerSideIsSkippedNotFollowed) {
+    GameObject* o = Spawn(F0(), 10);
+    o->owner = 7;  // no such side
+    DeleteObject(o);
+    RunObjects(&Battle);
+    EXPECT_EQ(StandInActions.object_updates, 0);
+    EXPECT_EQ(o->type, 0);  // still freed once marked
+}
+
 TEST_F(Objects, KindQueriesSeeOnlyTheOwnSide) {
     Spawn(F1(), 20);
     EXPECT_EQ(HasObjectOfKind(F1(), 20), 1);

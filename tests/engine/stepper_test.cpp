@@ -93,3 +93,28 @@ TEST(Stepper, ListsThePassesThatAreNotLinkedIn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Stepper, IntroAndRoundEndRunTheStatesWithoutInputAndPauseStandsStill) {
+    HarnessSetup setup;
+    setup.entry_state = STATE_INTRO;
+    HarnessStartRound(setup);
+    HarnessPad[0] = PAD_RIGHT;
+    for (int i = 0; i < 25; ++i) HarnessStepIntro();
+    EXPECT_EQ(F0()->state.current, STATE_STAND);  // the intro pose ran out by itself
+    EXPECT_EQ(F0()->pos_x, 6600);                 // no input reached it
+    HarnessStepFight();
+    HarnessStepFight();
+    EXPECT_EQ(F0()->state.current, STATE_WALK_FORWARD);
+    int16_t x = F0()->pos_x;
+    StateRecord before = F0()->state;
+    for (int i = 0; i < 10; ++i) HarnessStepPause();
+    EXPECT_EQ(F0()->pos_x, x);
+    EXPECT_EQ(F0()->state.step_frame, before.step_frame);
+    HarnessStepRoundEnd();
+    EXPECT_EQ(F0()->state.current, STATE_WALK_FORWARD);  // states run on
+    EXPECT_NE(F0()->pos_x, x);
+}
+
+}  // namespace

@@ -60,6 +60,7 @@ extern uint8_t HarnessPad[2];
 void HarnessStepFight();     // one fight frame
 void HarnessStepIntro();     // one round-intro frame
 void HarnessStepRoundEnd();  // one round-end frame
+void HarnessStepPause();     // one pause frame: the world stands still
 void HarnessRunFights(int frames);
 
 // Names of the passes of the fight frame whose hooks are not linked in,

@@ -19,78 +19,78 @@ void HarnessPass_HarnessScriptedInputs(BattleWorld* world);
 
 #define QV_PASS_HOOK(name) extern void HarnessPass_##name(BattleWorld* world) __attribute__((weak));
 
-// name, intro, fight, round end. Drawing, HUD and sound passes are left out.
+// name, intro, fight, round end, pause. Drawing, HUD and sound passes are left out.
 #define QV_PASS_TABLE(X)                         \
-    X(ClearEffectSoundFlags, 1, 1, 1)            \
-    X(UpdateRoundCall, 0, 1, 1)                  \
-    X(UpdateRoundResult, 0, 1, 1)                \
-    X(UpdateBattleStats, 0, 1, 0)                \
-    X(RefillTrainingGauges, 0, 1, 0)             \
-    X(RefillReplayGauges, 0, 1, 0)               \
-    X(CountDownFreeze, 1, 1, 1)                  \
-    X(LatchFreezeRequests, 1, 1, 1)              \
-    X(UpdateGaugesAndState, 1, 1, 1)             \
-    X(UpdatePowerUp, 1, 1, 1)                    \
-    X(UpdateTimedGuard, 1, 1, 1)                 \
-    X(UpdateParry, 1, 1, 1)                      \
-    X(UpdatePushGuard, 1, 1, 1)                  \
-    X(UpdateOpponentSide, 1, 1, 1)               \
-    X(ClearInputs, 1, 0, 1)                      \
-    X(SampleInputs, 0, 1, 0)                     \
-    X(HarnessScriptedInputs, 0, 1, 0)            \
-    X(RecordReplayFrame, 0, 1, 0)                \
-    X(RecognizeCommands, 0, 1, 0)                \
-    X(RecordInputHistory, 0, 1, 0)               \
-    X(RecordLearningTable, 0, 1, 0)              \
-    X(RunCpuPlayers, 0, 1, 0)                    \
-    X(ClearButtonsDuringCall, 0, 1, 0)           \
-    X(ClearCommandsDuringCall, 0, 1, 0)          \
-    X(ClearInputsAfterDecision, 0, 1, 0)         \
-    X(ClearCommandsAfterDecision, 0, 1, 0)       \
-    X(RunTransitions, 0, 1, 0)                   \
-    X(ClearVoiceRequests, 1, 1, 1)               \
-    X(RegenGuardGauge, 1, 1, 1)                  \
-    X(CompactObjects, 1, 1, 1)                   \
-    X(ApplyTurn, 1, 1, 1)                        \
-    X(ApplyPendingStateA, 1, 1, 1)               \
-    X(ApplyPendingStateB, 1, 1, 1)               \
-    X(ResetFrameMotion, 1, 1, 1)                 \
-    X(ResetPosture, 1, 1, 1)                     \
-    X(ClearSprites, 1, 1, 1)                     \
-    X(CountDownActionWindows, 1, 1, 1)           \
-    X(ClearAttackActive, 1, 1, 1)                \
-    X(ClearThrow, 1, 1, 1)                       \
-    X(CountDownDefence, 1, 1, 1)                 \
-    X(ClearVibrate, 1, 1, 1)                     \
-    X(RunFighterStates, 1, 1, 1)                 \
-    X(RecordAfterImages, 1, 1, 1)                \
-    X(UpdateCamera, 1, 1, 1)                     \
-    X(ApplyMotions, 1, 1, 1)                     \
-    X(PushFightersApart, 1, 1, 1)                \
-    X(ResolveThrows, 1, 1, 1)                    \
-    X(RunObjects, 1, 1, 1)                       \
-    X(RunEmptyPass7, 1, 1, 1)                    \
-    X(RunEmptyPass8, 1, 1, 1)                    \
-    X(DefaultUnsetSprites, 1, 1, 1)              \
-    X(ExpireActionWindows, 1, 1, 1)              \
-    X(RunEmptyPass1, 1, 1, 1)                    \
-    X(RunEmptyPass2, 1, 1, 1)                    \
-    X(RunEmptyPass3, 1, 1, 1)                    \
-    X(RunEmptyPass4, 1, 1, 1)                    \
-    X(RunEmptyPass5, 1, 1, 1)                    \
-    X(RunEmptyPass6, 1, 1, 1)                    \
-    X(UpdateShakeAndParticles, 1, 1, 1)          \
-    X(UpdateScreenEffects, 1, 1, 1)              \
-    X(UpdateEffects, 1, 1, 1)                    \
+    X(ClearEffectSoundFlags, 1, 1, 1, 0)            \
+    X(UpdateRoundCall, 0, 1, 1, 0)                  \
+    X(UpdateRoundResult, 0, 1, 1, 0)                \
+    X(UpdateBattleStats, 0, 1, 0, 0)                \
+    X(RefillTrainingGauges, 0, 1, 0, 0)             \
+    X(RefillReplayGauges, 0, 1, 0, 0)               \
+    X(CountDownFreeze, 1, 1, 1, 0)                  \
+    X(LatchFreezeRequests, 1, 1, 1, 0)              \
+    X(UpdateGaugesAndState, 1, 1, 1, 0)             \
+    X(UpdatePowerUp, 1, 1, 1, 0)                    \
+    X(UpdateTimedGuard, 1, 1, 1, 0)                 \
+    X(UpdateParry, 1, 1, 1, 0)                      \
+    X(UpdatePushGuard, 1, 1, 1, 0)                  \
+    X(UpdateOpponentSide, 1, 1, 1, 0)               \
+    X(ClearInputs, 1, 0, 1, 0)                      \
+    X(SampleInputs, 0, 1, 0, 0)                     \
+    X(HarnessScriptedInputs, 0, 1, 0, 0)            \
+    X(RecordReplayFrame, 0, 1, 0, 0)                \
+    X(RecognizeCommands, 0, 1, 0, 0)                \
+    X(RecordInputHistory, 0, 1, 0, 0)               \
+    X(RecordLearningTable, 0, 1, 0, 0)              \
+    X(RunCpuPlayers, 0, 1, 0, 0)                    \
+    X(ClearButtonsDuringCall, 0, 1, 0, 0)           \
+    X(ClearCommandsDuringCall, 0, 1, 0, 0)          \
+    X(ClearInputsAfterDecision, 0, 1, 0, 0)         \
+    X(ClearCommandsAfterDecision, 0, 1, 0, 0)       \
+    X(RunTransitions, 0, 1, 0, 0)                   \
+    X(ClearVoiceRequests, 1, 1, 1, 0)               \
+    X(RegenGuardGauge, 1, 1, 1, 0)                  \
+    X(CompactObjects, 1, 1, 1, 0)                   \
+    X(ApplyTurn, 1, 1, 1, 0)                        \
+    X(ApplyPendingStateA, 1, 1, 1, 0)               \
+    X(ApplyPendingStateB, 1, 1, 1, 0)               \
+    X(ResetFrameMotion, 1, 1, 1, 0)                 \
+    X(ResetPosture, 1, 1, 1, 0)                     \
+    X(ClearSprites, 1, 1, 1, 0)                     \
+    X(CountDownActionWindows, 1, 1, 1, 0)           \
+    X(ClearAttackActive, 1, 1, 1, 0)                \
+    X(ClearThrow, 1, 1, 1, 0)                       \
+    X(CountDownDefence, 1, 1, 1, 0)                 \
+    X(ClearVibrate, 1, 1, 1, 0)                     \
+    X(RunFighterStates, 1, 1, 1, 0)                 \
+    X(RecordAfterImages, 1, 1, 1, 0)                \
+    X(UpdateCamera, 1, 1, 1, 0)                     \
+    X(ApplyMotions, 1, 1, 1, 0)                     \
+    X(PushFightersApart, 1, 1, 1, 0)                \
+    X(ResolveThrows, 1, 1, 1, 0)                    \
+    X(RunObjects, 1, 1, 1, 0)                       \
+    X(RunEmptyPass7, 1, 1, 1, 1)                    \
+    X(RunEmptyPass8, 1, 1, 1, 1)                    \
+    X(DefaultUnsetSprites, 1, 1, 1, 1)              \
+    X(ExpireActionWindows, 1, 1, 1, 1)              \
+    X(RunEmptyPass1, 1, 1, 1, 1)                    \
+    X(RunEmptyPass2, 1, 1, 1, 1)                    \
+    X(RunEmptyPass3, 1, 1, 1, 1)                    \
+    X(RunEmptyPass4, 1, 1, 1, 1)                    \
+    X(RunEmptyPass5, 1, 1, 1, 1)                    \
+    X(RunEmptyPass6, 1, 1, 1, 1)                    \
+    X(UpdateShakeAndParticles, 1, 1, 1, 0)          \
+    X(UpdateScreenEffects, 1, 1, 1, 0)              \
+    X(UpdateEffects, 1, 1, 1, 0)                    \
     /* drawing passes run here in the game; the hit tests follow them */ \
-    X(ResolveHitsOnObjects, 0, 1, 0)             \
-    X(ResolveFighterHits, 0, 1, 0)               \
-    X(ResolveAttackClash, 0, 1, 0)               \
-    X(ResolveClashBoxHits, 0, 1, 0)              \
-    X(ResolveObjectClash, 0, 1, 0)               \
-    X(ResolveObjectHits, 0, 1, 0)
+    X(ResolveHitsOnObjects, 0, 1, 0, 0)             \
+    X(ResolveFighterHits, 0, 1, 0, 0)               \
+    X(ResolveAttackClash, 0, 1, 0, 0)               \
+    X(ResolveClashBoxHits, 0, 1, 0, 0)              \
+    X(ResolveObjectClash, 0, 1, 0, 0)               \
+    X(ResolveObjectHits, 0, 1, 0, 0)
 
-#define QV_DECLARE_HOOK(name, i, f, e) QV_PASS_HOOK(name)
+#define QV_DECLARE_HOOK(name, i, f, e, p) QV_PASS_HOOK(name)
 QV_PASS_TABLE(QV_DECLARE_HOOK)
 
 namespace {
@@ -101,16 +101,23 @@ struct PassEntry {
     bool intro;
     bool fight;
     bool round_end;
+    bool pause;
 };
 
-#define QV_PASS_ENTRY(name, i, f, e) {#name, HarnessPass_##name, i != 0, f != 0, e != 0},
+#define QV_PASS_ENTRY(name, i, f, e, p) {#name, HarnessPass_##name, i != 0, f != 0, e != 0, p != 0},
 const PassEntry kPasses[] = {QV_PASS_TABLE(QV_PASS_ENTRY)};
 
-enum Phase { PHASE_INTRO, PHASE_FIGHT, PHASE_ROUND_END };
+enum Phase { PHASE_INTRO, PHASE_FIGHT, PHASE_ROUND_END, PHASE_PAUSE };
 
 void RunPhase(Phase phase) {
     for (const PassEntry& p : kPasses) {
-        bool runs = phase == PHASE_INTRO ? p.intro : phase == PHASE_FIGHT ? p.fight : p.round_end;
+        bool runs = false;
+        switch (phase) {
+        case PHASE_INTRO: runs = p.intro; break;
+        case PHASE_FIGHT: runs = p.fight; break;
+        case PHASE_ROUND_END: runs = p.round_end; break;
+        case PHASE_PAUSE: runs = p.pause; break;
+        }
         if (runs && p.pass != nullptr) p.pass(&Battle);
     }
 }
@@ -163,6 +170,7 @@ void HarnessPass_HarnessScriptedInputs(BattleWorld* world) {
 void HarnessStepFight() { RunPhase(PHASE_FIGHT); }
 void HarnessStepIntro() { RunPhase(PHASE_INTRO); }
 void HarnessStepRoundEnd() { RunPhase(PHASE_ROUND_END); }
+void HarnessStepPause() { RunPhase(PHASE_PAUSE); }
 
 void HarnessRunFights(int frames) {
     for (int i = 0; i < frames; ++i) HarnessStepFight();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/battle.h"
@@ -13,6 +14,7 @@
 #include "engine/state_machine.h"
 #include "harness/harness.h"
 #include "harness/standin.h"
+#include "harness/standin_states.h"
 
 // Ids with fighter code.
 inline const int32_t kFighterIds[20] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20};
@@ -39,6 +41,7 @@ struct Snap {
     uint32_t guard;
     uint8_t combo_end;
     uint8_t defence_allowed;
+    uint8_t down;
     int16_t x;
     int16_t y;
 };
@@ -69,6 +72,7 @@ inline void RecordSnap(Fighter* f, StateRecord* s) {
     n.guard = f->guard_flags;
     n.combo_end = f->combo_end;
     n.defence_allowed = f->defence_allowed;
+    n.down = f->down;
     n.x = f->pos_x;
     n.y = f->pos_y;
     g_snaps[f == &Battle.fighters[0] ? 0 : 1].push_back(n);
@@ -80,6 +84,7 @@ inline void StartWith(int32_t id0, int32_t id1 = 0) {
     setup.fighter_id[0] = id0;
     setup.fighter_id[1] = id1;
     HarnessStartRound(setup);
+    StandInSharedStatesOn = true;
     HarnessStepFight();
     g_snaps[0].clear();
     g_snaps[1].clear();
@@ -125,6 +130,16 @@ inline int RunWhileIn(Fighter* f, int32_t state, int limit = 400) {
     for (size_t i = before; i < g_snaps[side].size(); ++i)
         if (g_snaps[side][i].state == state) ++frames;
     return frames;
+}
+
+// Steps fight frames while the side's current state is one of `states`.
+inline void RunWhileAny(Fighter* f, std::initializer_list<int32_t> states, int limit = 400) {
+    for (int i = 0; i < limit; ++i) {
+        bool in = false;
+        for (int32_t s : states) in = in || f->state.current == s;
+        if (!in) return;
+        HarnessStepFight();
+    }
 }
 
 inline std::vector<Snap> SnapsIn(int side, int32_t state) {
