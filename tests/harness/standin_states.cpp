@@ -6,7 +6,7 @@
 #include "harness/standin.h"
 #include "states/common.h"
 
-bool StandInSharedStatesOn = false;
+bool StandInSharedStatesOn = true;
 
 bool StandInSharedState(Fighter* fighter, StateRecord* state) {
     if (!StandInSharedStatesOn) return false;

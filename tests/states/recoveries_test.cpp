@@ -174,6 +174,7 @@ TEST(AirRecovery, NeutralKeepsTheLaunchMotion) {
 TEST(GroundRecovery, ForwardRollPassesThroughAndIsStrikeInvulnerableFiveFrames) {
     for (int32_t id : {0, 6}) {
         StartWith(id, 1);
+        F1()->pos_x = 7600;  // close: the roll goes through
         int16_t start = F0()->pos_x;
         RequestStateA(STATE_GROUND_RECOVERY_FORWARD, F0());
         HarnessStepFight();
@@ -194,6 +195,7 @@ TEST(GroundRecovery, ForwardRollPassesThroughAndIsStrikeInvulnerableFiveFrames) 
         EXPECT_TRUE(RecoveryWindowsOpen(run.back()));
         EXPECT_EQ(run.back().pending_a, STATE_STAND);
         EXPECT_EQ(F0()->pos_x - start, 2520);
+        EXPECT_GT(F0()->pos_x, F1()->pos_x);
         EXPECT_EQ(CountEffects(57), 10);
     }
     StartWith(6, 1);  // mar rolls through three pictures of eight frames
