@@ -244,3 +244,28 @@ TEST(Dodge, AirGuardCancelDiveTakenOutOfAnAirGuard) {
 }
 
 }  // namespace
+
+namespace {
+
+// 1900 above the floor the dive touches down in the move of the last frame of
+// step 8: still airborne at the end of that step, it goes back to step 1 with
+// the loop flag set, rolls for that step's 3 frames and then lands in step 9.
+TEST(Dodge, AirDodgeTouchingDownOnTheLastDiveFrameRollsOneStepMore) {
+    StartDefenceRound(ID_NAL, ID_HAT);
+    HoldDefenderInAir(7599 - 1900);
+    RequestStateA(STATE_AIR_DODGE_FORWARD, F1());
+    ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND); }, 100), 0);
+    std::vector<DefenderFrame> dive = RunOf(STATE_AIR_DODGE_FORWARD);
+    ASSERT_EQ(dive.size(), 36u);
+    EXPECT_EQ(dive[24].variant, 0);
+    EXPECT_EQ(dive[24].step, 1) << "back to step 1 after step 8";
+    EXPECT_EQ(dive[24].frame_local0, 1);
+    for (int i = 25; i < 28; ++i) {
+        EXPECT_EQ(dive[i].variant, 1) << i;
+        EXPECT_EQ(dive[i].motion.mode, MOTION_STEP) << i;
+        EXPECT_EQ(dive[i].strike_invuln, 0) << "the plain dive is open from the repeat on, frame " << i;
+    }
+    EXPECT_EQ(dive[28].step, 9);
+}
+
+}  // namespace
