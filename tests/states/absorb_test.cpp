@@ -41,7 +41,9 @@ TEST(Absorb, StanceAbsorbsFor57FramesThenIsOpenToCounterHitsUntilFrame82) {
             EXPECT_NE(r.counter_window, 0) << i;
         }
         EXPECT_EQ(r.ground_throw_invuln, 0) << "can be thrown throughout";
-        if (i < 81) EXPECT_EQ(r.windows[ACTION_KIND_A], 0) << i;
+        if (i < 81) {
+            EXPECT_EQ(r.windows[ACTION_KIND_A], 0) << i;
+        }
     }
     EXPECT_EQ(DefenderLog[first].sprite, 35);
     EXPECT_EQ(DefenderLog[first + 1].sprite, 36);

@@ -55,7 +55,9 @@ TEST_P(DodgeRoll, RollsThroughTheOpponentFor31Frames) {
             EXPECT_EQ(r.ground_throw_invuln, 0) << "no immunity to ground throws, frame " << i;
             EXPECT_NE(r.air_throw_invuln, 0) << i;
             EXPECT_EQ(r.guard_flags, 0u);
-            if (i < 30) EXPECT_EQ(r.windows[ACTION_KIND_MOVE], 0) << i;
+            if (i < 30) {
+                EXPECT_EQ(r.windows[ACTION_KIND_MOVE], 0) << i;
+            }
         }
     }
     EXPECT_EQ(roll[0].after_image_mode, 1);

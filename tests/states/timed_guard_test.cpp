@@ -51,7 +51,9 @@ TEST_P(TimedGuardGround, ImpactHoldsThroughTheHitStopThenTheStunSlidesAndStands)
         EXPECT_EQ(r.draw_layer, 4);
         EXPECT_EQ(r.guard_flags, (uint32_t)GUARD_STAND);
         EXPECT_EQ(r.vibrate, 0) << "a timed-guard stun does not shake";
-        if (i < c.still) EXPECT_EQ(r.motion.mode, MOTION_STOP) << i;
+        if (i < c.still) {
+            EXPECT_EQ(r.motion.mode, MOTION_STOP) << i;
+        }
         if (i == c.still) {
             EXPECT_EQ(r.motion.mode, MOTION_FRICTION_PUSH);
             EXPECT_EQ(r.motion.vx, c.speed) << "pushed away from the attacker on the left";
