@@ -1,0 +1,118 @@
+#pragma once
+// The frame every shared state routine has in common: routing of the shared
+// state ids, per-fighter row selection, the two step-counting schemes, the
+// recovery-frame preset, window presets and the recurring motion idioms.
+
+#include <cstdint>
+
+#include "engine/battle.h"
+
+// Picture tables hold one row per fighter id plus ray's second-form row.
+constexpr int PICTURE_ROWS = FIGHTER_IDS + 1;
+constexpr int RAY_SECOND_FORM_ROW = FIGHTER_IDS;
+constexpr int RAY_FIGHTER_ID = 4;
+constexpr int FAN_FIGHTER_ID = 8;
+
+constexpr int MAX_STEPS = 8;
+constexpr uint8_t NO_LOOP = 255;
+// Tables indexed by stun or by the size of the knock-back.
+constexpr int REACTION_TABLE_ROWS = 10;
+// Columns of a stun reaction's picture row.
+constexpr int STUN_COLUMNS = 10;
+
+// Step counts, durations and loop-back step of one fighter's row.
+struct StepTiming {
+    uint8_t count;
+    uint8_t loop;  // NO_LOOP: the last step repeats
+    uint8_t durations[MAX_STEPS];
+};
+
+// Sprite and box frame per step (-1 none).
+struct StepPictures {
+    int16_t sprites[MAX_STEPS];
+    int16_t boxes[MAX_STEPS];
+};
+
+// Sprite and box frame per column of a stun reaction.
+struct StunPictures {
+    int32_t sprites[STUN_COLUMNS];
+    int16_t boxes[STUN_COLUMNS];
+};
+
+struct Picture {
+    int32_t sprite;
+    int16_t box;
+};
+
+// ---- routing ----
+
+// Runs the shared routine of the fighter's current state. Returns 1 when the id
+// belongs to the shared part of this fighter's plan (the routine ran, or the id is
+// another defence system's block, for which nothing runs); 0 when the fighter's own
+// routine should run instead (every other id, and fan's own 134 and 135).
+// Ids without fighter code run nothing and return 0.
+uint8_t RunSharedState(Fighter* fighter, StateRecord* state);
+
+// First and last state id of the defence-system block a fighter id routes, or
+// 0, 0 for ids without code. A fighter without a defence system keeps the
+// timed-guard routing; every defence decision reads the table, so it never
+// enters those states.
+void SharedDefenceBlock(int32_t fighter_id, int32_t* first, int32_t* last);
+
+// 1 when the dispatcher of this fighter id sends the state id to a shared routine.
+uint8_t IsSharedStateRouted(int32_t fighter_id, int32_t state);
+
+// ---- rows ----
+
+// The fighter id from its player slot, kept within the per-fighter tables.
+int32_t SharedFighterId(const Fighter* fighter);
+// The picture row: ray's second form uses its alternate row.
+int32_t SharedPictureRow(const Fighter* fighter);
+uint8_t IsRaySecondForm(const Fighter* fighter);
+
+// ---- step tables (scheme 1) ----
+
+uint8_t IsFirstFrame(const StateRecord* state);
+// The step kept within the row, for reading pictures.
+int32_t CurrentStep(const StateRecord* state, const StepTiming* timing);
+uint8_t IsLastStep(const StateRecord* state, const StepTiming* timing);
+uint8_t IsLastFrameOfLastStep(const StateRecord* state, const StepTiming* timing);
+// step_frame += 1; on the step's duration the next step; past the last step the
+// loop-back step, or the last step again.
+void AdvanceStep(StateRecord* state, const StepTiming* timing);
+// Declares the sprite and box frame of the current step.
+void SetStepSprite(Fighter* fighter, const StateRecord* state, const StepTiming* timing,
+                   const StepPictures* pictures, int32_t layer);
+
+// ---- stun timing (scheme 2) ----
+
+int32_t StunRow(int32_t stun);            // 0..9
+int32_t KnockbackRow(int32_t knockback);  // size of the knock-back, 0..9
+int32_t StunColumn(int32_t counter, int32_t total);  // counter*10/total, 0..9
+
+// ---- motion idioms ----
+
+void StopMotion(Fighter* fighter);      // SetMotion(0, 0, 0, 0, MOTION_STOP)
+void StopMotionP1(Fighter* fighter);    // SetMotion(0, 0, 1, 0, MOTION_STOP)
+void HoldInPlace(Fighter* fighter);     // gravity 1 from vy -1: stays where it is
+
+// ---- window presets ----
+
+// Kinds 0..19 for the next pass: move, jump, D, power-up, the 13 attack kinds,
+// special, EX special and super; system and both power cancels closed.
+void OpenRecoveryWindows(Fighter* fighter);
+// Only the system kind (stand/crouch switch, recovery choice); the rest declared closed.
+void OpenSystemWindowOnly(Fighter* fighter);
+// Every basic, attack and special kind declared closed.
+void DeclareWindowsClosed(Fighter* fighter);
+// No attack this frame.
+void DeclareNoAttack(Fighter* fighter);
+
+// The recovery frame of a ground reaction: the reaction is over, kinds 0..19
+// are offered, 16 frames of throw invulnerability, then stand or crouch.
+void DeclareGroundRecoveryFrame(Fighter* fighter, uint32_t guard_flags, int32_t next_state);
+
+// voice first + rand() % count of the fighter's recovery voices.
+int32_t PickRecoveryVoice(const Fighter* fighter);
+// Ten recovery sparks, pop-up text 5 and the recovery voice.
+void AnnounceRecovery(Fighter* fighter, int32_t spark_kind, int16_t x, int16_t y);
