@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,22 @@
 
 namespace {
 
+// A scratch folder for the two files, removed when the run ends.
+struct ScratchFolder {
+    std::string path;
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
 std::string Folder() {
-    static std::string folder;
+    static ScratchFolder scratch;
+    std::string& folder = scratch.path;
     if (folder.empty()) {
         char name[] = "/tmp/quorvane_palette_fuzz_XXXXXX";
-        folder = mkdtemp(name) ? name : "/tmp";
+        if (!mkdtemp(name)) __builtin_trap();
+        folder = name;
         uint8_t colours[1024] = {};
         uint8_t pixels[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
         uint32_t rgb[4] = {0x102030, 0x405060, 0x708090, 0xA0B0C0};

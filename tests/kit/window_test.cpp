@@ -48,6 +48,14 @@ TEST(KitWindow, ChildShowsTheBackBuffer) {
   }
   EXPECT_EQ(ProcessMessage(), 0);
   EXPECT_EQ(ShutdownKit(), 0);
+
+  // Full screen: a desktop-sized window that takes the same buffer.
+  ChangeWindowMode(0);
+  ASSERT_EQ(StartKit(), 0);
+  DrawRect(0, 0, 640, 480, MakeColor(0, 0, 255), 1);
+  EXPECT_EQ(FlipScreen(), 0);
+  EXPECT_EQ(ProcessMessage(), 0);
+  EXPECT_EQ(ShutdownKit(), 0);
 }
 
 TEST(KitWindow, OpensUnderXvfbAndPresentsTheBackBuffer) {
@@ -63,12 +71,19 @@ TEST(KitWindow, OpensUnderXvfbAndPresentsTheBackBuffer) {
                         "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
                         "timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' '" +
                         self + "' --gtest_filter=KitWindow.ChildShowsTheBackBuffer 2>&1";
-  FILE* p = popen(command.c_str(), "r");
-  ASSERT_NE(p, nullptr);
+  // xvfb-run -a can lose the race for a display number to another X server
+  // starting at the same moment; only then is the run tried again.
   std::string output;
-  char line[512];
-  while (std::fgets(line, sizeof line, p)) output += line;
-  int status = pclose(p);
+  int status = -1;
+  for (int attempt = 0; attempt < 3; attempt++) {
+    FILE* p = popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    output.clear();
+    char line[512];
+    while (std::fgets(line, sizeof line, p)) output += line;
+    status = pclose(p);
+    if (output.find("[ RUN      ] KitWindow.ChildShowsTheBackBuffer") != std::string::npos) break;
+  }
   EXPECT_EQ(status, 0) << output;
   EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
   EXPECT_EQ(access(shot.c_str(), R_OK), 0);

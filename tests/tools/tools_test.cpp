@@ -60,6 +60,26 @@ TEST_F(Tools, HeadlessRunOnPlaceholderDataShowsTheBenchmarkAndEndsOnEsc) {
     EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
 }
 
+TEST_F(Tools, HeadlessScriptFile) {
+    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    const std::string script =
+        "# right Ctrl for the first frame, a pad press, a picture, then Esc\n"
+        "1 key 157 1\n"
+        "2 key 157 0\n"
+        "3 pad 1 0x10   # joypad 1, button 1\n"
+        "12 shot shot12.png\n"
+        "20 key 1 1\n";
+    WriteBytes("script.txt", std::vector<uint8_t>(script.begin(), script.end()));
+    std::string out;
+    EXPECT_EQ(Run(Program("headless") + " --dir game --script script.txt", &out), EXIT_FORCED) << out;
+    EXPECT_NE(out.find("frames: 20\n"), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::exists("shot12.png")) << "named from where the runner started";
+
+    WriteBytes("bad.txt", std::vector<uint8_t>{'1', ' ', 'j', 'u', 'm', 'p', '\n'});
+    EXPECT_EQ(Run(Program("headless") + " --script bad.txt", &out), 64) << out;
+    EXPECT_NE(out.find("bad.txt:1"), std::string::npos) << out;
+}
+
 TEST_F(Tools, PlaceholderDataReadsBackThroughTheGame) {
     ASSERT_EQ(Run(Program("placeholder") + " ."), 0);
     ASSERT_EQ(StartKit(), 0);
