@@ -4,6 +4,8 @@
 
 #include "states/shared_states.h"
 
+#include "states/common.h"
+
 #include "battle/services.h"
 #include "engine/declare.h"
 #include "engine/motion.h"
@@ -12,7 +14,7 @@
 
 namespace {
 
-constexpr int MAX_STEPS = 17;
+constexpr int ABSORB_STEPS = 17;
 constexpr int RECOIL_COLUMNS = 10;
 constexpr int32_t ABSORB_FRAMES = 57;   // frames of the stance that absorb
 constexpr int32_t RECOIL_FRAMES = 26;
@@ -21,13 +23,13 @@ constexpr uint32_t ABSORB_GUARD = GUARD_ABSORB | GUARD_STAND | GUARD_CROUCH;  //
 
 struct AbsorbRow {
     uint8_t ground_steps;
-    uint8_t ground_duration[MAX_STEPS];
-    int16_t ground_sprite[MAX_STEPS];
-    int16_t ground_box_frame[MAX_STEPS];
+    uint8_t ground_duration[ABSORB_STEPS];
+    int16_t ground_sprite[ABSORB_STEPS];
+    int16_t ground_box_frame[ABSORB_STEPS];
     uint8_t air_steps;
-    uint16_t air_duration[MAX_STEPS];
-    int16_t air_sprite[MAX_STEPS];
-    int16_t air_box_frame[MAX_STEPS];
+    uint16_t air_duration[ABSORB_STEPS];
+    int16_t air_sprite[ABSORB_STEPS];
+    int16_t air_box_frame[ABSORB_STEPS];
     uint8_t recoil_pictures;  // the first n columns of the recoil rows are used
     int16_t recoil_sprite[RECOIL_COLUMNS];
     int16_t recoil_box_frame[RECOIL_COLUMNS];
@@ -110,27 +112,11 @@ constexpr AbsorbRow ROWS[FIGHTER_IDS] = {
     HAN,  NONE, NONE, NONE, MAK,  NONE, NONE, NONE, MIK,  HAN, NONE,  // 11..21
 };
 
-const AbsorbRow* RowOf(const Fighter* fighter) {
-    int32_t id = fighter->player != nullptr ? fighter->player->fighter_id : FIGHTER_IDS - 1;
-    if (id < 0 || id >= FIGHTER_IDS) id = FIGHTER_IDS - 1;
-    return &ROWS[id];
-}
+const AbsorbRow* RowOf(const Fighter* fighter) { return &ROWS[SharedFighterId(fighter)]; }
 
 int32_t Clamp(int32_t value, int32_t count) {
     if (count <= 0 || value < 0) return 0;
     return value < count ? value : count - 1;
-}
-
-void OpenRecoveryWindows(Fighter* fighter) {
-    OpenBasicActionWindows(fighter, 1, 1, 1, 1, 0);
-    OpenAttackActionWindows(fighter, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-    OpenSpecialActionWindows(fighter, 1, 1, 1, 0, 0);
-}
-
-void CloseDeclaredWindows(Fighter* fighter) {
-    OpenBasicActionWindows(fighter, 0, 0, 0, 0, 0);
-    OpenAttackActionWindows(fighter, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    OpenSpecialActionWindows(fighter, 0, 0, 0, 0, 0);
 }
 
 // Taken out of a guard impact the stance is a guard cancel and says so.
@@ -153,10 +139,10 @@ void DeclareStanceDefence(Fighter* fighter, const StateRecord* state) {
 
 // One frame of the stance on the ground table (44, and 47 once landed).
 void RunGroundStanceFrame(Fighter* fighter, StateRecord* state, const AbsorbRow* row) {
-    if (state->step == 0 && state->step_frame == 0) AnnounceStance(fighter, state);
+    if (IsFirstFrame(state)) AnnounceStance(fighter, state);
     int32_t count = row->ground_steps;
     int32_t i = Clamp(state->step, count);
-    SetMotion(fighter, 0, 0, 0, 0, MOTION_STOP);
+    StopMotion(fighter);
     SetPosture(fighter, 0, 0, 1);
     if (count > 0) {
         SetSprite(fighter, row->ground_sprite[i], 4, row->ground_box_frame[i]);
@@ -225,7 +211,7 @@ void RunAirAbsorbStance(Fighter* fighter, StateRecord* state) {
         return;
     }
 
-    if (state->step == 0 && state->step_frame == 0) {
+    if (IsFirstFrame(state)) {
         AnnounceStance(fighter, state);
         SetMotion(fighter, 0, -22, 0, 5, MOTION_GRAVITY);  // a small hop, then the fall
     }
@@ -264,7 +250,7 @@ void RunAbsorbRecoil(Fighter* fighter, StateRecord* state) {
         SetMotion(fighter, (int16_t)(60 * state->knockback_dir), 0, 95, state->hit_by_object == 0 ? 1 : 0,
                   MOTION_FRICTION_PUSH);
     }
-    if (fighter->motion.mode == MOTION_CLEARED) SetMotion(fighter, 0, 0, 1, 0, MOTION_STOP);
+    if (fighter->motion.mode == MOTION_CLEARED) StopMotionP1(fighter);
     SetPosture(fighter, 0, 0, 1);
     ShowRecoil(fighter, row, k, false);
     ClearAttack(fighter);
@@ -278,7 +264,7 @@ void RunAbsorbRecoil(Fighter* fighter, StateRecord* state) {
         SetDefenceState(fighter, 0, 16, 16, 0, ABSORB_GUARD);
         RequestStateA(STATE_STAND, fighter);
     } else {
-        CloseDeclaredWindows(fighter);
+        DeclareWindowsClosed(fighter);
         SetDefenceState(fighter, 0, 1, 1, 0, ABSORB_GUARD);
     }
 }
@@ -291,7 +277,7 @@ void RunAirAbsorbRecoil(Fighter* fighter, StateRecord* state) {
         // Reached the floor: straight to stand, not to the landing state.
         SpawnEffect(3, fighter->facing, fighter->pos_x, fighter->pos_y);
         PlayEffectSound(4);
-        SetMotion(fighter, 0, 0, 0, 0, MOTION_STOP);
+        StopMotion(fighter);
         SetPosture(fighter, 0, 0, 1);
         ShowRecoil(fighter, row, k, true);
         ClearAttack(fighter);
@@ -318,7 +304,7 @@ void RunAirAbsorbRecoil(Fighter* fighter, StateRecord* state) {
         state->variant = 2;
         RequestStateB(STATE_FALL, fighter);  // the hop keeps running into the fall
     } else {
-        CloseDeclaredWindows(fighter);
+        DeclareWindowsClosed(fighter);
         SetDefenceState(fighter, 0, 1, 1, 0, ABSORB_GUARD);
     }
 }

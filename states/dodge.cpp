@@ -3,6 +3,8 @@
 
 #include "states/shared_states.h"
 
+#include "states/common.h"
+
 #include "battle/services.h"
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -23,7 +25,6 @@ constexpr uint8_t AIR_DURATION[AIR_STEPS] = {1, 3, 3, 3, 3, 3, 3, 3, 3, 8};
 constexpr int16_t ROLL_SPEED = 90;
 constexpr int16_t BACK_SPEED = -79;
 constexpr uint16_t GUARD_CANCEL_COST = 500;
-constexpr int RAY = 4;
 
 struct GroundPictures {
     int16_t sprite[GROUND_STEPS];
@@ -80,16 +81,6 @@ constexpr VoiceRow VOICE_ROWS[FIGHTER_IDS] = {
     {0, 0}, {35, 1}, {0, 0}, {0, 0}, {0, 0},  {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
 };
 
-int32_t IdOf(const Fighter* fighter) {
-    int32_t id = fighter->player != nullptr ? fighter->player->fighter_id : FIGHTER_IDS - 1;
-    return (id >= 0 && id < FIGHTER_IDS) ? id : FIGHTER_IDS - 1;
-}
-
-// ray's second form draws the alternate rows with the same timing.
-bool IsRaySecondForm(const Fighter* fighter) {
-    return IdOf(fighter) == RAY && fighter->fighter_flags[FIGHTER_FLAG_RAY_FORM] == 1;
-}
-
 int32_t StepIndex(int32_t step, int32_t count) {
     if (step < 0) return 0;
     return step < count ? step : count - 1;
@@ -103,7 +94,7 @@ void StartDodge(Fighter* fighter, bool guard_cancel, bool air) {
     if (guard_cancel) RequestFreeze(fighter, 8, 8, 8, 8, 8, 8);
     SetAfterImage(fighter, 1, 255);
     if (guard_cancel) SpawnEffect(39, fighter->facing, fighter->pos_x, (int16_t)(fighter->pos_y - 500));
-    const VoiceRow* voice = &VOICE_ROWS[IdOf(fighter)];
+    const VoiceRow* voice = &VOICE_ROWS[SharedFighterId(fighter)];
     if (voice->count > 0) RequestVoice(fighter, 8, voice->base + GameRandom() % voice->count, 100);
     if (guard_cancel) PushPopupText(fighter, 13);
 }
@@ -113,9 +104,7 @@ void StartDodge(Fighter* fighter, bool guard_cancel, bool air) {
 void DeclareExit(Fighter* fighter, bool last) {
     if (last) {
         SetAfterImage(fighter, 0, 255);
-        OpenBasicActionWindows(fighter, 1, 1, 1, 1, 0);
-        OpenAttackActionWindows(fighter, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-        OpenSpecialActionWindows(fighter, 1, 1, 1, 0, 0);
+        OpenRecoveryWindows(fighter);
         RequestStateA(STATE_STAND, fighter);
     } else {
         CloseActionWindows(fighter->action_windows);
@@ -135,25 +124,25 @@ bool Advance(StateRecord* state, const uint8_t* duration, int32_t count) {
 
 void RunGroundDodge(Fighter* fighter, StateRecord* state, bool back, bool guard_cancel) {
     const GroundPictures* rows = back ? HOP_ROWS : ROLL_ROWS;
-    const GroundPictures* pictures = &rows[IdOf(fighter)];
-    if (IsRaySecondForm(fighter)) pictures = back ? &RAY2_HOP : &RAY2_ROLL;
+    const GroundPictures* pictures = &rows[SharedFighterId(fighter)];
+    if (IsRaySecondForm(fighter)) pictures = back ? &RAY2_HOP : &RAY2_ROLL;  // same timing
 
     int32_t step = StepIndex(state->step, GROUND_STEPS);
-    if (state->step == 0 && state->step_frame == 0) StartDodge(fighter, guard_cancel, false);
+    if (IsFirstFrame(state)) StartDodge(fighter, guard_cancel, false);
 
     bool ends = step == 0 || step == GROUND_STEPS - 1;  // the standing steps
     uint16_t strike = (guard_cancel || step <= 4) ? 1 : 0;
     if (!back) {
         // Through the opponent: not pushable while rolling.
         if (ends) {
-            SetMotion(fighter, 0, 0, 0, 0, MOTION_STOP);
+            StopMotion(fighter);
         } else {
             SetMotion(fighter, (int16_t)(fighter->facing * ROLL_SPEED), 0, 1, 0, MOTION_STEP);
         }
         SetPosture(fighter, 0, 0, ends ? 1 : 0);
     } else {
         if (ends) {
-            SetMotion(fighter, 0, 0, 0, 0, MOTION_STOP);
+            StopMotion(fighter);
         } else if (step == 1 && state->step_frame == 0) {
             SetMotion(fighter, (int16_t)(fighter->facing * BACK_SPEED), -52, 0, 5, MOTION_GRAVITY);
         }
@@ -179,7 +168,7 @@ void RunGroundDodge(Fighter* fighter, StateRecord* state, bool back, bool guard_
 }
 
 void RunAirDodge(Fighter* fighter, StateRecord* state, bool back, bool guard_cancel) {
-    const AirPictures* pictures = IsRaySecondForm(fighter) ? &RAY2_DIVE : &DIVE_ROWS[IdOf(fighter)];
+    const AirPictures* pictures = IsRaySecondForm(fighter) ? &RAY2_DIVE : &DIVE_ROWS[SharedFighterId(fighter)];
     int16_t speed = back ? BACK_SPEED : ROLL_SPEED;
     int32_t& landed = state->variant;
     int32_t& repeated = state->frame_locals[0];
@@ -188,14 +177,14 @@ void RunAirDodge(Fighter* fighter, StateRecord* state, bool back, bool guard_can
     if (state->step > 0 && fighter->motion.mode == MOTION_CLEARED) landed = 1;
 
     int32_t step = StepIndex(state->step, AIR_STEPS);
-    if (state->step == 0 && state->step_frame == 0) StartDodge(fighter, guard_cancel, true);
+    if (IsFirstFrame(state)) StartDodge(fighter, guard_cancel, true);
 
     if (step == 0) {
-        SetMotion(fighter, 0, -1, 0, 1, MOTION_GRAVITY);  // one frame in place
+        HoldInPlace(fighter);  // one frame in place
     } else if (step == 1 && state->step_frame == 0 && repeated == 0) {
         SetMotion(fighter, (int16_t)(fighter->facing * speed), 20, 0, 5, MOTION_GRAVITY);  // the dive
     } else if (step == AIR_LAST_STEP) {
-        SetMotion(fighter, 0, 0, 0, 0, MOTION_STOP);
+        StopMotion(fighter);
     } else if (landed == 1) {
         SetMotion(fighter, (int16_t)(fighter->facing * speed), 0, 1, 0, MOTION_STEP);  // rolls on
     }

@@ -3,6 +3,8 @@
 
 #include "states/shared_states.h"
 
+#include "states/common.h"
+
 #include "battle/services.h"
 #include "engine/declare.h"
 #include "engine/motion.h"
@@ -11,15 +13,15 @@
 
 namespace {
 
-constexpr int MAX_STEPS = 3;
+constexpr int PARRY_STEPS = 3;
 constexpr int32_t RECOVERY_FRAMES = 17;
 constexpr int32_t OBJECT_RECOVERY_CUT = 8;
 
 struct ParryRow {
     uint8_t steps;  // the last step holds (255) beyond the recovery's length
-    uint8_t duration[MAX_STEPS];
-    int16_t sprite[MAX_STEPS];
-    int16_t box_frame[MAX_STEPS];
+    uint8_t duration[PARRY_STEPS];
+    int16_t sprite[PARRY_STEPS];
+    int16_t box_frame[PARRY_STEPS];
 };
 
 constexpr ParryRow NONE = {0, {0, 0, 0}, {-1, -1, -1}, {-1, -1, -1}};
@@ -61,11 +63,6 @@ constexpr ParryRow AIR_ROWS[FIGHTER_IDS] = {
     NONE, NONE, NONE,                                                  // 19..21
 };
 
-int32_t RowOf(const Fighter* fighter) {
-    int32_t id = fighter->player != nullptr ? fighter->player->fighter_id : FIGHTER_IDS - 1;
-    return (id >= 0 && id < FIGHTER_IDS) ? id : FIGHTER_IDS - 1;
-}
-
 // The step as an index the row really has.
 int32_t StepIndex(const ParryRow* row, int32_t step) {
     if (row->steps == 0 || step < 0) return 0;
@@ -97,8 +94,8 @@ int32_t RecoveryLength(const StateRecord* state) {
 }
 
 void RunGroundParry(Fighter* fighter, StateRecord* state, uint8_t crouching, const ParryRow* rows) {
-    const ParryRow* row = &rows[RowOf(fighter)];
-    SetMotion(fighter, 0, 0, 0, 0, MOTION_STOP);
+    const ParryRow* row = &rows[SharedFighterId(fighter)];
+    StopMotion(fighter);
     SetPosture(fighter, 0, crouching, 1);
     ShowStep(fighter, row, state);
     ClearAttack(fighter);
@@ -107,9 +104,7 @@ void RunGroundParry(Fighter* fighter, StateRecord* state, uint8_t crouching, con
 
     state->frame_locals[0] += 1;
     if (state->frame_locals[0] >= RecoveryLength(state)) {
-        OpenBasicActionWindows(fighter, 1, 1, 1, 1, 0);
-        OpenAttackActionWindows(fighter, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-        OpenSpecialActionWindows(fighter, 1, 1, 1, 0, 0);
+        OpenRecoveryWindows(fighter);
         SetDefenceState(fighter, 1, 16, 16, 0, 0);
         RequestStateA(crouching ? STATE_CROUCH : STATE_STAND, fighter);
     } else {
@@ -126,7 +121,7 @@ void RunStandParry(Fighter* fighter, StateRecord* state) { RunGroundParry(fighte
 void RunCrouchParry(Fighter* fighter, StateRecord* state) { RunGroundParry(fighter, state, 1, CROUCH_ROWS); }
 
 void RunAirParry(Fighter* fighter, StateRecord* state) {
-    const ParryRow* row = &AIR_ROWS[RowOf(fighter)];
+    const ParryRow* row = &AIR_ROWS[SharedFighterId(fighter)];
     // Set anew every frame: the fighter hangs at the height where it parried.
     SetMotion(fighter, 0, -5, 0, 5, MOTION_GRAVITY);
     SetPosture(fighter, 1, 0, 1);

@@ -4,6 +4,8 @@
 
 #include "states/shared_states.h"
 
+#include "states/common.h"
+
 #include "battle/services.h"
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr int COLUMNS = 10;
+constexpr int COLUMNS = STUN_COLUMNS;
 constexpr int MAX_STANCE_STEPS = 3;
 
 constexpr uint32_t GUARD_FLAGS_STAND = GUARD_PUSH | GUARD_AIR_ANY | GUARD_STAND;                 // 0x45
@@ -82,22 +84,9 @@ constexpr StanceRow STANCE_ROWS[FIGHTER_IDS] = {
     NO_STANCE, NO_STANCE, NO_STANCE, NO_STANCE, NO_STANCE,  NO_STANCE,
 };
 
-int32_t RowOf(const Fighter* fighter) {
-    int32_t id = fighter->player != nullptr ? fighter->player->fighter_id : FIGHTER_IDS - 1;
-    return (id >= 0 && id < FIGHTER_IDS) ? id : FIGHTER_IDS - 1;
-}
-
 void ShowColumn(Fighter* fighter, const PictureRow* row, int32_t c, int32_t total) {
-    int32_t column = c * COLUMNS / total;
-    if (column < 0) column = 0;
-    if (column >= COLUMNS) column = COLUMNS - 1;
+    int32_t column = StunColumn(c, total);
     SetSprite(fighter, row->sprite[column], 4, row->box_frame[column]);
-}
-
-void OpenRecoveryWindows(Fighter* fighter) {
-    OpenBasicActionWindows(fighter, 1, 1, 1, 1, 0);
-    OpenAttackActionWindows(fighter, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-    OpenSpecialActionWindows(fighter, 1, 1, 1, 0, 0);
 }
 
 // Jump, D, power-up, A, B, C, the command normals and the air command normal.
@@ -105,12 +94,6 @@ void OpenAirWindows(Fighter* fighter) {
     OpenBasicActionWindows(fighter, 0, 1, 1, 1, 0);
     OpenAttackActionWindows(fighter, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0);
     OpenSpecialActionWindows(fighter, 1, 1, 1, 0, 0);
-}
-
-void CloseDeclaredWindows(Fighter* fighter, uint8_t system) {
-    OpenBasicActionWindows(fighter, 0, 0, 0, 0, system);
-    OpenAttackActionWindows(fighter, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    OpenSpecialActionWindows(fighter, 0, 0, 0, 0, 0);
 }
 
 // A projectile's push guard shoves nobody.
@@ -126,11 +109,11 @@ void RunGroundStun(Fighter* fighter, StateRecord* state, uint8_t crouching) {
     int32_t c = state->reaction_locals[0];
     uint32_t guard = crouching ? GUARD_FLAGS_CROUCH : GUARD_FLAGS_STAND;
 
-    SetMotion(fighter, 0, 0, 0, 0, MOTION_STOP);  // the defender never slides
+    StopMotion(fighter);  // the defender never slides
     if (c == stun / 2) ShoveAttacker(fighter, state);
     SetPosture(fighter, 0, crouching, 1);
     const PictureRow* rows = crouching ? CROUCH_STUN_ROWS : STAND_STUN_ROWS;
-    ShowColumn(fighter, &rows[RowOf(fighter)], c, total);
+    ShowColumn(fighter, &rows[SharedFighterId(fighter)], c, total);
     ClearAttack(fighter);
     SetAttackActive(fighter, 0);
 
@@ -139,12 +122,12 @@ void RunGroundStun(Fighter* fighter, StateRecord* state, uint8_t crouching) {
     state->reaction_locals[0] = c;
     if (c >= total) {
         SetComboEndFlag(fighter, 1);
-        SetMotion(fighter, 0, 0, 0, 0, MOTION_STOP);
+        StopMotion(fighter);
         OpenRecoveryWindows(fighter);
         SetDefenceState(fighter, 0, 16, 16, 0, guard);
         RequestStateA(crouching ? STATE_CROUCH : STATE_STAND, fighter);
     } else {
-        CloseDeclaredWindows(fighter, 1);
+        OpenSystemWindowOnly(fighter);  // it carries the stand/crouch switch
         SetDefenceState(fighter, 0, 1, 1, 0, guard);
     }
 }
@@ -167,9 +150,9 @@ int32_t StanceStep(const StanceRow* row, const StateRecord* state) {
 }
 
 void RunGroundStance(Fighter* fighter, StateRecord* state, uint8_t crouching) {
-    const StanceRow* row = &STANCE_ROWS[RowOf(fighter)];
+    const StanceRow* row = &STANCE_ROWS[SharedFighterId(fighter)];
     if (state->frame_locals[0] == 0) PlayEffectSound(34);
-    SetMotion(fighter, 0, 0, 0, 0, MOTION_STOP);
+    StopMotion(fighter);
     SetPosture(fighter, 0, crouching, 1);
     int32_t i = StanceStep(row, state);
     if (crouching) {
@@ -194,12 +177,12 @@ void RunAirPushGuardStun(Fighter* fighter, StateRecord* state) {
     int32_t stun = state->stun < 0 ? 0 : state->stun;
     int32_t total = 4 * stun + 2;
     int32_t c = state->step_frame;
-    const PictureRow* row = &AIR_STUN_ROWS[RowOf(fighter)];
+    const PictureRow* row = &AIR_STUN_ROWS[SharedFighterId(fighter)];
 
     if (fighter->motion.mode == MOTION_CLEARED) {
         // Landed: no dust and no sound, unlike the plain air guard stun.
         SetComboEndFlag(fighter, 1);
-        SetMotion(fighter, 0, 0, 0, 0, MOTION_STOP);
+        StopMotion(fighter);
         SetPosture(fighter, 0, 0, 1);
         ShowColumn(fighter, row, c, total);
         ClearAttack(fighter);
@@ -212,7 +195,7 @@ void RunAirPushGuardStun(Fighter* fighter, StateRecord* state) {
     }
 
     if (c < stun / 2) {
-        SetMotion(fighter, 0, -1, 0, 1, MOTION_GRAVITY);  // hangs in the air
+        HoldInPlace(fighter);  // hangs in the air
     } else if (c == stun / 2) {
         SetMotion(fighter, 0, -74, 0, 5, MOTION_GRAVITY);  // straight up, no drift
         ShoveAttacker(fighter, state);
@@ -231,7 +214,7 @@ void RunAirPushGuardStun(Fighter* fighter, StateRecord* state) {
         state->variant = 1;
         RequestStateB(STATE_FALL, fighter);  // the upward motion keeps running
     } else {
-        CloseDeclaredWindows(fighter, 0);
+        DeclareWindowsClosed(fighter);
         SetDefenceState(fighter, 0, 1, 1, 0, GUARD_FLAGS_AIR);
     }
 }
@@ -243,11 +226,11 @@ void RunStandPushGuard(Fighter* fighter, StateRecord* state) { RunGroundStance(f
 void RunCrouchPushGuard(Fighter* fighter, StateRecord* state) { RunGroundStance(fighter, state, 1); }
 
 void RunAirPushGuard(Fighter* fighter, StateRecord* state) {
-    const StanceRow* row = &STANCE_ROWS[RowOf(fighter)];
+    const StanceRow* row = &STANCE_ROWS[SharedFighterId(fighter)];
     if (fighter->motion.mode == MOTION_CLEARED) {
         SpawnEffect(3, fighter->facing, fighter->pos_x, fighter->pos_y);
         PlayEffectSound(4);
-        SetMotion(fighter, 0, 0, 0, 0, MOTION_STOP);
+        StopMotion(fighter);
         SetPosture(fighter, 0, 0, 1);
         SetSprite(fighter, row->landing_sprite, 3, row->landing_box_frame);  // 3 keeps the layer
         ClearAttack(fighter);

@@ -4,6 +4,8 @@
 
 #include "states/shared_states.h"
 
+#include "states/common.h"
+
 #include "battle/services.h"
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -13,8 +15,7 @@
 
 namespace {
 
-constexpr int COLUMNS = 10;
-constexpr int STUN_ROWS = 10;
+constexpr int COLUMNS = STUN_COLUMNS;
 
 struct PictureRow {
     int16_t sprite[COLUMNS];
@@ -46,32 +47,12 @@ constexpr PictureRow AIR_STUN_ROWS[FIGHTER_IDS] = {
 
 // Ground push-back by stun: the speed rises with the stun, unlike the plain
 // guard stun's.
-constexpr int16_t PUSH_SPEED[STUN_ROWS] = {74, 85, 87, 89, 106, 122, 144, 170, 183, 317};
-constexpr int16_t PUSH_FRICTION[STUN_ROWS] = {62, 71, 79, 85, 87, 89, 90, 91, 92, 89};
-
-// Ids outside the roster fall on row 21, which has no pictures.
-int32_t RowOf(const Fighter* fighter) {
-    int32_t id = fighter->player != nullptr ? fighter->player->fighter_id : FIGHTER_IDS - 1;
-    return (id >= 0 && id < FIGHTER_IDS) ? id : FIGHTER_IDS - 1;
-}
-
-// The stun level as a table row; the hit chain never passes more than 9.
-int32_t StunRow(int32_t stun) {
-    if (stun < 0) return 0;
-    return stun < STUN_ROWS ? stun : STUN_ROWS - 1;
-}
+constexpr int16_t PUSH_SPEED[REACTION_TABLE_ROWS] = {74, 85, 87, 89, 106, 122, 144, 170, 183, 317};
+constexpr int16_t PUSH_FRICTION[REACTION_TABLE_ROWS] = {62, 71, 79, 85, 87, 89, 90, 91, 92, 89};
 
 void ShowColumn(Fighter* fighter, const PictureRow* row, int32_t c, int32_t total) {
-    int32_t column = c * COLUMNS / total;
-    if (column < 0) column = 0;
-    if (column >= COLUMNS) column = COLUMNS - 1;
+    int32_t column = StunColumn(c, total);
     SetSprite(fighter, row->sprite[column], 4, row->box_frame[column]);
-}
-
-void OpenRecoveryWindows(Fighter* fighter) {
-    OpenBasicActionWindows(fighter, 1, 1, 1, 1, 0);
-    OpenAttackActionWindows(fighter, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-    OpenSpecialActionWindows(fighter, 1, 1, 1, 0, 0);
 }
 
 void RunGroundStun(Fighter* fighter, StateRecord* state, uint8_t crouching) {
@@ -79,20 +60,20 @@ void RunGroundStun(Fighter* fighter, StateRecord* state, uint8_t crouching) {
     int32_t half = stun / 2;
     int32_t total = 4 * stun + 2;
     int32_t c = state->reaction_locals[0];
-    int32_t row = StunRow(stun);
+    int32_t row = StunRow(stun);  // the hit chain never passes more than 9
     uint32_t guard = crouching ? GUARD_CROUCH : GUARD_STAND;
 
     if (c < half) {
-        SetMotion(fighter, 0, 0, 1, 0, MOTION_STOP);
+        StopMotionP1(fighter);
     } else if (c == half) {
         SetMotion(fighter, (int16_t)(PUSH_SPEED[row] * state->knockback_dir), 0, PUSH_FRICTION[row],
                   state->hit_by_object == 0 ? 1 : 0, MOTION_FRICTION_PUSH);
     } else if (fighter->motion.mode == MOTION_CLEARED) {
-        SetMotion(fighter, 0, 0, 1, 0, MOTION_STOP);
+        StopMotionP1(fighter);
     }
     SetPosture(fighter, 0, crouching, 1);
     const PictureRow* rows = crouching ? CROUCH_STUN_ROWS : STAND_STUN_ROWS;
-    ShowColumn(fighter, &rows[RowOf(fighter)], c, total);
+    ShowColumn(fighter, &rows[SharedFighterId(fighter)], c, total);
     ClearAttack(fighter);
     SetAttackActive(fighter, 0);
 
@@ -103,15 +84,12 @@ void RunGroundStun(Fighter* fighter, StateRecord* state, uint8_t crouching) {
     state->reaction_locals[0] = c;
     if (c >= total) {
         SetComboEndFlag(fighter, 1);
-        SetMotion(fighter, 0, 0, 0, 0, MOTION_STOP);
+        StopMotion(fighter);
         OpenRecoveryWindows(fighter);
         SetDefenceState(fighter, 0, 16, 16, 0, guard);
         RequestStateA(crouching ? STATE_CROUCH : STATE_STAND, fighter);
     } else {
-        // Only the system kind: it carries the stand/crouch switch.
-        OpenBasicActionWindows(fighter, 0, 0, 0, 0, 1);
-        OpenAttackActionWindows(fighter, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        OpenSpecialActionWindows(fighter, 0, 0, 0, 0, 0);
+        OpenSystemWindowOnly(fighter);  // it carries the stand/crouch switch
         SetDefenceState(fighter, 0, 1, 1, 0, guard);
     }
 }
@@ -133,7 +111,7 @@ void RunAirTimedGuardStun(Fighter* fighter, StateRecord* state) {
     int32_t half = stun / 2;
     int32_t total = 4 * stun + 2;
     int32_t c = state->step_frame;
-    const PictureRow* row = &AIR_STUN_ROWS[RowOf(fighter)];
+    const PictureRow* row = &AIR_STUN_ROWS[SharedFighterId(fighter)];
 
     if (fighter->motion.mode == MOTION_CLEARED) {
         // Landed before the stun ran out.
@@ -174,9 +152,7 @@ void RunAirTimedGuardStun(Fighter* fighter, StateRecord* state) {
         state->variant = 2;
         RequestStateB(STATE_FALL, fighter);  // the hop keeps running into the fall
     } else {
-        OpenBasicActionWindows(fighter, 0, 0, 0, 0, 0);
-        OpenAttackActionWindows(fighter, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        OpenSpecialActionWindows(fighter, 0, 0, 0, 0, 0);
+        DeclareWindowsClosed(fighter);
         SetDefenceState(fighter, 0, 1, 1, 0, GUARD_STAND | GUARD_CROUCH);
     }
 }

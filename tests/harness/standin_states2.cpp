@@ -1,7 +1,4 @@
 // Stand-in extensions for the defence-system states; see standin_states2.h.
-//
-// The pass hooks here are weak: the areas that own those passes may plug in
-// their own, which then take precedence.
 
 #include "harness/standin_states2.h"
 
@@ -10,11 +7,11 @@
 #include "engine/hit_test.h"
 #include "engine/motion.h"
 #include "engine/state_machine.h"
-#include "engine/round.h"
 #include "engine/transitions.h"
 #include "harness/harness.h"
 #include "harness/standin.h"
 #include "harness/standin_actions.h"
+#include "harness/standin_states.h"
 
 DefenderOptions DefenderDeclares;
 AttackerOptions AttackerChanges;
@@ -85,7 +82,10 @@ void DeclareDefenderExtras(Fighter* f, StateRecord* s) {
     }
     if (DefenderDeclares.allow_defence) SetDefenceAllowed(f, 1);
     if (DefenderDeclares.guards && f->held[LINE_BACK] != 0) {
-        SetDefenceState(f, 0, 0, 0, 0, s->current == STATE_CROUCH ? GUARD_CROUCH : GUARD_STAND);
+        uint32_t guard = s->current == STATE_CROUCH ? GUARD_CROUCH
+                         : s->current == STATE_FALL ? GUARD_STAND | GUARD_CROUCH
+                                                    : GUARD_STAND;
+        SetDefenceState(f, 0, 0, 0, 0, guard);
     }
 }
 
@@ -120,15 +120,12 @@ void ReadDefenceInput(Fighter* f) {
     }
 }
 
-// Passes whose owners have no harness hook yet; a hook of theirs takes precedence.
-__attribute__((weak)) void HarnessPass_PushFightersApart(BattleWorld* w) { PushFightersApart(w); }
-__attribute__((weak)) void HarnessPass_ResolveFighterHits(BattleWorld* w) { ResolveFighterHits(w); }
-
 void StartDefenceRound(int32_t attacker_id, int32_t defender_id) {
     HarnessSetup setup;
     setup.fighter_id[0] = attacker_id;
     setup.fighter_id[1] = defender_id;
     HarnessStartRound(setup);
+    StandInSharedStatesOn = true;
     DefenderDeclares = DefenderOptions{};
     AttackerChanges = AttackerOptions{};
     DefenderLog.clear();

@@ -41,7 +41,9 @@ TEST(Absorb, StanceAbsorbsFor57FramesThenIsOpenToCounterHitsUntilFrame82) {
             EXPECT_NE(r.counter_window, 0) << i;
         }
         EXPECT_EQ(r.ground_throw_invuln, 0) << "can be thrown throughout";
-        if (i < 81) EXPECT_EQ(r.windows[ACTION_KIND_A], 0) << i;
+        if (i < 81) {
+            EXPECT_EQ(r.windows[ACTION_KIND_A], 0) << i;
+        }
     }
     EXPECT_EQ(DefenderLog[first].sprite, 35);
     EXPECT_EQ(DefenderLog[first + 1].sprite, 36);
@@ -228,6 +230,32 @@ TEST(Absorb, AirRecoilStillAirborneAfter26FramesFalls) {
     EXPECT_EQ(last.windows[ACTION_KIND_CROUCH_B], 0);
     const int32_t sprites[5] = {37, 38, 39, 40, 41};
     for (int k = 0; k < 26; ++k) EXPECT_EQ(DefenderLog[FirstFrameIn(STATE_AIR_ABSORB_RECOIL) + k].sprite, sprites[k * 5 / 26]);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole reward of an absorb: a special put in during the impact's hit
+// stop starts when it ends, and knows where it came from.
+TEST(Absorb, SpecialPutInDuringTheImpactFreezeReplacesTheRecoil) {
+    StartDefenceRound(ID_NAL, ID_MAR);
+    StrikeIntoTheStance(10);
+    ASSERT_GT(StepUntil([] { return DefenderIn(STATE_ABSORB_IMPACT); }, 10), 0);
+    HarnessStepFight();
+    ASSERT_NE(F1()->freeze, 0);
+    HarnessPad[1] = PAD_C;
+    HarnessStepFight();
+    HarnessPad[1] = 0;
+    static uint8_t was_in_impact;
+    was_in_impact = 255;
+    DefenderDeclares.after_state = [](Fighter* f, StateRecord* s) {
+        if (s->current == DEFENDER_SPECIAL && was_in_impact == 255) was_in_impact = WasInAbsorbImpact(f);
+    };
+    ASSERT_GT(StepUntil([] { return DefenderIn(DEFENDER_SPECIAL); }, 30), 0);
+    HarnessStepFight();
+    EXPECT_EQ(was_in_impact, 1);
+    EXPECT_EQ(CountFramesIn(STATE_ABSORB_RECOIL), 0);
 }
 
 }  // namespace

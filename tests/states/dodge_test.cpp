@@ -55,7 +55,9 @@ TEST_P(DodgeRoll, RollsThroughTheOpponentFor31Frames) {
             EXPECT_EQ(r.ground_throw_invuln, 0) << "no immunity to ground throws, frame " << i;
             EXPECT_NE(r.air_throw_invuln, 0) << i;
             EXPECT_EQ(r.guard_flags, 0u);
-            if (i < 30) EXPECT_EQ(r.windows[ACTION_KIND_MOVE], 0) << i;
+            if (i < 30) {
+                EXPECT_EQ(r.windows[ACTION_KIND_MOVE], 0) << i;
+            }
         }
     }
     EXPECT_EQ(roll[0].after_image_mode, 1);
@@ -213,6 +215,59 @@ TEST(Dodge, GuardCancelHopPaysFreezesBothFightersAndIsStrikeInvulnerable) {
     std::vector<DefenderFrame> hop = RunOf(STATE_GUARD_CANCEL_DODGE_BACK);
     ASSERT_EQ(hop.size(), 31u);
     for (const DefenderFrame& r : hop) EXPECT_NE(r.strike_invuln, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Out of an air guard the guard cancel is the dive, paid and frozen the same way.
+TEST(Dodge, AirGuardCancelDiveTakenOutOfAnAirGuard) {
+    StartDefenceRound(ID_NAL, ID_HAT);
+    DefenderDeclares.guards = true;
+    AttackerChanges.extra_flags = ATTACK_GUARD_AIR;
+    HoldDefenderInAir(7300);
+    F1()->power = 500;
+    PressStrike();
+    HarnessPad[1] = PAD_RIGHT;
+    ASSERT_GT(StepUntil([] { return DefenderIn(STATE_AIR_GUARD_IMPACT); }, 10), 0);
+    HarnessPad[1] = PAD_LEFT | PAD_D;  // forward
+    HarnessStepFight();
+    HarnessPad[1] = 0;
+    EXPECT_EQ(F1()->state.pending_a, STATE_AIR_GUARD_CANCEL_DODGE_FORWARD);
+    F1()->power = 500;  // exactly the price (the guard itself added some)
+    ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND); }, 80), 0);
+    std::vector<DefenderFrame> dive = RunOf(STATE_AIR_GUARD_CANCEL_DODGE_FORWARD);
+    ASSERT_EQ(dive.size(), 33u) << "a low dive lands in its first pass";
+    EXPECT_EQ(F1()->power, 0);
+    for (const DefenderFrame& r : dive) EXPECT_NE(r.strike_invuln, 0);
+    EXPECT_EQ(dive[1].motion.vx, -90) << "forward, toward the attacker on the left";
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(F1()->air_move_flags[k], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// 1900 above the floor the dive touches down in the move of the last frame of
+// step 8: still airborne at the end of that step, it goes back to step 1 with
+// the loop flag set, rolls for that step's 3 frames and then lands in step 9.
+TEST(Dodge, AirDodgeTouchingDownOnTheLastDiveFrameRollsOneStepMore) {
+    StartDefenceRound(ID_NAL, ID_HAT);
+    HoldDefenderInAir(7599 - 1900);
+    RequestStateA(STATE_AIR_DODGE_FORWARD, F1());
+    ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND); }, 100), 0);
+    std::vector<DefenderFrame> dive = RunOf(STATE_AIR_DODGE_FORWARD);
+    ASSERT_EQ(dive.size(), 36u);
+    EXPECT_EQ(dive[24].variant, 0);
+    EXPECT_EQ(dive[24].step, 1) << "back to step 1 after step 8";
+    EXPECT_EQ(dive[24].frame_local0, 1);
+    for (int i = 25; i < 28; ++i) {
+        EXPECT_EQ(dive[i].variant, 1) << i;
+        EXPECT_EQ(dive[i].motion.mode, MOTION_STEP) << i;
+        EXPECT_EQ(dive[i].strike_invuln, 0) << "the plain dive is open from the repeat on, frame " << i;
+    }
+    EXPECT_EQ(dive[28].step, 9);
 }
 
 }  // namespace

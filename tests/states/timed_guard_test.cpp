@@ -51,7 +51,9 @@ TEST_P(TimedGuardGround, ImpactHoldsThroughTheHitStopThenTheStunSlidesAndStands)
         EXPECT_EQ(r.draw_layer, 4);
         EXPECT_EQ(r.guard_flags, (uint32_t)GUARD_STAND);
         EXPECT_EQ(r.vibrate, 0) << "a timed-guard stun does not shake";
-        if (i < c.still) EXPECT_EQ(r.motion.mode, MOTION_STOP) << i;
+        if (i < c.still) {
+            EXPECT_EQ(r.motion.mode, MOTION_STOP) << i;
+        }
         if (i == c.still) {
             EXPECT_EQ(r.motion.mode, MOTION_FRICTION_PUSH);
             EXPECT_EQ(r.motion.vx, c.speed) << "pushed away from the attacker on the left";
@@ -79,8 +81,9 @@ INSTANTIATE_TEST_SUITE_P(ByStrength, TimedGuardGround,
                          ::testing::Values(GroundCase{2, 2, 0, 74, 62},     // stun 0
                                            GroundCase{3, 6, 0, 85, 71},     // stun 1
                                            GroundCase{8, 26, 3, 144, 90},   // stun 6
-                                           GroundCase{11, 38, 4, 317, 89}   // stun 9
-                                           ));
+                                           GroundCase{11, 38, 4, 317, 89},  // stun 9
+                                           // beyond the table: its last row, full length
+                                           GroundCase{14, 50, 6, 317, 89}));
 
 TEST(TimedGuard, PressingDownMidStunSwitchesToCrouchingWithoutRestartingTheCount) {
     StartDefenceRound(ID_NAL, ID_SEE);
