@@ -45,6 +45,10 @@ struct Picture {
 };
 
 // ---- routing ----
+//
+// A fighter's state dispatcher begins with
+//     if (RunSharedState(fighter, state)) return;
+// and then switches on state->current over its own states.
 
 // Runs the shared routine of the fighter's current state. Returns 1 when the id
 // belongs to the shared part of this fighter's plan (the routine ran, or the id is
