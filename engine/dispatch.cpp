@@ -74,7 +74,7 @@ void DispatchAfterAction(Fighter* fighter) {
     case 10: men_AfterAction(fighter); break;
     case 13: tig_AfterAction(fighter); break;
     case 14: esc_AfterAction(fighter); break;
-    case 17: nal_AfterAction(fighter); break;
+    // nal has a hook but the post-action switch never reaches it.
     case 18: dem_AfterAction(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
@@ -188,9 +188,16 @@ void DispatchRunCpu(Fighter* fighter) {
     }
 }
 
+Fighter* ObjectMaker(Fighter* owner, const GameObject* object) {
+    if (object->owner_slot > 1) return nullptr;
+    return FighterSide(owner) == object->owner_slot ? owner : owner->opponent;
+}
+
 void DispatchRunObject(Fighter* owner, GameObject* object) {
     if (OfferToTestHook(DISPATCH_RUN_OBJECT, owner, 0, nullptr, object)) return;
-    switch (FighterIdOf(owner)) {
+    const Fighter* maker = ObjectMaker(owner, object);
+    if (maker == nullptr) return;
+    switch (FighterIdOf(maker)) {
     case 0: ran_RunObject(owner, object); break;
     case 1: hat_RunObject(owner, object); break;
     case 3: see_RunObject(owner, object); break;

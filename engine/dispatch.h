@@ -13,7 +13,11 @@ void DispatchEnterState(Fighter* fighter);   // xxx_EnterState with the fighter'
 void DispatchEnterStateB(Fighter* fighter);
 void DispatchRunState(Fighter* fighter);     // xxx_RunState with the fighter's state record
 void DispatchRunCpu(Fighter* fighter);
-void DispatchRunObject(Fighter* owner, GameObject* object);  // chosen by the object's owner_slot fighter
+void DispatchRunObject(Fighter* owner, GameObject* object);
+// The fighter whose id picks an object's updater, images and boxes: the side
+// in owner_slot. A reflected object changes owner but keeps its maker.
+// Null for a damaged owner_slot.
+Fighter* ObjectMaker(Fighter* owner, const GameObject* object);  // chosen by the object's owner_slot fighter
 
 // One per connect reaction id 36..63.
 void DispatchConnect36(Fighter* fighter);

@@ -80,3 +80,24 @@ TEST_F(Dispatch, DeclinedCallsFallThroughAndIdsWithoutCodeRunNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The updater is picked by the side that made the object, not by the side
+// that owns it now: a reflected object keeps its maker's script.
+TEST_F(Dispatch, ObjectUpdaterBelongsToTheMakerEvenAfterAReflection) {
+    Fighter* f0 = &Battle.fighters[0];
+    Fighter* f1 = &Battle.fighters[1];
+    GameObject object{};
+    object.owner = 1;        // reflected by side 1
+    object.owner_slot = 0;   // made by side 0
+    EXPECT_EQ(ObjectMaker(f1, &object), f0);
+    object.owner = 0;
+    EXPECT_EQ(ObjectMaker(f0, &object), f0);
+    object.owner_slot = 1;
+    EXPECT_EQ(ObjectMaker(f0, &object), f1);
+    object.owner_slot = 255;  // damaged: no updater at all
+    EXPECT_EQ(ObjectMaker(f0, &object), nullptr);
+}
+
+}  // namespace
