@@ -1,4 +1,5 @@
 #include "engine/dispatch.h"
+#include "engine/state_machine.h"
 
 #include "fighters/ran/ran.h"
 #include "fighters/hat/hat.h"
