@@ -1,12 +1,18 @@
 #include "fighters/mak/mak.h"
 
+#include "states/common.h"
+
 void mak_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {}
 
 void mak_EnterState(StateRecord* state) {}
 
 void mak_EnterStateB(StateRecord* state) {}
 
-void mak_RunState(Fighter* fighter, StateRecord* state) {}
+void mak_RunState(Fighter* fighter, StateRecord* state) {
+    // Guard, stun, recoveries, throws held, power cancels and the defence
+    // system's own block are shared by every fighter.
+    if (RunSharedState(fighter, state)) return;
+}
 
 void mak_RunCpu(Fighter* fighter) {}
 

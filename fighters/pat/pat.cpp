@@ -1,14 +1,21 @@
 #include "fighters/pat/pat.h"
 
+#include "engine/action_checks.h"
+#include "states/common.h"
+
 void pat_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {}
 
-void pat_AfterAction(Fighter* fighter) {}
+void pat_AfterAction(Fighter* fighter) { ReadParryInput(fighter); }
 
 void pat_EnterState(StateRecord* state) {}
 
 void pat_EnterStateB(StateRecord* state) {}
 
-void pat_RunState(Fighter* fighter, StateRecord* state) {}
+void pat_RunState(Fighter* fighter, StateRecord* state) {
+    // Guard, stun, recoveries, throws held, power cancels and the defence
+    // system's own block are shared by every fighter.
+    if (RunSharedState(fighter, state)) return;
+}
 
 void pat_RunCpu(Fighter* fighter) {}
 
