@@ -142,29 +142,33 @@ void StartCpuParry(Fighter* f) {
     } else {
         f->parry_type = 6;
     }
-    switch (f->state.current) {
+    const int32_t state = f->state.current;
+    if (IsGuardImpactOrStunState(state)) {
+        f->parry_context = 3;
+        f->parry_window = 1;
+    } else if (state == STATE_STAND_PARRY || state == STATE_CROUCH_PARRY || state == STATE_AIR_PARRY) {
+        f->parry_context = 2;
+        f->parry_window = 30;
+    } else {
+        f->parry_context = 1;
+        f->parry_window = 30;
+    }
+    f->parry_second_input = 0;
+    f->parry_cooldown = 30;
+}
+
+bool IsGuardImpactOrStunState(int32_t state) {
+    switch (state) {
         case STATE_STAND_GUARD_IMPACT:
         case STATE_STAND_GUARD_STUN:
         case STATE_CROUCH_GUARD_IMPACT:
         case STATE_CROUCH_GUARD_STUN:
         case STATE_AIR_GUARD_IMPACT:
         case STATE_AIR_GUARD_STUN:
-            f->parry_context = 3;
-            f->parry_window = 1;
-            break;
-        case STATE_STAND_PARRY:
-        case STATE_CROUCH_PARRY:
-        case STATE_AIR_PARRY:
-            f->parry_context = 2;
-            f->parry_window = 30;
-            break;
+            return true;
         default:
-            f->parry_context = 1;
-            f->parry_window = 30;
-            break;
+            return false;
     }
-    f->parry_second_input = 0;
-    f->parry_cooldown = 30;
 }
 
 uint8_t RollCpuChance(int32_t n) {

@@ -37,17 +37,31 @@ uint8_t ReplayBits(int side) {
     return ReplayBuffer.inputs[frame][side];
 }
 
-void SampleSide(Fighter* f, int side) {
-    for (int j = 0; j < INPUT_LINE_COUNT; ++j) f->held_prev[j] = f->held[j];
-
-    if (Game.game_mode == MODE_REPLAY && ReplayPlaySlot != REPLAY_SLOT_NONE) {
-        uint8_t bits = ReplayBits(side);
-        for (int j = 0; j < SAMPLED_LINES; ++j) f->held[j] = (bits >> j) & 1;
-    } else {
-        const InputConfig* config = &Game.settings.inputs[side];
-        int state = GetPadState(config->device);
-        for (int j = 0; j < SAMPLED_LINES; ++j) f->held[j] = (state & config->masks[j]) != 0 ? 1 : 0;
+uint8_t PadBits(int side) {
+    const InputConfig* config = &Game.settings.inputs[side];
+    int state = GetPadState(config->device);
+    uint8_t bits = 0;
+    for (int j = 0; j < SAMPLED_LINES; ++j) {
+        if ((state & config->masks[j]) != 0) bits |= static_cast<uint8_t>(1u << j);
     }
+    return bits;
+}
+
+void ClearFighterLines(Fighter* f, int first, int last) {
+    for (int j = first; j <= last; ++j) {
+        f->held[j] = 0;
+        f->pressed[j] = 0;
+        f->press_timer5[j] = 0;
+        f->press_timer3[j] = 0;
+        f->hold_frames[j] = 0;
+    }
+}
+
+}  // namespace
+
+void ApplyHeldLines(Fighter* f, uint8_t held_bits) {
+    for (int j = 0; j < INPUT_LINE_COUNT; ++j) f->held_prev[j] = f->held[j];
+    for (int j = 0; j < SAMPLED_LINES; ++j) f->held[j] = (held_bits >> j) & 1;
 
     for (int j = 0; j < SAMPLED_LINES; ++j) {
         if (f->press_timer5[j] > 0) f->press_timer5[j] -= 1;
@@ -75,23 +89,12 @@ void SampleSide(Fighter* f, int side) {
     DeriveLines(f->hold_frames, f->opponent_side);
 }
 
-void ClearFighterLines(Fighter* f, int first, int last) {
-    for (int j = first; j <= last; ++j) {
-        f->held[j] = 0;
-        f->pressed[j] = 0;
-        f->press_timer5[j] = 0;
-        f->press_timer3[j] = 0;
-        f->hold_frames[j] = 0;
-    }
-}
-
-}  // namespace
-
 void SampleInputs(BattleWorld* battle) {
     for (int side = 0; side < 2; ++side) {
         Fighter* f = &battle->fighters[side];
         if (f->player == nullptr || f->player->cpu != 0) continue;
-        SampleSide(f, side);
+        const bool playback = Game.game_mode == MODE_REPLAY && ReplayPlaySlot != REPLAY_SLOT_NONE;
+        ApplyHeldLines(f, playback ? ReplayBits(side) : PadBits(side));
     }
 }
 

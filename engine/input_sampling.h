@@ -9,6 +9,12 @@
 // buffer while a replay plays back.
 void SampleInputs(BattleWorld* battle);
 
+// One fight frame of a human side's lines from this frame's held lines 0..7
+// (bit j = line j held, as a replay stores them): held_prev, press edges,
+// press timers, hold counts and the derived forward, back, neutral and B+C
+// lines of all six arrays.
+void ApplyHeldLines(Fighter* fighter, uint8_t held_bits);
+
 // Zeroes held, pressed, both press timers and hold counts of both fighters;
 // held_prev stays.
 void ClearInputs(BattleWorld* battle);

@@ -35,20 +35,6 @@ bool IsFighterId(int32_t id) { return id >= 0 && id < FIGHTER_IDS; }
 
 bool IsStateId(int32_t state) { return state >= 0 && state < STATE_COUNT; }
 
-bool IsGuardStunState(int32_t state) {
-    switch (state) {
-        case STATE_STAND_GUARD_IMPACT:
-        case STATE_STAND_GUARD_STUN:
-        case STATE_CROUCH_GUARD_IMPACT:
-        case STATE_CROUCH_GUARD_STUN:
-        case STATE_AIR_GUARD_IMPACT:
-        case STATE_AIR_GUARD_STUN:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool IsEmpty(const LearningEntry* e) { return e->inputs == 0 && e->command == LEARN_NO_COMMAND; }
 
 bool IsValidCommand(uint8_t command) { return command < COMMAND_COUNT || command == LEARN_NO_COMMAND; }
@@ -244,7 +230,7 @@ uint8_t PlayLearningTable(Fighter* f) {
     } else if (opp_state == STATE_LAUNCHED) {
         LearnPlaySlot = GameRandom() % LEARN_SLOTS;
         if (IsStateId(own_state)) entry = t->opponent_launched[own_state][x][y][LearnPlaySlot];
-    } else if (IsGuardStunState(opp_state)) {
+    } else if (IsGuardImpactOrStunState(opp_state)) {
         LearnPlaySlot = GameRandom() % LEARN_SLOTS;
         if (IsStateId(own_state)) entry = t->opponent_guard_stun[own_state][x][LearnPlaySlot];
     } else {
@@ -299,7 +285,7 @@ void RecordLearningTable(Fighter* f) {
         if (IsStateId(own_state)) target = &t->opponent_hit_stun[own_state][x][0];
     } else if (opp_state == STATE_LAUNCHED) {
         if (IsStateId(own_state)) target = &t->opponent_launched[own_state][x][y][0];
-    } else if (IsGuardStunState(opp_state)) {
+    } else if (IsGuardImpactOrStunState(opp_state)) {
         if (IsStateId(own_state)) target = &t->opponent_guard_stun[own_state][x][0];
     } else {
         special = false;

@@ -52,32 +52,10 @@ protected:
         if (d == 3 || d == 6 || d == 9) now[INPUT_RIGHT] = 1;
         for (size_t i = 1; i < frame.keys.size(); i++) now[INPUT_A + (frame.keys[i] - 'A')] = 1;
 
-        for (int j = 0; j < 8; j++) {
-            f->held_prev[j] = f->held[j];
-            f->held[j] = now[j];
-            if (f->press_timer5[j] > 0) f->press_timer5[j]--;
-            if (f->press_timer3[j] > 0) f->press_timer3[j]--;
-            if (now[j] == 1) {
-                if (f->held_prev[j] == 0) {
-                    f->pressed[j] = 1;
-                    f->press_timer5[j] = 5;
-                    f->press_timer3[j] = 3;
-                } else {
-                    f->pressed[j] = 0;
-                }
-                if (f->hold_frames[j] != 0xffff) f->hold_frames[j]++;
-            } else {
-                f->pressed[j] = 0;
-                f->hold_frames[j] = 0;
-            }
-        }
-        int16_t* arrays[5] = {f->held, f->held_prev, f->pressed, f->press_timer5, f->press_timer3};
-        for (int16_t* a : arrays) {
-            a[INPUT_FORWARD] = a[INPUT_RIGHT];
-            a[INPUT_BACK] = a[INPUT_LEFT];
-        }
-        f->hold_frames[INPUT_FORWARD] = f->hold_frames[INPUT_RIGHT];
-        f->hold_frames[INPUT_BACK] = f->hold_frames[INPUT_LEFT];
+        uint8_t bits = 0;
+        for (int j = 0; j < 8; j++) bits |= static_cast<uint8_t>(now[j] << j);
+        f->opponent_side = 1;
+        ApplyHeldLines(f, bits);
         RecognizeCommands(f);
     }
 

@@ -48,6 +48,16 @@ protected:
     }
 };
 
+// Held, pressed, both press timers and the hold count of one line all read 0.
+void ExpectLineCleared(const Fighter* f, int j) {
+    SCOPED_TRACE(j);
+    EXPECT_EQ(f->held[j], 0);
+    EXPECT_EQ(f->pressed[j], 0);
+    EXPECT_EQ(f->press_timer5[j], 0);
+    EXPECT_EQ(f->press_timer3[j], 0);
+    EXPECT_EQ(f->hold_frames[j], 0);
+}
+
 // One line's arrays over a run of frames: what the recogniser, the mash level
 // and the charge moves read.
 TEST_F(InputSampling, PressTimersAndHoldCountsOverFrames) {
@@ -186,11 +196,7 @@ TEST_F(InputSampling, ClearsByRoundCallAndDecision) {
     Battle.round_call = 40;
     Frame(A | LEFT);
     ClearButtonsDuringCall(&Battle);
-    EXPECT_EQ(P1()->held[INPUT_A], 0);
-    EXPECT_EQ(P1()->pressed[INPUT_A], 0);
-    EXPECT_EQ(P1()->press_timer3[INPUT_A], 0);
-    EXPECT_EQ(P1()->press_timer5[INPUT_A], 0);
-    EXPECT_EQ(P1()->hold_frames[INPUT_A], 0);
+    ExpectLineCleared(P1(), INPUT_A);
     EXPECT_EQ(P1()->held[INPUT_LEFT], 1);
     EXPECT_EQ(P1()->held[INPUT_BACK], 1);
     // Once the call is over, the button still down is a fresh press.
@@ -209,14 +215,7 @@ TEST_F(InputSampling, ClearsByRoundCallAndDecision) {
     Frame(A | B | C | LEFT);
     ASSERT_EQ(P1()->pressed[INPUT_B], 1);  // what the recogniser sees before the clear
     ClearInputsAfterDecision(&Battle);
-    for (int j = 0; j < INPUT_LINE_COUNT; ++j) {
-        SCOPED_TRACE(j);
-        EXPECT_EQ(P1()->held[j], 0);
-        EXPECT_EQ(P1()->pressed[j], 0);
-        EXPECT_EQ(P1()->press_timer5[j], 0);
-        EXPECT_EQ(P1()->press_timer3[j], 0);
-        EXPECT_EQ(P1()->hold_frames[j], 0);
-    }
+    for (int j = 0; j < INPUT_LINE_COUNT; ++j) ExpectLineCleared(P1(), j);
     EXPECT_EQ(P1()->held_prev[INPUT_A], 1);
     EXPECT_EQ(P1()->held_prev[INPUT_LEFT], 1);
 }

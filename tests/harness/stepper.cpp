@@ -4,6 +4,7 @@
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
+#include "engine/input_sampling.h"
 #include "engine/objects.h"
 #include "engine/state_machine.h"
 #include "harness/harness.h"
@@ -123,40 +124,7 @@ void RunPhase(Phase phase) {
     }
 }
 
-void ScriptSide(Fighter* f, uint8_t pad) {
-    for (int j = 0; j < FIGHTER_INPUT_LINES; ++j) f->held_prev[j] = f->held[j];
-    for (int j = 0; j < 8; ++j) f->held[j] = (pad >> j) & 1;
-    for (int j = 0; j < 8; ++j) {
-        if (f->press_timer5[j] > 0) f->press_timer5[j] -= 1;
-        if (f->press_timer3[j] > 0) f->press_timer3[j] -= 1;
-        if (f->held[j] == 1) {
-            if (f->held_prev[j] == 0) {
-                f->pressed[j] = 1;
-                f->press_timer5[j] = 5;
-                f->press_timer3[j] = 3;
-            } else {
-                f->pressed[j] = 0;
-            }
-            if (f->hold_frames[j] != 0xffff) f->hold_frames[j] += 1;
-        } else {
-            f->pressed[j] = 0;
-            f->hold_frames[j] = 0;
-        }
-    }
-    int16_t* arrays[5] = {f->held, f->held_prev, f->pressed, f->press_timer5, f->press_timer3};
-    for (int16_t* a : arrays) {
-        a[10] = a[11] = a[12] = a[13] = 0;
-        a[10] = f->opponent_side == 1 ? a[3] : a[2];
-        a[11] = f->opponent_side == 1 ? a[2] : a[3];
-        if (a[0] == 0 && a[1] == 0 && a[2] == 0 && a[3] == 0) a[12] = 1;
-        if (a[5] != 0 && a[6] != 0) a[13] = 1;
-    }
-    uint16_t* h = f->hold_frames;
-    h[10] = f->opponent_side == 1 ? h[3] : h[2];
-    h[11] = f->opponent_side == 1 ? h[2] : h[3];
-    h[12] = (h[0] == 0 && h[1] == 0 && h[2] == 0 && h[3] == 0) ? 1 : 0;
-    h[13] = (h[5] != 0 && h[6] != 0) ? 1 : 0;
-}
+void ScriptSide(Fighter* f, uint8_t pad) { ApplyHeldLines(f, pad); }
 
 HarnessSetup g_setup;
 
