@@ -301,7 +301,7 @@ void CheckGroundMove(Fighter* f, TransitionResult* result) {
         if (current == STATE_DASH) next = STATE_DASH_STOP;
         if (current == STATE_CROUCH) next = STATE_STAND_UP;
         SetTransitionResult(result, next, 0, FLAGS_GROUND_MOVE);
-    } else if (current == STATE_STAND && FacingAway(f)) {
+    } else if ((current == STATE_STAND || current == STATE_TURN) && FacingAway(f)) {
         SetTransitionResult(result, STATE_TURN, 0, FLAGS_GROUND_MOVE);
     }
 }

@@ -228,31 +228,47 @@ void RestartPattern(CommandState* state) {
     state->complete = 0;
 }
 
-uint8_t DirectionBits(const int16_t* lines) {
+struct LineBit {
+    int line;
+    uint8_t bit;
+};
+
+constexpr LineBit kDirectionLines[4] = {
+    {INPUT_UP, CMD_UP}, {INPUT_DOWN, CMD_DOWN}, {INPUT_BACK, CMD_BACK}, {INPUT_FORWARD, CMD_FORWARD}};
+constexpr LineBit kButtonLines[4] = {{INPUT_A, CMD_A}, {INPUT_B, CMD_B}, {INPUT_C, CMD_C}, {INPUT_D, CMD_D}};
+
+// The bits of the lines whose entry is nonzero.
+uint8_t ActiveBits(const int16_t* lines, const LineBit (&map)[4]) {
     uint8_t bits = 0;
-    if (lines[INPUT_UP] != 0) bits |= CMD_UP;
-    if (lines[INPUT_DOWN] != 0) bits |= CMD_DOWN;
-    if (lines[INPUT_BACK] != 0) bits |= CMD_BACK;
-    if (lines[INPUT_FORWARD] != 0) bits |= CMD_FORWARD;
+    for (const LineBit& m : map) {
+        if (lines[m.line] != 0) bits |= m.bit;
+    }
     return bits;
 }
 
-uint8_t ButtonBits(const int16_t* lines) {
+// The bits of the lines held for at least the charge time.
+uint8_t ChargedBits(const uint16_t* hold_frames, uint16_t charge, const LineBit (&map)[4]) {
     uint8_t bits = 0;
-    if (lines[INPUT_A] != 0) bits |= CMD_A;
-    if (lines[INPUT_B] != 0) bits |= CMD_B;
-    if (lines[INPUT_C] != 0) bits |= CMD_C;
-    if (lines[INPUT_D] != 0) bits |= CMD_D;
+    for (const LineBit& m : map) {
+        if (hold_frames[m.line] >= charge) bits |= m.bit;
+    }
     return bits;
+}
+
+// Commands first..last back to step 0, timer 1, not complete, not ready.
+void ResetCommands(Fighter* fighter, int first, int last) {
+    for (int i = first; i <= last; i++) {
+        RestartPattern(&fighter->commands[i]);
+        fighter->commands[i].ready = 0;
+    }
 }
 
 }  // namespace
 
 void RecognizeCommands(Fighter* fighter) {
-    const uint8_t dirs = DirectionBits(fighter->held);
-    const uint8_t held_buttons = ButtonBits(fighter->held);
-    const uint8_t recent_buttons = ButtonBits(fighter->press_timer3);
-    const uint16_t* hold = fighter->hold_frames;
+    const uint8_t dirs = ActiveBits(fighter->held, kDirectionLines);
+    const uint8_t held_buttons = ActiveBits(fighter->held, kButtonLines);
+    const uint8_t recent_buttons = ActiveBits(fighter->press_timer3, kButtonLines);
 
     for (int i = 0; i < COMMAND_COUNT; i++) {
         const CommandDef* row = &CommandTable[i];
@@ -260,16 +276,8 @@ void RecognizeCommands(Fighter* fighter) {
 
         // A charge line counts once it has been held at least the charge time.
         const uint16_t charge = row->charge_frames;
-        uint8_t charge_dirs = 0;
-        uint8_t charge_buttons = 0;
-        if (hold[INPUT_UP] >= charge) charge_dirs |= CMD_UP;
-        if (hold[INPUT_DOWN] >= charge) charge_dirs |= CMD_DOWN;
-        if (hold[INPUT_BACK] >= charge) charge_dirs |= CMD_BACK;
-        if (hold[INPUT_FORWARD] >= charge) charge_dirs |= CMD_FORWARD;
-        if (hold[INPUT_A] >= charge) charge_buttons |= CMD_A;
-        if (hold[INPUT_B] >= charge) charge_buttons |= CMD_B;
-        if (hold[INPUT_C] >= charge) charge_buttons |= CMD_C;
-        if (hold[INPUT_D] >= charge) charge_buttons |= CMD_D;
+        const uint8_t charge_dirs = ChargedBits(fighter->hold_frames, charge, kDirectionLines);
+        const uint8_t charge_buttons = ChargedBits(fighter->hold_frames, charge, kButtonLines);
 
         if (state->ready > 0) state->ready--;
         if (state->step_timer > 0) {
@@ -303,30 +311,15 @@ void RecognizeCommands(Fighter* fighter) {
 }
 
 void ResetCommandGroup(Fighter* fighter, int32_t command) {
-    int first;
-    int last;
     if (command >= COMMAND_SPECIAL_FIRST && command <= COMMAND_SPECIAL_LAST) {
-        first = COMMAND_SPECIAL_FIRST;
-        last = COMMAND_SPECIAL_LAST;
+        ResetCommands(fighter, COMMAND_SPECIAL_FIRST, COMMAND_SPECIAL_LAST);
     } else if (command >= COMMAND_SUPER_FIRST && command <= COMMAND_SUPER_LAST) {
-        first = COMMAND_SUPER_FIRST;
-        last = COMMAND_SUPER_LAST;
-    } else {
-        // Movement and system commands keep running down their own ready time.
-        return;
+        ResetCommands(fighter, COMMAND_SUPER_FIRST, COMMAND_SUPER_LAST);
     }
-    for (int i = first; i <= last; i++) {
-        RestartPattern(&fighter->commands[i]);
-        fighter->commands[i].ready = 0;
-    }
+    // Movement and system commands keep running down their own ready time.
 }
 
-void ResetCommandStates(Fighter* fighter) {
-    for (int i = 0; i < COMMAND_COUNT; i++) {
-        RestartPattern(&fighter->commands[i]);
-        fighter->commands[i].ready = 0;
-    }
-}
+void ResetCommandStates(Fighter* fighter) { ResetCommands(fighter, 0, COMMAND_COUNT - 1); }
 
 void ClearCommandsDuringCall(BattleWorld* battle) {
     if (battle->round_call == 0xffff) return;

@@ -216,6 +216,25 @@ void ParryVoice(Fighter* f) {
 void MotionStop(Fighter* f, int16_t p1) { SetMotion(f, 0, 0, p1, 0, MOTION_STOP); }
 void MotionGravity(Fighter* f) { SetMotion(f, 0, -1, 0, 1, MOTION_GRAVITY); }
 
+// In the air a reaction falls; on the ground it stops where it stands.
+void MotionFallOrStop(Fighter* f, bool air, int16_t stop_p1) {
+    if (air) {
+        MotionGravity(f);
+    } else {
+        MotionStop(f, stop_p1);
+    }
+}
+
+// The first frame most reactions share, in this order: the motion, a pushable
+// posture, the picture, and every window shut.
+void ShowReactionFrame(Fighter* f, bool air, int16_t stop_p1, uint8_t crouching, SpriteBox picture,
+                       int32_t layer) {
+    MotionFallOrStop(f, air, stop_p1);
+    SetPosture(f, air ? 1 : 0, crouching, 1);
+    ShowPicture(f, picture, layer);
+    CloseActionWindows(f->action_windows);
+}
+
 int16_t PushFlag(const Fighter* f) { return f->state.hit_by_object == 1 ? 0 : 1; }
 
 // Every reaction ends the same way: strike-vulnerable but safe from throws for
@@ -249,55 +268,25 @@ void EnterTimedGuard(Fighter* f, bool air, uint8_t crouching, int32_t state) {
 
 void EnterParry(Fighter* f, bool air, uint8_t crouching, int32_t state) {
     ParryVoice(f);
-    if (air) {
-        MotionGravity(f);
-    } else {
-        MotionStop(f, 0);
-    }
-    SetPosture(f, air ? 1 : 0, crouching, 1);
-    ShowPicture(f, DefenceStatePicture(f, state), 9);
-    CloseActionWindows(f->action_windows);
-    SetAttackActive(f, 0);
-    SetDefenceState(f, 0, 1, 1, 0, GUARD_PARRY | GUARD_STAND | GUARD_CROUCH);
+    ShowReactionFrame(f, air, 0, crouching, DefenceStatePicture(f, state), 9);
+    EnterReactionState(f, GUARD_PARRY | GUARD_STAND | GUARD_CROUCH, state, 0);
     SetDefenceAllowed(f, 1);
-    SetStateNow(state, f);
 }
 
 void EnterPushGuard(Fighter* f, bool air, uint8_t crouching, uint32_t guard_flags, int32_t state) {
-    if (air) {
-        MotionGravity(f);
-    } else {
-        MotionStop(f, 0);
-    }
-    SetPosture(f, air ? 1 : 0, crouching, 1);
-    ShowPicture(f, DefenceStatePicture(f, state), 4);
-    CloseActionWindows(f->action_windows);
+    ShowReactionFrame(f, air, 0, crouching, DefenceStatePicture(f, state), 4);
     if (!air) OpenSystemWindow(f);
     EnterReactionState(f, guard_flags, state, 0);
 }
 
 void EnterAbsorb(Fighter* f, bool air, int32_t state) {
-    if (air) {
-        MotionGravity(f);
-    } else {
-        MotionStop(f, 0);
-    }
-    SetPosture(f, air ? 1 : 0, 0, 1);
-    ShowPicture(f, DefenceStatePicture(f, state), 4);
-    CloseActionWindows(f->action_windows);
+    ShowReactionFrame(f, air, 0, 0, DefenceStatePicture(f, state), 4);
     OpenSpecialWindows(f);
     EnterReactionState(f, GUARD_ABSORB | GUARD_STAND | GUARD_CROUCH, state, state + 1);
 }
 
 void EnterGuard(Fighter* f, bool air, uint8_t crouching, int column, uint32_t guard_flags, int32_t state) {
-    if (air) {
-        MotionGravity(f);
-    } else {
-        MotionStop(f, 1);
-    }
-    SetPosture(f, air ? 1 : 0, crouching, 1);
-    ShowPicture(f, ReactionPicture(f, column), 4);
-    CloseActionWindows(f->action_windows);
+    ShowReactionFrame(f, air, 1, crouching, ReactionPicture(f, column), 4);
     if (!air) OpenSystemWindow(f);
     // After the basic windows, which always shut the guard cancel.
     OpenGuardCancelWindow(f, 1);
@@ -306,11 +295,7 @@ void EnterGuard(Fighter* f, bool air, uint8_t crouching, int column, uint32_t gu
 
 void EnterThrowHold(Fighter* thrower, bool air) {
     const int32_t state = air ? STATE_AIR_THROW : STATE_THROW;
-    if (air) {
-        MotionGravity(thrower);
-    } else {
-        MotionStop(thrower, 0);
-    }
+    MotionFallOrStop(thrower, air, 0);
     SetBoundMargins(thrower, 600, 150);
     SetPosture(thrower, air ? 1 : 0, 0, 0);
     ShowPicture(thrower, ReactionPicture(thrower, air ? PICTURE_AIR_THROW : PICTURE_THROW), 5);
@@ -335,19 +320,13 @@ void EnterThrowHold(Fighter* thrower, bool air) {
 }
 
 void EnterClash(Fighter* f, bool air) {
-    if (air) {
-        MotionGravity(f);
-    } else {
-        MotionStop(f, 0);
-    }
+    MotionFallOrStop(f, air, 0);
     SetPosture(f, 1, 0, 1);
     // Layer 3 keeps whichever fighter was in front.
     ShowPicture(f, ReactionPicture(f, air ? PICTURE_AIR_THROW_CLASH : PICTURE_THROW_CLASH), 3);
     CloseActionWindows(f->action_windows);
     ClearAttack(f);
-    SetAttackActive(f, 0);
-    SetDefenceState(f, 0, 1, 1, 0, 0);
-    SetStateNow(air ? STATE_AIR_THROW_CLASH : STATE_THROW_CLASH, f);
+    EnterReactionState(f, 0, air ? STATE_AIR_THROW_CLASH : STATE_THROW_CLASH, 0);
 }
 
 int32_t LaunchPose(int32_t variant, int32_t launch) {
@@ -403,10 +382,7 @@ void EnterHitStun(Fighter* fighter, int32_t reaction) {
     HitVoice(fighter, false);
     const int32_t variant = reaction - REACTION_HIT_STUN_FIRST;
     fighter->state.variant = variant;
-    MotionStop(fighter, 1);
-    SetPosture(fighter, 0, variant == 2 ? 1 : 0, 1);
-    ShowPicture(fighter, PosePicture(fighter, variant * 2), 2);
-    CloseActionWindows(fighter->action_windows);
+    ShowReactionFrame(fighter, false, 1, variant == 2 ? 1 : 0, PosePicture(fighter, variant * 2), 2);
     EnterReactionState(fighter, 0, STATE_HIT_STUN, 0);
 }
 
@@ -416,10 +392,7 @@ void EnterLaunched(Fighter* fighter, int32_t reaction) {
     s->variant = reaction - REACTION_LAUNCH_FIRST;
     s->reaction_locals[0] = 4 * s->stun + 3;  // counted down by the launched state
     s->locals[0] = 0;                         // no recovery chosen yet
-    MotionGravity(fighter);
-    SetPosture(fighter, 1, 0, 1);
-    ShowPicture(fighter, PosePicture(fighter, LaunchPose(s->variant, s->launch)), 2);
-    CloseActionWindows(fighter->action_windows);
+    ShowReactionFrame(fighter, true, 0, 0, PosePicture(fighter, LaunchPose(s->variant, s->launch)), 2);
     // A standing fighter may pick its air recovery on the first frame.
     if (fighter->ko == 255) OpenSystemWindow(fighter);
     EnterReactionState(fighter, 0, STATE_LAUNCHED, 0);

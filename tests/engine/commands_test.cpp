@@ -64,6 +64,13 @@ protected:
     }
 
     bool Ready(int command) const { return f->commands[command].ready > 0; }
+
+    // Every command of both fighters part-way through its pattern and ready.
+    static void SetAllCommands(CommandState state) {
+        for (Fighter& fighter : Battle.fighters) {
+            for (CommandState& c : fighter.commands) c = state;
+        }
+    }
 };
 
 struct SequenceCase {
@@ -191,9 +198,7 @@ TEST_F(Commands, GroupResetClearsOnlyTheGroupOfTheCommand) {
 }
 
 TEST_F(Commands, RoundCallKeepsOnlyTheDashesReady) {
-    for (int side = 0; side < 2; side++) {
-        for (int i = 0; i < COMMAND_COUNT; i++) Battle.fighters[side].commands[i] = CommandState{1, 4, 0, 3};
-    }
+    SetAllCommands(CommandState{1, 4, 0, 3});
     Battle.round_call = 0xffff;
     ClearCommandsDuringCall(&Battle);
     EXPECT_EQ(Battle.fighters[1].commands[40].ready, 3);
@@ -212,9 +217,7 @@ TEST_F(Commands, RoundCallKeepsOnlyTheDashesReady) {
 }
 
 TEST_F(Commands, DecidedRoundClearsEveryReadyCounter) {
-    for (int side = 0; side < 2; side++) {
-        for (int i = 0; i < COMMAND_COUNT; i++) Battle.fighters[side].commands[i] = CommandState{1, 4, 0, 3};
-    }
+    SetAllCommands(CommandState{1, 4, 0, 3});
     Battle.round_result = 255;
     ClearCommandsAfterDecision(&Battle);
     EXPECT_EQ(Battle.fighters[0].commands[0].ready, 3);

@@ -78,6 +78,7 @@ TEST_F(Reactions, EachIdEntersItsStateAtOnceWithItsFirstFrameDeclared) {
         for (int k = 0; k < ACTION_KIND_COUNT; k++) f->action_windows[k] = 9;
         f->attack.flags = 0x3;
         f->attack.active = 1;
+        f->defence_allowed = 0;
         ApplyReaction(f, c.reaction);
         EXPECT_EQ(f->state.current, c.state);
         EXPECT_EQ(f->state.pending_a, 0);
@@ -93,6 +94,8 @@ TEST_F(Reactions, EachIdEntersItsStateAtOnceWithItsFirstFrameDeclared) {
         EXPECT_EQ(f->attack.active, 0);
         EXPECT_EQ(f->ground_throw_invuln, 1);
         EXPECT_EQ(f->air_throw_invuln, 1);
+        // Only a parry lets its defence system act again in this frame.
+        EXPECT_EQ(f->defence_allowed, c.reaction >= 5 && c.reaction <= 7 ? 1 : 0);
         EXPECT_EQ(W(f, ACTION_KIND_SYSTEM), c.system_window);
         for (int k = ACTION_KIND_SPECIAL; k <= ACTION_KIND_SUPER; k++) EXPECT_EQ(W(f, k), c.special_window) << k;
         EXPECT_EQ(W(f, ACTION_KIND_GUARD_CANCEL), c.guard_cancel_window);
