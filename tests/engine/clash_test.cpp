@@ -62,7 +62,9 @@ TEST_F(ClashTest, AttackClashEndsBothAttacksAndFreezesBoth) {
     EXPECT_EQ(kinds[0], 188);
     for (size_t i = 1; i < kinds.size(); ++i) EXPECT_EQ(kinds[i], 189);
     for (const Effect& e : Battle.effects) {
-        if (e.kind != 0) EXPECT_TRUE(e.direction == 1 || e.direction == -1);
+        if (e.kind != 0) {
+            EXPECT_TRUE(e.direction == 1 || e.direction == -1);
+        }
     }
     EXPECT_EQ(Battle.effect_sound_played[59], 1);
     // No damage and no reactions.

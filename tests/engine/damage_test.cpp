@@ -291,7 +291,9 @@ TEST_F(DamageTest, UnguardableAndAirGuardRules) {
         DeclareAttack(f0, c.attack_flags, ATTACK_CLASS_NORMAL, 500, 3, 13);
         ResolveFighterHits(&Battle);
         EXPECT_EQ(f0->attack.result, c.result) << "attack " << c.attack_flags << " guard " << c.guard_flags;
-        if (c.result == HIT_RESULT_GUARD && c.airborne == 1) EXPECT_EQ(f1->state.current, STATE_AIR_GUARD_IMPACT);
+        if (c.result == HIT_RESULT_GUARD && c.airborne == 1) {
+            EXPECT_EQ(f1->state.current, STATE_AIR_GUARD_IMPACT);
+        }
     }
 }
 
@@ -364,6 +366,50 @@ TEST_F(DamageTest, ArmourTakesDamageWithoutReaction) {
     EXPECT_EQ(f0->power, 0);
     EXPECT_EQ(f1->power, 0);
     ExpectFreeze(f1, 10, 10, 10);
+}
+
+TEST_F(DamageTest, HitCaseChoiceFirstMatchWins) {
+    // Every case gets a reaction type of its own, so the state and variant
+    // entered show which case the hit used: stand 8 and crouch 10 (hit stun
+    // variants 0 and 2), air 11, down 12, counter 13, repeat 14 (launch
+    // variants 0 to 3). Type 1 marks an unused down or counter case.
+    struct Case {
+        const char* name;
+        uint8_t airborne, crouching, down;
+        int16_t counter_window;
+        int8_t attacker_side;  // 1: the attacker faces the defender
+        int32_t down_type, counter_type;
+        uint8_t repeat_limit;
+        int32_t state, variant;
+    } cases[] = {
+        {"standing", 0, 0, 0, 0, 1, 12, 13, 255, STATE_HIT_STUN, 0},
+        {"crouching", 0, 1, 0, 0, 1, 12, 13, 255, STATE_HIT_STUN, 2},
+        {"undeclared crouch posture counts as crouching", 0, 255, 0, 0, 1, 12, 13, 255, STATE_HIT_STUN, 2},
+        {"air before crouch", 1, 1, 0, 0, 1, 12, 13, 255, STATE_LAUNCHED, 0},
+        {"down case", 0, 0, 1, 0, 1, 12, 13, 255, STATE_LAUNCHED, 1},
+        {"down before air", 1, 0, 1, 0, 1, 12, 13, 255, STATE_LAUNCHED, 1},
+        {"unused down case", 0, 0, 1, 0, 1, 1, 13, 255, STATE_HIT_STUN, 0},
+        {"counter case", 0, 0, 0, 3, 1, 12, 13, 255, STATE_LAUNCHED, 2},
+        {"counter before down", 0, 0, 1, 3, 1, 12, 13, 255, STATE_LAUNCHED, 2},
+        {"unused counter case", 0, 1, 0, 3, 1, 12, 1, 255, STATE_HIT_STUN, 2},
+        {"no counter from an attacker facing away", 0, 0, 0, 3, -1, 12, 13, 255, STATE_HIT_STUN, 0},
+        {"repeat before counter and down", 1, 0, 1, 3, 1, 12, 13, 1, STATE_LAUNCHED, 3},
+    };
+    for (const Case& c : cases) {
+        Setup(ID_RAN, ID_SHI);
+        f1->airborne = c.airborne;
+        f1->crouching = c.crouching;
+        f1->down = c.down;
+        f1->counter_window = c.counter_window;
+        f0->opponent_side = c.attacker_side;
+        DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 100, 4, 13);
+        SetDownHitReaction(f0, c.down_type, 4, 4, 0, 1);
+        SetCounterHitReaction(f0, c.counter_type, 4, 4, 0, 1);
+        SetRepeatHitReaction(f0, c.repeat_limit, 14, 4, 4, 0, 1);
+        ResolveFighterHits(&Battle);
+        EXPECT_EQ(f1->state.current, c.state) << c.name;
+        EXPECT_EQ(f1->state.variant, c.variant) << c.name;
+    }
 }
 
 TEST_F(DamageTest, RepeatLimitSendsLaterHitsToTheRepeatCase) {
