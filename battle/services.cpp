@@ -1,5 +1,6 @@
 #include "battle/services.h"
 
+#include "shell/draw.h"
 #include "shell/random.h"
 
 // Variant rotor shared by every effect-sound kind: 0, 1, 2, 0, ...
@@ -32,8 +33,9 @@ void RequestVoice(Fighter* fighter, int32_t priority, int32_t voice, uint16_t ch
 void PlayEffectSound(int32_t kind) {
     if (kind < 0 || kind >= EFFECT_SOUND_KINDS) return;  // no such sound
     if (Battle.effect_sound_played[kind] != 0) return;    // once per kind per frame
-    // The sound pass of the scene starts effect_sounds[kind][variant]; the
-    // engine only marks the kind and turns the rotor.
+    int32_t sound = Battle.effect_sounds[kind][EffectSoundVariant];
+    StopSound(sound);
+    RestartSound(sound);  // silent while sound is off
     Battle.effect_sound_played[kind] = 1;
     EffectSoundVariant = (uint8_t)(EffectSoundVariant + 1);
     if (EffectSoundVariant >= EFFECT_SOUND_VARIANTS) EffectSoundVariant = 0;

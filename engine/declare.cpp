@@ -14,8 +14,8 @@ static void SetCase(HitCase* c, uint16_t damage, int32_t type, uint8_t stun, int
 // Cleared hit case: damage 0xffff, type 0, stun/knock-back/launch 255, recovery 0.
 static void ClearCase(HitCase* c) { SetCase(c, 0xffff, 0, 255, (int8_t)-1, (int8_t)-1, 0); }
 
-// The values ClearAttack leaves in every field but active, flags and the on-hit flags.
-static void ClearAttackBody(AttackData* a) {
+void ClearAttackRecord(AttackData* a, uint32_t flags) {
+    a->flags = flags;
     a->attack_class = 0;
     a->hits_left = 255;
     a->chip_damage = 0xffff;
@@ -42,15 +42,13 @@ static void ClearAttackBody(AttackData* a) {
 }
 
 void ResetAttackOnStateEntry(AttackData* attack) {
-    ClearAttackBody(attack);
+    ClearAttackRecord(attack, ATTACK_FLAGS_UNDECLARED);
     attack->active = 0;
-    attack->flags = ATTACK_FLAGS_UNDECLARED;
     for (uint8_t& h : attack->hit_action_flags) h = 255;
 }
 
-void SetAttack(Fighter* fighter, uint32_t flags, int32_t attack_class, uint16_t damage, uint8_t strength, int32_t spark_kind) {
-    AttackData* a = &fighter->attack;
-    bool special = attack_class > 2;
+void SetAttackRecord(AttackData* a, uint32_t flags, int32_t attack_class, uint16_t damage, uint8_t strength, int32_t spark_kind, int32_t freeze_kind) {
+    bool special = attack_class > ATTACK_CLASS_NORMAL;
     a->flags = flags;
     a->attack_class = attack_class;
     a->hits_left = 1;
@@ -68,7 +66,7 @@ void SetAttack(Fighter* fighter, uint32_t flags, int32_t attack_class, uint16_t 
     SetCase(&a->counter_case, damage, 1, 0, 0, 0, 1);
     a->repeat_limit = 255;
     SetCase(&a->repeat_case, damage, 1, 0, 0, 0, 1);
-    a->freeze_kind = FREEZE_STRENGTH;
+    a->freeze_kind = freeze_kind;
     a->spark_kind = spark_kind;
     a->spark_variant = 1;
     a->result = HIT_RESULT_NONE;
@@ -77,8 +75,7 @@ void SetAttack(Fighter* fighter, uint32_t flags, int32_t attack_class, uint16_t 
     a->connect = 1;
 }
 
-void ModifyAttack(Fighter* fighter, uint8_t hits_left, uint16_t chip_damage, uint8_t combo_percent, int32_t freeze_kind, int32_t spark_variant) {
-    AttackData* a = &fighter->attack;
+void ModifyAttackRecord(AttackData* a, uint8_t hits_left, uint16_t chip_damage, uint8_t combo_percent, int32_t freeze_kind, int32_t spark_variant) {
     if (hits_left != 255) a->hits_left = hits_left;
     if (chip_damage != 0xffff) a->chip_damage = chip_damage;
     if (combo_percent != 255) a->combo_percent = combo_percent;
@@ -86,16 +83,14 @@ void ModifyAttack(Fighter* fighter, uint8_t hits_left, uint16_t chip_damage, uin
     if (spark_variant != 0) a->spark_variant = spark_variant;
 }
 
-void SetAttackGuardGauge(Fighter* fighter, uint16_t guard_damage, uint16_t crush_scale, uint16_t guard_regen_delay, uint16_t guard_regen_rate) {
-    AttackData* a = &fighter->attack;
+void SetAttackRecordGuardGauge(AttackData* a, uint16_t guard_damage, uint16_t crush_scale, uint16_t guard_regen_delay, uint16_t guard_regen_rate) {
     if (guard_damage != 0xffff) a->guard_damage = guard_damage;
     if (crush_scale != 0xffff) a->crush_scale = crush_scale;
     if (guard_regen_delay != 0xffff) a->guard_regen_delay = guard_regen_delay;
     if (guard_regen_rate != 0xffff) a->guard_regen_rate = guard_regen_rate;
 }
 
-// The hit-case setters leave the case's damage alone.
-static void SetReaction(HitCase* c, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery, bool zero_type_keeps) {
+void SetCaseReaction(HitCase* c, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery, bool zero_type_keeps) {
     if (!(zero_type_keeps && type == 0)) c->type = type;
     c->stun = stun;
     c->knockback = knockback;
@@ -103,50 +98,64 @@ static void SetReaction(HitCase* c, int32_t type, uint8_t stun, int8_t knockback
     c->recovery = recovery;
 }
 
+void SetAttackRecordHitReactions(AttackData* a, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
+    SetCaseReaction(&a->stand_case, type, stun, knockback, launch, recovery, false);
+    SetCaseReaction(&a->crouch_case, type, stun, knockback, launch, recovery, false);
+    SetCaseReaction(&a->air_case, type, stun, knockback, launch, recovery, false);
+}
+
+void SetAttackRecordRepeatReaction(AttackData* a, uint8_t limit, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
+    a->repeat_limit = limit;
+    SetCaseReaction(&a->repeat_case, type, stun, knockback, launch, recovery, false);
+}
+
+void SetAttack(Fighter* fighter, uint32_t flags, int32_t attack_class, uint16_t damage, uint8_t strength, int32_t spark_kind) {
+    SetAttackRecord(&fighter->attack, flags, attack_class, damage, strength, spark_kind, FREEZE_STRENGTH);
+}
+
+void ModifyAttack(Fighter* fighter, uint8_t hits_left, uint16_t chip_damage, uint8_t combo_percent, int32_t freeze_kind, int32_t spark_variant) {
+    ModifyAttackRecord(&fighter->attack, hits_left, chip_damage, combo_percent, freeze_kind, spark_variant);
+}
+
+void SetAttackGuardGauge(Fighter* fighter, uint16_t guard_damage, uint16_t crush_scale, uint16_t guard_regen_delay, uint16_t guard_regen_rate) {
+    SetAttackRecordGuardGauge(&fighter->attack, guard_damage, crush_scale, guard_regen_delay, guard_regen_rate);
+}
+
 void SetHitReactions(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
-    SetReaction(&fighter->attack.stand_case, type, stun, knockback, launch, recovery, false);
-    SetReaction(&fighter->attack.crouch_case, type, stun, knockback, launch, recovery, false);
-    SetReaction(&fighter->attack.air_case, type, stun, knockback, launch, recovery, false);
+    SetAttackRecordHitReactions(&fighter->attack, type, stun, knockback, launch, recovery);
 }
 
 void SetStandHitReaction(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
-    SetReaction(&fighter->attack.stand_case, type, stun, knockback, launch, recovery, true);
+    SetCaseReaction(&fighter->attack.stand_case, type, stun, knockback, launch, recovery, true);
 }
 
 void SetCrouchHitReaction(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
-    SetReaction(&fighter->attack.crouch_case, type, stun, knockback, launch, recovery, true);
+    SetCaseReaction(&fighter->attack.crouch_case, type, stun, knockback, launch, recovery, true);
 }
 
 void SetAirHitReaction(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
-    SetReaction(&fighter->attack.air_case, type, stun, knockback, launch, recovery, true);
+    SetCaseReaction(&fighter->attack.air_case, type, stun, knockback, launch, recovery, true);
 }
 
 void SetDownHitReaction(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
-    SetReaction(&fighter->attack.down_case, type, stun, knockback, launch, recovery, false);
+    SetCaseReaction(&fighter->attack.down_case, type, stun, knockback, launch, recovery, false);
 }
 
 void SetCounterHitReaction(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
-    SetReaction(&fighter->attack.counter_case, type, stun, knockback, launch, recovery, false);
+    SetCaseReaction(&fighter->attack.counter_case, type, stun, knockback, launch, recovery, false);
 }
 
 void SetRepeatHitReaction(Fighter* fighter, uint8_t limit, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
-    fighter->attack.repeat_limit = limit;
-    SetReaction(&fighter->attack.repeat_case, type, stun, knockback, launch, recovery, false);
+    SetAttackRecordRepeatReaction(&fighter->attack, limit, type, stun, knockback, launch, recovery);
 }
 
 void SetHitConnect(Fighter* fighter, int32_t reaction) { fighter->attack.connect = reaction; }
 
 void SetAttackActive(Fighter* fighter, uint8_t value) { fighter->attack.active = value; }
 
-void ClearAttack(Fighter* fighter) {
-    ClearAttackBody(&fighter->attack);
-    fighter->attack.flags = ATTACK_FLAGS_NONE;
-}
+void ClearAttack(Fighter* fighter) { ClearAttackRecord(&fighter->attack, ATTACK_FLAGS_NONE); }
 
-void SetAttackMarker(Fighter* fighter) {
-    ClearAttackBody(&fighter->attack);
-    fighter->attack.flags = ATTACK_FLAGS_MARKER;
-}
+void SetAttackMarker(Fighter* fighter) { ClearAttackRecord(&fighter->attack, ATTACK_FLAGS_MARKER); }
 
 void SetThrow(Fighter* fighter, uint8_t priority, int16_t x, int16_t y, int16_t reach_x, int16_t reach_y, int32_t reaction) {
     fighter->throw_priority = priority;

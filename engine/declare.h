@@ -28,6 +28,18 @@ void SetDefenceAllowed(Fighter* fighter, uint8_t value);
 void StartPowerUp(Fighter* fighter, int32_t mode, uint16_t phase1_frames, uint16_t phase2_frames);
 void UpdatePowerUp(BattleWorld* world);
 
+// The same setters on a bare AttackData, shared by fighters and objects (one
+// layout for both). Objects differ only in the freeze kind they pass.
+void SetAttackRecord(AttackData* attack, uint32_t flags, int32_t attack_class, uint16_t damage, uint8_t strength, int32_t spark_kind, int32_t freeze_kind);
+void ModifyAttackRecord(AttackData* attack, uint8_t hits_left, uint16_t chip_damage, uint8_t combo_percent, int32_t freeze_kind, int32_t spark_variant);
+void SetAttackRecordGuardGauge(AttackData* attack, uint16_t guard_damage, uint16_t crush_scale, uint16_t guard_regen_delay, uint16_t guard_regen_rate);
+// Writes a case's reaction and leaves its damage; with zero_type_keeps a type of 0 keeps the stored type.
+void SetCaseReaction(HitCase* hit_case, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery, bool zero_type_keeps);
+void SetAttackRecordHitReactions(AttackData* attack, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery);
+void SetAttackRecordRepeatReaction(AttackData* attack, uint8_t limit, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery);
+// ClearAttack's values with the given flags; active and the on-hit action flags are left alone.
+void ClearAttackRecord(AttackData* attack, uint32_t flags);
+
 // The attack a state change leaves: ClearAttack's values with active 0, flags 255
 // (undeclared) and every on-hit action flag 255.
 void ResetAttackOnStateEntry(AttackData* attack);

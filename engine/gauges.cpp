@@ -10,9 +10,10 @@ const uint16_t MaxLifeTable[FIGHTER_IDS] = {
 
 void AddLife(Fighter* fighter, uint16_t amount) {
     if (fighter->ko != 255) return;  // a knocked-out fighter gains nothing
-    fighter->life = (uint16_t)(fighter->life + amount);
-    uint16_t cap = MaxLifeTable[FighterIdRow(fighter)];
-    if (fighter->life > cap) fighter->life = cap;
+    // Summed wide so a large heal caps at the maximum instead of wrapping to a low life.
+    uint32_t life = (uint32_t)fighter->life + amount;
+    uint32_t cap = MaxLifeTable[FighterIdRow(fighter)];
+    fighter->life = (uint16_t)(life > cap ? cap : life);
     fighter->combo_start_life = fighter->life;
 }
 

@@ -1,78 +1,19 @@
 #include "engine/objects.h"
 
+#include "engine/declare.h"
 #include "engine/dispatch.h"
 
 namespace {
 
 constexpr int SPAWN_SLOTS = OBJECT_SLOTS - 1;  // the last slot is never handed out
 
-void UndeclareCase(HitCase* hit) {
-    hit->damage = 0xffff;
-    hit->type = 0;
-    hit->stun = 0xff;
-    hit->knockback = -1;  // 0xff
-    hit->launch = -1;     // 0xff
-    hit->recovery = 0;
-}
-
 // The state an object's attack is left in by spawning, freeing and a change
 // of kind. The class and the on-hit action flags are left to the caller.
 void UndeclareAttack(AttackData* attack) {
+    const int32_t attack_class = attack->attack_class;
+    ClearAttackRecord(attack, ATTACK_FLAGS_UNDECLARED);
     attack->active = 0;
-    attack->flags = ATTACK_FLAGS_UNDECLARED;
-    attack->hits_left = 255;
-    attack->chip_damage = 0xffff;
-    attack->guard_damage = 0xffff;
-    attack->crush_scale = 0xffff;
-    attack->guard_regen_delay = 0xffff;
-    attack->guard_regen_rate = 0xffff;
-    attack->combo_percent = 255;
-    attack->strength = 255;
-    UndeclareCase(&attack->stand_case);
-    UndeclareCase(&attack->crouch_case);
-    UndeclareCase(&attack->air_case);
-    UndeclareCase(&attack->down_case);
-    UndeclareCase(&attack->counter_case);
-    attack->repeat_limit = 255;
-    UndeclareCase(&attack->repeat_case);
-    attack->freeze_kind = 0;
-    attack->spark_kind = 0;
-    attack->spark_variant = 0;
-    attack->result = 0;
-    attack->hit_x = -1;
-    attack->hit_y = -1;
-    attack->connect = 0;
-}
-
-void ClearAttackData(AttackData* attack, uint32_t flags) {
-    const uint8_t active = attack->active;
-    UndeclareAttack(attack);
-    attack->active = active;
-    attack->flags = flags;
-    attack->attack_class = 0;
-}
-
-void SetCase(HitCase* hit, uint16_t damage, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
-             int32_t recovery) {
-    hit->damage = damage;
-    hit->type = type;
-    hit->stun = stun;
-    hit->knockback = knockback;
-    hit->launch = launch;
-    hit->recovery = recovery;
-}
-
-void SetReaction(HitCase* hit, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
-    hit->type = type;
-    hit->stun = stun;
-    hit->knockback = knockback;
-    hit->launch = launch;
-    hit->recovery = recovery;
-}
-
-void SetReactionKeepType(HitCase* hit, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
-                         int32_t recovery) {
-    SetReaction(hit, type != 0 ? type : hit->type, stun, knockback, launch, recovery);
+    attack->attack_class = attack_class;
 }
 
 bool IsFree(const GameObject* object) { return object->type == OBJECT_KIND_FREE; }
@@ -166,97 +107,60 @@ void SetObjectScale(GameObject* object, int16_t scale_x, int16_t scale_y, int16_
     object->rotation_z = rotation_z;
 }
 
+// Objects share the fighters' attack setters; only their hit stop differs.
 void SetObjectAttack(GameObject* object, uint32_t flags, int32_t attack_class, uint16_t damage, uint8_t strength,
                      int32_t spark_kind) {
-    AttackData* a = &object->attack;
-    const bool above_normal = attack_class > ATTACK_CLASS_NORMAL;
-    a->flags = flags;
-    a->attack_class = attack_class;
-    a->hits_left = 1;
-    a->chip_damage = above_normal ? (uint16_t)(damage / 8) : 0;
-    a->guard_damage = (uint16_t)(damage * 3 / 4);
-    a->crush_scale = 10000;
-    a->guard_regen_delay = (uint8_t)(strength * 20);
-    a->guard_regen_rate = 20;
-    a->combo_percent = above_normal ? (uint8_t)(strength + 90) : (uint8_t)(strength * 2 + 80);
-    a->strength = strength;
-    SetCase(&a->stand_case, damage, 8, strength, (int8_t)strength, 0, 1);
-    SetCase(&a->crouch_case, damage, 10, strength, (int8_t)strength, 0, 1);
-    SetCase(&a->air_case, damage, 11, strength, 4, 4, 2);
-    SetCase(&a->down_case, damage, 1, 0, 0, 0, 1);
-    SetCase(&a->counter_case, damage, 1, 0, 0, 0, 1);
-    a->repeat_limit = 255;
-    SetCase(&a->repeat_case, damage, 1, 0, 0, 0, 1);
-    a->freeze_kind = FREEZE_OBJECT;  // objects get their own hit-stop pattern
-    a->spark_kind = spark_kind;
-    a->spark_variant = 1;
-    a->result = HIT_RESULT_NONE;
-    a->hit_x = -1;
-    a->hit_y = -1;
-    a->connect = 1;
+    SetAttackRecord(&object->attack, flags, attack_class, damage, strength, spark_kind, FREEZE_OBJECT);
 }
 
 void ModifyObjectAttack(GameObject* object, uint8_t hits_left, uint16_t chip_damage, uint8_t combo_percent,
                         int32_t freeze_kind, int32_t spark_variant) {
-    AttackData* a = &object->attack;
-    if (hits_left != 255) a->hits_left = hits_left;
-    if (chip_damage != 0xffff) a->chip_damage = chip_damage;
-    if (combo_percent != 255) a->combo_percent = combo_percent;
-    if (freeze_kind != 0) a->freeze_kind = freeze_kind;
-    if (spark_variant != 0) a->spark_variant = spark_variant;
+    ModifyAttackRecord(&object->attack, hits_left, chip_damage, combo_percent, freeze_kind, spark_variant);
 }
 
 void SetObjectAttackGuardGauge(GameObject* object, uint16_t guard_damage, uint16_t crush_scale,
                                uint16_t guard_regen_delay, uint16_t guard_regen_rate) {
-    AttackData* a = &object->attack;
-    if (guard_damage != 0xffff) a->guard_damage = guard_damage;
-    if (crush_scale != 0xffff) a->crush_scale = crush_scale;
-    if (guard_regen_delay != 0xffff) a->guard_regen_delay = guard_regen_delay;
-    if (guard_regen_rate != 0xffff) a->guard_regen_rate = guard_regen_rate;
+    SetAttackRecordGuardGauge(&object->attack, guard_damage, crush_scale, guard_regen_delay, guard_regen_rate);
 }
 
 void SetObjectHitReactions(GameObject* object, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
                            int32_t recovery) {
-    AttackData* a = &object->attack;
-    SetReaction(&a->stand_case, type, stun, knockback, launch, recovery);
-    SetReaction(&a->crouch_case, type, stun, knockback, launch, recovery);
-    SetReaction(&a->air_case, type, stun, knockback, launch, recovery);
+    SetAttackRecordHitReactions(&object->attack, type, stun, knockback, launch, recovery);
 }
 
 void SetObjectStandHitReaction(GameObject* object, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
                                int32_t recovery) {
-    SetReactionKeepType(&object->attack.stand_case, type, stun, knockback, launch, recovery);
+    SetCaseReaction(&object->attack.stand_case, type, stun, knockback, launch, recovery, true);
 }
 
 void SetObjectCrouchHitReaction(GameObject* object, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
                                 int32_t recovery) {
-    SetReactionKeepType(&object->attack.crouch_case, type, stun, knockback, launch, recovery);
+    SetCaseReaction(&object->attack.crouch_case, type, stun, knockback, launch, recovery, true);
 }
 
 void SetObjectAirHitReaction(GameObject* object, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
                              int32_t recovery) {
-    SetReactionKeepType(&object->attack.air_case, type, stun, knockback, launch, recovery);
+    SetCaseReaction(&object->attack.air_case, type, stun, knockback, launch, recovery, true);
 }
 
 void SetObjectDownHitReaction(GameObject* object, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
                               int32_t recovery) {
-    SetReaction(&object->attack.down_case, type, stun, knockback, launch, recovery);
+    SetCaseReaction(&object->attack.down_case, type, stun, knockback, launch, recovery, false);
 }
 
 void SetObjectCounterHitReaction(GameObject* object, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
                                  int32_t recovery) {
-    SetReaction(&object->attack.counter_case, type, stun, knockback, launch, recovery);
+    SetCaseReaction(&object->attack.counter_case, type, stun, knockback, launch, recovery, false);
 }
 
 void SetObjectRepeatHitReaction(GameObject* object, uint8_t limit, int32_t type, uint8_t stun, int8_t knockback,
                                 int8_t launch, int32_t recovery) {
-    object->attack.repeat_limit = limit;
-    SetReaction(&object->attack.repeat_case, type, stun, knockback, launch, recovery);
+    SetAttackRecordRepeatReaction(&object->attack, limit, type, stun, knockback, launch, recovery);
 }
 
-void SetObjectAttackMarker(GameObject* object) { ClearAttackData(&object->attack, ATTACK_FLAGS_MARKER); }
+void SetObjectAttackMarker(GameObject* object) { ClearAttackRecord(&object->attack, ATTACK_FLAGS_MARKER); }
 
-void ClearObjectAttack(GameObject* object) { ClearAttackData(&object->attack, ATTACK_FLAGS_NONE); }
+void ClearObjectAttack(GameObject* object) { ClearAttackRecord(&object->attack, ATTACK_FLAGS_NONE); }
 
 void CompactObjects(BattleWorld* battle) {
     // Readers that stop at the first free slot rely on the used objects

@@ -56,31 +56,31 @@ void SetStateNow(int32_t state, Fighter* fighter) {
     ClearStepGroup(s);
 }
 
-void ApplyPendingStateA(BattleWorld* world) {
+// Enters the state a pass has pending; a fresh entry (A) clears the whole entry
+// group, a follow-up (B) only the step group, so variant, locals and reaction
+// parameters survive it. Frozen fighters keep their request for later.
+static void ApplyPending(BattleWorld* world, bool fresh) {
     for (Fighter& f : world->fighters) {
         StateRecord* s = &f.state;
-        if (IsFighterFrozen(&f) || s->pending_a == 0) continue;
-        s->current = s->pending_a;
-        s->pending_a = 0;
+        int32_t* pending = fresh ? &s->pending_a : &s->pending_b;
+        if (IsFighterFrozen(&f) || *pending == 0) continue;
+        s->current = *pending;
+        *pending = 0;
         s->entry_power_up = f.power_up_mode;
         ResetAttackOnStateEntry(&f.attack);
-        ClearEntryGroup(s);
-        DispatchEnterState(&f);
+        if (fresh) {
+            ClearEntryGroup(s);
+            DispatchEnterState(&f);
+        } else {
+            ClearStepGroup(s);
+            DispatchEnterStateB(&f);
+        }
     }
 }
 
-void ApplyPendingStateB(BattleWorld* world) {
-    for (Fighter& f : world->fighters) {
-        StateRecord* s = &f.state;
-        if (IsFighterFrozen(&f) || s->pending_b == 0) continue;
-        s->current = s->pending_b;
-        s->pending_b = 0;
-        s->entry_power_up = f.power_up_mode;
-        ResetAttackOnStateEntry(&f.attack);
-        ClearStepGroup(s);
-        DispatchEnterStateB(&f);
-    }
-}
+void ApplyPendingStateA(BattleWorld* world) { ApplyPending(world, true); }
+
+void ApplyPendingStateB(BattleWorld* world) { ApplyPending(world, false); }
 
 void RunFighterStates(BattleWorld* world) {
     for (Fighter& f : world->fighters) {

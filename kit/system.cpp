@@ -187,6 +187,27 @@ void CloseWindow() {
   Window = nullptr;
 }
 
+// SDL learns which keys are down from the window's events: a key pressed
+// before the window existed (Ctrl for the start-up benchmark) is only known
+// once the window has the keyboard focus, when SDL compares its key table
+// with the system's. A window manager may hand out the focus a little after
+// the window appears, later than the first pass asks for Ctrl, so the kit
+// waits for it here, for a short while at most. The pumped events stay
+// queued for ProcessMessage.
+constexpr Uint32 FOCUS_WAIT_MILLISECONDS = 500;
+
+void SettleKeyboardState() {
+  SDL_RaiseWindow(Window);
+  const Uint32 start = SDL_GetTicks();
+  SDL_PumpEvents();
+  while (SDL_GetKeyboardFocus() != Window && SDL_GetTicks() - start < FOCUS_WAIT_MILLISECONDS) {
+    SDL_Delay(5);
+    SDL_PumpEvents();
+  }
+  // The key table is brought up to date by the events that come with the focus.
+  SDL_PumpEvents();
+}
+
 int StartWindow() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0)
     return -1;
@@ -210,6 +231,7 @@ int StartWindow() {
   }
   SDL_ShowCursor(Windowed ? SDL_ENABLE : SDL_DISABLE);
   for (int i = 0; i < SDL_NumJoysticks(); i++) OpenPad(i);
+  SettleKeyboardState();
   return 0;
 }
 

@@ -61,6 +61,59 @@ uint8_t* ReadWholeArchive(const char* path, uint32_t mask, uint64_t* size_out) {
     return bytes;
 }
 
+// Opens an archive for a single reader and reads only the directory entry
+// of index (entry_size bytes). Returns the open file with the entry count
+// and the file's size, or null after reporting the failure.
+FILE* OpenArchiveEntry(const char* path, uint32_t mask, int32_t index, uint8_t* entry,
+                       uint64_t entry_size, uint32_t* count, uint64_t* file_size) {
+    FILE* file = OpenGameFile(path, "rb");
+    if (!file) {
+        FailLoad(path, "cannot be opened");
+        return nullptr;
+    }
+    const long size = FileSizeOf(file);
+    uint8_t head[ARCHIVE_HEADER_SIZE];
+    const char* error = nullptr;
+    if (size < 0 || !ReadAt(file, 0, head, sizeof head)) {
+        error = "header cannot be read";
+    } else {
+        *count = ReadLe32(head) ^ mask;
+        *file_size = static_cast<uint64_t>(size);
+        if (index < 0 || static_cast<uint32_t>(index) >= *count ||
+            ARCHIVE_HEADER_SIZE + entry_size * *count > *file_size)
+            error = "index is not in the archive";
+        else if (!ReadAt(file, ARCHIVE_HEADER_SIZE + entry_size * static_cast<uint64_t>(index), entry,
+                         entry_size))
+            error = "directory cannot be read";
+    }
+    if (!error) return file;
+    std::fclose(file);
+    FailLoad(path, error);
+    return nullptr;
+}
+
+// The entry count of an archive in memory, checked against the bytes (the
+// directory must fit) and the caller's handles (every entry needs one). On
+// a failure every handle is set to -1 and the load is reported.
+bool ReadArchiveCount(const uint8_t* archive, uint64_t archive_size, uint32_t mask,
+                      uint64_t entry_size, int32_t* handles, int32_t capacity, const char* name,
+                      uint32_t* count) {
+    const char* error = nullptr;
+    if (archive_size < ARCHIVE_HEADER_SIZE) {
+        error = "header cannot be read";
+    } else {
+        *count = ReadLe32(archive) ^ mask;
+        if (ARCHIVE_HEADER_SIZE + entry_size * *count > archive_size)
+            error = "entry count does not fit the archive";
+        else if (*count > static_cast<uint32_t>(capacity < 0 ? 0 : capacity))
+            error = "more entries than the caller has room for";
+    }
+    if (!error) return true;
+    ClearHandles(handles, 0, capacity);
+    FailLoad(name, error);
+    return false;
+}
+
 // Unpacks an image whose packed bytes are in memory and hands it to the
 // kit. Returns the handle (the kit's -1 too), or -2 after reporting damage.
 int32_t MakeImage(const ImageEntry& e, const uint8_t* packed, const uint8_t* palette,
@@ -83,28 +136,14 @@ int32_t MakeImage(const ImageEntry& e, const uint8_t* packed, const uint8_t* pal
 
 int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int32_t index,
                          int32_t palette_row) {
-    FILE* file = OpenGameFile(archive_path, "rb");
-    if (!file) return FailLoad(archive_path, "cannot be opened");
-    const long file_size = FileSizeOf(file);
-    uint8_t head[ARCHIVE_HEADER_SIZE];
     uint8_t dir[IMAGE_DIR_ENTRY_SIZE];
-    if (file_size < 0 || !ReadAt(file, 0, head, sizeof head)) {
-        std::fclose(file);
-        return FailLoad(archive_path, "header cannot be read");
-    }
-    const uint32_t count = ReadLe32(head) ^ MASK_IMAGE_HEADER;
-    if (index < 0 || static_cast<uint32_t>(index) >= count ||
-        ImageDataStart(count) > static_cast<uint64_t>(file_size)) {
-        std::fclose(file);
-        return FailLoad(archive_path, "image index is not in the archive");
-    }
-    // Only this entry of the directory is read.
-    if (!ReadAt(file, ImageDataStart(index), dir, sizeof dir)) {
-        std::fclose(file);
-        return FailLoad(archive_path, "directory cannot be read");
-    }
+    uint32_t count = 0;
+    uint64_t file_size = 0;
+    FILE* file = OpenArchiveEntry(archive_path, MASK_IMAGE_HEADER, index, dir, sizeof dir, &count,
+                                  &file_size);
+    if (!file) return -1;
     const ImageEntry e = DecodeImageEntry(dir, count, static_cast<uint32_t>(index));
-    if (const char* error = CheckImageEntry(e, static_cast<uint64_t>(file_size))) {
+    if (const char* error = CheckImageEntry(e, file_size)) {
         std::fclose(file);
         return FailLoad(archive_path, error);
     }
@@ -161,19 +200,10 @@ int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int
 int32_t LoadImagesFromMemory(int32_t* handles, int32_t capacity, const uint8_t* archive,
                              uint64_t archive_size, const uint8_t* palette, uint64_t palette_size,
                              int32_t palette_row, const char* name) {
-    if (archive_size < ARCHIVE_HEADER_SIZE) {
-        ClearHandles(handles, 0, capacity);
-        return FailLoad(name, "header cannot be read");
-    }
-    const uint32_t count = ReadLe32(archive) ^ MASK_IMAGE_HEADER;
-    if (ImageDataStart(count) > archive_size) {
-        ClearHandles(handles, 0, capacity);
-        return FailLoad(name, "image count does not fit the archive");
-    }
-    if (count > static_cast<uint32_t>(capacity < 0 ? 0 : capacity)) {
-        ClearHandles(handles, 0, capacity);
-        return FailLoad(name, "more images than the caller has room for");
-    }
+    uint32_t count = 0;
+    if (!ReadArchiveCount(archive, archive_size, MASK_IMAGE_HEADER, IMAGE_DIR_ENTRY_SIZE, handles,
+                          capacity, name, &count))
+        return -1;
     for (uint32_t i = 0; i < count; ++i) {
         const ImageEntry e = DecodeImageEntry(archive + ImageDataStart(i), count, i);
         const char* error = CheckImageEntry(e, archive_size);
@@ -227,24 +257,14 @@ int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archiv
 }
 
 int32_t LoadArchiveSound(const char* archive_path, int32_t index) {
-    FILE* file = OpenGameFile(archive_path, "rb");
-    if (!file) return FailLoad(archive_path, "cannot be opened");
-    const long file_size = FileSizeOf(file);
-    uint8_t head[ARCHIVE_HEADER_SIZE];
     uint8_t dir[SOUND_DIR_ENTRY_SIZE];
-    if (file_size < 0 || !ReadAt(file, 0, head, sizeof head)) {
-        std::fclose(file);
-        return FailLoad(archive_path, "header cannot be read");
-    }
-    const uint32_t count = ReadLe32(head) ^ MASK_SOUND_HEADER;
-    if (index < 0 || static_cast<uint32_t>(index) >= count ||
-        SoundDataStart(count) > static_cast<uint64_t>(file_size) ||
-        !ReadAt(file, SoundDataStart(index), dir, sizeof dir)) {
-        std::fclose(file);
-        return FailLoad(archive_path, "sound index is not in the archive");
-    }
+    uint32_t count = 0;
+    uint64_t file_size = 0;
+    FILE* file = OpenArchiveEntry(archive_path, MASK_SOUND_HEADER, index, dir, sizeof dir, &count,
+                                  &file_size);
+    if (!file) return -1;
     const SoundEntry e = DecodeSoundEntry(dir, count, static_cast<uint32_t>(index));
-    if (const char* error = CheckSoundEntry(e, static_cast<uint64_t>(file_size))) {
+    if (const char* error = CheckSoundEntry(e, file_size)) {
         std::fclose(file);
         return FailLoad(archive_path, error);
     }
@@ -264,19 +284,10 @@ int32_t LoadArchiveSound(const char* archive_path, int32_t index) {
 
 int32_t LoadSoundsFromMemory(int32_t* handles, int32_t capacity, const uint8_t* archive,
                              uint64_t archive_size, const char* name) {
-    if (archive_size < ARCHIVE_HEADER_SIZE) {
-        ClearHandles(handles, 0, capacity);
-        return FailLoad(name, "header cannot be read");
-    }
-    const uint32_t count = ReadLe32(archive) ^ MASK_SOUND_HEADER;
-    if (SoundDataStart(count) > archive_size) {
-        ClearHandles(handles, 0, capacity);
-        return FailLoad(name, "sound count does not fit the archive");
-    }
-    if (count > static_cast<uint32_t>(capacity < 0 ? 0 : capacity)) {
-        ClearHandles(handles, 0, capacity);
-        return FailLoad(name, "more sounds than the caller has room for");
-    }
+    uint32_t count = 0;
+    if (!ReadArchiveCount(archive, archive_size, MASK_SOUND_HEADER, SOUND_DIR_ENTRY_SIZE, handles,
+                          capacity, name, &count))
+        return -1;
     for (uint32_t i = 0; i < count; ++i) {
         const SoundEntry e = DecodeSoundEntry(archive + SoundDataStart(i), count, i);
         const char* error = CheckSoundEntry(e, archive_size);

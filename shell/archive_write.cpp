@@ -20,6 +20,12 @@ uint32_t WordAt(const uint8_t* data, size_t size, size_t i) {
     return ReadLe32(b);
 }
 
+// The header goes in last, when the archive's total size is known.
+void WriteArchiveHeader(ByteBuffer* out, uint32_t count, uint32_t mask) {
+    WriteLe32(out->data(), count ^ mask);
+    WriteLe32(out->data() + 4, static_cast<uint32_t>(out->size()) ^ mask);
+}
+
 }  // namespace
 
 uint32_t PackImageData(const uint8_t* data, size_t size, ByteBuffer* packed) {
@@ -64,8 +70,7 @@ void BuildImageArchive(const std::vector<ByteBuffer>& bitmaps, ByteBuffer* out) 
         offset += static_cast<uint32_t>(packed[i].size());
     }
     for (uint32_t i = 0; i < count; ++i) out->insert(out->end(), packed[i].begin(), packed[i].end());
-    WriteLe32(out->data(), count ^ MASK_IMAGE_HEADER);
-    WriteLe32(out->data() + 4, static_cast<uint32_t>(out->size()) ^ MASK_IMAGE_HEADER);
+    WriteArchiveHeader(out, count, MASK_IMAGE_HEADER);
 }
 
 void BuildSoundArchive(const std::vector<ByteBuffer>& waves, ByteBuffer* out) {
@@ -82,8 +87,7 @@ void BuildSoundArchive(const std::vector<ByteBuffer>& waves, ByteBuffer* out) {
         const ByteBuffer& w = waves[i];
         for (size_t k = 0; k < RoundUp4(w.size()) / 4; ++k) PushWord(out, WordAt(w.data(), w.size(), k) ^ MASK_SOUND_DATA);
     }
-    WriteLe32(out->data(), count ^ MASK_SOUND_HEADER);
-    WriteLe32(out->data() + 4, static_cast<uint32_t>(out->size()) ^ MASK_SOUND_HEADER);
+    WriteArchiveHeader(out, count, MASK_SOUND_HEADER);
 }
 
 void BuildBoxTable(const int16_t* words, size_t count, ByteBuffer* out) {

@@ -100,6 +100,19 @@ void TurnAngle(int32_t angle, double* s, double* c) {
     *c = std::cos((double)radians);
 }
 
+// A turn about one axis moves the other two coordinates of each point as a
+// pair: a' = a·c − b·s, b' = a·s + b·c, from the old values. About X the pair
+// is (y, z), about Y (z, x), about Z (x, y).
+void TurnPairs(QuadPoint* points, int32_t angle, int32_t QuadPoint::*a, int32_t QuadPoint::*b) {
+    double s, c;
+    TurnAngle(angle, &s, &c);
+    for (int i = 0; i < 4; i++) {
+        double va = points[i].*a, vb = points[i].*b;
+        points[i].*a = TruncateToInt32(va * c - vb * s);
+        points[i].*b = TruncateToInt32(va * s + vb * c);
+    }
+}
+
 int32_t ScaleValue(int32_t v, int32_t percent) {
     int64_t scaled = (int64_t)v * (uint16_t)percent / 100;
     if (scaled > INT32_MAX) return INT32_MAX;
@@ -186,35 +199,11 @@ void ScaleQuadY(QuadPoint* points, int32_t percent) {
     for (int i = 0; i < 4; i++) points[i].y = ScaleValue(points[i].y, percent);
 }
 
-void RotateQuadX(QuadPoint* points, int32_t angle) {
-    double s, c;
-    TurnAngle(angle, &s, &c);
-    for (int i = 0; i < 4; i++) {
-        double y = points[i].y, z = points[i].z;
-        points[i].y = TruncateToInt32(y * c - z * s);
-        points[i].z = TruncateToInt32(y * s + z * c);
-    }
-}
+void RotateQuadX(QuadPoint* points, int32_t angle) { TurnPairs(points, angle, &QuadPoint::y, &QuadPoint::z); }
 
-void RotateQuadY(QuadPoint* points, int32_t angle) {
-    double s, c;
-    TurnAngle(angle, &s, &c);
-    for (int i = 0; i < 4; i++) {
-        double x = points[i].x, z = points[i].z;
-        points[i].x = TruncateToInt32(x * c + z * s);
-        points[i].z = TruncateToInt32(z * c - x * s);
-    }
-}
+void RotateQuadY(QuadPoint* points, int32_t angle) { TurnPairs(points, angle, &QuadPoint::z, &QuadPoint::x); }
 
-void RotateQuadZ(QuadPoint* points, int32_t angle) {
-    double s, c;
-    TurnAngle(angle, &s, &c);
-    for (int i = 0; i < 4; i++) {
-        double x = points[i].x, y = points[i].y;
-        points[i].x = TruncateToInt32(x * c - y * s);
-        points[i].y = TruncateToInt32(x * s + y * c);
-    }
-}
+void RotateQuadZ(QuadPoint* points, int32_t angle) { TurnPairs(points, angle, &QuadPoint::x, &QuadPoint::y); }
 
 void SortQuadCorners(QuadPoint* points) {
     // By y, keeping the given order among equal ones.

@@ -2,9 +2,14 @@
 // voice and effect-sound services the engine calls.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "battle/services.h"
 #include "engine/gauges.h"
 #include "harness/harness.h"
+#include "kit/kit_test_support.h"
+#include "shell/game_state.h"
 #include "shell/random.h"
 
 namespace {
@@ -160,6 +165,57 @@ TEST_F(Presentation, EffectSoundsOncePerKindPerFrameWithSharedRotor) {
     EXPECT_EQ(Battle.effect_sound_played[10], 0);
     PlayEffectSound(10);
     EXPECT_EQ(EffectSoundVariant, 1);
+}
+
+// Each kind starts its current variant from the beginning, once per frame.
+class EffectSoundPlayback : public HeadlessKit {
+protected:
+    void SetUp() override {
+        HeadlessKit::SetUp();
+        saved_ = Game;
+        Game.sound_on = 1;
+        std::vector<uint8_t> wave = MakeWave(100);
+        for (int v = 0; v < EFFECT_SOUND_VARIANTS; ++v) {
+            Battle.effect_sounds[10][v] = CreateSoundFromMemory(wave.data(), (int)wave.size(), -1);
+            Battle.effect_sounds[11][v] = CreateSoundFromMemory(wave.data(), (int)wave.size(), -1);
+        }
+        ClearEffectSoundFlags(&Battle);
+        EffectSoundVariant = 0;
+        KitClearAudioLog();
+    }
+    void TearDown() override {
+        Game = saved_;
+        HeadlessKit::TearDown();
+    }
+    static std::vector<std::pair<int32_t, int32_t>> Calls() {
+        std::vector<std::pair<int32_t, int32_t>> v;
+        for (int i = 0; i < KitAudioLogCount(); i++) v.push_back({KitAudioLogEntry(i)->call, KitAudioLogEntry(i)->handle});
+        return v;
+    }
+    GameState saved_;
+};
+
+TEST_F(EffectSoundPlayback, RestartsTheKindsCurrentVariant) {
+    PlayEffectSound(10);
+    PlayEffectSound(10);  // once per frame
+    PlayEffectSound(11);  // the rotor moved on: variant 1
+    int32_t a = Battle.effect_sounds[10][0];
+    int32_t b = Battle.effect_sounds[11][1];
+    std::vector<std::pair<int32_t, int32_t>> want = {
+        {KIT_AUDIO_SOUND_HALT, a}, {KIT_AUDIO_SOUND_HALT, a}, {KIT_AUDIO_SOUND_START, a},
+        {KIT_AUDIO_SOUND_HALT, b}, {KIT_AUDIO_SOUND_HALT, b}, {KIT_AUDIO_SOUND_START, b},
+    };
+    EXPECT_EQ(Calls(), want);
+    EXPECT_EQ(IsSoundPlaying(a), 1);
+
+    // With sound off the kind is still marked and the rotor still turns.
+    Game.sound_on = 0;
+    ClearEffectSoundFlags(&Battle);
+    KitClearAudioLog();
+    PlayEffectSound(10);
+    for (const auto& c : Calls()) EXPECT_NE(c.first, KIT_AUDIO_SOUND_START);
+    EXPECT_EQ(Battle.effect_sound_played[10], 1);
+    EXPECT_EQ(EffectSoundVariant, 0);
 }
 
 class CameraTest : public ::testing::Test {

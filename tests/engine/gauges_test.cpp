@@ -29,6 +29,9 @@ TEST_F(Gauges, LifeIsCappedByFighterAndKnockedOutFightersGainNothing) {
     F1()->life = 20000;
     AddLife(F1(), 500);
     EXPECT_EQ(F1()->life, 20500);  // lit's row, not ran's
+    F1()->life = 20000;
+    AddLife(F1(), 50000);  // a huge heal caps, never wraps low
+    EXPECT_EQ(F1()->life, 30000);
 
     f->life = 100;
     f->combo_start_life = 7;

@@ -117,4 +117,14 @@ TEST(Stepper, IntroAndRoundEndRunTheStatesWithoutInputAndPauseStandsStill) {
     EXPECT_NE(F0()->pos_x, x);
 }
 
+// The pause runs only the window expiry and the empty passes: a sprite left
+// undeclared is not given its default there.
+TEST(Stepper, PauseGivesNoDefaultSprite) {
+    HarnessStartRound();
+    ASSERT_EQ(F0()->sprite, -1);
+    HarnessStepPause();
+    EXPECT_EQ(F0()->sprite, -1);
+    EXPECT_EQ(F1()->sprite, -1);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
+#include "engine/objects.h"
 #include "engine/state_machine.h"
 #include "harness/harness.h"
 #include "harness/standin.h"
@@ -71,7 +72,7 @@ void HarnessPass_HarnessScriptedInputs(BattleWorld* world);
     X(RunObjects, 1, 1, 1, 0)                       \
     X(RunEmptyPass7, 1, 1, 1, 1)                    \
     X(RunEmptyPass8, 1, 1, 1, 1)                    \
-    X(DefaultUnsetSprites, 1, 1, 1, 1)              \
+    X(DefaultUnsetSprites, 1, 1, 1, 0)              \
     X(ExpireActionWindows, 1, 1, 1, 1)              \
     X(RunEmptyPass1, 1, 1, 1, 1)                    \
     X(RunEmptyPass2, 1, 1, 1, 1)                    \
@@ -195,18 +196,6 @@ bool HarnessHasPass(const char* name) {
     return false;
 }
 
-static void FreeObjectSlot(GameObject* o) {
-    o->owner = 255;
-    o->type = 0;
-    o->owner_slot = 255;
-    o->hits_taken = 255;
-    o->sprite = -1;
-    o->pos_x = -1;
-    o->pos_y = -1;
-    o->box_frame = -1;
-    ResetAttackOnStateEntry(&o->attack);
-}
-
 static void SetUpFighter(Fighter* f, int side, int32_t id) {
     f->player = &Game.players[side];
     f->opponent = &Battle.fighters[1 - side];
@@ -289,7 +278,10 @@ void HarnessStartRound(const HarnessSetup& setup) {
     Battle.match_result = 255;
     Battle.camera.x = 490;
     Battle.camera.y = 7295;  // as the round set-up leaves it; the first update clamps it
-    for (GameObject& o : Battle.objects) FreeObjectSlot(&o);
+    for (GameObject& o : Battle.objects) {  // as the round set-up empties the table
+        DeleteObject(&o);
+        FreeObject(&o);
+    }
     for (int side = 0; side < 2; ++side) {
         int32_t id = setup.fighter_id[side];
         SetUpFighter(&Battle.fighters[side], side, id < 0 || id >= FIGHTER_IDS ? 0 : id);

@@ -1,8 +1,9 @@
-// The real SDL backend under a virtual X server: the window opens and the
-// picture read back from its renderer is what the back buffer held. The
-// check runs in a child copy of this test program started by xvfb-run, so
-// the rest of the suite stays headless; it is skipped where xvfb-run is
-// missing.
+// The real SDL backend under a virtual X server: the window opens, the
+// picture read back from its renderer is what the back buffer held, and a
+// Ctrl key held down before the window opened reads as held once the kit
+// has started. The checks run in a child copy of this test program started
+// by xvfb-run, so the rest of the suite stays headless; they are skipped
+// where xvfb-run is missing (and the key check where xdotool is).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -58,6 +59,31 @@ TEST(KitWindow, ChildShowsTheBackBuffer) {
   EXPECT_EQ(ShutdownKit(), 0);
 }
 
+// The start-up scene asks for Ctrl on its first pass, right after the kit
+// started: a key pressed before the window existed must already read as
+// held then, and as released once it is let go.
+TEST(KitWindow, ChildSeesCtrlHeldBeforeTheWindowOpened) {
+  if (std::getenv(CHILD_FLAG) == nullptr) GTEST_SKIP() << "runs only inside the Xvfb check";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  ASSERT_EQ(std::system("xdotool keydown Control_L"), 0);
+  ChangeWindowMode(0);
+  SetScreenMode(640, 480, 16, 60);
+  ASSERT_EQ(StartKit(), 0);
+  EXPECT_EQ(IsKeyDown(KEY_LCONTROL), 1);
+  EXPECT_EQ(IsKeyDown(KEY_RCONTROL), 0);
+  EXPECT_EQ(ProcessMessage(), 0);
+  EXPECT_EQ(IsKeyDown(KEY_LCONTROL), 1) << "the first pass pumps messages before it asks";
+  ASSERT_EQ(std::system("xdotool keyup Control_L"), 0);
+  int released = 0;
+  for (int i = 0; i < 200 && !released; i++) {
+    ProcessMessage();
+    released = IsKeyDown(KEY_LCONTROL) == 0;
+    if (!released) usleep(5000);
+  }
+  EXPECT_TRUE(released);
+  EXPECT_EQ(ShutdownKit(), 0);
+}
+
 TEST(KitWindow, OpensUnderXvfbAndPresentsTheBackBuffer) {
   if (std::getenv(CHILD_FLAG) != nullptr) GTEST_SKIP();
   if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") != 0)
@@ -70,8 +96,8 @@ TEST(KitWindow, OpensUnderXvfbAndPresentsTheBackBuffer) {
   std::string shot = testing::TempDir() + "kit_window_shot_" + std::to_string(getpid()) + ".png";
   std::string command = std::string("env ") + CHILD_FLAG + "=1 QV_KIT_WINDOW_SHOT='" + shot +
                         "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-                        "timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' '" +
-                        self + "' --gtest_filter=KitWindow.ChildShowsTheBackBuffer 2>&1";
+                        "timeout 120 xvfb-run -a -s '-screen 0 1024x768x24 -noreset' '" +
+                        self + "' --gtest_filter='KitWindow.Child*' 2>&1";
   // xvfb-run -a can lose the race for a display number to another X server
   // starting at the same moment; only then is the run tried again.
   std::string output;
@@ -83,10 +109,11 @@ TEST(KitWindow, OpensUnderXvfbAndPresentsTheBackBuffer) {
     char line[512];
     while (std::fgets(line, sizeof line, p)) output += line;
     status = pclose(p);
-    if (output.find("[ RUN      ] KitWindow.ChildShowsTheBackBuffer") != std::string::npos) break;
+    if (output.find("[ RUN      ] KitWindow.Child") != std::string::npos) break;
   }
   EXPECT_EQ(status, 0) << output;
-  EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+  EXPECT_NE(output.find("[  PASSED  ]"), std::string::npos) << output;
+  EXPECT_EQ(output.find("[  FAILED  ]"), std::string::npos) << output;
   EXPECT_EQ(access(shot.c_str(), R_OK), 0);
   std::remove(shot.c_str());
 }

@@ -286,6 +286,15 @@ TEST(QuadHelpers, RotationTruncatesWithTheSinglePrecisionDegreeFactor) {
   EXPECT_EQ(qy[0].x, 0);
   EXPECT_EQ(qy[0].y, 5);
   EXPECT_EQ(qy[0].z, -99);
+  // Depth turns back into the picture's plane with the opposite signs.
+  QuadPoint deep_x[4] = {{0, 0, 100}, {}, {}, {}};
+  RotateQuadX(deep_x, 90);
+  EXPECT_EQ(deep_x[0].y, -99);
+  EXPECT_EQ(deep_x[0].z, 0);
+  QuadPoint deep_y[4] = {{0, 0, 100}, {}, {}, {}};
+  RotateQuadY(deep_y, 90);
+  EXPECT_EQ(deep_y[0].x, 99);
+  EXPECT_EQ(deep_y[0].z, 0);
 }
 
 TEST(QuadHelpers, ScalingTakesThePercentAsUnsigned16Bit) {

@@ -54,15 +54,23 @@ bool IsWave(const ByteBuffer& b) {
            std::memcmp(b.data() + 8, "WAVE", 4) == 0;
 }
 
-int PackImages(const char* out_path, int argc, char** argv) {
-    std::vector<ByteBuffer> bitmaps(argc);
+// Reads every input file of an archive, each of which must be of its kind.
+bool ReadInputs(int argc, char** argv, bool (*is_kind)(const ByteBuffer&), const char* kind,
+                std::vector<ByteBuffer>* files) {
+    files->resize(argc);
     for (int i = 0; i < argc; ++i) {
-        if (!ReadFile(argv[i], &bitmaps[i])) return 1;
-        if (!IsBitmap(bitmaps[i])) {
-            std::fprintf(stderr, "pack: %s is not a BMP file\n", argv[i]);
-            return 1;
+        if (!ReadFile(argv[i], &(*files)[i])) return false;
+        if (!is_kind((*files)[i])) {
+            std::fprintf(stderr, "pack: %s is not %s file\n", argv[i], kind);
+            return false;
         }
     }
+    return true;
+}
+
+int PackImages(const char* out_path, int argc, char** argv) {
+    std::vector<ByteBuffer> bitmaps;
+    if (!ReadInputs(argc, argv, IsBitmap, "a BMP", &bitmaps)) return 1;
     ByteBuffer out;
     BuildImageArchive(bitmaps, &out);
     return WriteOut(out_path, out) ? 0 : 1;
@@ -103,14 +111,8 @@ int PackPalette(const char* out_path, int argc, char** argv) {
 }
 
 int PackSounds(const char* out_path, int argc, char** argv) {
-    std::vector<ByteBuffer> waves(argc);
-    for (int i = 0; i < argc; ++i) {
-        if (!ReadFile(argv[i], &waves[i])) return 1;
-        if (!IsWave(waves[i])) {
-            std::fprintf(stderr, "pack: %s is not a WAV file\n", argv[i]);
-            return 1;
-        }
-    }
+    std::vector<ByteBuffer> waves;
+    if (!ReadInputs(argc, argv, IsWave, "a WAV", &waves)) return 1;
     ByteBuffer out;
     BuildSoundArchive(waves, &out);
     return WriteOut(out_path, out) ? 0 : 1;
