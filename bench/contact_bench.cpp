@@ -2,13 +2,12 @@
 // 20 live objects (ten per side) crossing between them.
 #include <benchmark/benchmark.h>
 
-#include "engine/clash.h"
 #include "engine/declare.h"
-#include "engine/hit_test.h"
 #include "engine/objects.h"
 #include "engine/round.h"
 #include "engine/throws.h"
 #include "harness/harness.h"
+#include "harness/passes_contact.h"
 
 namespace {
 
@@ -76,15 +75,10 @@ void BM_HitResolvers(benchmark::State& state) {
     for (int side = 0; side < 2; ++side) {
         SetAttack(&Battle.fighters[side], ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_NORMAL, 400, 3, 13);
     }
-    // One frame first, to label what a frame of this scene resolves.
+    // What a frame of this scene resolves: the resolvers after the re-declarations.
     auto frame = [] {
         Rearm();
-        ResolveHitsOnObjects(&Battle);
-        ResolveFighterHits(&Battle);
-        ResolveAttackClash(&Battle);
-        ResolveClashBoxHits(&Battle);
-        ResolveObjectClash(&Battle);
-        ResolveObjectHits(&Battle);
+        HarnessResolveHits(&Battle);
     };
     frame();
     int contacts = 0;
@@ -92,13 +86,7 @@ void BM_HitResolvers(benchmark::State& state) {
     contacts += Battle.fighters[0].attack.active == 0 ? 1 : 0;
     contacts += Battle.fighters[1].attack.active == 0 ? 1 : 0;
     for (auto _ : state) {
-        Rearm();
-        ResolveHitsOnObjects(&Battle);
-        ResolveFighterHits(&Battle);
-        ResolveAttackClash(&Battle);
-        ResolveClashBoxHits(&Battle);
-        ResolveObjectClash(&Battle);
-        ResolveObjectHits(&Battle);
+        frame();
         benchmark::DoNotOptimize(Battle.fighters[1].life);
     }
     state.counters["attacks_spent_per_frame"] = contacts;

@@ -47,3 +47,28 @@ bool PlacedBoxesOverlap(int16_t x1, int16_t y1, int8_t f1, const Box* b1,
 bool IsBoxPresent(const Box* box) {
     return box->half_width > 0 && box->half_height > 0;
 }
+
+PlacedFrame PlaceFighterFrame(const Fighter* fighter) {
+    return PlacedFrame{GetFighterBoxFrame(fighter), fighter->pos_x, fighter->pos_y, fighter->facing};
+}
+
+PlacedFrame PlaceObjectFrame(const BattleWorld* world, const GameObject* object) {
+    return PlacedFrame{GetObjectBoxFrame(world, object), object->pos_x, object->pos_y, object->direction};
+}
+
+bool FindTouchingBoxes(const PlacedFrame& a, int32_t a_first, const PlacedFrame& b, int32_t b_first, bool auto_hit,
+                       int32_t* i, int32_t* j) {
+    for (int32_t bi = a_first; bi < a_first + 4; ++bi) {
+        const Box* ab = &a.frame->boxes[bi];
+        if (!auto_hit && !IsBoxPresent(ab)) continue;
+        for (int32_t bj = b_first; bj < b_first + 4; ++bj) {
+            const Box* bb = &b.frame->boxes[bj];
+            if (!auto_hit && !IsBoxPresent(bb)) continue;
+            if (!auto_hit && !PlacedBoxesOverlap(a.x, a.y, a.facing, ab, b.x, b.y, b.facing, bb)) continue;
+            *i = bi;
+            *j = bj;
+            return true;
+        }
+    }
+    return false;
+}

@@ -34,3 +34,21 @@ bool PlacedBoxesOverlap(int16_t x1, int16_t y1, int8_t f1, const Box* b1,
 
 // Present boxes have both half extents above 0.
 bool IsBoxPresent(const Box* box);
+
+// A box frame where it stands: its owner's position and facing (an object's
+// direction).
+struct PlacedFrame {
+    const BoxFrame* frame;
+    int16_t x;
+    int16_t y;
+    int8_t facing;
+};
+
+PlacedFrame PlaceFighterFrame(const Fighter* fighter);
+PlacedFrame PlaceObjectFrame(const BattleWorld* world, const GameObject* object);
+
+// The first pair of boxes, i of a's boxes a_first..a_first + 3 (outer) and j
+// of b's boxes b_first..b_first + 3 (inner), that are both present and
+// overlap. With `auto_hit` absent boxes take part and every pair touches.
+bool FindTouchingBoxes(const PlacedFrame& a, int32_t a_first, const PlacedFrame& b, int32_t b_first, bool auto_hit,
+                       int32_t* i, int32_t* j);

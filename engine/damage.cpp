@@ -93,6 +93,8 @@ namespace {
 constexpr uint32_t kStandBit = 0x1;
 constexpr uint32_t kCrouchBit = 0x2;
 
+constexpr HeightReactions kGuardReactions{REACTION_STAND_GUARD, REACTION_CROUCH_GUARD, REACTION_AIR_GUARD};
+
 bool IsTraining() { return Game.game_mode == MODE_TRAINING; }
 
 bool IsCounterHit(const Fighter* a, const Fighter* d) {
@@ -139,22 +141,13 @@ int32_t TryGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y, in
     uint32_t flags = attack->flags;
     uint32_t guard = d->guard_flags;
     if ((flags & ATTACK_UNGUARDABLE) != 0) return HIT_RESULT_NONE;
-    HitCase* use = nullptr;
+    // In the air a guard of both heights, against an air-guardable attack or
+    // with the guard that takes anything in the air.
+    bool high_low = (guard & (GUARD_STAND | GUARD_CROUCH)) == (GUARD_STAND | GUARD_CROUCH);
+    bool air = high_low && ((flags & ATTACK_GUARD_AIR) != 0 || (guard & GUARD_AIR_ANY) != 0);
     int32_t reaction = 0;
-    if (d->airborne == 1) {
-        bool high_low = (guard & (GUARD_STAND | GUARD_CROUCH)) == (GUARD_STAND | GUARD_CROUCH);
-        bool air_ok = (flags & ATTACK_GUARD_AIR) != 0 || (guard & GUARD_AIR_ANY) != 0;
-        if (high_low && air_ok) {
-            use = &attack->air_case;
-            reaction = REACTION_AIR_GUARD;
-        }
-    } else if ((flags & guard & kStandBit) != 0) {
-        use = &attack->stand_case;
-        reaction = REACTION_STAND_GUARD;
-    } else if ((flags & guard & kCrouchBit) != 0) {
-        use = &attack->crouch_case;
-        reaction = REACTION_CROUCH_GUARD;
-    }
+    HitCase* use = PickGuardCase(attack, d->airborne, air, (flags & guard & kStandBit) != 0,
+                                 (flags & guard & kCrouchBit) != 0, kGuardReactions, &reaction);
     if (use == nullptr) return HIT_RESULT_NONE;
     ApplyGuard(attacker, object, x, y, direction, attack, use, reaction);
     return HIT_RESULT_GUARD;

@@ -61,50 +61,75 @@ constexpr uint32_t kStandBit = 0x1;
 constexpr uint32_t kCrouchBit = 0x2;
 constexpr uint32_t kHighLowBits = kStandBit | kCrouchBit;
 
+constexpr HeightReactions kTimedGuardReactions{REACTION_STAND_TIMED_GUARD, REACTION_CROUCH_TIMED_GUARD,
+                                               REACTION_AIR_TIMED_GUARD};
+constexpr HeightReactions kPushGuardReactions{REACTION_STAND_PUSH_GUARD, REACTION_CROUCH_PUSH_GUARD,
+                                              REACTION_AIR_PUSH_GUARD};
+
 bool IsWindowOpen(uint8_t window) { return window != 0 && window != 255; }
 
+// A defence stance declared in the guard flags: in the air it needs both
+// heights; on the ground the height the attack shares with it.
+HitCase* GuardCaseByStance(AttackData* attack, uint8_t airborne, uint32_t guard, const HeightReactions& reactions,
+                           int32_t* reaction) {
+    uint32_t flags = attack->flags;
+    bool air = (flags & kHighLowBits) != 0 && (guard & kHighLowBits) == kHighLowBits;
+    return PickGuardCase(attack, airborne, air, (flags & guard & kStandBit) != 0, (flags & guard & kCrouchBit) != 0,
+                         reactions, reaction);
+}
+
+// A defence by this frame's inputs: back held, and down held for the crouch.
+HitCase* GuardCaseByInputs(AttackData* attack, uint8_t airborne, uint8_t down, uint8_t back,
+                           const HeightReactions& reactions, int32_t* reaction) {
+    uint32_t flags = attack->flags;
+    bool air = (flags & kHighLowBits) != 0 && back == 1;
+    bool stand = (flags & kStandBit) != 0 && down == 0 && back == 1;
+    bool crouch = (flags & kCrouchBit) != 0 && down == 1 && back == 1;
+    return PickGuardCase(attack, airborne, air, stand, crouch, reactions, reaction);
+}
+
+// A defence-system guard: by the stance in the guard flags when `by_stance`,
+// else by this frame's inputs when `by_inputs`.
+HitCase* DefenceCase(AttackData* attack, const Fighter* d, bool by_stance, bool by_inputs, uint8_t down, uint8_t back,
+                     const HeightReactions& reactions, int32_t* reaction) {
+    HitCase* use = nullptr;
+    if (by_stance) use = GuardCaseByStance(attack, d->airborne, d->guard_flags, reactions, reaction);
+    if (use == nullptr && by_inputs) use = GuardCaseByInputs(attack, d->airborne, down, back, reactions, reaction);
+    return use;
+}
+
 }  // namespace
+
+HitCase* PickGuardCase(AttackData* attack, uint8_t airborne, bool air, bool stand, bool crouch,
+                       const HeightReactions& reactions, int32_t* reaction) {
+    if (airborne == 1) {
+        if (!air) return nullptr;
+        *reaction = reactions.air;
+        return &attack->air_case;
+    }
+    if (stand) {
+        *reaction = reactions.stand;
+        return &attack->stand_case;
+    }
+    if (crouch) {
+        *reaction = reactions.crouch;
+        return &attack->crouch_case;
+    }
+    return nullptr;
+}
 
 // ---- timed guard (system 1) ----
 
 int32_t TryTimedGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction,
                       AttackData* attack) {
     Fighter* d = attacker->opponent;
-    uint32_t flags = attack->flags;
     uint32_t guard = d->guard_flags;
     bool window_open = IsWindowOpen(d->timed_guard_window);
     bool ready = (window_open && d->timed_guard_back == 1) ||
                  (guard & (GUARD_TIMED | kHighLowBits)) == (GUARD_TIMED | kHighLowBits);
-    HitCase* use = nullptr;
     int32_t reaction = 0;
-    if (ready) {
-        if (d->airborne == 1) {
-            if ((flags & kHighLowBits) != 0 && (guard & kHighLowBits) == kHighLowBits) {
-                use = &attack->air_case;
-                reaction = REACTION_AIR_TIMED_GUARD;
-            }
-        } else if ((flags & guard & kStandBit) != 0) {
-            use = &attack->stand_case;
-            reaction = REACTION_STAND_TIMED_GUARD;
-        } else if ((flags & guard & kCrouchBit) != 0) {
-            use = &attack->crouch_case;
-            reaction = REACTION_CROUCH_TIMED_GUARD;
-        }
-    }
-    if (use == nullptr && d->defence_allowed == 1 && window_open) {
-        if (d->airborne == 1) {
-            if ((flags & kHighLowBits) != 0 && d->timed_guard_back == 1) {
-                use = &attack->air_case;
-                reaction = REACTION_AIR_TIMED_GUARD;
-            }
-        } else if ((flags & kStandBit) != 0 && d->timed_guard_down == 0 && d->timed_guard_back == 1) {
-            use = &attack->stand_case;
-            reaction = REACTION_STAND_TIMED_GUARD;
-        } else if ((flags & kCrouchBit) != 0 && d->timed_guard_down == 1 && d->timed_guard_back == 1) {
-            use = &attack->crouch_case;
-            reaction = REACTION_CROUCH_TIMED_GUARD;
-        }
-    }
+    HitCase* use = DefenceCase(attack, d, ready, d->defence_allowed == 1 && window_open, d->timed_guard_down,
+                               d->timed_guard_back, kTimedGuardReactions, &reaction);
     if (use == nullptr) return HIT_RESULT_NONE;
     ApplyTimedGuard(attacker, object, x, y, direction, attack, use, reaction);
     return HIT_RESULT_TIMED_GUARD;
@@ -184,38 +209,11 @@ int32_t TryParry(Fighter* attacker, GameObject* object, int16_t x, int16_t y, in
 int32_t TryPushGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction,
                      AttackData* attack) {
     Fighter* d = attacker->opponent;
-    uint32_t flags = attack->flags;
-    uint32_t guard = d->guard_flags;
     bool affordable = d->push_guard_request != 255 && (d->push_guard_free == 1 || d->power >= 100);
     if (!affordable) return HIT_RESULT_NONE;
-    HitCase* use = nullptr;
     int32_t reaction = 0;
-    if (d->airborne == 1) {
-        if ((flags & kHighLowBits) != 0 && (guard & kHighLowBits) == kHighLowBits) {
-            use = &attack->air_case;
-            reaction = REACTION_AIR_PUSH_GUARD;
-        }
-    } else if ((flags & guard & kStandBit) != 0) {
-        use = &attack->stand_case;
-        reaction = REACTION_STAND_PUSH_GUARD;
-    } else if ((flags & guard & kCrouchBit) != 0) {
-        use = &attack->crouch_case;
-        reaction = REACTION_CROUCH_PUSH_GUARD;
-    }
-    if (use == nullptr && d->defence_allowed == 1) {
-        if (d->airborne == 1) {
-            if ((flags & kHighLowBits) != 0 && d->push_guard_back == 1) {
-                use = &attack->air_case;
-                reaction = REACTION_AIR_PUSH_GUARD;
-            }
-        } else if ((flags & kStandBit) != 0 && d->push_guard_down == 0 && d->push_guard_back == 1) {
-            use = &attack->stand_case;
-            reaction = REACTION_STAND_PUSH_GUARD;
-        } else if ((flags & kCrouchBit) != 0 && d->push_guard_down == 1 && d->push_guard_back == 1) {
-            use = &attack->crouch_case;
-            reaction = REACTION_CROUCH_PUSH_GUARD;
-        }
-    }
+    HitCase* use = DefenceCase(attack, d, true, d->defence_allowed == 1, d->push_guard_down, d->push_guard_back,
+                               kPushGuardReactions, &reaction);
     if (use == nullptr) return HIT_RESULT_NONE;
     ApplyPushGuard(attacker, object, x, y, direction, attack, use, reaction);
     return HIT_RESULT_PUSH_GUARD;
@@ -326,44 +324,35 @@ int32_t RunHitChain(Fighter* attacker, GameObject* object, int16_t x, int16_t y,
 
 // ---- the fighter hit test ----
 
-namespace {
+void EndAttack(AttackData* attack, int32_t result) {
+    attack->active = 0;
+    attack->hits_left = static_cast<uint8_t>(attack->hits_left - 1);
+    attack->result = result;
+}
 
-struct Contact {
-    bool found;
-    int16_t x;
-    int16_t y;
-};
+Contact FindContact(const PlacedFrame& a, int32_t a_first, const PlacedFrame& b, int32_t b_first, bool auto_hit) {
+    int32_t i = 0;
+    int32_t j = 0;
+    if (!FindTouchingBoxes(a, a_first, b, b_first, auto_hit, &i, &j)) return Contact{false, 0, 0};
+    const Box* ab = &a.frame->boxes[i];
+    const Box* bb = &b.frame->boxes[j];
+    int16_t x = ClampHitPoint(static_cast<int16_t>(a.x + 20 * ab->x * a.facing),
+                              static_cast<int16_t>(b.x + 20 * bb->x * b.facing),
+                              static_cast<int16_t>(20 * bb->half_width));
+    int16_t y = ClampHitPoint(static_cast<int16_t>(a.y + 20 * ab->y), static_cast<int16_t>(b.y + 20 * bb->y),
+                              static_cast<int16_t>(20 * bb->half_height));
+    return Contact{true, x, y};
+}
+
+namespace {
 
 // First contact of a's active attack with d's boxes first_box..first_box + 3.
 Contact DetectContact(Fighter* a, Fighter* d, int32_t first_box) {
-    Contact c{false, 0, 0};
-    if (a->freeze != 0 && a->freeze_exempt == 0) return c;
-    if (a->attack.active != 1) return c;
+    if (a->freeze != 0 && a->freeze_exempt == 0) return Contact{false, 0, 0};
+    if (a->attack.active != 1) return Contact{false, 0, 0};
     uint32_t flags = a->attack.flags;
-    bool auto_hit = (flags & ATTACK_AUTO_HIT) != 0;
-    bool through_invuln = d->strike_invuln == 0 || (flags & ATTACK_IGNORE_INVULN) != 0;
-    const BoxFrame* af = GetFighterBoxFrame(a);
-    const BoxFrame* df = GetFighterBoxFrame(d);
-    for (int32_t i = 1; i <= 4; ++i) {
-        const Box* bi = &af->boxes[i];
-        if (!IsBoxPresent(bi) && !auto_hit) continue;
-        for (int32_t j = first_box; j < first_box + 4; ++j) {
-            const Box* bj = &df->boxes[j];
-            if (!IsBoxPresent(bj) && !auto_hit) continue;
-            bool touch = auto_hit || PlacedBoxesOverlap(a->pos_x, a->pos_y, a->facing, bi, d->pos_x, d->pos_y,
-                                                        d->facing, bj);
-            if (!touch || !through_invuln) continue;
-            c.found = true;
-            c.x = ClampHitPoint(static_cast<int16_t>(a->pos_x + 20 * bi->x * a->facing),
-                                static_cast<int16_t>(d->pos_x + 20 * bj->x * d->facing),
-                                static_cast<int16_t>(20 * bj->half_width));
-            c.y = ClampHitPoint(static_cast<int16_t>(a->pos_y + 20 * bi->y),
-                                static_cast<int16_t>(d->pos_y + 20 * bj->y),
-                                static_cast<int16_t>(20 * bj->half_height));
-            return c;
-        }
-    }
-    return c;
+    if (d->strike_invuln != 0 && (flags & ATTACK_IGNORE_INVULN) == 0) return Contact{false, 0, 0};
+    return FindContact(PlaceFighterFrame(a), 1, PlaceFighterFrame(d), first_box, (flags & ATTACK_AUTO_HIT) != 0);
 }
 
 }  // namespace
@@ -381,9 +370,7 @@ void ResolveFighterBoxHits(BattleWorld* world, int32_t first_box) {
         bool trade = contacts[1 - side].found;
         int32_t answer = RunHitChain(a, nullptr, c.x, c.y, a->facing, &a->attack, trade ? 1 : 0);
         if (answer == HIT_RESULT_NONE) continue;
-        a->attack.active = 0;
-        a->attack.hits_left = static_cast<uint8_t>(a->attack.hits_left - 1);
-        a->attack.result = answer;
+        EndAttack(&a->attack, answer);
         a->attack.hit_x = c.x;
         a->attack.hit_y = c.y;
         if (!trade) OpenHitActionWindows(a);

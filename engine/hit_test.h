@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/battle.h"
+#include "engine/boxes.h"
 
 extern const uint8_t DefenceSystemTable[FIGHTER_IDS];  // DefenceSystem by fighter id
 extern const uint8_t KnockbackModeTable[FIGHTER_IDS];  // 1: knock-back from the hit; 0: away from the opponent
@@ -33,6 +34,35 @@ void SetHitFlash(Fighter* defender, int32_t spark_variant);
 // Row of a fighter's per-fighter tables: its fighter id, or the last row
 // (an id without code) when the id read from the player slot is out of range.
 int32_t FighterTableRow(const Fighter* fighter);
+
+// Reactions of one kind of guard for the three heights.
+struct HeightReactions {
+    int32_t stand;
+    int32_t crouch;
+    int32_t air;
+};
+
+// The case a guard takes the attack with and its reaction: in the air
+// (`airborne` 1) the air case when `air`; elsewhere the stand case when
+// `stand`, else the crouch case when `crouch`. nullptr when none applies.
+HitCase* PickGuardCase(AttackData* attack, uint8_t airborne, bool air, bool stand, bool crouch,
+                       const HeightReactions& reactions, int32_t* reaction);
+
+// A contact and its point in tenths of a pixel.
+struct Contact {
+    bool found;
+    int16_t x;
+    int16_t y;
+};
+
+// The first touching pair of a's boxes a_first..a_first + 3 and b's boxes
+// b_first..b_first + 3 (FindTouchingBoxes); the point is the centre of a's box
+// moved into b's box on each axis (ClampHitPoint).
+Contact FindContact(const PlacedFrame& a, int32_t a_first, const PlacedFrame& b, int32_t b_first, bool auto_hit);
+
+// A contact used the attack up: its active phase ends, one hit is spent and
+// the result is kept for the owner's state functions.
+void EndAttack(AttackData* attack, int32_t result);
 
 // The whole chain for one contact: the defender's defence-system handler,
 // then TryGuard, then ApplyCleanHit (with `trade`). Returns the final

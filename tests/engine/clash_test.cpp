@@ -17,28 +17,19 @@ protected:
         ContactTest::SetUp();
         SeedGameRandom(7);
         for (Fighter* f : {f0, f1}) {
+            f->box_frames[OBJECT_FRAME] = BoxFrame{};
             Box* boxes = f->box_frames[OBJECT_FRAME].boxes;
             boxes[1] = Box{0, 0, 10, 10};  // attack
             boxes[5] = Box{0, 0, 10, 10};  // vulnerable
         }
     }
 
-    // A live projectile of `side` at (x, y) flying `direction`, attack active.
-    GameObject* AddObject(int32_t slot, uint8_t side, int16_t x, int16_t y, int8_t direction, uint8_t arg = 1,
-                          int32_t param = 0) {
-        GameObject* o = &Battle.objects[slot];
-        *o = GameObject{};
-        o->owner = side;
-        o->owner_slot = side;
-        o->type = 5;
-        o->arg = arg;
-        o->param = param;
-        o->pos_x = x;
-        o->pos_y = y;
-        o->direction = direction;
-        o->box_frame = OBJECT_FRAME;
-        Declare(&o->attack, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_SPECIAL, 600, 4, 12,
-                FREEZE_OBJECT);
+    // A live projectile of `side` at (x, y) flying `direction`, attack active,
+    // spawned into the next free slot.
+    GameObject* AddObject(uint8_t side, int16_t x, int16_t y, int8_t direction, uint8_t arg = 1, int32_t param = 0) {
+        GameObject* o = SpawnObject(&Battle.fighters[side], 5, arg, param, x, y, direction);
+        SetObjectSprite(o, 0, 1, 0, 0, 255, OBJECT_FRAME);
+        DeclareObjectAttack(o, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_SPECIAL, 600, 4, 12);
         return o;
     }
 
@@ -51,8 +42,8 @@ protected:
 
 TEST_F(ClashTest, AttackClashEndsBothAttacksAndFreezesBoth) {
     GiveClashBoxes();
-    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
-    Declare(&f1->attack, 0, ATTACK_CLASS_NORMAL, 500, 6, 13);
+    DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    DeclareAttack(f1, 0, ATTACK_CLASS_NORMAL, 500, 6, 13);
     ResolveAttackClash(&Battle);
     for (Fighter* f : {f0, f1}) {
         EXPECT_EQ(f->attack.active, 0);
@@ -71,7 +62,9 @@ TEST_F(ClashTest, AttackClashEndsBothAttacksAndFreezesBoth) {
     EXPECT_EQ(kinds[0], 188);
     for (size_t i = 1; i < kinds.size(); ++i) EXPECT_EQ(kinds[i], 189);
     for (const Effect& e : Battle.effects) {
-        if (e.kind != 0) EXPECT_TRUE(e.direction == 1 || e.direction == -1);
+        if (e.kind != 0) {
+            EXPECT_TRUE(e.direction == 1 || e.direction == -1);
+        }
     }
     EXPECT_EQ(Battle.effect_sound_played[59], 1);
     // No damage and no reactions.
@@ -83,9 +76,9 @@ TEST_F(ClashTest, ClashWithASpentAttackStillFreezesAndShowsEffects) {
     // The meeting of the boxes gives the hit stop and effects; only the
     // bookkeeping on the attacks needs a hit left on both sides.
     GiveClashBoxes();
-    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
-    Declare(&f1->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
-    f1->attack.hits_left = 0;
+    DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    DeclareAttack(f1, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    ModifyAttack(f1, 0, 0xffff, 255, 0, 0);
     ResolveAttackClash(&Battle);
     EXPECT_EQ(f0->attack.active, 1);
     EXPECT_EQ(f0->attack.hits_left, 1);
@@ -109,10 +102,10 @@ TEST_F(ClashTest, NoClashWithoutBothAttacksOrWhileFrozen) {
     for (const Case& c : cases) {
         Setup(ID_RAN, ID_SHI);
         GiveClashBoxes();
-        Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
-        Declare(&f1->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
-        f0->attack.active = c.active0;
-        f1->attack.active = c.active1;
+        DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+        DeclareAttack(f1, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+        SetAttackActive(f0, c.active0);
+        SetAttackActive(f1, c.active1);
         f1->freeze = c.freeze1;
         f1->freeze_exempt = c.exempt1;
         ResolveAttackClash(&Battle);
@@ -123,8 +116,8 @@ TEST_F(ClashTest, NoClashWithoutBothAttacksOrWhileFrozen) {
 TEST_F(ClashTest, AnAttackThatHitNeverClashesInTheSameFrame) {
     GiveClashBoxes();
     f1->box_frames[TEST_FRAME].boxes[5] = Box{};  // f1 can't be hit, f0 can
-    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
-    Declare(&f1->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    DeclareAttack(f1, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f1->attack.result, HIT_RESULT_HIT);
     ResolveAttackClash(&Battle);
@@ -134,9 +127,9 @@ TEST_F(ClashTest, AnAttackThatHitNeverClashesInTheSameFrame) {
 
 TEST_F(ClashTest, ProjectileStruckAndFighterHitInOneFrame) {
     // f1's projectile sits between the fighters, inside f0's attack box.
-    GameObject* o = AddObject(0, 1, 7500, 6600, -1);
+    GameObject* o = AddObject(1, 7500, 6600, -1);
     o->attack.active = 0;
-    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
     ResolveHitsOnObjects(&Battle);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(o->hits_taken, 1);
@@ -151,8 +144,8 @@ TEST_F(ClashTest, ProjectileStruckAndFighterHitInOneFrame) {
 }
 
 TEST_F(ClashTest, StrikeOnAnObjectRequestsItsOwnFreeze) {
-    GameObject* o = AddObject(0, 1, 7500, 6600, -1);
-    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 6, 13);
+    GameObject* o = AddObject(1, 7500, 6600, -1);
+    DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 500, 6, 13);
     ResolveHitsOnObjects(&Battle);
     ExpectFreeze(f0, 6, 6, 0);
     ExpectFreeze(f1, 0, 0, 6);
@@ -178,8 +171,8 @@ TEST_F(ClashTest, WhichObjectsFightersCanStrike) {
     for (const Case& c : cases) {
         Setup(ID_RAN, ID_SHI);
         SetUp();
-        GameObject* o = AddObject(0, c.owner, 7500, 6600, -1, 1, c.param);
-        Declare(&f0->attack, c.flags, ATTACK_CLASS_NORMAL, 500, 4, 13);
+        GameObject* o = AddObject(c.owner, 7500, 6600, -1, 1, c.param);
+        DeclareAttack(f0, c.flags, ATTACK_CLASS_NORMAL, 500, 4, 13);
         f0->freeze = c.freeze;
         f0->freeze_exempt = 5;  // exemption does not help here
         ResolveHitsOnObjects(&Battle);
@@ -188,7 +181,7 @@ TEST_F(ClashTest, WhichObjectsFightersCanStrike) {
 }
 
 TEST_F(ClashTest, PassThroughObjectStillStrikesFighters) {
-    GameObject* o = AddObject(0, 0, 7600, 6800, 1, 1, 0x1);
+    GameObject* o = AddObject(0, 7600, 6800, 1, 1, 0x1);
     ResolveObjectHits(&Battle);
     EXPECT_EQ(o->attack.result, HIT_RESULT_HIT);
     EXPECT_EQ(o->attack.active, 0);
@@ -204,8 +197,9 @@ TEST_F(ClashTest, PassThroughObjectStillStrikesFighters) {
 }
 
 TEST_F(ClashTest, ObjectsNeverStrikeThroughInvulnerability) {
-    GameObject* o = AddObject(0, 0, 7600, 6800, 1);
-    o->attack.flags |= ATTACK_IGNORE_INVULN;
+    GameObject* o = AddObject(0, 7600, 6800, 1);
+    DeclareObjectAttack(o, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_IGNORE_INVULN, ATTACK_CLASS_SPECIAL, 600,
+                        4, 12);
     f1->strike_invuln = 4;
     ResolveObjectHits(&Battle);
     EXPECT_EQ(o->attack.active, 1);
@@ -213,8 +207,8 @@ TEST_F(ClashTest, ObjectsNeverStrikeThroughInvulnerability) {
 }
 
 TEST_F(ClashTest, SeveralObjectsStrikeInSlotOrder) {
-    GameObject* a = AddObject(0, 0, 7600, 6800, 1);
-    GameObject* b = AddObject(1, 0, 7600, 6800, 1);
+    GameObject* a = AddObject(0, 7600, 6800, 1);
+    GameObject* b = AddObject(0, 7600, 6800, 1);
     f1->guard_flags = GUARD_STAND;
     ResolveObjectHits(&Battle);
     EXPECT_EQ(a->attack.result, HIT_RESULT_GUARD);
@@ -224,15 +218,15 @@ TEST_F(ClashTest, SeveralObjectsStrikeInSlotOrder) {
 }
 
 TEST_F(ClashTest, ObjectsFrozenWithTheirOwnerTakeNoPart) {
-    GameObject* o = AddObject(0, 0, 7600, 6800, 1);
+    GameObject* o = AddObject(0, 7600, 6800, 1);
     f0->object_freeze = 3;
     ResolveObjectHits(&Battle);
     EXPECT_EQ(o->attack.active, 1);
 }
 
 TEST_F(ClashTest, ReflectorTurnsAProjectileOnItsOwner) {
-    GameObject* reflector = AddObject(0, 0, 7300, 6600, 1, 3, 0x8);
-    GameObject* shot = AddObject(1, 1, 7310, 6600, -1, 2);
+    GameObject* reflector = AddObject(0, 7300, 6600, 1, 3, 0x8);
+    GameObject* shot = AddObject(1, 7310, 6600, -1, 2);
     ResolveObjectClash(&Battle);
     EXPECT_EQ(reflector->attack.active, 0);
     EXPECT_EQ(reflector->attack.result, HIT_RESULT_CLASH);
@@ -270,8 +264,8 @@ TEST_F(ClashTest, ObjectClashOutcomes) {
     for (const Case& c : cases) {
         Setup(ID_RAN, ID_SHI);
         SetUp();
-        GameObject* q = AddObject(0, 0, 7300, 6600, 1, c.arg_q, c.param_q);
-        GameObject* r = AddObject(1, 1, 7310, 6600, -1, c.arg_r, c.param_r);
+        GameObject* q = AddObject(0, 7300, 6600, 1, c.arg_q, c.param_q);
+        GameObject* r = AddObject(1, 7310, 6600, -1, c.arg_r, c.param_r);
         ResolveObjectClash(&Battle);
         EXPECT_EQ(q->attack.active == 0, c.q_ends) << c.name;
         EXPECT_EQ(r->attack.active == 0, c.r_ends) << c.name;
@@ -286,13 +280,14 @@ TEST_F(ClashTest, ObjectClashOutcomes) {
 }
 
 TEST_F(ClashTest, ObjectBehindAHoleTakesNoPart) {
-    AddObject(0, 0, 1000, 1000, 1);
-    AddObject(1, 0, 1000, 1000, 1);
-    AddObject(2, 0, 1000, 1000, 1);
-    Battle.objects[3] = GameObject{};  // freed by its updater this frame
-    GameObject* late = AddObject(4, 0, 7600, 6800, 1);
-    GameObject* enemy = AddObject(5, 1, 7610, 6800, -1, 9);
-    Declare(&f1->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    AddObject(0, 1000, 1000, 1);
+    AddObject(0, 1000, 1000, 1);
+    AddObject(0, 1000, 1000, 1);
+    GameObject* hole = AddObject(0, 1000, 1000, 1);
+    GameObject* late = AddObject(0, 7600, 6800, 1);
+    GameObject* enemy = AddObject(1, 7610, 6800, -1, 9);
+    FreeObject(hole);  // freed by its updater this frame
+    DeclareAttack(f1, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
     f1->box_frames[TEST_FRAME].boxes[1] = Box{30, 0, 15, 60};
     ResolveHitsOnObjects(&Battle);
     ResolveObjectClash(&Battle);
@@ -307,15 +302,15 @@ TEST_F(ClashTest, ObjectsWithoutBoxFramesAreHandledSafely) {
     // An object its updater has not boxed yet (-1), one with a damaged index,
     // one whose owner slot is damaged: no box, so no contact, and no read
     // outside the box frames.
-    GameObject* unboxed = AddObject(0, 0, 7600, 6800, 1);
+    GameObject* unboxed = AddObject(0, 7600, 6800, 1);
     unboxed->box_frame = -1;
-    GameObject* damaged = AddObject(1, 0, 7600, 6800, 1);
+    GameObject* damaged = AddObject(0, 7600, 6800, 1);
     damaged->box_frame = 30000;
-    GameObject* orphan = AddObject(2, 1, 7000, 6800, -1);
+    GameObject* orphan = AddObject(1, 7000, 6800, -1);
     orphan->owner_slot = 200;
-    GameObject* bad_owner = AddObject(3, 1, 7000, 6800, -1);
+    GameObject* bad_owner = AddObject(1, 7000, 6800, -1);
     bad_owner->owner = 7;
-    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
     ResolveHitsOnObjects(&Battle);
     ResolveFighterHits(&Battle);
     ResolveObjectClash(&Battle);
@@ -331,9 +326,9 @@ TEST_F(ClashTest, ObjectsWithoutBoxFramesAreHandledSafely) {
     // extents 300 by 800).
     Setup(ID_RAN, ID_SHI);
     SetUp();
-    GameObject* auto_hit = AddObject(0, 0, 3000, 3000, 1);
+    GameObject* auto_hit = AddObject(0, 3000, 3000, 1);
     auto_hit->box_frame = -1;
-    auto_hit->attack.flags = ATTACK_AUTO_HIT;
+    DeclareObjectAttack(auto_hit, ATTACK_AUTO_HIT, ATTACK_CLASS_SPECIAL, 600, 4, 12);
     ResolveObjectHits(&Battle);
     EXPECT_EQ(auto_hit->attack.result, HIT_RESULT_HIT);
     EXPECT_EQ(auto_hit->attack.hit_x, 7300);
@@ -344,7 +339,7 @@ TEST_F(ClashTest, ClashBoxHitsUseTheHitChain) {
     f1->box_frames[TEST_FRAME].boxes[5] = Box{};
     f1->box_frames[TEST_FRAME].boxes[12] = Box{0, -40, 15, 40};
     f1->guard_flags = GUARD_STAND;
-    Declare(&f0->attack, ATTACK_GUARD_STAND, ATTACK_CLASS_NORMAL, 500, 4, 13);
+    DeclareAttack(f0, ATTACK_GUARD_STAND, ATTACK_CLASS_NORMAL, 500, 4, 13);
     ResolveClashBoxHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_GUARD);
     EXPECT_EQ(f1->state.current, STATE_STAND_GUARD_IMPACT);
@@ -354,7 +349,7 @@ TEST_F(ClashTest, ClashBoxHitsUseTheHitChain) {
     SetUp();
     f1->box_frames[TEST_FRAME].boxes[5] = Box{};
     f1->box_frames[TEST_FRAME].boxes[9] = Box{0, -40, 15, 40};
-    GameObject* o = AddObject(0, 0, 7600, 6800, 1);
+    GameObject* o = AddObject(0, 7600, 6800, 1);
     ResolveObjectHits(&Battle);
     EXPECT_EQ(o->attack.active, 1);
     ResolveObjectHitsOld(&Battle);

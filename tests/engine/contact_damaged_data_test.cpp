@@ -7,6 +7,7 @@
 #include "engine/hit_test.h"
 #include "engine/round.h"
 #include "engine/throws.h"
+#include "harness/passes_contact.h"
 
 namespace {
 
@@ -50,8 +51,9 @@ protected:
         f->parry_window = static_cast<uint8_t>(Next());
         f->timed_guard_window = static_cast<uint8_t>(Next());
         f->push_guard_request = static_cast<uint8_t>(Pick({1, 255}));
-        Declare(&f->attack, static_cast<uint32_t>(Next()), Pick({0, 2, 3, 4, 5, 9}), static_cast<uint16_t>(Next()),
-                static_cast<uint8_t>(Next()), Pick({0, 7, 13, 20, 35, 999}), Pick({0, 1, 3, 5, 9}));
+        DeclareAttack(f, static_cast<uint32_t>(Next()), Pick({0, 2, 3, 4, 5, 9}), static_cast<uint16_t>(Next()),
+                      static_cast<uint8_t>(Next()), Pick({0, 7, 13, 20, 35, 999}));
+        f->attack.freeze_kind = Pick({0, 1, 3, 5, 9});
         f->attack.hits_left = static_cast<uint8_t>(Pick({0, 1, 255}));
         f->attack.repeat_limit = static_cast<uint8_t>(Next());
         f->attack.spark_variant = Pick({-1, 0, 1, 9, 10, 50});
@@ -77,17 +79,12 @@ TEST_F(DamagedData, EveryPassStaysInBounds) {
             o->pos_y = Any16();
             o->direction = static_cast<int8_t>(Pick({1, -1, 0}));
             o->box_frame = static_cast<int16_t>(Pick({-1, TEST_FRAME, 999, 1000, -32768}));
-            Declare(&o->attack, static_cast<uint32_t>(Next()), 3, static_cast<uint16_t>(Next()),
-                    static_cast<uint8_t>(Next()), 12, 5);
+            DeclareObjectAttack(o, static_cast<uint32_t>(Next()), 3, static_cast<uint16_t>(Next()),
+                                static_cast<uint8_t>(Next()), 12);
         }
         PushFightersApart(&Battle);
         ResolveThrows(&Battle);
-        ResolveHitsOnObjects(&Battle);
-        ResolveFighterHits(&Battle);
-        ResolveAttackClash(&Battle);
-        ResolveClashBoxHits(&Battle);
-        ResolveObjectClash(&Battle);
-        ResolveObjectHits(&Battle);
+        HarnessResolveHits(&Battle);
         UpdateRoundResult(&Battle);
         for (Fighter* f : {f0, f1}) {
             EXPECT_GE(f->pos_x, PUSH_MIN_X - 0) << round;

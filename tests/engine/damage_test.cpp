@@ -15,7 +15,7 @@ TEST_F(DamageTest, PlainHitGoldenValues) {
     // ran (full life) hits shi (defence 92, full life) with a normal:
     // damage 800, strength 4, spark 13.
     f0->state.current = STATE_STAND_B;
-    Declare(&f0->attack, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_NORMAL, 800, 4, 13);
+    DeclareAttack(f0, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_NORMAL, 800, 4, 13);
     ResolveFighterHits(&Battle);
 
     // guts 100 %: 800 * 100 / 100 = 800; defence: 800 * 100 / 92 = 869 (80000 / 92 = 869.56);
@@ -57,7 +57,7 @@ TEST_F(DamageTest, PlainHitGoldenValues) {
 
 TEST_F(DamageTest, CounterHitGoldenValues) {
     f1->counter_window = 5;
-    Declare(&f0->attack, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_NORMAL, 800, 4, 13);
+    DeclareAttack(f0, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_NORMAL, 800, 4, 13);
     ResolveFighterHits(&Battle);
 
     // 869 as in the plain hit, then counter: 869 * 125 / 100 = 1086 (1086.25).
@@ -96,7 +96,7 @@ TEST_F(DamageTest, DeepComboHitGoldenValues) {
     f1->down = 1;
     f1->mash_level = 3;
     f0->state.current = 104;
-    Declare(&f0->attack, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_SPECIAL, 1200, 6, 13);
+    DeclareAttack(f0, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_SPECIAL, 1200, 6, 13);
     ResolveFighterHits(&Battle);
 
     // 1200 * 106 / 100 = 1272; * 100 / 100 = 1272; * 85 / 100 = 1081 (1081.2);
@@ -140,7 +140,7 @@ TEST_F(DamageTest, GuardedSpecialGoldenValues) {
     // a standing guard by shi, ran's third guarded hit of the string.
     f0->guarded_hits = 2;
     f1->guard_flags = GUARD_STAND | GUARD_CROUCH;
-    Declare(&f0->attack, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_SPECIAL, 1000, 5, 13);
+    DeclareAttack(f0, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_SPECIAL, 1000, 5, 13);
     ResolveFighterHits(&Battle);
 
     EXPECT_EQ(f0->attack.result, HIT_RESULT_GUARD);
@@ -176,7 +176,7 @@ TEST_F(DamageTest, ChipKnockOutGoldenValues) {
     // Chip 125 against 100 life: life 0, no knock-out, ordinary guard stun.
     f1->life = 100;
     f1->guard_flags = GUARD_STAND | GUARD_CROUCH;
-    Declare(&f0->attack, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_SPECIAL, 1000, 5, 13);
+    DeclareAttack(f0, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_SPECIAL, 1000, 5, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f1->life, 0);
     EXPECT_EQ(f1->ko, 255);
@@ -187,7 +187,7 @@ TEST_F(DamageTest, ChipKnockOutGoldenValues) {
     f1->action_freeze_request = f1->freeze_request = f1->object_freeze_request = 0;
     f0->action_freeze_request = f0->freeze_request = f0->object_freeze_request = 0;
     Rearm();
-    Declare(&f0->attack, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_SPECIAL, 1000, 5, 13);
+    DeclareAttack(f0, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_SPECIAL, 1000, 5, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f1->ko, 1);
     EXPECT_EQ(f1->life, 0);
@@ -216,7 +216,7 @@ TEST_F(DamageTest, ChipKnockOutGoldenValues) {
 TEST_F(DamageTest, NormalsDealNoChip) {
     f1->guard_flags = GUARD_CROUCH;
     f1->crouching = 1;
-    Declare(&f0->attack, ATTACK_GUARD_CROUCH, ATTACK_CLASS_NORMAL, 1000, 4, 13);
+    DeclareAttack(f0, ATTACK_GUARD_CROUCH, ATTACK_CLASS_NORMAL, 1000, 4, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_GUARD);
     EXPECT_EQ(f1->life, 10000);
@@ -228,9 +228,8 @@ TEST_F(DamageTest, GuardGaugeEmptiesThenCrushes) {
     f0->guarded_hits = 2;
     f1->guard_gauge = 300;
     f1->guard_flags = GUARD_STAND | GUARD_CROUCH;
-    Declare(&f0->attack, ATTACK_GUARD_STAND, ATTACK_CLASS_NORMAL, 1000, 4, 13);
-    f0->attack.guard_damage = 1000;
-    f0->attack.crush_scale = 6000;
+    DeclareAttack(f0, ATTACK_GUARD_STAND, ATTACK_CLASS_NORMAL, 1000, 4, 13);
+    SetAttackGuardGauge(f0, 1000, 6000, 0xffff, 0xffff);
     ResolveFighterHits(&Battle);
     // 1000 * 90 / 100 = 900 > 300: the gauge stops at 0, an ordinary guard.
     EXPECT_EQ(f1->guard_gauge, 0);
@@ -239,8 +238,8 @@ TEST_F(DamageTest, GuardGaugeEmptiesThenCrushes) {
     ClearEffects();
     f1->state.current = STATE_STAND_GUARD;
     Rearm();
-    Declare(&f0->attack, ATTACK_GUARD_STAND, ATTACK_CLASS_NORMAL, 1000, 4, 13);
-    f0->attack.crush_scale = 6000;
+    DeclareAttack(f0, ATTACK_GUARD_STAND, ATTACK_CLASS_NORMAL, 1000, 4, 13);
+    SetAttackGuardGauge(f0, 0xffff, 6000, 0xffff, 0xffff);
     ResolveFighterHits(&Battle);
     // The next guarded hit breaks it: crush, refilled gauge, hit stun with 5x stun.
     EXPECT_EQ(f0->attack.result, HIT_RESULT_GUARD);
@@ -260,7 +259,7 @@ TEST_F(DamageTest, GuardWithoutStunKeepsTheState) {
     f1->guard_flags = GUARD_STAND | GUARD_CROUCH | GUARD_NO_STUN;
     f1->state.current = 110;
     f1->state.stun = 77;
-    Declare(&f0->attack, ATTACK_GUARD_STAND, ATTACK_CLASS_SPECIAL, 800, 4, 13);
+    DeclareAttack(f0, ATTACK_GUARD_STAND, ATTACK_CLASS_SPECIAL, 800, 4, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_GUARD);
     EXPECT_EQ(f1->life, 10000 - 100);
@@ -289,17 +288,19 @@ TEST_F(DamageTest, UnguardableAndAirGuardRules) {
         Setup(ID_RAN, ID_HAT);
         f1->guard_flags = c.guard_flags;
         f1->airborne = c.airborne;
-        Declare(&f0->attack, c.attack_flags, ATTACK_CLASS_NORMAL, 500, 3, 13);
+        DeclareAttack(f0, c.attack_flags, ATTACK_CLASS_NORMAL, 500, 3, 13);
         ResolveFighterHits(&Battle);
         EXPECT_EQ(f0->attack.result, c.result) << "attack " << c.attack_flags << " guard " << c.guard_flags;
-        if (c.result == HIT_RESULT_GUARD && c.airborne == 1) EXPECT_EQ(f1->state.current, STATE_AIR_GUARD_IMPACT);
+        if (c.result == HIT_RESULT_GUARD && c.airborne == 1) {
+            EXPECT_EQ(f1->state.current, STATE_AIR_GUARD_IMPACT);
+        }
     }
 }
 
 TEST_F(DamageTest, TrainingModeNeverKnocksOut) {
     Game.game_mode = MODE_TRAINING;
     f1->life = 100;
-    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 1000, 4, 13);
+    DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 1000, 4, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f1->life, 0);
     EXPECT_EQ(f1->ko, 255);
@@ -312,7 +313,7 @@ TEST_F(DamageTest, ExactLifeLeavesStandingAndNextHitLaunches) {
     Setup(ID_RAN, ID_RAY);
     f1->life = 500;
     f1->combo_start_life = 500;
-    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 685, 4, 13);
+    DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 685, 4, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f1->life, 0);
     EXPECT_EQ(f1->ko, 255);
@@ -321,7 +322,7 @@ TEST_F(DamageTest, ExactLifeLeavesStandingAndNextHitLaunches) {
     f0->action_freeze_request = f0->freeze_request = f0->object_freeze_request = 0;
     f1->action_freeze_request = f1->freeze_request = f1->object_freeze_request = 0;
     Rearm();
-    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 100, 4, 13);
+    DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 100, 4, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f1->ko, 1);
     // A knock-out always launches: the air case (type 11) replaces the stand case.
@@ -335,7 +336,7 @@ TEST_F(DamageTest, ExactLifeLeavesStandingAndNextHitLaunches) {
 
 TEST_F(DamageTest, DecidedRoundDealsNoDamageButStillReacts) {
     Battle.round_result = 0;
-    Declare(&f0->attack, 0, ATTACK_CLASS_SPECIAL, 1000, 4, 13);
+    DeclareAttack(f0, 0, ATTACK_CLASS_SPECIAL, 1000, 4, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f1->life, 10000);
     EXPECT_EQ(f1->state.current, STATE_HIT_STUN);
@@ -345,7 +346,7 @@ TEST_F(DamageTest, DecidedRoundDealsNoDamageButStillReacts) {
     f1->guard_flags = GUARD_STAND;
     f1->state.current = STATE_STAND_GUARD;
     Rearm();
-    Declare(&f0->attack, ATTACK_GUARD_STAND, ATTACK_CLASS_SPECIAL, 1000, 4, 13);
+    DeclareAttack(f0, ATTACK_GUARD_STAND, ATTACK_CLASS_SPECIAL, 1000, 4, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_GUARD);
     EXPECT_EQ(f1->ko, 255);  // no chip knock-out either
@@ -354,7 +355,7 @@ TEST_F(DamageTest, DecidedRoundDealsNoDamageButStillReacts) {
 TEST_F(DamageTest, ArmourTakesDamageWithoutReaction) {
     f1->guard_flags = GUARD_ARMOUR;
     f1->state.current = 115;
-    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 920, 4, 13);
+    DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 920, 4, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_HIT);
     EXPECT_EQ(f1->life, 10000 - 1000);  // 920 * 100 / 92
@@ -367,12 +368,55 @@ TEST_F(DamageTest, ArmourTakesDamageWithoutReaction) {
     ExpectFreeze(f1, 10, 10, 10);
 }
 
+TEST_F(DamageTest, HitCaseChoiceFirstMatchWins) {
+    // Every case gets a reaction type of its own, so the state and variant
+    // entered show which case the hit used: stand 8 and crouch 10 (hit stun
+    // variants 0 and 2), air 11, down 12, counter 13, repeat 14 (launch
+    // variants 0 to 3). Type 1 marks an unused down or counter case.
+    struct Case {
+        const char* name;
+        uint8_t airborne, crouching, down;
+        int16_t counter_window;
+        int8_t attacker_side;  // 1: the attacker faces the defender
+        int32_t down_type, counter_type;
+        uint8_t repeat_limit;
+        int32_t state, variant;
+    } cases[] = {
+        {"standing", 0, 0, 0, 0, 1, 12, 13, 255, STATE_HIT_STUN, 0},
+        {"crouching", 0, 1, 0, 0, 1, 12, 13, 255, STATE_HIT_STUN, 2},
+        {"undeclared crouch posture counts as crouching", 0, 255, 0, 0, 1, 12, 13, 255, STATE_HIT_STUN, 2},
+        {"air before crouch", 1, 1, 0, 0, 1, 12, 13, 255, STATE_LAUNCHED, 0},
+        {"down case", 0, 0, 1, 0, 1, 12, 13, 255, STATE_LAUNCHED, 1},
+        {"down before air", 1, 0, 1, 0, 1, 12, 13, 255, STATE_LAUNCHED, 1},
+        {"unused down case", 0, 0, 1, 0, 1, 1, 13, 255, STATE_HIT_STUN, 0},
+        {"counter case", 0, 0, 0, 3, 1, 12, 13, 255, STATE_LAUNCHED, 2},
+        {"counter before down", 0, 0, 1, 3, 1, 12, 13, 255, STATE_LAUNCHED, 2},
+        {"unused counter case", 0, 1, 0, 3, 1, 12, 1, 255, STATE_HIT_STUN, 2},
+        {"no counter from an attacker facing away", 0, 0, 0, 3, -1, 12, 13, 255, STATE_HIT_STUN, 0},
+        {"repeat before counter and down", 1, 0, 1, 3, 1, 12, 13, 1, STATE_LAUNCHED, 3},
+    };
+    for (const Case& c : cases) {
+        Setup(ID_RAN, ID_SHI);
+        f1->airborne = c.airborne;
+        f1->crouching = c.crouching;
+        f1->down = c.down;
+        f1->counter_window = c.counter_window;
+        f0->opponent_side = c.attacker_side;
+        DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 100, 4, 13);
+        SetDownHitReaction(f0, c.down_type, 4, 4, 0, 1);
+        SetCounterHitReaction(f0, c.counter_type, 4, 4, 0, 1);
+        SetRepeatHitReaction(f0, c.repeat_limit, 14, 4, 4, 0, 1);
+        ResolveFighterHits(&Battle);
+        EXPECT_EQ(f1->state.current, c.state) << c.name;
+        EXPECT_EQ(f1->state.variant, c.variant) << c.name;
+    }
+}
+
 TEST_F(DamageTest, RepeatLimitSendsLaterHitsToTheRepeatCase) {
     f0->state.current = STATE_STAND_A;
     for (int hit = 0; hit < 3; ++hit) {
-        Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 100, 2, 13);
-        f0->attack.repeat_limit = 2;
-        f0->attack.repeat_case = HitCase{100, 9, 7, 1, 0, 1};
+        DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 100, 2, 13);
+        SetRepeatHitReaction(f0, 2, 9, 7, 1, 0, 1);
         f1->state.current = STATE_STAND;
         Rearm();
         ResolveFighterHits(&Battle);
@@ -390,15 +434,15 @@ TEST_F(DamageTest, RepeatLimitCountsObjectsByKind) {
     f0->combo_moves[0] = 137 + 9;
     f0->combo_moves[1] = STATE_STAND_A;
     f0->combo_moves[2] = 137 + 9;
-    o.attack.repeat_limit = 3;
+    SetObjectRepeatHitReaction(&o, 3, 9, 7, 1, 0, 1);
     EXPECT_EQ(IsRepeatLimitReached(f0, &o), 1);
-    o.attack.repeat_limit = 4;
+    SetObjectRepeatHitReaction(&o, 4, 9, 7, 1, 0, 1);
     EXPECT_EQ(IsRepeatLimitReached(f0, &o), 0);
-    o.attack.repeat_limit = 255;
+    SetObjectRepeatHitReaction(&o, 255, 9, 7, 1, 0, 1);
     EXPECT_EQ(IsRepeatLimitReached(f0, &o), 0);
     // A combo longer than the move list reads only its first 100 entries.
     f0->combo_hits = 250;
-    o.attack.repeat_limit = 3;
+    SetObjectRepeatHitReaction(&o, 3, 9, 7, 1, 0, 1);
     EXPECT_EQ(IsRepeatLimitReached(f0, &o), 1);
 }
 
@@ -406,18 +450,18 @@ TEST_F(DamageTest, ComboScaleStopsAtTheFloor) {
     f0->damage_scale = 1100;
     f0->scale_restore = 40;
     f0->combo_hits = 6;
-    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 100, 0, 13);
-    f0->attack.combo_percent = 80;
+    DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 100, 0, 13);
+    ModifyAttack(f0, 255, 0xffff, 80, 0, 0);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->damage_scale, 1000);
     EXPECT_EQ(f0->scale_restore, 40);
 }
 
 TEST_F(DamageTest, TradeHitsBothWithoutFirstAttackTextOrConnect) {
-    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 3, 13);
-    Declare(&f1->attack, 0, ATTACK_CLASS_NORMAL, 500, 3, 13);
-    f0->attack.connect = 40;
-    f1->attack.connect = 41;
+    DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 500, 3, 13);
+    DeclareAttack(f1, 0, ATTACK_CLASS_NORMAL, 500, 3, 13);
+    SetHitConnect(f0, 40);
+    SetHitConnect(f1, 41);
     f0->push_motion = MotionRecord{30, 0, 0, 0, 0, MOTION_FRICTION_PUSH};
     f1->push_motion = MotionRecord{30, 0, 0, 0, 0, MOTION_FRICTION_PUSH};
     ResolveFighterHits(&Battle);
@@ -442,8 +486,8 @@ TEST_F(DamageTest, TradeHitsBothWithoutFirstAttackTextOrConnect) {
 TEST_F(DamageTest, DoubleKnockOutInATrade) {
     f0->life = 10;
     f1->life = 10;
-    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 500, 3, 13);
-    Declare(&f1->attack, 0, ATTACK_CLASS_NORMAL, 500, 3, 13);
+    DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 500, 3, 13);
+    DeclareAttack(f1, 0, ATTACK_CLASS_NORMAL, 500, 3, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->ko, 1);
     EXPECT_EQ(f1->ko, 1);
@@ -479,9 +523,8 @@ TEST_F(DamageTest, FreezeKindTable) {
 }
 
 TEST_F(DamageTest, ConnectTakesTheAttackerIntoItsFollowUp) {
-    Declare(&f0->attack, 0, ATTACK_CLASS_SPECIAL, 500, 3, 13);
-    f0->attack.connect = 45;
-    f0->attack.flags = ATTACK_NO_REACTION;
+    DeclareAttack(f0, ATTACK_NO_REACTION, ATTACK_CLASS_SPECIAL, 500, 3, 13);
+    SetHitConnect(f0, 45);
     f0->push_motion = MotionRecord{30, 0, 0, 0, 0, MOTION_FRICTION_PUSH};
     f1->push_motion = MotionRecord{30, 0, 0, 0, 0, MOTION_FRICTION_PUSH};
     // The attacker's own motion acts at once, in this frame.

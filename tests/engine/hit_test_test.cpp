@@ -13,7 +13,7 @@ TEST_F(HitTestTest, AutoHitWithAbsentBoxesClampsToTheVulnerableBox) {
     std::memset(f0->box_frames[TEST_FRAME].boxes, 0, sizeof(BoxFrame));
     std::memset(f1->box_frames[TEST_FRAME].boxes, 0, sizeof(BoxFrame));
     f1->pos_x = 9000;  // far away
-    Declare(&f0->attack, ATTACK_AUTO_HIT, ATTACK_CLASS_NORMAL, 100, 3, 13);
+    DeclareAttack(f0, ATTACK_AUTO_HIT, ATTACK_CLASS_NORMAL, 100, 3, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_HIT);
     // The empty box 5 has no extent: the point is the defender's origin.
@@ -51,7 +51,7 @@ TEST_F(HitTestTest, WhoMayScore) {
         f1->strike_invuln = c.strike_invuln;
         f0->freeze = c.freeze;
         f0->freeze_exempt = c.freeze_exempt;
-        Declare(&f0->attack, c.extra_flags, ATTACK_CLASS_NORMAL, 100, 3, 13);
+        DeclareAttack(f0, c.extra_flags, ATTACK_CLASS_NORMAL, 100, 3, 13);
         f0->attack.hits_left = c.hits_left;
         ResolveFighterHits(&Battle);
         EXPECT_EQ(f1->state.current == STATE_HIT_STUN, c.hit) << c.name;
@@ -137,7 +137,7 @@ protected:
             f1->guard_flags = r.guard_flags;
             f1->defence_allowed = r.defence_allowed;
             prepare(f1, i);
-            Declare(&f0->attack, r.attack_flags, ATTACK_CLASS_NORMAL, 480, 4, 13);
+            DeclareAttack(f0, r.attack_flags, ATTACK_CLASS_NORMAL, 480, 4, 13);
             int32_t answer = handler(f0, nullptr, 7600, 6600, 1, &f0->attack);
             if (r.expected_state == 0) {
                 EXPECT_EQ(answer, HIT_RESULT_NONE) << r.name;
@@ -191,7 +191,7 @@ TEST_F(DefenceSystemTest, TimedGuardEffects) {
     f1->timed_guard_back = 1;
     f1->timed_guard_kind = 3;
     f1->defence_allowed = 1;
-    Declare(&f0->attack, HL, ATTACK_CLASS_NORMAL, 480, 4, 13);
+    DeclareAttack(f0, HL, ATTACK_CLASS_NORMAL, 480, 4, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_TIMED_GUARD);
     EXPECT_EQ(f1->timed_guard_reset, 1);
@@ -210,7 +210,7 @@ TEST_F(DefenceSystemTest, TimedGuardEffects) {
     Setup(ID_RAN, ID_SEE);
     f1->guard_flags = 0x13;
     GameObject o{};
-    Declare(&o.attack, HL, ATTACK_CLASS_NORMAL, 480, 4, 13, FREEZE_OBJECT);
+    DeclareObjectAttack(&o, HL, ATTACK_CLASS_NORMAL, 480, 4, 13);
     EXPECT_EQ(TryTimedGuard(f0, &o, 7600, 6600, 1, &o.attack), HIT_RESULT_TIMED_GUARD);
     ExpectFreeze(f0, 0, 0, 5);
     ExpectFreeze(f1, 5, 5, 0);
@@ -251,7 +251,7 @@ TEST_F(DefenceSystemTest, ParryEffects) {
     f1->parry_type = 5;
     f1->parry_context = 3;
     f1->state.stun = 55;
-    Declare(&f0->attack, HL, ATTACK_CLASS_SPECIAL, 1000, 6, 13);
+    DeclareAttack(f0, HL, ATTACK_CLASS_SPECIAL, 1000, 6, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_PARRY);
     EXPECT_EQ(f1->parry_reset, 1);
@@ -269,7 +269,7 @@ TEST_F(DefenceSystemTest, ParryEffects) {
     Setup(ID_RAN, ID_RAN);
     f1->guard_flags = 0x23;
     GameObject o{};
-    Declare(&o.attack, HL, ATTACK_CLASS_NORMAL, 480, 4, 13, FREEZE_OBJECT);
+    DeclareObjectAttack(&o, HL, ATTACK_CLASS_NORMAL, 480, 4, 13);
     EXPECT_EQ(TryParry(f0, &o, 7600, 6600, 1, &o.attack), HIT_RESULT_PARRY);
     ExpectFreeze(f0, 0, 0, 8);
     ExpectFreeze(f1, 8, 8, 0);
@@ -312,7 +312,7 @@ TEST_F(DefenceSystemTest, PushGuardEffects) {
     f1->push_guard_free = 0;
     f1->power = 100;
     f1->guard_flags = GUARD_STAND;
-    Declare(&f0->attack, HL, ATTACK_CLASS_SPECIAL, 960, 5, 13);
+    DeclareAttack(f0, HL, ATTACK_CLASS_SPECIAL, 960, 5, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_PUSH_GUARD);
     EXPECT_EQ(f1->power, 0);
@@ -330,7 +330,7 @@ TEST_F(DefenceSystemTest, PushGuardEffects) {
     f1->push_guard_free = 1;
     f1->guard_flags = GUARD_STAND;
     f1->power = 300;
-    Declare(&f0->attack, HL, ATTACK_CLASS_EX, 960, 5, 13);
+    DeclareAttack(f0, HL, ATTACK_CLASS_EX, 960, 5, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f1->power, 300);
     EXPECT_EQ(f0->power, 0);
@@ -361,7 +361,7 @@ TEST_F(DefenceSystemTest, AbsorbAcceptsAndRejects) {
 TEST_F(DefenceSystemTest, AbsorbEffects) {
     Setup(ID_RAN, ID_MAR);
     f1->guard_flags = 0x83;
-    Declare(&f0->attack, HL, ATTACK_CLASS_SPECIAL, 1200, 7, 13);
+    DeclareAttack(f0, HL, ATTACK_CLASS_SPECIAL, 1200, 7, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_ABSORB);
     EXPECT_EQ(f1->life, 10000);
@@ -375,7 +375,7 @@ TEST_F(DefenceSystemTest, AbsorbEffects) {
     Setup(ID_RAN, ID_MAR);
     f1->guard_flags = 0x80;
     GameObject o{};
-    Declare(&o.attack, 0, ATTACK_CLASS_NORMAL, 480, 4, 13, FREEZE_OBJECT);
+    DeclareObjectAttack(&o, 0, ATTACK_CLASS_NORMAL, 480, 4, 13);
     EXPECT_EQ(TryAbsorb(f0, &o, 7600, 6600, 1, &o.attack), HIT_RESULT_ABSORB);
     ExpectFreeze(f0, 0, 0, 7);
     ExpectFreeze(f1, 7, 7, 0);
@@ -393,7 +393,7 @@ TEST_F(DefenceSystemTest, DodgeAndNoDefenceGoStraightToTheGuard) {
         f1->parry_type = 5;
         f1->push_guard_request = 1;
         f1->push_guard_free = 1;
-        Declare(&f0->attack, HL, ATTACK_CLASS_NORMAL, 480, 4, 13);
+        DeclareAttack(f0, HL, ATTACK_CLASS_NORMAL, 480, 4, 13);
         ResolveFighterHits(&Battle);
         EXPECT_EQ(f0->attack.result, HIT_RESULT_GUARD) << id;
         EXPECT_EQ(f1->state.current, STATE_STAND_GUARD_IMPACT) << id;
@@ -404,7 +404,7 @@ TEST_F(DefenceSystemTest, HandlerTakesTheContactBeforeTheGuard) {
     // A parry fighter who also guards: the parry wins.
     Setup(ID_RAN, ID_RAN);
     f1->guard_flags = 0x23;
-    Declare(&f0->attack, HL, ATTACK_CLASS_NORMAL, 480, 4, 13);
+    DeclareAttack(f0, HL, ATTACK_CLASS_NORMAL, 480, 4, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_PARRY);
     EXPECT_EQ(f0->action_windows[ACTION_KIND_SPECIAL], 15);
@@ -412,7 +412,7 @@ TEST_F(DefenceSystemTest, HandlerTakesTheContactBeforeTheGuard) {
 
 TEST_F(HitTestTest, ClashBoxesAreHitLikeVulnerableBoxes) {
     f1->box_frames[TEST_FRAME].boxes[5] = Box{};
-    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 460, 3, 13);
+    DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 460, 3, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_NONE);
     f1->box_frames[TEST_FRAME].boxes[11] = Box{0, -40, 15, 40};
@@ -424,16 +424,16 @@ TEST_F(HitTestTest, ClashBoxesAreHitLikeVulnerableBoxes) {
 TEST_F(HitTestTest, DamagedBoxFrameIndexReadsAsEmpty) {
     f0->box_frame = 5000;
     f1->box_frame = -7;
-    Declare(&f0->attack, 0, ATTACK_CLASS_NORMAL, 100, 3, 13);
+    DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 100, 3, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_NONE);
     EXPECT_EQ(f0->attack.active, 1);
 }
 
 TEST_F(HitTestTest, FighterIdOutOfRangeUsesTheLastRow) {
-    slots[1].fighter_id = 99;
+    Game.players[1].fighter_id = 99;
     EXPECT_EQ(FighterTableRow(f1), FIGHTER_IDS - 1);
-    Declare(&f0->attack, HL, ATTACK_CLASS_NORMAL, 100, 3, 13);
+    DeclareAttack(f0, HL, ATTACK_CLASS_NORMAL, 100, 3, 13);
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_HIT);
 }

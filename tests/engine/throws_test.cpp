@@ -11,12 +11,7 @@ protected:
     // A typical ground throw: from the thrower's own position, reach 500 by 0.
     static void DeclareThrow(Fighter* f, uint8_t priority, int32_t reaction = REACTION_THROW, int16_t reach_x = 500,
                              int16_t reach_y = 0) {
-        f->throw_priority = priority;
-        f->throw_x = f->pos_x;
-        f->throw_y = f->pos_y;
-        f->throw_reach_x = reach_x;
-        f->throw_reach_y = reach_y;
-        f->throw_reaction = reaction;
+        SetThrow(f, priority, f->pos_x, f->pos_y, reach_x, reach_y, reaction);
     }
 };
 

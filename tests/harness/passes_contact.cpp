@@ -3,6 +3,7 @@
 #include "engine/hit_test.h"
 #include "engine/round.h"
 #include "engine/throws.h"
+#include "harness/passes_contact.h"
 
 void HarnessPass_UpdateRoundCall(BattleWorld* world) { UpdateRoundCall(world); }
 void HarnessPass_UpdateRoundResult(BattleWorld* world) { UpdateRoundResult(world); }
@@ -14,3 +15,12 @@ void HarnessPass_ResolveAttackClash(BattleWorld* world) { ResolveAttackClash(wor
 void HarnessPass_ResolveClashBoxHits(BattleWorld* world) { ResolveClashBoxHits(world); }
 void HarnessPass_ResolveObjectClash(BattleWorld* world) { ResolveObjectClash(world); }
 void HarnessPass_ResolveObjectHits(BattleWorld* world) { ResolveObjectHits(world); }
+
+void HarnessResolveHits(BattleWorld* world) {
+    ResolveHitsOnObjects(world);
+    ResolveFighterHits(world);
+    ResolveAttackClash(world);
+    ResolveClashBoxHits(world);
+    ResolveObjectClash(world);
+    ResolveObjectHits(world);
+}
