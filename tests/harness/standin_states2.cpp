@@ -207,3 +207,19 @@ uint8_t PutSpecialIntoImpact(uint8_t (*was_in)(Fighter*)) {
     HarnessStepFight();
     return g_was_in_answer;
 }
+
+std::string MissingPictures(std::initializer_list<int32_t> defender_ids, std::initializer_list<int32_t> states) {
+    std::string missing;
+    for (int32_t id : defender_ids) {
+        for (int32_t state : states) {
+            StartDefenceRound(ID_NAL, id);
+            RequestStateA(state, F1());
+            HarnessStepFight();
+            int at = FirstFrameIn(state);
+            if (at < 0 || DefenderLog[at].sprite < 0) {
+                missing += (missing.empty() ? "" : " ") + std::to_string(id) + "/" + std::to_string(state);
+            }
+        }
+    }
+    return missing;
+}

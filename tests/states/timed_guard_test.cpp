@@ -203,4 +203,11 @@ TEST(TimedGuard, NalWithTheSameInputIsHitInstead) {
     }
 }
 
+// Every fighter of the system (see, fan) has pictures in its states.
+TEST(TimedGuard, EveryFighterOfTheSystemHasPictures) {
+    EXPECT_EQ(MissingPictures({ID_SEE, 8}, {STATE_STAND_TIMED_GUARD_STUN, STATE_CROUCH_TIMED_GUARD_STUN,
+                                            STATE_AIR_TIMED_GUARD_STUN}),
+              "");
+}
+
 }  // namespace
