@@ -185,3 +185,41 @@ bool EffectSpawned(int32_t kind, int16_t x, int16_t y) {
     }
     return false;
 }
+
+namespace {
+uint8_t (*g_was_in)(Fighter*) = nullptr;
+uint8_t g_was_in_answer = 255;
+}  // namespace
+
+uint8_t PutSpecialIntoImpact(uint8_t (*was_in)(Fighter*)) {
+    HarnessPad[1] = 0;
+    HarnessStepFight();
+    if (F1()->freeze == 0) return 254;
+    HarnessPad[1] = PAD_C;
+    HarnessStepFight();
+    HarnessPad[1] = 0;
+    g_was_in = was_in;
+    g_was_in_answer = 255;
+    DefenderDeclares.after_state = [](Fighter* f, StateRecord* s) {
+        if (s->current == DEFENDER_SPECIAL && g_was_in_answer == 255) g_was_in_answer = g_was_in(f);
+    };
+    if (StepUntil([] { return F1()->state.current == DEFENDER_SPECIAL; }, 30) < 0) return 255;
+    HarnessStepFight();
+    return g_was_in_answer;
+}
+
+std::string MissingPictures(std::initializer_list<int32_t> defender_ids, std::initializer_list<int32_t> states) {
+    std::string missing;
+    for (int32_t id : defender_ids) {
+        for (int32_t state : states) {
+            StartDefenceRound(ID_NAL, id);
+            RequestStateA(state, F1());
+            HarnessStepFight();
+            int at = FirstFrameIn(state);
+            if (at < 0 || DefenderLog[at].sprite < 0) {
+                missing += (missing.empty() ? "" : " ") + std::to_string(id) + "/" + std::to_string(state);
+            }
+        }
+    }
+    return missing;
+}

@@ -52,6 +52,23 @@ TEST(Absorb, StanceAbsorbsFor57FramesThenIsOpenToCounterHitsUntilFrame82) {
     EXPECT_EQ(DefenderLog[first + 81].windows[ACTION_KIND_A], 1);
 }
 
+// Every absorb fighter's ground stance adds up to 82 frames, 57 of them
+// absorbing, whatever its steps.
+class AbsorbStanceLength : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(AbsorbStanceLength, EveryAbsorbFighterStands82FramesIn) {
+    StartDefenceRound(ID_NAL, GetParam());
+    RequestStateA(STATE_ABSORB_STANCE, F1());
+    ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND); }, 100), 0);
+    ASSERT_EQ(CountFramesIn(STATE_ABSORB_STANCE), 82);
+    int first = FirstFrameIn(STATE_ABSORB_STANCE);
+    EXPECT_EQ(DefenderLog[first + 56].guard_flags, 0x83u);
+    EXPECT_EQ(DefenderLog[first + 57].guard_flags, 0u);
+    EXPECT_GE(DefenderLog[first].sprite, 0) << "the fighter has stance pictures";
+}
+
+INSTANTIATE_TEST_SUITE_P(MarMikHanMakLitTad, AbsorbStanceLength, ::testing::Values(6, 9, 11, 15, 19, 20));
+
 // Taken out of a guard impact the stance is a guard cancel (text 14);
 // taken by the fighter's own command it shows 22.
 TEST(Absorb, StancePopupTellsAGuardCancelFromAnOwnCommand) {
@@ -185,6 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LandingCase{ID_MAR, 100, 20},  // in the hold step: 10 + 10
                       LandingCase{ID_HAN, 100, 20},  // 5 + 15
                       LandingCase{ID_MAK, 100, 25},  // 5 + 20
+                      LandingCase{9, 100, 20},       // mik, as mar
+                      LandingCase{19, 100, 20},      // lit, as mar
+                      LandingCase{20, 100, 20},      // tad, as han
                       // mak's last timed air step has no ground step: it lands
                       // as in the hold step rather than hanging for ever
                       LandingCase{ID_MAK, 68, 25}));
@@ -242,19 +262,7 @@ TEST(Absorb, SpecialPutInDuringTheImpactFreezeReplacesTheRecoil) {
     StartDefenceRound(ID_NAL, ID_MAR);
     StrikeIntoTheStance(10);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_ABSORB_IMPACT); }, 10), 0);
-    HarnessStepFight();
-    ASSERT_NE(F1()->freeze, 0);
-    HarnessPad[1] = PAD_C;
-    HarnessStepFight();
-    HarnessPad[1] = 0;
-    static uint8_t was_in_impact;
-    was_in_impact = 255;
-    DefenderDeclares.after_state = [](Fighter* f, StateRecord* s) {
-        if (s->current == DEFENDER_SPECIAL && was_in_impact == 255) was_in_impact = WasInAbsorbImpact(f);
-    };
-    ASSERT_GT(StepUntil([] { return DefenderIn(DEFENDER_SPECIAL); }, 30), 0);
-    HarnessStepFight();
-    EXPECT_EQ(was_in_impact, 1);
+    EXPECT_EQ(PutSpecialIntoImpact(WasInAbsorbImpact), 1);
     EXPECT_EQ(CountFramesIn(STATE_ABSORB_RECOIL), 0);
 }
 

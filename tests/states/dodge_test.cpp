@@ -270,4 +270,11 @@ TEST(Dodge, AirDodgeTouchingDownOnTheLastDiveFrameRollsOneStepMore) {
     EXPECT_EQ(dive[28].step, 9);
 }
 
+// Every fighter of the system (hat, ray, sat) has pictures in its states.
+TEST(Dodge, EveryFighterOfTheSystemHasPictures) {
+    EXPECT_EQ(MissingPictures({ID_HAT, ID_RAY, 12},
+                              {STATE_DODGE_FORWARD, STATE_DODGE_BACK, STATE_AIR_DODGE_FORWARD, STATE_AIR_DODGE_BACK}),
+              "");
+}
+
 }  // namespace

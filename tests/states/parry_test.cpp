@@ -152,4 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RehitCase{"ignores_invuln_parried", ATTACK_IGNORE_INVULN, true, 17 + 17, -1}),
     [](const ::testing::TestParamInfo<RehitCase>& info) { return std::string(info.param.name); });
 
+// Every fighter of the system (ran, pat, zov, tig, dem) has pictures in its states.
+TEST(Parry, EveryFighterOfTheSystemHasPictures) {
+    EXPECT_EQ(MissingPictures({0, 2, 5, 13, 18}, {STATE_STAND_PARRY, STATE_CROUCH_PARRY, STATE_AIR_PARRY}), "");
+}
+
 }  // namespace

@@ -186,4 +186,12 @@ TEST(PushGuardStance, AirStanceLandsWithDustOnItsLandingPicture) {
     EXPECT_TRUE(EffectSpawned(3, landing.pos_x, landing.pos_y));
 }
 
+// Every fighter of the system (shi, men, esc) has pictures in its states.
+TEST(PushGuard, EveryFighterOfTheSystemHasPictures) {
+    EXPECT_EQ(MissingPictures({ID_SHI, 10, 14}, {STATE_STAND_PUSH_GUARD_STUN, STATE_CROUCH_PUSH_GUARD_STUN,
+                                                 STATE_AIR_PUSH_GUARD_STUN, STATE_STAND_PUSH_GUARD,
+                                                 STATE_CROUCH_PUSH_GUARD, STATE_AIR_PUSH_GUARD}),
+              "");
+}
+
 }  // namespace
