@@ -92,6 +92,25 @@ FILE* OpenArchiveEntry(const char* path, uint32_t mask, int32_t index, uint8_t* 
     return nullptr;
 }
 
+// Reads size bytes of an entry's data at offset and closes the archive.
+// check is the entry's own check (null when it passed). Returns the buffer
+// (to be freed), or null after reporting the failure.
+uint8_t* ReadEntryData(FILE* file, const char* path, const char* check, uint64_t offset,
+                       uint64_t size) {
+    uint8_t* data = nullptr;
+    const char* error = check;
+    if (!error) {
+        data = static_cast<uint8_t*>(std::malloc(size ? size : 1));
+        if (!data) error = "out of memory";
+        else if (!ReadAt(file, offset, data, size)) error = "entry data cannot be read";
+    }
+    std::fclose(file);
+    if (!error) return data;
+    std::free(data);
+    FailLoad(path, error);
+    return nullptr;
+}
+
 // The entry count of an archive in memory, checked against the bytes (the
 // directory must fit) and the caller's handles (every entry needs one). On
 // a failure every handle is set to -1 and the load is reported.
@@ -143,17 +162,9 @@ int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int
                                   &file_size);
     if (!file) return -1;
     const ImageEntry e = DecodeImageEntry(dir, count, static_cast<uint32_t>(index));
-    if (const char* error = CheckImageEntry(e, file_size)) {
-        std::fclose(file);
-        return FailLoad(archive_path, error);
-    }
-    uint8_t* packed = static_cast<uint8_t*>(std::malloc(e.packed_size ? e.packed_size : 1));
-    if (!packed || !ReadAt(file, e.offset, packed, e.packed_size)) {
-        std::free(packed);
-        std::fclose(file);
-        return FailLoad(archive_path, packed ? "image data cannot be read" : "out of memory");
-    }
-    std::fclose(file);
+    uint8_t* packed = ReadEntryData(file, archive_path, CheckImageEntry(e, file_size), e.offset,
+                                    e.packed_size);
+    if (!packed) return -1;
 
     // Only an 8-bit image needs its palette row, so only then is the
     // palette file opened; unpack first to learn the depth.
@@ -264,18 +275,10 @@ int32_t LoadArchiveSound(const char* archive_path, int32_t index) {
                                   &file_size);
     if (!file) return -1;
     const SoundEntry e = DecodeSoundEntry(dir, count, static_cast<uint32_t>(index));
-    if (const char* error = CheckSoundEntry(e, file_size)) {
-        std::fclose(file);
-        return FailLoad(archive_path, error);
-    }
-    const uint64_t rounded = RoundUp4(e.size);
-    uint8_t* data = static_cast<uint8_t*>(std::malloc(rounded));
-    if (!data || !ReadAt(file, e.offset, data, rounded)) {
-        std::free(data);
-        std::fclose(file);
-        return FailLoad(archive_path, data ? "sound data cannot be read" : "out of memory");
-    }
-    std::fclose(file);
+    // The data is stored as whole words; the kit is given the exact size.
+    uint8_t* data = ReadEntryData(file, archive_path, CheckSoundEntry(e, file_size), e.offset,
+                                  RoundUp4(e.size));
+    if (!data) return -1;
     FinishWave(data, e.size);
     int handle = CreateSoundFromMemory(data, static_cast<int>(e.size), -1);
     std::free(data);

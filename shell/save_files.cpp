@@ -82,7 +82,8 @@ void SetDefaultSettings(SettingsRecord* settings) {
 
 void SetDefaultPlayRecord(PlayRecord* record) { std::memset(record, 0, sizeof *record); }
 
-void ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, SettingsRecord* settings) {
+int ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, SettingsRecord* settings) {
+    int replaced = 0;
     SetDefaultSettings(settings);
     if (size >= FLAGS_END) {
         for (int i = 0; i < FLAG_COUNT; ++i)
@@ -96,6 +97,7 @@ void ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, Setting
         for (int i = 0; i < SETTING_BYTE_COUNT; ++i) {
             uint8_t v = data[FLAGS_END + i];
             settings->values[i] = v <= SettingMax(i) ? v : defaults[i];
+            if (v > SettingMax(i)) ++replaced;
         }
     }
     for (int side = 0; side < 2; ++side) {
@@ -103,9 +105,13 @@ void ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, Setting
         if (size < start + INPUT_SIZE) continue;
         InputConfig stored;
         std::memcpy(&stored, data + start, INPUT_SIZE);
-        if (!IsValidDevice(stored.device)) stored.device = DEFAULT_DEVICES[side];
+        if (!IsValidDevice(stored.device)) {
+            stored.device = DEFAULT_DEVICES[side];
+            ++replaced;
+        }
         settings->inputs[side] = stored;
     }
+    return replaced;
 }
 
 void ParsePlayRecordFile(const uint8_t* data, size_t size, PlayRecord* record) {
@@ -132,7 +138,10 @@ void LoadSettingsAndRecord(GameState* game) {
         if (bytes.size() < SETTINGS_FILE_SIZE)
             std::fprintf(stderr, "%s: only %zu of %d bytes; the missing part takes its defaults\n",
                          SETTINGS_FILE_PATH, bytes.size(), SETTINGS_FILE_SIZE);
-        ParseSettingsFile(bytes.data(), bytes.size(), game->flags, &game->settings);
+        const int replaced = ParseSettingsFile(bytes.data(), bytes.size(), game->flags, &game->settings);
+        if (replaced > 0)
+            std::fprintf(stderr, "%s: %d stored values out of range take their defaults\n",
+                         SETTINGS_FILE_PATH, replaced);
     } else {
         SetDefaultFlags(game->flags);
         SetDefaultSettings(&game->settings);

@@ -96,7 +96,8 @@ void SetDefaultPlayRecord(PlayRecord* record);
 // the bytes do not fully cover (the flags, the setting bytes, each side's
 // input config) keeps its defaults, and every value outside its range takes
 // its default, so a damaged file cannot hand the game an impossible value.
-void ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, SettingsRecord* settings);
+// Returns how many stored values (setting bytes, devices) were replaced so.
+int ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, SettingsRecord* settings);
 // Takes the play record from the bytes of a play-record file; anything but
 // exactly PLAY_RECORD_FILE_SIZE bytes gives the empty record.
 void ParsePlayRecordFile(const uint8_t* data, size_t size, PlayRecord* record);

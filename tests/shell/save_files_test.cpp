@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "shell/game_state.h"
@@ -226,6 +227,22 @@ TEST_F(SaveFiles, DamagedSettingsFiles) {
         LoadSettingsAndRecord(&Game);
         c.check(Game);
     }
+}
+
+TEST_F(SaveFiles, OutOfRangeSettingsAreCountedAndReported) {
+    std::vector<uint8_t> file = GoodSettingsFile();
+    uint8_t flags[FLAG_COUNT];
+    SettingsRecord settings;
+    EXPECT_EQ(ParseSettingsFile(file.data(), file.size(), flags, &settings), 0);
+    Value(&file, SETTING_ROUNDS) = 3;
+    Value(&file, SETTING_ANNOUNCER) = 19;
+    PutDevice(&file, 1, 0);
+    EXPECT_EQ(ParseSettingsFile(file.data(), file.size(), flags, &settings), 3);
+    WriteBytes(SETTINGS_FILE_PATH, file);
+    testing::internal::CaptureStderr();
+    LoadSettingsAndRecord(&Game);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Quorvane.ini: 3 stored values out of range"), std::string::npos) << said;
 }
 
 TEST_F(SaveFiles, PlayRecordOfTheWrongSizeIsEmpty) {
