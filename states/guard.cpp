@@ -11,160 +11,111 @@
 
 namespace {
 
-static const StepTiming StandGuardTiming[FIGHTER_IDS] = {
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // ran
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // hat
-    {3, NO_LOOP, {3, 3, 255, 0, 0, 0, 0, 0}},  // pat
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // see
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // ray
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // zov
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // mar
-    {3, 1, {5, 5, 5, 0, 0, 0, 0, 0}},  // shi
-    {8, 2, {2, 2, 6, 6, 6, 6, 6, 6}},  // fan
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // mik
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // men
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // han
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // sat
-    {3, NO_LOOP, {3, 3, 255, 0, 0, 0, 0, 0}},  // tig
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // esc
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // mak
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // qiv
-    {2, NO_LOOP, {3, 255, 0, 0, 0, 0, 0, 0}},  // nal
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // dem
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // lit
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // tad
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // fna
+// Hold rows: the guard is raised over the first steps and the last one is
+// held (255), except shi and fan, whose holds cycle.
+constexpr StepTiming RAISE_5 = {2, NO_LOOP, {5, 255}};
+constexpr StepTiming RAISE_3 = {2, NO_LOOP, {3, 255}};
+constexpr StepTiming RAISE_3_3 = {3, NO_LOOP, {3, 3, 255}};
+constexpr StepTiming HELD = {1, NO_LOOP, {255}};
+constexpr StepTiming SHI_CYCLE = {3, 1, {5, 5, 5}};               // steps 1 and 2 cycle
+constexpr StepTiming FAN_CYCLE = {8, 2, {2, 2, 6, 6, 6, 6, 6, 6}};  // steps 2 to 7 cycle
+
+// By fighter id: ran, hat, pat, see, ray, zov, mar, shi, fan, mik, men,
+//                han, sat, tig, esc, mak, qiv, nal, dem, lit, tad, fna.
+const StepTiming StandGuardTiming[FIGHTER_IDS] = {
+    RAISE_5, RAISE_5, RAISE_3_3, RAISE_5, RAISE_5, RAISE_5, RAISE_5, SHI_CYCLE, FAN_CYCLE, RAISE_5, RAISE_5,
+    RAISE_5, RAISE_5, RAISE_3_3, RAISE_5, RAISE_5, HELD, RAISE_3, RAISE_5, RAISE_5, RAISE_5, HELD,
 };
 
-static const StepTiming CrouchGuardTiming[FIGHTER_IDS] = {
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // ran
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // hat
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // pat
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // see
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // ray
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // zov
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // mar
-    {3, 1, {5, 5, 5, 0, 0, 0, 0, 0}},  // shi
-    {8, 2, {2, 2, 6, 6, 6, 6, 6, 6}},  // fan
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // mik
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // men
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // han
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // sat
-    {3, NO_LOOP, {3, 3, 255, 0, 0, 0, 0, 0}},  // tig
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // esc
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // mak
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // qiv
-    {2, NO_LOOP, {3, 255, 0, 0, 0, 0, 0, 0}},  // nal
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // dem
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // lit
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // tad
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // fna
+const StepTiming CrouchGuardTiming[FIGHTER_IDS] = {
+    RAISE_5, RAISE_5, RAISE_5, RAISE_5, RAISE_5, RAISE_5, RAISE_5, SHI_CYCLE, FAN_CYCLE, RAISE_5, RAISE_5,
+    RAISE_5, RAISE_5, RAISE_3_3, RAISE_5, RAISE_5, HELD, RAISE_3, RAISE_5, RAISE_5, RAISE_5, HELD,
 };
 
-static const StepTiming AirGuardTiming[FIGHTER_IDS] = {
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // ran
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // hat
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // pat
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // see
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // ray
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // zov
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // mar
-    {3, 1, {5, 5, 5, 0, 0, 0, 0, 0}},  // shi
-    {8, 2, {2, 2, 6, 6, 6, 6, 6, 6}},  // fan
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // mik
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // men
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // han
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // sat
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // tig
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // esc
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // mak
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // qiv
-    {2, NO_LOOP, {3, 255, 0, 0, 0, 0, 0, 0}},  // nal
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // dem
-    {2, NO_LOOP, {5, 255, 0, 0, 0, 0, 0, 0}},  // lit
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // tad
-    {1, NO_LOOP, {255, 0, 0, 0, 0, 0, 0, 0}},  // fna
+const StepTiming AirGuardTiming[FIGHTER_IDS] = {
+    RAISE_5, RAISE_5, HELD, HELD, HELD, HELD, HELD, SHI_CYCLE, FAN_CYCLE, RAISE_5, HELD,
+    HELD, HELD, HELD, HELD, HELD, HELD, RAISE_3, RAISE_5, RAISE_5, HELD, HELD,
 };
 
-static const StepPictures StandGuardPictures[PICTURE_ROWS] = {
-    {{82, 81, 81, 81, 81, 81, 81, 81}, {77, 78, 78, 78, 78, 78, 78, 78}},  // ran
-    {{78, 79, 79, 79, 79, 79, 79, 79}, {94, 95, 95, 95, 95, 95, 95, 95}},  // hat
-    {{54, 55, 56, 56, 56, 56, 56, 56}, {57, 58, 59, 59, 59, 59, 59, 59}},  // pat
-    {{40, 41, 41, 41, 41, 41, 41, 41}, {57, 58, 58, 58, 58, 58, 58, 58}},  // see
-    {{82, 83, 83, 83, 83, 83, 83, 83}, {251, 252, 252, 252, 252, 252, 252, 252}},  // ray
-    {{71, 72, 72, 72, 72, 72, 72, 72}, {77, 78, 78, 78, 78, 78, 78, 78}},  // zov
-    {{40, 41, 41, 41, 41, 41, 41, 41}, {45, 46, 46, 46, 46, 46, 46, 46}},  // mar
-    {{63, 64, 65, 65, 65, 65, 65, 65}, {74, 75, 76, 76, 76, 76, 76, 76}},  // shi
+const StepPictures StandGuardPictures[PICTURE_ROWS] = {
+    {{82, 81}, {77, 78}},  // ran
+    {{78, 79}, {94, 95}},  // hat
+    {{54, 55, 56}, {57, 58, 59}},  // pat
+    {{40, 41}, {57, 58}},  // see
+    {{82, 83}, {251, 252}},  // ray
+    {{71, 72}, {77, 78}},  // zov
+    {{40, 41}, {45, 46}},  // mar
+    {{63, 64, 65}, {74, 75, 76}},  // shi
     {{64, 65, 66, 67, 68, 69, 68, 67}, {95, 96, 97, 98, 99, 100, 101, 102}},  // fan
-    {{113, 114, 114, 114, 114, 114, 114, 114}, {120, 121, 121, 121, 121, 121, 121, 121}},  // mik
-    {{49, 50, 50, 50, 50, 50, 50, 50}, {55, 56, 56, 56, 56, 56, 56, 56}},  // men
-    {{48, 49, 49, 49, 49, 49, 49, 49}, {69, 70, 70, 70, 70, 70, 70, 70}},  // han
-    {{42, 43, 43, 43, 43, 43, 43, 43}, {61, 62, 62, 62, 62, 62, 62, 62}},  // sat
-    {{66, 67, 68, 68, 68, 68, 68, 68}, {64, 65, 66, 66, 66, 66, 66, 66}},  // tig
-    {{76, 77, 77, 77, 77, 77, 77, 77}, {68, 69, 69, 69, 69, 69, 69, 69}},  // esc
-    {{69, 70, 70, 70, 70, 70, 70, 70}, {53, 54, 54, 54, 54, 54, 54, 54}},  // mak
-    {{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1}},  // qiv
-    {{23, 24, 24, 24, 24, 24, 24, 24}, {123, 124, 124, 124, 124, 124, 124, 124}},  // nal
-    {{90, 91, 91, 91, 91, 91, 91, 91}, {78, 79, 79, 79, 79, 79, 79, 79}},  // dem
-    {{113, 114, 114, 114, 114, 114, 114, 114}, {120, 121, 121, 121, 121, 121, 121, 121}},  // lit
-    {{48, 49, 49, 49, 49, 49, 49, 49}, {69, 70, 70, 70, 70, 70, 70, 70}},  // tad
-    {{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1}},  // fna
-    {{82, 83, 83, 83, 83, 83, 83, 83}, {46, 47, 47, 47, 47, 47, 47, 47}},  // ray second form
+    {{113, 114}, {120, 121}},  // mik
+    {{49, 50}, {55, 56}},  // men
+    {{48, 49}, {69, 70}},  // han
+    {{42, 43}, {61, 62}},  // sat
+    {{66, 67, 68}, {64, 65, 66}},  // tig
+    {{76, 77}, {68, 69}},  // esc
+    {{69, 70}, {53, 54}},  // mak
+    {{-1}, {-1}},  // qiv
+    {{23, 24}, {123, 124}},  // nal
+    {{90, 91}, {78, 79}},  // dem
+    {{113, 114}, {120, 121}},  // lit
+    {{48, 49}, {69, 70}},  // tad
+    {{-1}, {-1}},  // fna
+    {{82, 83}, {46, 47}},  // ray second form
 };
 
-static const StepPictures CrouchGuardPictures[PICTURE_ROWS] = {
-    {{82, 83, 83, 83, 83, 83, 83, 83}, {78, 79, 79, 79, 79, 79, 79, 79}},  // ran
-    {{81, 82, 82, 82, 82, 82, 82, 82}, {97, 98, 98, 98, 98, 98, 98, 98}},  // hat
-    {{57, 58, 58, 58, 58, 58, 58, 58}, {60, 61, 61, 61, 61, 61, 61, 61}},  // pat
-    {{43, 44, 44, 44, 44, 44, 44, 44}, {60, 61, 61, 61, 61, 61, 61, 61}},  // see
-    {{85, 86, 86, 86, 86, 86, 86, 86}, {254, 255, 255, 255, 255, 255, 255, 255}},  // ray
-    {{74, 75, 75, 75, 75, 75, 75, 75}, {80, 81, 81, 81, 81, 81, 81, 81}},  // zov
-    {{43, 44, 44, 44, 44, 44, 44, 44}, {48, 49, 49, 49, 49, 49, 49, 49}},  // mar
-    {{79, 80, 81, 81, 81, 81, 81, 81}, {90, 91, 92, 92, 92, 92, 92, 92}},  // shi
+const StepPictures CrouchGuardPictures[PICTURE_ROWS] = {
+    {{82, 83}, {78, 79}},  // ran
+    {{81, 82}, {97, 98}},  // hat
+    {{57, 58}, {60, 61}},  // pat
+    {{43, 44}, {60, 61}},  // see
+    {{85, 86}, {254, 255}},  // ray
+    {{74, 75}, {80, 81}},  // zov
+    {{43, 44}, {48, 49}},  // mar
+    {{79, 80, 81}, {90, 91, 92}},  // shi
     {{64, 65, 66, 67, 68, 69, 68, 67}, {103, 104, 105, 106, 107, 108, 109, 110}},  // fan
-    {{116, 117, 117, 117, 117, 117, 117, 117}, {123, 124, 124, 124, 124, 124, 124, 124}},  // mik
-    {{52, 53, 53, 53, 53, 53, 53, 53}, {58, 59, 59, 59, 59, 59, 59, 59}},  // men
-    {{51, 52, 52, 52, 52, 52, 52, 52}, {72, 73, 73, 73, 73, 73, 73, 73}},  // han
-    {{45, 46, 46, 46, 46, 46, 46, 46}, {64, 65, 65, 65, 65, 65, 65, 65}},  // sat
-    {{69, 70, 71, 71, 71, 71, 71, 71}, {67, 68, 69, 69, 69, 69, 69, 69}},  // tig
-    {{79, 80, 80, 80, 80, 80, 80, 80}, {71, 72, 72, 72, 72, 72, 72, 72}},  // esc
-    {{72, 73, 73, 73, 73, 73, 73, 73}, {56, 57, 57, 57, 57, 57, 57, 57}},  // mak
-    {{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1}},  // qiv
-    {{26, 27, 27, 27, 27, 27, 27, 27}, {126, 127, 127, 127, 127, 127, 127, 127}},  // nal
-    {{93, 94, 94, 94, 94, 94, 94, 94}, {81, 82, 82, 82, 82, 82, 82, 82}},  // dem
-    {{116, 117, 117, 117, 117, 117, 117, 117}, {123, 124, 124, 124, 124, 124, 124, 124}},  // lit
-    {{51, 52, 52, 52, 52, 52, 52, 52}, {72, 73, 73, 73, 73, 73, 73, 73}},  // tad
-    {{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1}},  // fna
-    {{84, 85, 85, 85, 85, 85, 85, 85}, {48, 49, 49, 49, 49, 49, 49, 49}},  // ray second form
+    {{116, 117}, {123, 124}},  // mik
+    {{52, 53}, {58, 59}},  // men
+    {{51, 52}, {72, 73}},  // han
+    {{45, 46}, {64, 65}},  // sat
+    {{69, 70, 71}, {67, 68, 69}},  // tig
+    {{79, 80}, {71, 72}},  // esc
+    {{72, 73}, {56, 57}},  // mak
+    {{-1}, {-1}},  // qiv
+    {{26, 27}, {126, 127}},  // nal
+    {{93, 94}, {81, 82}},  // dem
+    {{116, 117}, {123, 124}},  // lit
+    {{51, 52}, {72, 73}},  // tad
+    {{-1}, {-1}},  // fna
+    {{84, 85}, {48, 49}},  // ray second form
 };
 
-static const StepPictures AirGuardPictures[PICTURE_ROWS] = {
-    {{85, 86, 86, 86, 86, 86, 86, 86}, {81, 82, 82, 82, 82, 82, 82, 82}},  // ran
-    {{84, 85, 85, 85, 85, 85, 85, 85}, {100, 101, 101, 101, 101, 101, 101, 101}},  // hat
-    {{60, 60, 60, 60, 60, 60, 60, 60}, {63, 63, 63, 63, 63, 63, 63, 63}},  // pat
-    {{46, 46, 46, 46, 46, 46, 46, 46}, {63, 63, 63, 63, 63, 63, 63, 63}},  // see
-    {{88, 88, 88, 88, 88, 88, 88, 88}, {257, 257, 257, 257, 257, 257, 257, 257}},  // ray
-    {{77, 77, 77, 77, 77, 77, 77, 77}, {83, 83, 83, 83, 83, 83, 83, 83}},  // zov
-    {{46, 46, 46, 46, 46, 46, 46, 46}, {51, 51, 51, 51, 51, 51, 51, 51}},  // mar
-    {{82, 83, 84, 84, 84, 84, 84, 84}, {93, 94, 95, 95, 95, 95, 95, 95}},  // shi
+const StepPictures AirGuardPictures[PICTURE_ROWS] = {
+    {{85, 86}, {81, 82}},  // ran
+    {{84, 85}, {100, 101}},  // hat
+    {{60}, {63}},  // pat
+    {{46}, {63}},  // see
+    {{88}, {257}},  // ray
+    {{77}, {83}},  // zov
+    {{46}, {51}},  // mar
+    {{82, 83, 84}, {93, 94, 95}},  // shi
     {{64, 65, 66, 67, 68, 69, 68, 67}, {111, 112, 113, 114, 115, 116, 117, 118}},  // fan
-    {{119, 120, 120, 120, 120, 120, 120, 120}, {126, 127, 127, 127, 127, 127, 127, 127}},  // mik
-    {{55, 55, 55, 55, 55, 55, 55, 55}, {61, 61, 61, 61, 61, 61, 61, 61}},  // men
-    {{54, 54, 54, 54, 54, 54, 54, 54}, {75, 75, 75, 75, 75, 75, 75, 75}},  // han
-    {{48, 48, 48, 48, 48, 48, 48, 48}, {67, 67, 67, 67, 67, 67, 67, 67}},  // sat
-    {{72, 72, 72, 72, 72, 72, 72, 72}, {70, 70, 70, 70, 70, 70, 70, 70}},  // tig
-    {{82, 82, 82, 82, 82, 82, 82, 82}, {74, 74, 74, 74, 74, 74, 74, 74}},  // esc
-    {{75, 75, 75, 75, 75, 75, 75, 75}, {59, 59, 59, 59, 59, 59, 59, 59}},  // mak
-    {{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1}},  // qiv
-    {{29, 30, 30, 30, 30, 30, 30, 30}, {129, 130, 130, 130, 130, 130, 130, 130}},  // nal
-    {{96, 97, 97, 97, 97, 97, 97, 97}, {84, 85, 85, 85, 85, 85, 85, 85}},  // dem
-    {{119, 120, 120, 120, 120, 120, 120, 120}, {126, 127, 127, 127, 127, 127, 127, 127}},  // lit
-    {{54, 54, 54, 54, 54, 54, 54, 54}, {75, 75, 75, 75, 75, 75, 75, 75}},  // tad
-    {{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1}},  // fna
-    {{86, 86, 86, 86, 86, 86, 86, 86}, {50, 50, 50, 50, 50, 50, 50, 50}},  // ray second form
+    {{119, 120}, {126, 127}},  // mik
+    {{55}, {61}},  // men
+    {{54}, {75}},  // han
+    {{48}, {67}},  // sat
+    {{72}, {70}},  // tig
+    {{82}, {74}},  // esc
+    {{75}, {59}},  // mak
+    {{-1}, {-1}},  // qiv
+    {{29, 30}, {129, 130}},  // nal
+    {{96, 97}, {84, 85}},  // dem
+    {{119, 120}, {126, 127}},  // lit
+    {{54}, {75}},  // tad
+    {{-1}, {-1}},  // fna
+    {{86}, {50}},  // ray second form
 };
 
-static const Picture AirGuardLanding[PICTURE_ROWS] = {
+const Picture AirGuardLanding[PICTURE_ROWS] = {
     {47, 47},  // ran
     {74, 90},  // hat
     {50, 53},  // pat
@@ -190,7 +141,7 @@ static const Picture AirGuardLanding[PICTURE_ROWS] = {
     {36, 23},  // ray second form
 };
 
-static const StunPictures StandGuardStunPictures[PICTURE_ROWS] = {
+const StunPictures StandGuardStunPictures[PICTURE_ROWS] = {
     {{81, 81, 81, 81, 81, 81, 81, 81, 81, 81}, {77, 77, 77, 77, 77, 77, 77, 77, 77, 77}},  // ran
     {{69, 69, 69, 69, 69, 70, 70, 70, 70, 70}, {86, 86, 86, 86, 86, 87, 87, 87, 87, 87}},  // hat
     {{56, 56, 56, 56, 56, 56, 56, 56, 56, 56}, {59, 59, 59, 59, 59, 59, 59, 59, 59, 59}},  // pat
@@ -216,7 +167,7 @@ static const StunPictures StandGuardStunPictures[PICTURE_ROWS] = {
     {{83, 83, 83, 83, 83, 83, 83, 83, 83, 83}, {47, 47, 47, 47, 47, 47, 47, 47, 47, 47}},  // ray second form
 };
 
-static const StunPictures CrouchGuardStunPictures[PICTURE_ROWS] = {
+const StunPictures CrouchGuardStunPictures[PICTURE_ROWS] = {
     {{83, 83, 83, 83, 83, 83, 83, 83, 83, 83}, {79, 79, 79, 79, 79, 79, 79, 79, 79, 79}},  // ran
     {{82, 82, 82, 82, 82, 83, 83, 83, 83, 83}, {98, 98, 98, 98, 98, 99, 99, 99, 99, 99}},  // hat
     {{58, 58, 58, 58, 58, 58, 58, 58, 58, 58}, {61, 61, 61, 61, 61, 61, 61, 61, 61, 61}},  // pat
@@ -242,7 +193,7 @@ static const StunPictures CrouchGuardStunPictures[PICTURE_ROWS] = {
     {{85, 85, 85, 85, 85, 85, 85, 85, 85, 85}, {49, 49, 49, 49, 49, 49, 49, 49, 49, 49}},  // ray second form
 };
 
-static const StunPictures AirGuardStunPictures[PICTURE_ROWS] = {
+const StunPictures AirGuardStunPictures[PICTURE_ROWS] = {
     {{86, 86, 86, 86, 86, 86, 86, 86, 86, 86}, {82, 82, 82, 82, 82, 82, 82, 82, 82, 82}},  // ran
     {{85, 85, 85, 85, 85, 86, 86, 86, 86, 86}, {101, 101, 101, 101, 101, 102, 102, 102, 102, 102}},  // hat
     {{60, 60, 60, 60, 60, 60, 60, 60, 60, 60}, {63, 63, 63, 63, 63, 63, 63, 63, 63, 63}},  // pat
@@ -283,6 +234,13 @@ uint8_t IsParryFighter(const Fighter* fighter) { return GuardStunParryFlag[Share
 uint32_t GuardStunFlags(const Fighter* fighter, uint32_t flags) {
     if (IsParryFighter(fighter) && fighter->parry_mark == 1) return 0;
     return flags;
+}
+
+// Throw invulnerability of a guard stun with its guard flags; a parry fighter's
+// defence system stays free to act throughout.
+void DeclareGuardStunDefence(Fighter* fighter, uint16_t throw_frames, uint32_t guard_flags) {
+    SetDefenceState(fighter, 0, throw_frames, throw_frames, 0, guard_flags);
+    if (IsParryFighter(fighter)) SetDefenceAllowed(fighter, 1);
 }
 
 void RunGroundGuard(Fighter* f, StateRecord* s, const StepTiming* timing, const StepPictures* pictures,
@@ -332,13 +290,11 @@ void RunGroundGuardStun(Fighter* f, StateRecord* s, const StunPictures* row, uin
         SetComboEndFlag(f, 1);
         StopMotion(f);
         OpenRecoveryWindows(f);
-        SetDefenceState(f, 0, 16, 16, 0, g);
-        if (IsParryFighter(f)) SetDefenceAllowed(f, 1);
+        DeclareGuardStunDefence(f, 16, g);
         RequestStateA(recovered_state, f);
     } else {
         OpenSystemWindowOnly(f);
-        SetDefenceState(f, 0, 1, 1, 0, g);
-        if (IsParryFighter(f)) SetDefenceAllowed(f, 1);
+        DeclareGuardStunDefence(f, 1, g);
     }
 }
 
@@ -447,14 +403,12 @@ void RunAirGuardStun(Fighter* f, StateRecord* s) {
         OpenBasicActionWindows(f, 0, 1, 1, 1, 0);
         OpenAttackActionWindows(f, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         OpenSpecialActionWindows(f, 1, 1, 1, 0, 0);
-        SetDefenceState(f, 0, 16, 16, 0, g);
-        if (IsParryFighter(f)) SetDefenceAllowed(f, 1);
+        DeclareGuardStunDefence(f, 16, g);
         // The falling state's variant 2; the motion keeps running.
         s->variant = 2;
         RequestStateB(STATE_FALL, f);
     } else {
         DeclareWindowsClosed(f);
-        SetDefenceState(f, 0, 1, 1, 0, g);
-        if (IsParryFighter(f)) SetDefenceAllowed(f, 1);
+        DeclareGuardStunDefence(f, 1, g);
     }
 }

@@ -136,6 +136,15 @@ void LandingEffects(Fighter* f) {
     }
 }
 
+// Off a screen edge at a fraction of the launch's horizontal speed, going on
+// as another variant.
+void WallBounce(Fighter* f, StateRecord* s, int32_t h, int32_t divisor, int32_t next_variant) {
+    SetScreenShakeX(static_cast<int8_t>(f->facing * -5));
+    PlayEffectSound(60);
+    s->variant = next_variant;
+    SetMotion(f, Narrow(-(h / divisor)), Narrow(Abs(s->launch) * -23), 0, 5, MOTION_GRAVITY);
+}
+
 void RunAirborne(Fighter* f, StateRecord* s, const int32_t* row) {
     int32_t h = LaunchH(s);
     if (f->motion.mode == MOTION_CLEARED) {
@@ -185,27 +194,19 @@ void RunAirborne(Fighter* f, StateRecord* s, const int32_t* row) {
             SetComboEndFlag(f, 1);
             CloseActionWindows(f->action_windows);
             RequestStateA(recovery, f);
-        } else if (s->variant == 5 && IsAtScreenEdge(f)) {
-            SetScreenShakeX(static_cast<int8_t>(f->facing * -5));
-            PlayEffectSound(60);
-            s->variant = 0;
-            SetMotion(f, Narrow(-(h / 16)), Narrow(Abs(s->launch) * -23), 0, 5, MOTION_GRAVITY);
-            OpenSystemWindowOnly(f);
-        } else if (s->variant == 6 && IsAtScreenEdge(f)) {
-            SetScreenShakeX(static_cast<int8_t>(f->facing * -5));
-            PlayEffectSound(60);
-            s->variant = 2;
-            SetMotion(f, Narrow(-(h / 2)), Narrow(Abs(s->launch) * -23), 0, 5, MOTION_GRAVITY);
-            OpenSystemWindowOnly(f);
-        } else if (s->variant == 12 && IsNearScreenTop(f)) {
-            SetScreenShakeY(20);
-            PlayEffectSound(60);
-            s->variant = 0;
-            s->launch = -s->launch / 4;
-            SetMotion(f, Narrow(h), Narrow(s->launch * -23), 0, 5, MOTION_GRAVITY);
-            OpenSystemWindowOnly(f);
         } else {
-            OpenSystemWindowOnly(f);
+            if (s->variant == 5 && IsAtScreenEdge(f)) {
+                WallBounce(f, s, h, 16, 0);
+            } else if (s->variant == 6 && IsAtScreenEdge(f)) {
+                WallBounce(f, s, h, 2, 2);
+            } else if (s->variant == 12 && IsNearScreenTop(f)) {
+                SetScreenShakeY(20);
+                PlayEffectSound(60);
+                s->variant = 0;
+                s->launch = -s->launch / 4;
+                SetMotion(f, Narrow(h), Narrow(s->launch * -23), 0, 5, MOTION_GRAVITY);
+            }
+            OpenSystemWindowOnly(f);  // the system kind carries the recovery choice
         }
         int32_t vy = f->motion.vy;
         int32_t pose;

@@ -8,12 +8,6 @@
 
 namespace {
 
-bool EffectSpawned(int32_t kind) {
-    for (const Effect& e : Battle.effects)
-        if (e.kind == kind) return true;
-    return false;
-}
-
 void Guard(Fighter* f, int32_t state) {
     RequestStateA(state, f);
     HarnessStepFight();
@@ -123,7 +117,7 @@ TEST(GuardHold, AirGuardLetsTheFallRunAndLands) {
     EXPECT_EQ(landing.sprite, 47);
     EXPECT_EQ(landing.airborne, 0);
     EXPECT_EQ(landing.defence_allowed, 1);
-    EXPECT_TRUE(EffectSpawned(3));
+    EXPECT_GT(CountEffects(3), 0);
 }
 
 struct GuardStunCase {
@@ -254,7 +248,7 @@ TEST(AirGuardStun, LandingEarlyEndsOnTheFloor) {
     EXPECT_EQ(landing.combo_end, 1);
     EXPECT_EQ(landing.defence_allowed, 1);
     EXPECT_TRUE(RecoveryWindowsOpen(landing));
-    EXPECT_TRUE(EffectSpawned(3));
+    EXPECT_GT(CountEffects(3), 0);
 }
 
 TEST(AirGuardStun, RunningOutInTheAirContinuesAsFalling) {

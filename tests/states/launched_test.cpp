@@ -10,12 +10,6 @@
 
 namespace {
 
-int CountEffects(int32_t kind) {
-    int n = 0;
-    for (const Effect& e : Battle.effects) n += e.kind == kind ? 1 : 0;
-    return n;
-}
-
 int CountObjects(int32_t kind) {
     int n = 0;
     for (const GameObject& o : Battle.objects) n += o.type == kind ? 1 : 0;

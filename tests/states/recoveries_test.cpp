@@ -22,18 +22,6 @@ HitParams Launch(int32_t stun, int32_t launch, int32_t recovery) {
 
 bool Vulnerable(uint16_t timer) { return timer == 0 || timer == 0xffff; }
 
-int CountEffects(int32_t kind) {
-    int n = 0;
-    for (const Effect& e : Battle.effects) n += e.kind == kind ? 1 : 0;
-    return n;
-}
-
-bool PopupPushed(const Fighter* f, int32_t text) {
-    for (const PopupText& p : f->popup_messages)
-        if (p.timer != 0 && p.text == text) return true;
-    return false;
-}
-
 struct ChoiceCase {
     int32_t choice;
     int32_t target;
