@@ -44,6 +44,11 @@ struct Picture {
     int16_t box;
 };
 
+// Rows of ids 16 and 21: those ids have no fighter code, so nothing reads them.
+constexpr StepPictures NO_STEP_PICTURES = {{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1}};
+constexpr StunPictures NO_STUN_PICTURES = {{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+                                           {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}};
+
 // ---- routing ----
 //
 // A fighter's state dispatcher begins with

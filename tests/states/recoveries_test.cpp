@@ -234,8 +234,12 @@ TEST(GroundRecovery, BackHopsOrRollsSeventeenFrames) {
         for (size_t i = 0; i < run.size(); ++i) {
             bool moving = i < 17;
             EXPECT_EQ(run[i].airborne, (!c.roll && moving) ? 1 : 0) << i;
-            if (moving) EXPECT_GE(run[i].strike, 1) << i;
-            if (!moving) EXPECT_EQ(run[i].motion.mode, MOTION_STOP);
+            if (moving) {
+                EXPECT_GE(run[i].strike, 1) << i;
+            }
+            if (!moving) {
+                EXPECT_EQ(run[i].motion.mode, MOTION_STOP);
+            }
         }
         EXPECT_TRUE(Vulnerable(run[18].strike));
         EXPECT_EQ(run.back().pending_a, STATE_STAND);
@@ -261,7 +265,9 @@ TEST(RecoveryVoice, PicksAmongTheFightersVoices) {
             seen[v] = true;
         }
         EXPECT_TRUE(seen[0]);
-        if (id == 2) EXPECT_TRUE(seen[1] && seen[2]);  // pat chooses among three
+        if (id == 2) {
+            EXPECT_TRUE(seen[1] && seen[2]);  // pat chooses among three
+        }
     }
 }
 

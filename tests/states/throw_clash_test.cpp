@@ -32,7 +32,9 @@ TEST(ThrowClash, BothJumpBackLandOnFrame28AndStand) {
             EXPECT_GE(run[i].ground_throw, 1);
             EXPECT_EQ(run[i].airborne, i < 27 ? 1 : 0) << i;
             EXPECT_EQ(run[i].layer, 1);
-            if (i < 27) EXPECT_TRUE(NoWindowOpen(run[i]));
+            if (i < 27) {
+                EXPECT_TRUE(NoWindowOpen(run[i]));
+            }
         }
         EXPECT_TRUE(RecoveryWindowsOpen(run[27]));
         EXPECT_GE(run[27].ground_throw, 16);
