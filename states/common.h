@@ -121,6 +121,12 @@ void DeclareNoAttack(Fighter* fighter);
 // are offered, 16 frames of throw invulnerability, then stand or crouch.
 void DeclareGroundRecoveryFrame(Fighter* fighter, uint32_t guard_flags, int32_t next_state);
 
+// A state that ends standing and cannot be hit or thrown while it lasts: on
+// its last frame kinds 0..19 are offered, 16 frames of throw invulnerability
+// follow and stand is requested; on other frames nothing is offered and the
+// fighter is out of reach for the frame.
+void DeclareInvulnerableUntilStanding(Fighter* fighter, uint8_t last_frame);
+
 // voice first + rand() % count of the fighter's recovery voices.
 int32_t PickRecoveryVoice(const Fighter* fighter);
 // Ten recovery sparks, pop-up text 5 and the recovery voice.

@@ -364,15 +364,9 @@ void RunDown(Fighter* f, StateRecord* s) {
     SetPosture(f, s->step == 0 ? 1 : 0, 0, 1);
     SetStepSprite(f, s, timing, pictures, 2);
     DeclareNoAttack(f);
-    if (IsLastFrameOfLastStep(s, timing)) {
-        SetComboEndFlag(f, 1);
-        OpenRecoveryWindows(f);
-        SetDefenceState(f, 1, 16, 16, 0, 0);
-        RequestStateA(STATE_STAND, f);
-    } else {
-        CloseActionWindows(f->action_windows);
-        SetDefenceState(f, 1, 1, 1, 0, 0);
-    }
+    uint8_t last = IsLastFrameOfLastStep(s, timing);
+    if (last) SetComboEndFlag(f, 1);
+    DeclareInvulnerableUntilStanding(f, last);
     s->step_frame += 1;
     if (s->step_frame >= timing->durations[CurrentStep(s, timing)]) {
         s->step_frame = 0;

@@ -112,14 +112,7 @@ void RunThrowClash(Fighter* f, StateRecord* s) {
     SetPosture(f, last_step ? 0 : 1, 0, 1);
     SetStepSprite(f, s, timing, &ThrowClashPictures[SharedPictureRow(f)], 1);
     DeclareNoAttack(f);
-    if (IsLastFrameOfLastStep(s, timing)) {
-        OpenRecoveryWindows(f);
-        SetDefenceState(f, 1, 16, 16, 0, 0);
-        RequestStateA(STATE_STAND, f);
-    } else {
-        CloseActionWindows(f->action_windows);
-        SetDefenceState(f, 1, 1, 1, 0, 0);
-    }
+    DeclareInvulnerableUntilStanding(f, IsLastFrameOfLastStep(s, timing));
     AdvanceStep(s, timing);
 }
 
@@ -153,8 +146,6 @@ void RunAirThrowClash(Fighter* f, StateRecord* s) {
     StopMotion(f);
     SetPosture(f, 0, 0, 1);
     SetClashPose(f, LANDING);
-    OpenRecoveryWindows(f);
     SetAttackActive(f, 0);
-    SetDefenceState(f, 1, 16, 16, 0, 0);
-    RequestStateA(STATE_STAND, f);
+    DeclareInvulnerableUntilStanding(f, 1);
 }
