@@ -5,6 +5,7 @@
 #include "states/shared_states.h"
 
 #include "states/common.h"
+#include "states/defence_frame.h"
 
 #include "battle/services.h"
 #include "engine/declare.h"
@@ -21,13 +22,37 @@ constexpr int32_t RECOIL_FRAMES = 26;
 constexpr uint16_t AIR_HOLD = 65535;    // the air step that lasts until landing
 constexpr uint32_t ABSORB_GUARD = GUARD_ABSORB | GUARD_STAND | GUARD_CROUCH;  // 0x83
 
-struct AbsorbRow {
+// The stance's steps: the ground table (44, and 47 once landed) and the air
+// table (47 before landing). Every ground row adds up to 82 frames.
+struct StanceTiming {
     uint8_t ground_steps;
     uint8_t ground_duration[ABSORB_STEPS];
-    int16_t ground_sprite[ABSORB_STEPS];
-    int16_t ground_box_frame[ABSORB_STEPS];
     uint8_t air_steps;
     uint16_t air_duration[ABSORB_STEPS];
+};
+
+// mar's, mik's and lit's: 57 timed air frames.
+constexpr StanceTiming MAR_TIMING = {
+    16, {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 10, 10},
+    14, {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, AIR_HOLD},
+};
+// han's and tad's: 57 timed air frames.
+constexpr StanceTiming HAN_TIMING = {
+    17, {1, 1, 1, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 15},
+    15, {1, 1, 1, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, AIR_HOLD},
+};
+// mak's air table runs 72 timed frames, one timed step more than its ground
+// table has: see the landing in RunAirAbsorbStance.
+constexpr StanceTiming MAK_TIMING = {
+    15, {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 20},
+    17, {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, AIR_HOLD},
+};
+constexpr StanceTiming NO_TIMING = {};
+
+struct AbsorbRow {
+    const StanceTiming* timing;
+    int16_t ground_sprite[ABSORB_STEPS];
+    int16_t ground_box_frame[ABSORB_STEPS];
     int16_t air_sprite[ABSORB_STEPS];
     int16_t air_box_frame[ABSORB_STEPS];
     uint8_t recoil_pictures;  // the first n columns of the recoil rows are used
@@ -37,14 +62,10 @@ struct AbsorbRow {
     int16_t air_recoil_box_frame[RECOIL_COLUMNS];
 };
 
-// mar's timing, shared by mik and lit: 82 ground frames, 57 timed air frames.
 constexpr AbsorbRow MAR = {
-    16,
-    {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 10, 10},
+    &MAR_TIMING,
     {35, 36, 37, 38, 39, 37, 38, 39, 37, 38, 39, 40, 41, 78, 21, 20},
     {81, 82, 83, 84, 85, 83, 84, 85, 83, 84, 85, 86, 87, 88, 89, 90},
-    14,
-    {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, AIR_HOLD},
     {42, 36, 37, 38, 39, 37, 38, 39, 37, 38, 39, 40, 41, 78},
     {91, 92, 93, 94, 95, 93, 94, 95, 93, 94, 95, 96, 97, 98},
     5,
@@ -54,13 +75,11 @@ constexpr AbsorbRow MAR = {
     {93, 94, 95, 96, 97},
 };
 
+// mik's pictures, shared by lit.
 constexpr AbsorbRow MIK = {
-    16,
-    {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 10, 10},
+    &MAR_TIMING,
     {104, 105, 106, 107, 108, 106, 107, 108, 106, 107, 108, 109, 110, 111, 112, 113},
     {106, 107, 108, 109, 110, 108, 109, 110, 108, 109, 110, 111, 112, 113, 114, 115},
-    14,
-    {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, AIR_HOLD},
     {114, 105, 106, 107, 108, 106, 107, 108, 106, 107, 108, 109, 110, 111},
     {116, 117, 118, 119, 120, 118, 119, 120, 118, 119, 120, 121, 122, 123},
     3,
@@ -70,14 +89,11 @@ constexpr AbsorbRow MIK = {
     {123, 122, 121},
 };
 
-// han's timing, shared by tad: 82 ground frames, 57 timed air frames.
+// han's pictures, shared by tad.
 constexpr AbsorbRow HAN = {
-    17,
-    {1, 1, 1, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 15},
+    &HAN_TIMING,
     {84, 85, 45, 45, 46, 47, 48, 45, 46, 47, 48, 45, 46, 47, 48, 49, 50},
     {118, 119, 120, 121, 122, 123, 124, 121, 122, 123, 124, 121, 122, 123, 124, 125, 126},
-    15,
-    {1, 1, 1, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, AIR_HOLD},
     {86, 85, 45, 45, 46, 47, 48, 45, 46, 47, 48, 45, 46, 47, 48},
     {127, 128, 129, 129, 130, 131, 132, 129, 130, 131, 132, 129, 130, 131, 132},
     10,
@@ -87,15 +103,10 @@ constexpr AbsorbRow HAN = {
     {133, 133, 133, 134, 134, 134, 135, 135, 136, 136},
 };
 
-// mak's air table runs 72 timed frames, one timed step more than its ground
-// table has: see the landing in RunAirAbsorbStance.
 constexpr AbsorbRow MAK = {
-    15,
-    {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 20},
+    &MAK_TIMING,
     {60, 61, 62, 63, 64, 62, 63, 64, 62, 63, 64, 62, 63, 64, 65},
     {90, 91, 92, 93, 94, 92, 93, 94, 92, 93, 94, 92, 93, 94, 95},
-    17,
-    {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, AIR_HOLD},
     {66, 61, 62, 63, 64, 62, 63, 64, 62, 63, 64, 62, 63, 64, 62, 63, 69},
     {96, 97, 98, 99, 100, 98, 99, 100, 98, 99, 100, 98, 99, 100, 98, 99, 101},
     3,
@@ -105,7 +116,7 @@ constexpr AbsorbRow MAK = {
     {102, 103, 104},
 };
 
-constexpr AbsorbRow NONE = {};
+constexpr AbsorbRow NONE = {&NO_TIMING};
 
 constexpr AbsorbRow ROWS[FIGHTER_IDS] = {
     NONE, NONE, NONE, NONE, NONE, NONE, MAR,  NONE, NONE, MIK, NONE,  // 0..10
@@ -137,36 +148,48 @@ void DeclareStanceDefence(Fighter* fighter, const StateRecord* state) {
     }
 }
 
-// One frame of the stance on the ground table (44, and 47 once landed).
-void RunGroundStanceFrame(Fighter* fighter, StateRecord* state, const AbsorbRow* row) {
-    if (IsFirstFrame(state)) AnnounceStance(fighter, state);
-    int32_t count = row->ground_steps;
-    int32_t i = Clamp(state->step, count);
-    StopMotion(fighter);
-    SetPosture(fighter, 0, 0, 1);
+// The picture of a stance step, kept within the row; none for a fighter
+// without the stance.
+void ShowStanceStep(Fighter* fighter, int32_t i, int32_t count, const int16_t* sprites, const int16_t* boxes) {
     if (count > 0) {
-        SetSprite(fighter, row->ground_sprite[i], 4, row->ground_box_frame[i]);
+        SetSprite(fighter, sprites[i], 4, boxes[i]);
     } else {
         SetSprite(fighter, -1, 4, -1);
     }
+}
+
+// Counts the frame of the step and of the stance. The air hold step waits for
+// the landing however long the fall.
+void AdvanceStance(StateRecord* state, int32_t count, uint16_t duration) {
+    state->step_frame += 1;
+    state->frame_locals[0] += 1;
+    if (count > 0 && duration != AIR_HOLD && state->step_frame == duration && state->step < count - 1) {
+        state->step_frame = 0;
+        state->step += 1;
+    }
+}
+
+// One frame of the stance on the ground table (44, and 47 once landed).
+void RunGroundStanceFrame(Fighter* fighter, StateRecord* state, const AbsorbRow* row) {
+    if (IsFirstFrame(state)) AnnounceStance(fighter, state);
+    int32_t count = row->timing->ground_steps;
+    int32_t i = Clamp(state->step, count);
+    uint16_t duration = row->timing->ground_duration[i];
+    StopMotion(fighter);
+    SetPosture(fighter, 0, 0, 1);
+    ShowStanceStep(fighter, i, count, row->ground_sprite, row->ground_box_frame);
     ClearAttack(fighter);
     SetAttackActive(fighter, 0);
     DeclareStanceDefence(fighter, state);
 
-    bool last = count > 0 && state->step >= count - 1 && state->step_frame >= row->ground_duration[i] - 1;
+    bool last = count > 0 && state->step >= count - 1 && state->step_frame >= duration - 1;
     if (last) {
         OpenRecoveryWindows(fighter);
         RequestStateA(STATE_STAND, fighter);
     } else {
         CloseActionWindows(fighter->action_windows);
     }
-
-    state->step_frame += 1;
-    state->frame_locals[0] += 1;
-    if (count > 0 && state->step_frame == row->ground_duration[i] && state->step < count - 1) {
-        state->step_frame = 0;
-        state->step += 1;
-    }
+    AdvanceStance(state, count, duration);
 }
 
 int32_t RecoilPicture(const AbsorbRow* row, int32_t k) {
@@ -202,9 +225,10 @@ void RunAirAbsorbStance(Fighter* fighter, StateRecord* state) {
             // Landing in the hold step plays the last two ground steps. An air
             // step the ground table has no step for (mak's last timed one) is
             // handled the same way, or the stance would never end.
-            if (state->step >= row->air_steps - 1 || state->step >= row->ground_steps) {
+            const StanceTiming* timing = row->timing;
+            if (state->step >= timing->air_steps - 1 || state->step >= timing->ground_steps) {
                 state->step_frame = 0;
-                state->step = row->ground_steps >= 2 ? row->ground_steps - 2 : 0;
+                state->step = timing->ground_steps >= 2 ? timing->ground_steps - 2 : 0;
             }
         }
         RunGroundStanceFrame(fighter, state, row);
@@ -215,27 +239,15 @@ void RunAirAbsorbStance(Fighter* fighter, StateRecord* state) {
         AnnounceStance(fighter, state);
         SetMotion(fighter, 0, -22, 0, 5, MOTION_GRAVITY);  // a small hop, then the fall
     }
-    int32_t count = row->air_steps;
+    int32_t count = row->timing->air_steps;
     int32_t i = Clamp(state->step, count);
     SetPosture(fighter, 1, 0, 1);
-    if (count > 0) {
-        SetSprite(fighter, row->air_sprite[i], 4, row->air_box_frame[i]);
-    } else {
-        SetSprite(fighter, -1, 4, -1);
-    }
+    ShowStanceStep(fighter, i, count, row->air_sprite, row->air_box_frame);
     ClearAttack(fighter);
     CloseActionWindows(fighter->action_windows);
     SetAttackActive(fighter, 0);
     DeclareStanceDefence(fighter, state);
-
-    state->step_frame += 1;
-    state->frame_locals[0] += 1;
-    // The hold step waits for the landing however long the fall.
-    if (count > 0 && row->air_duration[i] != AIR_HOLD && state->step_frame == row->air_duration[i] &&
-        state->step < count - 1) {
-        state->step_frame = 0;
-        state->step += 1;
-    }
+    AdvanceStance(state, count, row->timing->air_duration[i]);
 }
 
 // The impacts run nothing: the reaction's pose holds through the hit stop and
@@ -297,9 +309,7 @@ void RunAirAbsorbRecoil(Fighter* fighter, StateRecord* state) {
     k += 1;
     state->step_frame = k;
     if (k >= RECOIL_FRAMES) {
-        OpenBasicActionWindows(fighter, 0, 1, 1, 1, 0);
-        OpenAttackActionWindows(fighter, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0);
-        OpenSpecialActionWindows(fighter, 1, 1, 1, 0, 0);
+        OpenAirRecoveryWindows(fighter);
         SetDefenceState(fighter, 0, 16, 16, 0, ABSORB_GUARD);
         state->variant = 2;
         RequestStateB(STATE_FALL, fighter);  // the hop keeps running into the fall

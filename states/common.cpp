@@ -282,3 +282,40 @@ void AnnounceRecovery(Fighter* fighter, int32_t spark_kind, int16_t x, int16_t y
     PushPopupText(fighter, 5);
     RequestVoice(fighter, 6, PickRecoveryVoice(fighter), 100);
 }
+
+// ---- shared with the defence-system states ----
+
+uint8_t CountGroundStunFrame(Fighter* fighter, StateRecord* state, int32_t total, uint32_t guard_flags,
+                             int32_t recovered_state) {
+    // A count already past the end (never set by a hit) still ends the stun
+    // rather than running for ever.
+    int32_t c = state->reaction_locals[0] + 1;
+    state->reaction_locals[0] = c;
+    if (c >= total) {
+        SetComboEndFlag(fighter, 1);
+        StopMotion(fighter);
+        OpenRecoveryWindows(fighter);
+        SetDefenceState(fighter, 0, 16, 16, 0, guard_flags);
+        RequestStateA(recovered_state, fighter);
+        return 1;
+    }
+    OpenSystemWindowOnly(fighter);
+    SetDefenceState(fighter, 0, 1, 1, 0, guard_flags);
+    return 0;
+}
+
+void DeclareAirGuardLanding(Fighter* fighter, int32_t sprite, int32_t box_frame) {
+    SpawnEffect(3, fighter->facing, fighter->pos_x, fighter->pos_y);
+    PlayEffectSound(4);
+    StopMotion(fighter);
+    SetPosture(fighter, 0, 0, 1);
+    SetSprite(fighter, sprite, 3, box_frame);  // 3 keeps the layer
+    ClearAttack(fighter);
+    OpenBasicActionWindows(fighter, 0, 0, 1, 1, 0);
+    OpenAttackActionWindows(fighter, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+    OpenSpecialActionWindows(fighter, 1, 1, 1, 0, 0);
+    SetAttackActive(fighter, 0);
+    SetDefenceState(fighter, 0, 0, 1, 0, 0);
+    SetDefenceAllowed(fighter, 1);
+    RequestStateA(STATE_LAND, fighter);
+}

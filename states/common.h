@@ -131,3 +131,19 @@ void DeclareInvulnerableUntilStanding(Fighter* fighter, uint8_t last_frame);
 int32_t PickRecoveryVoice(const Fighter* fighter);
 // Ten recovery sparks, pop-up text 5 and the recovery voice.
 void AnnounceRecovery(Fighter* fighter, int32_t spark_kind, int16_t x, int16_t y);
+
+// ---- shared with the defence-system states ----
+
+// Counts one frame of a ground guard stun in reaction_locals[0], which survives
+// the stand/crouch switch through pending state B, and declares how the frame
+// ends. On the recovery frame (the count reaches total): the reaction is over,
+// the fighter stops, kinds 0..19 are offered, 16 frames of throw
+// invulnerability, recovered_state is requested, and 1 is returned. Before it
+// only the system kind (the stand/crouch switch) is open; 0 is returned.
+uint8_t CountGroundStunFrame(Fighter* fighter, StateRecord* state, int32_t total, uint32_t guard_flags,
+                             int32_t recovered_state);
+
+// The landing frame of an air guard hold: dust and landing sound, stopped and
+// standing, the landing picture on the kept layer, the landing kinds offered,
+// immune to air throws for a frame, landing 22 requested.
+void DeclareAirGuardLanding(Fighter* fighter, int32_t sprite, int32_t box_frame);

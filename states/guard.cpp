@@ -284,18 +284,8 @@ void RunGroundGuardStun(Fighter* f, StateRecord* s, const StunPictures* row, uin
     SetSprite(f, row->sprites[column], 4, row->boxes[column]);
     DeclareNoAttack(f);
 
-    c += 1;
-    s->reaction_locals[0] = c;
-    if (c >= total) {
-        SetComboEndFlag(f, 1);
-        StopMotion(f);
-        OpenRecoveryWindows(f);
-        DeclareGuardStunDefence(f, 16, g);
-        RequestStateA(recovered_state, f);
-    } else {
-        OpenSystemWindowOnly(f);
-        DeclareGuardStunDefence(f, 1, g);
-    }
+    CountGroundStunFrame(f, s, total, g, recovered_state);
+    if (IsParryFighter(f)) SetDefenceAllowed(f, 1);
 }
 
 }  // namespace
@@ -316,19 +306,7 @@ void RunAirGuard(Fighter* fighter, StateRecord* state) {
     int32_t row = SharedPictureRow(fighter);
     if (fighter->motion.mode == MOTION_CLEARED) {
         // The fall has ended: landed.
-        SpawnEffect(3, fighter->facing, fighter->pos_x, fighter->pos_y);
-        PlayEffectSound(4);
-        StopMotion(fighter);
-        SetPosture(fighter, 0, 0, 1);
-        SetSprite(fighter, AirGuardLanding[row].sprite, 3, AirGuardLanding[row].box);
-        ClearAttack(fighter);
-        OpenBasicActionWindows(fighter, 0, 0, 1, 1, 0);
-        OpenAttackActionWindows(fighter, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-        OpenSpecialActionWindows(fighter, 1, 1, 1, 0, 0);
-        SetAttackActive(fighter, 0);
-        SetDefenceState(fighter, 0, 0, 1, 0, 0);
-        SetDefenceAllowed(fighter, 1);
-        RequestStateA(STATE_LAND, fighter);
+        DeclareAirGuardLanding(fighter, AirGuardLanding[row].sprite, AirGuardLanding[row].box);
         return;
     }
     const StepTiming* timing = &AirGuardTiming[SharedFighterId(fighter)];

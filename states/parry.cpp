@@ -4,6 +4,7 @@
 #include "states/shared_states.h"
 
 #include "states/common.h"
+#include "states/defence_frame.h"
 
 #include "battle/services.h"
 #include "engine/declare.h"
@@ -132,9 +133,7 @@ void RunAirParry(Fighter* fighter, StateRecord* state) {
 
     state->frame_locals[0] += 1;
     if (state->frame_locals[0] >= RecoveryLength(state)) {
-        OpenBasicActionWindows(fighter, 0, 1, 1, 1, 0);
-        OpenAttackActionWindows(fighter, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0);
-        OpenSpecialActionWindows(fighter, 1, 1, 1, 0, 0);
+        OpenAirRecoveryWindows(fighter);
         SetDefenceState(fighter, 1, 16, 16, 0, 0);
         state->variant = 0;
         RequestStateB(STATE_FALL, fighter);  // falls from rest: the last hang step ends at speed 0

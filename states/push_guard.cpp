@@ -5,6 +5,7 @@
 #include "states/shared_states.h"
 
 #include "states/common.h"
+#include "states/defence_frame.h"
 
 #include "battle/services.h"
 #include "engine/declare.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int COLUMNS = STUN_COLUMNS;
 constexpr int MAX_STANCE_STEPS = 3;
 
 constexpr uint32_t GUARD_FLAGS_STAND = GUARD_PUSH | GUARD_AIR_ANY | GUARD_STAND;                 // 0x45
@@ -26,33 +26,28 @@ constexpr uint32_t GUARD_FLAGS_AIR = GUARD_PUSH | GUARD_AIR_ANY | GUARD_STAND | 
 constexpr int16_t SHOVE_SPEED = 125;
 constexpr int16_t SHOVE_FRICTION = 90;
 
-struct PictureRow {
-    int16_t sprite[COLUMNS];
-    int16_t box_frame[COLUMNS];
-};
+constexpr StunPictures NONE = NO_STUN_PICTURES;
 
-constexpr PictureRow NONE = {{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}};
-
-constexpr PictureRow SHI_STAND = {{54, 54, 54, 55, 55, 55, 56, 56, 56, 56}, {129, 129, 129, 130, 130, 130, 131, 131, 131, 131}};
-constexpr PictureRow SHI_CROUCH = {{57, 57, 57, 58, 58, 58, 59, 59, 59, 59}, {132, 132, 132, 133, 133, 133, 134, 134, 134, 134}};
-constexpr PictureRow SHI_AIR = {{60, 60, 60, 61, 61, 61, 62, 62, 62, 62}, {135, 135, 135, 136, 136, 136, 137, 137, 137, 137}};
-constexpr PictureRow MEN_STAND = {{47, 47, 47, 47, 47, 47, 47, 47, 47, 47}, {101, 101, 101, 101, 101, 101, 101, 101, 101, 101}};
-constexpr PictureRow MEN_CROUCH = {{49, 49, 49, 49, 49, 49, 49, 49, 49, 49}, {104, 104, 104, 104, 104, 104, 104, 104, 104, 104}};
-constexpr PictureRow MEN_AIR = {{51, 51, 51, 51, 51, 51, 51, 51, 51, 51}, {107, 107, 107, 107, 107, 107, 107, 107, 107, 107}};
-constexpr PictureRow ESC_STAND = {{67, 68, 68, 68, 69, 69, 69, 70, 70, 70}, {111, 112, 112, 112, 113, 113, 113, 114, 114, 114}};
-constexpr PictureRow ESC_CROUCH = {{71, 72, 72, 72, 73, 73, 73, 74, 74, 74}, {115, 116, 116, 116, 117, 117, 117, 118, 118, 118}};
-constexpr PictureRow ESC_AIR = {{75, 76, 76, 76, 77, 77, 77, 78, 78, 78}, {119, 120, 120, 120, 121, 121, 121, 122, 122, 122}};
+constexpr StunPictures SHI_STAND = {{54, 54, 54, 55, 55, 55, 56, 56, 56, 56}, {129, 129, 129, 130, 130, 130, 131, 131, 131, 131}};
+constexpr StunPictures SHI_CROUCH = {{57, 57, 57, 58, 58, 58, 59, 59, 59, 59}, {132, 132, 132, 133, 133, 133, 134, 134, 134, 134}};
+constexpr StunPictures SHI_AIR = {{60, 60, 60, 61, 61, 61, 62, 62, 62, 62}, {135, 135, 135, 136, 136, 136, 137, 137, 137, 137}};
+constexpr StunPictures MEN_STAND = {{47, 47, 47, 47, 47, 47, 47, 47, 47, 47}, {101, 101, 101, 101, 101, 101, 101, 101, 101, 101}};
+constexpr StunPictures MEN_CROUCH = {{49, 49, 49, 49, 49, 49, 49, 49, 49, 49}, {104, 104, 104, 104, 104, 104, 104, 104, 104, 104}};
+constexpr StunPictures MEN_AIR = {{51, 51, 51, 51, 51, 51, 51, 51, 51, 51}, {107, 107, 107, 107, 107, 107, 107, 107, 107, 107}};
+constexpr StunPictures ESC_STAND = {{67, 68, 68, 68, 69, 69, 69, 70, 70, 70}, {111, 112, 112, 112, 113, 113, 113, 114, 114, 114}};
+constexpr StunPictures ESC_CROUCH = {{71, 72, 72, 72, 73, 73, 73, 74, 74, 74}, {115, 116, 116, 116, 117, 117, 117, 118, 118, 118}};
+constexpr StunPictures ESC_AIR = {{75, 76, 76, 76, 77, 77, 77, 78, 78, 78}, {119, 120, 120, 120, 121, 121, 121, 122, 122, 122}};
 
 // Rows by fighter id: shi (7), men (10), esc (14).
-constexpr PictureRow STAND_STUN_ROWS[FIGHTER_IDS] = {
+constexpr StunPictures STAND_STUN_ROWS[FIGHTER_IDS] = {
     NONE, NONE, NONE, NONE, NONE, NONE, NONE, SHI_STAND, NONE, NONE, MEN_STAND,
     NONE, NONE, NONE, ESC_STAND, NONE, NONE, NONE, NONE, NONE, NONE, NONE,
 };
-constexpr PictureRow CROUCH_STUN_ROWS[FIGHTER_IDS] = {
+constexpr StunPictures CROUCH_STUN_ROWS[FIGHTER_IDS] = {
     NONE, NONE, NONE, NONE, NONE, NONE, NONE, SHI_CROUCH, NONE, NONE, MEN_CROUCH,
     NONE, NONE, NONE, ESC_CROUCH, NONE, NONE, NONE, NONE, NONE, NONE, NONE,
 };
-constexpr PictureRow AIR_STUN_ROWS[FIGHTER_IDS] = {
+constexpr StunPictures AIR_STUN_ROWS[FIGHTER_IDS] = {
     NONE, NONE, NONE, NONE, NONE, NONE, NONE, SHI_AIR, NONE, NONE, MEN_AIR,
     NONE, NONE, NONE, ESC_AIR, NONE, NONE, NONE, NONE, NONE, NONE, NONE,
 };
@@ -84,18 +79,6 @@ constexpr StanceRow STANCE_ROWS[FIGHTER_IDS] = {
     NO_STANCE, NO_STANCE, NO_STANCE, NO_STANCE, NO_STANCE,  NO_STANCE,
 };
 
-void ShowColumn(Fighter* fighter, const PictureRow* row, int32_t c, int32_t total) {
-    int32_t column = StunColumn(c, total);
-    SetSprite(fighter, row->sprite[column], 4, row->box_frame[column]);
-}
-
-// Jump, D, power-up, A, B, C, the command normals and the air command normal.
-void OpenAirWindows(Fighter* fighter) {
-    OpenBasicActionWindows(fighter, 0, 1, 1, 1, 0);
-    OpenAttackActionWindows(fighter, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0);
-    OpenSpecialActionWindows(fighter, 1, 1, 1, 0, 0);
-}
-
 // A projectile's push guard shoves nobody.
 void ShoveAttacker(Fighter* fighter, const StateRecord* state) {
     if (state->hit_by_object != 0) return;
@@ -112,24 +95,12 @@ void RunGroundStun(Fighter* fighter, StateRecord* state, uint8_t crouching) {
     StopMotion(fighter);  // the defender never slides
     if (c == stun / 2) ShoveAttacker(fighter, state);
     SetPosture(fighter, 0, crouching, 1);
-    const PictureRow* rows = crouching ? CROUCH_STUN_ROWS : STAND_STUN_ROWS;
-    ShowColumn(fighter, &rows[SharedFighterId(fighter)], c, total);
+    const StunPictures* rows = crouching ? CROUCH_STUN_ROWS : STAND_STUN_ROWS;
+    ShowStunColumn(fighter, &rows[SharedFighterId(fighter)], c, total);
     ClearAttack(fighter);
     SetAttackActive(fighter, 0);
 
-    // Kept in the reaction locals so the count survives the stand/crouch switch.
-    c += 1;
-    state->reaction_locals[0] = c;
-    if (c >= total) {
-        SetComboEndFlag(fighter, 1);
-        StopMotion(fighter);
-        OpenRecoveryWindows(fighter);
-        SetDefenceState(fighter, 0, 16, 16, 0, guard);
-        RequestStateA(crouching ? STATE_CROUCH : STATE_STAND, fighter);
-    } else {
-        OpenSystemWindowOnly(fighter);  // it carries the stand/crouch switch
-        SetDefenceState(fighter, 0, 1, 1, 0, guard);
-    }
+    CountGroundStunFrame(fighter, state, total, guard, crouching ? STATE_CROUCH : STATE_STAND);
 }
 
 void AdvanceCyclingStep(const StanceRow* row, StateRecord* state) {
@@ -177,14 +148,14 @@ void RunAirPushGuardStun(Fighter* fighter, StateRecord* state) {
     int32_t stun = state->stun < 0 ? 0 : state->stun;
     int32_t total = 4 * stun + 2;
     int32_t c = state->step_frame;
-    const PictureRow* row = &AIR_STUN_ROWS[SharedFighterId(fighter)];
+    const StunPictures* row = &AIR_STUN_ROWS[SharedFighterId(fighter)];
 
     if (fighter->motion.mode == MOTION_CLEARED) {
         // Landed: no dust and no sound, unlike the plain air guard stun.
         SetComboEndFlag(fighter, 1);
         StopMotion(fighter);
         SetPosture(fighter, 0, 0, 1);
-        ShowColumn(fighter, row, c, total);
+        ShowStunColumn(fighter, row, c, total);
         ClearAttack(fighter);
         OpenRecoveryWindows(fighter);
         SetAttackActive(fighter, 0);
@@ -201,7 +172,7 @@ void RunAirPushGuardStun(Fighter* fighter, StateRecord* state) {
         ShoveAttacker(fighter, state);
     }
     SetPosture(fighter, 1, 0, 1);
-    ShowColumn(fighter, row, c, total);
+    ShowStunColumn(fighter, row, c, total);
     ClearAttack(fighter);
     SetAttackActive(fighter, 0);
 
@@ -209,7 +180,7 @@ void RunAirPushGuardStun(Fighter* fighter, StateRecord* state) {
     state->step_frame = c;
     if (c >= total) {
         SetComboEndFlag(fighter, 1);
-        OpenAirWindows(fighter);
+        OpenAirRecoveryWindows(fighter);
         SetDefenceState(fighter, 0, 16, 16, 0, GUARD_FLAGS_AIR);
         state->variant = 1;
         RequestStateB(STATE_FALL, fighter);  // the upward motion keeps running
@@ -228,19 +199,7 @@ void RunCrouchPushGuard(Fighter* fighter, StateRecord* state) { RunGroundStance(
 void RunAirPushGuard(Fighter* fighter, StateRecord* state) {
     const StanceRow* row = &STANCE_ROWS[SharedFighterId(fighter)];
     if (fighter->motion.mode == MOTION_CLEARED) {
-        SpawnEffect(3, fighter->facing, fighter->pos_x, fighter->pos_y);
-        PlayEffectSound(4);
-        StopMotion(fighter);
-        SetPosture(fighter, 0, 0, 1);
-        SetSprite(fighter, row->landing_sprite, 3, row->landing_box_frame);  // 3 keeps the layer
-        ClearAttack(fighter);
-        OpenBasicActionWindows(fighter, 0, 0, 1, 1, 0);
-        OpenAttackActionWindows(fighter, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-        OpenSpecialActionWindows(fighter, 1, 1, 1, 0, 0);
-        SetAttackActive(fighter, 0);
-        SetDefenceState(fighter, 0, 0, 1, 0, 0);
-        SetDefenceAllowed(fighter, 1);
-        RequestStateA(STATE_LAND, fighter);
+        DeclareAirGuardLanding(fighter, row->landing_sprite, row->landing_box_frame);
         return;
     }
     if (state->frame_locals[0] == 0) PlayEffectSound(34);
@@ -248,7 +207,7 @@ void RunAirPushGuard(Fighter* fighter, StateRecord* state) {
     int32_t i = StanceStep(row, state);
     SetSprite(fighter, row->air_sprite[i], 4, row->air_box_frame[i]);
     ClearAttack(fighter);
-    OpenAirWindows(fighter);
+    OpenAirRecoveryWindows(fighter);
     SetAttackActive(fighter, 0);
     SetDefenceState(fighter, 0, 1, 0, 0, GUARD_FLAGS_AIR);
     AdvanceCyclingStep(row, state);

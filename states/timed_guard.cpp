@@ -5,6 +5,7 @@
 #include "states/shared_states.h"
 
 #include "states/common.h"
+#include "states/defence_frame.h"
 
 #include "battle/services.h"
 #include "engine/declare.h"
@@ -15,32 +16,25 @@
 
 namespace {
 
-constexpr int COLUMNS = STUN_COLUMNS;
+constexpr StunPictures NONE = NO_STUN_PICTURES;
 
-struct PictureRow {
-    int16_t sprite[COLUMNS];
-    int16_t box_frame[COLUMNS];
-};
-
-constexpr PictureRow NONE = {{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}};
-
-constexpr PictureRow SEE_STAND = {{44, 44, 44, 44, 44, 44, 44, 44, 44, 44}, {61, 61, 61, 61, 61, 61, 61, 61, 61, 61}};
-constexpr PictureRow SEE_CROUCH = {{46, 46, 46, 46, 46, 46, 46, 46, 46, 46}, {63, 63, 63, 63, 63, 63, 63, 63, 63, 63}};
-constexpr PictureRow SEE_AIR = {{47, 47, 47, 47, 47, 47, 47, 47, 47, 47}, {64, 64, 64, 64, 64, 64, 64, 64, 64, 64}};
-constexpr PictureRow FAN_STAND = {{69, 70, 70, 70, 71, 71, 71, 72, 72, 72}, {83, 84, 84, 84, 85, 85, 85, 86, 86, 86}};
-constexpr PictureRow FAN_CROUCH = {{78, 79, 79, 79, 80, 80, 80, 81, 81, 81}, {87, 88, 88, 88, 89, 89, 89, 90, 90, 90}};
-constexpr PictureRow FAN_AIR = {{87, 88, 88, 88, 89, 89, 89, 90, 90, 90}, {91, 92, 92, 92, 93, 93, 93, 94, 94, 94}};
+constexpr StunPictures SEE_STAND = {{44, 44, 44, 44, 44, 44, 44, 44, 44, 44}, {61, 61, 61, 61, 61, 61, 61, 61, 61, 61}};
+constexpr StunPictures SEE_CROUCH = {{46, 46, 46, 46, 46, 46, 46, 46, 46, 46}, {63, 63, 63, 63, 63, 63, 63, 63, 63, 63}};
+constexpr StunPictures SEE_AIR = {{47, 47, 47, 47, 47, 47, 47, 47, 47, 47}, {64, 64, 64, 64, 64, 64, 64, 64, 64, 64}};
+constexpr StunPictures FAN_STAND = {{69, 70, 70, 70, 71, 71, 71, 72, 72, 72}, {83, 84, 84, 84, 85, 85, 85, 86, 86, 86}};
+constexpr StunPictures FAN_CROUCH = {{78, 79, 79, 79, 80, 80, 80, 81, 81, 81}, {87, 88, 88, 88, 89, 89, 89, 90, 90, 90}};
+constexpr StunPictures FAN_AIR = {{87, 88, 88, 88, 89, 89, 89, 90, 90, 90}, {91, 92, 92, 92, 93, 93, 93, 94, 94, 94}};
 
 // Rows by fighter id: only see (3) and fan (8) have timed-guard pictures.
-constexpr PictureRow STAND_STUN_ROWS[FIGHTER_IDS] = {
+constexpr StunPictures STAND_STUN_ROWS[FIGHTER_IDS] = {
     NONE, NONE, NONE, SEE_STAND, NONE, NONE, NONE, NONE, FAN_STAND, NONE, NONE,
     NONE, NONE, NONE, NONE,      NONE, NONE, NONE, NONE, NONE,      NONE, NONE,
 };
-constexpr PictureRow CROUCH_STUN_ROWS[FIGHTER_IDS] = {
+constexpr StunPictures CROUCH_STUN_ROWS[FIGHTER_IDS] = {
     NONE, NONE, NONE, SEE_CROUCH, NONE, NONE, NONE, NONE, FAN_CROUCH, NONE, NONE,
     NONE, NONE, NONE, NONE,       NONE, NONE, NONE, NONE, NONE,       NONE, NONE,
 };
-constexpr PictureRow AIR_STUN_ROWS[FIGHTER_IDS] = {
+constexpr StunPictures AIR_STUN_ROWS[FIGHTER_IDS] = {
     NONE, NONE, NONE, SEE_AIR, NONE, NONE, NONE, NONE, FAN_AIR, NONE, NONE,
     NONE, NONE, NONE, NONE,    NONE, NONE, NONE, NONE, NONE,    NONE, NONE,
 };
@@ -49,11 +43,6 @@ constexpr PictureRow AIR_STUN_ROWS[FIGHTER_IDS] = {
 // guard stun's.
 constexpr int16_t PUSH_SPEED[REACTION_TABLE_ROWS] = {74, 85, 87, 89, 106, 122, 144, 170, 183, 317};
 constexpr int16_t PUSH_FRICTION[REACTION_TABLE_ROWS] = {62, 71, 79, 85, 87, 89, 90, 91, 92, 89};
-
-void ShowColumn(Fighter* fighter, const PictureRow* row, int32_t c, int32_t total) {
-    int32_t column = StunColumn(c, total);
-    SetSprite(fighter, row->sprite[column], 4, row->box_frame[column]);
-}
 
 void RunGroundStun(Fighter* fighter, StateRecord* state, uint8_t crouching) {
     int32_t stun = state->stun < 0 ? 0 : state->stun;
@@ -72,26 +61,12 @@ void RunGroundStun(Fighter* fighter, StateRecord* state, uint8_t crouching) {
         StopMotionP1(fighter);
     }
     SetPosture(fighter, 0, crouching, 1);
-    const PictureRow* rows = crouching ? CROUCH_STUN_ROWS : STAND_STUN_ROWS;
-    ShowColumn(fighter, &rows[SharedFighterId(fighter)], c, total);
+    const StunPictures* rows = crouching ? CROUCH_STUN_ROWS : STAND_STUN_ROWS;
+    ShowStunColumn(fighter, &rows[SharedFighterId(fighter)], c, total);
     ClearAttack(fighter);
     SetAttackActive(fighter, 0);
 
-    // The count lives in the reaction locals so it survives the stand/crouch
-    // switch through pending state B. A count already past the end (never set
-    // by a hit) still ends the stun rather than running for ever.
-    c += 1;
-    state->reaction_locals[0] = c;
-    if (c >= total) {
-        SetComboEndFlag(fighter, 1);
-        StopMotion(fighter);
-        OpenRecoveryWindows(fighter);
-        SetDefenceState(fighter, 0, 16, 16, 0, guard);
-        RequestStateA(crouching ? STATE_CROUCH : STATE_STAND, fighter);
-    } else {
-        OpenSystemWindowOnly(fighter);  // it carries the stand/crouch switch
-        SetDefenceState(fighter, 0, 1, 1, 0, guard);
-    }
+    CountGroundStunFrame(fighter, state, total, guard, crouching ? STATE_CROUCH : STATE_STAND);
 }
 
 }  // namespace
@@ -111,7 +86,7 @@ void RunAirTimedGuardStun(Fighter* fighter, StateRecord* state) {
     int32_t half = stun / 2;
     int32_t total = 4 * stun + 2;
     int32_t c = state->step_frame;
-    const PictureRow* row = &AIR_STUN_ROWS[SharedFighterId(fighter)];
+    const StunPictures* row = &AIR_STUN_ROWS[SharedFighterId(fighter)];
 
     if (fighter->motion.mode == MOTION_CLEARED) {
         // Landed before the stun ran out.
@@ -120,7 +95,7 @@ void RunAirTimedGuardStun(Fighter* fighter, StateRecord* state) {
         PlayEffectSound(4);
         SetMotion(fighter, 0, 0, 0, 0, MOTION_STOP);
         SetPosture(fighter, 0, 0, 1);
-        ShowColumn(fighter, row, c, total);
+        ShowStunColumn(fighter, row, c, total);
         ClearAttack(fighter);
         OpenRecoveryWindows(fighter);
         SetAttackActive(fighter, 0);
@@ -137,7 +112,7 @@ void RunAirTimedGuardStun(Fighter* fighter, StateRecord* state) {
                   MOTION_GRAVITY_PUSH);
     }
     SetPosture(fighter, 1, 0, 1);
-    ShowColumn(fighter, row, c, total);
+    ShowStunColumn(fighter, row, c, total);
     ClearAttack(fighter);
     SetAttackActive(fighter, 0);
 
@@ -145,7 +120,7 @@ void RunAirTimedGuardStun(Fighter* fighter, StateRecord* state) {
     state->step_frame = c;
     if (c >= total) {
         SetComboEndFlag(fighter, 1);
-        OpenBasicActionWindows(fighter, 0, 1, 1, 1, 0);
+        OpenBasicActionWindows(fighter, 0, 1, 1, 1, 0);  // no command normals, unlike the other air stuns
         OpenAttackActionWindows(fighter, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         OpenSpecialActionWindows(fighter, 1, 1, 1, 0, 0);
         SetDefenceState(fighter, 0, 16, 16, 0, GUARD_STAND | GUARD_CROUCH);

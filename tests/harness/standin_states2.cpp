@@ -185,3 +185,25 @@ bool EffectSpawned(int32_t kind, int16_t x, int16_t y) {
     }
     return false;
 }
+
+namespace {
+uint8_t (*g_was_in)(Fighter*) = nullptr;
+uint8_t g_was_in_answer = 255;
+}  // namespace
+
+uint8_t PutSpecialIntoImpact(uint8_t (*was_in)(Fighter*)) {
+    HarnessPad[1] = 0;
+    HarnessStepFight();
+    if (F1()->freeze == 0) return 254;
+    HarnessPad[1] = PAD_C;
+    HarnessStepFight();
+    HarnessPad[1] = 0;
+    g_was_in = was_in;
+    g_was_in_answer = 255;
+    DefenderDeclares.after_state = [](Fighter* f, StateRecord* s) {
+        if (s->current == DEFENDER_SPECIAL && g_was_in_answer == 255) g_was_in_answer = g_was_in(f);
+    };
+    if (StepUntil([] { return F1()->state.current == DEFENDER_SPECIAL; }, 30) < 0) return 255;
+    HarnessStepFight();
+    return g_was_in_answer;
+}

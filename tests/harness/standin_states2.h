@@ -86,3 +86,10 @@ void HoldDefenderInAir(int16_t y);
 
 // True when the effect ring holds an effect of this kind at this place.
 bool EffectSpawned(int32_t kind, int16_t x, int16_t y);
+
+// With the defender just put into an impact state: steps one frame of its
+// hit stop, presses C for one frame while it is still frozen (the impacts
+// leave the specials open) and steps until the defender's special starts.
+// Returns what was_in says on the special's first frame; 254 when the hit
+// stop was already over, 255 when the special never started.
+uint8_t PutSpecialIntoImpact(uint8_t (*was_in)(Fighter*));

@@ -242,19 +242,7 @@ TEST(Absorb, SpecialPutInDuringTheImpactFreezeReplacesTheRecoil) {
     StartDefenceRound(ID_NAL, ID_MAR);
     StrikeIntoTheStance(10);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_ABSORB_IMPACT); }, 10), 0);
-    HarnessStepFight();
-    ASSERT_NE(F1()->freeze, 0);
-    HarnessPad[1] = PAD_C;
-    HarnessStepFight();
-    HarnessPad[1] = 0;
-    static uint8_t was_in_impact;
-    was_in_impact = 255;
-    DefenderDeclares.after_state = [](Fighter* f, StateRecord* s) {
-        if (s->current == DEFENDER_SPECIAL && was_in_impact == 255) was_in_impact = WasInAbsorbImpact(f);
-    };
-    ASSERT_GT(StepUntil([] { return DefenderIn(DEFENDER_SPECIAL); }, 30), 0);
-    HarnessStepFight();
-    EXPECT_EQ(was_in_impact, 1);
+    EXPECT_EQ(PutSpecialIntoImpact(WasInAbsorbImpact), 1);
     EXPECT_EQ(CountFramesIn(STATE_ABSORB_RECOIL), 0);
 }
 

@@ -125,20 +125,7 @@ TEST(TimedGuard, SpecialPutInDuringTheImpactFreezeReplacesTheStun) {
     StartDefenceRound(ID_NAL, ID_SEE);
     TimedGuardAStrike(PAD_RIGHT);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND_TIMED_GUARD_IMPACT); }, 20), 0);
-    HarnessPad[1] = 0;
-    HarnessStepFight();
-    ASSERT_NE(F1()->freeze, 0) << "still in the hit stop";
-    HarnessPad[1] = PAD_C;
-    HarnessStepFight();
-    HarnessPad[1] = 0;
-    static uint8_t was_in_impact;
-    was_in_impact = 255;
-    DefenderDeclares.after_state = [](Fighter* f, StateRecord* s) {
-        if (s->current == DEFENDER_SPECIAL && was_in_impact == 255) was_in_impact = WasInTimedGuardImpact(f);
-    };
-    ASSERT_GT(StepUntil([] { return DefenderIn(DEFENDER_SPECIAL); }, 30), 0);
-    HarnessStepFight();
-    EXPECT_EQ(was_in_impact, 1);
+    EXPECT_EQ(PutSpecialIntoImpact(WasInTimedGuardImpact), 1);
     EXPECT_EQ(CountFramesIn(STATE_STAND_TIMED_GUARD_STUN), 0) << "the queued stun was dropped";
 }
 
