@@ -44,7 +44,8 @@ struct Picture {
     int16_t box;
 };
 
-// Rows of ids 16 and 21: those ids have no fighter code, so nothing reads them.
+// Rows nothing reads: those of ids 16 and 21, which have no fighter code, and
+// those of fighters that never enter the state.
 constexpr StepPictures NO_STEP_PICTURES = {{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1}};
 constexpr StunPictures NO_STUN_PICTURES = {{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
                                            {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}};
