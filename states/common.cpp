@@ -258,6 +258,17 @@ void DeclareGroundRecoveryFrame(Fighter* fighter, uint32_t guard_flags, int32_t 
     RequestStateA(next_state, fighter);
 }
 
+void DeclareInvulnerableUntilStanding(Fighter* fighter, uint8_t last_frame) {
+    if (last_frame) {
+        OpenRecoveryWindows(fighter);
+        SetDefenceState(fighter, 1, 16, 16, 0, 0);
+        RequestStateA(STATE_STAND, fighter);
+    } else {
+        CloseActionWindows(fighter->action_windows);
+        SetDefenceState(fighter, 1, 1, 1, 0, 0);
+    }
+}
+
 // ---- recovery announcement ----
 
 int32_t PickRecoveryVoice(const Fighter* fighter) {

@@ -44,6 +44,12 @@ struct Picture {
     int16_t box;
 };
 
+// Rows nothing reads: those of ids 16 and 21, which have no fighter code, and
+// those of fighters that never enter the state.
+constexpr StepPictures NO_STEP_PICTURES = {{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1}};
+constexpr StunPictures NO_STUN_PICTURES = {{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+                                           {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}};
+
 // ---- routing ----
 //
 // A fighter's state dispatcher begins with
@@ -115,6 +121,12 @@ void DeclareNoAttack(Fighter* fighter);
 // The recovery frame of a ground reaction: the reaction is over, kinds 0..19
 // are offered, 16 frames of throw invulnerability, then stand or crouch.
 void DeclareGroundRecoveryFrame(Fighter* fighter, uint32_t guard_flags, int32_t next_state);
+
+// A state that ends standing and cannot be hit or thrown while it lasts: on
+// its last frame kinds 0..19 are offered, 16 frames of throw invulnerability
+// follow and stand is requested; on other frames nothing is offered and the
+// fighter is out of reach for the frame.
+void DeclareInvulnerableUntilStanding(Fighter* fighter, uint8_t last_frame);
 
 // voice first + rand() % count of the fighter's recovery voices.
 int32_t PickRecoveryVoice(const Fighter* fighter);

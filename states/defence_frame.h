@@ -7,10 +7,6 @@
 #include "engine/battle.h"
 #include "states/common.h"
 
-// The row of a fighter without pictures in a stun state.
-constexpr StunPictures NO_STUN_PICTURES = {{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
-                                           {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}};
-
 // Declares column counter*10/total of the row, on the guard states' layer 4.
 void ShowStunColumn(Fighter* fighter, const StunPictures* row, int32_t counter, int32_t total);
 

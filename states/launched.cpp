@@ -136,6 +136,15 @@ void LandingEffects(Fighter* f) {
     }
 }
 
+// Off a screen edge at a fraction of the launch's horizontal speed, going on
+// as another variant.
+void WallBounce(Fighter* f, StateRecord* s, int32_t h, int32_t divisor, int32_t next_variant) {
+    SetScreenShakeX(static_cast<int8_t>(f->facing * -5));
+    PlayEffectSound(60);
+    s->variant = next_variant;
+    SetMotion(f, Narrow(-(h / divisor)), Narrow(Abs(s->launch) * -23), 0, 5, MOTION_GRAVITY);
+}
+
 void RunAirborne(Fighter* f, StateRecord* s, const int32_t* row) {
     int32_t h = LaunchH(s);
     if (f->motion.mode == MOTION_CLEARED) {
@@ -185,27 +194,19 @@ void RunAirborne(Fighter* f, StateRecord* s, const int32_t* row) {
             SetComboEndFlag(f, 1);
             CloseActionWindows(f->action_windows);
             RequestStateA(recovery, f);
-        } else if (s->variant == 5 && IsAtScreenEdge(f)) {
-            SetScreenShakeX(static_cast<int8_t>(f->facing * -5));
-            PlayEffectSound(60);
-            s->variant = 0;
-            SetMotion(f, Narrow(-(h / 16)), Narrow(Abs(s->launch) * -23), 0, 5, MOTION_GRAVITY);
-            OpenSystemWindowOnly(f);
-        } else if (s->variant == 6 && IsAtScreenEdge(f)) {
-            SetScreenShakeX(static_cast<int8_t>(f->facing * -5));
-            PlayEffectSound(60);
-            s->variant = 2;
-            SetMotion(f, Narrow(-(h / 2)), Narrow(Abs(s->launch) * -23), 0, 5, MOTION_GRAVITY);
-            OpenSystemWindowOnly(f);
-        } else if (s->variant == 12 && IsNearScreenTop(f)) {
-            SetScreenShakeY(20);
-            PlayEffectSound(60);
-            s->variant = 0;
-            s->launch = -s->launch / 4;
-            SetMotion(f, Narrow(h), Narrow(s->launch * -23), 0, 5, MOTION_GRAVITY);
-            OpenSystemWindowOnly(f);
         } else {
-            OpenSystemWindowOnly(f);
+            if (s->variant == 5 && IsAtScreenEdge(f)) {
+                WallBounce(f, s, h, 16, 0);
+            } else if (s->variant == 6 && IsAtScreenEdge(f)) {
+                WallBounce(f, s, h, 2, 2);
+            } else if (s->variant == 12 && IsNearScreenTop(f)) {
+                SetScreenShakeY(20);
+                PlayEffectSound(60);
+                s->variant = 0;
+                s->launch = -s->launch / 4;
+                SetMotion(f, Narrow(h), Narrow(s->launch * -23), 0, 5, MOTION_GRAVITY);
+            }
+            OpenSystemWindowOnly(f);  // the system kind carries the recovery choice
         }
         int32_t vy = f->motion.vy;
         int32_t pose;
@@ -308,29 +309,29 @@ const StepTiming DownTiming[FIGHTER_IDS] = {
 };
 
 const StepPictures DownPictures[PICTURE_ROWS] = {
-    {{97, 98, 99, 100, 101, 101, 101, 101}, {93, 94, 95, 96, 97, 97, 97, 97}},  // ran
-    {{97, 98, 99, 100, 100, 100, 100, 100}, {120, 121, 122, 123, 123, 123, 123, 123}},  // hat
-    {{75, 76, 77, 78, 79, 80, 81, 81}, {80, 81, 82, 83, 84, 85, 86, 86}},  // pat
-    {{59, 60, 61, 61, 61, 61, 61, 61}, {79, 80, 81, 81, 81, 81, 81, 81}},  // see
-    {{109, 110, 111, 111, 111, 111, 111, 111}, {278, 279, 280, 280, 280, 280, 280, 280}},  // ray
-    {{98, 99, 100, 101, 101, 101, 101, 101}, {106, 107, 108, 109, 109, 109, 109, 109}},  // zov
-    {{58, 59, 60, 60, 60, 60, 60, 60}, {66, 67, 68, 68, 68, 68, 68, 68}},  // mar
-    {{95, 96, 97, 97, 97, 97, 97, 97}, {111, 112, 113, 113, 113, 113, 113, 113}},  // shi
-    {{102, 103, 104, 104, 104, 104, 104, 104}, {146, 147, 148, 148, 148, 148, 148, 148}},  // fan
-    {{135, 136, 137, 137, 137, 137, 137, 137}, {148, 149, 150, 150, 150, 150, 150, 150}},  // mik
-    {{68, 69, 70, 71, 71, 71, 71, 71}, {79, 80, 81, 82, 82, 82, 82, 82}},  // men
-    {{68, 69, 70, 70, 70, 70, 70, 70}, {94, 95, 96, 96, 96, 96, 96, 96}},  // han
-    {{62, 63, 64, 65, 65, 65, 65, 65}, {88, 89, 90, 91, 91, 91, 91, 91}},  // sat
-    {{87, 88, 89, 90, 90, 90, 90, 90}, {87, 88, 89, 90, 90, 90, 90, 90}},  // tig
-    {{95, 96, 97, 98, 98, 98, 98, 98}, {93, 94, 95, 96, 96, 96, 96, 96}},  // esc
-    {{88, 89, 90, 91, 91, 91, 91, 91}, {77, 78, 79, 80, 80, 80, 80, 80}},  // mak
-    {{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1}},  // qiv
-    {{31, 32, 33, 34, 35, 35, 35, 35}, {146, 147, 148, 149, 150, 150, 150, 150}},  // nal
-    {{108, 109, 110, 111, 112, 112, 112, 112}, {102, 103, 104, 105, 106, 106, 106, 106}},  // dem
-    {{135, 136, 137, 137, 137, 137, 137, 137}, {148, 149, 150, 150, 150, 150, 150, 150}},  // lit
-    {{68, 69, 70, 70, 70, 70, 70, 70}, {94, 95, 96, 96, 96, 96, 96, 96}},  // tad
-    {{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1}},  // fna
-    {{118, 119, 120, 120, 120, 120, 120, 120}, {70, 71, 72, 72, 72, 72, 72, 72}},  // ray second form
+    {{97, 98, 99, 100, 101}, {93, 94, 95, 96, 97}},  // ran
+    {{97, 98, 99, 100}, {120, 121, 122, 123}},  // hat
+    {{75, 76, 77, 78, 79, 80, 81}, {80, 81, 82, 83, 84, 85, 86}},  // pat
+    {{59, 60, 61}, {79, 80, 81}},  // see
+    {{109, 110, 111}, {278, 279, 280}},  // ray
+    {{98, 99, 100, 101}, {106, 107, 108, 109}},  // zov
+    {{58, 59, 60}, {66, 67, 68}},  // mar
+    {{95, 96, 97}, {111, 112, 113}},  // shi
+    {{102, 103, 104}, {146, 147, 148}},  // fan
+    {{135, 136, 137}, {148, 149, 150}},  // mik
+    {{68, 69, 70, 71}, {79, 80, 81, 82}},  // men
+    {{68, 69, 70}, {94, 95, 96}},  // han
+    {{62, 63, 64, 65}, {88, 89, 90, 91}},  // sat
+    {{87, 88, 89, 90}, {87, 88, 89, 90}},  // tig
+    {{95, 96, 97, 98}, {93, 94, 95, 96}},  // esc
+    {{88, 89, 90, 91}, {77, 78, 79, 80}},  // mak
+    NO_STEP_PICTURES,  // qiv
+    {{31, 32, 33, 34, 35}, {146, 147, 148, 149, 150}},  // nal
+    {{108, 109, 110, 111, 112}, {102, 103, 104, 105, 106}},  // dem
+    {{135, 136, 137}, {148, 149, 150}},  // lit
+    {{68, 69, 70}, {94, 95, 96}},  // tad
+    NO_STEP_PICTURES,  // fna
+    {{118, 119, 120}, {70, 71, 72}},  // ray second form
 };
 
 }  // namespace
@@ -363,15 +364,9 @@ void RunDown(Fighter* f, StateRecord* s) {
     SetPosture(f, s->step == 0 ? 1 : 0, 0, 1);
     SetStepSprite(f, s, timing, pictures, 2);
     DeclareNoAttack(f);
-    if (IsLastFrameOfLastStep(s, timing)) {
-        SetComboEndFlag(f, 1);
-        OpenRecoveryWindows(f);
-        SetDefenceState(f, 1, 16, 16, 0, 0);
-        RequestStateA(STATE_STAND, f);
-    } else {
-        CloseActionWindows(f->action_windows);
-        SetDefenceState(f, 1, 1, 1, 0, 0);
-    }
+    uint8_t last = IsLastFrameOfLastStep(s, timing);
+    if (last) SetComboEndFlag(f, 1);
+    DeclareInvulnerableUntilStanding(f, last);
     s->step_frame += 1;
     if (s->step_frame >= timing->durations[CurrentStep(s, timing)]) {
         s->step_frame = 0;

@@ -8,12 +8,6 @@
 
 namespace {
 
-bool EffectSpawned(int32_t kind) {
-    for (const Effect& e : Battle.effects)
-        if (e.kind == kind) return true;
-    return false;
-}
-
 void Guard(Fighter* f, int32_t state) {
     RequestStateA(state, f);
     HarnessStepFight();
@@ -123,7 +117,7 @@ TEST(GuardHold, AirGuardLetsTheFallRunAndLands) {
     EXPECT_EQ(landing.sprite, 47);
     EXPECT_EQ(landing.airborne, 0);
     EXPECT_EQ(landing.defence_allowed, 1);
-    EXPECT_TRUE(EffectSpawned(3));
+    EXPECT_GT(CountEffects(3), 0);
 }
 
 struct GuardStunCase {
@@ -209,19 +203,33 @@ TEST(GuardStun, HoldingDownSwitchesThroughTheSystemCheck) {
 }
 
 TEST(GuardStun, ParryFighterWithItsMarkLeavesHitsToTheParry) {
-    for (int32_t id : {0, 2, 5, 13, 18, 1, 3}) {
-        StartWith(id, 1);
-        F0()->parry_mark = 1;
-        HitParams h;
-        h.stun = 2;
-        React(F0(), 14, h);
-        RunWhileAny(F0(), {STATE_CROUCH_GUARD_IMPACT, STATE_CROUCH_GUARD_STUN});
-        std::vector<Snap> run = SnapsIn(0, STATE_CROUCH_GUARD_STUN);
-        ASSERT_EQ(run.size(), 10u) << id;
-        bool parry = id == 0 || id == 2 || id == 5 || id == 13 || id == 18;
-        for (const Snap& n : run) {
-            EXPECT_EQ(n.guard, parry ? 0u : static_cast<uint32_t>(GUARD_CROUCH)) << id;
-            EXPECT_EQ(n.defence_allowed, parry ? 1 : 0) << id;
+    // The crouching stun and the air stun (high up, so it runs out in the air).
+    struct Case {
+        int32_t reaction;
+        int32_t impact;
+        int32_t stun_state;
+        uint32_t flags;
+    };
+    const Case cases[] = {
+        {14, STATE_CROUCH_GUARD_IMPACT, STATE_CROUCH_GUARD_STUN, GUARD_CROUCH},
+        {15, STATE_AIR_GUARD_IMPACT, STATE_AIR_GUARD_STUN, GUARD_STAND | GUARD_CROUCH},
+    };
+    for (const Case& c : cases) {
+        for (int32_t id : {0, 2, 5, 13, 18, 1, 3}) {
+            StartWith(id, 1);
+            if (c.reaction == 15) F0()->pos_y = 2000;
+            F0()->parry_mark = 1;
+            HitParams h;
+            h.stun = 2;
+            React(F0(), c.reaction, h);
+            RunWhileAny(F0(), {c.impact, c.stun_state});
+            std::vector<Snap> run = SnapsIn(0, c.stun_state);
+            ASSERT_EQ(run.size(), 10u) << id;
+            bool parry = id == 0 || id == 2 || id == 5 || id == 13 || id == 18;
+            for (const Snap& n : run) {
+                EXPECT_EQ(n.guard, parry ? 0u : c.flags) << id;
+                EXPECT_EQ(n.defence_allowed, parry ? 1 : 0) << id;
+            }
         }
     }
 }
@@ -254,7 +262,7 @@ TEST(AirGuardStun, LandingEarlyEndsOnTheFloor) {
     EXPECT_EQ(landing.combo_end, 1);
     EXPECT_EQ(landing.defence_allowed, 1);
     EXPECT_TRUE(RecoveryWindowsOpen(landing));
-    EXPECT_TRUE(EffectSpawned(3));
+    EXPECT_GT(CountEffects(3), 0);
 }
 
 TEST(AirGuardStun, RunningOutInTheAirContinuesAsFalling) {

@@ -23,7 +23,9 @@ TEST(HitChain, CleanHitStunsForItsLengthAfterTheHitStop) {
     int ran = 0;
     for (size_t i = before; i < DefenderLog.size(); ++i) {
         if (DefenderLog[i].current != STATE_HIT_STUN) continue;
-        if (ran == 0) EXPECT_EQ(DefenderLog[i].step_frame, 1);  // first run counted from 0
+        if (ran == 0) {
+            EXPECT_EQ(DefenderLog[i].step_frame, 1);  // first run counted from 0
+        }
         ++ran;
     }
     EXPECT_EQ(ran, 4 * stun + 3);

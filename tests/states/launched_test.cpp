@@ -10,12 +10,6 @@
 
 namespace {
 
-int CountEffects(int32_t kind) {
-    int n = 0;
-    for (const Effect& e : Battle.effects) n += e.kind == kind ? 1 : 0;
-    return n;
-}
-
 int CountObjects(int32_t kind) {
     int n = 0;
     for (const GameObject& o : Battle.objects) n += o.type == kind ? 1 : 0;
@@ -300,7 +294,9 @@ TEST(Down, GetsUpAfterItsStepsInvulnerable) {
         for (size_t i = 0; i < run.size(); ++i) {
             EXPECT_GE(run[i].strike, 1);
             EXPECT_EQ(run[i].airborne, i < 4 ? 1 : 0);
-            if (i + 1 < run.size()) EXPECT_TRUE(NoWindowOpen(run[i]));
+            if (i + 1 < run.size()) {
+                EXPECT_TRUE(NoWindowOpen(run[i]));
+            }
         }
         EXPECT_EQ(run[3].combo_end, 1);  // the step that starts getting up
         EXPECT_TRUE(RecoveryWindowsOpen(run.back()));

@@ -7,12 +7,6 @@
 
 namespace {
 
-int CountEffects(int32_t kind) {
-    int n = 0;
-    for (const Effect& e : Battle.effects) n += e.kind == kind ? 1 : 0;
-    return n;
-}
-
 // Starts the cancel as the transition pass would and runs its two frames.
 std::vector<Snap> Cancel(Fighter* f, int32_t state) {
     RequestStateA(state, f);

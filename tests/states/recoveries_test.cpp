@@ -22,18 +22,6 @@ HitParams Launch(int32_t stun, int32_t launch, int32_t recovery) {
 
 bool Vulnerable(uint16_t timer) { return timer == 0 || timer == 0xffff; }
 
-int CountEffects(int32_t kind) {
-    int n = 0;
-    for (const Effect& e : Battle.effects) n += e.kind == kind ? 1 : 0;
-    return n;
-}
-
-bool PopupPushed(const Fighter* f, int32_t text) {
-    for (const PopupText& p : f->popup_messages)
-        if (p.timer != 0 && p.text == text) return true;
-    return false;
-}
-
 struct ChoiceCase {
     int32_t choice;
     int32_t target;
@@ -246,8 +234,12 @@ TEST(GroundRecovery, BackHopsOrRollsSeventeenFrames) {
         for (size_t i = 0; i < run.size(); ++i) {
             bool moving = i < 17;
             EXPECT_EQ(run[i].airborne, (!c.roll && moving) ? 1 : 0) << i;
-            if (moving) EXPECT_GE(run[i].strike, 1) << i;
-            if (!moving) EXPECT_EQ(run[i].motion.mode, MOTION_STOP);
+            if (moving) {
+                EXPECT_GE(run[i].strike, 1) << i;
+            }
+            if (!moving) {
+                EXPECT_EQ(run[i].motion.mode, MOTION_STOP);
+            }
         }
         EXPECT_TRUE(Vulnerable(run[18].strike));
         EXPECT_EQ(run.back().pending_a, STATE_STAND);
@@ -273,7 +265,9 @@ TEST(RecoveryVoice, PicksAmongTheFightersVoices) {
             seen[v] = true;
         }
         EXPECT_TRUE(seen[0]);
-        if (id == 2) EXPECT_TRUE(seen[1] && seen[2]);  // pat chooses among three
+        if (id == 2) {
+            EXPECT_TRUE(seen[1] && seen[2]);  // pat chooses among three
+        }
     }
 }
 

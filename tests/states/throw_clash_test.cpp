@@ -7,18 +7,6 @@
 
 namespace {
 
-int CountEffects(int32_t kind) {
-    int n = 0;
-    for (const Effect& e : Battle.effects) n += e.kind == kind ? 1 : 0;
-    return n;
-}
-
-bool PopupPushed(const Fighter* f, int32_t text) {
-    for (const PopupText& p : f->popup_messages)
-        if (p.timer != 0 && p.text == text) return true;
-    return false;
-}
-
 // Both fighters near the middle of the stage, facing each other.
 void Close(int32_t id0, int32_t id1) {
     StartWith(id0, id1);
@@ -44,7 +32,9 @@ TEST(ThrowClash, BothJumpBackLandOnFrame28AndStand) {
             EXPECT_GE(run[i].ground_throw, 1);
             EXPECT_EQ(run[i].airborne, i < 27 ? 1 : 0) << i;
             EXPECT_EQ(run[i].layer, 1);
-            if (i < 27) EXPECT_TRUE(NoWindowOpen(run[i]));
+            if (i < 27) {
+                EXPECT_TRUE(NoWindowOpen(run[i]));
+            }
         }
         EXPECT_TRUE(RecoveryWindowsOpen(run[27]));
         EXPECT_GE(run[27].ground_throw, 16);
