@@ -1,5 +1,7 @@
 #include "engine/action_checks.h"
 
+#include "engine/state_machine.h"
+
 #include "engine/commands.h"
 #include "engine/defence_timers.h"
 #include "engine/gauges.h"
@@ -31,12 +33,6 @@ uint8_t DefenceSystemOf(const Fighter* f) {
     const int32_t id = f->player->fighter_id;
     if (id < 0 || id >= FIGHTER_IDS) return DEFENCE_NONE;
     return DefenceSystemTable[id];
-}
-
-bool InGuardImpactOrStun(int32_t state) {
-    return state == STATE_STAND_GUARD_IMPACT || state == STATE_STAND_GUARD_STUN ||
-           state == STATE_CROUCH_GUARD_IMPACT || state == STATE_CROUCH_GUARD_STUN ||
-           state == STATE_AIR_GUARD_IMPACT || state == STATE_AIR_GUARD_STUN;
 }
 
 bool FacingAway(const Fighter* f) { return f->facing != f->opponent_side; }
@@ -361,7 +357,7 @@ void CheckJump(Fighter* f, TransitionResult* result) {
 void ReadTimedGuardInput(Fighter* f) {
     if (Pressed(f, INPUT_BACK) && f->timed_guard_window == 255) {
         const int32_t state = f->state.current;
-        if (InGuardImpactOrStun(state)) {
+        if (IsGuardImpactOrStunState(state)) {
             OpenTimedGuard(f, 5, 3);
         } else if (state >= STATE_STAND_TIMED_GUARD_IMPACT && state <= STATE_AIR_TIMED_GUARD_STUN) {
             OpenTimedGuard(f, 6, 2);
@@ -379,7 +375,7 @@ void ReadParryInput(Fighter* f) {
     const bool down_pattern =
         was_neutral && Pressed(f, INPUT_DOWN) && !Pressed(f, INPUT_LEFT) && !Pressed(f, INPUT_RIGHT);
 
-    if (InGuardImpactOrStun(f->state.current) && (forward_pattern || down_pattern)) f->parry_mark = 1;
+    if (IsGuardImpactOrStunState(f->state.current) && (forward_pattern || down_pattern)) f->parry_mark = 1;
     if (f->freeze != 0 && f->freeze_exempt == 0) return;
 
     if (forward_pattern && f->parry_type == 255) {
@@ -394,7 +390,7 @@ void ReadParryInput(Fighter* f) {
 void ReadPushGuardInput(Fighter* f) {
     if (Held(f, INPUT_BACK) && Held(f, INPUT_D)) {
         const int32_t state = f->state.current;
-        const bool in_stun = InGuardImpactOrStun(state) || state == STATE_STAND_PUSH_GUARD_STUN ||
+        const bool in_stun = IsGuardImpactOrStunState(state) || state == STATE_STAND_PUSH_GUARD_STUN ||
                              state == STATE_CROUCH_PUSH_GUARD_STUN || state == STATE_AIR_PUSH_GUARD_STUN;
         if (Pressed(f, INPUT_D) && f->push_guard_lockout == 255 && in_stun) {
             RequestPushGuard(f, 1);

@@ -6,6 +6,7 @@
 #include "engine/gauges.h"
 #include "engine/input_sampling.h"
 #include "engine/learning.h"
+#include "engine/state_machine.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 
@@ -155,20 +156,6 @@ void StartCpuParry(Fighter* f) {
     }
     f->parry_second_input = 0;
     f->parry_cooldown = 30;
-}
-
-bool IsGuardImpactOrStunState(int32_t state) {
-    switch (state) {
-        case STATE_STAND_GUARD_IMPACT:
-        case STATE_STAND_GUARD_STUN:
-        case STATE_CROUCH_GUARD_IMPACT:
-        case STATE_CROUCH_GUARD_STUN:
-        case STATE_AIR_GUARD_IMPACT:
-        case STATE_AIR_GUARD_STUN:
-            return true;
-        default:
-            return false;
-    }
 }
 
 uint8_t RollCpuChance(int32_t n) {

@@ -33,8 +33,5 @@ uint8_t RollCpuChance(int32_t n);
 // Attack flags of the most pressing threat to the fighter, or 0.
 uint32_t GetCpuThreat(Fighter* fighter);
 
-// True for the guard impact and guard stun states (59, 60, 62, 63, 65, 66).
-bool IsGuardImpactOrStunState(int32_t state);
-
 // The scripted dummy of training mode, steered by the pause-menu options.
 void RunTrainingDummy(Fighter* fighter);

@@ -2,15 +2,6 @@
 
 #include "engine/state_machine.h"
 
-static bool InGuardImpactOrStun(int32_t state) {
-    switch (state) {
-    case 59: case 60: case 62: case 63: case 65: case 66:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void OpenTimedGuard(Fighter* fighter, uint8_t window, int32_t kind) {
     fighter->timed_guard_window = window;
     fighter->timed_guard_kind = kind;
@@ -25,7 +16,7 @@ void SetTimedGuardInputs(Fighter* fighter, uint8_t down, uint8_t back) {
 void StartParry(Fighter* fighter, int32_t type) {
     int32_t current = fighter->state.current;
     fighter->parry_type = type;
-    if (InGuardImpactOrStun(current)) {
+    if (IsGuardImpactOrStunState(current)) {
         fighter->parry_context = 3;
         fighter->parry_second_input = 0;
         fighter->parry_window = 3;
@@ -113,7 +104,7 @@ void UpdateParry(BattleWorld* world) {
             f.parry_cooldown -= 1;
             if (f.parry_cooldown == 0) IdleParry(&f);
         }
-        if (f.parry_mark == 1 && !InGuardImpactOrStun(f.state.current)) f.parry_mark = 255;
+        if (f.parry_mark == 1 && !IsGuardImpactOrStunState(f.state.current)) f.parry_mark = 255;
     }
 }
 

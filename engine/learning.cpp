@@ -8,6 +8,7 @@
 
 #include "engine/cpu.h"
 #include "engine/input_sampling.h"
+#include "engine/state_machine.h"
 #include "fighters/roster.h"
 #include "shell/file_util.h"
 #include "shell/game_state.h"

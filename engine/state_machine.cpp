@@ -108,3 +108,17 @@ uint8_t WasInAbsorbImpact(Fighter* fighter) {
     int32_t p = fighter->state.previous;
     return (p == 45 || p == 48) ? 1 : 0;
 }
+
+bool IsGuardImpactOrStunState(int32_t state) {
+    switch (state) {
+        case STATE_STAND_GUARD_IMPACT:
+        case STATE_STAND_GUARD_STUN:
+        case STATE_CROUCH_GUARD_IMPACT:
+        case STATE_CROUCH_GUARD_STUN:
+        case STATE_AIR_GUARD_IMPACT:
+        case STATE_AIR_GUARD_STUN:
+            return true;
+        default:
+            return false;
+    }
+}

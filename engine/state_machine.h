@@ -36,3 +36,6 @@ void RunFighterStates(BattleWorld* world);
 uint8_t WasInReaction(Fighter* fighter);
 uint8_t WasInTimedGuardImpact(Fighter* fighter);
 uint8_t WasInAbsorbImpact(Fighter* fighter);
+
+// True for the guard impact and guard stun states (59, 60, 62, 63, 65, 66).
+bool IsGuardImpactOrStunState(int32_t state);
