@@ -1,6 +1,6 @@
-#include "battle/services.h"
-
 #include <cstdlib>
+
+#include "battle/services.h"
 
 static int16_t Approach(int16_t camera, int16_t target) {
     int16_t d = (int16_t)(target - camera);

@@ -32,7 +32,7 @@ void RequestVoice(Fighter* fighter, int32_t priority, int32_t voice, uint16_t ch
 
 void PlayEffectSound(int32_t kind) {
     if (kind < 0 || kind >= EFFECT_SOUND_KINDS) return;  // no such sound
-    if (Battle.effect_sound_played[kind] != 0) return;    // once per kind per frame
+    if (Battle.effect_sound_played[kind] != 0) return;   // once per kind per frame
     int32_t sound = Battle.effect_sounds[kind][EffectSoundVariant];
     StopSound(sound);
     RestartSound(sound);  // silent while sound is off
@@ -96,8 +96,7 @@ void UpdateScreenEffects(BattleWorld* world) {
                 }
                 SeedSparkles(&f);
                 break;
-            default:
-                break;
+            default: break;
             }
         } else if (f.screen_effect_timer == 61) {
             f.screen_effect = 0;

@@ -14,7 +14,7 @@ void SpawnEffect(int32_t kind, int8_t direction, int16_t x, int16_t y);
 // Taken when rand() % (100 / chance) is 0; chance 0 does nothing.
 void RequestVoice(Fighter* fighter, int32_t priority, int32_t voice, uint16_t chance);
 void PlayEffectSound(int32_t kind);  // at most once per kind per frame
-extern uint8_t EffectSoundVariant;  // variant the next played kind gets: 0, 1, 2 in turn
+extern uint8_t EffectSoundVariant;   // variant the next played kind gets: 0, 1, 2 in turn
 void ClearEffectSoundFlags(BattleWorld* world);
 void ClearVoiceRequests(BattleWorld* world);
 void PlayRequestedVoices(BattleWorld* world);

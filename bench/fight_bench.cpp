@@ -8,7 +8,8 @@ static void BM_FightFrame(benchmark::State& state) {
     setup.fighter_id[1] = 9;
     HarnessStartRound(setup);
     uint32_t frame = 0;
-    static const uint8_t kPattern[] = {PAD_RIGHT, PAD_RIGHT | PAD_UP, 0, PAD_A, PAD_DOWN, PAD_LEFT, 0, PAD_DOWN | PAD_A};
+    static const uint8_t kPattern[] = {PAD_RIGHT, PAD_RIGHT | PAD_UP, 0, PAD_A,
+                                       PAD_DOWN,  PAD_LEFT,           0, PAD_DOWN | PAD_A};
     for (auto _ : state) {
         // Change the held buttons every few frames so the stand-ins keep moving.
         if (frame % 8 == 0) {

@@ -1,12 +1,11 @@
 #include "engine/action_checks.h"
 
-#include "engine/state_machine.h"
-
 #include "engine/commands.h"
 #include "engine/defence_timers.h"
 #include "engine/gauges.h"
 #include "engine/hit_test.h"
 #include "engine/input_sampling.h"
+#include "engine/state_machine.h"
 #include "engine/transitions.h"
 
 namespace {
@@ -83,8 +82,7 @@ void CheckButtonB(Fighter* fighter, TransitionResult* result) {
 
 void CheckButtonC(Fighter* f, TransitionResult* result) {
     if (!Pressed(f, INPUT_C)) return;
-    const bool sideways =
-        (Held(f, INPUT_FORWARD) || Held(f, INPUT_BACK)) && !Held(f, INPUT_UP) && !Held(f, INPUT_DOWN);
+    const bool sideways = (Held(f, INPUT_FORWARD) || Held(f, INPUT_BACK)) && !Held(f, INPUT_UP) && !Held(f, INPUT_DOWN);
     if (f->airborne == 1) {
         if (AirNormalAllowed(f) && f->pos_y < AIR_ATTACK_CEILING_Y) {
             SetTransitionResult(result, 0, sideways ? STATE_AIR_THROW_ATTEMPT : STATE_AIR_C, FLAGS_VALID);
@@ -206,8 +204,7 @@ void CheckSystemInput(Fighter* f, TransitionResult* result) {
             f->state.knockback_dir = 3;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -29,8 +29,8 @@ bool BoxesOverlap(int32_t cx1, int32_t cy1, const Box* b1, int32_t cx2, int32_t 
 
 // Box b1 of an owner at (x1, y1) facing f1 against b2 of an owner at (x2, y2)
 // facing f2.
-bool PlacedBoxesOverlap(int16_t x1, int16_t y1, int8_t f1, const Box* b1,
-                        int16_t x2, int16_t y2, int8_t f2, const Box* b2);
+bool PlacedBoxesOverlap(int16_t x1, int16_t y1, int8_t f1, const Box* b1, int16_t x2, int16_t y2, int8_t f2,
+                        const Box* b2);
 
 // Present boxes have both half extents above 0.
 bool IsBoxPresent(const Box* box);

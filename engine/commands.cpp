@@ -25,6 +25,7 @@ constexpr CommandStep END = {ANY, ANY, ANY, ANY, 0};
 
 // Each row: steps {exact, required, excluded, buttons, frames}, then charge
 // frames, final buttons and ready frames.
+// clang-format off
 const CommandDef CommandTable[COMMAND_COUNT] = {
     /*  0 */ {{{ANY, ANY, F, ANY, 10}, {F, ANY, ANY, ANY, 10}, {NONE, ANY, ANY, ANY, 10}, {F, ANY, ANY, ANY, 10}, END, END, END, END, END},
               0, ANY, 5},
@@ -203,6 +204,7 @@ const CommandDef CommandTable[COMMAND_COUNT] = {
     /* 87 */ {{{D, ANY, ANY, ANY, 10}, {DF, ANY, ANY, ANY, 10}, {F, ANY, ANY, ANY, 10}, {DF, ANY, ANY, ANY, 20}, {B, ANY, ANY, ANY, 10}, {DB, ANY, ANY, ANY, 10}, {D, ANY, ANY, ANY, 10}, END, END},
               0, BTN_C, 10},
 };
+// clang-format on
 
 namespace {
 

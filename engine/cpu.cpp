@@ -163,10 +163,10 @@ uint8_t RollCpuChance(int32_t n) {
     // 64-bit so a large n cannot overflow the scaled divisor.
     int64_t divisor;
     switch (Game.settings.values[SETTING_DIFFICULTY]) {
-        case 0: divisor = int64_t{6} * n; break;
-        case 1: divisor = int64_t{3} * n; break;
-        case 2: divisor = n; break;
-        default: return 0;
+    case 0: divisor = int64_t{6} * n; break;
+    case 1: divisor = int64_t{3} * n; break;
+    case 2: divisor = n; break;
+    default: return 0;
     }
     return GameRandom() % divisor == 0 ? 1 : 0;
 }
@@ -195,24 +195,24 @@ void RunTrainingDummy(Fighter* f) {
     if (f->state.current == STATE_LAUNCHED) {
         if (Game.dummy_recover_a > 0 && f->state.recovery == 2) {
             switch (Game.dummy_recover_a) {
-                case 1: HoldCpuInput(f, INPUT_UP); break;
-                case 2: HoldCpuInput(f, CPU_FORWARD); break;
-                case 4: HoldCpuInput(f, CPU_BACK); break;
-                default: break;  // 3: recover with no direction
+            case 1: HoldCpuInput(f, INPUT_UP); break;
+            case 2: HoldCpuInput(f, CPU_FORWARD); break;
+            case 4: HoldCpuInput(f, CPU_BACK); break;
+            default: break;  // 3: recover with no direction
             }
             TapCpuInput(f, INPUT_D);
         } else if (Game.dummy_recover_b > 0) {
             switch (Game.dummy_recover_b) {
-                case 1:
-                    HoldCpuInput(f, INPUT_DOWN);
-                    HoldCpuInput(f, CPU_FORWARD);
-                    break;
-                case 2: HoldCpuInput(f, INPUT_DOWN); break;
-                case 3:
-                    HoldCpuInput(f, INPUT_DOWN);
-                    HoldCpuInput(f, CPU_BACK);
-                    break;
-                default: break;
+            case 1:
+                HoldCpuInput(f, INPUT_DOWN);
+                HoldCpuInput(f, CPU_FORWARD);
+                break;
+            case 2: HoldCpuInput(f, INPUT_DOWN); break;
+            case 3:
+                HoldCpuInput(f, INPUT_DOWN);
+                HoldCpuInput(f, CPU_BACK);
+                break;
+            default: break;
             }
             TapCpuInput(f, INPUT_D);
         }

@@ -10,8 +10,8 @@
 
 // Percent of damage taken, by fighter id: damage is multiplied by 100 / defence.
 const uint8_t DefencePercentTable[FIGHTER_IDS] = {
-    100, 98, 100, 107, 100, 97, 120, 92, 97, 95, 100,  // ran .. men
-    90, 91, 100, 94, 100, 140, 100, 100, 100, 120, 100,  // han .. fna
+    100, 98, 100, 107, 100, 97,  120, 92,  97,  95,  100,  // ran .. men
+    90,  91, 100, 94,  100, 140, 100, 100, 100, 120, 100,  // han .. fna
 };
 
 namespace {
@@ -35,43 +35,54 @@ const uint8_t AttackerGutsTable[FIGHTER_IDS][11] = {
 
 // Defenders take less as they lose life; by the defender's lost-life decile.
 const uint8_t DefenderGutsTable[FIGHTER_IDS][11] = {
-    {QV_DEF_NORMAL},                                      // 0 ran
-    {100, 96, 92, 88, 84, 80, 76, 72, 68, 64, 60},        // 1 hat
-    {QV_DEF_NORMAL}, {QV_DEF_NORMAL},                     // 2 pat, 3 see
-    {100, 97, 94, 91, 88, 85, 82, 79, 76, 73, 70},        // 4 ray
-    {QV_DEF_NORMAL}, {QV_DEF_NORMAL}, {QV_DEF_NORMAL},    // 5-7
-    {QV_DEF_NORMAL}, {QV_DEF_NORMAL}, {QV_DEF_NORMAL},    // 8-10
-    {QV_DEF_NORMAL}, {QV_DEF_NORMAL},                     // 11, 12
-    {100, 98, 96, 94, 92, 90, 80, 70, 60, 50, 40},        // 13 tig
-    {QV_DEF_NORMAL}, {QV_DEF_NORMAL}, {QV_DEF_NORMAL},    // 14-16
-    {100, 95, 90, 85, 80, 75, 70, 60, 50, 40, 30},        // 17 nal
-    {QV_DEF_NORMAL}, {QV_DEF_NORMAL}, {QV_DEF_NORMAL}, {QV_DEF_NORMAL},  // 18-21
+    {QV_DEF_NORMAL},                                // 0 ran
+    {100, 96, 92, 88, 84, 80, 76, 72, 68, 64, 60},  // 1 hat
+    {QV_DEF_NORMAL},
+    {QV_DEF_NORMAL},                                // 2 pat, 3 see
+    {100, 97, 94, 91, 88, 85, 82, 79, 76, 73, 70},  // 4 ray
+    {QV_DEF_NORMAL},
+    {QV_DEF_NORMAL},
+    {QV_DEF_NORMAL},  // 5-7
+    {QV_DEF_NORMAL},
+    {QV_DEF_NORMAL},
+    {QV_DEF_NORMAL},  // 8-10
+    {QV_DEF_NORMAL},
+    {QV_DEF_NORMAL},                                // 11, 12
+    {100, 98, 96, 94, 92, 90, 80, 70, 60, 50, 40},  // 13 tig
+    {QV_DEF_NORMAL},
+    {QV_DEF_NORMAL},
+    {QV_DEF_NORMAL},                                // 14-16
+    {100, 95, 90, 85, 80, 75, 70, 60, 50, 40, 30},  // 17 nal
+    {QV_DEF_NORMAL},
+    {QV_DEF_NORMAL},
+    {QV_DEF_NORMAL},
+    {QV_DEF_NORMAL},  // 18-21
 };
 
 // Guard-gauge damage falls off over a blockstring; by the attacker's guarded_hits.
 const uint8_t GuardDamageTable[FIGHTER_IDS][11] = {
-    {QV_GUARD_A},   // 0 ran
-    {QV_GUARD_A},   // 1 hat
-    {QV_GUARD_B},   // 2 pat
-    {QV_GUARD_SEE}, // 3 see
-    {QV_GUARD_A},   // 4 ray
-    {QV_GUARD_C},   // 5 zov
-    {QV_GUARD_A},   // 6 mar
-    {QV_GUARD_B},   // 7 shi
-    {QV_GUARD_A},   // 8 fan
-    {QV_GUARD_B},   // 9 mik
-    {QV_GUARD_C},   // 10 men
-    {QV_GUARD_A},   // 11 han
-    {QV_GUARD_A},   // 12 sat
-    {QV_GUARD_A},   // 13 tig
-    {QV_GUARD_A},   // 14 esc
-    {QV_GUARD_B},   // 15 mak
-    {QV_GUARD_A},   // 16 qiv
-    {QV_GUTS_FLAT}, // 17 nal
-    {QV_GUARD_B},   // 18 dem
-    {QV_GUARD_C},   // 19 lit
-    {QV_GUARD_A},   // 20 tad
-    {QV_GUTS_FLAT}, // 21 fna
+    {QV_GUARD_A},    // 0 ran
+    {QV_GUARD_A},    // 1 hat
+    {QV_GUARD_B},    // 2 pat
+    {QV_GUARD_SEE},  // 3 see
+    {QV_GUARD_A},    // 4 ray
+    {QV_GUARD_C},    // 5 zov
+    {QV_GUARD_A},    // 6 mar
+    {QV_GUARD_B},    // 7 shi
+    {QV_GUARD_A},    // 8 fan
+    {QV_GUARD_B},    // 9 mik
+    {QV_GUARD_C},    // 10 men
+    {QV_GUARD_A},    // 11 han
+    {QV_GUARD_A},    // 12 sat
+    {QV_GUARD_A},    // 13 tig
+    {QV_GUARD_A},    // 14 esc
+    {QV_GUARD_B},    // 15 mak
+    {QV_GUARD_A},    // 16 qiv
+    {QV_GUTS_FLAT},  // 17 nal
+    {QV_GUARD_B},    // 18 dem
+    {QV_GUARD_C},    // 19 lit
+    {QV_GUARD_A},    // 20 tad
+    {QV_GUTS_FLAT},  // 21 fna
 };
 
 const uint16_t ComboFloorTable[FIGHTER_IDS] = {
@@ -268,8 +279,8 @@ void ApplyGuardGaugeDamage(Fighter* attacker, uint16_t guard_damage) {
 
 // ---- clean hit ----
 
-int32_t ApplyCleanHit(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction,
-                      AttackData* attack, uint8_t trade) {
+int32_t ApplyCleanHit(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction, AttackData* attack,
+                      uint8_t trade) {
     Fighter* a = attacker;
     Fighter* d = attacker->opponent;
     uint8_t s = attack->strength;
@@ -389,10 +400,10 @@ uint8_t ApplyHitDamage(Fighter* attacker, uint16_t damage, uint32_t flags) {
     v = Step(static_cast<uint32_t>(v) * DefenderGutsTable[FighterTableRow(d)][LifeDecile(d)] / 100);
     if ((flags & ATTACK_IGNORE_INVULN) == 0 && a->combo_hits > 0) {
         switch (d->mash_level) {
-            case 1: v = Step(static_cast<uint32_t>(v) * 95 / 100); break;
-            case 2: v = Step(static_cast<uint32_t>(v) * 85 / 100); break;
-            case 3: v = Step(static_cast<uint32_t>(v) * 70 / 100); break;
-            default: break;
+        case 1: v = Step(static_cast<uint32_t>(v) * 95 / 100); break;
+        case 2: v = Step(static_cast<uint32_t>(v) * 85 / 100); break;
+        case 3: v = Step(static_cast<uint32_t>(v) * 70 / 100); break;
+        default: break;
         }
     }
     if (IsCounterHit(a, d)) v = Step(static_cast<uint32_t>(v) * 125 / 100);
@@ -430,22 +441,22 @@ void SetChipKoFreeze(Fighter* attacker, uint8_t strength, int32_t freeze_kind) {
 
 void SetHitFreeze(Fighter* attacker, uint8_t strength, int32_t freeze_kind) {
     switch (freeze_kind) {
-        case FREEZE_MINIMAL: RequestEqualFreeze(attacker, 1); break;
-        case FREEZE_SHORT: RequestEqualFreeze(attacker, 4); break;
-        case FREEZE_STRENGTH: RequestEqualFreeze(attacker, strength + 6u); break;
-        case FREEZE_LONG: RequestEqualFreeze(attacker, 30); break;
-        case FREEZE_OBJECT: RequestEqualFreeze(attacker, 0); break;
-        default: break;
+    case FREEZE_MINIMAL: RequestEqualFreeze(attacker, 1); break;
+    case FREEZE_SHORT: RequestEqualFreeze(attacker, 4); break;
+    case FREEZE_STRENGTH: RequestEqualFreeze(attacker, strength + 6u); break;
+    case FREEZE_LONG: RequestEqualFreeze(attacker, 30); break;
+    case FREEZE_OBJECT: RequestEqualFreeze(attacker, 0); break;
+    default: break;
     }
 }
 
 void SetKoFreeze(Fighter* attacker, uint8_t strength, int32_t freeze_kind) {
     switch (freeze_kind) {
-        case FREEZE_MINIMAL: RequestEqualFreeze(attacker, 1); break;
-        case FREEZE_SHORT: RequestEqualFreeze(attacker, 6); break;
-        case FREEZE_STRENGTH: RequestEqualFreeze(attacker, 2u * strength + 12u); break;
-        case FREEZE_LONG: RequestEqualFreeze(attacker, 60); break;
-        case FREEZE_OBJECT: RequestEqualFreeze(attacker, 2u * strength + 12u); break;
-        default: break;
+    case FREEZE_MINIMAL: RequestEqualFreeze(attacker, 1); break;
+    case FREEZE_SHORT: RequestEqualFreeze(attacker, 6); break;
+    case FREEZE_STRENGTH: RequestEqualFreeze(attacker, 2u * strength + 12u); break;
+    case FREEZE_LONG: RequestEqualFreeze(attacker, 60); break;
+    case FREEZE_OBJECT: RequestEqualFreeze(attacker, 2u * strength + 12u); break;
+    default: break;
     }
 }

@@ -2,7 +2,8 @@
 
 #include "engine/state_machine.h"
 
-static void SetCase(HitCase* c, uint16_t damage, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
+static void SetCase(HitCase* c, uint16_t damage, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
+                    int32_t recovery) {
     c->damage = damage;
     c->type = type;
     c->stun = stun;
@@ -47,7 +48,8 @@ void ResetAttackOnStateEntry(AttackData* attack) {
     for (uint8_t& h : attack->hit_action_flags) h = 255;
 }
 
-void SetAttackRecord(AttackData* a, uint32_t flags, int32_t attack_class, uint16_t damage, uint8_t strength, int32_t spark_kind, int32_t freeze_kind) {
+void SetAttackRecord(AttackData* a, uint32_t flags, int32_t attack_class, uint16_t damage, uint8_t strength,
+                     int32_t spark_kind, int32_t freeze_kind) {
     bool special = attack_class > ATTACK_CLASS_NORMAL;
     a->flags = flags;
     a->attack_class = attack_class;
@@ -75,7 +77,8 @@ void SetAttackRecord(AttackData* a, uint32_t flags, int32_t attack_class, uint16
     a->connect = 1;
 }
 
-void ModifyAttackRecord(AttackData* a, uint8_t hits_left, uint16_t chip_damage, uint8_t combo_percent, int32_t freeze_kind, int32_t spark_variant) {
+void ModifyAttackRecord(AttackData* a, uint8_t hits_left, uint16_t chip_damage, uint8_t combo_percent,
+                        int32_t freeze_kind, int32_t spark_variant) {
     if (hits_left != 255) a->hits_left = hits_left;
     if (chip_damage != 0xffff) a->chip_damage = chip_damage;
     if (combo_percent != 255) a->combo_percent = combo_percent;
@@ -83,14 +86,16 @@ void ModifyAttackRecord(AttackData* a, uint8_t hits_left, uint16_t chip_damage, 
     if (spark_variant != 0) a->spark_variant = spark_variant;
 }
 
-void SetAttackRecordGuardGauge(AttackData* a, uint16_t guard_damage, uint16_t crush_scale, uint16_t guard_regen_delay, uint16_t guard_regen_rate) {
+void SetAttackRecordGuardGauge(AttackData* a, uint16_t guard_damage, uint16_t crush_scale, uint16_t guard_regen_delay,
+                               uint16_t guard_regen_rate) {
     if (guard_damage != 0xffff) a->guard_damage = guard_damage;
     if (crush_scale != 0xffff) a->crush_scale = crush_scale;
     if (guard_regen_delay != 0xffff) a->guard_regen_delay = guard_regen_delay;
     if (guard_regen_rate != 0xffff) a->guard_regen_rate = guard_regen_rate;
 }
 
-void SetCaseReaction(HitCase* c, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery, bool zero_type_keeps) {
+void SetCaseReaction(HitCase* c, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery,
+                     bool zero_type_keeps) {
     if (!(zero_type_keeps && type == 0)) c->type = type;
     c->stun = stun;
     c->knockback = knockback;
@@ -98,26 +103,31 @@ void SetCaseReaction(HitCase* c, int32_t type, uint8_t stun, int8_t knockback, i
     c->recovery = recovery;
 }
 
-void SetAttackRecordHitReactions(AttackData* a, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
+void SetAttackRecordHitReactions(AttackData* a, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
+                                 int32_t recovery) {
     SetCaseReaction(&a->stand_case, type, stun, knockback, launch, recovery, false);
     SetCaseReaction(&a->crouch_case, type, stun, knockback, launch, recovery, false);
     SetCaseReaction(&a->air_case, type, stun, knockback, launch, recovery, false);
 }
 
-void SetAttackRecordRepeatReaction(AttackData* a, uint8_t limit, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
+void SetAttackRecordRepeatReaction(AttackData* a, uint8_t limit, int32_t type, uint8_t stun, int8_t knockback,
+                                   int8_t launch, int32_t recovery) {
     a->repeat_limit = limit;
     SetCaseReaction(&a->repeat_case, type, stun, knockback, launch, recovery, false);
 }
 
-void SetAttack(Fighter* fighter, uint32_t flags, int32_t attack_class, uint16_t damage, uint8_t strength, int32_t spark_kind) {
+void SetAttack(Fighter* fighter, uint32_t flags, int32_t attack_class, uint16_t damage, uint8_t strength,
+               int32_t spark_kind) {
     SetAttackRecord(&fighter->attack, flags, attack_class, damage, strength, spark_kind, FREEZE_STRENGTH);
 }
 
-void ModifyAttack(Fighter* fighter, uint8_t hits_left, uint16_t chip_damage, uint8_t combo_percent, int32_t freeze_kind, int32_t spark_variant) {
+void ModifyAttack(Fighter* fighter, uint8_t hits_left, uint16_t chip_damage, uint8_t combo_percent, int32_t freeze_kind,
+                  int32_t spark_variant) {
     ModifyAttackRecord(&fighter->attack, hits_left, chip_damage, combo_percent, freeze_kind, spark_variant);
 }
 
-void SetAttackGuardGauge(Fighter* fighter, uint16_t guard_damage, uint16_t crush_scale, uint16_t guard_regen_delay, uint16_t guard_regen_rate) {
+void SetAttackGuardGauge(Fighter* fighter, uint16_t guard_damage, uint16_t crush_scale, uint16_t guard_regen_delay,
+                         uint16_t guard_regen_rate) {
     SetAttackRecordGuardGauge(&fighter->attack, guard_damage, crush_scale, guard_regen_delay, guard_regen_rate);
 }
 
@@ -125,27 +135,33 @@ void SetHitReactions(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockb
     SetAttackRecordHitReactions(&fighter->attack, type, stun, knockback, launch, recovery);
 }
 
-void SetStandHitReaction(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
+void SetStandHitReaction(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
+                         int32_t recovery) {
     SetCaseReaction(&fighter->attack.stand_case, type, stun, knockback, launch, recovery, true);
 }
 
-void SetCrouchHitReaction(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
+void SetCrouchHitReaction(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
+                          int32_t recovery) {
     SetCaseReaction(&fighter->attack.crouch_case, type, stun, knockback, launch, recovery, true);
 }
 
-void SetAirHitReaction(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
+void SetAirHitReaction(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
+                       int32_t recovery) {
     SetCaseReaction(&fighter->attack.air_case, type, stun, knockback, launch, recovery, true);
 }
 
-void SetDownHitReaction(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
+void SetDownHitReaction(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
+                        int32_t recovery) {
     SetCaseReaction(&fighter->attack.down_case, type, stun, knockback, launch, recovery, false);
 }
 
-void SetCounterHitReaction(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
+void SetCounterHitReaction(Fighter* fighter, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
+                           int32_t recovery) {
     SetCaseReaction(&fighter->attack.counter_case, type, stun, knockback, launch, recovery, false);
 }
 
-void SetRepeatHitReaction(Fighter* fighter, uint8_t limit, int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
+void SetRepeatHitReaction(Fighter* fighter, uint8_t limit, int32_t type, uint8_t stun, int8_t knockback, int8_t launch,
+                          int32_t recovery) {
     SetAttackRecordRepeatReaction(&fighter->attack, limit, type, stun, knockback, launch, recovery);
 }
 
@@ -157,7 +173,8 @@ void ClearAttack(Fighter* fighter) { ClearAttackRecord(&fighter->attack, ATTACK_
 
 void SetAttackMarker(Fighter* fighter) { ClearAttackRecord(&fighter->attack, ATTACK_FLAGS_MARKER); }
 
-void SetThrow(Fighter* fighter, uint8_t priority, int16_t x, int16_t y, int16_t reach_x, int16_t reach_y, int32_t reaction) {
+void SetThrow(Fighter* fighter, uint8_t priority, int16_t x, int16_t y, int16_t reach_x, int16_t reach_y,
+              int32_t reaction) {
     fighter->throw_priority = priority;
     fighter->throw_x = x;
     fighter->throw_y = y;
@@ -171,7 +188,8 @@ static void DeclareInvuln(uint16_t* timer, uint16_t value) {
     if (*timer == 0xffff || *timer < value) *timer = value;
 }
 
-void SetDefenceState(Fighter* fighter, uint16_t strike_invuln, uint16_t ground_throw_invuln, uint16_t air_throw_invuln, int16_t counter_window, uint32_t guard_flags) {
+void SetDefenceState(Fighter* fighter, uint16_t strike_invuln, uint16_t ground_throw_invuln, uint16_t air_throw_invuln,
+                     int16_t counter_window, uint32_t guard_flags) {
     DeclareInvuln(&fighter->strike_invuln, strike_invuln);
     DeclareInvuln(&fighter->ground_throw_invuln, ground_throw_invuln);
     DeclareInvuln(&fighter->air_throw_invuln, air_throw_invuln);

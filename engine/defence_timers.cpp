@@ -38,14 +38,9 @@ void ContinueParry(Fighter* fighter) {
         // An undeclared posture (255) counts as airborne.
         fighter->parry_window = (fighter->opponent->airborne == 0) ? 5 : 2;
         break;
-    case 6:
-        fighter->parry_window = 4;
-        break;
-    case 7:
-        fighter->parry_window = 6;
-        break;
-    default:
-        break;
+    case 6: fighter->parry_window = 4; break;
+    case 7: fighter->parry_window = 6; break;
+    default: break;
     }
 }
 

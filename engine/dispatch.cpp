@@ -1,33 +1,34 @@
 #include "engine/dispatch.h"
-#include "engine/state_machine.h"
 
-#include "fighters/ran/ran.h"
-#include "fighters/hat/hat.h"
-#include "fighters/pat/pat.h"
-#include "fighters/see/see.h"
-#include "fighters/ray/ray.h"
-#include "fighters/zov/zov.h"
-#include "fighters/mar/mar.h"
-#include "fighters/shi/shi.h"
-#include "fighters/fan/fan.h"
-#include "fighters/mik/mik.h"
-#include "fighters/men/men.h"
-#include "fighters/han/han.h"
-#include "fighters/sat/sat.h"
-#include "fighters/tig/tig.h"
-#include "fighters/esc/esc.h"
-#include "fighters/mak/mak.h"
-#include "fighters/nal/nal.h"
+#include "engine/state_machine.h"
 #include "fighters/dem/dem.h"
+#include "fighters/esc/esc.h"
+#include "fighters/fan/fan.h"
+#include "fighters/han/han.h"
+#include "fighters/hat/hat.h"
 #include "fighters/lit/lit.h"
+#include "fighters/mak/mak.h"
+#include "fighters/mar/mar.h"
+#include "fighters/men/men.h"
+#include "fighters/mik/mik.h"
+#include "fighters/nal/nal.h"
+#include "fighters/pat/pat.h"
+#include "fighters/ran/ran.h"
+#include "fighters/ray/ray.h"
+#include "fighters/sat/sat.h"
+#include "fighters/see/see.h"
+#include "fighters/shi/shi.h"
 #include "fighters/tad/tad.h"
+#include "fighters/tig/tig.h"
+#include "fighters/zov/zov.h"
 
 // Null in the game; the headless harness points it at its stand-in fighter.
 // Every dispatcher offers its call here first and runs its switch only when
 // the hook declines.
 bool (*DispatchTestHook)(const DispatchCall* call) = nullptr;
 
-static bool OfferToTestHook(uint8_t entry, Fighter* fighter, uint8_t kind, TransitionResult* result, GameObject* object) {
+static bool OfferToTestHook(uint8_t entry, Fighter* fighter, uint8_t kind, TransitionResult* result,
+                            GameObject* object) {
     if (DispatchTestHook == nullptr) return false;
     DispatchCall call{entry, fighter, kind, result, object};
     return DispatchTestHook(&call);

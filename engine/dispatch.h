@@ -9,9 +9,9 @@
 
 void DispatchCheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result);
 void DispatchAfterAction(Fighter* fighter);
-void DispatchEnterState(Fighter* fighter);   // xxx_EnterState with the fighter's state record
+void DispatchEnterState(Fighter* fighter);  // xxx_EnterState with the fighter's state record
 void DispatchEnterStateB(Fighter* fighter);
-void DispatchRunState(Fighter* fighter);     // xxx_RunState with the fighter's state record
+void DispatchRunState(Fighter* fighter);  // xxx_RunState with the fighter's state record
 void DispatchRunCpu(Fighter* fighter);
 void DispatchRunObject(Fighter* owner, GameObject* object);
 // The fighter whose id picks an object's updater, images and boxes: the side
@@ -66,11 +66,11 @@ enum DispatchEntry : uint8_t {
 };
 
 struct DispatchCall {
-    uint8_t entry;               // DispatchEntry
-    Fighter* fighter;            // the owner for DISPATCH_RUN_OBJECT
-    uint8_t kind;                // action kind of DISPATCH_CHECK_ACTION
-    TransitionResult* result;    // of DISPATCH_CHECK_ACTION
-    GameObject* object;          // of DISPATCH_RUN_OBJECT
+    uint8_t entry;             // DispatchEntry
+    Fighter* fighter;          // the owner for DISPATCH_RUN_OBJECT
+    uint8_t kind;              // action kind of DISPATCH_CHECK_ACTION
+    TransitionResult* result;  // of DISPATCH_CHECK_ACTION
+    GameObject* object;        // of DISPATCH_RUN_OBJECT
 };
 
 extern bool (*DispatchTestHook)(const DispatchCall* call);

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-constexpr int FIGHTER_IDS = 22;      // ids 0..21; 16 and 21 exist only as table rows
-constexpr int STATE_COUNT = 137;     // state ids 0..136
+constexpr int FIGHTER_IDS = 22;   // ids 0..21; 16 and 21 exist only as table rows
+constexpr int STATE_COUNT = 137;  // state ids 0..136
 constexpr int COMMAND_COUNT = 88;
-constexpr int OBJECT_SLOTS = 100;    // SpawnObject fills only 0..98
+constexpr int OBJECT_SLOTS = 100;  // SpawnObject fills only 0..98
 constexpr int EFFECT_SLOTS = 200;
 constexpr int STAGE_PARTICLES = 200;
-constexpr int BOX_FRAMES = 1000;     // box frames held by each fighter
+constexpr int BOX_FRAMES = 1000;  // box frames held by each fighter
 constexpr int BOXES_PER_FRAME = 13;
 constexpr int FIGHTER_INPUT_LINES = 14;  // one entry per InputLine
 constexpr int FIGHTER_FLAG_BYTES = 24;
@@ -166,7 +166,7 @@ enum AttackFlag : uint32_t {
     ATTACK_GUARD_STAND = 0x1,
     ATTACK_GUARD_CROUCH = 0x2,
     ATTACK_GUARD_AIR = 0x4,
-    ATTACK_MARKER = 0x8,          // with 0x1 and 0x2: the marker value 11
+    ATTACK_MARKER = 0x8,  // with 0x1 and 0x2: the marker value 11
     ATTACK_IGNORE_INVULN = 0x100,
     ATTACK_UNGUARDABLE = 0x200,
     ATTACK_NO_REACTION = 0x800,
@@ -235,7 +235,7 @@ enum FreezeKind : int32_t {
     FREEZE_SHORT = 2,
     FREEZE_STRENGTH = 3,  // what SetAttack gives fighters
     FREEZE_LONG = 4,
-    FREEZE_OBJECT = 5,    // what SetObjectAttack gives objects
+    FREEZE_OBJECT = 5,  // what SetObjectAttack gives objects
 };
 
 enum ActionKind : int32_t {
@@ -292,13 +292,13 @@ enum ReactionId : int32_t {
     REACTION_AIR_GUARD = 15,
     REACTION_HIT_STUN_FIRST = 16,  // variant = id - 16
     REACTION_HIT_STUN_LAST = 18,
-    REACTION_LAUNCH_FIRST = 19,    // variant = id - 19
+    REACTION_LAUNCH_FIRST = 19,  // variant = id - 19
     REACTION_LAUNCH_LAST = 31,
     REACTION_THROW = 32,
     REACTION_AIR_THROW = 33,
     REACTION_THROW_CLASH = 34,
     REACTION_AIR_THROW_CLASH = 35,
-    REACTION_CONNECT_FIRST = 36,   // 36..63 run the fighter's connect routines
+    REACTION_CONNECT_FIRST = 36,  // 36..63 run the fighter's connect routines
     REACTION_CONNECT_LAST = 63,
 };
 

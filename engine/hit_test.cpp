@@ -135,8 +135,8 @@ int32_t TryTimedGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t 
     return HIT_RESULT_TIMED_GUARD;
 }
 
-void ApplyTimedGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction,
-                     AttackData* attack, HitCase* hit_case, int32_t reaction) {
+void ApplyTimedGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction, AttackData* attack,
+                     HitCase* hit_case, int32_t reaction) {
     Fighter* d = attacker->opponent;
     uint8_t s = attack->strength;
     d->timed_guard_reset = 1;
@@ -165,8 +165,7 @@ void ApplyTimedGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y
 
 // ---- parry (system 2) ----
 
-int32_t TryParry(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction,
-                 AttackData* attack) {
+int32_t TryParry(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction, AttackData* attack) {
     Fighter* d = attacker->opponent;
     uint32_t flags = attack->flags;
     bool ready = (d->defence_allowed == 1 && d->parry_window >= 1 && d->parry_window <= 254) ||
@@ -219,8 +218,8 @@ int32_t TryPushGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y
     return HIT_RESULT_PUSH_GUARD;
 }
 
-void ApplyPushGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction,
-                    AttackData* attack, HitCase* hit_case, int32_t reaction) {
+void ApplyPushGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction, AttackData* attack,
+                    HitCase* hit_case, int32_t reaction) {
     Fighter* d = attacker->opponent;
     uint8_t s = attack->strength;
     if (attack->attack_class < ATTACK_CLASS_EX) {
@@ -253,8 +252,7 @@ void SetPushGuardFreeze(Fighter* attacker, uint8_t strength, int32_t freeze_kind
 
 // ---- absorb stance (system 4) ----
 
-int32_t TryAbsorb(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction,
-                  AttackData* attack) {
+int32_t TryAbsorb(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction, AttackData* attack) {
     Fighter* d = attacker->opponent;
     if ((d->guard_flags & GUARD_ABSORB) == 0) return HIT_RESULT_NONE;
     RequestTurnToOpponent(d);
@@ -311,11 +309,11 @@ int32_t RunHitChain(Fighter* attacker, GameObject* object, int16_t x, int16_t y,
                     uint8_t trade) {
     int32_t answer = HIT_RESULT_NONE;
     switch (DefenceSystemTable[FighterTableRow(attacker->opponent)]) {
-        case DEFENCE_TIMED_GUARD: answer = TryTimedGuard(attacker, object, x, y, direction, attack); break;
-        case DEFENCE_PARRY: answer = TryParry(attacker, object, x, y, direction, attack); break;
-        case DEFENCE_PUSH_GUARD: answer = TryPushGuard(attacker, object, x, y, direction, attack); break;
-        case DEFENCE_ABSORB: answer = TryAbsorb(attacker, object, x, y, direction, attack); break;
-        default: break;  // dodge and none have no handler
+    case DEFENCE_TIMED_GUARD: answer = TryTimedGuard(attacker, object, x, y, direction, attack); break;
+    case DEFENCE_PARRY: answer = TryParry(attacker, object, x, y, direction, attack); break;
+    case DEFENCE_PUSH_GUARD: answer = TryPushGuard(attacker, object, x, y, direction, attack); break;
+    case DEFENCE_ABSORB: answer = TryAbsorb(attacker, object, x, y, direction, attack); break;
+    default: break;  // dodge and none have no handler
     }
     if (answer == HIT_RESULT_NONE) answer = TryGuard(attacker, object, x, y, direction, attack);
     if (answer == HIT_RESULT_NONE) answer = ApplyCleanHit(attacker, object, x, y, direction, attack, trade);
@@ -336,9 +334,9 @@ Contact FindContact(const PlacedFrame& a, int32_t a_first, const PlacedFrame& b,
     if (!FindTouchingBoxes(a, a_first, b, b_first, auto_hit, &i, &j)) return Contact{false, 0, 0};
     const Box* ab = &a.frame->boxes[i];
     const Box* bb = &b.frame->boxes[j];
-    int16_t x = ClampHitPoint(static_cast<int16_t>(a.x + 20 * ab->x * a.facing),
-                              static_cast<int16_t>(b.x + 20 * bb->x * b.facing),
-                              static_cast<int16_t>(20 * bb->half_width));
+    int16_t x =
+        ClampHitPoint(static_cast<int16_t>(a.x + 20 * ab->x * a.facing),
+                      static_cast<int16_t>(b.x + 20 * bb->x * b.facing), static_cast<int16_t>(20 * bb->half_width));
     int16_t y = ClampHitPoint(static_cast<int16_t>(a.y + 20 * ab->y), static_cast<int16_t>(b.y + 20 * bb->y),
                               static_cast<int16_t>(20 * bb->half_height));
     return Contact{true, x, y};

@@ -18,7 +18,8 @@ void ResolveFighterHits(BattleWorld* world);
 int16_t ClampHitPoint(int16_t a, int16_t b, int16_t half_extent);
 
 // HitResult: taken (3, 4, 7, 5) or HIT_RESULT_NONE.
-int32_t TryTimedGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction, AttackData* attack);
+int32_t TryTimedGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction,
+                      AttackData* attack);
 int32_t TryParry(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction, AttackData* attack);
 int32_t TryPushGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction, AttackData* attack);
 int32_t TryAbsorb(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int8_t direction, AttackData* attack);

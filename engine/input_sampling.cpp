@@ -25,8 +25,7 @@ void DeriveLines(T* a, int8_t opponent_side) {
         a[INPUT_FORWARD] = a[INPUT_LEFT];
         a[INPUT_BACK] = a[INPUT_RIGHT];
     }
-    if (a[INPUT_UP] == 0 && a[INPUT_DOWN] == 0 && a[INPUT_LEFT] == 0 && a[INPUT_RIGHT] == 0)
-        a[INPUT_NEUTRAL] = 1;
+    if (a[INPUT_UP] == 0 && a[INPUT_DOWN] == 0 && a[INPUT_LEFT] == 0 && a[INPUT_RIGHT] == 0) a[INPUT_NEUTRAL] = 1;
     if (a[INPUT_B] != 0 && a[INPUT_C] != 0) a[INPUT_BC] = 1;
 }
 

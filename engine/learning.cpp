@@ -1,10 +1,11 @@
 #include "engine/learning.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "engine/cpu.h"
 #include "engine/input_sampling.h"

@@ -127,9 +127,7 @@ uint8_t IsAtScreenEdge(Fighter* fighter) {
     return (fighter->pos_x == b.left || fighter->pos_x == b.right) ? 1 : 0;
 }
 
-uint8_t IsNearScreenTop(Fighter* fighter) {
-    return fighter->pos_y <= (int32_t)Battle.camera.y * 10 + 800 ? 1 : 0;
-}
+uint8_t IsNearScreenTop(Fighter* fighter) { return fighter->pos_y <= (int32_t)Battle.camera.y * 10 + 800 ? 1 : 0; }
 
 static uint8_t MoveBy(Fighter* f, int16_t dx, int16_t dy, uint8_t push) {
     MoveFighterX(f, dx, push);
@@ -209,8 +207,7 @@ static void StepRecord(Fighter* f, MotionRecord* m, bool on_ground) {
         m->vy = (int16_t)(m->vy + m->p2);
         if (MoveBy(f, m->vx, m->vy, (m->p1 == 1 && m->vy < 0) ? 1 : 0)) EndRecord(m);
         break;
-    default:
-        break;  // cleared, ended and unknown modes do nothing
+    default: break;  // cleared, ended and unknown modes do nothing
     }
 }
 
@@ -261,8 +258,8 @@ void ApplyMotions(BattleWorld* world) {
     Fighter* f0 = &world->fighters[0];
     Fighter* f1 = &world->fighters[1];
     Entry list[6] = {
-        {f0, &f0->push_motion}, {f1, &f1->push_motion},   {f0, &f0->saved_motion},
-        {f1, &f1->saved_motion}, {f0, &f0->motion},        {f1, &f1->motion},
+        {f0, &f0->push_motion},  {f1, &f1->push_motion}, {f0, &f0->saved_motion},
+        {f1, &f1->saved_motion}, {f0, &f0->motion},      {f1, &f1->motion},
     };
     // This exact exchange sort (not a stable one) decides who moves first, and so
     // who is pushed or held at the 6000 limit.

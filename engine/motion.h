@@ -10,7 +10,8 @@ void SaveMotion(Fighter* fighter);
 void ClearMotion(Fighter* fighter);
 void ClearSavedMotion(Fighter* fighter);
 void ClearPushMotion(Fighter* fighter);
-void PushOpponent(Fighter* fighter, int16_t vx, int16_t vy, int16_t p1, int16_t p2, int32_t mode);  // writes the opponent's push_motion
+void PushOpponent(Fighter* fighter, int16_t vx, int16_t vy, int16_t p1, int16_t p2,
+                  int32_t mode);  // writes the opponent's push_motion
 void SetPosture(Fighter* fighter, uint8_t airborne, uint8_t crouching, uint8_t pushable);
 void SetCameraMode(Fighter* fighter, int32_t mode);
 void SetBoundMargins(Fighter* fighter, uint16_t front, uint16_t back);

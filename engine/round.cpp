@@ -11,8 +11,7 @@ void UpdateRoundCall(BattleWorld* world) {
     if (f0->state.current == STATE_INTRO || f1->state.current == STATE_INTRO) return;
     world->round_call = static_cast<uint16_t>(world->round_call + 1);
     // A round after a double knock-out with no winner yet counts as a first round.
-    uint16_t length = (f0->round_wins == 0 && f1->round_wins == 0) ? ROUND_CALL_FIRST_FRAMES
-                                                                    : ROUND_CALL_LATER_FRAMES;
+    uint16_t length = (f0->round_wins == 0 && f1->round_wins == 0) ? ROUND_CALL_FIRST_FRAMES : ROUND_CALL_LATER_FRAMES;
     if (world->round_call >= length) world->round_call = 0xffff;
 }
 

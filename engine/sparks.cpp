@@ -24,6 +24,7 @@ int32_t VariantSlot(int32_t variant) {
 
 // Particle kind and count of a variant slot at a tier.
 void VariantParticles(int32_t slot, int32_t tier, int32_t* kind, int32_t* count) {
+    // clang-format off
     switch (slot) {
         case 0: *kind = 89 + tier; *count = 10; break;   // 90..93
         case 1: *kind = 142 + tier; *count = 10; break;  // 143..146
@@ -35,13 +36,14 @@ void VariantParticles(int32_t slot, int32_t tier, int32_t* kind, int32_t* count)
         case 7: *kind = 167; *count = 4 * tier; break;
         default: *kind = 0; *count = 0; break;
     }
+    // clang-format on
 }
 
 struct Spark {
-    int32_t main = 0;        // 0 = no main effect
-    int32_t particle = 0;    // 0 = no particles
+    int32_t main = 0;      // 0 = no main effect
+    int32_t particle = 0;  // 0 = no particles
     int32_t count = 0;
-    int32_t sound = -1;      // -1 = silent
+    int32_t sound = -1;  // -1 = silent
 };
 
 void Emit(const Spark& s, int8_t direction, int16_t x, int16_t y) {
@@ -55,11 +57,11 @@ int32_t WideBurst(int32_t tier) { return tier == 4 ? 20 : 10; }
 
 }  // namespace
 
-void SpawnHitSpark(uint8_t strength, int32_t spark_kind, int32_t variant, int8_t direction,
-                   int16_t x, int16_t y) {
+void SpawnHitSpark(uint8_t strength, int32_t spark_kind, int32_t variant, int8_t direction, int16_t x, int16_t y) {
     int32_t tier = StrengthTier(strength);
     bool particles = InParticleRange(strength);
     Spark s;
+    // clang-format off
     switch (spark_kind) {
         case 2: s.main = 35; s.sound = 32; break;
         case 3: s.main = 36; s.sound = 33; break;
@@ -136,5 +138,6 @@ void SpawnHitSpark(uint8_t strength, int32_t spark_kind, int32_t variant, int8_t
         case 35: s.main = 186; s.particle = 187; s.count = 10; s.sound = 45; break;
         default: return;
     }
+    // clang-format on
     Emit(s, direction, x, y);
 }

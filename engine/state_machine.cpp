@@ -89,6 +89,7 @@ void RunFighterStates(BattleWorld* world) {
 }
 
 uint8_t WasInReaction(Fighter* fighter) {
+    // clang-format off
     switch (fighter->state.previous) {
     case 30: case 32: case 34: case 35: case 36: case 37: case 39: case 41: case 43:
     case 46: case 49: case 54: case 55: case 56: case 57: case 60: case 63: case 66:
@@ -97,6 +98,7 @@ uint8_t WasInReaction(Fighter* fighter) {
     default:
         return 0;
     }
+    // clang-format on
 }
 
 uint8_t WasInTimedGuardImpact(Fighter* fighter) {
@@ -111,14 +113,12 @@ uint8_t WasInAbsorbImpact(Fighter* fighter) {
 
 bool IsGuardImpactOrStunState(int32_t state) {
     switch (state) {
-        case STATE_STAND_GUARD_IMPACT:
-        case STATE_STAND_GUARD_STUN:
-        case STATE_CROUCH_GUARD_IMPACT:
-        case STATE_CROUCH_GUARD_STUN:
-        case STATE_AIR_GUARD_IMPACT:
-        case STATE_AIR_GUARD_STUN:
-            return true;
-        default:
-            return false;
+    case STATE_STAND_GUARD_IMPACT:
+    case STATE_STAND_GUARD_STUN:
+    case STATE_CROUCH_GUARD_IMPACT:
+    case STATE_CROUCH_GUARD_STUN:
+    case STATE_AIR_GUARD_IMPACT:
+    case STATE_AIR_GUARD_STUN: return true;
+    default: return false;
     }
 }

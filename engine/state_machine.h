@@ -21,7 +21,7 @@ inline int32_t FighterIdRow(const Fighter* fighter) {
     return id;
 }
 
-int32_t StateClassOf(int32_t state);    // StateClass of a state id; 1 outside the plan
+int32_t StateClassOf(int32_t state);      // StateClass of a state id; 1 outside the plan
 void ClearStepGroup(StateRecord* state);  // step .. frame_locals := 0
 
 void RequestStateA(int32_t state, Fighter* fighter);  // fresh entry at the next apply pass

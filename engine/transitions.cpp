@@ -17,9 +17,7 @@ void OpenWindow(Fighter* fighter, int kind, uint8_t frames) {
     if (*window < frames || *window == WINDOW_UNDECLARED) *window = frames;
 }
 
-int CountNonZero(int16_t a, int16_t b, int16_t c) {
-    return (a != 0 ? 1 : 0) + (b != 0 ? 1 : 0) + (c != 0 ? 1 : 0);
-}
+int CountNonZero(int16_t a, int16_t b, int16_t c) { return (a != 0 ? 1 : 0) + (b != 0 ? 1 : 0) + (c != 0 ? 1 : 0); }
 
 }  // namespace
 
@@ -77,8 +75,7 @@ void RunTransitions(Fighter* fighter) {
     DispatchAfterAction(fighter);
 }
 
-void OpenBasicActionWindows(Fighter* fighter, uint8_t move, uint8_t jump, uint8_t d, uint8_t power_up,
-                            uint8_t system) {
+void OpenBasicActionWindows(Fighter* fighter, uint8_t move, uint8_t jump, uint8_t d, uint8_t power_up, uint8_t system) {
     OpenWindow(fighter, ACTION_KIND_MOVE, move);
     OpenWindow(fighter, ACTION_KIND_JUMP, jump);
     OpenWindow(fighter, ACTION_KIND_D, d);
@@ -89,10 +86,10 @@ void OpenBasicActionWindows(Fighter* fighter, uint8_t move, uint8_t jump, uint8_
     fighter->action_windows[ACTION_KIND_GUARD_CANCEL] = 0;
 }
 
-void OpenAttackActionWindows(Fighter* fighter, uint8_t a, uint8_t b, uint8_t c, uint8_t crouch_a,
-                             uint8_t crouch_b, uint8_t crouch_c, uint8_t command_normal_1,
-                             uint8_t command_normal_2, uint8_t command_normal_3,
-                             uint8_t air_command_normal, uint8_t dash_a, uint8_t dash_b, uint8_t dash_c) {
+void OpenAttackActionWindows(Fighter* fighter, uint8_t a, uint8_t b, uint8_t c, uint8_t crouch_a, uint8_t crouch_b,
+                             uint8_t crouch_c, uint8_t command_normal_1, uint8_t command_normal_2,
+                             uint8_t command_normal_3, uint8_t air_command_normal, uint8_t dash_a, uint8_t dash_b,
+                             uint8_t dash_c) {
     const uint8_t frames[13] = {a,
                                 b,
                                 c,
@@ -123,9 +120,7 @@ void OpenPowerCancelWindows(Fighter* fighter, uint8_t power_cancel, uint8_t half
     OpenWindow(fighter, ACTION_KIND_HALF_POWER_CANCEL, half_power_cancel);
 }
 
-void OpenGuardCancelWindow(Fighter* fighter, uint8_t frames) {
-    OpenWindow(fighter, ACTION_KIND_GUARD_CANCEL, frames);
-}
+void OpenGuardCancelWindow(Fighter* fighter, uint8_t frames) { OpenWindow(fighter, ACTION_KIND_GUARD_CANCEL, frames); }
 
 void CloseActionWindows(ActionWindows windows) {
     for (int kind = 0; kind < ACTION_KIND_COUNT; kind++) windows[kind] = 0;

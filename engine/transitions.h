@@ -17,8 +17,8 @@ void OpenAttackActionWindows(Fighter* fighter, uint8_t a, uint8_t b, uint8_t c, 
                              uint8_t command_normal_3, uint8_t air_command_normal, uint8_t dash_a, uint8_t dash_b,
                              uint8_t dash_c);
 // Kinds 17..21 in order.
-void OpenSpecialActionWindows(Fighter* fighter, uint8_t special, uint8_t ex_special, uint8_t super, uint8_t power_cancel,
-                              uint8_t half_power_cancel);
+void OpenSpecialActionWindows(Fighter* fighter, uint8_t special, uint8_t ex_special, uint8_t super,
+                              uint8_t power_cancel, uint8_t half_power_cancel);
 void OpenPowerCancelWindows(Fighter* fighter, uint8_t power_cancel, uint8_t half_power_cancel);
 void OpenGuardCancelWindow(Fighter* fighter, uint8_t frames);
 void CloseActionWindows(ActionWindows windows);  // takes the array, not the fighter

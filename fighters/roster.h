@@ -8,10 +8,8 @@
 #include "engine/enums.h"
 
 inline constexpr const char* FighterCodes[FIGHTER_IDS] = {
-    "ran", "hat", "pat", "see", "ray", "zov",
-    "mar", "shi", "fan", "mik", "men", "han",
-    "sat", "tig", "esc", "mak", "qiv", "nal",
-    "dem", "lit", "tad", "fna",
+    "ran", "hat", "pat", "see", "ray", "zov", "mar", "shi", "fan", "mik", "men",
+    "han", "sat", "tig", "esc", "mak", "qiv", "nal", "dem", "lit", "tad", "fna",
 };
 
 // Whether the id has its own states, checks and computer opponent.

@@ -14,18 +14,18 @@ constexpr uint16_t REPLAY_MAGIC = 2000;
 constexpr uint8_t REPLAY_SLOT_NONE = 255;
 
 struct ReplayData {
-    uint16_t magic;                     // 2000 in every replay
+    uint16_t magic;  // 2000 in every replay
     uint16_t reserved;
-    int32_t fighter[2];                 // fighter id of side 0 and side 1
+    int32_t fighter[2];  // fighter id of side 0 and side 1
     uint8_t colour[2];
-    uint8_t rounds;                     // rounds to win minus 1
+    uint8_t rounds;  // rounds to win minus 1
     uint8_t stage;
-    uint8_t training_life;              // 0..10, 0 = off
-    uint8_t training_power;             // 0..9, 0 = off
+    uint8_t training_life;   // 0..10, 0 = off
+    uint8_t training_power;  // 0..9, 0 = off
     uint8_t show_damage;
-    uint8_t inputs[REPLAY_FRAMES][2];   // [frame][side]: bit j = input line j held, j = 0..7
+    uint8_t inputs[REPLAY_FRAMES][2];  // [frame][side]: bit j = input line j held, j = 0..7
     uint8_t padding1;
-    uint16_t frame_count;               // fight frames recorded (54000 while recording)
+    uint16_t frame_count;  // fight frames recorded (54000 while recording)
     uint16_t padding2;
 };
 static_assert(sizeof(ReplayData) == 108024);

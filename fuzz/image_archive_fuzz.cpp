@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::vector<uint8_t> palette(4096, 0x40);
     const int32_t row = size > 0 ? data[0] % 6 - 1 : 0;  // includes -1 and rows past the end
     int32_t handles[16];
-    LoadImagesFromMemory(handles, 16, size > 0 ? data + 1 : data, size > 0 ? size - 1 : 0,
-                         palette.data(), palette.size(), row, "fuzz image archive");
+    LoadImagesFromMemory(handles, 16, size > 0 ? data + 1 : data, size > 0 ? size - 1 : 0, palette.data(),
+                         palette.size(), row, "fuzz image archive");
     ResetFuzzKit();
     return 0;
 }

@@ -42,7 +42,7 @@ constexpr int KIT_MUSIC_LOOP = 3;
 constexpr int KEY_ESCAPE = 1;
 constexpr int KEY_LCONTROL = 29;
 constexpr int KEY_RCONTROL = 157;
-constexpr int KEY_F1 = 59;   // F1..F10 are 59..68
+constexpr int KEY_F1 = 59;  // F1..F10 are 59..68
 constexpr int KEY_F11 = 87;
 constexpr int KEY_F12 = 88;
 constexpr int KEY_Q = 16;
@@ -69,58 +69,55 @@ constexpr int KEY_DOWN = 208;
 constexpr int KIT_KEY_CODE_COUNT = 256;
 
 struct KitDateTime {
-  int32_t year;    // e.g. 2026
-  int32_t month;   // 1..12
-  int32_t day;     // 1..31
-  int32_t hour;    // 0..23
-  int32_t minute;  // 0..59
-  int32_t second;  // 0..60
+    int32_t year;    // e.g. 2026
+    int32_t month;   // 1..12
+    int32_t day;     // 1..31
+    int32_t hour;    // 0..23
+    int32_t minute;  // 0..59
+    int32_t second;  // 0..60
 };
 
 // ---- Start, end, window ---------------------------------------------------
-int SetKitLogEnabled(int enabled);          // the kit keeps no log file either way
-int ChangeWindowMode(int windowed);         // 0 = full screen (desktop-sized, letterboxed), 1 = window
+int SetKitLogEnabled(int enabled);   // the kit keeps no log file either way
+int ChangeWindowMode(int windowed);  // 0 = full screen (desktop-sized, letterboxed), 1 = window
 int SetScreenMode(int width, int height, int bits, int refresh);  // only 640x480 is accepted
 int SetMainWindowTitle(const char* title);
-int StartKit();                             // -1 when the window or renderer cannot be made
+int StartKit();  // -1 when the window or renderer cannot be made
 int ShutdownKit();
 int SetRunWhenInactive(int run);
-int ProcessMessage();                       // -1 once the window has been closed
+int ProcessMessage();  // -1 once the window has been closed
 
 // ---- Back screen ----------------------------------------------------------
-int SetDrawTarget(int target);              // KIT_BACK_SCREEN only
-int ClearDrawTarget();                      // whole buffer to black
-int FlipScreen();                           // hands the buffer to the window
+int SetDrawTarget(int target);                    // KIT_BACK_SCREEN only
+int ClearDrawTarget();                            // whole buffer to black
+int FlipScreen();                                 // hands the buffer to the window
 int SetClipRect(int x1, int y1, int x2, int y2);  // inclusive corners
-int SetImageFilter(int filter);             // 0 = point sampling (the only filter)
+int SetImageFilter(int filter);                   // 0 = point sampling (the only filter)
 
 // ---- Images ---------------------------------------------------------------
 // A BMP file in memory (8-bit palettised or 24-bit, bottom-up or top-down).
 // Black after palette lookup is the transparent colour.
-int CreateImageFromMemory(const void* data, int size, const void* alpha_data, int alpha_size,
-                          int texture, int reverse);
+int CreateImageFromMemory(const void* data, int size, const void* alpha_data, int alpha_size, int texture, int reverse);
 int GetImageSize(int image, int* width, int* height);
 int DrawImage(int x, int y, int image, int transparent);
 int DrawImageMirrored(int x, int y, int image, int transparent);  // left-right flipped, top-left at x, y
 // The image's corners top-left, top-right, bottom-right, bottom-left go to
 // the four points; drawn as triangles 1-2-3 and 1-3-4, top-left fill rule.
-int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image,
-                    int transparent);
+int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image, int transparent);
 int DeleteAllImages();
 
 // ---- Primitives, blend, tint ----------------------------------------------
 uint32_t MakeColor(int r, int g, int b);
-int SetBlend(int mode, int value);          // mode KIT_BLEND_*, value 0..255
-int SetTint(int r, int g, int b);           // 255, 255, 255 = untinted
+int SetBlend(int mode, int value);                                                    // mode KIT_BLEND_*, value 0..255
+int SetTint(int r, int g, int b);                                                     // 255, 255, 255 = untinted
 int DrawLineSegment(int x1, int y1, int x2, int y2, uint32_t colour, int thickness);  // end pixel not drawn
-int DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int fill);  // half-open: x2, y2 not drawn
+int DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int fill);              // half-open: x2, y2 not drawn
 int DrawTriangleShape(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t colour, int fill);
 
 // ---- Text (DejaVu Sans Mono) ----------------------------------------------
-int SetTextSize(int size);                  // line height in pixels; 16 by default
+int SetTextSize(int size);  // line height in pixels; 16 by default
 int DrawTextAt(int x, int y, const char* text, uint32_t colour, uint32_t edge_colour);  // edge 0 = none
-int DrawFormattedText(int x, int y, uint32_t colour, const char* format, ...)
-    __attribute__((format(printf, 4, 5)));
+int DrawFormattedText(int x, int y, uint32_t colour, const char* format, ...) __attribute__((format(printf, 4, 5)));
 
 // ---- Sounds ---------------------------------------------------------------
 // A RIFF WAVE file in memory. buffering is accepted and ignored (-1 = default).
@@ -136,13 +133,13 @@ int DeleteAllSounds();
 // Starting music stops the previous one.
 int StartMusic(const char* path, int mode);  // KIT_MUSIC_LOOP or KIT_MUSIC_ONCE
 int HaltMusic();
-int SetMusicVolume(int volume);              // 0..255, kept across tracks
+int SetMusicVolume(int volume);  // 0..255, kept across tracks
 
 // ---- Input, clock, date ---------------------------------------------------
-int IsKeyDown(int key_code);                 // 1 held, 0 not
-int GetPadState(int device);                 // PAD_BIT_* of PAD_KEYBOARD or joypad 1..4
+int IsKeyDown(int key_code);  // 1 held, 0 not
+int GetPadState(int device);  // PAD_BIT_* of PAD_KEYBOARD or joypad 1..4
 int GetMillisecondClock();
-int GetLocalDateTime(KitDateTime* out);      // 0, or -1 when the date is not available
+int GetLocalDateTime(KitDateTime* out);  // 0, or -1 when the date is not available
 
 // ---- Backend selection and test controls ----------------------------------
 // Called by the program that starts the kit, before StartKit. The headless
@@ -153,51 +150,51 @@ int KitIsHeadless();
 // Read-only view of the back buffer, KIT_SCREEN_WIDTH x KIT_SCREEN_HEIGHT
 // pixels of 0x00RRGGBB, row by row from the top.
 const uint32_t* KitBackBuffer();
-uint32_t KitGetPixel(int x, int y);          // 0 outside the screen
+uint32_t KitGetPixel(int x, int y);  // 0 outside the screen
 
 // PNG files (8-bit RGB) from 0x00RRGGBB pixels.
 int KitWritePng(const char* path, const uint32_t* pixels, int width, int height);
-int KitSaveScreenshot(const char* path);     // the back buffer as it is now
+int KitSaveScreenshot(const char* path);  // the back buffer as it is now
 
 // The next FlipScreen keeps a copy of the picture it hands to the window, as
 // read back from the window's renderer (headless: the buffer at the flip).
 void KitRequestFrameCapture();
-int KitGetCapturedFrame(uint32_t* out);      // 640x480 pixels; -1 when nothing was captured
+int KitGetCapturedFrame(uint32_t* out);  // 640x480 pixels; -1 when nothing was captured
 
 // Headless clock: every GetMillisecondClock read returns the virtual time and
 // then moves it on by the step (1 ms by default), so busy waits end at once
 // and the same calls always give the same readings.
 void KitSetClockStep(int ms_per_read);
 void KitAdvanceClock(int ms);
-int KitPeekClock();                          // the virtual time, without moving it
+int KitPeekClock();  // the virtual time, without moving it
 
 // Headless input and events.
 void KitSetKeyDown(int key_code, int down);
-void KitReleaseAllKeys();                    // keys and scripted joypads
-void KitSetPadState(int device, int bits);   // joypads 1..4
-void KitSetStartFailure(int fail);           // StartKit returns -1 while set
-void KitSetMessageFailure(int fail);         // ProcessMessage returns -1 while set
+void KitReleaseAllKeys();                   // keys and scripted joypads
+void KitSetPadState(int device, int bits);  // joypads 1..4
+void KitSetStartFailure(int fail);          // StartKit returns -1 while set
+void KitSetMessageFailure(int fail);        // ProcessMessage returns -1 while set
 // Fixed local date and time for GetLocalDateTime; null makes it fail.
 // Headless starts with 2001/01/01 12:00:00.
 void KitSetDateTime(const KitDateTime* when);
 
 // Log of sound and music calls (headless only), oldest first.
 enum KitAudioCall : int32_t {
-  KIT_AUDIO_SOUND_START = 1,   // handle
-  KIT_AUDIO_SOUND_HALT = 2,    // handle
-  KIT_AUDIO_SOUND_VOLUME = 3,  // handle, value = volume
-  KIT_AUDIO_MUSIC_START = 4,   // path, mode
-  KIT_AUDIO_MUSIC_HALT = 5,
-  KIT_AUDIO_MUSIC_VOLUME = 6,  // value = volume
+    KIT_AUDIO_SOUND_START = 1,   // handle
+    KIT_AUDIO_SOUND_HALT = 2,    // handle
+    KIT_AUDIO_SOUND_VOLUME = 3,  // handle, value = volume
+    KIT_AUDIO_MUSIC_START = 4,   // path, mode
+    KIT_AUDIO_MUSIC_HALT = 5,
+    KIT_AUDIO_MUSIC_VOLUME = 6,  // value = volume
 };
 struct KitAudioEvent {
-  int32_t call;     // KitAudioCall
-  int32_t handle;   // sound handle, -1 for music
-  int32_t value;    // volume
-  int32_t mode;     // music mode
-  int32_t result;   // what the call returned (-1 for a stale handle or a missing file)
-  int32_t time;     // virtual clock at the call
-  char path[128];   // music path as given
+    int32_t call;    // KitAudioCall
+    int32_t handle;  // sound handle, -1 for music
+    int32_t value;   // volume
+    int32_t mode;    // music mode
+    int32_t result;  // what the call returned (-1 for a stale handle or a missing file)
+    int32_t time;    // virtual clock at the call
+    char path[128];  // music path as given
 };
 int KitAudioLogCount();
 const KitAudioEvent* KitAudioLogEntry(int index);  // null outside 0..count-1

@@ -5,17 +5,17 @@
 #include "kit/kit.h"
 
 struct KitImage {
-  int32_t width;
-  int32_t height;
-  uint32_t* pixels;  // width * height, 0x00RRGGBB, top row first; null once deleted
+    int32_t width;
+    int32_t height;
+    uint32_t* pixels;  // width * height, 0x00RRGGBB, top row first; null once deleted
 };
 
 struct KitDrawState {
-  int32_t clip_x1, clip_y1, clip_x2, clip_y2;  // inclusive, always inside the screen
-  int32_t blend_mode;
-  int32_t blend_value;
-  int32_t tint_r, tint_g, tint_b;
-  int32_t text_size;
+    int32_t clip_x1, clip_y1, clip_x2, clip_y2;  // inclusive, always inside the screen
+    int32_t blend_mode;
+    int32_t blend_value;
+    int32_t tint_r, tint_g, tint_b;
+    int32_t text_size;
 };
 
 extern uint32_t KitBack[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];

@@ -2,8 +2,8 @@
 // keyboard and joypads, clock and date, and the headless backend's controls.
 #include <SDL2/SDL.h>
 
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "kit/kit_internal.h"
@@ -42,149 +42,220 @@ KitDateTime FixedDate = {2001, 1, 1, 12, 0, 0};
 // Joypads 1..4: a game controller when SDL knows the device's layout, else
 // a plain joystick.
 struct Pad {
-  SDL_GameController* controller;
-  SDL_Joystick* joystick;
-  SDL_JoystickID id;
+    SDL_GameController* controller;
+    SDL_Joystick* joystick;
+    SDL_JoystickID id;
 };
 Pad Pads[4];
 
 // Classic PC scan code -> SDL scancode.
 struct KeyPair {
-  int code;
-  SDL_Scancode scancode;
+    int code;
+    SDL_Scancode scancode;
 };
 constexpr KeyPair KEY_MAP[] = {
-    {1, SDL_SCANCODE_ESCAPE},   {2, SDL_SCANCODE_1},          {3, SDL_SCANCODE_2},
-    {4, SDL_SCANCODE_3},        {5, SDL_SCANCODE_4},          {6, SDL_SCANCODE_5},
-    {7, SDL_SCANCODE_6},        {8, SDL_SCANCODE_7},          {9, SDL_SCANCODE_8},
-    {10, SDL_SCANCODE_9},       {11, SDL_SCANCODE_0},         {12, SDL_SCANCODE_MINUS},
-    {13, SDL_SCANCODE_EQUALS},  {14, SDL_SCANCODE_BACKSPACE}, {15, SDL_SCANCODE_TAB},
-    {16, SDL_SCANCODE_Q},       {17, SDL_SCANCODE_W},         {18, SDL_SCANCODE_E},
-    {19, SDL_SCANCODE_R},       {20, SDL_SCANCODE_T},         {21, SDL_SCANCODE_Y},
-    {22, SDL_SCANCODE_U},       {23, SDL_SCANCODE_I},         {24, SDL_SCANCODE_O},
-    {25, SDL_SCANCODE_P},       {26, SDL_SCANCODE_LEFTBRACKET}, {27, SDL_SCANCODE_RIGHTBRACKET},
-    {28, SDL_SCANCODE_RETURN},  {29, SDL_SCANCODE_LCTRL},     {30, SDL_SCANCODE_A},
-    {31, SDL_SCANCODE_S},       {32, SDL_SCANCODE_D},         {33, SDL_SCANCODE_F},
-    {34, SDL_SCANCODE_G},       {35, SDL_SCANCODE_H},         {36, SDL_SCANCODE_J},
-    {37, SDL_SCANCODE_K},       {38, SDL_SCANCODE_L},         {39, SDL_SCANCODE_SEMICOLON},
-    {40, SDL_SCANCODE_APOSTROPHE}, {41, SDL_SCANCODE_GRAVE},  {42, SDL_SCANCODE_LSHIFT},
-    {43, SDL_SCANCODE_BACKSLASH}, {44, SDL_SCANCODE_Z},       {45, SDL_SCANCODE_X},
-    {46, SDL_SCANCODE_C},       {47, SDL_SCANCODE_V},         {48, SDL_SCANCODE_B},
-    {49, SDL_SCANCODE_N},       {50, SDL_SCANCODE_M},         {51, SDL_SCANCODE_COMMA},
-    {52, SDL_SCANCODE_PERIOD},  {53, SDL_SCANCODE_SLASH},     {54, SDL_SCANCODE_RSHIFT},
-    {55, SDL_SCANCODE_KP_MULTIPLY}, {56, SDL_SCANCODE_LALT},  {57, SDL_SCANCODE_SPACE},
-    {58, SDL_SCANCODE_CAPSLOCK}, {59, SDL_SCANCODE_F1},       {60, SDL_SCANCODE_F2},
-    {61, SDL_SCANCODE_F3},      {62, SDL_SCANCODE_F4},        {63, SDL_SCANCODE_F5},
-    {64, SDL_SCANCODE_F6},      {65, SDL_SCANCODE_F7},        {66, SDL_SCANCODE_F8},
-    {67, SDL_SCANCODE_F9},      {68, SDL_SCANCODE_F10},       {69, SDL_SCANCODE_NUMLOCKCLEAR},
-    {70, SDL_SCANCODE_SCROLLLOCK}, {71, SDL_SCANCODE_KP_7},   {72, SDL_SCANCODE_KP_8},
-    {73, SDL_SCANCODE_KP_9},    {74, SDL_SCANCODE_KP_MINUS},  {75, SDL_SCANCODE_KP_4},
-    {76, SDL_SCANCODE_KP_5},    {77, SDL_SCANCODE_KP_6},      {78, SDL_SCANCODE_KP_PLUS},
-    {79, SDL_SCANCODE_KP_1},    {80, SDL_SCANCODE_KP_2},      {81, SDL_SCANCODE_KP_3},
-    {82, SDL_SCANCODE_KP_0},    {83, SDL_SCANCODE_KP_PERIOD}, {87, SDL_SCANCODE_F11},
-    {88, SDL_SCANCODE_F12},     {156, SDL_SCANCODE_KP_ENTER}, {157, SDL_SCANCODE_RCTRL},
-    {181, SDL_SCANCODE_KP_DIVIDE}, {184, SDL_SCANCODE_RALT},  {199, SDL_SCANCODE_HOME},
-    {200, SDL_SCANCODE_UP},     {201, SDL_SCANCODE_PAGEUP},   {203, SDL_SCANCODE_LEFT},
-    {205, SDL_SCANCODE_RIGHT},  {207, SDL_SCANCODE_END},      {208, SDL_SCANCODE_DOWN},
-    {209, SDL_SCANCODE_PAGEDOWN}, {210, SDL_SCANCODE_INSERT}, {211, SDL_SCANCODE_DELETE},
+    {1, SDL_SCANCODE_ESCAPE},
+    {2, SDL_SCANCODE_1},
+    {3, SDL_SCANCODE_2},
+    {4, SDL_SCANCODE_3},
+    {5, SDL_SCANCODE_4},
+    {6, SDL_SCANCODE_5},
+    {7, SDL_SCANCODE_6},
+    {8, SDL_SCANCODE_7},
+    {9, SDL_SCANCODE_8},
+    {10, SDL_SCANCODE_9},
+    {11, SDL_SCANCODE_0},
+    {12, SDL_SCANCODE_MINUS},
+    {13, SDL_SCANCODE_EQUALS},
+    {14, SDL_SCANCODE_BACKSPACE},
+    {15, SDL_SCANCODE_TAB},
+    {16, SDL_SCANCODE_Q},
+    {17, SDL_SCANCODE_W},
+    {18, SDL_SCANCODE_E},
+    {19, SDL_SCANCODE_R},
+    {20, SDL_SCANCODE_T},
+    {21, SDL_SCANCODE_Y},
+    {22, SDL_SCANCODE_U},
+    {23, SDL_SCANCODE_I},
+    {24, SDL_SCANCODE_O},
+    {25, SDL_SCANCODE_P},
+    {26, SDL_SCANCODE_LEFTBRACKET},
+    {27, SDL_SCANCODE_RIGHTBRACKET},
+    {28, SDL_SCANCODE_RETURN},
+    {29, SDL_SCANCODE_LCTRL},
+    {30, SDL_SCANCODE_A},
+    {31, SDL_SCANCODE_S},
+    {32, SDL_SCANCODE_D},
+    {33, SDL_SCANCODE_F},
+    {34, SDL_SCANCODE_G},
+    {35, SDL_SCANCODE_H},
+    {36, SDL_SCANCODE_J},
+    {37, SDL_SCANCODE_K},
+    {38, SDL_SCANCODE_L},
+    {39, SDL_SCANCODE_SEMICOLON},
+    {40, SDL_SCANCODE_APOSTROPHE},
+    {41, SDL_SCANCODE_GRAVE},
+    {42, SDL_SCANCODE_LSHIFT},
+    {43, SDL_SCANCODE_BACKSLASH},
+    {44, SDL_SCANCODE_Z},
+    {45, SDL_SCANCODE_X},
+    {46, SDL_SCANCODE_C},
+    {47, SDL_SCANCODE_V},
+    {48, SDL_SCANCODE_B},
+    {49, SDL_SCANCODE_N},
+    {50, SDL_SCANCODE_M},
+    {51, SDL_SCANCODE_COMMA},
+    {52, SDL_SCANCODE_PERIOD},
+    {53, SDL_SCANCODE_SLASH},
+    {54, SDL_SCANCODE_RSHIFT},
+    {55, SDL_SCANCODE_KP_MULTIPLY},
+    {56, SDL_SCANCODE_LALT},
+    {57, SDL_SCANCODE_SPACE},
+    {58, SDL_SCANCODE_CAPSLOCK},
+    {59, SDL_SCANCODE_F1},
+    {60, SDL_SCANCODE_F2},
+    {61, SDL_SCANCODE_F3},
+    {62, SDL_SCANCODE_F4},
+    {63, SDL_SCANCODE_F5},
+    {64, SDL_SCANCODE_F6},
+    {65, SDL_SCANCODE_F7},
+    {66, SDL_SCANCODE_F8},
+    {67, SDL_SCANCODE_F9},
+    {68, SDL_SCANCODE_F10},
+    {69, SDL_SCANCODE_NUMLOCKCLEAR},
+    {70, SDL_SCANCODE_SCROLLLOCK},
+    {71, SDL_SCANCODE_KP_7},
+    {72, SDL_SCANCODE_KP_8},
+    {73, SDL_SCANCODE_KP_9},
+    {74, SDL_SCANCODE_KP_MINUS},
+    {75, SDL_SCANCODE_KP_4},
+    {76, SDL_SCANCODE_KP_5},
+    {77, SDL_SCANCODE_KP_6},
+    {78, SDL_SCANCODE_KP_PLUS},
+    {79, SDL_SCANCODE_KP_1},
+    {80, SDL_SCANCODE_KP_2},
+    {81, SDL_SCANCODE_KP_3},
+    {82, SDL_SCANCODE_KP_0},
+    {83, SDL_SCANCODE_KP_PERIOD},
+    {87, SDL_SCANCODE_F11},
+    {88, SDL_SCANCODE_F12},
+    {156, SDL_SCANCODE_KP_ENTER},
+    {157, SDL_SCANCODE_RCTRL},
+    {181, SDL_SCANCODE_KP_DIVIDE},
+    {184, SDL_SCANCODE_RALT},
+    {199, SDL_SCANCODE_HOME},
+    {200, SDL_SCANCODE_UP},
+    {201, SDL_SCANCODE_PAGEUP},
+    {203, SDL_SCANCODE_LEFT},
+    {205, SDL_SCANCODE_RIGHT},
+    {207, SDL_SCANCODE_END},
+    {208, SDL_SCANCODE_DOWN},
+    {209, SDL_SCANCODE_PAGEDOWN},
+    {210, SDL_SCANCODE_INSERT},
+    {211, SDL_SCANCODE_DELETE},
 };
 
 SDL_Scancode ScancodeOf(int code) {
-  for (const KeyPair& k : KEY_MAP) {
-    if (k.code == code) return k.scancode;
-  }
-  return SDL_SCANCODE_UNKNOWN;
+    for (const KeyPair& k : KEY_MAP) {
+        if (k.code == code) return k.scancode;
+    }
+    return SDL_SCANCODE_UNKNOWN;
 }
 
 // The keyboard device's pad bits: arrows and keypad for directions (keypad
 // 1, 3, 7, 9 give both of their directions), Z X C A S D Q W Esc Space for
 // buttons 1..10.
 int KeyboardPadState() {
-  int bits = 0;
-  if (IsKeyDown(KEY_DOWN) || IsKeyDown(KEY_NUMPAD2) || IsKeyDown(KEY_NUMPAD1) || IsKeyDown(KEY_NUMPAD3))
-    bits |= PAD_BIT_DOWN;
-  if (IsKeyDown(KEY_LEFT) || IsKeyDown(KEY_NUMPAD4) || IsKeyDown(KEY_NUMPAD1) || IsKeyDown(KEY_NUMPAD7))
-    bits |= PAD_BIT_LEFT;
-  if (IsKeyDown(KEY_RIGHT) || IsKeyDown(KEY_NUMPAD6) || IsKeyDown(KEY_NUMPAD3) || IsKeyDown(KEY_NUMPAD9))
-    bits |= PAD_BIT_RIGHT;
-  if (IsKeyDown(KEY_UP) || IsKeyDown(KEY_NUMPAD8) || IsKeyDown(KEY_NUMPAD7) || IsKeyDown(KEY_NUMPAD9))
-    bits |= PAD_BIT_UP;
-  constexpr int BUTTON_KEYS[10] = {KEY_Z, KEY_X, KEY_C, KEY_A, KEY_S,
-                                   KEY_D, KEY_Q, KEY_W, KEY_ESCAPE, KEY_SPACE};
-  for (int i = 0; i < 10; i++) {
-    if (IsKeyDown(BUTTON_KEYS[i])) bits |= PAD_BIT_BUTTON1 << i;
-  }
-  return bits;
+    int bits = 0;
+    if (IsKeyDown(KEY_DOWN) || IsKeyDown(KEY_NUMPAD2) || IsKeyDown(KEY_NUMPAD1) || IsKeyDown(KEY_NUMPAD3))
+        bits |= PAD_BIT_DOWN;
+    if (IsKeyDown(KEY_LEFT) || IsKeyDown(KEY_NUMPAD4) || IsKeyDown(KEY_NUMPAD1) || IsKeyDown(KEY_NUMPAD7))
+        bits |= PAD_BIT_LEFT;
+    if (IsKeyDown(KEY_RIGHT) || IsKeyDown(KEY_NUMPAD6) || IsKeyDown(KEY_NUMPAD3) || IsKeyDown(KEY_NUMPAD9))
+        bits |= PAD_BIT_RIGHT;
+    if (IsKeyDown(KEY_UP) || IsKeyDown(KEY_NUMPAD8) || IsKeyDown(KEY_NUMPAD7) || IsKeyDown(KEY_NUMPAD9))
+        bits |= PAD_BIT_UP;
+    constexpr int BUTTON_KEYS[10] = {KEY_Z, KEY_X, KEY_C, KEY_A, KEY_S, KEY_D, KEY_Q, KEY_W, KEY_ESCAPE, KEY_SPACE};
+    for (int i = 0; i < 10; i++) {
+        if (IsKeyDown(BUTTON_KEYS[i])) bits |= PAD_BIT_BUTTON1 << i;
+    }
+    return bits;
 }
 
 // Reads a joypad into ten buttons, a stick and a hat, the same shape for
 // game controllers and plain joysticks, so one mapping makes the pad bits.
 int JoypadState(const Pad& pad) {
-  uint8_t buttons[10] = {};
-  int x = 0, y = 0, hat = 0;
-  if (pad.controller) {
-    SDL_GameController* c = pad.controller;
-    // Buttons 1..10; Start is button 9, the pause button of the default layout.
-    const int order[10] = {SDL_CONTROLLER_BUTTON_A,           SDL_CONTROLLER_BUTTON_B,
-                           SDL_CONTROLLER_BUTTON_X,           SDL_CONTROLLER_BUTTON_Y,
-                           SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-                           -1, -1, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_BACK};
-    for (int i = 0; i < 10; i++) {
-      if (order[i] >= 0) buttons[i] = SDL_GameControllerGetButton(c, (SDL_GameControllerButton)order[i]);
+    uint8_t buttons[10] = {};
+    int x = 0, y = 0, hat = 0;
+    if (pad.controller) {
+        SDL_GameController* c = pad.controller;
+        // Buttons 1..10; Start is button 9, the pause button of the default layout.
+        const int order[10] = {SDL_CONTROLLER_BUTTON_A,
+                               SDL_CONTROLLER_BUTTON_B,
+                               SDL_CONTROLLER_BUTTON_X,
+                               SDL_CONTROLLER_BUTTON_Y,
+                               SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+                               SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+                               -1,
+                               -1,
+                               SDL_CONTROLLER_BUTTON_START,
+                               SDL_CONTROLLER_BUTTON_BACK};
+        for (int i = 0; i < 10; i++) {
+            if (order[i] >= 0) buttons[i] = SDL_GameControllerGetButton(c, (SDL_GameControllerButton)order[i]);
+        }
+        buttons[6] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > KIT_STICK_THRESHOLD;
+        buttons[7] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > KIT_STICK_THRESHOLD;
+        x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
+        y = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
+        if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP)) hat |= KIT_HAT_UP;
+        if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) hat |= KIT_HAT_RIGHT;
+        if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) hat |= KIT_HAT_DOWN;
+        if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) hat |= KIT_HAT_LEFT;
+    } else if (pad.joystick) {
+        SDL_Joystick* j = pad.joystick;
+        x = SDL_JoystickNumAxes(j) > 0 ? SDL_JoystickGetAxis(j, 0) : 0;
+        y = SDL_JoystickNumAxes(j) > 1 ? SDL_JoystickGetAxis(j, 1) : 0;
+        hat = SDL_JoystickNumHats(j) > 0 ? SDL_JoystickGetHat(j, 0) : 0;
+        int count = SDL_JoystickNumButtons(j);
+        for (int i = 0; i < 10 && i < count; i++) buttons[i] = SDL_JoystickGetButton(j, i);
+    } else {
+        return 0;
     }
-    buttons[6] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > KIT_STICK_THRESHOLD;
-    buttons[7] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > KIT_STICK_THRESHOLD;
-    x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
-    y = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
-    if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP)) hat |= KIT_HAT_UP;
-    if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) hat |= KIT_HAT_RIGHT;
-    if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) hat |= KIT_HAT_DOWN;
-    if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) hat |= KIT_HAT_LEFT;
-  } else if (pad.joystick) {
-    SDL_Joystick* j = pad.joystick;
-    x = SDL_JoystickNumAxes(j) > 0 ? SDL_JoystickGetAxis(j, 0) : 0;
-    y = SDL_JoystickNumAxes(j) > 1 ? SDL_JoystickGetAxis(j, 1) : 0;
-    hat = SDL_JoystickNumHats(j) > 0 ? SDL_JoystickGetHat(j, 0) : 0;
-    int count = SDL_JoystickNumButtons(j);
-    for (int i = 0; i < 10 && i < count; i++) buttons[i] = SDL_JoystickGetButton(j, i);
-  } else {
-    return 0;
-  }
-  return KitPadBits(buttons, x, y, hat);
+    return KitPadBits(buttons, x, y, hat);
 }
 
 void OpenPad(int device_index) {
-  SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
-  for (const Pad& p : Pads) {
-    if ((p.controller || p.joystick) && p.id == id) return;
-  }
-  for (Pad& p : Pads) {
-    if (p.controller || p.joystick) continue;
-    if (SDL_IsGameController(device_index)) {
-      p.controller = SDL_GameControllerOpen(device_index);
-      p.joystick = p.controller ? SDL_GameControllerGetJoystick(p.controller) : nullptr;
-    } else {
-      p.joystick = SDL_JoystickOpen(device_index);
+    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
+    for (const Pad& p : Pads) {
+        if ((p.controller || p.joystick) && p.id == id) return;
     }
-    if (p.joystick) p.id = SDL_JoystickInstanceID(p.joystick);
-    return;
-  }
+    for (Pad& p : Pads) {
+        if (p.controller || p.joystick) continue;
+        if (SDL_IsGameController(device_index)) {
+            p.controller = SDL_GameControllerOpen(device_index);
+            p.joystick = p.controller ? SDL_GameControllerGetJoystick(p.controller) : nullptr;
+        } else {
+            p.joystick = SDL_JoystickOpen(device_index);
+        }
+        if (p.joystick) p.id = SDL_JoystickInstanceID(p.joystick);
+        return;
+    }
 }
 
 void ClosePad(Pad* p) {
-  if (p->controller) SDL_GameControllerClose(p->controller);
-  else if (p->joystick) SDL_JoystickClose(p->joystick);
-  *p = Pad{};
+    if (p->controller) SDL_GameControllerClose(p->controller);
+    else if (p->joystick) SDL_JoystickClose(p->joystick);
+    *p = Pad{};
 }
 
 void CloseWindow() {
-  for (Pad& p : Pads) ClosePad(&p);
-  if (Screen) SDL_DestroyTexture(Screen);
-  if (Renderer) SDL_DestroyRenderer(Renderer);
-  if (Window) SDL_DestroyWindow(Window);
-  Screen = nullptr;
-  Renderer = nullptr;
-  Window = nullptr;
+    for (Pad& p : Pads) ClosePad(&p);
+    if (Screen) SDL_DestroyTexture(Screen);
+    if (Renderer) SDL_DestroyRenderer(Renderer);
+    if (Window) SDL_DestroyWindow(Window);
+    Screen = nullptr;
+    Renderer = nullptr;
+    Window = nullptr;
 }
 
 // SDL learns which keys are down from the window's events: a key pressed
@@ -197,42 +268,41 @@ void CloseWindow() {
 constexpr Uint32 FOCUS_WAIT_MILLISECONDS = 500;
 
 void SettleKeyboardState() {
-  SDL_RaiseWindow(Window);
-  const Uint32 start = SDL_GetTicks();
-  SDL_PumpEvents();
-  while (SDL_GetKeyboardFocus() != Window && SDL_GetTicks() - start < FOCUS_WAIT_MILLISECONDS) {
-    SDL_Delay(5);
+    SDL_RaiseWindow(Window);
+    const Uint32 start = SDL_GetTicks();
     SDL_PumpEvents();
-  }
-  // The key table is brought up to date by the events that come with the focus.
-  SDL_PumpEvents();
+    while (SDL_GetKeyboardFocus() != Window && SDL_GetTicks() - start < FOCUS_WAIT_MILLISECONDS) {
+        SDL_Delay(5);
+        SDL_PumpEvents();
+    }
+    // The key table is brought up to date by the events that come with the focus.
+    SDL_PumpEvents();
 }
 
 int StartWindow() {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0)
-    return -1;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the game paces itself
-  Uint32 flags = Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  Window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, KIT_SCREEN_WIDTH,
-                            KIT_SCREEN_HEIGHT, flags);
-  if (Window) Renderer = SDL_CreateRenderer(Window, -1, 0);
-  if (Renderer == nullptr && Window) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
-  if (Renderer) {
-    // Letterboxed at the largest size that keeps the 4:3 picture whole.
-    SDL_RenderSetLogicalSize(Renderer, KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT);
-    Screen = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                               KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT);
-  }
-  if (Screen == nullptr) {
-    CloseWindow();
-    SDL_Quit();
-    return -1;
-  }
-  SDL_ShowCursor(Windowed ? SDL_ENABLE : SDL_DISABLE);
-  for (int i = 0; i < SDL_NumJoysticks(); i++) OpenPad(i);
-  SettleKeyboardState();
-  return 0;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) return -1;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the game paces itself
+    Uint32 flags = Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    Window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, KIT_SCREEN_WIDTH,
+                              KIT_SCREEN_HEIGHT, flags);
+    if (Window) Renderer = SDL_CreateRenderer(Window, -1, 0);
+    if (Renderer == nullptr && Window) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
+    if (Renderer) {
+        // Letterboxed at the largest size that keeps the 4:3 picture whole.
+        SDL_RenderSetLogicalSize(Renderer, KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT);
+        Screen = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, KIT_SCREEN_WIDTH,
+                                   KIT_SCREEN_HEIGHT);
+    }
+    if (Screen == nullptr) {
+        CloseWindow();
+        SDL_Quit();
+        return -1;
+    }
+    SDL_ShowCursor(Windowed ? SDL_ENABLE : SDL_DISABLE);
+    for (int i = 0; i < SDL_NumJoysticks(); i++) OpenPad(i);
+    SettleKeyboardState();
+    return 0;
 }
 
 }  // namespace
@@ -240,15 +310,15 @@ int StartWindow() {
 int KitVirtualNow() { return VirtualClock; }
 
 int KitPadBits(const uint8_t buttons[10], int stick_x, int stick_y, int hat) {
-  int bits = 0;
-  if ((hat & KIT_HAT_DOWN) || stick_y > KIT_STICK_THRESHOLD) bits |= PAD_BIT_DOWN;
-  if ((hat & KIT_HAT_LEFT) || stick_x < -KIT_STICK_THRESHOLD) bits |= PAD_BIT_LEFT;
-  if ((hat & KIT_HAT_RIGHT) || stick_x > KIT_STICK_THRESHOLD) bits |= PAD_BIT_RIGHT;
-  if ((hat & KIT_HAT_UP) || stick_y < -KIT_STICK_THRESHOLD) bits |= PAD_BIT_UP;
-  for (int i = 0; i < 10; i++) {
-    if (buttons[i]) bits |= PAD_BIT_BUTTON1 << i;
-  }
-  return bits;
+    int bits = 0;
+    if ((hat & KIT_HAT_DOWN) || stick_y > KIT_STICK_THRESHOLD) bits |= PAD_BIT_DOWN;
+    if ((hat & KIT_HAT_LEFT) || stick_x < -KIT_STICK_THRESHOLD) bits |= PAD_BIT_LEFT;
+    if ((hat & KIT_HAT_RIGHT) || stick_x > KIT_STICK_THRESHOLD) bits |= PAD_BIT_RIGHT;
+    if ((hat & KIT_HAT_UP) || stick_y < -KIT_STICK_THRESHOLD) bits |= PAD_BIT_UP;
+    for (int i = 0; i < 10; i++) {
+        if (buttons[i]) bits |= PAD_BIT_BUTTON1 << i;
+    }
+    return bits;
 }
 
 // ---- Start, end, window ---------------------------------------------------
@@ -256,175 +326,170 @@ int KitPadBits(const uint8_t buttons[10], int stick_x, int stick_y, int hat) {
 int SetKitLogEnabled(int enabled) { return 0; }
 
 int ChangeWindowMode(int windowed) {
-  Windowed = windowed != 0;
-  return 0;
+    Windowed = windowed != 0;
+    return 0;
 }
 
 int SetScreenMode(int width, int height, int bits, int refresh) {
-  return width == KIT_SCREEN_WIDTH && height == KIT_SCREEN_HEIGHT ? 0 : -1;
+    return width == KIT_SCREEN_WIDTH && height == KIT_SCREEN_HEIGHT ? 0 : -1;
 }
 
 int SetMainWindowTitle(const char* title) {
-  if (title == nullptr) return -1;
-  std::snprintf(Title, sizeof Title, "%s", title);
-  if (Window) SDL_SetWindowTitle(Window, Title);
-  return 0;
+    if (title == nullptr) return -1;
+    std::snprintf(Title, sizeof Title, "%s", title);
+    if (Window) SDL_SetWindowTitle(Window, Title);
+    return 0;
 }
 
 int StartKit() {
-  if (Started) return 0;
-  KitResetDrawState();
-  ClearDrawTarget();
-  Quit = false;
-  CaptureWanted = false;
-  CaptureDone = false;
-  if (KitHeadlessMode) {
-    if (FailStart) return -1;
-  } else if (StartWindow() != 0) {
-    return -1;
-  }
-  KitTextStart();
-  KitAudioStart(!KitHeadlessMode);
-  Started = true;
-  return 0;
+    if (Started) return 0;
+    KitResetDrawState();
+    ClearDrawTarget();
+    Quit = false;
+    CaptureWanted = false;
+    CaptureDone = false;
+    if (KitHeadlessMode) {
+        if (FailStart) return -1;
+    } else if (StartWindow() != 0) {
+        return -1;
+    }
+    KitTextStart();
+    KitAudioStart(!KitHeadlessMode);
+    Started = true;
+    return 0;
 }
 
 int ShutdownKit() {
-  if (!Started) return -1;
-  KitAudioStop();
-  KitTextStop();
-  KitFreeAllImages();
-  if (!KitHeadlessMode) {
-    CloseWindow();
-    SDL_Quit();
-  }
-  Started = false;
-  return 0;
+    if (!Started) return -1;
+    KitAudioStop();
+    KitTextStop();
+    KitFreeAllImages();
+    if (!KitHeadlessMode) {
+        CloseWindow();
+        SDL_Quit();
+    }
+    Started = false;
+    return 0;
 }
 
 int SetRunWhenInactive(int run) {
-  // SDL keeps delivering frames to a window in the background, so the game
-  // runs on either way.
-  return 0;
+    // SDL keeps delivering frames to a window in the background, so the game
+    // runs on either way.
+    return 0;
 }
 
 int ProcessMessage() {
-  if (KitHeadlessMode) return FailMessages ? -1 : 0;
-  if (!Started) return -1;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT:
-        Quit = true;
-        break;
-      case SDL_JOYDEVICEADDED:
-        OpenPad(e.jdevice.which);
-        break;
-      case SDL_JOYDEVICEREMOVED:
-        for (Pad& p : Pads) {
-          if ((p.controller || p.joystick) && p.id == e.jdevice.which) ClosePad(&p);
+    if (KitHeadlessMode) return FailMessages ? -1 : 0;
+    if (!Started) return -1;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: Quit = true; break;
+        case SDL_JOYDEVICEADDED: OpenPad(e.jdevice.which); break;
+        case SDL_JOYDEVICEREMOVED:
+            for (Pad& p : Pads) {
+                if ((p.controller || p.joystick) && p.id == e.jdevice.which) ClosePad(&p);
+            }
+            break;
+        default: break;
         }
-        break;
-      default:
-        break;
     }
-  }
-  return Quit ? -1 : 0;
+    return Quit ? -1 : 0;
 }
 
 int FlipScreen() {
-  if (KitHeadlessMode) {
+    if (KitHeadlessMode) {
+        if (CaptureWanted) {
+            std::memcpy(Captured, KitBack, sizeof Captured);
+            CaptureWanted = false;
+            CaptureDone = true;
+        }
+        return 0;
+    }
+    if (!Started) return -1;
+    SDL_UpdateTexture(Screen, nullptr, KitBack, KIT_SCREEN_WIDTH * sizeof(uint32_t));
+    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(Renderer);
+    SDL_RenderCopy(Renderer, Screen, nullptr, nullptr);
     if (CaptureWanted) {
-      std::memcpy(Captured, KitBack, sizeof Captured);
-      CaptureWanted = false;
-      CaptureDone = true;
+        CaptureWanted = false;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(Renderer, &w, &h);
+        CaptureDone = w == KIT_SCREEN_WIDTH && h == KIT_SCREEN_HEIGHT &&
+                      SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_RGB888, Captured,
+                                           KIT_SCREEN_WIDTH * sizeof(uint32_t)) == 0;
+        if (CaptureDone) {
+            for (uint32_t& p : Captured) p &= 0xFFFFFF;
+        }
     }
+    SDL_RenderPresent(Renderer);
     return 0;
-  }
-  if (!Started) return -1;
-  SDL_UpdateTexture(Screen, nullptr, KitBack, KIT_SCREEN_WIDTH * sizeof(uint32_t));
-  SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
-  SDL_RenderClear(Renderer);
-  SDL_RenderCopy(Renderer, Screen, nullptr, nullptr);
-  if (CaptureWanted) {
-    CaptureWanted = false;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(Renderer, &w, &h);
-    CaptureDone = w == KIT_SCREEN_WIDTH && h == KIT_SCREEN_HEIGHT &&
-                  SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_RGB888, Captured,
-                                       KIT_SCREEN_WIDTH * sizeof(uint32_t)) == 0;
-    if (CaptureDone) {
-      for (uint32_t& p : Captured) p &= 0xFFFFFF;
-    }
-  }
-  SDL_RenderPresent(Renderer);
-  return 0;
 }
 
 void KitRequestFrameCapture() {
-  CaptureWanted = true;
-  CaptureDone = false;
+    CaptureWanted = true;
+    CaptureDone = false;
 }
 
 int KitGetCapturedFrame(uint32_t* out) {
-  if (!CaptureDone || out == nullptr) return -1;
-  std::memcpy(out, Captured, sizeof Captured);
-  return 0;
+    if (!CaptureDone || out == nullptr) return -1;
+    std::memcpy(out, Captured, sizeof Captured);
+    return 0;
 }
 
 // ---- Input, clock, date ---------------------------------------------------
 
 int IsKeyDown(int key_code) {
-  if (key_code < 0 || key_code >= KIT_KEY_CODE_COUNT) return 0;
-  if (KitHeadlessMode) return ScriptedKeys[key_code] ? 1 : 0;
-  if (!Started) return 0;
-  SDL_Scancode sc = ScancodeOf(key_code);
-  if (sc == SDL_SCANCODE_UNKNOWN) return 0;
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  if (keys[sc]) return 1;
-  // Some window systems report Ctrl only through the modifier state.
-  SDL_Keymod mods = SDL_GetModState();
-  if (key_code == KEY_LCONTROL && (mods & KMOD_LCTRL)) return 1;
-  if (key_code == KEY_RCONTROL && (mods & KMOD_RCTRL)) return 1;
-  return 0;
+    if (key_code < 0 || key_code >= KIT_KEY_CODE_COUNT) return 0;
+    if (KitHeadlessMode) return ScriptedKeys[key_code] ? 1 : 0;
+    if (!Started) return 0;
+    SDL_Scancode sc = ScancodeOf(key_code);
+    if (sc == SDL_SCANCODE_UNKNOWN) return 0;
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    if (keys[sc]) return 1;
+    // Some window systems report Ctrl only through the modifier state.
+    SDL_Keymod mods = SDL_GetModState();
+    if (key_code == KEY_LCONTROL && (mods & KMOD_LCTRL)) return 1;
+    if (key_code == KEY_RCONTROL && (mods & KMOD_RCTRL)) return 1;
+    return 0;
 }
 
 int GetPadState(int device) {
-  if (device == PAD_KEYBOARD) return KeyboardPadState();
-  if (device < 1 || device > 4) return 0;
-  if (KitHeadlessMode) return ScriptedPads[device];
-  if (!Started) return 0;
-  return JoypadState(Pads[device - 1]);
+    if (device == PAD_KEYBOARD) return KeyboardPadState();
+    if (device < 1 || device > 4) return 0;
+    if (KitHeadlessMode) return ScriptedPads[device];
+    if (!Started) return 0;
+    return JoypadState(Pads[device - 1]);
 }
 
 int GetMillisecondClock() {
-  if (KitHeadlessMode) {
-    int now = VirtualClock;
-    VirtualClock += ClockStep;
-    return now;
-  }
-  return (int)SDL_GetTicks();
+    if (KitHeadlessMode) {
+        int now = VirtualClock;
+        VirtualClock += ClockStep;
+        return now;
+    }
+    return (int)SDL_GetTicks();
 }
 
 int GetLocalDateTime(KitDateTime* out) {
-  if (out == nullptr) return -1;
-  if (KitHeadlessMode) {
-    if (DateFails) return -1;
-    *out = FixedDate;
+    if (out == nullptr) return -1;
+    if (KitHeadlessMode) {
+        if (DateFails) return -1;
+        *out = FixedDate;
+        return 0;
+    }
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == (std::time_t)-1 || localtime_r(&now, &local) == nullptr) return -1;
+    *out =
+        KitDateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
     return 0;
-  }
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  if (now == (std::time_t)-1 || localtime_r(&now, &local) == nullptr) return -1;
-  *out = KitDateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                     local.tm_hour,        local.tm_min,     local.tm_sec};
-  return 0;
 }
 
 // ---- Headless controls ----------------------------------------------------
 
 void KitSelectHeadless() {
-  if (!Started) KitHeadlessMode = true;
+    if (!Started) KitHeadlessMode = true;
 }
 
 int KitIsHeadless() { return KitHeadlessMode ? 1 : 0; }
@@ -434,22 +499,22 @@ void KitAdvanceClock(int ms) { VirtualClock += ms; }
 int KitPeekClock() { return VirtualClock; }
 
 void KitSetKeyDown(int key_code, int down) {
-  if (key_code >= 0 && key_code < KIT_KEY_CODE_COUNT) ScriptedKeys[key_code] = down ? 1 : 0;
+    if (key_code >= 0 && key_code < KIT_KEY_CODE_COUNT) ScriptedKeys[key_code] = down ? 1 : 0;
 }
 
 void KitReleaseAllKeys() {
-  std::memset(ScriptedKeys, 0, sizeof ScriptedKeys);
-  std::memset(ScriptedPads, 0, sizeof ScriptedPads);
+    std::memset(ScriptedKeys, 0, sizeof ScriptedKeys);
+    std::memset(ScriptedPads, 0, sizeof ScriptedPads);
 }
 
 void KitSetPadState(int device, int bits) {
-  if (device >= 1 && device <= 4) ScriptedPads[device] = bits;
+    if (device >= 1 && device <= 4) ScriptedPads[device] = bits;
 }
 
 void KitSetStartFailure(int fail) { FailStart = fail != 0; }
 void KitSetMessageFailure(int fail) { FailMessages = fail != 0; }
 
 void KitSetDateTime(const KitDateTime* when) {
-  DateFails = when == nullptr;
-  if (when) FixedDate = *when;
+    DateFails = when == nullptr;
+    if (when) FixedDate = *when;
 }

@@ -64,8 +64,8 @@ uint8_t* ReadWholeArchive(const char* path, uint32_t mask, uint64_t* size_out) {
 // Opens an archive for a single reader and reads only the directory entry
 // of index (entry_size bytes). Returns the open file with the entry count
 // and the file's size, or null after reporting the failure.
-FILE* OpenArchiveEntry(const char* path, uint32_t mask, int32_t index, uint8_t* entry,
-                       uint64_t entry_size, uint32_t* count, uint64_t* file_size) {
+FILE* OpenArchiveEntry(const char* path, uint32_t mask, int32_t index, uint8_t* entry, uint64_t entry_size,
+                       uint32_t* count, uint64_t* file_size) {
     FILE* file = OpenGameFile(path, "rb");
     if (!file) {
         FailLoad(path, "cannot be opened");
@@ -82,8 +82,7 @@ FILE* OpenArchiveEntry(const char* path, uint32_t mask, int32_t index, uint8_t* 
         if (index < 0 || static_cast<uint32_t>(index) >= *count ||
             ARCHIVE_HEADER_SIZE + entry_size * *count > *file_size)
             error = "index is not in the archive";
-        else if (!ReadAt(file, ARCHIVE_HEADER_SIZE + entry_size * static_cast<uint64_t>(index), entry,
-                         entry_size))
+        else if (!ReadAt(file, ARCHIVE_HEADER_SIZE + entry_size * static_cast<uint64_t>(index), entry, entry_size))
             error = "directory cannot be read";
     }
     if (!error) return file;
@@ -95,8 +94,7 @@ FILE* OpenArchiveEntry(const char* path, uint32_t mask, int32_t index, uint8_t* 
 // Reads size bytes of an entry's data at offset and closes the archive.
 // check is the entry's own check (null when it passed). Returns the buffer
 // (to be freed), or null after reporting the failure.
-uint8_t* ReadEntryData(FILE* file, const char* path, const char* check, uint64_t offset,
-                       uint64_t size) {
+uint8_t* ReadEntryData(FILE* file, const char* path, const char* check, uint64_t offset, uint64_t size) {
     uint8_t* data = nullptr;
     const char* error = check;
     if (!error) {
@@ -114,16 +112,14 @@ uint8_t* ReadEntryData(FILE* file, const char* path, const char* check, uint64_t
 // The entry count of an archive in memory, checked against the bytes (the
 // directory must fit) and the caller's handles (every entry needs one). On
 // a failure every handle is set to -1 and the load is reported.
-bool ReadArchiveCount(const uint8_t* archive, uint64_t archive_size, uint32_t mask,
-                      uint64_t entry_size, int32_t* handles, int32_t capacity, const char* name,
-                      uint32_t* count) {
+bool ReadArchiveCount(const uint8_t* archive, uint64_t archive_size, uint32_t mask, uint64_t entry_size,
+                      int32_t* handles, int32_t capacity, const char* name, uint32_t* count) {
     const char* error = nullptr;
     if (archive_size < ARCHIVE_HEADER_SIZE) {
         error = "header cannot be read";
     } else {
         *count = ReadLe32(archive) ^ mask;
-        if (ARCHIVE_HEADER_SIZE + entry_size * *count > archive_size)
-            error = "entry count does not fit the archive";
+        if (ARCHIVE_HEADER_SIZE + entry_size * *count > archive_size) error = "entry count does not fit the archive";
         else if (*count > static_cast<uint32_t>(capacity < 0 ? 0 : capacity))
             error = "more entries than the caller has room for";
     }
@@ -135,8 +131,8 @@ bool ReadArchiveCount(const uint8_t* archive, uint64_t archive_size, uint32_t ma
 
 // Unpacks an image whose packed bytes are in memory and hands it to the
 // kit. Returns the handle (the kit's -1 too), or -2 after reporting damage.
-int32_t MakeImage(const ImageEntry& e, const uint8_t* packed, const uint8_t* palette,
-                  uint64_t palette_size, int32_t row, const char* name) {
+int32_t MakeImage(const ImageEntry& e, const uint8_t* packed, const uint8_t* palette, uint64_t palette_size,
+                  int32_t row, const char* name) {
     const uint64_t out_size = RoundUp4(e.unpacked_size);
     uint8_t* bitmap = static_cast<uint8_t*>(std::calloc(out_size, 1));
     if (!bitmap) return FailLoad(name, "out of memory") - 1;
@@ -153,17 +149,14 @@ int32_t MakeImage(const ImageEntry& e, const uint8_t* packed, const uint8_t* pal
 
 }  // namespace
 
-int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int32_t index,
-                         int32_t palette_row) {
+int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int32_t index, int32_t palette_row) {
     uint8_t dir[IMAGE_DIR_ENTRY_SIZE];
     uint32_t count = 0;
     uint64_t file_size = 0;
-    FILE* file = OpenArchiveEntry(archive_path, MASK_IMAGE_HEADER, index, dir, sizeof dir, &count,
-                                  &file_size);
+    FILE* file = OpenArchiveEntry(archive_path, MASK_IMAGE_HEADER, index, dir, sizeof dir, &count, &file_size);
     if (!file) return -1;
     const ImageEntry e = DecodeImageEntry(dir, count, static_cast<uint32_t>(index));
-    uint8_t* packed = ReadEntryData(file, archive_path, CheckImageEntry(e, file_size), e.offset,
-                                    e.packed_size);
+    uint8_t* packed = ReadEntryData(file, archive_path, CheckImageEntry(e, file_size), e.offset, e.packed_size);
     if (!packed) return -1;
 
     // Only an 8-bit image needs its palette row, so only then is the
@@ -208,12 +201,11 @@ int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int
     return handle;
 }
 
-int32_t LoadImagesFromMemory(int32_t* handles, int32_t capacity, const uint8_t* archive,
-                             uint64_t archive_size, const uint8_t* palette, uint64_t palette_size,
-                             int32_t palette_row, const char* name) {
+int32_t LoadImagesFromMemory(int32_t* handles, int32_t capacity, const uint8_t* archive, uint64_t archive_size,
+                             const uint8_t* palette, uint64_t palette_size, int32_t palette_row, const char* name) {
     uint32_t count = 0;
-    if (!ReadArchiveCount(archive, archive_size, MASK_IMAGE_HEADER, IMAGE_DIR_ENTRY_SIZE, handles,
-                          capacity, name, &count))
+    if (!ReadArchiveCount(archive, archive_size, MASK_IMAGE_HEADER, IMAGE_DIR_ENTRY_SIZE, handles, capacity, name,
+                          &count))
         return -1;
     for (uint32_t i = 0; i < count; ++i) {
         const ImageEntry e = DecodeImageEntry(archive + ImageDataStart(i), count, i);
@@ -233,8 +225,8 @@ int32_t LoadImagesFromMemory(int32_t* handles, int32_t capacity, const uint8_t* 
     return static_cast<int32_t>(count);
 }
 
-int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archive_path,
-                          const char* palette_path, int32_t palette_row) {
+int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archive_path, const char* palette_path,
+                          int32_t palette_row) {
     uint64_t size = 0;
     uint8_t* archive = ReadWholeArchive(archive_path, MASK_IMAGE_HEADER, &size);
     if (!archive) {
@@ -260,8 +252,8 @@ int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archiv
         ClearHandles(handles, 0, capacity);
         return FailLoad(palette_path, palette ? "palette file is too large" : "out of memory");
     }
-    int32_t result = LoadImagesFromMemory(handles, capacity, archive, size, palette, palette_size,
-                                          palette_row, archive_path);
+    int32_t result =
+        LoadImagesFromMemory(handles, capacity, archive, size, palette, palette_size, palette_row, archive_path);
     std::free(palette);
     std::free(archive);
     return result;
@@ -271,13 +263,11 @@ int32_t LoadArchiveSound(const char* archive_path, int32_t index) {
     uint8_t dir[SOUND_DIR_ENTRY_SIZE];
     uint32_t count = 0;
     uint64_t file_size = 0;
-    FILE* file = OpenArchiveEntry(archive_path, MASK_SOUND_HEADER, index, dir, sizeof dir, &count,
-                                  &file_size);
+    FILE* file = OpenArchiveEntry(archive_path, MASK_SOUND_HEADER, index, dir, sizeof dir, &count, &file_size);
     if (!file) return -1;
     const SoundEntry e = DecodeSoundEntry(dir, count, static_cast<uint32_t>(index));
     // The data is stored as whole words; the kit is given the exact size.
-    uint8_t* data = ReadEntryData(file, archive_path, CheckSoundEntry(e, file_size), e.offset,
-                                  RoundUp4(e.size));
+    uint8_t* data = ReadEntryData(file, archive_path, CheckSoundEntry(e, file_size), e.offset, RoundUp4(e.size));
     if (!data) return -1;
     FinishWave(data, e.size);
     int handle = CreateSoundFromMemory(data, static_cast<int>(e.size), -1);
@@ -285,11 +275,11 @@ int32_t LoadArchiveSound(const char* archive_path, int32_t index) {
     return handle;
 }
 
-int32_t LoadSoundsFromMemory(int32_t* handles, int32_t capacity, const uint8_t* archive,
-                             uint64_t archive_size, const char* name) {
+int32_t LoadSoundsFromMemory(int32_t* handles, int32_t capacity, const uint8_t* archive, uint64_t archive_size,
+                             const char* name) {
     uint32_t count = 0;
-    if (!ReadArchiveCount(archive, archive_size, MASK_SOUND_HEADER, SOUND_DIR_ENTRY_SIZE, handles,
-                          capacity, name, &count))
+    if (!ReadArchiveCount(archive, archive_size, MASK_SOUND_HEADER, SOUND_DIR_ENTRY_SIZE, handles, capacity, name,
+                          &count))
         return -1;
     for (uint32_t i = 0; i < count; ++i) {
         const SoundEntry e = DecodeSoundEntry(archive + SoundDataStart(i), count, i);
@@ -348,8 +338,7 @@ int32_t LoadMaskedWordTable(int16_t* words, const char* path, int32_t frame_coun
     uint8_t* bytes = static_cast<uint8_t*>(std::malloc(wanted ? wanted : 1));
     uint64_t got = bytes ? std::fread(bytes, 1, wanted, file) : 0;
     std::fclose(file);
-    if (got < wanted)
-        std::fprintf(stderr, "%s: box table is short; the frames past its end are left empty\n", path);
+    if (got < wanted) std::fprintf(stderr, "%s: box table is short; the frames past its end are left empty\n", path);
     DecodeMaskedWordTable(words, frame_count, bytes, got);
     std::free(bytes);
     return 0;

@@ -12,14 +12,13 @@
 
 // One image of an archive with the given palette row; the kit image handle,
 // or -1. A kit that cannot make the image gives -1 without an exit code.
-int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int32_t index,
-                         int32_t palette_row);
+int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int32_t index, int32_t palette_row);
 
 // Every image of an archive, all with the same palette row, into
 // handles[0..N-1]; capacity is the length of handles. Returns N, or -1 on
 // failure, when every handle that was not filled is set to -1.
-int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archive_path,
-                          const char* palette_path, int32_t palette_row);
+int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archive_path, const char* palette_path,
+                          int32_t palette_row);
 
 // One sound of an archive; the kit sound handle, or -1.
 int32_t LoadArchiveSound(const char* archive_path, int32_t index);
@@ -35,10 +34,9 @@ int32_t LoadMaskedWordTable(int16_t* words, const char* path, int32_t frame_coun
 // The reading core of the two load-all readers, on archive bytes in memory,
 // with the image or sound creation done by the kit. Used by the readers and
 // the fuzz targets. name is only used in the stderr line.
-int32_t LoadImagesFromMemory(int32_t* handles, int32_t capacity, const uint8_t* archive,
-                             uint64_t archive_size, const uint8_t* palette, uint64_t palette_size,
-                             int32_t palette_row, const char* name);
-int32_t LoadSoundsFromMemory(int32_t* handles, int32_t capacity, const uint8_t* archive,
-                             uint64_t archive_size, const char* name);
+int32_t LoadImagesFromMemory(int32_t* handles, int32_t capacity, const uint8_t* archive, uint64_t archive_size,
+                             const uint8_t* palette, uint64_t palette_size, int32_t palette_row, const char* name);
+int32_t LoadSoundsFromMemory(int32_t* handles, int32_t capacity, const uint8_t* archive, uint64_t archive_size,
+                             const char* name);
 // Box-table words from bytes in memory.
 void DecodeMaskedWordTable(int16_t* words, int32_t frame_count, const uint8_t* data, uint64_t size);

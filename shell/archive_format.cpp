@@ -35,8 +35,7 @@ SoundEntry DecodeSoundEntry(const uint8_t* p, uint32_t count, uint32_t index) {
     return e;
 }
 
-const char* UnpackImage(const uint8_t* packed, uint32_t packed_size, uint32_t marker, uint8_t* out,
-                        uint64_t out_size) {
+const char* UnpackImage(const uint8_t* packed, uint32_t packed_size, uint32_t marker, uint8_t* out, uint64_t out_size) {
     const uint32_t words = packed_size / 4;
     const uint64_t out_words = out_size / 4;
     uint64_t w = 0;
@@ -61,16 +60,15 @@ bool BitmapNeedsPalette(const uint8_t* bitmap, uint32_t unpacked_size) {
     return unpacked_size > BITMAP_BPP_OFFSET && bitmap[BITMAP_BPP_OFFSET] == 8;
 }
 
-const char* FinishBitmap(uint8_t* bitmap, uint32_t unpacked_size, const uint8_t* palette,
-                         uint64_t palette_size, int32_t row) {
+const char* FinishBitmap(uint8_t* bitmap, uint32_t unpacked_size, const uint8_t* palette, uint64_t palette_size,
+                         int32_t row) {
     if (unpacked_size < BITMAP_MIN_SIZE) return "image is too small to be a bitmap";
     bitmap[0] = 'B';
     bitmap[1] = 'M';
     if (!BitmapNeedsPalette(bitmap, unpacked_size)) return nullptr;
     if (unpacked_size < PALETTE_BITMAP_OFFSET + PALETTE_ROW_SIZE)
         return "8-bit image is too small for its colour table";
-    if (row < 0 || !palette ||
-        (static_cast<uint64_t>(row) + 1) * PALETTE_ROW_SIZE > palette_size)
+    if (row < 0 || !palette || (static_cast<uint64_t>(row) + 1) * PALETTE_ROW_SIZE > palette_size)
         return "palette row is not in the palette file";
     std::memcpy(bitmap + PALETTE_BITMAP_OFFSET, palette + static_cast<uint64_t>(row) * PALETTE_ROW_SIZE,
                 PALETTE_ROW_SIZE);

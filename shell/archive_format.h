@@ -21,7 +21,7 @@ constexpr size_t PALETTE_ROW_SIZE = 1024;
 constexpr size_t PALETTE_BITMAP_OFFSET = 53;
 constexpr size_t PALETTE_FILE_LIMIT = 12800;  // the load-all reader takes palettes below this
 constexpr size_t BITMAP_BPP_OFFSET = 28;
-constexpr size_t BITMAP_MIN_SIZE = 54;        // file and info headers of a bitmap
+constexpr size_t BITMAP_MIN_SIZE = 54;  // file and info headers of a bitmap
 // No image of the game comes near this; a larger claim is a damaged entry.
 constexpr uint32_t IMAGE_MAX_UNPACKED = 64u << 20;
 
@@ -42,8 +42,8 @@ struct SoundEntry {
 };
 
 inline uint32_t ReadLe32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
 }
 inline void WriteLe32(uint8_t* p, uint32_t v) {
     p[0] = static_cast<uint8_t>(v);
@@ -60,12 +60,8 @@ const char* CheckImageEntry(const ImageEntry& entry, uint64_t file_size);
 const char* CheckSoundEntry(const SoundEntry& entry, uint64_t file_size);
 
 // Offset where the directory of an archive with count entries ends.
-inline uint64_t ImageDataStart(uint64_t count) {
-    return ARCHIVE_HEADER_SIZE + IMAGE_DIR_ENTRY_SIZE * count;
-}
-inline uint64_t SoundDataStart(uint64_t count) {
-    return ARCHIVE_HEADER_SIZE + SOUND_DIR_ENTRY_SIZE * count;
-}
+inline uint64_t ImageDataStart(uint64_t count) { return ARCHIVE_HEADER_SIZE + IMAGE_DIR_ENTRY_SIZE * count; }
+inline uint64_t SoundDataStart(uint64_t count) { return ARCHIVE_HEADER_SIZE + SOUND_DIR_ENTRY_SIZE * count; }
 
 // Unmasks directory entry `index` of an archive of `count` entries from its
 // bytes (16 for images, 8 for sounds). Entry 0's offset is not taken from
@@ -77,14 +73,13 @@ SoundEntry DecodeSoundEntry(const uint8_t* entry, uint32_t count, uint32_t index
 // into out, which has RoundUp4(unpacked_size) bytes and is zero-filled.
 // A run marker is followed by a count and a value. Returns nullptr or the
 // reason the data is damaged (a cut-off run, output past the buffer).
-const char* UnpackImage(const uint8_t* packed, uint32_t packed_size, uint32_t marker, uint8_t* out,
-                        uint64_t out_size);
+const char* UnpackImage(const uint8_t* packed, uint32_t packed_size, uint32_t marker, uint8_t* out, uint64_t out_size);
 
 // Makes an unpacked bitmap ready for the kit: writes the "BM" tag and, for
 // an 8-bit bitmap, copies palette row `row` over it from offset 53. palette
 // may be null when none was read. Returns nullptr or the reason it failed.
-const char* FinishBitmap(uint8_t* bitmap, uint32_t unpacked_size, const uint8_t* palette,
-                         uint64_t palette_size, int32_t row);
+const char* FinishBitmap(uint8_t* bitmap, uint32_t unpacked_size, const uint8_t* palette, uint64_t palette_size,
+                         int32_t row);
 
 // True when the unpacked bitmap is 8-bit and so needs a palette row.
 bool BitmapNeedsPalette(const uint8_t* bitmap, uint32_t unpacked_size);

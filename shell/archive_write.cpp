@@ -56,8 +56,7 @@ void BuildImageArchive(const std::vector<ByteBuffer>& bitmaps, ByteBuffer* out) 
     const uint32_t count = static_cast<uint32_t>(bitmaps.size());
     std::vector<ByteBuffer> packed(count);
     std::vector<uint32_t> markers(count);
-    for (uint32_t i = 0; i < count; ++i)
-        markers[i] = PackImageData(bitmaps[i].data(), bitmaps[i].size(), &packed[i]);
+    for (uint32_t i = 0; i < count; ++i) markers[i] = PackImageData(bitmaps[i].data(), bitmaps[i].size(), &packed[i]);
 
     out->assign(ImageDataStart(count), 0);
     uint32_t offset = static_cast<uint32_t>(ImageDataStart(count));
@@ -85,7 +84,8 @@ void BuildSoundArchive(const std::vector<ByteBuffer>& waves, ByteBuffer* out) {
     }
     for (uint32_t i = 0; i < count; ++i) {
         const ByteBuffer& w = waves[i];
-        for (size_t k = 0; k < RoundUp4(w.size()) / 4; ++k) PushWord(out, WordAt(w.data(), w.size(), k) ^ MASK_SOUND_DATA);
+        for (size_t k = 0; k < RoundUp4(w.size()) / 4; ++k)
+            PushWord(out, WordAt(w.data(), w.size(), k) ^ MASK_SOUND_DATA);
     }
     WriteArchiveHeader(out, count, MASK_SOUND_HEADER);
 }
@@ -112,8 +112,8 @@ void PutLe16(uint8_t* p, uint16_t v) {
 }
 
 // File header and info header of a bitmap whose pixel data starts at data_offset.
-void PutBitmapHeaders(ByteBuffer* out, int32_t width, int32_t height, uint16_t bpp,
-                      uint32_t data_offset, uint32_t image_size, uint32_t colours) {
+void PutBitmapHeaders(ByteBuffer* out, int32_t width, int32_t height, uint16_t bpp, uint32_t data_offset,
+                      uint32_t image_size, uint32_t colours) {
     out->assign(data_offset, 0);
     uint8_t* h = out->data();
     h[0] = 'B';
@@ -133,8 +133,7 @@ void PutBitmapHeaders(ByteBuffer* out, int32_t width, int32_t height, uint16_t b
 
 }  // namespace
 
-void BuildBitmap8(int32_t width, int32_t height, const uint8_t* pixels, const uint8_t colours[1024],
-                  ByteBuffer* out) {
+void BuildBitmap8(int32_t width, int32_t height, const uint8_t* pixels, const uint8_t colours[1024], ByteBuffer* out) {
     const uint32_t stride = (static_cast<uint32_t>(width) + 3) & ~3u;
     const uint32_t offset = 54 + 1024;
     PutBitmapHeaders(out, width, height, 8, offset, stride * height, 256);
@@ -168,8 +167,8 @@ void BuildWave(const int16_t* samples, size_t count, int32_t rate, ByteBuffer* o
     WriteLe32(h + 4, 36 + data_size);
     std::memcpy(h + 8, "WAVEfmt ", 8);
     WriteLe32(h + 16, 16);
-    PutLe16(h + 20, 1);   // PCM
-    PutLe16(h + 22, 1);   // mono
+    PutLe16(h + 20, 1);  // PCM
+    PutLe16(h + 22, 1);  // mono
     WriteLe32(h + 24, static_cast<uint32_t>(rate));
     WriteLe32(h + 28, static_cast<uint32_t>(rate) * 2);
     PutLe16(h + 32, 2);

@@ -31,8 +31,7 @@ void BuildPaletteRow(const uint8_t colours[1024], uint8_t row[1024]);
 // Bitmap and wave files for the packer's inputs and the placeholder data.
 // An 8-bit bitmap (bottom-up, 256-colour table of blue, green, red, spare)
 // from width x height colour indexes given top row first.
-void BuildBitmap8(int32_t width, int32_t height, const uint8_t* pixels, const uint8_t colours[1024],
-                  ByteBuffer* out);
+void BuildBitmap8(int32_t width, int32_t height, const uint8_t* pixels, const uint8_t colours[1024], ByteBuffer* out);
 // A 24-bit bitmap from 0x00RRGGBB pixels given top row first.
 void BuildBitmap24(int32_t width, int32_t height, const uint32_t* pixels, ByteBuffer* out);
 // A mono 16-bit PCM wave file.

@@ -125,16 +125,15 @@ int32_t ScaleValue(int32_t v, int32_t percent) {
 int32_t Sign(int32_t v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 
 void DrawLineInclusive(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
-    DrawLineSegment(x1, y1, Nudge(x2, SignOfDifference(x2, x1)), Nudge(y2, SignOfDifference(y2, y1)),
-                    colour, 1);
+    DrawLineSegment(x1, y1, Nudge(x2, SignOfDifference(x2, x1)), Nudge(y2, SignOfDifference(y2, y1)), colour, 1);
 }
 
 void DrawBoxInclusive(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour, int32_t fill) {
     DrawRect(x1, y1, Nudge(x2, 1), Nudge(y2, 1), colour, fill);
 }
 
-void DrawQuadImage(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
-                   int32_t x4, int32_t y4, int32_t image, int32_t transparent) {
+void DrawQuadImage(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4,
+                   int32_t image, int32_t transparent) {
     // The kit leaves out the far edge; widen by one pixel on that side so the
     // given corner pixels are drawn.
     if (x1 < x2) {
@@ -149,15 +148,12 @@ void DrawQuadImage(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, i
     DrawImageWarped(x1, y1, x2, y2, x3, y3, x4, y4, image, transparent);
 }
 
-void DrawImageAt(int32_t x, int32_t y, int32_t image, int32_t transparent) {
-    DrawImage(x, y, image, transparent);
-}
+void DrawImageAt(int32_t x, int32_t y, int32_t image, int32_t transparent) { DrawImage(x, y, image, transparent); }
 
-void DrawTriangleInclusive(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
-                           uint32_t colour, int32_t fill) {
+void DrawTriangleInclusive(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, uint32_t colour,
+                           int32_t fill) {
     DrawTriangleShape(x1, y1, Nudge(x2, SignOfDifference(x2, x1)), Nudge(y2, SignOfDifference(y2, y1)),
-                      Nudge(x3, SignOfDifference(x3, x1)), Nudge(y3, SignOfDifference(y3, y1)), colour,
-                      fill);
+                      Nudge(x3, SignOfDifference(x3, x1)), Nudge(y3, SignOfDifference(y3, y1)), colour, fill);
 }
 
 void DrawImageRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t image, int32_t transparent) {
@@ -165,25 +161,17 @@ void DrawImageRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t image, in
     DrawImageWarped(x, y, right, y, right, bottom, x, bottom, image, transparent);
 }
 
-void DrawImageRectMirrored(int32_t x, int32_t y, int32_t w, int32_t h, int32_t image,
-                           int32_t transparent) {
+void DrawImageRectMirrored(int32_t x, int32_t y, int32_t w, int32_t h, int32_t image, int32_t transparent) {
     int32_t left = Nudge(Nudge(x, -(int64_t)w), -1), bottom = Nudge(Nudge(y, h), -1);
     DrawImageWarped(x, y, left, y, left, bottom, x, bottom, image, transparent);
 }
 
 void SetBlendKind(int32_t kind, int32_t value) {
     switch (kind) {
-        case BLEND_NONE:
-            SetBlend(KIT_BLEND_NONE, 255);
-            break;
-        case BLEND_ALPHA:
-            SetBlend(KIT_BLEND_ALPHA, value & 0xFF);
-            break;
-        case BLEND_ADD:
-            SetBlend(KIT_BLEND_ADD, value & 0xFF);
-            break;
-        default:
-            break;
+    case BLEND_NONE: SetBlend(KIT_BLEND_NONE, 255); break;
+    case BLEND_ALPHA: SetBlend(KIT_BLEND_ALPHA, value & 0xFF); break;
+    case BLEND_ADD: SetBlend(KIT_BLEND_ADD, value & 0xFF); break;
+    default: break;
     }
 }
 

@@ -21,9 +21,9 @@ enum MusicTrack : int32_t {
     MUSIC_STOP = 0,
     MUSIC_TITLE = 1,
     MUSIC_SELECT = 2,
-    MUSIC_FIGHT = 3,       // + 0..23
-    MUSIC_WIN = 27,        // + 0..13
-    MUSIC_LAST = 41,       // + 0..13
+    MUSIC_FIGHT = 3,  // + 0..23
+    MUSIC_WIN = 27,   // + 0..13
+    MUSIC_LAST = 41,  // + 0..13
     MUSIC_CONTINUE = 55,
     MUSIC_GAMEOVER = 56,
     MUSIC_END = 57,
@@ -48,14 +48,13 @@ constexpr int32_t VOLUME_GROUP_MUSIC = 25;
 void DrawLineInclusive(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour);
 void DrawBoxInclusive(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour, int32_t fill);
 // Corners clockwise from the image's top-left; right-to-left corners mirror it.
-void DrawQuadImage(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
-                   int32_t x4, int32_t y4, int32_t image, int32_t transparent);
+void DrawQuadImage(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4,
+                   int32_t image, int32_t transparent);
 void DrawImageAt(int32_t x, int32_t y, int32_t image, int32_t transparent);
-void DrawTriangleInclusive(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
-                           uint32_t colour, int32_t fill);
+void DrawTriangleInclusive(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, uint32_t colour,
+                           int32_t fill);
 void DrawImageRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t image, int32_t transparent);
-void DrawImageRectMirrored(int32_t x, int32_t y, int32_t w, int32_t h, int32_t image,
-                           int32_t transparent);
+void DrawImageRectMirrored(int32_t x, int32_t y, int32_t w, int32_t h, int32_t image, int32_t transparent);
 void SetBlendKind(int32_t kind, int32_t value);
 void SetDrawTint(int32_t r, int32_t g, int32_t b);
 uint32_t MakeRgb(int32_t r, int32_t g, int32_t b);

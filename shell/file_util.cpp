@@ -1,7 +1,8 @@
 #include "shell/file_util.h"
 
-#include <cstring>
 #include <unistd.h>
+
+#include <cstring>
 
 bool ToHostPath(const char* game_path, char* out, size_t size) {
     size_t n = std::strlen(game_path);

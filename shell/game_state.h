@@ -49,47 +49,47 @@ constexpr int FLAG_FIGHTER = 10;       // + fighter id 0..21
 constexpr int FLAG_STAGE = 32;         // + stage id 0..23
 constexpr int FLAG_CLEARED = 56;       // + fighter id 0..21
 
-constexpr int SLOT_INPUT_LINES = 14;   // every input array has one entry per input line
+constexpr int SLOT_INPUT_LINES = 14;  // every input array has one entry per input line
 constexpr int FUNCTION_KEY_COUNT = 12;
 constexpr int LADDER_SIZE = 21;
 constexpr int HISTORY_SIZE = 20;
 
 // One side's menu input and match choices; each battle fighter points here.
 struct PlayerSlot {
-    uint8_t side;                              // 0 or 1
+    uint8_t side;  // 0 or 1
     int16_t held[SLOT_INPUT_LINES];
     int16_t held_prev[SLOT_INPUT_LINES];
     int16_t pressed[SLOT_INPUT_LINES];
     int16_t press_timer5[SLOT_INPUT_LINES];
-    int16_t press_timer3[SLOT_INPUT_LINES];    // always 0 in a slot
-    uint16_t hold_frames[SLOT_INPUT_LINES];    // always 0 in a slot
+    int16_t press_timer3[SLOT_INPUT_LINES];  // always 0 in a slot
+    uint16_t hold_frames[SLOT_INPUT_LINES];  // always 0 in a slot
     uint16_t spare;
-    uint8_t cpu;                               // 1 = computer-controlled side
-    uint8_t colour;                            // colour variant 0..3 = palette row
-    int32_t fighter_id;                        // 0..21
+    uint8_t cpu;         // 1 = computer-controlled side
+    uint8_t colour;      // colour variant 0..3 = palette row
+    int32_t fighter_id;  // 0..21
 };
 
 struct GameState {
-    int32_t exit_code;        // ExitCode
+    int32_t exit_code;  // ExitCode
     int32_t frame_count;
     int32_t last_frame_time;
     int32_t fps;
     int32_t fps_frame_mark;
     int32_t fps_time_mark;
-    int32_t fade;             // 0..25
+    int32_t fade;  // 0..25
     int32_t music_on;
     int32_t sound_on;
     int32_t draw_hold;
     int32_t draw_override;
     int32_t spare;
-    int32_t scene;            // SceneId; written only by ChangeScene
+    int32_t scene;  // SceneId; written only by ChangeScene
     int32_t phase;
     int32_t phase_counter;
     uint8_t fkey_held[FUNCTION_KEY_COUNT];
     uint8_t fkey_prev[FUNCTION_KEY_COUNT];
     uint8_t fkey_pressed[FUNCTION_KEY_COUNT];
     uint8_t flags[FLAG_COUNT];
-    int32_t game_mode;        // GameMode
+    int32_t game_mode;  // GameMode
     uint8_t ladder_pos;
     int32_t ladder[LADDER_SIZE];  // fighter ids, 21 = no entry
     int32_t spare2;

@@ -15,8 +15,8 @@ enum InputLine : int32_t {
     INPUT_C = 6,
     INPUT_D = 7,
     INPUT_PAUSE = 8,
-    INPUT_SPARE = 9,      // tenth configurable button; nothing reads it
-    INPUT_FORWARD = 10,   // lines 10..13 are derived in battle, always 0 in a slot
+    INPUT_SPARE = 9,     // tenth configurable button; nothing reads it
+    INPUT_FORWARD = 10,  // lines 10..13 are derived in battle, always 0 in a slot
     INPUT_BACK = 11,
     INPUT_NEUTRAL = 12,
     INPUT_BC = 13,

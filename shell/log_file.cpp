@@ -30,8 +30,7 @@ const char* ExitMessage(int32_t exit_code) {
         return "\x8b\xad\x90\xa7\x8f\x49\x97\xb9\x82\xb5\x82\xdc\x82\xb5\x82\xbd\x81\x42\n";
     case 6:  // 正常に終了しました。
         return "\x90\xb3\x8f\xed\x82\xc9\x8f\x49\x97\xb9\x82\xb5\x82\xdc\x82\xb5\x82\xbd\x81\x42\n";
-    default:
-        return "";
+    default: return "";
     }
 }
 
@@ -42,8 +41,8 @@ size_t BuildLogLine(int32_t exit_code, const LogDateTime* when, char* out, size_
     int used = 0;
     if (when) {
         // The date ends in a full-width "＞" (Shift JIS 81 84).
-        used = std::snprintf(out, size, "%04d/%02d/%02d %02d:%02d:%02d\x81\x84", when->year,
-                             when->month, when->day, when->hour, when->minute, when->second);
+        used = std::snprintf(out, size, "%04d/%02d/%02d %02d:%02d:%02d\x81\x84", when->year, when->month, when->day,
+                             when->hour, when->minute, when->second);
         if (used < 0) used = 0;
         if (static_cast<size_t>(used) >= size) used = static_cast<int>(size - 1);
     }

@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr int32_t DEFAULT_MASKS[INPUT_CONFIG_LINES] = {0x8,  0x1,  0x2,  0x4,    0x10,
-                                                       0x20, 0x40, 0x80, 0x1000, 0x2000};
+constexpr int32_t DEFAULT_MASKS[INPUT_CONFIG_LINES] = {0x8, 0x1, 0x2, 0x4, 0x10, 0x20, 0x40, 0x80, 0x1000, 0x2000};
 constexpr int32_t DEFAULT_DEVICES[2] = {PAD_KEYBOARD, 1};
 
 // Offsets of the sections of the settings file.
@@ -47,9 +46,7 @@ uint8_t SettingMax(int index) {
     return 255;
 }
 
-bool IsValidDevice(int32_t device) {
-    return (device >= 1 && device <= 4) || device == PAD_KEYBOARD;
-}
+bool IsValidDevice(int32_t device) { return (device >= 1 && device <= 4) || device == PAD_KEYBOARD; }
 
 // Reads the whole file, or returns false when it cannot be opened.
 bool ReadFileBytes(const char* path, std::vector<uint8_t>* bytes, size_t limit) {
@@ -66,10 +63,9 @@ bool ReadFileBytes(const char* path, std::vector<uint8_t>* bytes, size_t limit) 
 
 void SetDefaultFlags(uint8_t* flags) {
     std::memset(flags, 0, FLAG_COUNT);
-    const int set[] = {FLAG_TITLE_ENTRY + 1, FLAG_TITLE_ENTRY + 2, FLAG_TITLE_ENTRY + 3,
-                       FLAG_TITLE_ENTRY + 4, FLAG_TITLE_ENTRY + 5, FLAG_TITLE_ENTRY + 8,
-                       FLAG_FIGHTER + 0,     FLAG_FIGHTER + 4,     FLAG_FIGHTER + 8,
-                       FLAG_STAGE + 2};
+    const int set[] = {FLAG_TITLE_ENTRY + 1, FLAG_TITLE_ENTRY + 2, FLAG_TITLE_ENTRY + 3, FLAG_TITLE_ENTRY + 4,
+                       FLAG_TITLE_ENTRY + 5, FLAG_TITLE_ENTRY + 8, FLAG_FIGHTER + 0,     FLAG_FIGHTER + 4,
+                       FLAG_FIGHTER + 8,     FLAG_STAGE + 2};
     for (int f : set) flags[f] = 1;
 }
 
@@ -86,8 +82,7 @@ int ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, Settings
     int replaced = 0;
     SetDefaultSettings(settings);
     if (size >= FLAGS_END) {
-        for (int i = 0; i < FLAG_COUNT; ++i)
-            flags[i] = (data[i] & FLAG_FIELD_MASK) == FLAG_FIELD_SET ? 1 : 0;
+        for (int i = 0; i < FLAG_COUNT; ++i) flags[i] = (data[i] & FLAG_FIELD_MASK) == FLAG_FIELD_SET ? 1 : 0;
     } else {
         SetDefaultFlags(flags);
     }
@@ -122,8 +117,7 @@ void ParsePlayRecordFile(const uint8_t* data, size_t size, PlayRecord* record) {
     std::memcpy(record, data, sizeof *record);
 }
 
-void BuildSettingsFile(const uint8_t* flags, const SettingsRecord* settings,
-                       uint8_t out[SETTINGS_FILE_SIZE]) {
+void BuildSettingsFile(const uint8_t* flags, const SettingsRecord* settings, uint8_t out[SETTINGS_FILE_SIZE]) {
     for (int i = 0; i < FLAG_COUNT; ++i) {
         uint8_t noise = static_cast<uint8_t>(GameRandom() & 0xFF);
         noise &= static_cast<uint8_t>(~FLAG_FIELD_MASK);
@@ -136,20 +130,20 @@ void LoadSettingsAndRecord(GameState* game) {
     std::vector<uint8_t> bytes;
     if (ReadFileBytes(SETTINGS_FILE_PATH, &bytes, SETTINGS_FILE_SIZE)) {
         if (bytes.size() < SETTINGS_FILE_SIZE)
-            std::fprintf(stderr, "%s: only %zu of %d bytes; the missing part takes its defaults\n",
-                         SETTINGS_FILE_PATH, bytes.size(), SETTINGS_FILE_SIZE);
+            std::fprintf(stderr, "%s: only %zu of %d bytes; the missing part takes its defaults\n", SETTINGS_FILE_PATH,
+                         bytes.size(), SETTINGS_FILE_SIZE);
         const int replaced = ParseSettingsFile(bytes.data(), bytes.size(), game->flags, &game->settings);
         if (replaced > 0)
-            std::fprintf(stderr, "%s: %d stored values out of range take their defaults\n",
-                         SETTINGS_FILE_PATH, replaced);
+            std::fprintf(stderr, "%s: %d stored values out of range take their defaults\n", SETTINGS_FILE_PATH,
+                         replaced);
     } else {
         SetDefaultFlags(game->flags);
         SetDefaultSettings(&game->settings);
     }
     if (ReadFileBytes(PLAY_RECORD_FILE_PATH, &bytes, PLAY_RECORD_FILE_SIZE)) {
         if (bytes.size() != PLAY_RECORD_FILE_SIZE)
-            std::fprintf(stderr, "%s: %zu bytes instead of %d; starting an empty play record\n",
-                         PLAY_RECORD_FILE_PATH, bytes.size(), PLAY_RECORD_FILE_SIZE);
+            std::fprintf(stderr, "%s: %zu bytes instead of %d; starting an empty play record\n", PLAY_RECORD_FILE_PATH,
+                         bytes.size(), PLAY_RECORD_FILE_SIZE);
         ParsePlayRecordFile(bytes.data(), bytes.size(), &game->record);
     } else {
         SetDefaultPlayRecord(&game->record);

@@ -11,18 +11,18 @@ static_assert(std::endian::native == std::endian::little,
 
 // Index of each byte of SettingsRecord::values.
 enum SettingIndex : int {
-    SETTING_DIFFICULTY = 0,          // 0..2, default 1
-    SETTING_ROUNDS = 1,              // 0..2 (rounds to win minus 1), default 1
-    SETTING_SPARE_SWITCH = 2,        // 0..1
-    SETTING_REDUCED_EFFECTS = 3,     // 0..1
-    SETTING_VOICE_VOLUME = 4,        // + fighter id 0..21: 0..10, default 5
-    SETTING_EXTRA_VOICE_VOLUME = 26, // 0..10
-    SETTING_ANNOUNCER_VOLUME = 27,   // 0..10
-    SETTING_SE_VOLUME = 28,          // 0..10
-    SETTING_MUSIC_VOLUME = 29,       // 0..10
-    SETTING_ANNOUNCER = 30,          // 0..18 (18 = random), default 10
-    SETTING_CPU_LEARNING = 31,       // 0..1
-    SETTING_EXTRA_SELECT = 32,       // 0..1
+    SETTING_DIFFICULTY = 0,           // 0..2, default 1
+    SETTING_ROUNDS = 1,               // 0..2 (rounds to win minus 1), default 1
+    SETTING_SPARE_SWITCH = 2,         // 0..1
+    SETTING_REDUCED_EFFECTS = 3,      // 0..1
+    SETTING_VOICE_VOLUME = 4,         // + fighter id 0..21: 0..10, default 5
+    SETTING_EXTRA_VOICE_VOLUME = 26,  // 0..10
+    SETTING_ANNOUNCER_VOLUME = 27,    // 0..10
+    SETTING_SE_VOLUME = 28,           // 0..10
+    SETTING_MUSIC_VOLUME = 29,        // 0..10
+    SETTING_ANNOUNCER = 30,           // 0..18 (18 = random), default 10
+    SETTING_CPU_LEARNING = 31,        // 0..1
+    SETTING_EXTRA_SELECT = 32,        // 0..1
     // 33..35 carry no meaning but are kept as stored.
 };
 
@@ -31,8 +31,8 @@ constexpr int INPUT_CONFIG_LINES = 10;  // configurable input lines 0..9
 
 // One side's input device and the pad-state mask of each configurable line.
 struct InputConfig {
-    int32_t device;                       // 1..4 joypad, 0x1000 keyboard
-    int32_t masks[INPUT_CONFIG_LINES];    // up, down, left, right, A, B, C, D, pause, spare
+    int32_t device;                     // 1..4 joypad, 0x1000 keyboard
+    int32_t masks[INPUT_CONFIG_LINES];  // up, down, left, right, A, B, C, D, pause, spare
 };
 static_assert(sizeof(InputConfig) == 44);
 static_assert(offsetof(InputConfig, masks) == 4);
@@ -76,7 +76,7 @@ constexpr const char* SETTINGS_FILE_PATH = "Quorvane.ini";
 constexpr const char* PLAY_RECORD_FILE_PATH = "Quorvane.rec";
 constexpr const char* LOG_FILE_PATH = "Quorvane.log";
 
-constexpr int SETTINGS_FILE_SIZE = 78 + 124;   // flag bytes, then the SettingsRecord
+constexpr int SETTINGS_FILE_SIZE = 78 + 124;  // flag bytes, then the SettingsRecord
 constexpr int PLAY_RECORD_FILE_SIZE = 2152;
 
 struct GameState;
@@ -103,8 +103,7 @@ int ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, Settings
 void ParsePlayRecordFile(const uint8_t* data, size_t size, PlayRecord* record);
 
 // Builds the settings file's bytes; draws the flag-byte noise from GameRandom.
-void BuildSettingsFile(const uint8_t* flags, const SettingsRecord* settings,
-                       uint8_t out[SETTINGS_FILE_SIZE]);
+void BuildSettingsFile(const uint8_t* flags, const SettingsRecord* settings, uint8_t out[SETTINGS_FILE_SIZE]);
 
 // Reads both files into the game record (defaults for missing or damaged
 // ones) and remembers that they were loaded in this run.

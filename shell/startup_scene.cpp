@@ -5,11 +5,11 @@
 
 #include "kit/kit.h"
 #include "shell/archive.h"
+#include "shell/draw.h"
 #include "shell/game_state.h"
+#include "shell/input.h"
 #include "shell/random.h"
 #include "shell/save_files.h"
-#include "shell/draw.h"
-#include "shell/input.h"
 #include "shell/system.h"
 
 BenchmarkCounters Benchmark;
@@ -19,9 +19,7 @@ namespace {
 constexpr int32_t MEASURE_MILLISECONDS = 100;
 constexpr const char* VERSION_TEXT = "Version 1.000A";
 
-bool WithinMeasurement(int32_t start) {
-    return std::abs(GetMillisecondClock() - start) < MEASURE_MILLISECONDS;
-}
+bool WithinMeasurement(int32_t start) { return std::abs(GetMillisecondClock() - start) < MEASURE_MILLISECONDS; }
 
 uint32_t White() { return MakeColor(255, 255, 255); }
 

@@ -5,12 +5,12 @@
 #include "battle/battle_scene.h"
 #include "frontend/scenes.h"
 #include "kit/kit.h"
+#include "shell/draw.h"
 #include "shell/game_state.h"
+#include "shell/input.h"
 #include "shell/log_file.h"
 #include "shell/random.h"
 #include "shell/save_files.h"
-#include "shell/draw.h"
-#include "shell/input.h"
 #include "shell/startup_scene.h"
 
 namespace {

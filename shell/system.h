@@ -30,5 +30,5 @@ void DrawFade(GameState* game);
 // Called once per pass after the function keys are sampled.
 void RunFrameHook();
 
-constexpr int FRAME_MILLISECONDS = 17;     // at least this long per pass
+constexpr int FRAME_MILLISECONDS = 17;  // at least this long per pass
 constexpr int FPS_SAMPLE_MILLISECONDS = 1020;

@@ -2,24 +2,22 @@
 // up any attack in its first 57 frames, the impact held through the hit stop
 // and the recoil after it, on the ground and in the air.
 
-#include "states/shared_states.h"
-
-#include "states/common.h"
-#include "states/defence_frame.h"
-
 #include "battle/services.h"
 #include "engine/declare.h"
 #include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
+#include "states/common.h"
+#include "states/defence_frame.h"
+#include "states/shared_states.h"
 
 namespace {
 
 constexpr int ABSORB_STEPS = 17;
 constexpr int RECOIL_COLUMNS = 10;
-constexpr int32_t ABSORB_FRAMES = 57;   // frames of the stance that absorb
+constexpr int32_t ABSORB_FRAMES = 57;  // frames of the stance that absorb
 constexpr int32_t RECOIL_FRAMES = 26;
-constexpr uint16_t AIR_HOLD = 65535;    // the air step that lasts until landing
+constexpr uint16_t AIR_HOLD = 65535;                                          // the air step that lasts until landing
 constexpr uint32_t ABSORB_GUARD = GUARD_ABSORB | GUARD_STAND | GUARD_CROUCH;  // 0x83
 
 // The stance's steps: the ground table (44, and 47 once landed) and the air
@@ -33,19 +31,25 @@ struct StanceTiming {
 
 // mar's, mik's and lit's: 57 timed air frames.
 constexpr StanceTiming MAR_TIMING = {
-    16, {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 10, 10},
-    14, {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, AIR_HOLD},
+    16,
+    {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 10, 10},
+    14,
+    {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, AIR_HOLD},
 };
 // han's and tad's: 57 timed air frames.
 constexpr StanceTiming HAN_TIMING = {
-    17, {1, 1, 1, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 15},
-    15, {1, 1, 1, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, AIR_HOLD},
+    17,
+    {1, 1, 1, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 15},
+    15,
+    {1, 1, 1, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, AIR_HOLD},
 };
 // mak's air table runs 72 timed frames, one timed step more than its ground
 // table has: see the landing in RunAirAbsorbStance.
 constexpr StanceTiming MAK_TIMING = {
-    15, {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 20},
-    17, {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, AIR_HOLD},
+    15,
+    {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 20},
+    17,
+    {1, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, AIR_HOLD},
 };
 constexpr StanceTiming NO_TIMING = {};
 
@@ -133,7 +137,8 @@ int32_t Clamp(int32_t value, int32_t count) {
 // Taken out of a guard impact the stance is a guard cancel and says so.
 void AnnounceStance(Fighter* fighter, const StateRecord* state) {
     int32_t from = state->previous;
-    bool cancel = from == STATE_STAND_GUARD_IMPACT || from == STATE_CROUCH_GUARD_IMPACT || from == STATE_AIR_GUARD_IMPACT;
+    bool cancel =
+        from == STATE_STAND_GUARD_IMPACT || from == STATE_CROUCH_GUARD_IMPACT || from == STATE_AIR_GUARD_IMPACT;
     PushPopupText(fighter, cancel ? 14 : 22);
     PlayEffectSound(35);
 }

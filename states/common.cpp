@@ -166,9 +166,7 @@ int32_t CurrentStep(const StateRecord* state, const StepTiming* timing) {
     return step;
 }
 
-uint8_t IsLastStep(const StateRecord* state, const StepTiming* timing) {
-    return state->step == StepCount(timing) - 1;
-}
+uint8_t IsLastStep(const StateRecord* state, const StepTiming* timing) { return state->step == StepCount(timing) - 1; }
 
 uint8_t IsLastFrameOfLastStep(const StateRecord* state, const StepTiming* timing) {
     int32_t last = StepCount(timing) - 1;
@@ -183,15 +181,13 @@ void AdvanceStep(StateRecord* state, const StepTiming* timing) {
         state->step += 1;
     }
     if (state->step >= count) {
-        if (timing->loop != NO_LOOP && timing->loop < count)
-            state->step = timing->loop;
-        else
-            state->step = count - 1;
+        if (timing->loop != NO_LOOP && timing->loop < count) state->step = timing->loop;
+        else state->step = count - 1;
     }
 }
 
-void SetStepSprite(Fighter* fighter, const StateRecord* state, const StepTiming* timing,
-                   const StepPictures* pictures, int32_t layer) {
+void SetStepSprite(Fighter* fighter, const StateRecord* state, const StepTiming* timing, const StepPictures* pictures,
+                   int32_t layer) {
     int32_t step = CurrentStep(state, timing);
     SetSprite(fighter, pictures->sprites[step], layer, pictures->boxes[step]);
 }

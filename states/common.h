@@ -91,20 +91,20 @@ uint8_t IsLastFrameOfLastStep(const StateRecord* state, const StepTiming* timing
 // loop-back step, or the last step again.
 void AdvanceStep(StateRecord* state, const StepTiming* timing);
 // Declares the sprite and box frame of the current step.
-void SetStepSprite(Fighter* fighter, const StateRecord* state, const StepTiming* timing,
-                   const StepPictures* pictures, int32_t layer);
+void SetStepSprite(Fighter* fighter, const StateRecord* state, const StepTiming* timing, const StepPictures* pictures,
+                   int32_t layer);
 
 // ---- stun timing (scheme 2) ----
 
-int32_t StunRow(int32_t stun);            // 0..9
-int32_t KnockbackRow(int32_t knockback);  // size of the knock-back, 0..9
+int32_t StunRow(int32_t stun);                       // 0..9
+int32_t KnockbackRow(int32_t knockback);             // size of the knock-back, 0..9
 int32_t StunColumn(int32_t counter, int32_t total);  // counter*10/total, 0..9
 
 // ---- motion idioms ----
 
-void StopMotion(Fighter* fighter);      // SetMotion(0, 0, 0, 0, MOTION_STOP)
-void StopMotionP1(Fighter* fighter);    // SetMotion(0, 0, 1, 0, MOTION_STOP)
-void HoldInPlace(Fighter* fighter);     // gravity 1 from vy -1: stays where it is
+void StopMotion(Fighter* fighter);    // SetMotion(0, 0, 0, 0, MOTION_STOP)
+void StopMotionP1(Fighter* fighter);  // SetMotion(0, 0, 1, 0, MOTION_STOP)
+void HoldInPlace(Fighter* fighter);   // gravity 1 from vy -1: stays where it is
 
 // ---- window presets ----
 

@@ -1,10 +1,6 @@
 // Dodge states 50..57 (hat, ray, sat): the forward roll, the back hop and the
 // two air dives, each plain and as a guard cancel paid with 500 power.
 
-#include "states/shared_states.h"
-
-#include "states/common.h"
-
 #include "battle/services.h"
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -12,6 +8,8 @@
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
 #include "shell/random.h"
+#include "states/common.h"
+#include "states/shared_states.h"
 
 namespace {
 

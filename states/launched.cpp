@@ -12,8 +12,8 @@
 #include "states/shared_states.h"
 
 const uint8_t WeightTable[FIGHTER_IDS] = {
-    105, 100, 110, 105, 100, 100, 110, 100, 95, 95, 100,   // ran .. men
-    100, 95, 105, 100, 105, 100, 100, 105, 95, 100, 100,   // han .. fna
+    105, 100, 110, 105, 100, 100, 110, 100, 95, 95,  100,  // ran .. men
+    100, 95,  105, 100, 105, 100, 100, 105, 95, 100, 100,  // han .. fna
 };
 
 namespace {
@@ -30,11 +30,8 @@ constexpr int32_t PHASE_LYING = 5;
 // falling b, flat, bounce, lying, lying later.
 enum LaunchPose { P0, P1, P2, P3, P4, P5, P6, P7, P8, LAUNCH_POSES };
 const int32_t LaunchPoseRows[5][LAUNCH_POSES] = {
-    {8, 9, 10, 11, 11, 13, 14, 15, 16},
-    {2, 9, 10, 11, 11, 13, 14, 15, 16},
-    {2, 6, 6, 7, 7, 13, 14, 15, 16},
-    {0, 0, 0, 0, 0, 0, 14, 15, 16},
-    {7, 9, 10, 11, 11, 13, 14, 15, 16},
+    {8, 9, 10, 11, 11, 13, 14, 15, 16}, {2, 9, 10, 11, 11, 13, 14, 15, 16}, {2, 6, 6, 7, 7, 13, 14, 15, 16},
+    {0, 0, 0, 0, 0, 0, 14, 15, 16},     {7, 9, 10, 11, 11, 13, 14, 15, 16},
 };
 
 const int32_t* LaunchPoseRow(int32_t variant) {
@@ -111,8 +108,7 @@ void RunHang(Fighter* f, StateRecord* s, const int32_t* row) {
             HoldInPlace(f);
         } else if (s->step_frame == stun / 2) {
             s->step = PHASE_AIRBORNE;
-            SetMotion(f, Narrow(LaunchH(s)), Narrow(LaunchV(f, s)), push, s->variant == 3 ? 1 : 5,
-                      MOTION_GRAVITY_PUSH);
+            SetMotion(f, Narrow(LaunchH(s)), Narrow(LaunchV(f, s)), push, s->variant == 3 ? 1 : 5, MOTION_GRAVITY_PUSH);
         }
     }
     SetPosture(f, 1, 0, 1);
@@ -210,14 +206,10 @@ void RunAirborne(Fighter* f, StateRecord* s, const int32_t* row) {
         }
         int32_t vy = f->motion.vy;
         int32_t pose;
-        if (vy < 1)
-            pose = P0;
-        else if (vy < 30)
-            pose = P1;
-        else if (vy < 60)
-            pose = P2;
-        else
-            pose = (s->reaction_locals[0] / 3) % 2 == 0 ? P3 : P4;
+        if (vy < 1) pose = P0;
+        else if (vy < 30) pose = P1;
+        else if (vy < 60) pose = P2;
+        else pose = (s->reaction_locals[0] / 3) % 2 == 0 ? P3 : P4;
         SetLaunchPose(f, row, pose);
     }
     SetPosture(f, 1, 0, 1);
@@ -309,29 +301,29 @@ const StepTiming DownTiming[FIGHTER_IDS] = {
 };
 
 const StepPictures DownPictures[PICTURE_ROWS] = {
-    {{97, 98, 99, 100, 101}, {93, 94, 95, 96, 97}},  // ran
-    {{97, 98, 99, 100}, {120, 121, 122, 123}},  // hat
+    {{97, 98, 99, 100, 101}, {93, 94, 95, 96, 97}},                // ran
+    {{97, 98, 99, 100}, {120, 121, 122, 123}},                     // hat
     {{75, 76, 77, 78, 79, 80, 81}, {80, 81, 82, 83, 84, 85, 86}},  // pat
-    {{59, 60, 61}, {79, 80, 81}},  // see
-    {{109, 110, 111}, {278, 279, 280}},  // ray
-    {{98, 99, 100, 101}, {106, 107, 108, 109}},  // zov
-    {{58, 59, 60}, {66, 67, 68}},  // mar
-    {{95, 96, 97}, {111, 112, 113}},  // shi
-    {{102, 103, 104}, {146, 147, 148}},  // fan
-    {{135, 136, 137}, {148, 149, 150}},  // mik
-    {{68, 69, 70, 71}, {79, 80, 81, 82}},  // men
-    {{68, 69, 70}, {94, 95, 96}},  // han
-    {{62, 63, 64, 65}, {88, 89, 90, 91}},  // sat
-    {{87, 88, 89, 90}, {87, 88, 89, 90}},  // tig
-    {{95, 96, 97, 98}, {93, 94, 95, 96}},  // esc
-    {{88, 89, 90, 91}, {77, 78, 79, 80}},  // mak
-    NO_STEP_PICTURES,  // qiv
-    {{31, 32, 33, 34, 35}, {146, 147, 148, 149, 150}},  // nal
-    {{108, 109, 110, 111, 112}, {102, 103, 104, 105, 106}},  // dem
-    {{135, 136, 137}, {148, 149, 150}},  // lit
-    {{68, 69, 70}, {94, 95, 96}},  // tad
-    NO_STEP_PICTURES,  // fna
-    {{118, 119, 120}, {70, 71, 72}},  // ray second form
+    {{59, 60, 61}, {79, 80, 81}},                                  // see
+    {{109, 110, 111}, {278, 279, 280}},                            // ray
+    {{98, 99, 100, 101}, {106, 107, 108, 109}},                    // zov
+    {{58, 59, 60}, {66, 67, 68}},                                  // mar
+    {{95, 96, 97}, {111, 112, 113}},                               // shi
+    {{102, 103, 104}, {146, 147, 148}},                            // fan
+    {{135, 136, 137}, {148, 149, 150}},                            // mik
+    {{68, 69, 70, 71}, {79, 80, 81, 82}},                          // men
+    {{68, 69, 70}, {94, 95, 96}},                                  // han
+    {{62, 63, 64, 65}, {88, 89, 90, 91}},                          // sat
+    {{87, 88, 89, 90}, {87, 88, 89, 90}},                          // tig
+    {{95, 96, 97, 98}, {93, 94, 95, 96}},                          // esc
+    {{88, 89, 90, 91}, {77, 78, 79, 80}},                          // mak
+    NO_STEP_PICTURES,                                              // qiv
+    {{31, 32, 33, 34, 35}, {146, 147, 148, 149, 150}},             // nal
+    {{108, 109, 110, 111, 112}, {102, 103, 104, 105, 106}},        // dem
+    {{135, 136, 137}, {148, 149, 150}},                            // lit
+    {{68, 69, 70}, {94, 95, 96}},                                  // tad
+    NO_STEP_PICTURES,                                              // fna
+    {{118, 119, 120}, {70, 71, 72}},                               // ray second form
 };
 
 }  // namespace
@@ -356,10 +348,8 @@ void RunLaunched(Fighter* fighter, StateRecord* state) {
 void RunDown(Fighter* f, StateRecord* s) {
     const StepTiming* timing = &DownTiming[SharedFighterId(f)];
     const StepPictures* pictures = &DownPictures[SharedPictureRow(f)];
-    if (s->step == 0)
-        HoldInPlace(f);
-    else
-        StopMotion(f);
+    if (s->step == 0) HoldInPlace(f);
+    else StopMotion(f);
     // Lying counts as airborne.
     SetPosture(f, s->step == 0 ? 1 : 0, 0, 1);
     SetStepSprite(f, s, timing, pictures, 2);

@@ -1,16 +1,14 @@
 // Parry recovery states 35..37 (ran, pat, zov, tig, dem). Their length does
 // not depend on the parried attack: 17 frames, 9 after an object's attack.
 
-#include "states/shared_states.h"
-
-#include "states/common.h"
-#include "states/defence_frame.h"
-
 #include "battle/services.h"
 #include "engine/declare.h"
 #include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
+#include "states/common.h"
+#include "states/defence_frame.h"
+#include "states/shared_states.h"
 
 namespace {
 
@@ -28,40 +26,76 @@ struct ParryRow {
 constexpr ParryRow NONE = {0, {0, 0, 0}, {-1, -1, -1}, {-1, -1, -1}};
 
 constexpr ParryRow STAND_ROWS[FIGHTER_IDS] = {
-    {1, {255}, {76}, {72}},                                            // 0 ran
-    NONE,                                                              // 1
-    {3, {5, 5, 255}, {47, 48, 49}, {101, 102, 103}},                   // 2 pat
-    NONE, NONE,                                                        // 3, 4
-    {1, {255}, {65}, {137}},                                           // 5 zov
-    NONE, NONE, NONE, NONE, NONE, NONE, NONE,                          // 6..12
-    {2, {10, 255}, {60, 59}, {105, 104}},                              // 13 tig
-    NONE, NONE, NONE, NONE,                                            // 14..17
-    {2, {10, 255}, {87, 86}, {119, 118}},                              // 18 dem
-    NONE, NONE, NONE,                                                  // 19..21
+    {1, {255}, {76}, {72}},                           // 0 ran
+    NONE,                                             // 1
+    {3, {5, 5, 255}, {47, 48, 49}, {101, 102, 103}},  // 2 pat
+    NONE,
+    NONE,                     // 3, 4
+    {1, {255}, {65}, {137}},  // 5 zov
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,                                  // 6..12
+    {2, {10, 255}, {60, 59}, {105, 104}},  // 13 tig
+    NONE,
+    NONE,
+    NONE,
+    NONE,                                  // 14..17
+    {2, {10, 255}, {87, 86}, {119, 118}},  // 18 dem
+    NONE,
+    NONE,
+    NONE,  // 19..21
 };
 constexpr ParryRow CROUCH_ROWS[FIGHTER_IDS] = {
-    {1, {255}, {78}, {74}},                                            // 0 ran
-    NONE,                                                              // 1
-    {1, {255}, {53}, {107}},                                           // 2 pat
-    NONE, NONE,                                                        // 3, 4
-    {1, {255}, {68}, {140}},                                           // 5 zov
-    NONE, NONE, NONE, NONE, NONE, NONE, NONE,                          // 6..12
-    {2, {10, 255}, {63, 62}, {108, 107}},                              // 13 tig
-    NONE, NONE, NONE, NONE,                                            // 14..17
-    {2, {10, 255}, {89, 88}, {121, 120}},                              // 18 dem
-    NONE, NONE, NONE,                                                  // 19..21
+    {1, {255}, {78}, {74}},   // 0 ran
+    NONE,                     // 1
+    {1, {255}, {53}, {107}},  // 2 pat
+    NONE,
+    NONE,                     // 3, 4
+    {1, {255}, {68}, {140}},  // 5 zov
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,                                  // 6..12
+    {2, {10, 255}, {63, 62}, {108, 107}},  // 13 tig
+    NONE,
+    NONE,
+    NONE,
+    NONE,                                  // 14..17
+    {2, {10, 255}, {89, 88}, {121, 120}},  // 18 dem
+    NONE,
+    NONE,
+    NONE,  // 19..21
 };
 constexpr ParryRow AIR_ROWS[FIGHTER_IDS] = {
-    {1, {255}, {80}, {76}},                                            // 0 ran
-    NONE,                                                              // 1
-    {1, {255}, {53}, {111}},                                           // 2 pat
-    NONE, NONE,                                                        // 3, 4
-    {1, {255}, {70}, {142}},                                           // 5 zov
-    NONE, NONE, NONE, NONE, NONE, NONE, NONE,                          // 6..12
-    {1, {255}, {65}, {110}},                                           // 13 tig
-    NONE, NONE, NONE, NONE,                                            // 14..17
-    {2, {10, 255}, {91, 90}, {123, 122}},                              // 18 dem
-    NONE, NONE, NONE,                                                  // 19..21
+    {1, {255}, {80}, {76}},   // 0 ran
+    NONE,                     // 1
+    {1, {255}, {53}, {111}},  // 2 pat
+    NONE,
+    NONE,                     // 3, 4
+    {1, {255}, {70}, {142}},  // 5 zov
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,                     // 6..12
+    {1, {255}, {65}, {110}},  // 13 tig
+    NONE,
+    NONE,
+    NONE,
+    NONE,                                  // 14..17
+    {2, {10, 255}, {91, 90}, {123, 122}},  // 18 dem
+    NONE,
+    NONE,
+    NONE,  // 19..21
 };
 
 // The step as an index the row really has.

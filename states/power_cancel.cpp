@@ -54,29 +54,29 @@ struct PowerCancelRow {
 };
 
 const PowerCancelRow PowerCancelTable[PICTURE_ROWS] = {
-    {{17, 17}, {51, 51}, {2, 0, 1, 1}, {1, 0, 1, 1}},    // ran
-    {{7, 0}, {33, 30}, {2, 1, 1, 1}, {1, 1, 1, 1}},      // hat
-    {{4, 0}, {26, 21}, {2, 0, 1, 1}, {1, 0, 1, 1}},      // pat
-    {{8, 415}, {28, 416}, {2, 0, 1, 1}, {1, 0, 1, 1}},   // see
-    {{8, 207}, {42, 223}, {2, 0, 1, 1}, {1, 0, 1, 1}},   // ray
-    {{11, 0}, {42, 32}, {3, 0, 1, 1}, {2, 0, 1, 1}},     // zov
-    {{3, 0}, {24, 34}, {2, 1, 1, 1}, {1, 1, 1, 1}},      // mar
-    {{7, 0}, {29, 22}, {2, 1, 1, 1}, {1, 1, 1, 1}},      // shi
-    {{9, 551}, {37, 552}, {2, 1, 1, 1}, {1, 1, 1, 1}},   // fan
-    {{14, 0}, {78, 64}, {2, 0, 1, 1}, {1, 0, 1, 1}},     // mik
-    {{8, 0}, {25, 16}, {2, 0, 1, 1}, {1, 0, 1, 1}},      // men
-    {{10, 0}, {24, 17}, {2, 2, 1, 1}, {1, 2, 1, 1}},     // han
-    {{6, 0}, {23, 22}, {2, 0, 1, 1}, {1, 0, 1, 1}},      // sat
-    {{10, 0}, {35, 24}, {2, 0, 1, 1}, {1, 0, 1, 1}},     // tig
-    {{19, 0}, {43, 23}, {2, 1, 1, 1}, {1, 1, 1, 1}},     // esc
-    {{15, 0}, {41, 25}, {2, 0, 1, 1}, {1, 0, 1, 1}},     // mak
-    {{0, 0}, {0, 0}, {2, 1, 1, 1}, {1, 1, 1, 1}},        // qiv
-    {{0, 549}, {0, 550}, {2, 1, 1, 1}, {1, 1, 1, 1}},    // nal
-    {{20, 0}, {58, 37}, {2, 1, 1, 1}, {1, 1, 1, 1}},     // dem
-    {{14, 0}, {78, 64}, {2, 1, 1, 1}, {1, 1, 1, 1}},     // lit
-    {{10, 0}, {24, 17}, {2, 2, 1, 1}, {1, 2, 1, 1}},     // tad
-    {{0, 0}, {0, 0}, {2, 1, 1, 1}, {1, 1, 1, 1}},        // fna
-    {{14, 0}, {46, 16}, {2, 0, 1, 1}, {1, 0, 1, 1}},     // ray second form
+    {{17, 17}, {51, 51}, {2, 0, 1, 1}, {1, 0, 1, 1}},   // ran
+    {{7, 0}, {33, 30}, {2, 1, 1, 1}, {1, 1, 1, 1}},     // hat
+    {{4, 0}, {26, 21}, {2, 0, 1, 1}, {1, 0, 1, 1}},     // pat
+    {{8, 415}, {28, 416}, {2, 0, 1, 1}, {1, 0, 1, 1}},  // see
+    {{8, 207}, {42, 223}, {2, 0, 1, 1}, {1, 0, 1, 1}},  // ray
+    {{11, 0}, {42, 32}, {3, 0, 1, 1}, {2, 0, 1, 1}},    // zov
+    {{3, 0}, {24, 34}, {2, 1, 1, 1}, {1, 1, 1, 1}},     // mar
+    {{7, 0}, {29, 22}, {2, 1, 1, 1}, {1, 1, 1, 1}},     // shi
+    {{9, 551}, {37, 552}, {2, 1, 1, 1}, {1, 1, 1, 1}},  // fan
+    {{14, 0}, {78, 64}, {2, 0, 1, 1}, {1, 0, 1, 1}},    // mik
+    {{8, 0}, {25, 16}, {2, 0, 1, 1}, {1, 0, 1, 1}},     // men
+    {{10, 0}, {24, 17}, {2, 2, 1, 1}, {1, 2, 1, 1}},    // han
+    {{6, 0}, {23, 22}, {2, 0, 1, 1}, {1, 0, 1, 1}},     // sat
+    {{10, 0}, {35, 24}, {2, 0, 1, 1}, {1, 0, 1, 1}},    // tig
+    {{19, 0}, {43, 23}, {2, 1, 1, 1}, {1, 1, 1, 1}},    // esc
+    {{15, 0}, {41, 25}, {2, 0, 1, 1}, {1, 0, 1, 1}},    // mak
+    {{0, 0}, {0, 0}, {2, 1, 1, 1}, {1, 1, 1, 1}},       // qiv
+    {{0, 549}, {0, 550}, {2, 1, 1, 1}, {1, 1, 1, 1}},   // nal
+    {{20, 0}, {58, 37}, {2, 1, 1, 1}, {1, 1, 1, 1}},    // dem
+    {{14, 0}, {78, 64}, {2, 1, 1, 1}, {1, 1, 1, 1}},    // lit
+    {{10, 0}, {24, 17}, {2, 2, 1, 1}, {1, 2, 1, 1}},    // tad
+    {{0, 0}, {0, 0}, {2, 1, 1, 1}, {1, 1, 1, 1}},       // fna
+    {{14, 0}, {46, 16}, {2, 0, 1, 1}, {1, 0, 1, 1}},    // ray second form
 };
 
 const StepTiming PowerCancelTiming = {2, NO_LOOP, {1, 1, 0, 0, 0, 0, 0, 0}};
@@ -139,10 +139,8 @@ void RunCancel(Fighter* f, StateRecord* s, int32_t kind) {
         SetSprite(f, row->ground.sprite, 3, row->ground.box);
     } else {
         if (second) {
-            if (group == GROUP_JUMP)
-                SetMotion(f, static_cast<int16_t>(f->facing * 25), -128, 0, 5, MOTION_GRAVITY);
-            else if (group == GROUP_DASH)
-                SetMotion(f, 0, 98, 0, 5, MOTION_GRAVITY);
+            if (group == GROUP_JUMP) SetMotion(f, static_cast<int16_t>(f->facing * 25), -128, 0, 5, MOTION_GRAVITY);
+            else if (group == GROUP_DASH) SetMotion(f, 0, 98, 0, 5, MOTION_GRAVITY);
         }
         if (f->motion.mode == MOTION_CLEARED) SetMotion(f, 0, -5, 0, 5, MOTION_GRAVITY);
         SetPosture(f, 1, 0, 1);
@@ -154,12 +152,9 @@ void RunCancel(Fighter* f, StateRecord* s, int32_t kind) {
 
     if (second) {
         if (!air) {
-            if (group == GROUP_STAND)
-                RequestStateA(STATE_STAND, f);
-            else if (group == GROUP_DASH)
-                RequestStateA(STATE_DASH, f);
-            else
-                RequestStateA(STATE_AIR_JUMP_FORWARD, f);
+            if (group == GROUP_STAND) RequestStateA(STATE_STAND, f);
+            else if (group == GROUP_DASH) RequestStateA(STATE_DASH, f);
+            else RequestStateA(STATE_AIR_JUMP_FORWARD, f);
         } else {
             s->variant = group == GROUP_JUMP ? 1 : 4;
             RequestStateB(STATE_FALL, f);

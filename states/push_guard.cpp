@@ -2,25 +2,23 @@
 // stays put and shoves the attacker away, and the three stances that nothing
 // enters but that are kept with their full behaviour.
 
-#include "states/shared_states.h"
-
-#include "states/common.h"
-#include "states/defence_frame.h"
-
 #include "battle/services.h"
 #include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
+#include "states/common.h"
+#include "states/defence_frame.h"
+#include "states/shared_states.h"
 
 namespace {
 
 constexpr int MAX_STANCE_STEPS = 3;
 
-constexpr uint32_t GUARD_FLAGS_STAND = GUARD_PUSH | GUARD_AIR_ANY | GUARD_STAND;                 // 0x45
-constexpr uint32_t GUARD_FLAGS_CROUCH = GUARD_PUSH | GUARD_AIR_ANY | GUARD_CROUCH;               // 0x46
-constexpr uint32_t GUARD_FLAGS_AIR = GUARD_PUSH | GUARD_AIR_ANY | GUARD_STAND | GUARD_CROUCH;    // 0x47
+constexpr uint32_t GUARD_FLAGS_STAND = GUARD_PUSH | GUARD_AIR_ANY | GUARD_STAND;               // 0x45
+constexpr uint32_t GUARD_FLAGS_CROUCH = GUARD_PUSH | GUARD_AIR_ANY | GUARD_CROUCH;             // 0x46
+constexpr uint32_t GUARD_FLAGS_AIR = GUARD_PUSH | GUARD_AIR_ANY | GUARD_STAND | GUARD_CROUCH;  // 0x47
 
 // The attacker's shove: speed 125 away from the defender, friction 90 %.
 constexpr int16_t SHOVE_SPEED = 125;
@@ -28,28 +26,37 @@ constexpr int16_t SHOVE_FRICTION = 90;
 
 constexpr StunPictures NONE = NO_STUN_PICTURES;
 
-constexpr StunPictures SHI_STAND = {{54, 54, 54, 55, 55, 55, 56, 56, 56, 56}, {129, 129, 129, 130, 130, 130, 131, 131, 131, 131}};
-constexpr StunPictures SHI_CROUCH = {{57, 57, 57, 58, 58, 58, 59, 59, 59, 59}, {132, 132, 132, 133, 133, 133, 134, 134, 134, 134}};
-constexpr StunPictures SHI_AIR = {{60, 60, 60, 61, 61, 61, 62, 62, 62, 62}, {135, 135, 135, 136, 136, 136, 137, 137, 137, 137}};
-constexpr StunPictures MEN_STAND = {{47, 47, 47, 47, 47, 47, 47, 47, 47, 47}, {101, 101, 101, 101, 101, 101, 101, 101, 101, 101}};
-constexpr StunPictures MEN_CROUCH = {{49, 49, 49, 49, 49, 49, 49, 49, 49, 49}, {104, 104, 104, 104, 104, 104, 104, 104, 104, 104}};
-constexpr StunPictures MEN_AIR = {{51, 51, 51, 51, 51, 51, 51, 51, 51, 51}, {107, 107, 107, 107, 107, 107, 107, 107, 107, 107}};
-constexpr StunPictures ESC_STAND = {{67, 68, 68, 68, 69, 69, 69, 70, 70, 70}, {111, 112, 112, 112, 113, 113, 113, 114, 114, 114}};
-constexpr StunPictures ESC_CROUCH = {{71, 72, 72, 72, 73, 73, 73, 74, 74, 74}, {115, 116, 116, 116, 117, 117, 117, 118, 118, 118}};
-constexpr StunPictures ESC_AIR = {{75, 76, 76, 76, 77, 77, 77, 78, 78, 78}, {119, 120, 120, 120, 121, 121, 121, 122, 122, 122}};
+constexpr StunPictures SHI_STAND = {{54, 54, 54, 55, 55, 55, 56, 56, 56, 56},
+                                    {129, 129, 129, 130, 130, 130, 131, 131, 131, 131}};
+constexpr StunPictures SHI_CROUCH = {{57, 57, 57, 58, 58, 58, 59, 59, 59, 59},
+                                     {132, 132, 132, 133, 133, 133, 134, 134, 134, 134}};
+constexpr StunPictures SHI_AIR = {{60, 60, 60, 61, 61, 61, 62, 62, 62, 62},
+                                  {135, 135, 135, 136, 136, 136, 137, 137, 137, 137}};
+constexpr StunPictures MEN_STAND = {{47, 47, 47, 47, 47, 47, 47, 47, 47, 47},
+                                    {101, 101, 101, 101, 101, 101, 101, 101, 101, 101}};
+constexpr StunPictures MEN_CROUCH = {{49, 49, 49, 49, 49, 49, 49, 49, 49, 49},
+                                     {104, 104, 104, 104, 104, 104, 104, 104, 104, 104}};
+constexpr StunPictures MEN_AIR = {{51, 51, 51, 51, 51, 51, 51, 51, 51, 51},
+                                  {107, 107, 107, 107, 107, 107, 107, 107, 107, 107}};
+constexpr StunPictures ESC_STAND = {{67, 68, 68, 68, 69, 69, 69, 70, 70, 70},
+                                    {111, 112, 112, 112, 113, 113, 113, 114, 114, 114}};
+constexpr StunPictures ESC_CROUCH = {{71, 72, 72, 72, 73, 73, 73, 74, 74, 74},
+                                     {115, 116, 116, 116, 117, 117, 117, 118, 118, 118}};
+constexpr StunPictures ESC_AIR = {{75, 76, 76, 76, 77, 77, 77, 78, 78, 78},
+                                  {119, 120, 120, 120, 121, 121, 121, 122, 122, 122}};
 
 // Rows by fighter id: shi (7), men (10), esc (14).
 constexpr StunPictures STAND_STUN_ROWS[FIGHTER_IDS] = {
-    NONE, NONE, NONE, NONE, NONE, NONE, NONE, SHI_STAND, NONE, NONE, MEN_STAND,
-    NONE, NONE, NONE, ESC_STAND, NONE, NONE, NONE, NONE, NONE, NONE, NONE,
+    NONE, NONE, NONE, NONE,      NONE, NONE, NONE, SHI_STAND, NONE, NONE, MEN_STAND,
+    NONE, NONE, NONE, ESC_STAND, NONE, NONE, NONE, NONE,      NONE, NONE, NONE,
 };
 constexpr StunPictures CROUCH_STUN_ROWS[FIGHTER_IDS] = {
-    NONE, NONE, NONE, NONE, NONE, NONE, NONE, SHI_CROUCH, NONE, NONE, MEN_CROUCH,
-    NONE, NONE, NONE, ESC_CROUCH, NONE, NONE, NONE, NONE, NONE, NONE, NONE,
+    NONE, NONE, NONE, NONE,       NONE, NONE, NONE, SHI_CROUCH, NONE, NONE, MEN_CROUCH,
+    NONE, NONE, NONE, ESC_CROUCH, NONE, NONE, NONE, NONE,       NONE, NONE, NONE,
 };
 constexpr StunPictures AIR_STUN_ROWS[FIGHTER_IDS] = {
-    NONE, NONE, NONE, NONE, NONE, NONE, NONE, SHI_AIR, NONE, NONE, MEN_AIR,
-    NONE, NONE, NONE, ESC_AIR, NONE, NONE, NONE, NONE, NONE, NONE, NONE,
+    NONE, NONE, NONE, NONE,    NONE, NONE, NONE, SHI_AIR, NONE, NONE, MEN_AIR,
+    NONE, NONE, NONE, ESC_AIR, NONE, NONE, NONE, NONE,    NONE, NONE, NONE,
 };
 
 // Stance steps cycle back to step 0.
@@ -66,24 +73,24 @@ struct StanceRow {
     int16_t landing_box_frame;
 };
 
-constexpr StanceRow NO_STANCE = {0, {0, 0, 0}, {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1},
-                                 {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}, -1, -1};
-constexpr StanceRow SHI_STANCE = {3, {5, 5, 255}, {54, 55, 56}, {129, 130, 131}, {57, 58, 59},
-                                  {132, 133, 134}, {60, 61, 62}, {135, 136, 137}, 25, 25};
+constexpr StanceRow NO_STANCE = {
+    0, {0, 0, 0}, {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}, -1, -1};
+constexpr StanceRow SHI_STANCE = {
+    3,  {5, 5, 255}, {54, 55, 56}, {129, 130, 131}, {57, 58, 59}, {132, 133, 134}, {60, 61, 62}, {135, 136, 137},
+    25, 25};
 constexpr StanceRow MEN_STANCE = {1, {255}, {46}, {100}, {48}, {103}, {48}, {103}, 21, 23};
 constexpr StanceRow ESC_STANCE = {1, {255}, {67}, {111}, {71}, {115}, {71}, {115}, 39, 30};
 
 constexpr StanceRow STANCE_ROWS[FIGHTER_IDS] = {
-    NO_STANCE, NO_STANCE, NO_STANCE, NO_STANCE, NO_STANCE,  NO_STANCE, NO_STANCE, SHI_STANCE,
+    NO_STANCE, NO_STANCE, NO_STANCE,  NO_STANCE, NO_STANCE, NO_STANCE, NO_STANCE,  SHI_STANCE,
     NO_STANCE, NO_STANCE, MEN_STANCE, NO_STANCE, NO_STANCE, NO_STANCE, ESC_STANCE, NO_STANCE,
-    NO_STANCE, NO_STANCE, NO_STANCE, NO_STANCE, NO_STANCE,  NO_STANCE,
+    NO_STANCE, NO_STANCE, NO_STANCE,  NO_STANCE, NO_STANCE, NO_STANCE,
 };
 
 // A projectile's push guard shoves nobody.
 void ShoveAttacker(Fighter* fighter, const StateRecord* state) {
     if (state->hit_by_object != 0) return;
-    PushOpponent(fighter, (int16_t)(-SHOVE_SPEED * state->knockback_dir), 0, SHOVE_FRICTION, 1,
-                 MOTION_FRICTION_PUSH);
+    PushOpponent(fighter, (int16_t)(-SHOVE_SPEED * state->knockback_dir), 0, SHOVE_FRICTION, 1, MOTION_FRICTION_PUSH);
 }
 
 void RunGroundStun(Fighter* fighter, StateRecord* state, uint8_t crouching) {

@@ -2,27 +2,27 @@
 // shortened guard stun that follows it (see and fan; nal routes the block but
 // never enters it).
 
-#include "states/shared_states.h"
-
-#include "states/common.h"
-#include "states/defence_frame.h"
-
 #include "battle/services.h"
 #include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
+#include "states/common.h"
+#include "states/defence_frame.h"
+#include "states/shared_states.h"
 
 namespace {
 
 constexpr StunPictures NONE = NO_STUN_PICTURES;
 
 constexpr StunPictures SEE_STAND = {{44, 44, 44, 44, 44, 44, 44, 44, 44, 44}, {61, 61, 61, 61, 61, 61, 61, 61, 61, 61}};
-constexpr StunPictures SEE_CROUCH = {{46, 46, 46, 46, 46, 46, 46, 46, 46, 46}, {63, 63, 63, 63, 63, 63, 63, 63, 63, 63}};
+constexpr StunPictures SEE_CROUCH = {{46, 46, 46, 46, 46, 46, 46, 46, 46, 46},
+                                     {63, 63, 63, 63, 63, 63, 63, 63, 63, 63}};
 constexpr StunPictures SEE_AIR = {{47, 47, 47, 47, 47, 47, 47, 47, 47, 47}, {64, 64, 64, 64, 64, 64, 64, 64, 64, 64}};
 constexpr StunPictures FAN_STAND = {{69, 70, 70, 70, 71, 71, 71, 72, 72, 72}, {83, 84, 84, 84, 85, 85, 85, 86, 86, 86}};
-constexpr StunPictures FAN_CROUCH = {{78, 79, 79, 79, 80, 80, 80, 81, 81, 81}, {87, 88, 88, 88, 89, 89, 89, 90, 90, 90}};
+constexpr StunPictures FAN_CROUCH = {{78, 79, 79, 79, 80, 80, 80, 81, 81, 81},
+                                     {87, 88, 88, 88, 89, 89, 89, 90, 90, 90}};
 constexpr StunPictures FAN_AIR = {{87, 88, 88, 88, 89, 89, 89, 90, 90, 90}, {91, 92, 92, 92, 93, 93, 93, 94, 94, 94}};
 
 // Rows by fighter id: only see (3) and fan (8) have timed-guard pictures.

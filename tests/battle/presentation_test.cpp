@@ -189,7 +189,8 @@ protected:
     }
     static std::vector<std::pair<int32_t, int32_t>> Calls() {
         std::vector<std::pair<int32_t, int32_t>> v;
-        for (int i = 0; i < KitAudioLogCount(); i++) v.push_back({KitAudioLogEntry(i)->call, KitAudioLogEntry(i)->handle});
+        for (int i = 0; i < KitAudioLogCount(); i++)
+            v.push_back({KitAudioLogEntry(i)->call, KitAudioLogEntry(i)->handle});
         return v;
     }
     GameState saved_;
@@ -238,8 +239,8 @@ TEST_F(CameraTest, MovesHalfTheGapAtMost15PixelsPerFrame) {
     EXPECT_EQ(Battle.camera.x, 505);
     Battle.camera.x = 970;
     UpdateCamera(&Battle);
-    EXPECT_EQ(Battle.camera.x, 959);  // clamped
-    Battle.camera.x = 960 - 41;  // gap 41 -> 30 -> 15
+    EXPECT_EQ(Battle.camera.x, 959);    // clamped
+    Battle.camera.x = 960 - 41;         // gap 41 -> 30 -> 15
     F0()->pos_x = F1()->pos_x = 12800;  // target 960
     UpdateCamera(&Battle);
     EXPECT_EQ(Battle.camera.x, 934);
@@ -265,12 +266,10 @@ TEST_F(CameraTest, Requests) {
         int32_t m0, m1;
         int16_t expect_x;
     } cases[] = {
-        {CAMERA_HOLD, CAMERA_ON_SELF, 575},    // a hold beats a centring
+        {CAMERA_HOLD, CAMERA_ON_SELF, 575},     // a hold beats a centring
         {CAMERA_ON_SELF, CAMERA_ON_SELF, 560},  // both ask: fighter 0
-        {CAMERA_FOLLOW, CAMERA_ON_OPPONENT, 560},
-        {CAMERA_ON_OPPONENT, CAMERA_FOLLOW, 590},
-        {CAMERA_FOLLOW, CAMERA_ON_SELF, 590},
-        {CAMERA_FOLLOW, CAMERA_FOLLOW, 577},    // both: target 580
+        {CAMERA_FOLLOW, CAMERA_ON_OPPONENT, 560}, {CAMERA_ON_OPPONENT, CAMERA_FOLLOW, 590},
+        {CAMERA_FOLLOW, CAMERA_ON_SELF, 590},     {CAMERA_FOLLOW, CAMERA_FOLLOW, 577},  // both: target 580
     };
     for (const Case& c : cases) {
         Battle.camera.x = 575;

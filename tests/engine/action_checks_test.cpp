@@ -1,8 +1,9 @@
+#include "engine/action_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "engine/action_checks.h"
 #include "engine/battle.h"
 #include "engine/input_sampling.h"
 #include "shell/game_state.h"
@@ -66,6 +67,7 @@ struct CheckCase {
 };
 
 TEST_F(ActionChecks, SharedChecksFireOrLeaveTheResult) {
+    // clang-format off
     const CheckCase cases[] = {
         {"A on the ground", CheckButtonA, RAN, [](Fighter* f) { Press(f, INPUT_A); }, {80, 0, 0xD}},
         {"A with down held", CheckButtonA, RAN, [](Fighter* f) { Press(f, INPUT_A); Hold(f, INPUT_DOWN); }, {}},
@@ -190,6 +192,7 @@ TEST_F(ActionChecks, SharedChecksFireOrLeaveTheResult) {
          },
          {13, 0, 0x9}},
     };
+    // clang-format on
     for (const CheckCase& c : cases) {
         SetUp();
         Game.players[0].fighter_id = c.id;
@@ -229,6 +232,7 @@ TEST_F(ActionChecks, RecoveryChoiceInTheLaunchedState) {
         int16_t y;
         int32_t choice;  // -1: nothing written
     };
+    // clang-format off
     const Case cases[] = {
         {"down-forward", {INPUT_FORWARD, INPUT_DOWN}, 6000, 13},
         {"down-back", {INPUT_BACK, INPUT_DOWN}, 6000, 15},
@@ -240,6 +244,7 @@ TEST_F(ActionChecks, RecoveryChoiceInTheLaunchedState) {
         {"no direction high", {-1, -1}, 6959, 19},
         {"no direction at 6960", {-1, -1}, 6960, -1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         f->state.current = STATE_LAUNCHED;
@@ -269,6 +274,7 @@ TEST_F(ActionChecks, ThrowEscapeMarksTheHeldFighter) {
         int lines[2];
         int32_t after;
     };
+    // clang-format off
     const Case cases[] = {
         {2, {INPUT_FORWARD, -1}, 3},
         {2, {INPUT_BACK, -1}, 3},
@@ -276,6 +282,7 @@ TEST_F(ActionChecks, ThrowEscapeMarksTheHeldFighter) {
         {2, {-1, -1}, 2},
         {1, {INPUT_BACK, -1}, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         f->state.current = STATE_HELD_BY_OPPONENT;
@@ -297,6 +304,7 @@ TEST_F(ActionChecks, TimedGuardInputOpensItsWindowByState) {
         uint8_t window;
         int32_t kind;
     };
+    // clang-format off
     const Case cases[] = {{STATE_STAND, 7, 1}, {60, 5, 3}, {66, 5, 3}, {29, 6, 2}, {34, 6, 2}, {67, 7, 1}};
     for (const Case& c : cases) {
         SetUp();
@@ -327,6 +335,8 @@ TEST_F(ActionChecks, ParryInputPatterns) {
         bool neutral_before;
         int32_t type;  // 255: none started
     };
+    // clang-format on
+    // clang-format off
     const Case cases[] = {
         {"forward on the ground", 0, {INPUT_FORWARD, INPUT_RIGHT}, true, 5},
         {"forward in the air", 1, {INPUT_FORWARD, INPUT_RIGHT}, true, 7},
@@ -336,6 +346,7 @@ TEST_F(ActionChecks, ParryInputPatterns) {
         {"forward with up pressed too", 0, {INPUT_FORWARD, INPUT_UP}, true, 255},
         {"forward without a neutral frame before", 0, {INPUT_FORWARD, INPUT_RIGHT}, false, 255},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         f->airborne = c.airborne;
@@ -386,6 +397,7 @@ TEST_F(ActionChecks, PushGuardRequests) {
         uint8_t request;
         uint8_t free;
     };
+    // clang-format off
     const Case cases[] = {
         {"paid with 100 power", STATE_STAND, 100, false, 255, 1, 0},
         {"nothing with 99 power", STATE_STAND, 99, true, 255, 255, 255},
@@ -394,6 +406,7 @@ TEST_F(ActionChecks, PushGuardRequests) {
         {"paid while the free one is locked out", 60, 100, true, 3, 1, 0},
         {"paid while held in guard stun", 60, 100, false, 255, 1, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         f->state.current = c.state;

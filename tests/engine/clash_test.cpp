@@ -91,7 +91,11 @@ TEST_F(ClashTest, ClashWithASpentAttackStillFreezesAndShowsEffects) {
 }
 
 TEST_F(ClashTest, NoClashWithoutBothAttacksOrWhileFrozen) {
-    struct Case { const char* name; uint8_t active0, active1, freeze1, exempt1; bool clash; } cases[] = {
+    struct Case {
+        const char* name;
+        uint8_t active0, active1, freeze1, exempt1;
+        bool clash;
+    } cases[] = {
         {"both active", 1, 1, 0, 0, true},
         {"defending attack declared with another active value", 1, 2, 0, 0, true},
         {"only one attack", 1, 0, 0, 0, false},
@@ -161,7 +165,14 @@ TEST_F(ClashTest, StrikeOnAnObjectRequestsItsOwnFreeze) {
 }
 
 TEST_F(ClashTest, WhichObjectsFightersCanStrike) {
-    struct Case { const char* name; uint8_t owner; int32_t param; uint32_t flags; uint8_t freeze; bool struck; } cases[] = {
+    struct Case {
+        const char* name;
+        uint8_t owner;
+        int32_t param;
+        uint32_t flags;
+        uint8_t freeze;
+        bool struck;
+    } cases[] = {
         {"enemy projectile", 1, 0, 0, 0, true},
         {"own projectile", 0, 0, 0, 0, false},
         {"pass-through projectile", 1, 0x1, 0, 0, false},

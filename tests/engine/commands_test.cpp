@@ -1,3 +1,5 @@
+#include "engine/commands.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/battle.h"
-#include "engine/commands.h"
 #include "engine/input_sampling.h"
 
 namespace {
@@ -121,8 +122,7 @@ TEST_F(Commands, InputSequencesEnterTheirCommandOnTheLastFrame) {
         {"double quarter circle forward C", Seq({"2", "3", "6", "2", "3", "6C"}), 84, true},
         {"double quarter circle back C", Seq({"2", "1", "4", "2", "1", "4C"}), 85, true},
         {"half circle back then forward C", Seq({"6", "3", "2", "1", "4", "6C"}), 86, true},
-        {"quarter circle forward then back round to down C",
-         Seq({"2", "3", "6", "3", "4", "1", "2C"}), 87, true},
+        {"quarter circle forward then back round to down C", Seq({"2", "3", "6", "3", "4", "1", "2C"}), 87, true},
     };
     for (const SequenceCase& c : cases) {
         SCOPED_TRACE(c.name);

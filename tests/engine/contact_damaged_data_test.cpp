@@ -19,9 +19,7 @@ protected:
         return seed_ >> 8;
     }
     int16_t Any16() { return static_cast<int16_t>(Next()); }
-    int32_t Pick(std::initializer_list<int32_t> values) {
-        return *(values.begin() + Next() % values.size());
-    }
+    int32_t Pick(std::initializer_list<int32_t> values) { return *(values.begin() + Next() % values.size()); }
 
     void Scramble(Fighter* f) {
         for (Box& b : f->box_frames[TEST_FRAME].boxes) b = Box{Any16(), Any16(), Any16(), Any16()};

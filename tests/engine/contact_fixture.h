@@ -25,7 +25,7 @@ constexpr int32_t ID_RAY = 4;
 constexpr int32_t ID_MAR = 6;  // absorb
 constexpr int32_t ID_SHI = 7;  // push guard
 constexpr int32_t ID_FAN = 8;
-constexpr int32_t ID_NAL = 17; // none
+constexpr int32_t ID_NAL = 17;  // none
 
 constexpr int32_t TEST_FRAME = 1;  // the box frame both fighters use
 

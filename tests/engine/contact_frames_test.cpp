@@ -31,8 +31,8 @@ protected:
 
 TEST_F(ContactFrames, PassesAreLinked) {
     for (const char* pass : {"UpdateRoundCall", "UpdateRoundResult", "PushFightersApart", "ResolveThrows",
-                             "ResolveHitsOnObjects", "ResolveFighterHits", "ResolveAttackClash",
-                             "ResolveClashBoxHits", "ResolveObjectClash", "ResolveObjectHits"}) {
+                             "ResolveHitsOnObjects", "ResolveFighterHits", "ResolveAttackClash", "ResolveClashBoxHits",
+                             "ResolveObjectClash", "ResolveObjectHits"}) {
         EXPECT_TRUE(HarnessHasPass(pass)) << pass;
     }
 }

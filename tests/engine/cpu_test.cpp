@@ -1,3 +1,5 @@
+#include "engine/cpu.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "engine/battle.h"
-#include "engine/cpu.h"
 #include "engine/dispatch.h"
 #include "engine/input_sampling.h"
 #include "engine/learning.h"
@@ -149,10 +150,8 @@ TEST_F(CpuWithScript, BAndCGoDownAsOnePress) {
         int pressed_b, pressed_c, pressed_bc, held_bc;
     };
     const Case cases[] = {
-        {0, 0, BIT_B | BIT_C, 0, 0, 1, 1},
-        {1, 0, BIT_B | BIT_C, 0, 0, 1, 1},  // C joins a held B
-        {0, 1, BIT_B | BIT_C, 0, 0, 1, 1},
-        {1, 1, BIT_B | BIT_C, 0, 0, 0, 1},  // both held already: no press
+        {0, 0, BIT_B | BIT_C, 0, 0, 1, 1}, {1, 0, BIT_B | BIT_C, 0, 0, 1, 1},  // C joins a held B
+        {0, 1, BIT_B | BIT_C, 0, 0, 1, 1}, {1, 1, BIT_B | BIT_C, 0, 0, 0, 1},  // both held already: no press
         {0, 0, BIT_B, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -273,10 +272,8 @@ TEST_F(Cpu, RollCpuChanceByDifficulty) {
         double expected;
     };
     const Case cases[] = {
-        {0, 0, 1.0}, {1, 0, 1.0}, {7, 0, 1.0},
-        {2, 4, 1.0 / 4}, {1, 4, 1.0 / 12}, {0, 4, 1.0 / 24},
-        {2, 1, 1.0}, {3, 1, 0.0}, {255, 2, 0.0},
-        {2, -3, 1.0 / 3},  // a negative n still divides safely
+        {0, 0, 1.0},          {1, 0, 1.0}, {7, 0, 1.0},   {2, 4, 1.0 / 4},  {1, 4, 1.0 / 12}, {0, 4, 1.0 / 24},
+        {2, 1, 1.0},          {3, 1, 0.0}, {255, 2, 0.0}, {2, -3, 1.0 / 3},  // a negative n still divides safely
         {0, 0x7fffffff, 0.0},
     };
     for (const Case& c : cases) {
@@ -355,7 +352,11 @@ TEST_F(Cpu, ThreatFromTheOpponentAndItsObjects) {
         {"behind and moving away but close", 0, 0, {{0, 11000, 1, 0x2}}, 0x2},
         {"behind and far", 0, 0, {{0, 11100, 1, 0x2}}, 0},
         {"own object ignored", 0, 0, {{1, 8900, 1, 0x1}}, 0},
-        {"inert objects skipped", 0, 0, {{0, 8900, 1, 255}, {0, 8900, 1, 11}, {0, 8900, 1, 515}, {0, 8950, 1, 0x6}}, 0x6},
+        {"inert objects skipped",
+         0,
+         0,
+         {{0, 8900, 1, 255}, {0, 8900, 1, 11}, {0, 8900, 1, 515}, {0, 8950, 1, 0x6}},
+         0x6},
         {"first of several", 0, 11, {{0, 8000, 1, 0x1}, {0, 8500, 1, 0x2}}, 0x1},
     };
     for (const Case& c : cases) {
@@ -389,8 +390,8 @@ TEST_F(Cpu, TrainingDummyDecisions) {
         int32_t state;
         int32_t recovery;
         uint8_t recover_a, recover_b, defend, stance;
-        uint32_t threat;  // opponent's declared attack flags
-        std::string held; // U D L R A B C D over lines 0..7
+        uint32_t threat;   // opponent's declared attack flags
+        std::string held;  // U D L R A B C D over lines 0..7
     };
     const std::vector<Case> cases = {
         {"launched, air recovery up", STATE_LAUNCHED, 2, 1, 0, 0, 0, 0, "U......D"},

@@ -278,11 +278,11 @@ TEST_F(DamageTest, UnguardableAndAirGuardRules) {
         int32_t result;
     } cases[] = {
         {ATTACK_GUARD_STAND | ATTACK_UNGUARDABLE, GUARD_STAND, 0, HIT_RESULT_HIT},
-        {ATTACK_GUARD_STAND, GUARD_CROUCH, 0, HIT_RESULT_HIT},                            // low guard vs high-only
+        {ATTACK_GUARD_STAND, GUARD_CROUCH, 0, HIT_RESULT_HIT},  // low guard vs high-only
         {ATTACK_GUARD_STAND | ATTACK_GUARD_AIR, GUARD_STAND | GUARD_CROUCH, 1, HIT_RESULT_GUARD},
-        {ATTACK_GUARD_STAND, GUARD_STAND | GUARD_CROUCH, 1, HIT_RESULT_HIT},              // not air-guardable
+        {ATTACK_GUARD_STAND, GUARD_STAND | GUARD_CROUCH, 1, HIT_RESULT_HIT},  // not air-guardable
         {ATTACK_GUARD_STAND, GUARD_STAND | GUARD_CROUCH | GUARD_AIR_ANY, 1, HIT_RESULT_GUARD},
-        {ATTACK_GUARD_AIR, GUARD_STAND | GUARD_AIR_ANY, 1, HIT_RESULT_HIT},               // needs both heights
+        {ATTACK_GUARD_AIR, GUARD_STAND | GUARD_AIR_ANY, 1, HIT_RESULT_HIT},  // needs both heights
     };
     for (const Case& c : cases) {
         Setup(ID_RAN, ID_HAT);

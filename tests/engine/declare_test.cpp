@@ -1,9 +1,10 @@
 // Attack, throw and defence declarations, their defaults and the power-up phases.
+#include "engine/declare.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "engine/declare.h"
 #include "engine/defence_timers.h"
 #include "engine/state_machine.h"
 #include "harness/harness.h"
@@ -53,7 +54,8 @@ TEST_F(Declare, SetAttackDerivesFromClassDamageAndStrength) {
         EXPECT_EQ(a.result, HIT_RESULT_NONE);
         EXPECT_EQ(a.connect, 1);
         EXPECT_EQ(a.repeat_limit, 255);
-        const HitCase* cases6[6] = {&a.stand_case, &a.crouch_case, &a.air_case, &a.down_case, &a.counter_case, &a.repeat_case};
+        const HitCase* cases6[6] = {&a.stand_case, &a.crouch_case,  &a.air_case,
+                                    &a.down_case,  &a.counter_case, &a.repeat_case};
         for (const HitCase* hc : cases6) EXPECT_EQ(hc->damage, c.damage);
         EXPECT_EQ(a.stand_case.type, 8);
         EXPECT_EQ(a.stand_case.knockback, (int8_t)c.strength);
@@ -74,8 +76,8 @@ TEST_F(Declare, ClearMarkerAndStateChangeDefaults) {
     f->attack.hit_action_flags[0] = 1;
     ClearAttack(f);
     EXPECT_EQ(f->attack.flags, 0u);
-    EXPECT_EQ(f->attack.active, 1);                 // ClearAttack leaves activity
-    EXPECT_EQ(f->attack.hit_action_flags[0], 1);    // and the on-hit flags
+    EXPECT_EQ(f->attack.active, 1);               // ClearAttack leaves activity
+    EXPECT_EQ(f->attack.hit_action_flags[0], 1);  // and the on-hit flags
     EXPECT_EQ(f->attack.chip_damage, 0xffff);
     EXPECT_EQ(f->attack.stand_case.damage, 0xffff);
     EXPECT_EQ(f->attack.stand_case.stun, 255);

@@ -1,9 +1,10 @@
 // Timed-guard, parry and push-guard timers, invulnerability expiry, and how
 // each behaves through a hit stop.
+#include "engine/defence_timers.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/declare.h"
-#include "engine/defence_timers.h"
 #include "engine/state_machine.h"
 #include "harness/harness.h"
 
@@ -53,9 +54,13 @@ TEST_F(DefenceTimers, ParryStartByContext) {
         int32_t context;
         uint8_t window;
     } cases[] = {
-        {STATE_STAND, 5, 1, 5}, {STATE_CROUCH, 6, 1, 4}, {STATE_FALL, 7, 1, 6},
-        {STATE_STAND_PARRY, 5, 2, 5}, {STATE_AIR_PARRY, 7, 2, 6},
-        {STATE_STAND_GUARD_STUN, 5, 3, 3}, {STATE_AIR_GUARD_IMPACT, 7, 3, 3},
+        {STATE_STAND, 5, 1, 5},
+        {STATE_CROUCH, 6, 1, 4},
+        {STATE_FALL, 7, 1, 6},
+        {STATE_STAND_PARRY, 5, 2, 5},
+        {STATE_AIR_PARRY, 7, 2, 6},
+        {STATE_STAND_GUARD_STUN, 5, 3, 3},
+        {STATE_AIR_GUARD_IMPACT, 7, 3, 3},
     };
     for (const Case& c : cases) {
         Fighter* f = F0();
@@ -153,12 +158,12 @@ TEST_F(DefenceTimers, TimersAcrossAHitStop) {
         UpdatePushGuard(&Battle);
         CountDownDefence(&Battle);
     }
-    EXPECT_EQ(f->timed_guard_window, 4);   // runs through the freeze
+    EXPECT_EQ(f->timed_guard_window, 4);  // runs through the freeze
     EXPECT_EQ(f->timed_guard_cooldown, 8);
-    EXPECT_EQ(f->push_guard_lockout, 3);   // runs through the freeze
-    EXPECT_EQ(f->parry_window, 5);         // waits
+    EXPECT_EQ(f->push_guard_lockout, 3);  // runs through the freeze
+    EXPECT_EQ(f->parry_window, 5);        // waits
     EXPECT_EQ(f->parry_cooldown, 24);
-    EXPECT_EQ(f->strike_invuln, 5);        // waits
+    EXPECT_EQ(f->strike_invuln, 5);  // waits
     EXPECT_EQ(f->counter_window, 5);
     f->parry_reset = 1;  // a reset is taken even while frozen
     UpdateParry(&Battle);

@@ -1,11 +1,12 @@
 // The dispatch's test seam: every entry point offers its call to the hook with
 // the right entry, and falls through to the fighter switch when declined.
+#include "engine/dispatch.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "engine/dispatch.h"
 #include "harness/harness.h"
 
 namespace {
@@ -47,7 +48,8 @@ TEST_F(Dispatch, EveryEntryReachesTheHookWithItsArguments) {
     EXPECT_EQ(g_calls[0].fighter, F1());
     EXPECT_EQ(g_calls[0].kind, 17);
     EXPECT_EQ(g_calls[0].result, &result);
-    const uint8_t entries[] = {DISPATCH_AFTER_ACTION, DISPATCH_ENTER_STATE, DISPATCH_ENTER_STATE_B, DISPATCH_RUN_STATE, DISPATCH_RUN_CPU};
+    const uint8_t entries[] = {DISPATCH_AFTER_ACTION, DISPATCH_ENTER_STATE, DISPATCH_ENTER_STATE_B, DISPATCH_RUN_STATE,
+                               DISPATCH_RUN_CPU};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(g_calls[1 + i].entry, entries[i]);
     EXPECT_EQ(g_calls[6].entry, DISPATCH_RUN_OBJECT);
     EXPECT_EQ(g_calls[6].object, object);
@@ -89,8 +91,8 @@ TEST_F(Dispatch, ObjectUpdaterBelongsToTheMakerEvenAfterAReflection) {
     Fighter* f0 = &Battle.fighters[0];
     Fighter* f1 = &Battle.fighters[1];
     GameObject object{};
-    object.owner = 1;        // reflected by side 1
-    object.owner_slot = 0;   // made by side 0
+    object.owner = 1;       // reflected by side 1
+    object.owner_slot = 0;  // made by side 0
     EXPECT_EQ(ObjectMaker(f1, &object), f0);
     object.owner = 0;
     EXPECT_EQ(ObjectMaker(f0, &object), f0);

@@ -1,7 +1,8 @@
 // Gauges, freeze timers and their latch, combo hand-over and statistics.
+#include "engine/gauges.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/gauges.h"
 #include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "harness/harness.h"
@@ -45,7 +46,7 @@ TEST_F(Gauges, PowerGainRateCapAndFloor) {
     struct Case {
         uint16_t power, rate_frames, rate, add, expect;
     } cases[] = {
-        {0, 120, 10, 64, 6}, {0, 120, 10, 9, 0}, {8995, 0, 0, 100, 9000},
+        {0, 120, 10, 64, 6},   {0, 120, 10, 9, 0},       {8995, 0, 0, 100, 9000},
         {8999, 0, 0, 0, 8999}, {100, 0, 0, 65535, 9000},  // a huge gain caps, never wraps low
     };
     for (const Case& c : cases) {
@@ -124,8 +125,8 @@ TEST_F(Gauges, ExemptionLetsStatesRunButMotionWaits) {
     HarnessStepFight();  // frozen and exempt from here
     HarnessPad[0] = PAD_RIGHT;
     int16_t x = F0()->pos_x;
-    HarnessStepFight();  // stand reads forward
-    HarnessStepFight();  // walk entered
+    HarnessStepFight();                                  // stand reads forward
+    HarnessStepFight();                                  // walk entered
     EXPECT_EQ(F0()->state.current, STATE_WALK_FORWARD);  // entered while exempt
     EXPECT_EQ(F0()->motion.mode, MOTION_STEP);           // declared its step
     EXPECT_EQ(F0()->pos_x, x);                           // but did not move
@@ -173,7 +174,7 @@ TEST_F(Gauges, ComboEndHandsOverAtTheNextUnfrozenFrame) {
     defender->life = 6000;
     defender->down = 1;
     defender->flash_kind = 4;
-    defender->facing = 1;        // knocked around: facing away
+    defender->facing = 1;  // knocked around: facing away
     defender->opponent_side = -1;
     SetComboEndFlag(defender, 1);
     defender->freeze = 2;  // still in hit stop
@@ -191,7 +192,9 @@ TEST_F(Gauges, ComboEndHandsOverAtTheNextUnfrozenFrame) {
     EXPECT_EQ(attacker->damage_scale, 10000);
     EXPECT_EQ(attacker->scale_restore, 0);
     EXPECT_EQ(attacker->combo_moves[42], 0);
-    EXPECT_EQ(attacker->chip_hits + attacker->guarded_hits + attacker->power_cancels_used + attacker->half_power_cancels_used, 0);
+    EXPECT_EQ(
+        attacker->chip_hits + attacker->guarded_hits + attacker->power_cancels_used + attacker->half_power_cancels_used,
+        0);
     // A flag of 0 (just hit) is also set back to idle, with no hand-over.
     attacker->combo_hits = 3;
     SetComboEndFlag(defender, 0);
@@ -237,11 +240,9 @@ TEST_F(Gauges, ScreenEffectClaims) {
         int16_t x_b, x_a;
         bool b_keeps;  // b starts first, a second, in the same frame
     } cases[] = {
-        {3000, 2000, 9000, 6000, true},  // more power keeps it
-        {2000, 3000, 9000, 6000, false},
-        {2000, 2000, 6000, 9000, true},  // equal power: the one further left
-        {2000, 2000, 9000, 6000, false},
-        {2000, 2000, 7000, 7000, true},  // equal x too: the one started first
+        {3000, 2000, 9000, 6000, true},                                   // more power keeps it
+        {2000, 3000, 9000, 6000, false}, {2000, 2000, 6000, 9000, true},  // equal power: the one further left
+        {2000, 2000, 9000, 6000, false}, {2000, 2000, 7000, 7000, true},  // equal x too: the one started first
     };
     for (const Case& c : cases) {
         b->power = c.power_b;

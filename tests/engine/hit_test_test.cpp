@@ -104,7 +104,10 @@ TEST_F(HitTestTest, ReactionParamsResetTheReactionFrameAndKnockbackDirection) {
 }
 
 TEST_F(HitTestTest, HitFlashVariants) {
-    struct { int32_t variant; int32_t flash; } rows[] = {{1, 1}, {5, 5}, {8, 8}, {9, 1}, {10, 9}, {0, 77}, {11, 77}};
+    struct {
+        int32_t variant;
+        int32_t flash;
+    } rows[] = {{1, 1}, {5, 5}, {8, 8}, {9, 1}, {10, 9}, {0, 77}, {11, 77}};
     for (const auto& r : rows) {
         f1->flash_kind = 77;
         f1->vibrate = 0;
@@ -153,10 +156,12 @@ protected:
 constexpr uint32_t HL = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
 
 // Timed guard: per row, the window, down and back inputs.
-struct TimedInputs { uint8_t window, down, back; };
+struct TimedInputs {
+    uint8_t window, down, back;
+};
 const TimedInputs kTimedInputs[] = {
     {5, 0, 1}, {5, 0, 1}, {255, 0, 1}, {0, 0, 1}, {255, 0, 0}, {255, 0, 0}, {5, 1, 1},
-    {5, 0, 1}, {5, 1, 1}, {5, 0, 1}, {5, 0, 1}, {255, 0, 0}, {5, 0, 0},
+    {5, 0, 1}, {5, 1, 1}, {5, 0, 1},   {5, 0, 1}, {255, 0, 0}, {5, 0, 0},
 };
 const DefenceRow kTimedRows[] = {
     {"open window, back held, allowed", 0, 0, 1, HL, STATE_STAND_TIMED_GUARD_IMPACT},
@@ -176,13 +181,14 @@ const DefenceRow kTimedRows[] = {
 
 TEST_F(DefenceSystemTest, TimedGuardAcceptsAndRejects) {
     static_assert(sizeof(kTimedRows) / sizeof(kTimedRows[0]) == sizeof(kTimedInputs) / sizeof(kTimedInputs[0]));
-    RunRows(ID_SEE, kTimedRows, std::size(kTimedRows),
-            [](Fighter* d, size_t i) {
-                d->timed_guard_window = kTimedInputs[i].window;
-                d->timed_guard_down = kTimedInputs[i].down;
-                d->timed_guard_back = kTimedInputs[i].back;
-            },
-            TryTimedGuard, HIT_RESULT_TIMED_GUARD);
+    RunRows(
+        ID_SEE, kTimedRows, std::size(kTimedRows),
+        [](Fighter* d, size_t i) {
+            d->timed_guard_window = kTimedInputs[i].window;
+            d->timed_guard_down = kTimedInputs[i].down;
+            d->timed_guard_back = kTimedInputs[i].back;
+        },
+        TryTimedGuard, HIT_RESULT_TIMED_GUARD);
 }
 
 TEST_F(DefenceSystemTest, TimedGuardEffects) {
@@ -195,7 +201,7 @@ TEST_F(DefenceSystemTest, TimedGuardEffects) {
     ResolveFighterHits(&Battle);
     EXPECT_EQ(f0->attack.result, HIT_RESULT_TIMED_GUARD);
     EXPECT_EQ(f1->timed_guard_reset, 1);
-    EXPECT_EQ(f1->power, 20);      // 480 / 24
+    EXPECT_EQ(f1->power, 20);  // 480 / 24
     EXPECT_EQ(f0->power, 0);
     EXPECT_EQ(f1->life, 10000);
     EXPECT_EQ(f1->state.stun, 2);  // strength - 2
@@ -218,7 +224,10 @@ TEST_F(DefenceSystemTest, TimedGuardEffects) {
 }
 
 // Parry: per row, the window and the parry type.
-struct ParryInputs { uint8_t window; int32_t type; };
+struct ParryInputs {
+    uint8_t window;
+    int32_t type;
+};
 const ParryInputs kParryInputs[] = {
     {3, 5}, {3, 6}, {3, 6}, {3, 7}, {3, 5}, {255, 5}, {0, 5}, {255, 255}, {3, 5}, {254, 5},
 };
@@ -236,12 +245,13 @@ const DefenceRow kParryRows[] = {
 };
 
 TEST_F(DefenceSystemTest, ParryAcceptsAndRejects) {
-    RunRows(ID_RAN, kParryRows, std::size(kParryRows),
-            [](Fighter* d, size_t i) {
-                d->parry_window = kParryInputs[i].window;
-                d->parry_type = kParryInputs[i].type;
-            },
-            TryParry, HIT_RESULT_PARRY);
+    RunRows(
+        ID_RAN, kParryRows, std::size(kParryRows),
+        [](Fighter* d, size_t i) {
+            d->parry_window = kParryInputs[i].window;
+            d->parry_type = kParryInputs[i].type;
+        },
+        TryParry, HIT_RESULT_PARRY);
 }
 
 TEST_F(DefenceSystemTest, ParryEffects) {
@@ -279,10 +289,14 @@ TEST_F(DefenceSystemTest, ParryEffects) {
 }
 
 // Push guard: per row, request, free flag, power, down and back.
-struct PushInputs { uint8_t request, free; uint16_t power; uint8_t down, back; };
+struct PushInputs {
+    uint8_t request, free;
+    uint16_t power;
+    uint8_t down, back;
+};
 const PushInputs kPushInputs[] = {
     {1, 0, 99, 0, 0}, {1, 0, 100, 0, 0}, {1, 1, 0, 0, 1}, {255, 1, 5000, 0, 1},
-    {1, 1, 0, 0, 0}, {1, 1, 0, 1, 1}, {1, 1, 0, 0, 1}, {1, 1, 0, 0, 0},
+    {1, 1, 0, 0, 0},  {1, 1, 0, 1, 1},   {1, 1, 0, 0, 1}, {1, 1, 0, 0, 0},
 };
 const DefenceRow kPushRows[] = {
     {"paid request with 99 power", 0, GUARD_STAND, 0, HL, 0},
@@ -296,15 +310,16 @@ const DefenceRow kPushRows[] = {
 };
 
 TEST_F(DefenceSystemTest, PushGuardAcceptsAndRejects) {
-    RunRows(ID_SHI, kPushRows, std::size(kPushRows),
-            [](Fighter* d, size_t i) {
-                d->push_guard_request = kPushInputs[i].request;
-                d->push_guard_free = kPushInputs[i].free;
-                d->power = kPushInputs[i].power;
-                d->push_guard_down = kPushInputs[i].down;
-                d->push_guard_back = kPushInputs[i].back;
-            },
-            TryPushGuard, HIT_RESULT_PUSH_GUARD);
+    RunRows(
+        ID_SHI, kPushRows, std::size(kPushRows),
+        [](Fighter* d, size_t i) {
+            d->push_guard_request = kPushInputs[i].request;
+            d->push_guard_free = kPushInputs[i].free;
+            d->power = kPushInputs[i].power;
+            d->push_guard_down = kPushInputs[i].down;
+            d->push_guard_back = kPushInputs[i].back;
+        },
+        TryPushGuard, HIT_RESULT_PUSH_GUARD);
 }
 
 TEST_F(DefenceSystemTest, PushGuardEffects) {
@@ -338,7 +353,10 @@ TEST_F(DefenceSystemTest, PushGuardEffects) {
 }
 
 TEST_F(DefenceSystemTest, PushGuardFreezeKinds) {
-    struct { int32_t kind; int amount; } rows[] = {{1, 11}, {4, 11}, {5, 0}, {0, 0}, {6, 0}};
+    struct {
+        int32_t kind;
+        int amount;
+    } rows[] = {{1, 11}, {4, 11}, {5, 0}, {0, 0}, {6, 0}};
     for (const auto& r : rows) {
         Setup(ID_RAN, ID_SHI);
         SetPushGuardFreeze(f0, 3, r.kind);
@@ -355,7 +373,8 @@ const DefenceRow kAbsorbRows[] = {
 };
 
 TEST_F(DefenceSystemTest, AbsorbAcceptsAndRejects) {
-    RunRows(ID_MAR, kAbsorbRows, std::size(kAbsorbRows), [](Fighter*, size_t) {}, TryAbsorb, HIT_RESULT_ABSORB);
+    RunRows(
+        ID_MAR, kAbsorbRows, std::size(kAbsorbRows), [](Fighter*, size_t) {}, TryAbsorb, HIT_RESULT_ABSORB);
 }
 
 TEST_F(DefenceSystemTest, AbsorbEffects) {

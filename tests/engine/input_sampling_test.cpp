@@ -1,10 +1,11 @@
+#include "engine/input_sampling.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "engine/battle.h"
-#include "engine/input_sampling.h"
 #include "frontend/replay_data.h"
 #include "kit/kit.h"
 #include "shell/game_state.h"
@@ -66,16 +67,10 @@ TEST_F(InputSampling, PressTimersAndHoldCountsOverFrames) {
         int pressed, timer5, timer3, hold;
     };
     const std::vector<Row> rows = {
-        {1, 1, 5, 3, 1},  // press
-        {1, 0, 4, 2, 2},
-        {0, 0, 3, 1, 0},  // released: timers keep running, count drops
-        {1, 1, 5, 3, 1},  // pressed again while the timers ran: they restart
-        {1, 0, 4, 2, 2},
-        {1, 0, 3, 1, 3},
-        {1, 0, 2, 0, 4},
-        {1, 0, 1, 0, 5},
-        {1, 0, 0, 0, 6},
-        {0, 0, 0, 0, 0},
+        {1, 1, 5, 3, 1},                   // press
+        {1, 0, 4, 2, 2}, {0, 0, 3, 1, 0},  // released: timers keep running, count drops
+        {1, 1, 5, 3, 1},                   // pressed again while the timers ran: they restart
+        {1, 0, 4, 2, 2}, {1, 0, 3, 1, 3}, {1, 0, 2, 0, 4}, {1, 0, 1, 0, 5}, {1, 0, 0, 0, 6}, {0, 0, 0, 0, 0},
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         Frame(rows[i].held ? A : 0);
@@ -145,11 +140,11 @@ TEST_F(InputSampling, DerivedHeldLines) {
 // Each array derives its own lines from its own entries.
 TEST_F(InputSampling, DerivedLinesOfTheOtherArrays) {
     Frame(B);
-    Frame(B | C);  // C a frame after B
-    EXPECT_EQ(P1()->pressed[INPUT_BC], 0);          // the two did not go down together
-    EXPECT_EQ(P1()->press_timer3[INPUT_BC], 1);     // but both timers run
-    EXPECT_EQ(P1()->hold_frames[INPUT_BC], 1);      // a flag, not a count
-    EXPECT_EQ(P1()->pressed[INPUT_NEUTRAL], 1);     // no direction went down this frame
+    Frame(B | C);                                // C a frame after B
+    EXPECT_EQ(P1()->pressed[INPUT_BC], 0);       // the two did not go down together
+    EXPECT_EQ(P1()->press_timer3[INPUT_BC], 1);  // but both timers run
+    EXPECT_EQ(P1()->hold_frames[INPUT_BC], 1);   // a flag, not a count
+    EXPECT_EQ(P1()->pressed[INPUT_NEUTRAL], 1);  // no direction went down this frame
     EXPECT_EQ(P1()->hold_frames[INPUT_NEUTRAL], 1);
     Frame(B | C);
     EXPECT_EQ(P1()->hold_frames[INPUT_B], 3);

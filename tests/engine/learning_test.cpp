@@ -1,4 +1,7 @@
+#include "engine/learning.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,13 +11,11 @@
 #include <iterator>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "engine/battle.h"
 #include "engine/cpu.h"
 #include "engine/dispatch.h"
 #include "engine/input_sampling.h"
-#include "engine/learning.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 
@@ -54,9 +55,8 @@ class Learning : public ::testing::Test {
 protected:
     void SetUp() override {
         old_dir_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("qv_learning_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("qv_learning_" + std::to_string(getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::current_path(dir_);
@@ -173,12 +173,12 @@ TEST_F(Learning, DamagedFilesGiveTheDefaultsAndStayAsTheyAre) {
 TEST_F(Learning, EntriesWithoutAValidCommandAreDropped) {
     LearningTable* src = static_cast<LearningTable*>(std::calloc(1, sizeof(LearningTable)));
     SetDefaultLearningTable(src);
-    src->own_launched[0][0][0] = {BIT_A, 87};       // highest command: kept
-    src->own_launched[0][0][1] = {BIT_A, 88};       // no such command
+    src->own_launched[0][0][0] = {BIT_A, 87};  // highest command: kept
+    src->own_launched[0][0][1] = {BIT_A, 88};  // no such command
     src->opponent_hit_stun[136][6][9] = {0x80, 200};
-    src->other[136][6][8][9] = {0x01, 0};           // command 0 is valid
+    src->other[136][6][8][9] = {0x01, 0};  // command 0 is valid
     src->other[0][0][0][0] = {0x40, 254};
-    src->guard_chance[6] = 120;                     // above 100 is kept as stored
+    src->guard_chance[6] = 120;  // above 100 is kept as stored
     WriteBytes("ai/ran_vs_hat.ai", TableBytes(src));
     LoadLearningTable(RAN, HAT);
     const LearningTable* t = LearningTables[RAN][HAT];
@@ -328,8 +328,10 @@ TEST_F(Learning, LeftAndRightAreStoredRelativeToFacing) {
         int line;
         uint8_t bit;
     };
-    const Case cases[] = {{1, INPUT_LEFT, BIT_BEHIND}, {1, INPUT_RIGHT, BIT_AHEAD},
-                          {-1, INPUT_LEFT, BIT_AHEAD}, {-1, INPUT_RIGHT, BIT_BEHIND}};
+    const Case cases[] = {{1, INPUT_LEFT, BIT_BEHIND},
+                          {1, INPUT_RIGHT, BIT_AHEAD},
+                          {-1, INPUT_LEFT, BIT_AHEAD},
+                          {-1, INPUT_RIGHT, BIT_BEHIND}};
     for (const Case& c : cases) {
         human->facing = c.facing;
         Hold(human, {INPUT_UP, c.line});
@@ -345,8 +347,12 @@ TEST_F(Learning, GuardChanceFollowsTheHumansGuarding) {
     Place(7000, 7599, 7500, 7599);  // bucket 0
     LearningTable* t = LearningTables[RAN][HAT];
     // Each guard state entered adds one; staying in it adds nothing.
-    const int states[] = {STATE_STAND_GUARD, STATE_STAND_GUARD, STATE_STAND_GUARD_IMPACT, STATE_STAND_PARRY,
-                          STATE_STAND_TIMED_GUARD_IMPACT, STATE_CROUCH_GUARD};
+    const int states[] = {STATE_STAND_GUARD,
+                          STATE_STAND_GUARD,
+                          STATE_STAND_GUARD_IMPACT,
+                          STATE_STAND_PARRY,
+                          STATE_STAND_TIMED_GUARD_IMPACT,
+                          STATE_CROUCH_GUARD};
     for (int s : states) {
         human->state.current = s;
         RecordLearningTable(human);
@@ -458,14 +464,16 @@ TEST_F(Learning, NewPairGuardsAboutHalfTheTime) {
 TEST_F(Learning, PlayBackOnlyForAComputerSideInTheRunningFight) {
     LoadBoth();
     Fighter* cpu = Side(1);
-    for (int slot = 0; slot < LEARN_SLOTS; ++slot) LearningTables[HAT][RAN]->other[STATE_STAND][2][4][slot] = {BIT_A, 255};
+    for (int slot = 0; slot < LEARN_SLOTS; ++slot)
+        LearningTables[HAT][RAN]->other[STATE_STAND][2][4][slot] = {BIT_A, 255};
     struct Case {
         uint8_t cpu_flag;
         uint16_t round_call;
         uint8_t round_result;
         uint8_t expected;
     };
-    const Case cases[] = {{1, 0xffff, 255, 1}, {0, 0xffff, 255, 0}, {1, 30, 255, 0}, {1, 0xffff, 0, 0}, {1, 0xffff, 2, 0}};
+    const Case cases[] = {
+        {1, 0xffff, 255, 1}, {0, 0xffff, 255, 0}, {1, 30, 255, 0}, {1, 0xffff, 0, 0}, {1, 0xffff, 2, 0}};
     for (const Case& c : cases) {
         Game.players[1].cpu = c.cpu_flag;
         Battle.round_call = c.round_call;
@@ -477,7 +485,8 @@ TEST_F(Learning, PlayBackOnlyForAComputerSideInTheRunningFight) {
     Battle.round_call = 0xffff;
     Battle.round_result = 255;
     Place(-32768, -32768, 32767, 32767);
-    for (int slot = 0; slot < LEARN_SLOTS; ++slot) LearningTables[HAT][RAN]->other[STATE_STAND][6][0][slot] = {BIT_A, 255};
+    for (int slot = 0; slot < LEARN_SLOTS; ++slot)
+        LearningTables[HAT][RAN]->other[STATE_STAND][6][0][slot] = {BIT_A, 255};
     EXPECT_EQ(PlayLearningTable(cpu), 1);
     // States outside the table are no situation at all.
     Side(0)->state.current = 500;

@@ -1,10 +1,11 @@
 // Motion modes, stage bounds with camera and margins, pushing at the edge,
 // the 6000-unit limit and the order in which ApplyMotions moves records.
+#include "engine/motion.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/motion.h"
 #include "harness/harness.h"
 
 namespace {
@@ -23,9 +24,7 @@ protected:
         F1()->pos_x = 9000;
     }
     // The motion pass alone; ended records stay ended until a frame reset.
-    void Frame() {
-        ApplyMotions(&Battle);
-    }
+    void Frame() { ApplyMotions(&Battle); }
 };
 
 TEST_F(Motion, StepFramesMovesOnItsFramesAndEnds) {

@@ -1,9 +1,10 @@
+#include "engine/objects.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/battle.h"
-#include "engine/objects.h"
 #include "harness/harness.h"
 #include "harness/standin.h"
 #include "harness/standin_actions.h"

@@ -35,7 +35,8 @@ FightLog Fight(uint32_t seed, int frames) {
 
     // Side 0's recorded buttons: walk in, strike, crouch, jump, back off.
     std::memset(&ReplayBuffer, 0, sizeof ReplayBuffer);
-    const uint8_t pattern[] = {PAD_RIGHT, PAD_RIGHT, PAD_RIGHT, PAD_A, 0, PAD_DOWN, PAD_UP | PAD_RIGHT, 0, PAD_LEFT, PAD_A};
+    const uint8_t pattern[] = {PAD_RIGHT, PAD_RIGHT,          PAD_RIGHT, PAD_A,    0,
+                               PAD_DOWN,  PAD_UP | PAD_RIGHT, 0,         PAD_LEFT, PAD_A};
     for (int f = 0; f < frames; ++f) ReplayBuffer.inputs[f][0] = pattern[(f / 8) % sizeof pattern];
     ReplayBuffer.inputs[0][1] = 0xff;  // the computer side's bytes are never read
     Game.game_mode = MODE_REPLAY;

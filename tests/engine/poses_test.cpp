@@ -1,9 +1,10 @@
+#include "engine/poses.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "engine/battle.h"
-#include "engine/poses.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -27,8 +28,8 @@ TEST_F(Poses, LookupsByFighterAndPose) {
         int16_t box;
     };
     const Case cases[] = {
-        {0, 0, 87, 83},   {0, 16, 97, 93},   {1, 13, 96, 118}, {2, 6, 82, 75},   {6, 6, 61, 405},
-        {4, 4, 98, 265},  {17, 16, 35, 147}, {18, 14, 105, 101}, {20, 9, 63, 89}, {9, 2, 124, 133},
+        {0, 0, 87, 83},  {0, 16, 97, 93},   {1, 13, 96, 118},   {2, 6, 82, 75},  {6, 6, 61, 405},
+        {4, 4, 98, 265}, {17, 16, 35, 147}, {18, 14, 105, 101}, {20, 9, 63, 89}, {9, 2, 124, 133},
     };
     for (const Case& c : cases) {
         Use(c.id);

@@ -1,3 +1,5 @@
+#include "engine/reactions.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,7 +8,6 @@
 #include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/hit_test.h"
-#include "engine/reactions.h"
 #include "harness/harness.h"
 #include "harness/standin.h"
 #include "harness/standin_actions.h"
@@ -148,7 +149,9 @@ TEST_F(Reactions, TimedGuardSlidesByItsStun) {
         int16_t vx, p1, p2;
     };
     const Case cases[] = {
-        {0, 1, 0, 25, 81, 1}, {4, -1, 0, -84, 89, 1}, {9, 1, 1, 105, 94, 0},
+        {0, 1, 0, 25, 81, 1},
+        {4, -1, 0, -84, 89, 1},
+        {9, 1, 1, 105, 94, 0},
         // Beyond the table the slide keeps the last row instead of reading past it.
         {12, 1, 0, 105, 94, 1},
     };
@@ -258,7 +261,7 @@ TEST_F(Reactions, RayInHisSecondFormGetsTheAlternatePictures) {
     F0()->fighter_flags[FIGHTER_FLAG_RAY_FORM] = 1;
     F1()->fighter_flags[FIGHTER_FLAG_RAY_FORM] = 1;
     const Case cases[] = {
-        {13, F1(), 81, 83, 47}, {14, F1(), 85, 87, 49}, {15, F1(), 88, 89, 50}, {34, F1(), 70, 72, 40},
+        {13, F1(), 81, 83, 47}, {14, F1(), 85, 87, 49},    {15, F1(), 88, 89, 50},   {34, F1(), 70, 72, 40},
         {35, F1(), 42, 46, 16}, {32, F0(), 147, 231, 159}, {33, F0(), 234, 72, 159},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,10 @@
 // Every engine, state, service and fighter header in one translation unit,
 // so two headers that declare clashing names fail the build here.
+#include "engine/records.h"
+
 #include <type_traits>
 
+#include "battle/services.h"
 #include "engine/action_checks.h"
 #include "engine/battle.h"
 #include "engine/clash.h"
@@ -20,15 +23,11 @@
 #include "engine/objects.h"
 #include "engine/poses.h"
 #include "engine/reactions.h"
-#include "engine/records.h"
 #include "engine/round.h"
 #include "engine/sparks.h"
 #include "engine/state_machine.h"
 #include "engine/throws.h"
 #include "engine/transitions.h"
-#include "states/shared_states.h"
-#include "battle/services.h"
-#include "fighters/roster.h"
 #include "fighters/dem/dem.h"
 #include "fighters/esc/esc.h"
 #include "fighters/fan/fan.h"
@@ -43,12 +42,14 @@
 #include "fighters/pat/pat.h"
 #include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
+#include "fighters/roster.h"
 #include "fighters/sat/sat.h"
 #include "fighters/see/see.h"
 #include "fighters/shi/shi.h"
 #include "fighters/tad/tad.h"
 #include "fighters/tig/tig.h"
 #include "fighters/zov/zov.h"
+#include "states/shared_states.h"
 
 static_assert(std::is_trivially_copyable_v<LearningTable>);
 static_assert(sizeof(Fighter::states_used) == STATE_COUNT * 2);

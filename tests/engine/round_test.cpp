@@ -92,8 +92,8 @@ TEST_F(RoundTest, SideZeroKnockedOutMeansSideOneWins) {
 class PushApartTest : public ContactTest {
 protected:
     bool BodiesOverlap() {
-        return PlacedBoxesOverlap(f0->pos_x, f0->pos_y, f0->facing, &f0->box_frames[TEST_FRAME].boxes[0],
-                                  f1->pos_x, f1->pos_y, f1->facing, &f1->box_frames[TEST_FRAME].boxes[0]);
+        return PlacedBoxesOverlap(f0->pos_x, f0->pos_y, f0->facing, &f0->box_frames[TEST_FRAME].boxes[0], f1->pos_x,
+                                  f1->pos_y, f1->facing, &f1->box_frames[TEST_FRAME].boxes[0]);
     }
 };
 

@@ -1,11 +1,12 @@
 // When each of the three ways of changing state takes effect, with and without a freeze.
+#include "engine/state_machine.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
-#include "engine/state_machine.h"
 #include "harness/harness.h"
 #include "harness/standin.h"
 
@@ -168,8 +169,8 @@ TEST_F(StateMachine, LeftClassRecordsTheStateCurrentAtTheRequest) {
     struct Case {
         int32_t current;
         int32_t cls;
-    } cases[] = {{0, 1}, {28, 1}, {29, 2}, {79, 2}, {80, 3}, {99, 3}, {100, 5}, {102, 5},
-                 {103, 4}, {129, 4}, {130, 5}, {136, 5}, {137, 1}, {-4, 1}};
+    } cases[] = {{0, 1},   {28, 1},  {29, 2},  {79, 2},  {80, 3},  {99, 3},  {100, 5},
+                 {102, 5}, {103, 4}, {129, 4}, {130, 5}, {136, 5}, {137, 1}, {-4, 1}};
     for (const Case& c : cases) {
         F0()->state.current = c.current;
         RequestStateB(STATE_STAND, F0());
@@ -220,7 +221,8 @@ TEST_F(StateMachine, PreviousStateTests) {
     for (int32_t s = -1; s <= 137; ++s) {
         f->state.previous = s;
         bool reaction = false;
-        for (int32_t r : {30, 32, 34, 35, 36, 37, 39, 41, 43, 46, 49, 54, 55, 56, 57, 60, 63, 66, 67, 69}) reaction |= s == r;
+        for (int32_t r : {30, 32, 34, 35, 36, 37, 39, 41, 43, 46, 49, 54, 55, 56, 57, 60, 63, 66, 67, 69})
+            reaction |= s == r;
         EXPECT_EQ(WasInReaction(f), reaction ? 1 : 0) << s;
         EXPECT_EQ(WasInTimedGuardImpact(f), (s == 29 || s == 31 || s == 33) ? 1 : 0) << s;
         EXPECT_EQ(WasInAbsorbImpact(f), (s == 45 || s == 48) ? 1 : 0) << s;

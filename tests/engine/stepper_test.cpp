@@ -15,7 +15,8 @@ namespace {
 uint8_t PadFor(uint32_t* lcg) {
     *lcg = *lcg * 1103515245u + 12345u;
     uint32_t r = (*lcg >> 16) & 0x7fff;
-    static const uint8_t kPads[] = {0, PAD_RIGHT, PAD_LEFT, PAD_DOWN, PAD_UP, PAD_UP | PAD_RIGHT, PAD_A, PAD_DOWN | PAD_A, PAD_LEFT | PAD_UP};
+    static const uint8_t kPads[] = {0,     PAD_RIGHT,        PAD_LEFT,         PAD_DOWN, PAD_UP, PAD_UP | PAD_RIGHT,
+                                    PAD_A, PAD_DOWN | PAD_A, PAD_LEFT | PAD_UP};
     return kPads[r % (sizeof kPads)];
 }
 
@@ -56,7 +57,7 @@ TEST(Stepper, StandInWalksJumpsLandsAndStrikes) {
     HarnessPad[0] = PAD_RIGHT;  // toward the opponent
     HarnessStepFight();         // stand reads forward, asks for the walk
     EXPECT_EQ(F0()->state.pending_a, STATE_WALK_FORWARD);
-    HarnessStepFight();         // walk entered and stepping
+    HarnessStepFight();  // walk entered and stepping
     EXPECT_EQ(F0()->state.current, STATE_WALK_FORWARD);
     EXPECT_EQ(F0()->pos_x, 6640);
 

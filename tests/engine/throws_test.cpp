@@ -30,7 +30,10 @@ TEST_F(ThrowsTest, HigherPriorityThrows) {
 TEST_F(ThrowsTest, EqualPrioritiesClash) {
     // A grounded attempt never catches an airborne fighter, so the air clash
     // needs both in the air.
-    struct Case { uint8_t air0, air1; int32_t state; } cases[] = {
+    struct Case {
+        uint8_t air0, air1;
+        int32_t state;
+    } cases[] = {
         {0, 0, STATE_THROW_CLASH},
         {1, 1, STATE_AIR_THROW_CLASH},
     };

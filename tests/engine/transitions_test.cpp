@@ -1,3 +1,5 @@
+#include "engine/transitions.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include "engine/commands.h"
 #include "engine/hit_test.h"
 #include "engine/input_sampling.h"
-#include "engine/transitions.h"
 #include "harness/harness.h"
 #include "harness/standin.h"
 #include "harness/standin_actions.h"
@@ -60,8 +61,8 @@ TEST_F(Windows, EachDeclarationWritesItsOwnKinds) {
     OpenAttackActionWindows(f, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18);
     OpenSpecialActionWindows(f, 19, 20, 21, 22, 23);
     OpenGuardCancelWindow(f, 24);
-    const uint8_t expected[ACTION_KIND_COUNT] = {1,  2,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                                                 16, 17, 18, 3,  4,  19, 20, 21, 22, 23, 5,  24};
+    const uint8_t expected[ACTION_KIND_COUNT] = {1,  2,  6,  7, 8, 9,  10, 11, 12, 13, 14, 15,
+                                                 16, 17, 18, 3, 4, 19, 20, 21, 22, 23, 5,  24};
     for (int k = 0; k < ACTION_KIND_COUNT; k++) EXPECT_EQ(W(k), expected[k]) << k;
     OpenPowerCancelWindows(f, 30, 1);
     EXPECT_EQ(W(ACTION_KIND_POWER_CANCEL), 30);
@@ -349,7 +350,8 @@ TEST_F(StandInMoves, SpecialsAreSuperCancelledAndPowerCancelled) {
 
     SetUp();
     F0()->power = 1000;
-    const uint8_t pads[] = {PAD_DOWN, PAD_DOWN | PAD_RIGHT, PAD_RIGHT, PAD_DOWN, PAD_DOWN | PAD_RIGHT, PAD_RIGHT | PAD_C};
+    const uint8_t pads[] = {PAD_DOWN, PAD_DOWN | PAD_RIGHT, PAD_RIGHT,
+                            PAD_DOWN, PAD_DOWN | PAD_RIGHT, PAD_RIGHT | PAD_C};
     for (uint8_t pad : pads) Hold(pad, 1);
     EXPECT_EQ(F0()->state.current, STANDIN_SUPER);
 }

@@ -47,7 +47,10 @@ TEST_F(FighterRouting, SharedStatesRunThroughEveryFightersDispatcher) {
 TEST_F(FighterRouting, PostActionHooksReadTheirSystemsInput) {
     // ran parries: forward pressed opens the parry window; nal's hook is never
     // reached, so nothing opens for it.
-    struct Case { int32_t id; bool parry; };
+    struct Case {
+        int32_t id;
+        bool parry;
+    };
     const Case cases[] = {{0, true}, {17, false}};
     for (const Case& c : cases) {
         Start(c.id, 0);

@@ -34,15 +34,26 @@ constexpr uint8_t PAD_D = 0x80;
 
 // Input lines of the fighters' arrays.
 enum HarnessLine : int {
-    LINE_UP = 0, LINE_DOWN = 1, LINE_LEFT = 2, LINE_RIGHT = 3,
-    LINE_A = 4, LINE_B = 5, LINE_C = 6, LINE_D = 7, LINE_PAUSE = 8, LINE_SPARE = 9,
-    LINE_FORWARD = 10, LINE_BACK = 11, LINE_NEUTRAL = 12, LINE_BC = 13,
+    LINE_UP = 0,
+    LINE_DOWN = 1,
+    LINE_LEFT = 2,
+    LINE_RIGHT = 3,
+    LINE_A = 4,
+    LINE_B = 5,
+    LINE_C = 6,
+    LINE_D = 7,
+    LINE_PAUSE = 8,
+    LINE_SPARE = 9,
+    LINE_FORWARD = 10,
+    LINE_BACK = 11,
+    LINE_NEUTRAL = 12,
+    LINE_BC = 13,
 };
 
 struct HarnessSetup {
     uint32_t seed = 1;
     int32_t fighter_id[2] = {0, 0};
-    bool stand_in[2] = {true, true};  // route the side's fighter code to the stand-in
+    bool stand_in[2] = {true, true};        // route the side's fighter code to the stand-in
     bool scripted_input[2] = {true, true};  // inputs from HarnessPad (side marked cpu)
     int32_t entry_state = STATE_STAND;      // requested through A, as the round set-up does
     uint16_t round_call = 0xffff;           // 0xffff: the fight runs with no round call

@@ -1,9 +1,10 @@
 // Stepper hooks of the round passes, push-apart, throws and the hit resolvers.
+#include "harness/passes_contact.h"
+
 #include "engine/clash.h"
 #include "engine/hit_test.h"
 #include "engine/round.h"
 #include "engine/throws.h"
-#include "harness/passes_contact.h"
 
 void HarnessPass_UpdateRoundCall(BattleWorld* world) { UpdateRoundCall(world); }
 void HarnessPass_UpdateRoundResult(BattleWorld* world) { UpdateRoundResult(world); }

@@ -33,10 +33,22 @@ int SideOf(const Fighter* f) {
 // air-recovery families; the stand-in does the same.
 void EnterState(StateRecord* s) {
     switch (s->current) {
-    case 10: case 13: case 18: case 26: case 70: s->variant = 0; break;
-    case 11: case 14: case 19: case 27: case 71: s->variant = 1; break;
-    case 12: case 15: case 20: case 72: s->variant = 2; break;
-    case 16: case 73: s->variant = 3; break;
+    case 10:
+    case 13:
+    case 18:
+    case 26:
+    case 70: s->variant = 0; break;
+    case 11:
+    case 14:
+    case 19:
+    case 27:
+    case 71: s->variant = 1; break;
+    case 12:
+    case 15:
+    case 20:
+    case 72: s->variant = 2; break;
+    case 16:
+    case 73: s->variant = 3; break;
     case 17: s->variant = 4; break;
     default: break;
     }
@@ -53,7 +65,9 @@ void Stand(Fighter* f, uint8_t crouching) {
 // Ground moves open to stand, walk and crouch: jump, strike, crouch, walk.
 bool StartGroundMove(Fighter* f, int32_t current) {
     if (Held(f, LINE_UP)) {
-        int32_t jump = Held(f, LINE_FORWARD) ? STATE_JUMP_FORWARD : Held(f, LINE_BACK) ? STATE_JUMP_BACK : STATE_JUMP_UP;
+        int32_t jump = Held(f, LINE_FORWARD) ? STATE_JUMP_FORWARD
+                       : Held(f, LINE_BACK)  ? STATE_JUMP_BACK
+                                             : STATE_JUMP_UP;
         RequestStateA(jump, f);
         return true;
     }
@@ -156,7 +170,9 @@ bool RunOwnState(Fighter* f, StateRecord* s) {
     case STATE_WALK_FORWARD: RunWalk(f, s, 40); return true;
     case STATE_WALK_BACK: RunWalk(f, s, -30); return true;
     case STATE_CROUCH: RunCrouch(f, s); return true;
-    case STATE_JUMP_UP: case STATE_JUMP_FORWARD: case STATE_JUMP_BACK: RunJump(f, s); return true;
+    case STATE_JUMP_UP:
+    case STATE_JUMP_FORWARD:
+    case STATE_JUMP_BACK: RunJump(f, s); return true;
     case STATE_FALL: RunFall(f, s); return true;
     case STATE_LAND: RunLand(f, s); return true;
     case STATE_STAND_A: RunStrike(f, s); return true;
@@ -187,14 +203,9 @@ bool Dispatch(const DispatchCall* call) {
     case DISPATCH_AFTER_ACTION:
         if (StandInAfterAction != nullptr) StandInAfterAction(f);
         break;
-    case DISPATCH_ENTER_STATE:
-        EnterState(&f->state);
-        break;
-    case DISPATCH_ENTER_STATE_B:
-        break;
-    case DISPATCH_RUN_STATE:
-        RunState(f, side);
-        break;
+    case DISPATCH_ENTER_STATE: EnterState(&f->state); break;
+    case DISPATCH_ENTER_STATE_B: break;
+    case DISPATCH_RUN_STATE: RunState(f, side); break;
     case DISPATCH_RUN_CPU:
         if (StandInRunCpu != nullptr) StandInRunCpu(f);
         break;

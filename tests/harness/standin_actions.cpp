@@ -120,22 +120,15 @@ void AfterState(Fighter* f, StateRecord* s) {
     case STATE_STAND:
     case STATE_WALK_FORWARD:
     case STATE_WALK_BACK:
-    case STATE_CROUCH:
-        OpenEverything(f);
-        break;
+    case STATE_CROUCH: OpenEverything(f); break;
     case STATE_STAND_A:
         // step_frame has already moved on to the next frame here.
         if (s->step_frame <= STANDIN_STRIKE_ACTIVE_LAST + 1) OpenSpecialActionWindows(f, 1, 1, 1, 0, 0);
         break;
     case STANDIN_SPECIAL:
-    case STANDIN_PROJECTILE_SPECIAL:
-        RunScriptedMove(f, s, STANDIN_SPECIAL_FRAMES);
-        break;
-    case STANDIN_SUPER:
-        RunScriptedMove(f, s, STANDIN_SUPER_FRAMES);
-        break;
-    default:
-        break;
+    case STANDIN_PROJECTILE_SPECIAL: RunScriptedMove(f, s, STANDIN_SPECIAL_FRAMES); break;
+    case STANDIN_SUPER: RunScriptedMove(f, s, STANDIN_SUPER_FRAMES); break;
+    default: break;
     }
 }
 

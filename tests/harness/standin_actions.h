@@ -22,8 +22,8 @@ constexpr int32_t STANDIN_PROJECTILE_SPECIAL = 109;
 constexpr int32_t STANDIN_SUPER = 130;
 constexpr int32_t STANDIN_SPECIAL_FRAMES = 20;
 constexpr int32_t STANDIN_SUPER_FRAMES = 30;
-constexpr int32_t STANDIN_PROJECTILE = 2;          // a kind from the range of fighter id 0
-constexpr int32_t STANDIN_SPAWNER = 3;             // spawns one STANDIN_SPAWNED on its first update
+constexpr int32_t STANDIN_PROJECTILE = 2;  // a kind from the range of fighter id 0
+constexpr int32_t STANDIN_SPAWNER = 3;     // spawns one STANDIN_SPAWNED on its first update
 constexpr int32_t STANDIN_SPAWNED = 4;
 constexpr int32_t STANDIN_PROJECTILE_SPAWN_FRAME = 4;
 constexpr int16_t STANDIN_PROJECTILE_SPEED = 150;  // tenths of a pixel per frame
@@ -33,14 +33,14 @@ constexpr int32_t STANDIN_SPRITE_PROJECTILE = 30;
 void StandInActionsInstall(int side);
 
 struct StandInActionLog {
-    int32_t object_updates;          // updater calls, all objects
-    int32_t last_object_kind;        // type of the object last updated
-    int32_t last_object_slot;        // its slot
-    int32_t connects;                // connect routines run
-    int32_t last_connect;            // connect id of the last one
-    Fighter* last_connect_fighter;   // the fighter it ran on
-    int32_t after_actions[2];        // post-action hook calls by side
-    int32_t update_slots[32];        // slots in the order the updater saw them
+    int32_t object_updates;         // updater calls, all objects
+    int32_t last_object_kind;       // type of the object last updated
+    int32_t last_object_slot;       // its slot
+    int32_t connects;               // connect routines run
+    int32_t last_connect;           // connect id of the last one
+    Fighter* last_connect_fighter;  // the fighter it ran on
+    int32_t after_actions[2];       // post-action hook calls by side
+    int32_t update_slots[32];       // slots in the order the updater saw them
 };
 extern StandInActionLog StandInActions;
 

@@ -77,7 +77,11 @@ void DeclareDefenderExtras(Fighter* f, StateRecord* s) {
     if (g_hover && s->current != STATE_FALL) g_hover = false;  // hit: the shared states move it now
     if (g_hover) SetMotion(f, 0, -1, 0, 1, MOTION_GRAVITY);
     switch (s->current) {
-    case STATE_STAND: case STATE_WALK_FORWARD: case STATE_WALK_BACK: case STATE_CROUCH: case STATE_FALL: break;
+    case STATE_STAND:
+    case STATE_WALK_FORWARD:
+    case STATE_WALK_BACK:
+    case STATE_CROUCH:
+    case STATE_FALL: break;
     default: return;
     }
     if (DefenderDeclares.allow_defence) SetDefenceAllowed(f, 1);

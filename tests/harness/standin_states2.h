@@ -55,9 +55,9 @@ int StepUntil(bool (*pred)(), int limit);
 
 // Changes to the stand-in strike, made after the attacker's state runs.
 struct AttackerOptions {
-    int32_t strength = -1;       // >= 0: strength and every case's stun
-    uint32_t extra_flags = 0;    // added to the attack flags
-    int32_t rearms = 0;          // extra hits given back while the strike is active
+    int32_t strength = -1;     // >= 0: strength and every case's stun
+    uint32_t extra_flags = 0;  // added to the attack flags
+    int32_t rearms = 0;        // extra hits given back while the strike is active
 };
 extern AttackerOptions AttackerChanges;
 

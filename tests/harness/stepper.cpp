@@ -22,74 +22,74 @@ void HarnessPass_HarnessScriptedInputs(BattleWorld* world);
 #define QV_PASS_HOOK(name) extern void HarnessPass_##name(BattleWorld* world) __attribute__((weak));
 
 // name, intro, fight, round end, pause. Drawing, HUD and sound passes are left out.
-#define QV_PASS_TABLE(X)                         \
-    X(ClearEffectSoundFlags, 1, 1, 1, 0)            \
-    X(UpdateRoundCall, 0, 1, 1, 0)                  \
-    X(UpdateRoundResult, 0, 1, 1, 0)                \
-    X(UpdateBattleStats, 0, 1, 0, 0)                \
-    X(RefillTrainingGauges, 0, 1, 0, 0)             \
-    X(RefillReplayGauges, 0, 1, 0, 0)               \
-    X(CountDownFreeze, 1, 1, 1, 0)                  \
-    X(LatchFreezeRequests, 1, 1, 1, 0)              \
-    X(UpdateGaugesAndState, 1, 1, 1, 0)             \
-    X(UpdatePowerUp, 1, 1, 1, 0)                    \
-    X(UpdateTimedGuard, 1, 1, 1, 0)                 \
-    X(UpdateParry, 1, 1, 1, 0)                      \
-    X(UpdatePushGuard, 1, 1, 1, 0)                  \
-    X(UpdateOpponentSide, 1, 1, 1, 0)               \
-    X(ClearInputs, 1, 0, 1, 0)                      \
-    X(SampleInputs, 0, 1, 0, 0)                     \
-    X(HarnessScriptedInputs, 0, 1, 0, 0)            \
-    X(RecordReplayFrame, 0, 1, 0, 0)                \
-    X(RecognizeCommands, 0, 1, 0, 0)                \
-    X(RecordInputHistory, 0, 1, 0, 0)               \
-    X(RecordLearningTable, 0, 1, 0, 0)              \
-    X(RunCpuPlayers, 0, 1, 0, 0)                    \
-    X(ClearButtonsDuringCall, 0, 1, 0, 0)           \
-    X(ClearCommandsDuringCall, 0, 1, 0, 0)          \
-    X(ClearInputsAfterDecision, 0, 1, 0, 0)         \
-    X(ClearCommandsAfterDecision, 0, 1, 0, 0)       \
-    X(RunTransitions, 0, 1, 0, 0)                   \
-    X(ClearVoiceRequests, 1, 1, 1, 0)               \
-    X(RegenGuardGauge, 1, 1, 1, 0)                  \
-    X(CompactObjects, 1, 1, 1, 0)                   \
-    X(ApplyTurn, 1, 1, 1, 0)                        \
-    X(ApplyPendingStateA, 1, 1, 1, 0)               \
-    X(ApplyPendingStateB, 1, 1, 1, 0)               \
-    X(ResetFrameMotion, 1, 1, 1, 0)                 \
-    X(ResetPosture, 1, 1, 1, 0)                     \
-    X(ClearSprites, 1, 1, 1, 0)                     \
-    X(CountDownActionWindows, 1, 1, 1, 0)           \
-    X(ClearAttackActive, 1, 1, 1, 0)                \
-    X(ClearThrow, 1, 1, 1, 0)                       \
-    X(CountDownDefence, 1, 1, 1, 0)                 \
-    X(ClearVibrate, 1, 1, 1, 0)                     \
-    X(RunFighterStates, 1, 1, 1, 0)                 \
-    X(RecordAfterImages, 1, 1, 1, 0)                \
-    X(UpdateCamera, 1, 1, 1, 0)                     \
-    X(ApplyMotions, 1, 1, 1, 0)                     \
-    X(PushFightersApart, 1, 1, 1, 0)                \
-    X(ResolveThrows, 1, 1, 1, 0)                    \
-    X(RunObjects, 1, 1, 1, 0)                       \
-    X(RunEmptyPass7, 1, 1, 1, 1)                    \
-    X(RunEmptyPass8, 1, 1, 1, 1)                    \
-    X(DefaultUnsetSprites, 1, 1, 1, 0)              \
-    X(ExpireActionWindows, 1, 1, 1, 1)              \
-    X(RunEmptyPass1, 1, 1, 1, 1)                    \
-    X(RunEmptyPass2, 1, 1, 1, 1)                    \
-    X(RunEmptyPass3, 1, 1, 1, 1)                    \
-    X(RunEmptyPass4, 1, 1, 1, 1)                    \
-    X(RunEmptyPass5, 1, 1, 1, 1)                    \
-    X(RunEmptyPass6, 1, 1, 1, 1)                    \
-    X(UpdateShakeAndParticles, 1, 1, 1, 0)          \
-    X(UpdateScreenEffects, 1, 1, 1, 0)              \
-    X(UpdateEffects, 1, 1, 1, 0)                    \
+#define QV_PASS_TABLE(X)                                                 \
+    X(ClearEffectSoundFlags, 1, 1, 1, 0)                                 \
+    X(UpdateRoundCall, 0, 1, 1, 0)                                       \
+    X(UpdateRoundResult, 0, 1, 1, 0)                                     \
+    X(UpdateBattleStats, 0, 1, 0, 0)                                     \
+    X(RefillTrainingGauges, 0, 1, 0, 0)                                  \
+    X(RefillReplayGauges, 0, 1, 0, 0)                                    \
+    X(CountDownFreeze, 1, 1, 1, 0)                                       \
+    X(LatchFreezeRequests, 1, 1, 1, 0)                                   \
+    X(UpdateGaugesAndState, 1, 1, 1, 0)                                  \
+    X(UpdatePowerUp, 1, 1, 1, 0)                                         \
+    X(UpdateTimedGuard, 1, 1, 1, 0)                                      \
+    X(UpdateParry, 1, 1, 1, 0)                                           \
+    X(UpdatePushGuard, 1, 1, 1, 0)                                       \
+    X(UpdateOpponentSide, 1, 1, 1, 0)                                    \
+    X(ClearInputs, 1, 0, 1, 0)                                           \
+    X(SampleInputs, 0, 1, 0, 0)                                          \
+    X(HarnessScriptedInputs, 0, 1, 0, 0)                                 \
+    X(RecordReplayFrame, 0, 1, 0, 0)                                     \
+    X(RecognizeCommands, 0, 1, 0, 0)                                     \
+    X(RecordInputHistory, 0, 1, 0, 0)                                    \
+    X(RecordLearningTable, 0, 1, 0, 0)                                   \
+    X(RunCpuPlayers, 0, 1, 0, 0)                                         \
+    X(ClearButtonsDuringCall, 0, 1, 0, 0)                                \
+    X(ClearCommandsDuringCall, 0, 1, 0, 0)                               \
+    X(ClearInputsAfterDecision, 0, 1, 0, 0)                              \
+    X(ClearCommandsAfterDecision, 0, 1, 0, 0)                            \
+    X(RunTransitions, 0, 1, 0, 0)                                        \
+    X(ClearVoiceRequests, 1, 1, 1, 0)                                    \
+    X(RegenGuardGauge, 1, 1, 1, 0)                                       \
+    X(CompactObjects, 1, 1, 1, 0)                                        \
+    X(ApplyTurn, 1, 1, 1, 0)                                             \
+    X(ApplyPendingStateA, 1, 1, 1, 0)                                    \
+    X(ApplyPendingStateB, 1, 1, 1, 0)                                    \
+    X(ResetFrameMotion, 1, 1, 1, 0)                                      \
+    X(ResetPosture, 1, 1, 1, 0)                                          \
+    X(ClearSprites, 1, 1, 1, 0)                                          \
+    X(CountDownActionWindows, 1, 1, 1, 0)                                \
+    X(ClearAttackActive, 1, 1, 1, 0)                                     \
+    X(ClearThrow, 1, 1, 1, 0)                                            \
+    X(CountDownDefence, 1, 1, 1, 0)                                      \
+    X(ClearVibrate, 1, 1, 1, 0)                                          \
+    X(RunFighterStates, 1, 1, 1, 0)                                      \
+    X(RecordAfterImages, 1, 1, 1, 0)                                     \
+    X(UpdateCamera, 1, 1, 1, 0)                                          \
+    X(ApplyMotions, 1, 1, 1, 0)                                          \
+    X(PushFightersApart, 1, 1, 1, 0)                                     \
+    X(ResolveThrows, 1, 1, 1, 0)                                         \
+    X(RunObjects, 1, 1, 1, 0)                                            \
+    X(RunEmptyPass7, 1, 1, 1, 1)                                         \
+    X(RunEmptyPass8, 1, 1, 1, 1)                                         \
+    X(DefaultUnsetSprites, 1, 1, 1, 0)                                   \
+    X(ExpireActionWindows, 1, 1, 1, 1)                                   \
+    X(RunEmptyPass1, 1, 1, 1, 1)                                         \
+    X(RunEmptyPass2, 1, 1, 1, 1)                                         \
+    X(RunEmptyPass3, 1, 1, 1, 1)                                         \
+    X(RunEmptyPass4, 1, 1, 1, 1)                                         \
+    X(RunEmptyPass5, 1, 1, 1, 1)                                         \
+    X(RunEmptyPass6, 1, 1, 1, 1)                                         \
+    X(UpdateShakeAndParticles, 1, 1, 1, 0)                               \
+    X(UpdateScreenEffects, 1, 1, 1, 0)                                   \
+    X(UpdateEffects, 1, 1, 1, 0)                                         \
     /* drawing passes run here in the game; the hit tests follow them */ \
-    X(ResolveHitsOnObjects, 0, 1, 0, 0)             \
-    X(ResolveFighterHits, 0, 1, 0, 0)               \
-    X(ResolveAttackClash, 0, 1, 0, 0)               \
-    X(ResolveClashBoxHits, 0, 1, 0, 0)              \
-    X(ResolveObjectClash, 0, 1, 0, 0)               \
+    X(ResolveHitsOnObjects, 0, 1, 0, 0)                                  \
+    X(ResolveFighterHits, 0, 1, 0, 0)                                    \
+    X(ResolveAttackClash, 0, 1, 0, 0)                                    \
+    X(ResolveClashBoxHits, 0, 1, 0, 0)                                   \
+    X(ResolveObjectClash, 0, 1, 0, 0)                                    \
     X(ResolveObjectHits, 0, 1, 0, 0)
 
 #define QV_DECLARE_HOOK(name, i, f, e, p) QV_PASS_HOOK(name)
@@ -245,7 +245,7 @@ void HarnessStartRound(const HarnessSetup& setup) {
     Battle.decision_frames = 0xffff;
     Battle.match_result = 255;
     Battle.camera.x = 490;
-    Battle.camera.y = 7295;  // as the round set-up leaves it; the first update clamps it
+    Battle.camera.y = 7295;                 // as the round set-up leaves it; the first update clamps it
     for (GameObject& o : Battle.objects) {  // as the round set-up empties the table
         DeleteObject(&o);
         FreeObject(&o);

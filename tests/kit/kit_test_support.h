@@ -11,122 +11,122 @@
 #include "kit/kit.h"
 
 inline void PutLe16(std::vector<uint8_t>* v, size_t at, uint16_t x) {
-  (*v)[at] = (uint8_t)x;
-  (*v)[at + 1] = (uint8_t)(x >> 8);
+    (*v)[at] = (uint8_t)x;
+    (*v)[at + 1] = (uint8_t)(x >> 8);
 }
 inline void PutLe32(std::vector<uint8_t>* v, size_t at, uint32_t x) {
-  for (int i = 0; i < 4; i++) (*v)[at + i] = (uint8_t)(x >> (8 * i));
+    for (int i = 0; i < 4; i++) (*v)[at + i] = (uint8_t)(x >> (8 * i));
 }
 
 // A 24-bit BMP (bottom-up unless top_down) whose pixel (x, y) is colour(x, y).
 inline std::vector<uint8_t> MakeBmp24(int w, int h, const std::function<uint32_t(int, int)>& colour,
                                       bool top_down = false) {
-  int stride = ((w * 24 + 31) / 32) * 4;
-  std::vector<uint8_t> f(54 + (size_t)stride * h, 0);
-  f[0] = 'B';
-  f[1] = 'M';
-  PutLe32(&f, 2, (uint32_t)f.size());
-  PutLe32(&f, 10, 54);
-  PutLe32(&f, 14, 40);
-  PutLe32(&f, 18, (uint32_t)w);
-  PutLe32(&f, 22, (uint32_t)(top_down ? -h : h));
-  PutLe16(&f, 26, 1);
-  PutLe16(&f, 28, 24);
-  for (int y = 0; y < h; y++) {
-    int row = top_down ? y : h - 1 - y;
-    for (int x = 0; x < w; x++) {
-      uint32_t c = colour(x, y);
-      size_t at = 54 + (size_t)row * stride + 3 * x;
-      f[at] = (uint8_t)c;
-      f[at + 1] = (uint8_t)(c >> 8);
-      f[at + 2] = (uint8_t)(c >> 16);
+    int stride = ((w * 24 + 31) / 32) * 4;
+    std::vector<uint8_t> f(54 + (size_t)stride * h, 0);
+    f[0] = 'B';
+    f[1] = 'M';
+    PutLe32(&f, 2, (uint32_t)f.size());
+    PutLe32(&f, 10, 54);
+    PutLe32(&f, 14, 40);
+    PutLe32(&f, 18, (uint32_t)w);
+    PutLe32(&f, 22, (uint32_t)(top_down ? -h : h));
+    PutLe16(&f, 26, 1);
+    PutLe16(&f, 28, 24);
+    for (int y = 0; y < h; y++) {
+        int row = top_down ? y : h - 1 - y;
+        for (int x = 0; x < w; x++) {
+            uint32_t c = colour(x, y);
+            size_t at = 54 + (size_t)row * stride + 3 * x;
+            f[at] = (uint8_t)c;
+            f[at + 1] = (uint8_t)(c >> 8);
+            f[at + 2] = (uint8_t)(c >> 16);
+        }
     }
-  }
-  return f;
+    return f;
 }
 
 // An 8-bit BMP with a 256-entry colour table; pixel (x, y) is index(x, y).
 inline std::vector<uint8_t> MakeBmp8(int w, int h, const uint32_t palette[256],
                                      const std::function<uint8_t(int, int)>& index) {
-  int stride = ((w * 8 + 31) / 32) * 4;
-  size_t offset = 54 + 1024;
-  std::vector<uint8_t> f(offset + (size_t)stride * h, 0);
-  f[0] = 'B';
-  f[1] = 'M';
-  PutLe32(&f, 2, (uint32_t)f.size());
-  PutLe32(&f, 10, (uint32_t)offset);
-  PutLe32(&f, 14, 40);
-  PutLe32(&f, 18, (uint32_t)w);
-  PutLe32(&f, 22, (uint32_t)h);
-  PutLe16(&f, 26, 1);
-  PutLe16(&f, 28, 8);
-  for (int i = 0; i < 256; i++) {
-    f[54 + 4 * i] = (uint8_t)palette[i];
-    f[55 + 4 * i] = (uint8_t)(palette[i] >> 8);
-    f[56 + 4 * i] = (uint8_t)(palette[i] >> 16);
-  }
-  for (int y = 0; y < h; y++) {
-    for (int x = 0; x < w; x++) f[offset + (size_t)(h - 1 - y) * stride + x] = index(x, y);
-  }
-  return f;
+    int stride = ((w * 8 + 31) / 32) * 4;
+    size_t offset = 54 + 1024;
+    std::vector<uint8_t> f(offset + (size_t)stride * h, 0);
+    f[0] = 'B';
+    f[1] = 'M';
+    PutLe32(&f, 2, (uint32_t)f.size());
+    PutLe32(&f, 10, (uint32_t)offset);
+    PutLe32(&f, 14, 40);
+    PutLe32(&f, 18, (uint32_t)w);
+    PutLe32(&f, 22, (uint32_t)h);
+    PutLe16(&f, 26, 1);
+    PutLe16(&f, 28, 8);
+    for (int i = 0; i < 256; i++) {
+        f[54 + 4 * i] = (uint8_t)palette[i];
+        f[55 + 4 * i] = (uint8_t)(palette[i] >> 8);
+        f[56 + 4 * i] = (uint8_t)(palette[i] >> 16);
+    }
+    for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++) f[offset + (size_t)(h - 1 - y) * stride + x] = index(x, y);
+    }
+    return f;
 }
 
 // A 16-bit mono PCM WAVE of the given length in milliseconds at 8000 Hz.
 inline std::vector<uint8_t> MakeWave(int ms) {
-  uint32_t data = (uint32_t)(8000 * 2 * ms / 1000);
-  std::vector<uint8_t> f(44 + data, 0);
-  std::memcpy(&f[0], "RIFF", 4);
-  PutLe32(&f, 4, 36 + data);
-  std::memcpy(&f[8], "WAVE", 4);
-  std::memcpy(&f[12], "fmt ", 4);
-  PutLe32(&f, 16, 16);
-  PutLe16(&f, 20, 1);
-  PutLe16(&f, 22, 1);
-  PutLe32(&f, 24, 8000);
-  PutLe32(&f, 28, 16000);
-  PutLe16(&f, 32, 2);
-  PutLe16(&f, 34, 16);
-  std::memcpy(&f[36], "data", 4);
-  PutLe32(&f, 40, data);
-  return f;
+    uint32_t data = (uint32_t)(8000 * 2 * ms / 1000);
+    std::vector<uint8_t> f(44 + data, 0);
+    std::memcpy(&f[0], "RIFF", 4);
+    PutLe32(&f, 4, 36 + data);
+    std::memcpy(&f[8], "WAVE", 4);
+    std::memcpy(&f[12], "fmt ", 4);
+    PutLe32(&f, 16, 16);
+    PutLe16(&f, 20, 1);
+    PutLe16(&f, 22, 1);
+    PutLe32(&f, 24, 8000);
+    PutLe32(&f, 28, 16000);
+    PutLe16(&f, 32, 2);
+    PutLe16(&f, 34, 16);
+    std::memcpy(&f[36], "data", 4);
+    PutLe32(&f, 40, data);
+    return f;
 }
 
 inline int MakeImage(const std::vector<uint8_t>& bmp) {
-  return CreateImageFromMemory(bmp.data(), (int)bmp.size(), nullptr, 0, 1, 0);
+    return CreateImageFromMemory(bmp.data(), (int)bmp.size(), nullptr, 0, 1, 0);
 }
 
 // Every test starts the headless kit with a black buffer, the whole screen as
 // clip, no blending and no tint, and a clean audio log.
 class HeadlessKit : public ::testing::Test {
- protected:
-  void SetUp() override {
-    KitSelectHeadless();
-    ASSERT_EQ(KitIsHeadless(), 1);
-    KitSetStartFailure(0);
-    ASSERT_EQ(StartKit(), 0);
-    KitReleaseAllKeys();
-    KitSetClockStep(1);
-    SetClipRect(0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1);
-    SetBlend(KIT_BLEND_NONE, 255);
-    SetTint(255, 255, 255);
-    SetTextSize(16);
-    ClearDrawTarget();
-    KitClearAudioLog();
-  }
-  void TearDown() override { ShutdownKit(); }
+protected:
+    void SetUp() override {
+        KitSelectHeadless();
+        ASSERT_EQ(KitIsHeadless(), 1);
+        KitSetStartFailure(0);
+        ASSERT_EQ(StartKit(), 0);
+        KitReleaseAllKeys();
+        KitSetClockStep(1);
+        SetClipRect(0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1);
+        SetBlend(KIT_BLEND_NONE, 255);
+        SetTint(255, 255, 255);
+        SetTextSize(16);
+        ClearDrawTarget();
+        KitClearAudioLog();
+    }
+    void TearDown() override { ShutdownKit(); }
 
-  static std::vector<uint32_t> Snapshot() {
-    const uint32_t* b = KitBackBuffer();
-    return std::vector<uint32_t>(b, b + KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT);
-  }
-  static int CountNonBlack() {
-    int n = 0;
-    const uint32_t* b = KitBackBuffer();
-    for (int i = 0; i < KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT; i++) n += b[i] != 0;
-    return n;
-  }
-  static void Fill(uint32_t colour) {
-    SetBlend(KIT_BLEND_NONE, 255);
-    DrawRect(0, 0, KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT, colour, 1);
-  }
+    static std::vector<uint32_t> Snapshot() {
+        const uint32_t* b = KitBackBuffer();
+        return std::vector<uint32_t>(b, b + KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT);
+    }
+    static int CountNonBlack() {
+        int n = 0;
+        const uint32_t* b = KitBackBuffer();
+        for (int i = 0; i < KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT; i++) n += b[i] != 0;
+        return n;
+    }
+    static void Fill(uint32_t colour) {
+        SetBlend(KIT_BLEND_NONE, 255);
+        DrawRect(0, 0, KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT, colour, 1);
+    }
 };

@@ -5,12 +5,12 @@
 // by xvfb-run, so the rest of the suite stays headless; they are skipped
 // where xvfb-run is missing (and the key check where xdotool is).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "kit/kit.h"
 
@@ -19,103 +19,103 @@ namespace {
 constexpr const char* CHILD_FLAG = "QV_KIT_WINDOW_CHILD";
 
 TEST(KitWindow, ChildShowsTheBackBuffer) {
-  if (std::getenv(CHILD_FLAG) == nullptr) GTEST_SKIP() << "runs only inside the Xvfb check";
-  ChangeWindowMode(1);
-  SetScreenMode(640, 480, 16, 60);
-  SetMainWindowTitle("Quorvane");
-  ASSERT_EQ(StartKit(), 0);
-  EXPECT_EQ(ProcessMessage(), 0);
-  // A test picture: colour bars, a gradient and a few primitives.
-  SetDrawTarget(KIT_BACK_SCREEN);
-  ClearDrawTarget();
-  for (int i = 0; i < 8; i++)
-    DrawRect(i * 80, 0, i * 80 + 80, 240, MakeColor((i & 1) * 255, (i & 2) * 127, (i & 4) * 63), 1);
-  for (int x = 0; x < 640; x++) DrawRect(x, 240, x + 1, 360, MakeColor(x * 255 / 639, 128, 255 - x * 255 / 639), 1);
-  SetBlend(KIT_BLEND_ALPHA, 128);
-  DrawRect(100, 100, 540, 400, MakeColor(255, 255, 255), 1);
-  SetBlend(KIT_BLEND_NONE, 255);
-  DrawLineSegment(0, 479, 639, 360, MakeColor(255, 255, 0), 1);
-  DrawTextAt(10, 450, "Quorvane", MakeColor(255, 255, 255), 0);
-  KitRequestFrameCapture();
-  ASSERT_EQ(FlipScreen(), 0);
-  std::vector<uint32_t> shown(640 * 480);
-  ASSERT_EQ(KitGetCapturedFrame(shown.data()), 0);
-  const uint32_t* back = KitBackBuffer();
-  int differing = 0;
-  for (int i = 0; i < 640 * 480; i++) differing += shown[i] != back[i];
-  EXPECT_EQ(differing, 0);
-  if (const char* out = std::getenv("QV_KIT_WINDOW_SHOT")) {
-    EXPECT_EQ(KitWritePng(out, shown.data(), 640, 480), 0);
-  }
-  EXPECT_EQ(ProcessMessage(), 0);
-  EXPECT_EQ(ShutdownKit(), 0);
+    if (std::getenv(CHILD_FLAG) == nullptr) GTEST_SKIP() << "runs only inside the Xvfb check";
+    ChangeWindowMode(1);
+    SetScreenMode(640, 480, 16, 60);
+    SetMainWindowTitle("Quorvane");
+    ASSERT_EQ(StartKit(), 0);
+    EXPECT_EQ(ProcessMessage(), 0);
+    // A test picture: colour bars, a gradient and a few primitives.
+    SetDrawTarget(KIT_BACK_SCREEN);
+    ClearDrawTarget();
+    for (int i = 0; i < 8; i++)
+        DrawRect(i * 80, 0, i * 80 + 80, 240, MakeColor((i & 1) * 255, (i & 2) * 127, (i & 4) * 63), 1);
+    for (int x = 0; x < 640; x++) DrawRect(x, 240, x + 1, 360, MakeColor(x * 255 / 639, 128, 255 - x * 255 / 639), 1);
+    SetBlend(KIT_BLEND_ALPHA, 128);
+    DrawRect(100, 100, 540, 400, MakeColor(255, 255, 255), 1);
+    SetBlend(KIT_BLEND_NONE, 255);
+    DrawLineSegment(0, 479, 639, 360, MakeColor(255, 255, 0), 1);
+    DrawTextAt(10, 450, "Quorvane", MakeColor(255, 255, 255), 0);
+    KitRequestFrameCapture();
+    ASSERT_EQ(FlipScreen(), 0);
+    std::vector<uint32_t> shown(640 * 480);
+    ASSERT_EQ(KitGetCapturedFrame(shown.data()), 0);
+    const uint32_t* back = KitBackBuffer();
+    int differing = 0;
+    for (int i = 0; i < 640 * 480; i++) differing += shown[i] != back[i];
+    EXPECT_EQ(differing, 0);
+    if (const char* out = std::getenv("QV_KIT_WINDOW_SHOT")) {
+        EXPECT_EQ(KitWritePng(out, shown.data(), 640, 480), 0);
+    }
+    EXPECT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(ShutdownKit(), 0);
 
-  // Full screen: a desktop-sized window that takes the same buffer.
-  ChangeWindowMode(0);
-  ASSERT_EQ(StartKit(), 0);
-  DrawRect(0, 0, 640, 480, MakeColor(0, 0, 255), 1);
-  EXPECT_EQ(FlipScreen(), 0);
-  EXPECT_EQ(ProcessMessage(), 0);
-  EXPECT_EQ(ShutdownKit(), 0);
+    // Full screen: a desktop-sized window that takes the same buffer.
+    ChangeWindowMode(0);
+    ASSERT_EQ(StartKit(), 0);
+    DrawRect(0, 0, 640, 480, MakeColor(0, 0, 255), 1);
+    EXPECT_EQ(FlipScreen(), 0);
+    EXPECT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(ShutdownKit(), 0);
 }
 
 // The start-up scene asks for Ctrl on its first pass, right after the kit
 // started: a key pressed before the window existed must already read as
 // held then, and as released once it is let go.
 TEST(KitWindow, ChildSeesCtrlHeldBeforeTheWindowOpened) {
-  if (std::getenv(CHILD_FLAG) == nullptr) GTEST_SKIP() << "runs only inside the Xvfb check";
-  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-  ASSERT_EQ(std::system("xdotool keydown Control_L"), 0);
-  ChangeWindowMode(0);
-  SetScreenMode(640, 480, 16, 60);
-  ASSERT_EQ(StartKit(), 0);
-  EXPECT_EQ(IsKeyDown(KEY_LCONTROL), 1);
-  EXPECT_EQ(IsKeyDown(KEY_RCONTROL), 0);
-  EXPECT_EQ(ProcessMessage(), 0);
-  EXPECT_EQ(IsKeyDown(KEY_LCONTROL), 1) << "the first pass pumps messages before it asks";
-  ASSERT_EQ(std::system("xdotool keyup Control_L"), 0);
-  int released = 0;
-  for (int i = 0; i < 200 && !released; i++) {
-    ProcessMessage();
-    released = IsKeyDown(KEY_LCONTROL) == 0;
-    if (!released) usleep(5000);
-  }
-  EXPECT_TRUE(released);
-  EXPECT_EQ(ShutdownKit(), 0);
+    if (std::getenv(CHILD_FLAG) == nullptr) GTEST_SKIP() << "runs only inside the Xvfb check";
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    ASSERT_EQ(std::system("xdotool keydown Control_L"), 0);
+    ChangeWindowMode(0);
+    SetScreenMode(640, 480, 16, 60);
+    ASSERT_EQ(StartKit(), 0);
+    EXPECT_EQ(IsKeyDown(KEY_LCONTROL), 1);
+    EXPECT_EQ(IsKeyDown(KEY_RCONTROL), 0);
+    EXPECT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(IsKeyDown(KEY_LCONTROL), 1) << "the first pass pumps messages before it asks";
+    ASSERT_EQ(std::system("xdotool keyup Control_L"), 0);
+    int released = 0;
+    for (int i = 0; i < 200 && !released; i++) {
+        ProcessMessage();
+        released = IsKeyDown(KEY_LCONTROL) == 0;
+        if (!released) usleep(5000);
+    }
+    EXPECT_TRUE(released);
+    EXPECT_EQ(ShutdownKit(), 0);
 }
 
 TEST(KitWindow, OpensUnderXvfbAndPresentsTheBackBuffer) {
-  if (std::getenv(CHILD_FLAG) != nullptr) GTEST_SKIP();
-  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "xvfb-run or Xvfb is not installed";
-  char self[4096];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  ASSERT_GT(n, 0);
-  self[n] = '\0';
-  // One name per run, so test runs side by side never share the file.
-  std::string shot = testing::TempDir() + "kit_window_shot_" + std::to_string(getpid()) + ".png";
-  std::string command = std::string("env ") + CHILD_FLAG + "=1 QV_KIT_WINDOW_SHOT='" + shot +
-                        "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-                        "timeout 120 xvfb-run -a -s '-screen 0 1024x768x24 -noreset' '" +
-                        self + "' --gtest_filter='KitWindow.Child*' 2>&1";
-  // xvfb-run -a can lose the race for a display number to another X server
-  // starting at the same moment; only then is the run tried again.
-  std::string output;
-  int status = -1;
-  for (int attempt = 0; attempt < 3; attempt++) {
-    FILE* p = popen(command.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    output.clear();
-    char line[512];
-    while (std::fgets(line, sizeof line, p)) output += line;
-    status = pclose(p);
-    if (output.find("[ RUN      ] KitWindow.Child") != std::string::npos) break;
-  }
-  EXPECT_EQ(status, 0) << output;
-  EXPECT_NE(output.find("[  PASSED  ]"), std::string::npos) << output;
-  EXPECT_EQ(output.find("[  FAILED  ]"), std::string::npos) << output;
-  EXPECT_EQ(access(shot.c_str(), R_OK), 0);
-  std::remove(shot.c_str());
+    if (std::getenv(CHILD_FLAG) != nullptr) GTEST_SKIP();
+    if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run or Xvfb is not installed";
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = '\0';
+    // One name per run, so test runs side by side never share the file.
+    std::string shot = testing::TempDir() + "kit_window_shot_" + std::to_string(getpid()) + ".png";
+    std::string command = std::string("env ") + CHILD_FLAG + "=1 QV_KIT_WINDOW_SHOT='" + shot +
+                          "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                          "timeout 120 xvfb-run -a -s '-screen 0 1024x768x24 -noreset' '" +
+                          self + "' --gtest_filter='KitWindow.Child*' 2>&1";
+    // xvfb-run -a can lose the race for a display number to another X server
+    // starting at the same moment; only then is the run tried again.
+    std::string output;
+    int status = -1;
+    for (int attempt = 0; attempt < 3; attempt++) {
+        FILE* p = popen(command.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        output.clear();
+        char line[512];
+        while (std::fgets(line, sizeof line, p)) output += line;
+        status = pclose(p);
+        if (output.find("[ RUN      ] KitWindow.Child") != std::string::npos) break;
+    }
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ]"), std::string::npos) << output;
+    EXPECT_EQ(output.find("[  FAILED  ]"), std::string::npos) << output;
+    EXPECT_EQ(access(shot.c_str(), R_OK), 0);
+    std::remove(shot.c_str());
 }
 
 }  // namespace

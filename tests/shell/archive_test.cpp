@@ -1,3 +1,5 @@
+#include "shell/archive.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "kit/kit.h"
-#include "shell/archive.h"
 #include "shell/archive_format.h"
 #include "shell/archive_write.h"
 #include "shell_fixture.h"
@@ -91,8 +92,7 @@ protected:
         ClearDrawTarget();
         ASSERT_GE(image, 0);
         DrawImage(0, 0, image, 0);
-        for (int i = 0; i < 32; ++i)
-            EXPECT_EQ(KitGetPixel(i % 8, i / 8), RowColour(row, i + 1)) << "pixel " << i;
+        for (int i = 0; i < 32; ++i) EXPECT_EQ(KitGetPixel(i % 8, i / 8), RowColour(row, i + 1)) << "pixel " << i;
     }
     static void ExpectPixels24(int32_t image) {
         ClearDrawTarget();
@@ -259,16 +259,20 @@ const Damage kImageDamage[] = {
     {"unpacked size absurd", [](ByteBuffer* a) { SetDir(a, 1, 1, 0xFFFFFFFFu); }, true},
     {"unpacked size smaller than the data", [](ByteBuffer* a) { SetDir(a, 1, 1, 60); }, true},
     {"run past the image's size", [](ByteBuffer* a) { PutRun(a, 0x40000000u); }, true},
-    {"run cut off by the end of the data", [](ByteBuffer* a) {
+    {"run cut off by the end of the data",
+     [](ByteBuffer* a) {
          uint32_t off = GetDir(*a, 1, 0), packed = GetDir(*a, 1, 2), marker = GetDir(*a, 1, 3);
          WriteLe32(a->data() + off + packed - 4, marker ^ MASK_IMAGE_DATA);
-     }, true},
-    {"8-bit image too short for its colour table", [](ByteBuffer* a) {
+     },
+     true},
+    {"8-bit image too short for its colour table",
+     [](ByteBuffer* a) {
          // Image 1 (24-bit) claims 8 bits per pixel.
          uint32_t off = GetDir(*a, 1, 0);
          uint32_t w = ReadLe32(a->data() + off + 28) ^ MASK_IMAGE_DATA;
          WriteLe32(a->data() + off + 28, ((w & ~0xFFu) | 8) ^ MASK_IMAGE_DATA);
-     }, true},
+     },
+     true},
     {"empty file", [](ByteBuffer* a) { a->clear(); }, true},
 };
 
@@ -303,7 +307,9 @@ TEST_F(Archives, DamagedImageArchivesFailCleanly) {
 
 TEST_F(Archives, BadIndexOrPaletteRowFails) {
     WriteImageFiles();
-    struct Bad { int32_t index, row; } cases[] = {{2, 0}, {-1, 0}, {0, 3}, {0, -1}, {0, 12}};
+    struct Bad {
+        int32_t index, row;
+    } cases[] = {{2, 0}, {-1, 0}, {0, 3}, {0, -1}, {0, 12}};
     for (const Bad& c : cases) {
         SCOPED_TRACE(testing::Message() << "index " << c.index << " row " << c.row);
         Game.exit_code = 0;

@@ -1,8 +1,9 @@
+#include "shell/file_util.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "shell/file_util.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
 #include "shell/random.h"
+
+#include <gtest/gtest.h>
 
 // The generator must give the same sequence on every machine: battles and
 // replays are replayed from a seed.

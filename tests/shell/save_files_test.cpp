@@ -1,3 +1,5 @@
+#include "shell/save_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 
 #include "shell/game_state.h"
 #include "shell/random.h"
-#include "shell/save_files.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -18,8 +19,8 @@ using SaveFiles = ShellTest;
 
 void ExpectDefaultFlags(const uint8_t* flags) {
     for (int i = 0; i < FLAG_COUNT; ++i) {
-        const bool set = i == 1 || i == 2 || i == 3 || i == 4 || i == 5 || i == 8 || i == 10 ||
-                         i == 14 || i == 18 || i == 34;
+        const bool set =
+            i == 1 || i == 2 || i == 3 || i == 4 || i == 5 || i == 8 || i == 10 || i == 14 || i == 18 || i == 34;
         EXPECT_EQ(flags[i], set ? 1 : 0) << "flag " << i;
     }
 }
@@ -84,8 +85,7 @@ TEST_F(SaveFiles, FlagBytesCarryBits2And3AndFreshNoise) {
     uint8_t first[SETTINGS_FILE_SIZE], second[SETTINGS_FILE_SIZE];
     BuildSettingsFile(Game.flags, &Game.settings, first);
     BuildSettingsFile(Game.flags, &Game.settings, second);
-    for (int i = 0; i < FLAG_COUNT; ++i)
-        EXPECT_EQ(first[i] & 0x0C, Game.flags[i] ? 0x08 : 0x00) << "flag " << i;
+    for (int i = 0; i < FLAG_COUNT; ++i) EXPECT_EQ(first[i] & 0x0C, Game.flags[i] ? 0x08 : 0x00) << "flag " << i;
     EXPECT_NE(0, std::memcmp(first, second, FLAG_COUNT)) << "noise must change at every save";
     EXPECT_EQ(0, std::memcmp(first + FLAG_COUNT, second + FLAG_COUNT, 124));
     EXPECT_EQ(0, std::memcmp(first + FLAG_COUNT, &Game.settings, 124));
@@ -105,8 +105,8 @@ TEST_F(SaveFiles, AllClearFlagsStayLocked) {
 // A settings file built from the defaults, then damaged.
 struct SettingsCase {
     const char* name;
-    size_t size;                                  // bytes kept of the file
-    void (*damage)(std::vector<uint8_t>* file);   // may be null
+    size_t size;                                 // bytes kept of the file
+    void (*damage)(std::vector<uint8_t>* file);  // may be null
     void (*check)(const GameState& game);
 };
 

@@ -1,3 +1,5 @@
+#include "shell/startup_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "kit/kit.h"
-#include "shell/startup_scene.h"
 #include "shell/system.h"
 #include "shell_fixture.h"
 

@@ -1,3 +1,5 @@
+#include "shell/system.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +9,6 @@
 
 #include "kit/kit.h"
 #include "shell/draw.h"
-#include "shell/system.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -98,8 +99,8 @@ struct FadeCase {
 
 TEST_F(FrameLoop, DrawFadeClampsAndDarkens) {
     ASSERT_EQ(StartKit(), 0);
-    const FadeCase cases[] = {{30, 25, 0}, {25, 25, 0}, {24, 24, 255 - 240}, {10, 10, 255 - 100},
-                              {1, 1, 255 - 10},  {0, 0, 255},  {-3, 0, 255}};
+    const FadeCase cases[] = {{30, 25, 0},      {25, 25, 0}, {24, 24, 255 - 240}, {10, 10, 255 - 100},
+                              {1, 1, 255 - 10}, {0, 0, 255}, {-3, 0, 255}};
     for (const FadeCase& c : cases) {
         SCOPED_TRACE(c.fade);
         DrawBoxInclusive(0, 0, 639, 479, MakeRgb(255, 255, 255), 1);

@@ -173,8 +173,8 @@ void HangThenDrop(Fighter* f, StateRecord* s) {
 
 struct LandingCase {
     int32_t id;
-    int32_t hang;          // frames of the stance before the drop
-    int after_landing;     // frames of the stance from the landing on
+    int32_t hang;       // frames of the stance before the drop
+    int after_landing;  // frames of the stance from the landing on
 };
 
 class AbsorbLateLanding : public ::testing::TestWithParam<LandingCase> {};
@@ -197,17 +197,16 @@ TEST_P(AbsorbLateLanding, PlaysTheLastTwoGroundStepsThenStands) {
     EXPECT_EQ(DefenderLog[first + landed - 1].guard_flags, c.hang < 57 ? 0x83u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AbsorbLateLanding,
-    ::testing::Values(LandingCase{ID_MAR, 100, 20},  // in the hold step: 10 + 10
-                      LandingCase{ID_HAN, 100, 20},  // 5 + 15
-                      LandingCase{ID_MAK, 100, 25},  // 5 + 20
-                      LandingCase{9, 100, 20},       // mik, as mar
-                      LandingCase{19, 100, 20},      // lit, as mar
-                      LandingCase{20, 100, 20},      // tad, as han
-                      // mak's last timed air step has no ground step: it lands
-                      // as in the hold step rather than hanging for ever
-                      LandingCase{ID_MAK, 68, 25}));
+INSTANTIATE_TEST_SUITE_P(Cases, AbsorbLateLanding,
+                         ::testing::Values(LandingCase{ID_MAR, 100, 20},  // in the hold step: 10 + 10
+                                           LandingCase{ID_HAN, 100, 20},  // 5 + 15
+                                           LandingCase{ID_MAK, 100, 25},  // 5 + 20
+                                           LandingCase{9, 100, 20},       // mik, as mar
+                                           LandingCase{19, 100, 20},      // lit, as mar
+                                           LandingCase{20, 100, 20},      // tad, as han
+                                           // mak's last timed air step has no ground step: it lands
+                                           // as in the hold step rather than hanging for ever
+                                           LandingCase{ID_MAK, 68, 25}));
 
 // Puts the defender in the air stance at `height` and strikes it there.
 void StrikeTheAirStance(int16_t height) {
@@ -221,8 +220,8 @@ TEST(Absorb, AirRecoilReachingTheFloorEndsInStandWithDust) {
     StrikeTheAirStance(7300);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_AIR_ABSORB_IMPACT); }, 10), 0);
     int dust = DustCount();
-    ASSERT_GT(StepUntil([] { return !DefenderIn(STATE_AIR_ABSORB_IMPACT) && !DefenderIn(STATE_AIR_ABSORB_RECOIL); },
-                        60), 0);
+    ASSERT_GT(
+        StepUntil([] { return !DefenderIn(STATE_AIR_ABSORB_IMPACT) && !DefenderIn(STATE_AIR_ABSORB_RECOIL); }, 60), 0);
     EXPECT_EQ(F1()->state.current, STATE_STAND) << "stand, not the landing state";
     int n = CountFramesIn(STATE_AIR_ABSORB_RECOIL);
     EXPECT_LT(n, 26);
@@ -239,8 +238,8 @@ TEST(Absorb, AirRecoilStillAirborneAfter26FramesFalls) {
     StartDefenceRound(ID_NAL, ID_MAR);
     StrikeTheAirStance(6300);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_AIR_ABSORB_IMPACT); }, 10), 0);
-    ASSERT_GT(StepUntil([] { return !DefenderIn(STATE_AIR_ABSORB_IMPACT) && !DefenderIn(STATE_AIR_ABSORB_RECOIL); },
-                        60), 0);
+    ASSERT_GT(
+        StepUntil([] { return !DefenderIn(STATE_AIR_ABSORB_IMPACT) && !DefenderIn(STATE_AIR_ABSORB_RECOIL); }, 60), 0);
     EXPECT_EQ(F1()->state.current, STATE_FALL);
     EXPECT_EQ(F1()->state.variant, 2);
     EXPECT_EQ(CountFramesIn(STATE_AIR_ABSORB_RECOIL), 26);
@@ -249,7 +248,8 @@ TEST(Absorb, AirRecoilStillAirborneAfter26FramesFalls) {
     EXPECT_EQ(last.windows[ACTION_KIND_B], 1);
     EXPECT_EQ(last.windows[ACTION_KIND_CROUCH_B], 0);
     const int32_t sprites[5] = {37, 38, 39, 40, 41};
-    for (int k = 0; k < 26; ++k) EXPECT_EQ(DefenderLog[FirstFrameIn(STATE_AIR_ABSORB_RECOIL) + k].sprite, sprites[k * 5 / 26]);
+    for (int k = 0; k < 26; ++k)
+        EXPECT_EQ(DefenderLog[FirstFrameIn(STATE_AIR_ABSORB_RECOIL) + k].sprite, sprites[k * 5 / 26]);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Routing of the shared states by fighter, and the step-table scheme.
 
+#include "states/common.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/gauges.h"
 #include "engine/hit_test.h"
-#include "states/common.h"
 #include "states/shared_states.h"
 #include "tests/states/shared_fixture.h"
 
@@ -25,8 +26,8 @@ const BlockCase kBlocks[] = {
 TEST(SharedRouting, EveryFighterRoutesItsOwnBlockAndTheCommonStates) {
     for (const BlockCase& c : kBlocks) {
         for (int32_t state = 0; state < STATE_COUNT; ++state) {
-            bool expected = (state >= c.first && state <= c.last) || (state >= 58 && state <= 79) ||
-                            state == 132 || state == 133 || ((state == 134 || state == 135) && c.id != 8);
+            bool expected = (state >= c.first && state <= c.last) || (state >= 58 && state <= 79) || state == 132 ||
+                            state == 133 || ((state == 134 || state == 135) && c.id != 8);
             EXPECT_EQ(IsSharedStateRouted(c.id, state), expected ? 1 : 0) << "id " << c.id << " state " << state;
         }
     }

@@ -164,12 +164,11 @@ TEST_P(DodgeAir, DivesAndRollsOnOrRepeatsUntilItLands) {
     for (int k = 0; k < 4; ++k) EXPECT_EQ(F1()->air_move_flags[k], 0) << "air moves stay spent";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LowAndHigh, DodgeAir,
-    ::testing::Values(AirCase{STATE_AIR_DODGE_FORWARD, 7300, false, -90},
-                      AirCase{STATE_AIR_DODGE_BACK, 7300, false, 79},
-                      AirCase{STATE_AIR_DODGE_FORWARD, 3000, true, -90},
-                      AirCase{STATE_AIR_GUARD_CANCEL_DODGE_FORWARD, 3000, true, -90}));
+INSTANTIATE_TEST_SUITE_P(LowAndHigh, DodgeAir,
+                         ::testing::Values(AirCase{STATE_AIR_DODGE_FORWARD, 7300, false, -90},
+                                           AirCase{STATE_AIR_DODGE_BACK, 7300, false, 79},
+                                           AirCase{STATE_AIR_DODGE_FORWARD, 3000, true, -90},
+                                           AirCase{STATE_AIR_GUARD_CANCEL_DODGE_FORWARD, 3000, true, -90}));
 
 TEST(Dodge, BackDiveShowsTheDivePicturesInReverse) {
     StartDefenceRound(ID_NAL, ID_HAT);

@@ -89,7 +89,7 @@ TEST(HitStun, PicturesFollowTheColumnsOfTheRow) {
     std::vector<Snap> run = SnapsIn(0, STATE_HIT_STUN);
     ASSERT_EQ(run.size(), 31u);
     EXPECT_EQ(run[0].sprite, 86);
-    EXPECT_EQ(run[9].sprite, 86);   // column 2; column 3 starts at frame 10
+    EXPECT_EQ(run[9].sprite, 86);  // column 2; column 3 starts at frame 10
     EXPECT_EQ(run[10].sprite, 87);
     EXPECT_EQ(run[10].box, 103);
     EXPECT_EQ(run[30].box, 104);

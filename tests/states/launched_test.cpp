@@ -58,9 +58,9 @@ TEST(Launched, HangLengthByStunAndVariant) {
         int16_t gravity;
     };
     const Case cases[] = {
-        {19, 6, 3, false, 5},   // stun/2
-        {28, 6, 18, true, 5},   // variant 9: 3*stun, shaking
-        {22, 2, 1, false, 1},   // variant 3 launches with gravity 1
+        {19, 6, 3, false, 5},  // stun/2
+        {28, 6, 18, true, 5},  // variant 9: 3*stun, shaking
+        {22, 2, 1, false, 1},  // variant 3 launches with gravity 1
     };
     for (const Case& c : cases) {
         StartWith(0, 1);

@@ -116,8 +116,8 @@ struct RehitCase {
     const char* name;
     uint32_t extra_flags;
     bool parries_again;
-    int recovery_frames;     // frames in the stand parry, all entries
-    int hit_at;              // frames from the parry to the hit stun, -1 none
+    int recovery_frames;  // frames in the stand parry, all entries
+    int hit_at;           // frames from the parry to the hit stun, -1 none
 };
 
 class ParryRehit : public ::testing::TestWithParam<RehitCase> {};
@@ -142,15 +142,15 @@ TEST_P(ParryRehit, OnlyAnInvulnerabilityIgnoringAttackReachesTheRecovery) {
     EXPECT_EQ(hit < 0 ? -1 : hit - first, c.hit_at);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ParryRehit,
-    // A plain strike passes through the recovery and lands on the frame after
-    // it; one that ignores invulnerability lands on the last recovery frame,
-    // unless a parry started meanwhile takes it and the count starts again.
-    ::testing::Values(RehitCase{"plain", 0, false, 17, 18},
-                      RehitCase{"ignores_invuln_unparried", ATTACK_IGNORE_INVULN, false, 17, 17},
-                      RehitCase{"ignores_invuln_parried", ATTACK_IGNORE_INVULN, true, 17 + 17, -1}),
-    [](const ::testing::TestParamInfo<RehitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ParryRehit,
+                         // A plain strike passes through the recovery and lands on the frame after
+                         // it; one that ignores invulnerability lands on the last recovery frame,
+                         // unless a parry started meanwhile takes it and the count starts again.
+                         ::testing::Values(RehitCase{"plain", 0, false, 17, 18},
+                                           RehitCase{"ignores_invuln_unparried", ATTACK_IGNORE_INVULN, false, 17, 17},
+                                           RehitCase{"ignores_invuln_parried", ATTACK_IGNORE_INVULN, true, 17 + 17,
+                                                     -1}),
+                         [](const ::testing::TestParamInfo<RehitCase>& info) { return std::string(info.param.name); });
 
 // Every fighter of the system (ran, pat, zov, tig, dem) has pictures in its states.
 TEST(Parry, EveryFighterOfTheSystemHasPictures) {

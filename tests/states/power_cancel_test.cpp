@@ -49,8 +49,8 @@ TEST(PowerCancel, RestoredScaleSaturatesInsteadOfWrapping) {
         int16_t restore;
         uint16_t expected;
     };
-    for (const Case& c : {Case{10000, 0, 10000}, Case{9000, 3000, 12000}, Case{65000, 1000, 65535},
-                          Case{1000, -2000, 0}}) {
+    for (const Case& c :
+         {Case{10000, 0, 10000}, Case{9000, 3000, 12000}, Case{65000, 1000, 65535}, Case{1000, -2000, 0}}) {
         StartWith(3, 1);
         F0()->power = 1000;
         F0()->damage_scale = c.scale;
@@ -85,8 +85,8 @@ TEST(PowerCancel, GroundExitGroups) {
         bool keeps_slide;
     };
     const Case cases[] = {
-        {5, STATE_STAND, 224, true},            // zov
-        {2, STATE_DASH, 225, false},            // pat
+        {5, STATE_STAND, 224, true},               // zov
+        {2, STATE_DASH, 225, false},               // pat
         {11, STATE_AIR_JUMP_FORWARD, 227, false},  // han
     };
     for (const Case& c : cases) {
@@ -122,10 +122,10 @@ TEST(PowerCancel, AirCancelsHopDropOrFallAndPassToFalling) {
         uint8_t jump_count;
     };
     const Case cases[] = {
-        {0, STATE_AIR_POWER_CANCEL, 25, -128, 1, 1},         // jump group hops forward
-        {3, STATE_AIR_POWER_CANCEL, 0, 98, 4, 1},            // dash group drops
-        {7, STATE_AIR_POWER_CANCEL, 0, -5, 4, 1},            // stand group: only the rise when nothing runs
-        {7, STATE_AIR_HALF_POWER_CANCEL, 0, -5, 4, 0},       // the half cancel does not refill uses
+        {0, STATE_AIR_POWER_CANCEL, 25, -128, 1, 1},    // jump group hops forward
+        {3, STATE_AIR_POWER_CANCEL, 0, 98, 4, 1},       // dash group drops
+        {7, STATE_AIR_POWER_CANCEL, 0, -5, 4, 1},       // stand group: only the rise when nothing runs
+        {7, STATE_AIR_HALF_POWER_CANCEL, 0, -5, 4, 0},  // the half cancel does not refill uses
     };
     for (const Case& c : cases) {
         StartWith(c.id, 1);

@@ -3,9 +3,9 @@
 // that nothing enters, run by requesting them directly.
 #include <gtest/gtest.h>
 
-#include "harness/harness.h"
 #include "engine/motion.h"
 #include "engine/state_machine.h"
+#include "harness/harness.h"
 #include "harness/standin_states2.h"
 
 namespace {
@@ -188,9 +188,9 @@ TEST(PushGuardStance, AirStanceLandsWithDustOnItsLandingPicture) {
 
 // Every fighter of the system (shi, men, esc) has pictures in its states.
 TEST(PushGuard, EveryFighterOfTheSystemHasPictures) {
-    EXPECT_EQ(MissingPictures({ID_SHI, 10, 14}, {STATE_STAND_PUSH_GUARD_STUN, STATE_CROUCH_PUSH_GUARD_STUN,
-                                                 STATE_AIR_PUSH_GUARD_STUN, STATE_STAND_PUSH_GUARD,
-                                                 STATE_CROUCH_PUSH_GUARD, STATE_AIR_PUSH_GUARD}),
+    EXPECT_EQ(MissingPictures({ID_SHI, 10, 14},
+                              {STATE_STAND_PUSH_GUARD_STUN, STATE_CROUCH_PUSH_GUARD_STUN, STATE_AIR_PUSH_GUARD_STUN,
+                               STATE_STAND_PUSH_GUARD, STATE_CROUCH_PUSH_GUARD, STATE_AIR_PUSH_GUARD}),
               "");
 }
 

@@ -21,8 +21,8 @@ bool DefenderIn(int32_t state) { return F1()->state.current == state; }
 
 struct GroundCase {
     int32_t strength;
-    int total;           // frames of the stun: 4 * (strength - 2) + 2
-    int still;           // frames before the slide
+    int total;  // frames of the stun: 4 * (strength - 2) + 2
+    int still;  // frames before the slide
     int16_t speed;
     int16_t friction;
 };
@@ -144,8 +144,13 @@ TEST_P(TimedGuardAir, HangsThenHopsUpAndAway) {
     TimedGuardAStrike(PAD_RIGHT);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_AIR_TIMED_GUARD_IMPACT); }, 20), 0);
     HarnessPad[1] = 0;
-    ASSERT_GT(StepUntil([] { return F1()->state.current != STATE_AIR_TIMED_GUARD_IMPACT &&
-                                    F1()->state.current != STATE_AIR_TIMED_GUARD_STUN; }, 100), 0);
+    ASSERT_GT(StepUntil(
+                  [] {
+                      return F1()->state.current != STATE_AIR_TIMED_GUARD_IMPACT &&
+                             F1()->state.current != STATE_AIR_TIMED_GUARD_STUN;
+                  },
+                  100),
+              0);
     EXPECT_EQ(F1()->state.current, c.ends_in);
 
     int32_t stun = c.strength - 2;
@@ -184,7 +189,7 @@ TEST_P(TimedGuardAir, HangsThenHopsUpAndAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByStrength, TimedGuardAir,
-                         ::testing::Values(AirCase{3, STATE_FALL},    // 6 frames: still rising
+                         ::testing::Values(AirCase{3, STATE_FALL},     // 6 frames: still rising
                                            AirCase{11, STATE_LAND}));  // 38 frames: lands first
 
 }  // namespace

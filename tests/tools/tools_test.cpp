@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "../shell/shell_fixture.h"
 #include "kit/kit.h"
 #include "shell/archive.h"
 #include "shell/archive_format.h"
 #include "shell/archive_write.h"
-#include "../shell/shell_fixture.h"
 
 namespace {
 
@@ -45,9 +45,10 @@ TEST_F(Tools, HeadlessRunOnPlaceholderDataShowsTheBenchmarkAndEndsOnEsc) {
     std::filesystem::remove(shot);
     std::string out;
     // Ctrl held at start, the version line complete by frame 120, Esc at 300.
-    const int status = Run(Program("headless") + " --dir game --frames 1000 --key 1:29:1 --key 3:29:0 --shot 120:" +
-                               shot + " --key 300:1:1",
-                           &out);
+    const int status =
+        Run(Program("headless") + " --dir game --frames 1000 --key 1:29:1 --key 3:29:0 --shot 120:" + shot +
+                " --key 300:1:1",
+            &out);
     EXPECT_EQ(status, EXIT_FORCED) << out;
     EXPECT_NE(out.find("frames: 300\n"), std::string::npos) << out;
     EXPECT_NE(out.find("exit code: 5\n"), std::string::npos) << out;

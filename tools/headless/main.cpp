@@ -187,8 +187,7 @@ int main(int argc, char** argv) {
         const bool captured = KitGetCapturedFrame(picture.data()) == 0;
         for (const Command& c : commands) {
             if (c.frame != frame || c.kind != COMMAND_SHOT) continue;
-            if (!captured || KitWritePng(c.path.c_str(), picture.data(), KIT_SCREEN_WIDTH,
-                                         KIT_SCREEN_HEIGHT) != 0)
+            if (!captured || KitWritePng(c.path.c_str(), picture.data(), KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT) != 0)
                 std::fprintf(stderr, "headless: screenshot %s could not be written\n", c.path.c_str());
         }
     }

@@ -103,8 +103,7 @@ int PackPalette(const char* out_path, int argc, char** argv) {
         }
     }
     if (out.size() >= PALETTE_FILE_LIMIT) {
-        std::fprintf(stderr, "pack: %zu palette rows are more than the game reads\n",
-                     out.size() / PALETTE_ROW_SIZE);
+        std::fprintf(stderr, "pack: %zu palette rows are more than the game reads\n", out.size() / PALETTE_ROW_SIZE);
         return 1;
     }
     return WriteOut(out_path, out) ? 0 : 1;
@@ -144,8 +143,8 @@ int PackBoxes(const char* out_path, int argc, char** argv) {
         p = end;
     }
     if (words.size() % BOX_FRAME_WORDS != 0)
-        std::fprintf(stderr, "pack: %s: %zu numbers are not whole frames of %d\n", argv[0],
-                     words.size(), BOX_FRAME_WORDS);
+        std::fprintf(stderr, "pack: %s: %zu numbers are not whole frames of %d\n", argv[0], words.size(),
+                     BOX_FRAME_WORDS);
     ByteBuffer out;
     BuildBoxTable(words.data(), words.size(), &out);
     return WriteOut(out_path, out) ? 0 : 1;
