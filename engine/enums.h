@@ -29,6 +29,33 @@ constexpr int POSE_COUNT = 17;
 
 constexpr uint8_t POSTURE_UNSET = 255;
 
+// Fighter ids, in roster order. qiv (16) and fna (21) have no code of their
+// own and exist only as rows of the per-fighter tables.
+enum FighterId : int32_t {
+    FIGHTER_RAN = 0,
+    FIGHTER_HAT = 1,
+    FIGHTER_PAT = 2,
+    FIGHTER_SEE = 3,
+    FIGHTER_RAY = 4,
+    FIGHTER_ZOV = 5,
+    FIGHTER_MAR = 6,
+    FIGHTER_SHI = 7,
+    FIGHTER_FAN = 8,
+    FIGHTER_MIK = 9,
+    FIGHTER_MEN = 10,
+    FIGHTER_HAN = 11,
+    FIGHTER_SAT = 12,
+    FIGHTER_TIG = 13,
+    FIGHTER_ESC = 14,
+    FIGHTER_MAK = 15,
+    FIGHTER_QIV = 16,
+    FIGHTER_NAL = 17,
+    FIGHTER_DEM = 18,
+    FIGHTER_LIT = 19,
+    FIGHTER_TAD = 20,
+    FIGHTER_FNA = 21,
+};
+
 // Entry 7 of fighter_flags: ray's second form.
 constexpr int FIGHTER_FLAG_RAY_FORM = 7;
 
