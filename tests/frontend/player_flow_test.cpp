@@ -9,6 +9,7 @@
 
 #include "frontend/options.h"
 #include "frontend/replay_menu.h"
+#include "shell/input.h"
 #include "shell/shell_fixture.h"
 #include "shell/system.h"
 
