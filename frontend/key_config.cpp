@@ -33,6 +33,23 @@ int32_t FirstDeviceWithButton(int32_t skip) {
     return 0;
 }
 
+// Up and down on a device move a cursor around a ring, after a quiet frame;
+// true when it moved.
+bool MoveCursor(const OptionsWork* work, int32_t state, int32_t* cursor, int32_t count) {
+    if (!Quiet()) return false;
+    int32_t step = 0;
+    if ((state & PAD_BIT_UP) != 0) {
+        step = -1;
+    } else if ((state & PAD_BIT_DOWN) != 0) {
+        step = 1;
+    } else {
+        return false;
+    }
+    PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
+    *cursor = StepInRing(*cursor, step, count);
+    return true;
+}
+
 bool IsSingleButton(int32_t bits) { return bits != 0 && (bits & (bits - 1)) == 0 && Buttons(bits) == bits; }
 
 int32_t DevicePicture(int32_t device) {
@@ -50,22 +67,15 @@ int32_t ButtonPicture(int32_t mask) {
 // Returns true when the page goes back to the main menu.
 bool ChooseEntry(OptionsWork* work) {
     const int32_t state = GetPadState(work->inputs[0].device) | GetPadState(work->inputs[1].device);
-    if ((state & PAD_BIT_UP) != 0 && Quiet()) {
-        PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
-        work->keys_side = StepInRing(work->keys_side, -1, KEYS_ENTRIES);
-    } else if ((state & PAD_BIT_DOWN) != 0 && Quiet()) {
-        PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
-        work->keys_side = StepInRing(work->keys_side, 1, KEYS_ENTRIES);
-    } else if (Quiet()) {
-        // A side takes the device it pressed a button on.
-        const int32_t device = FirstDeviceWithButton(0);
-        if (device == 0) return false;
-        PlayOptionsSound(work, OPTIONS_SOUND_CONFIRM);
-        if (work->keys_side == KEYS_ENTRY_BACK) return true;
-        work->inputs[work->keys_side].device = device;
-        work->keys_mode = 1;
-        work->keys_row = KEYS_ROW_DEVICE;
-    }
+    if (MoveCursor(work, state, &work->keys_side, KEYS_ENTRIES) || !Quiet()) return false;
+    // A side takes the device it pressed a button on.
+    const int32_t device = FirstDeviceWithButton(0);
+    if (device == 0) return false;
+    PlayOptionsSound(work, OPTIONS_SOUND_CONFIRM);
+    if (work->keys_side == KEYS_ENTRY_BACK) return true;
+    work->inputs[work->keys_side].device = device;
+    work->keys_mode = 1;
+    work->keys_row = KEYS_ROW_DEVICE;
     return false;
 }
 
@@ -73,13 +83,7 @@ void AssignRow(OptionsWork* work) {
     const int32_t side = work->keys_side;
     InputConfig* config = &work->inputs[side];
     const int32_t state = GetPadState(config->device);
-    if ((state & PAD_BIT_UP) != 0 && Quiet()) {
-        PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
-        work->keys_row = StepInRing(work->keys_row, -1, KEYS_ROWS);
-    } else if ((state & PAD_BIT_DOWN) != 0 && Quiet()) {
-        PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
-        work->keys_row = StepInRing(work->keys_row, 1, KEYS_ROWS);
-    }
+    MoveCursor(work, state, &work->keys_row, KEYS_ROWS);  // and the new row acts in the same frame
     const int32_t row = work->keys_row;
     if (row == KEYS_ROW_DEVICE) {
         // No quiet wait here: a button held on another device switches at once.

@@ -64,6 +64,17 @@ FILE* OpenReplayFile(const char* path, const char** reason, bool* missing) {
     return file;
 }
 
+// Opens the file of a slot (its game path into path, REPLAY_PATH_SIZE bytes).
+FILE* OpenSlotFile(int32_t slot, char* path, const char** reason, bool* missing) {
+    *missing = false;
+    if (!ReplayFilePath(slot, path)) {
+        std::snprintf(path, REPLAY_PATH_SIZE, "slot %d", static_cast<int>(slot));
+        *reason = "no such slot";
+        return nullptr;
+    }
+    return OpenReplayFile(path, reason, missing);
+}
+
 bool ReadAt(FILE* file, long offset, uint8_t* out, size_t size) {
     return std::fseek(file, offset, SEEK_SET) == 0 && std::fread(out, 1, size, file) == size;
 }
@@ -149,10 +160,9 @@ const char* DecodeReplay(const uint8_t* data, size_t size, ReplayData* out) {
 
 bool CheckReplaySlot(int32_t slot, ReplayHeader* out) {
     char path[REPLAY_PATH_SIZE];
-    if (!ReplayFilePath(slot, path)) return false;
     const char* reason = nullptr;
     bool missing = false;
-    FILE* file = OpenReplayFile(path, &reason, &missing);
+    FILE* file = OpenSlotFile(slot, path, &reason, &missing);
     if (file == nullptr) {
         // An empty slot has no file; that is no damage worth a line.
         if (!missing) std::fprintf(stderr, "%s: cannot be read (%s)\n", path, reason);
@@ -175,10 +185,9 @@ bool CheckReplaySlot(int32_t slot, ReplayHeader* out) {
 
 bool LoadReplaySlot(int32_t slot, ReplayData* out) {
     char path[REPLAY_PATH_SIZE];
-    if (!ReplayFilePath(slot, path)) return false;
     const char* reason = nullptr;
     bool missing = false;
-    FILE* file = OpenReplayFile(path, &reason, &missing);
+    FILE* file = OpenSlotFile(slot, path, &reason, &missing);
     if (file != nullptr) {
         // One byte more than a replay, so a file that grew is seen as too long.
         const size_t got = std::fread(FileBytes, 1, sizeof FileBytes, file);

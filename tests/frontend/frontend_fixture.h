@@ -12,6 +12,7 @@
 #include "shell/archive_write.h"
 #include "shell/input.h"
 #include "shell/shell_fixture.h"
+#include "shell/system.h"
 
 constexpr int FIXTURE_PICTURE_SIZE = 8;
 
@@ -82,6 +83,14 @@ protected:
     static void Press(std::initializer_list<int> lines, int side = 0) {
         for (PlayerSlot& slot : Game.players) std::memset(slot.pressed, 0, sizeof slot.pressed);
         for (int line : lines) Game.players[side].pressed[line] = 1;
+    }
+
+    // One frame of the current scene on a cleared screen, with these lines
+    // pressed (and the pads not polled, so only they are).
+    static void Frame(std::initializer_list<int> lines = {}) {
+        Press(lines);
+        ClearDrawTarget();
+        RunScene(&Game);
     }
 
     // The sounds a scene loaded, in archive order, from the volume it gave

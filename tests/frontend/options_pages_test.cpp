@@ -5,39 +5,18 @@
 
 #include <vector>
 
-#include "frontend/options.h"
-#include "frontend/scenes.h"
-#include "frontend_fixture.h"
-#include "shell/system.h"
+#include "options_fixture.h"
 
 namespace {
 
 constexpr int BUTTON1 = PAD_BIT_BUTTON1;
 constexpr int BUTTON5 = PAD_BIT_BUTTON1 << 4;
 
-class OptionsPages : public FrontendTest {
+class OptionsPages : public OptionsTest {
 protected:
     void SetUp() override {
-        FrontendTest::SetUp();
-        WriteArchives("data/opt.bin", "data/opt.pal", OPTIONS_IMAGES, "wave/opt.bin", OPTIONS_SOUNDS);
-        SetDefaultFlags(Game.flags);         // fighters 0, 4 and 8
-        SetDefaultSettings(&Game.settings);  // side 0 on the keyboard, side 1 on pad 1
-        ChangeScene(SCENE_OPTIONS, 1);
-        OptionsPadPrevious = 0;
-        for (int i = 0; i < 40 && Game.phase != OPTIONS_MAIN_MENU; ++i) Frame();
-    }
-    void TearDown() override {
-        OptionsScene.reset();
-        KitReleaseAllKeys();
-        FrontendTest::TearDown();
-    }
-
-    static OptionsWork* Work() { return OptionsScene.get(); }
-
-    static void Frame(std::initializer_list<int> lines = {}) {
-        Press(lines);
-        ClearDrawTarget();
-        RunOptionsScene();
+        OptionsTest::SetUp();
+        Enter();
     }
 
     // A frame with these devices' states held (every other device released).

@@ -1,45 +1,16 @@
 // The options scene frame by frame on fixture archives: what reaches the
 // settings and when, the main menu, and the edit rules of the settings page.
-#include "frontend/options.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "frontend/scenes.h"
-#include "frontend_fixture.h"
-#include "shell/system.h"
+#include "options_fixture.h"
 
 namespace {
 
-class Options : public FrontendTest {
+class Options : public OptionsTest {
 protected:
-    void SetUp() override {
-        FrontendTest::SetUp();
-        WriteArchives("data/opt.bin", "data/opt.pal", OPTIONS_IMAGES, "wave/opt.bin", OPTIONS_SOUNDS);
-        SetDefaultFlags(Game.flags);  // fighters 0, 4 and 8; no option extras
-        SetDefaultSettings(&Game.settings);
-        ChangeScene(SCENE_OPTIONS, 1);
-    }
-    void TearDown() override {
-        OptionsScene.reset();
-        FrontendTest::TearDown();
-    }
-
-    static OptionsWork* Work() { return OptionsScene.get(); }
-
-    static void Frame(std::initializer_list<int> lines = {}) {
-        Press(lines);
-        ClearDrawTarget();
-        RunOptionsScene();
-    }
-
-    // From the scene's start to the main menu.
-    static void Enter() {
-        for (int i = 0; i < 40 && Game.phase != OPTIONS_MAIN_MENU; ++i) Frame();
-        ASSERT_EQ(Game.phase, OPTIONS_MAIN_MENU);
-    }
-
     // From the main menu: the exit entry (up from the first entry), then the fade.
     static void ExitThroughTheMenu() {
         while (Work()->menu_cursor != OPTIONS_ENTRY_EXIT) Frame({INPUT_UP});

@@ -44,13 +44,6 @@ protected:
         WriteBytes(host, bytes);
     }
 
-    // One frame of the scene with these lines pressed.
-    static void Frame(std::initializer_list<int> lines = {}) {
-        Press(lines);
-        ClearDrawTarget();
-        RunReplayMenuScene();
-    }
-
     // From the scene's start to the record/play choice.
     static void Enter() {
         for (int i = 0; i < 60 && Game.phase != REPLAY_MENU_MODE; ++i) Frame();

@@ -129,24 +129,18 @@ protected:
         FrontendTest::TearDown();
     }
 
-    static void MenuFrame(std::initializer_list<int> lines = {}) {
-        Press(lines);
-        ClearDrawTarget();
-        RunReplayMenuScene();
-    }
-
     // The title's replay entry: replay mode, both sides human, into the menu,
     // then down to the slot with the given choice, confirmed.
     static void ChooseSlotFromTheMenu(bool play) {
         Game.game_mode = MODE_REPLAY;
         Game.players[0].cpu = Game.players[1].cpu = 0;
         ChangeScene(SCENE_REPLAY_MENU, 1);
-        for (int i = 0; i < 30 && Game.phase != REPLAY_MENU_MODE; ++i) MenuFrame();
-        if (play) MenuFrame({INPUT_DOWN});
-        MenuFrame({INPUT_A});
-        for (int i = 0; i < SLOT; ++i) MenuFrame({INPUT_DOWN});
-        MenuFrame({INPUT_A});
-        for (int i = 0; i < 30 && Game.scene == SCENE_REPLAY_MENU; ++i) MenuFrame();
+        for (int i = 0; i < 30 && Game.phase != REPLAY_MENU_MODE; ++i) Frame();
+        if (play) Frame({INPUT_DOWN});
+        Frame({INPUT_A});
+        for (int i = 0; i < SLOT; ++i) Frame({INPUT_DOWN});
+        Frame({INPUT_A});
+        for (int i = 0; i < 30 && Game.scene == SCENE_REPLAY_MENU; ++i) Frame();
     }
 
     // What the battle's match and round set-up would do, on the stepper,
