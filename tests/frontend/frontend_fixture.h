@@ -93,6 +93,23 @@ protected:
         RunScene(&Game);
     }
 
+    // The match a playback starts: fighters, colours, rounds and stage in
+    // the game state, as the replay file gave them.
+    struct MatchSetUp {
+        int32_t fighter[2];
+        uint8_t colour[2];
+        uint8_t rounds;
+        uint8_t stage;
+    };
+    static void ExpectMatchSetUp(const MatchSetUp& m) {
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_EQ(Game.players[side].fighter_id, m.fighter[side]) << side;
+            EXPECT_EQ(Game.players[side].colour, m.colour[side]) << side;
+        }
+        EXPECT_EQ(Game.rounds, m.rounds);
+        EXPECT_EQ(Game.stage, m.stage);
+    }
+
     // The sounds a scene loaded, in archive order, from the volume it gave
     // each after loading (audio log since it was last cleared).
     static std::vector<int> SoundHandles() {

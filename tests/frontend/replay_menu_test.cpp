@@ -199,12 +199,7 @@ TEST_F(ReplayMenu, PlayingGoesStraightToTheBattleWithTheStoredMatch) {
     EXPECT_EQ(ReplayPlaySlot, 23);
     EXPECT_EQ(ReplayRecordSlot, REPLAY_SLOT_NONE);
     EXPECT_EQ(ReplayFrame, 0);
-    EXPECT_EQ(Game.players[0].fighter_id, 9);
-    EXPECT_EQ(Game.players[1].fighter_id, 13);
-    EXPECT_EQ(Game.players[0].colour, 3);
-    EXPECT_EQ(Game.players[1].colour, 1);
-    EXPECT_EQ(Game.rounds, 2);
-    EXPECT_EQ(Game.stage, 11);
+    ExpectMatchSetUp({{9, 13}, {3, 1}, 2, 11});
     EXPECT_EQ(ReplayBuffer.frame_count, 321);
     EXPECT_EQ(ReplayBuffer.inputs[REPLAY_LAST_FRAME][1], 0x42);
 }

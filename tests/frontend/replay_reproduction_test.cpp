@@ -214,12 +214,7 @@ TEST_F(ReplayReproduction, APlayedBackReplayMatchesTheOriginalFrameByFrame) {
     ASSERT_EQ(Game.scene, SCENE_BATTLE);
     ASSERT_EQ(ReplayPlaySlot, SLOT);
     EXPECT_EQ(ReplayBuffer.frame_count, RECORDED_FRAMES) << "one stored frame per fight frame";
-    EXPECT_EQ(Game.players[0].fighter_id, 0);
-    EXPECT_EQ(Game.players[1].fighter_id, 4);
-    EXPECT_EQ(Game.players[0].colour, 2);
-    EXPECT_EQ(Game.players[1].colour, 1);
-    EXPECT_EQ(Game.rounds, 1);
-    EXPECT_EQ(Game.stage, 5);
+    ExpectMatchSetUp({{0, 4}, {2, 1}, 1, 5});
     EXPECT_EQ(ReplayBuffer.training_life, 7);
     EXPECT_EQ(ReplayBuffer.training_power, 2);
     StartBattle();
