@@ -59,6 +59,8 @@ TEST_F(PlayerFlow, AVolumeAndAButtonChangedInTheOptionsAreKeptAfterARestart) {
     ChangeScene(SCENE_OPTIONS, 1);  // the title's options entry
     Frames(30);
     ASSERT_EQ(Game.phase, OPTIONS_MAIN_MENU);
+    ASSERT_EQ(Game.exit_code, EXIT_RUNNING) << "the generated archives load";
+    for (int32_t image : OptionsScene->images) EXPECT_NE(image, -1) << "every picture the pages use is there";
     // Game settings, down to the music volume, two steps up, back out.
     Tap(KEY_Z);
     for (int i = 0; i < ITEM_MUSIC_VOLUME; ++i) Tap(KEY_DOWN);
@@ -106,6 +108,7 @@ TEST_F(PlayerFlow, ARecordingIsStartedFromTheReplayMenu) {
     ChangeScene(SCENE_REPLAY_MENU, 1);
     Frames(30);
     ASSERT_EQ(Game.phase, REPLAY_MENU_MODE);
+    ASSERT_EQ(Game.exit_code, EXIT_RUNNING) << "the generated archives load";
     Tap(KEY_Z);  // record
     Tap(KEY_RIGHT);
     Tap(KEY_DOWN);  // slot 11
