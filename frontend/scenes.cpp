@@ -4,8 +4,6 @@
 
 // The front-end scenes are not in yet: each shows the cleared screen.
 void RunTitleScene() {}
-void RunReplayMenuScene() {}
-void RunOptionsScene() {}
 void RunSelectScene(GameState* game) {}
 void RunIntroScene(GameState* game) {}
 void RunWinScene(GameState* game) {}

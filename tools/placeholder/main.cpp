@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "replay_options_data.h"
 #include "shell/archive_format.h"
 #include "shell/archive_write.h"
 #include "shell/file_util.h"
@@ -110,5 +111,6 @@ int main(int argc, char** argv) {
 
     bool ok = Write(root + "/data/tit.bin", archive) && Write(root + "/data/tit.pal", palette) &&
               Write(root + "/music/title.dat", tune);
+    ok = WriteReplayAndOptionsData(root) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,331 @@
+// Placeholder data of the replay menu and the options scene: the picture
+// archives with their palettes, the menu sounds and the options music. The
+// pictures carry readable labels, drawn with the kit's own text into its
+// headless back buffer and read back as palette indexes.
+#include "replay_options_data.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fighters/roster.h"
+#include "kit/kit.h"
+#include "shell/archive_format.h"
+#include "shell/archive_write.h"
+#include "shell/file_util.h"
+
+namespace {
+
+constexpr int SCREEN_W = 640;
+constexpr int SCREEN_H = 480;
+
+// Palette indexes shared by every picture made here.
+constexpr uint8_t INK = 1;           // label text
+constexpr uint8_t PLATE = 2;         // behind labels
+constexpr uint8_t PLATE_EDGE = 3;    // the plate's border
+constexpr uint8_t BAR = 4;           // volume ticks
+constexpr uint8_t SHADE_FIRST = 16;  // 16..255: a ramp for backdrops and portraits
+
+constexpr uint32_t TEXT_COLOUR = 0xFFFFFF;
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint8_t> pixels;  // palette indexes, top row first
+};
+
+// Black stays black (the kit's transparent colour); the ramp runs from deep
+// teal to pale gold.
+void MakePalette(uint8_t colours[1024]) {
+    std::memset(colours, 0, 1024);
+    auto set = [&](int i, int r, int g, int b) {
+        colours[4 * i] = static_cast<uint8_t>(b);
+        colours[4 * i + 1] = static_cast<uint8_t>(g);
+        colours[4 * i + 2] = static_cast<uint8_t>(r);
+    };
+    set(INK, 250, 250, 240);
+    set(PLATE, 30, 44, 70);
+    set(PLATE_EDGE, 110, 140, 190);
+    set(BAR, 120, 230, 90);
+    for (int i = SHADE_FIRST; i < 256; ++i) {
+        const double t = (i - SHADE_FIRST) / 239.0;
+        set(i, static_cast<int>(20 + 200 * t * t), static_cast<int>(60 + 150 * t),
+            static_cast<int>(80 + 60 * std::sin(3 * t)));
+    }
+}
+
+// A label: text on a bordered plate (or on nothing, where the picture
+// should let the page show through), size points high, centred.
+Picture Label(const char* text, int w, int h, int size, bool plate = true) {
+    ClearDrawTarget();
+    SetTextSize(size);
+    const int width = static_cast<int>(std::strlen(text)) * size * 6 / 10;
+    DrawTextAt((w - width) / 2, (h - size) / 2, text, TEXT_COLOUR, 0);
+    Picture p{w, h, std::vector<uint8_t>(w * h)};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            uint8_t v = plate ? (edge ? PLATE_EDGE : PLATE) : 0;
+            if (KitGetPixel(x, y) == TEXT_COLOUR) v = INK;
+            p.pixels[y * w + x] = v;
+        }
+    }
+    return p;
+}
+
+// Several lines of text, top-left aligned, on a transparent ground.
+Picture TextBlock(const std::vector<std::string>& lines, int w, int h) {
+    ClearDrawTarget();
+    SetTextSize(16);
+    for (size_t i = 0; i < lines.size(); ++i)
+        DrawTextAt(4, 4 + 20 * static_cast<int>(i), lines[i].c_str(), TEXT_COLOUR, 0);
+    Picture p{w, h, std::vector<uint8_t>(w * h)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) p.pixels[y * w + x] = KitGetPixel(x, y) == TEXT_COLOUR ? INK : 0;
+    return p;
+}
+
+// A full-screen backdrop: slow waves of the ramp, different per scene.
+Picture Backdrop(double turn) {
+    Picture p{SCREEN_W, SCREEN_H, std::vector<uint8_t>(SCREEN_W * SCREEN_H)};
+    for (int y = 0; y < SCREEN_H; ++y) {
+        for (int x = 0; x < SCREEN_W; ++x) {
+            const double v = 0.5 + 0.25 * std::sin(x / 53.0 + turn) + 0.25 * std::cos((x + y) / 71.0 - turn);
+            p.pixels[y * SCREEN_W + x] = static_cast<uint8_t>(SHADE_FIRST + 60 + 120 * v);
+        }
+    }
+    return p;
+}
+
+// A portrait: a shaded bust with the fighter's code across it. The page
+// draws portraits mirrored, so the picture is stored mirrored to read right.
+Picture Portrait(int id) {
+    std::string code = FighterCodes[id];
+    for (char& c : code) c = static_cast<char>(c - 'a' + 'A');
+    Picture p = Label(code.c_str(), 128, 128, 32, false);
+    Picture out{128, 128, std::vector<uint8_t>(128 * 128)};
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            const double dx = (x - 64) / 64.0, head = (y - 40) / 28.0, body = (y - 128) / 60.0;
+            const bool inside = dx * dx * 4 + head * head < 1 || (dx * dx + body * body < 1 && y > 70);
+            uint8_t v = inside ? static_cast<uint8_t>(SHADE_FIRST + 40 + (id * 9 + y) % 160) : 0;
+            if (p.pixels[y * 128 + x] == INK) v = INK;
+            out.pixels[y * 128 + (127 - x)] = v;
+        }
+    }
+    return out;
+}
+
+Picture Tick() {
+    Picture p{8, 32, std::vector<uint8_t>(8 * 32)};
+    for (int y = 6; y < 26; ++y)
+        for (int x = 1; x < 7; ++x) p.pixels[y * 8 + x] = BAR;
+    return p;
+}
+
+Picture Blank() { return Picture{8, 8, std::vector<uint8_t>(64)}; }
+
+std::string FighterName(int id) {
+    std::string code = FighterCodes[id];
+    for (char& c : code) c = static_cast<char>(c - 'a' + 'A');
+    return code;
+}
+
+// A soft tone sweeping from one pitch to another: the menu sounds.
+ByteBuffer Tone(double from, double to, double seconds) {
+    const int rate = 22050;
+    const int n = static_cast<int>(rate * seconds);
+    std::vector<int16_t> samples(n);
+    double phase = 0;
+    for (int i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / n;
+        phase += 2 * 3.14159265 * (from + (to - from) * t) / rate;
+        samples[i] = static_cast<int16_t>(5000 * (1 - t) * std::sin(phase));
+    }
+    ByteBuffer wave;
+    BuildWave(samples.data(), samples.size(), rate, &wave);
+    return wave;
+}
+
+// The options music: slow chords, looped by the game.
+ByteBuffer OptionsTune() {
+    const int rate = 22050;
+    const double chords[4][3] = {
+        {261.6, 329.6, 392.0}, {220.0, 261.6, 329.6}, {174.6, 220.0, 261.6}, {196.0, 246.9, 293.7}};
+    std::vector<int16_t> samples;
+    for (const auto& chord : chords) {
+        for (int i = 0; i < rate; ++i) {
+            double v = 0;
+            for (double f : chord) v += std::sin(2 * 3.14159265 * f * i / rate);
+            samples.push_back(static_cast<int16_t>(2500 * v * std::sin(3.14159265 * i / rate)));
+        }
+    }
+    ByteBuffer wave;
+    BuildWave(samples.data(), samples.size(), rate, &wave);
+    return wave;
+}
+
+ByteBuffer ImageArchive(const std::vector<Picture>& pictures, const uint8_t colours[1024]) {
+    std::vector<ByteBuffer> bitmaps;
+    for (const Picture& p : pictures) {
+        ByteBuffer bmp;
+        BuildBitmap8(p.w, p.h, p.pixels.data(), colours, &bmp);
+        bitmaps.push_back(bmp);
+    }
+    ByteBuffer archive;
+    BuildImageArchive(bitmaps, &archive);
+    return archive;
+}
+
+ByteBuffer SoundArchive(const std::vector<ByteBuffer>& waves) {
+    ByteBuffer archive;
+    BuildSoundArchive(waves, &archive);
+    return archive;
+}
+
+std::vector<Picture> ReplayMenuPictures() {
+    std::vector<Picture> pictures;
+    pictures.push_back(Backdrop(0.0));               // 0
+    pictures.push_back(Label("SLOT", 128, 32, 20));  // 1
+    for (int d = 0; d < 10; ++d) {                   // 2..11
+        const char digit[2] = {static_cast<char>('0' + d), 0};
+        pictures.push_back(Label(digit, 32, 32, 24));
+    }
+    for (int id = 0; id <= 20; ++id) pictures.push_back(Label(FighterName(id).c_str(), 128, 32, 20));  // 12..32
+    pictures.push_back(Label("RECORD", 256, 64, 32));                                                  // 33
+    pictures.push_back(Label("PLAY", 256, 64, 32));                                                    // 34
+    return pictures;
+}
+
+// clang-format off
+// Achievement names and what earns each, by achievement number.
+const char* const ACHIEVEMENT_TEXT[39][2] = {
+    {"CLEAR RAN", "Clear the story with ran."}, {"CLEAR HAT", "Clear the story with hat."},
+    {"CLEAR PAT", "Clear the story with pat."}, {"CLEAR SEE", "Clear the story with see."},
+    {"CLEAR RAY", "Clear the story with ray."}, {"CLEAR ZOV", "Clear the story with zov."},
+    {"CLEAR MAR", "Clear the story with mar."}, {"CLEAR SHI", "Clear the story with shi."},
+    {"CLEAR FAN", "Clear the story with fan."}, {"CLEAR MIK", "Clear the story with mik."},
+    {"CLEAR MEN", "Clear the story with men."}, {"CLEAR HAN", "Clear the story with han."},
+    {"CLEAR SAT", "Clear the story with sat."}, {"CLEAR TIG", "Clear the story with tig."},
+    {"CLEAR ESC", "Clear the story with esc."}, {"CLEAR MAK", "Clear the story with mak."},
+    {"CLEAR QIV", "Clear the story with qiv."}, {"CLEAR NAL", "Clear the story with nal."},
+    {"CLEAR DEM", "Clear the story with dem."}, {"CLEAR LIT", "Clear the story with lit."},
+    {"CLEAR TAD", "Clear the story with tad."}, {"VETERAN", "Win a match after|a hundred matches."},
+    {"QUICK ROUND", "Win a round in under|900 fight frames."}, {"HEAVY COMBO", "Win a round with a|combo of 8000 damage."},
+    {"LONG COMBO", "Win a round with a|combo of 30 hits."}, {"ONE BLOW", "Win a round with one|hit of 5000 damage."},
+    {"TOP RATING", "Win a round rated|above 99."}, {"SURVIVOR", "Win a round after|taking an 8000 combo."},
+    {"P2 UNTOUCHED", "Player 2 wins a round|without a clean hit."}, {"UNTOUCHED", "Win a round without|taking a clean hit."},
+    {"STRAIGHT WIN", "Win a match without|losing a round."}, {"BEAT FNA", "Win a match against|fna."},
+    {"CIRCLE ONE", "Clear the story with|the first circle."}, {"CIRCLE TWO", "Clear the story with|the second circle."},
+    {"CIRCLE THREE", "Clear the story with|the third circle."}, {"CIRCLE FOUR", "Clear the story with|the fourth circle."},
+    {"MIDNIGHT", "Finish a round|after midnight."}, {"TEN HOURS", "Fight for more than|ten hours."},
+    {"FIFTY HOURS", "Fight for more than|fifty hours."},
+};
+// clang-format on
+
+std::vector<std::string> SplitLines(const char* text) {
+    std::vector<std::string> lines(1);
+    for (const char* c = text; *c; ++c) {
+        if (*c == '|') {
+            lines.emplace_back();
+        } else {
+            lines.back() += *c;
+        }
+    }
+    return lines;
+}
+
+std::vector<Picture> OptionsPictures() {
+    std::vector<Picture> p(198, Blank());
+    auto item = [](const char* text) { return Label(text, 160, 32, 16); };
+    auto value = [](const char* text) { return Label(text, 128, 32, 16); };
+    p[1] = Backdrop(1.7);
+    const char* entries[5] = {"GAME SETTINGS", "KEY CONFIG", "RECORDS", "ACHIEVEMENTS", "EXIT"};
+    for (int i = 0; i < 5; ++i) p[2 + i] = Label(entries[i], 256, 64, 24);
+    p[7] = item("DIFFICULTY");
+    p[8] = value("EASY");
+    p[9] = value("NORMAL");
+    p[10] = value("HARD");
+    p[11] = item("ROUNDS");
+    p[12] = item("STAGE SCREENS");
+    p[13] = item("LESS EFFECTS");
+    p[14] = item("VOICE VOLUMES");
+    p[15] = value("? ? ?");
+    p[16] = value("EXTRA VOICE");
+    p[17] = value("ANNOUNCER");
+    p[18] = Tick();
+    p[19] = item("SOUND VOLUME");
+    p[20] = item("MUSIC VOLUME");
+    p[21] = item("ANNOUNCER");
+    p[22] = value("RANDOM");
+    p[23] = item("LEARNING");
+    p[24] = item("LARGE GRID");
+    p[25] = value("PLAYER 1");
+    p[26] = value("PLAYER 2");
+    const char* rows[7] = {"A", "B", "C", "D", "PAUSE", "SPARE", "BACK"};
+    for (int r = 0; r < 7; ++r) p[27 + r] = value(rows[r]);
+    const char* devices[5] = {"PAD 1", "PAD 2", "PAD 3", "PAD 4", "KEYBOARD"};
+    for (int d = 0; d < 5; ++d) p[34 + d] = value(devices[d]);
+    for (int b = 0; b < 10; ++b) p[39 + b] = value(("BUTTON " + std::to_string(b + 1)).c_str());
+    p[49] = Label("MATCHES", 256, 32, 16);
+    p[50] = Label("WINS", 256, 32, 16);
+    p[52] = Label("BEST DAMAGE", 256, 32, 16);
+    p[53] = Label("BEST HITS", 256, 32, 16);
+    p[54] = Label("BEST RATING", 256, 32, 16);
+    const char* grades[6] = {"S", "A", "B", "C", "D", "E"};
+    for (int g = 0; g < 6; ++g) p[55 + g] = Label(grades[g], 64, 48, 32);
+    for (int k = 0; k < 39; ++k) {
+        p[61 + k] = Label(ACHIEVEMENT_TEXT[k][0], 128, 32, 12);
+        p[100 + k] = TextBlock(SplitLines(ACHIEVEMENT_TEXT[k][1]), 256, 64);
+    }
+    const char* badges[3] = {"E", "N", "H"};
+    for (int l = 0; l < 3; ++l) p[139 + l] = Label(badges[l], 32, 32, 20);
+    for (int id = 0; id < 22; ++id) p[142 + id] = Portrait(id);
+    p[164] = value("OFF");
+    p[165] = value("ON");
+    for (int id = 0; id <= 20; ++id) p[166 + id] = value(FighterName(id).c_str());
+    for (int d = 0; d < 10; ++d) {
+        const char digit[2] = {static_cast<char>('0' + d), 0};
+        p[188 + d] = Label(digit, 32, 32, 24, false);
+    }
+    return p;
+}
+
+}  // namespace
+
+bool WriteReplayAndOptionsData(const std::string& root) {
+    KitSelectHeadless();
+    if (StartKit() != 0) return false;
+    uint8_t colours[1024];
+    MakePalette(colours);
+    uint8_t row[PALETTE_ROW_SIZE];
+    BuildPaletteRow(colours, row);
+    const ByteBuffer palette(row, row + PALETTE_ROW_SIZE);
+    const std::vector<ByteBuffer> menu_sounds = {Tone(660, 880, 0.06), Tone(520, 1040, 0.15), Tone(500, 250, 0.15)};
+    const struct {
+        const char* path;
+        ByteBuffer bytes;
+    } files[] = {
+        {"data/rep.bin", ImageArchive(ReplayMenuPictures(), colours)},
+        {"data/rep.pal", palette},
+        {"wave/rep.bin", SoundArchive(menu_sounds)},
+        {"data/opt.bin", ImageArchive(OptionsPictures(), colours)},
+        {"data/opt.pal", palette},
+        {"wave/opt.bin", SoundArchive(menu_sounds)},
+        {"music/option.dat", OptionsTune()},
+    };
+    ShutdownKit();
+    bool ok = true;
+    for (const auto& f : files) {
+        const std::string path = root + "/" + f.path;
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+        if (!WriteFileAtomically(path.c_str(), f.bytes.data(), f.bytes.size())) {
+            std::fprintf(stderr, "placeholder: %s cannot be written\n", path.c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
