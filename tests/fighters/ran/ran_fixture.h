@@ -8,6 +8,7 @@
 
 #include "engine/dispatch.h"
 #include "engine/state_machine.h"
+#include "engine/transitions.h"
 #include "fighters/ran/ran.h"
 #include "harness/harness.h"
 
@@ -70,6 +71,15 @@ protected:
             if (F0()->state.current == state) return i;
         }
         return -1;
+    }
+
+    // Sends side 0 into `state` from the next frame on, as a state's own
+    // request would; its windows are shut first so that the transition pass
+    // does not replace the request.
+    static void Enter(int32_t state, bool keep_variant = false) {
+        CloseActionWindows(F0()->action_windows);
+        if (keep_variant) RequestStateB(state, F0());
+        else RequestStateA(state, F0());
     }
 
     // Puts the opponent `pixels` in front of side 0.
