@@ -211,8 +211,7 @@ TEST_F(RanNormals, AirDownCIgnoresTheFloorOnItsFirstFrameAndEndsFallingStraight)
     EXPECT_EQ(F0()->motion.mode, MOTION_GRAVITY) << "its own hop, although entered with the motion stopped";
     EXPECT_EQ(F0()->air_move_flags[2], 0);
     F0()->state.variant = 1;
-    const int frames = 1 + RunUntil(STATE_FALL, 60);
-    EXPECT_EQ(frames, 11 + 3 + 3 + 3 + 3 + 25 + 1);
+    EXPECT_EQ(RunUntil(STATE_FALL, 60), 11 + 3 + 3 + 3 + 3 + 25);
     EXPECT_EQ(F0()->state.variant, 0);
     EXPECT_EQ(F0()->defence_allowed, 0) << "no guarding for the rest of the fall";
 }
