@@ -25,7 +25,8 @@
 //         .posture = POSTURE_STANDING,
 //         .invuln = GROUND_MOVE_INVULN,
 //         .motion = {STOP_EVERY_FRAME},
-//         .attack = {.flags = GUARD_HIGH_LOW, .damage = 420, .strength = 2, .spark = 12, .power = 2,
+//         .attack = {.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, .damage = 420, .strength = 2,
+//                    .spark = 12, .power = 2,
 //                    .on_hit = KindBit(1) | KindRange(3, 13) | KindRange(15, 20),
 //                    .active_first = 1, .active_last = 1, .counter_until = 2, .recovery_step = 2},
 //         .voice = {.voice = 48, .choices = 2, .chance = 50},
@@ -42,6 +43,10 @@
 //         const MoveFrame k = RunMove(f, s, &STAND_C);
 //         if (k.first && s->current == STATE_THROW_ATTEMPT) SetThrow(f, ...);
 //     }
+//
+// Rows that share a shape are built by a small constexpr function of the
+// fighter's own (ran's GroundNormal, AirNormal); a designated list passed to
+// one is written MoveRow{...}, which our compiler needs to see the type.
 //
 // Declarations are per frame and the last one wins (SetMotion, SetPosture,
 // SetSprite), so own lines may replace what the row declared; SetDefenceState

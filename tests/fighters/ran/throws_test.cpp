@@ -24,6 +24,20 @@ protected:
         ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT);
     }
 
+    // Both jump straight up; side 0 grabs the opponent near the top of the jump.
+    void AirGrab() {
+        Hold(0, 2);
+        Close(80);
+        for (int i = 0; i < 12; ++i) {
+            HarnessPad[1] = i < 2 ? PAD_UP : 0;
+            Hold(i < 2 ? PAD_UP : 0);
+        }
+        HarnessPad[1] = 0;
+        Hold(FWD | PAD_C);
+        ASSERT_EQ(F0()->state.current, STATE_AIR_THROW);
+        ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT);
+    }
+
     // One frame with the opponent holding `pad`.
     void OpponentHolds(uint8_t pad) {
         HarnessPad[1] = pad;
@@ -108,17 +122,7 @@ TEST_F(RanThrows, TheThrowLandsTheOpponentBehindRanAndHitsOnce) {
 }
 
 TEST_F(RanThrows, AirThrowLoopsUntilRanLandsThenSlams) {
-    Hold(0, 2);
-    Close(80);
-    // Both jump straight up; ran grabs near the top.
-    for (int i = 0; i < 12; ++i) {
-        HarnessPad[1] = i < 2 ? PAD_UP : 0;
-        Hold(i < 2 ? PAD_UP : 0);
-    }
-    HarnessPad[1] = 0;
-    Hold(FWD | PAD_C);
-    ASSERT_EQ(F0()->state.current, STATE_AIR_THROW);
-    ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT);
+    AirGrab();
     EXPECT_EQ(F0()->airborne, 1);
     int frames = 0;
     int landed_at = -1;
@@ -136,14 +140,7 @@ TEST_F(RanThrows, AirThrowLoopsUntilRanLandsThenSlams) {
 }
 
 TEST_F(RanThrows, EscapedAirThrowDropsRanStraightDownWithoutAirMoves) {
-    Hold(0, 2);
-    Close(80);
-    for (int i = 0; i < 12; ++i) {
-        HarnessPad[1] = i < 2 ? PAD_UP : 0;
-        Hold(i < 2 ? PAD_UP : 0);
-    }
-    Hold(FWD | PAD_C);
-    ASSERT_EQ(F0()->state.current, STATE_AIR_THROW);
+    AirGrab();
     OpponentHolds(OPPONENT_FORWARD);
     OpponentHolds(OPPONENT_FORWARD | PAD_C);
     for (int i = 0; i < 4; ++i) OpponentHolds(0);
