@@ -1,17 +1,21 @@
-// One fight frame of two stand-ins through every engine pass that is linked in.
+// One fight frame of ran against ran, both running ran's own states, through
+// every engine pass that is linked in.
 #include <benchmark/benchmark.h>
 
 #include "harness/harness.h"
 
 static void BM_FightFrame(benchmark::State& state) {
     HarnessSetup setup;
-    setup.fighter_id[1] = 9;
+    setup.fighter_id[0] = FIGHTER_RAN;
+    setup.fighter_id[1] = FIGHTER_RAN;
+    setup.stand_in[0] = false;
+    setup.stand_in[1] = false;
     HarnessStartRound(setup);
     uint32_t frame = 0;
     static const uint8_t kPattern[] = {PAD_RIGHT, PAD_RIGHT | PAD_UP, 0, PAD_A,
                                        PAD_DOWN,  PAD_LEFT,           0, PAD_DOWN | PAD_A};
     for (auto _ : state) {
-        // Change the held buttons every few frames so the stand-ins keep moving.
+        // Change the held buttons every few frames so both keep moving and striking.
         if (frame % 8 == 0) {
             HarnessPad[0] = kPattern[(frame / 8) % 8];
             HarnessPad[1] = kPattern[(frame / 8 + 3) % 8];

@@ -300,18 +300,22 @@ uint8_t CountGroundStunFrame(Fighter* fighter, StateRecord* state, int32_t total
     return 0;
 }
 
-void DeclareAirGuardLanding(Fighter* fighter, int32_t sprite, int32_t box_frame) {
+void DeclareLanding(Fighter* fighter, int32_t sprite, int32_t layer, int32_t box_frame, uint8_t defence_allowed) {
     SpawnEffect(3, fighter->facing, fighter->pos_x, fighter->pos_y);
     PlayEffectSound(4);
     StopMotion(fighter);
     SetPosture(fighter, 0, 0, 1);
-    SetSprite(fighter, sprite, 3, box_frame);  // 3 keeps the layer
+    SetSprite(fighter, sprite, layer, box_frame);
     ClearAttack(fighter);
     OpenBasicActionWindows(fighter, 0, 0, 1, 1, 0);
     OpenAttackActionWindows(fighter, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
     OpenSpecialActionWindows(fighter, 1, 1, 1, 0, 0);
     SetAttackActive(fighter, 0);
     SetDefenceState(fighter, 0, 0, 1, 0, 0);
-    SetDefenceAllowed(fighter, 1);
+    if (defence_allowed) SetDefenceAllowed(fighter, 1);
     RequestStateA(STATE_LAND, fighter);
+}
+
+void DeclareAirGuardLanding(Fighter* fighter, int32_t sprite, int32_t box_frame) {
+    DeclareLanding(fighter, sprite, 3, box_frame, 1);  // 3 keeps the layer
 }

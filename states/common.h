@@ -144,7 +144,10 @@ void AnnounceRecovery(Fighter* fighter, int32_t spark_kind, int16_t x, int16_t y
 uint8_t CountGroundStunFrame(Fighter* fighter, StateRecord* state, int32_t total, uint32_t guard_flags,
                              int32_t recovered_state);
 
-// The landing frame of an air guard hold: dust and landing sound, stopped and
-// standing, the landing picture on the kept layer, the landing kinds offered,
-// immune to air throws for a frame, landing 22 requested.
+// The landing frame of an airborne state: dust and landing sound, stopped and
+// standing, the landing picture on the given layer, the landing kinds
+// offered, no attack, immune to air throws for a frame, guarding allowed when
+// asked, landing 22 requested.
+void DeclareLanding(Fighter* fighter, int32_t sprite, int32_t layer, int32_t box_frame, uint8_t defence_allowed);
+// The landing of an air guard hold: on the kept layer, guarding allowed.
 void DeclareAirGuardLanding(Fighter* fighter, int32_t sprite, int32_t box_frame);

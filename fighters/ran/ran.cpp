@@ -1,20 +1,131 @@
+// ran's five engine hooks: the action dispatcher, the post-action hook, the two
+// enter-state hooks and the state dispatcher.
+
 #include "fighters/ran/ran.h"
 
 #include "engine/action_checks.h"
+#include "fighters/kit/fighter_kit.h"
+#include "fighters/ran/ran_states.h"
 #include "states/common.h"
 
-void ran_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {}
+void ran_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
+    switch (kind) {
+    case ACTION_KIND_MOVE: ran_CheckMove(fighter, result); break;
+    case ACTION_KIND_JUMP: ran_CheckJump(fighter, result); break;
+    case ACTION_KIND_A: CheckButtonA(fighter, result); break;
+    case ACTION_KIND_B: CheckButtonB(fighter, result); break;
+    case ACTION_KIND_C: CheckButtonC(fighter, result); break;
+    case ACTION_KIND_CROUCH_A: CheckCrouchA(fighter, result); break;
+    case ACTION_KIND_CROUCH_B: CheckCrouchB(fighter, result); break;
+    case ACTION_KIND_CROUCH_C: CheckCrouchC(fighter, result); break;
+    case ACTION_KIND_COMMAND_NORMAL_1: ran_CheckCommandNormal1(fighter, result); break;
+    case ACTION_KIND_COMMAND_NORMAL_2: ran_CheckCommandNormal2(fighter, result); break;
+    case ACTION_KIND_COMMAND_NORMAL_3: ran_CheckCommandNormal3(fighter, result); break;
+    case ACTION_KIND_AIR_COMMAND_NORMAL: break;  // ran has no air command normal
+    case ACTION_KIND_DASH_A: CheckDashAttackA(fighter, result); break;
+    case ACTION_KIND_DASH_B: CheckDashAttackB(fighter, result); break;
+    case ACTION_KIND_DASH_C: CheckDashAttackC(fighter, result); break;
+    case ACTION_KIND_D: ran_CheckButtonD(fighter, result); break;
+    case ACTION_KIND_POWER_UP: ran_CheckPowerUp(fighter, result); break;
+    // ran_CheckSpecial, ran_CheckExSpecial and ran_CheckSuper are routed here
+    // together with the states they request (103..117, 130).
+    case ACTION_KIND_SPECIAL: break;
+    case ACTION_KIND_EX_SPECIAL: break;
+    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_POWER_CANCEL: CheckPowerCancel(fighter, result); break;
+    case ACTION_KIND_HALF_POWER_CANCEL: CheckHalfPowerCancel(fighter, result); break;
+    case ACTION_KIND_SYSTEM: CheckSystemInput(fighter, result); break;
+    case ACTION_KIND_GUARD_CANCEL: CheckGuardCancel(fighter, result); break;
+    default: break;
+    }
+}
 
 void ran_AfterAction(Fighter* fighter) { ReadParryInput(fighter); }
 
-void ran_EnterState(StateRecord* state) {}
+// The jump, air-dash and air-recovery families keep their direction in variant.
+void ran_EnterState(StateRecord* state) {
+    switch (state->current) {
+    case STATE_JUMP_UP:
+    case STATE_AIR_JUMP_UP:
+    case STATE_SUPER_JUMP_UP:
+    case STATE_AIR_DASH:
+    case STATE_AIR_RECOVERY_UP: state->variant = 0; break;
+    case STATE_JUMP_FORWARD:
+    case STATE_AIR_JUMP_FORWARD:
+    case STATE_SUPER_JUMP_FORWARD:
+    case STATE_AIR_BACK_DASH:
+    case STATE_AIR_RECOVERY_FORWARD: state->variant = 1; break;
+    case STATE_JUMP_BACK:
+    case STATE_AIR_JUMP_BACK:
+    case STATE_SUPER_JUMP_BACK:
+    case STATE_AIR_RECOVERY_BACK: state->variant = 2; break;
+    case STATE_AIR_JUMP_EXTRA_1:
+    case STATE_AIR_RECOVERY_NEUTRAL: state->variant = 3; break;
+    case STATE_AIR_JUMP_EXTRA_2: state->variant = 4; break;
+    default: break;
+    }
+}
 
 void ran_EnterStateB(StateRecord* state) {}
 
 void ran_RunState(Fighter* fighter, StateRecord* state) {
-    // Guard, stun, recoveries, throws held, power cancels and the defence
-    // system's own block are shared by every fighter.
+    // Guard, stun, recoveries, being held, throw clash, power cancels and the
+    // parry's own block are shared by every fighter.
     if (RunSharedState(fighter, state)) return;
+    switch (state->current) {
+    case STATE_NONE: break;
+    case STATE_INTRO: ran_RunIntro(fighter, state); break;
+    case STATE_STAND: ran_RunStand(fighter, state); break;
+    case STATE_TURN: ran_RunTurn(fighter, state); break;
+    case STATE_WALK_FORWARD: ran_RunWalkForward(fighter, state); break;
+    case STATE_WALK_BACK: ran_RunWalkBack(fighter, state); break;
+    case STATE_CROUCH_DOWN: ran_RunCrouchDown(fighter, state); break;
+    case STATE_CROUCH: ran_RunCrouch(fighter, state); break;
+    case STATE_STAND_UP: ran_RunStandUp(fighter, state); break;
+    case STATE_CROUCH_TURN: ran_RunCrouchTurn(fighter, state); break;
+    case STATE_JUMP_UP:
+    case STATE_JUMP_FORWARD:
+    case STATE_JUMP_BACK: ran_RunJump(fighter, state); break;
+    case STATE_AIR_JUMP_UP:
+    case STATE_AIR_JUMP_FORWARD:
+    case STATE_AIR_JUMP_BACK:
+    case STATE_AIR_JUMP_EXTRA_1:
+    case STATE_AIR_JUMP_EXTRA_2: ran_RunAirJump(fighter, state); break;
+    case STATE_SUPER_JUMP_UP:
+    case STATE_SUPER_JUMP_FORWARD:
+    case STATE_SUPER_JUMP_BACK: ran_RunSuperJump(fighter, state); break;
+    case STATE_FALL: ran_RunFall(fighter, state); break;
+    case STATE_LAND: ran_RunLand(fighter, state); break;
+    case STATE_DASH: ran_RunDash(fighter, state); break;
+    case STATE_DASH_STOP: ran_RunDashStop(fighter, state); break;
+    case STATE_BACK_DASH: ran_RunBackDash(fighter, state); break;
+    case STATE_STAND_A: ran_RunStandA(fighter, state); break;
+    case STATE_STAND_B: ran_RunStandB(fighter, state); break;
+    case STATE_STAND_C:
+    case STATE_THROW_ATTEMPT: ran_RunStandC(fighter, state); break;
+    case STATE_CROUCH_A: ran_RunCrouchA(fighter, state); break;
+    case STATE_CROUCH_B: ran_RunCrouchB(fighter, state); break;
+    case STATE_CROUCH_C: ran_RunCrouchC(fighter, state); break;
+    case STATE_AIR_A: ran_RunAirA(fighter, state); break;
+    case STATE_AIR_B: ran_RunAirB(fighter, state); break;
+    case STATE_AIR_C:
+    case STATE_AIR_THROW_ATTEMPT: ran_RunAirC(fighter, state); break;
+    case STATE_DASH_A: ran_RunDashA(fighter, state); break;
+    case STATE_DASH_B: ran_RunDashB(fighter, state); break;
+    case STATE_DASH_C: ran_RunDashC(fighter, state); break;
+    case STATE_COMMAND_NORMAL_1: ran_RunCommandNormal1(fighter, state); break;
+    case STATE_COMMAND_NORMAL_2: ran_RunCommandNormal2(fighter, state); break;
+    case STATE_COMMAND_NORMAL_3: ran_RunCommandNormal3(fighter, state); break;
+    case STATE_THROW: ran_RunThrow(fighter, state); break;
+    case STATE_AIR_THROW: ran_RunAirThrow(fighter, state); break;
+    case STATE_HEAL: ran_RunHeal(fighter, state); break;
+    case STATE_HEAL_END: ran_RunHealEnd(fighter, state); break;
+    case STATE_POWER_UP: ran_RunPowerUp(fighter, state); break;
+    case STATE_WIN: ran_RunWin(fighter, state); break;
+    // No air dashes (26, 27, 28), no air command normal (97); the specials
+    // (103..117) and the super (130) come with their own states.
+    default: ReportStateWithoutEntry(fighter, state->current); break;
+    }
 }
 
 void ran_RunCpu(Fighter* fighter) {}

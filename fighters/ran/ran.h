@@ -1,5 +1,6 @@
 #pragma once
-// Fighter ran (id 0): the entry points the engine reaches through its switches.
+// Fighter ran (id 0): the entry points the engine reaches through its switches,
+// ran's fighter-flag bytes, object kinds and action checks.
 
 #include <cstdint>
 
@@ -13,3 +14,37 @@ void ran_EnterStateB(StateRecord* state);
 void ran_RunState(Fighter* fighter, StateRecord* state);  // state dispatcher
 void ran_RunCpu(Fighter* fighter);                        // built-in computer opponent
 void ran_RunObject(Fighter* owner, GameObject* object);   // object updater
+
+// fighter_flags bytes; the other twenty are unused.
+enum RanFlag : int32_t {
+    RAN_FLAG_COMPANION = 0,   // 1 while the companion is on the field
+    RAN_FLAG_ORDER_WEAK = 1,  // orders for the companion's attacks, taken by the companion
+    RAN_FLAG_ORDER_STRONG = 2,
+    RAN_FLAG_ORDER_EX = 3,
+};
+
+// Object kinds the states of this fighter spawn or look for.
+enum RanObject : int32_t {
+    RAN_OBJ_HEALER = 5,  // the companion healing ran
+    RAN_OBJ_IDLE = 9,    // the companion following ran during the power-up
+    RAN_OBJ_FLASH_WEAK = 13,
+    RAN_OBJ_SHOT_WEAK = 14,
+    RAN_OBJ_FLASH_STRONG = 15,
+    RAN_OBJ_SHOT_STRONG = 16,
+    RAN_OBJ_FLASH_EX = 17,
+    RAN_OBJ_SHOT_EX = 18,
+};
+
+constexpr uint16_t RAN_POWER_UP_COST = 2000;
+
+// The action checks of ran's own kinds; the other kinds use the shared checks.
+void ran_CheckMove(Fighter* fighter, TransitionResult* result);            // kind 0
+void ran_CheckJump(Fighter* fighter, TransitionResult* result);            // kind 1
+void ran_CheckCommandNormal1(Fighter* fighter, TransitionResult* result);  // kind 8
+void ran_CheckCommandNormal2(Fighter* fighter, TransitionResult* result);  // kind 9
+void ran_CheckCommandNormal3(Fighter* fighter, TransitionResult* result);  // kind 10
+void ran_CheckButtonD(Fighter* fighter, TransitionResult* result);         // kind 15
+void ran_CheckPowerUp(Fighter* fighter, TransitionResult* result);         // kind 16
+void ran_CheckSpecial(Fighter* fighter, TransitionResult* result);         // kind 17
+void ran_CheckExSpecial(Fighter* fighter, TransitionResult* result);       // kind 18
+void ran_CheckSuper(Fighter* fighter, TransitionResult* result);           // kind 19

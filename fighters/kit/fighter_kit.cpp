@@ -1,0 +1,208 @@
+// The move runner: one frame of a state from its row.
+
+#include "fighters/kit/fighter_kit.h"
+
+#include <cstdio>
+
+#include "battle/services.h"
+#include "engine/declare.h"
+#include "engine/gauges.h"
+#include "engine/motion.h"
+#include "engine/state_machine.h"
+#include "engine/transitions.h"
+#include "fighters/roster.h"
+#include "shell/random.h"
+
+namespace {
+
+bool IsBit(uint32_t set, int32_t kind) { return (set & KindBit(kind)) != 0; }
+
+uint8_t Bit(uint32_t set, int32_t kind) { return IsBit(set, kind) ? 1 : 0; }
+
+// The step whose picture and duration a frame reads: a step past the table
+// (carried over from another state) reads the last one.
+int32_t ReadableStep(const StepTable* steps, int32_t step) {
+    if (step < 0) return 0;
+    if (step >= steps->count) return steps->count - 1;
+    return step;
+}
+
+bool IsAt(int32_t step, int32_t frame, uint8_t cue_step, uint8_t cue_frame) {
+    return step == cue_step && frame == cue_frame;
+}
+
+bool OnSteps(int32_t step, uint8_t first, uint8_t last) { return step >= first && step <= last; }
+
+void DeclareMotion(Fighter* f, const MotionRow* rows, int32_t step, int32_t frame) {
+    for (int i = 0; i < MOTION_ROWS; ++i) {
+        const MotionRow* m = &rows[i];
+        if (m->mode == MOTION_CLEARED) continue;
+        bool now = m->once ? (step == m->first && frame == 0) : OnSteps(step, m->first, m->last);
+        if (now) SetMotion(f, (int16_t)(m->vx * f->facing), m->vy, m->p1, m->p2, m->mode);
+    }
+}
+
+void DeclarePosture(Fighter* f, uint8_t posture) {
+    switch (posture) {
+    case POSTURE_STANDING: SetPosture(f, 0, 0, 1); break;
+    case POSTURE_CROUCHING: SetPosture(f, 0, 1, 1); break;
+    case POSTURE_AIRBORNE: SetPosture(f, 1, 0, 1); break;
+    default: break;  // the state declares its own
+    }
+}
+
+void PlayCues(Fighter* f, const MoveRow* move, int32_t step, int32_t frame) {
+    const VoiceCue* v = &move->voice;
+    if (v->voice >= 0 && IsAt(step, frame, v->step, v->frame)) {
+        int32_t voice = v->voice;
+        if (v->choices > 1) voice += GameRandom() % v->choices;
+        RequestVoice(f, v->priority, voice, v->chance);
+    }
+    for (const SoundCue& s : move->sounds) {
+        if (s.sound >= 0 && IsAt(step, frame, s.step, s.frame)) PlayEffectSound(s.sound);
+    }
+    for (const EffectCue& e : move->effects) {
+        if (e.kind < 0 || !IsAt(step, frame, e.step, e.frame)) continue;
+        int16_t x = (int16_t)(f->pos_x + f->facing * e.dx);
+        int16_t y = (int16_t)(f->pos_y + e.dy);
+        for (int i = 0; i < e.count; ++i) SpawnEffect(e.kind, f->facing, x, y);
+    }
+}
+
+void SetCase(Fighter* f, const HitCaseRow* c, uint8_t repeat_limit) {
+    if (c->cases & HIT_CASE_STAND) SetStandHitReaction(f, c->type, c->stun, c->knockback, c->launch, c->recovery);
+    if (c->cases & HIT_CASE_CROUCH) SetCrouchHitReaction(f, c->type, c->stun, c->knockback, c->launch, c->recovery);
+    if (c->cases & HIT_CASE_AIR) SetAirHitReaction(f, c->type, c->stun, c->knockback, c->launch, c->recovery);
+    if (c->cases & HIT_CASE_COUNTER) {
+        SetCounterHitReaction(f, c->type, c->stun, c->knockback, c->launch, c->recovery);
+    }
+    if (c->cases & HIT_CASE_REPEAT) {
+        SetRepeatHitReaction(f, repeat_limit, c->type, c->stun, c->knockback, c->launch, c->recovery);
+    }
+}
+
+void SetHitActionMask(Fighter* f, uint32_t kinds) {
+    SetHitActionFlags(f, Bit(kinds, 0), Bit(kinds, 1), Bit(kinds, 2), Bit(kinds, 3), Bit(kinds, 4), Bit(kinds, 5),
+                      Bit(kinds, 6), Bit(kinds, 7), Bit(kinds, 8), Bit(kinds, 9), Bit(kinds, 10), Bit(kinds, 11),
+                      Bit(kinds, 12), Bit(kinds, 13), Bit(kinds, 14), Bit(kinds, 15), Bit(kinds, 16), Bit(kinds, 17),
+                      Bit(kinds, 18), Bit(kinds, 19), Bit(kinds, 20), Bit(kinds, 21), Bit(kinds, 22));
+}
+
+// The follow-up on the last frame.
+void EndMove(Fighter* f, const MoveRow* move) {
+    DeclareWindows(f, move->end_windows);
+    if (move->next_keeps_variant) RequestStateB(move->next, f);
+    else RequestStateA(move->next, f);
+}
+
+// step_frame + 1; at the step's duration (or past it, for a frame carried
+// over from another state) the next step, wrapping to the loop step.
+void Advance(const StepTable* steps, int32_t* step, int32_t* frame) {
+    *frame += 1;
+    if (*frame >= steps->rows[ReadableStep(steps, *step)].frames) {
+        *frame = 0;
+        *step += 1;
+    }
+    if (*step >= steps->count && steps->loop != NO_LOOP) *step = steps->loop;
+}
+
+}  // namespace
+
+void DeclareWindows(Fighter* fighter, uint32_t set) {
+    if (set & WINDOWS_OWN) return;
+    if (set & WINDOWS_SHUT) {
+        CloseActionWindows(fighter->action_windows);
+        return;
+    }
+    OpenBasicActionWindows(fighter, Bit(set, ACTION_KIND_MOVE), Bit(set, ACTION_KIND_JUMP), Bit(set, ACTION_KIND_D),
+                           Bit(set, ACTION_KIND_POWER_UP), Bit(set, ACTION_KIND_SYSTEM));
+    OpenAttackActionWindows(fighter, Bit(set, 2), Bit(set, 3), Bit(set, 4), Bit(set, 5), Bit(set, 6), Bit(set, 7),
+                            Bit(set, 8), Bit(set, 9), Bit(set, 10), Bit(set, 11), Bit(set, 12), Bit(set, 13),
+                            Bit(set, 14));
+    OpenSpecialActionWindows(fighter, Bit(set, 17), Bit(set, 18), Bit(set, 19), Bit(set, 20), Bit(set, 21));
+}
+
+void DefineAttack(Fighter* fighter, const AttackRow* attack) {
+    AddPower(fighter, attack->power);
+    SetAttack(fighter, attack->flags, attack->attack_class, attack->damage, attack->strength, attack->spark);
+    for (const HitCaseRow& c : attack->cases) SetCase(fighter, &c, attack->repeat_limit);
+    if (attack->combo_percent != 255) ModifyAttack(fighter, 255, 0xffff, attack->combo_percent, 0, 0);
+    SetHitActionMask(fighter, attack->on_hit);
+}
+
+void LandMove(Fighter* fighter, const MoveRow* move) {
+    DeclareLanding(fighter, move->landing.sprite, move->steps.layer, move->landing.box, 0);
+}
+
+MoveFrame RunMoveOn(Fighter* f, const MoveRow* move, int32_t* step, int32_t* frame) {
+    const StepTable* steps = &move->steps;
+    MoveFrame k = {*step, *frame, *step == 0 && *frame == 0, false, false, false};
+
+    // 1. Airborne moves test for the landing before anything else: the jump's
+    // gravity motion ended on the floor and was cleared.
+    if (move->landing_from != NO_STEP && *step >= move->landing_from && f->motion.mode == MOTION_CLEARED) {
+        LandMove(f, move);
+        k.landed = true;
+        return k;
+    }
+
+    const int32_t shown = ReadableStep(steps, *step);
+    k.step_end = *frame >= steps->rows[shown].frames - 1;
+    const AttackRow* attack = &move->attack;
+    const bool strikes = attack->flags != 0;
+    const bool looping = steps->loop != NO_LOOP;
+    // The last frame of the last step, or a step carried past the table.
+    k.last =
+        move->next != STATE_NONE && !looping && (*step >= steps->count || (*step == steps->count - 1 && k.step_end));
+
+    // 2. First-frame work and the one-shot cues.
+    if (k.first) {
+        if (strikes) DefineAttack(f, attack);
+        else if (move->clear_attack == CLEAR_ATTACK_FIRST_FRAME) ClearAttack(f);
+    }
+    PlayCues(f, move, *step, *frame);
+    if (strikes && *step == attack->recovery_step && *frame == 0) ClearAttack(f);
+
+    // 3. This frame's declarations.
+    DeclareMotion(f, move->motion, *step, *frame);
+    DeclarePosture(f, move->posture);
+    const StepRow* row = &steps->rows[shown];
+    if (row->sprite != OWN_PICTURE) SetSprite(f, row->sprite, steps->layer, row->box);
+    if (strikes) {
+        SetAttackActive(f, OnSteps(*step, attack->active_first, attack->active_last) ? 1 : 0);
+    } else {
+        if (move->clear_attack == CLEAR_ATTACK_EVERY_FRAME) ClearAttack(f);
+        SetAttackActive(f, 0);
+    }
+    const int16_t counter = *step < attack->counter_until ? 1 : 0;
+    SetDefenceState(f, move->invuln.strike, move->invuln.ground_throw, move->invuln.air_throw, counter, 0);
+    if (move->defence_allowed) SetDefenceAllowed(f, 1);
+
+    // 4. Windows, and the follow-up on the last frame: requested now, it is
+    // applied after the next frame's transition pass, which still sees the
+    // end windows, so a move they allow starts without an idle frame.
+    if (k.last) EndMove(f, move);
+    else DeclareWindows(f, move->windows);
+
+    // 5. Advance.
+    Advance(steps, step, frame);
+    return k;
+}
+
+MoveFrame RunMove(Fighter* fighter, StateRecord* state, const MoveRow* move) {
+    return RunMoveOn(fighter, move, &state->step, &state->step_frame);
+}
+
+void ReportStateWithoutEntry(const Fighter* fighter, int32_t state) {
+#ifndef NDEBUG
+    static uint8_t reported[FIGHTER_IDS][STATE_COUNT + 1];  // the last column: ids outside the plan
+    const int32_t id = FighterIdRow(fighter);
+    const int32_t column = (state >= 0 && state < STATE_COUNT) ? state : STATE_COUNT;
+    if (reported[id][column]) return;
+    reported[id][column] = 1;
+    std::fprintf(stderr, "%s: state %d has no state function; nothing runs\n", FighterCodes[id], (int)state);
+#else
+    (void)fighter;
+    (void)state;
+#endif
+}

@@ -1,0 +1,411 @@
+#pragma once
+// The fighter kit: what every fighter's own states are written with.
+//
+// A state is a row of data (MoveRow) run by one routine (RunMove), plus a few
+// lines of its own where the move does something no row field says. RunMove
+// does, in this order, what every state does on each frame:
+//   1. airborne moves: when the jump's motion has touched down, the landing
+//      instead of the frame (MoveFrame.landed);
+//   2. first-frame work: the attack (power gain, SetAttack, hit cases, combo
+//      percent, on-hit windows) or ClearAttack; voice, sound and effect cues
+//      at their step and frame; ClearAttack on the first frame of recovery;
+//   3. declarations: motion rows, posture, sprite and box frame of the step
+//      on the table's layer, attack activity, SetDefenceState with the
+//      counter window, SetDefenceAllowed;
+//   4. windows: on the last frame of the last step the end windows and the
+//      follow-up (RequestStateA, or RequestStateB for a move that ends in the
+//      air); on every other frame the row's window set;
+//   5. the advance of step and step_frame, wrapping to the loop step.
+// It returns where the frame stood before the advance, for the state's own
+// lines. A state that needs nothing more is one call:
+//
+//     // 80 stand A
+//     constexpr MoveRow STAND_A = {
+//         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{5, 112, 108}, {5, 113, 109}, {4, 114, 110}}),
+//         .posture = POSTURE_STANDING,
+//         .invuln = GROUND_MOVE_INVULN,
+//         .motion = {STOP_EVERY_FRAME},
+//         .attack = {.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, .damage = 420, .strength = 2,
+//                    .spark = 12, .power = 2,
+//                    .on_hit = KindBit(1) | KindRange(3, 13) | KindRange(15, 20),
+//                    .active_first = 1, .active_last = 1, .counter_until = 2, .recovery_step = 2},
+//         .voice = {.voice = 48, .choices = 2, .chance = 50},
+//         .sounds = {{.sound = 13}},
+//         .windows = WINDOWS_NONE,
+//         .end_windows = WINDOWS_STANDARD,
+//         .next = STATE_STAND,
+//     };
+//     void xxx_RunStandA(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_A); }
+//
+// and a state with something of its own adds its lines after the call:
+//
+//     void xxx_RunStandC(Fighter* f, StateRecord* s) {
+//         const MoveFrame k = RunMove(f, s, &STAND_C);
+//         if (k.first && s->current == STATE_THROW_ATTEMPT) SetThrow(f, ...);
+//     }
+//
+// Rows that share a shape are built by a small constexpr function of the
+// fighter's own (ran's GroundNormal, AirNormal); a designated list passed to
+// one is written MoveRow{...}, which our compiler needs to see the type.
+//
+// Declarations are per frame and the last one wins (SetMotion, SetPosture,
+// SetSprite), so own lines may replace what the row declared; SetDefenceState
+// only ever raises invulnerability, and DeclareWindows only ever opens, so a
+// state that varies those leaves them out of its row (zero invulnerability,
+// WINDOWS_OWN) and declares them itself. Per-fighter choices are switches in
+// the fighter's own code (which row to run), never tables of functions.
+//
+// Also here: the window sets, the heal / heal-end pair and the power-up fed by
+// a fighter's own rows, the held opponent of throws, and the input tests the
+// action checks share.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/battle.h"
+#include "states/common.h"  // Picture
+
+// ---- input tests of the action checks ----
+
+inline bool Held(const Fighter* fighter, int32_t line) { return fighter->held[line] != 0; }
+inline bool Pressed(const Fighter* fighter, int32_t line) { return fighter->pressed[line] != 0; }
+inline bool CommandReady(const Fighter* fighter, int32_t command) { return fighter->commands[command].ready != 0; }
+
+// The flag sets action checks fill a transition result with.
+constexpr int32_t CHECK_VALID = TRANSITION_VALID;                          // 1
+constexpr int32_t CHECK_STOP = TRANSITION_VALID | TRANSITION_STOP_MOTION;  // 3: motion dropped
+constexpr int32_t CHECK_TURN = TRANSITION_VALID | TRANSITION_TURN;         // 9: turned to the opponent
+constexpr int32_t CHECK_STOP_TURN = TRANSITION_VALID | TRANSITION_STOP_MOTION | TRANSITION_TURN;  // 11
+constexpr int32_t CHECK_SAVE_TURN = TRANSITION_VALID | TRANSITION_SAVE_MOTION | TRANSITION_TURN;  // 13: motion runs on
+
+// Heights in tenths of a pixel (y grows downwards; the floor is 7599).
+constexpr int16_t AIR_ATTACK_CEILING_Y = 7280;  // air attacks, specials and cancels only above this
+constexpr int16_t AIR_JUMP_CEILING_Y = 6960;    // air jumps only above this
+
+// ---- step tables ----
+
+constexpr int MAX_MOVE_STEPS = 40;  // the longest animation (a round intro) has 33 steps
+constexpr uint8_t NO_STEP = 255;
+constexpr int16_t OWN_PICTURE = -1;  // the state declares its own sprite and box frame
+constexpr uint8_t LAYER_KEEP = 3;    // SetSprite's layer 3 keeps the current draw layer
+constexpr uint8_t LAYER_ATTACK = 5;  // attacks are drawn in front of the opponent
+
+// One step of an animation.
+struct StepRow {
+    uint16_t frames;  // duration; 65535 holds until something ends the state
+    int16_t sprite;   // into the fighter's images; OWN_PICTURE: declared by the state
+    int16_t box;      // box frame
+};
+
+struct StepTable {
+    uint8_t count;
+    uint8_t loop;   // step that follows the last; NO_LOOP: the move ends (or holds its last step)
+    uint8_t layer;  // draw layer of every step
+    StepRow rows[MAX_MOVE_STEPS];
+};
+
+template <size_t N>
+consteval StepTable Steps(uint8_t layer, uint8_t loop, const StepRow (&rows)[N]) {
+    static_assert(N >= 1 && N <= MAX_MOVE_STEPS, "a step table holds 1 to MAX_MOVE_STEPS steps");
+    StepTable table = {(uint8_t)N, loop, layer, {}};
+    for (size_t i = 0; i < N; ++i) table.rows[i] = rows[i];
+    return table;
+}
+
+// ---- action windows ----
+//
+// A window set is a mask of action kinds (bit k = kind k). Declaring it opens
+// those kinds for the next transition pass and declares every other basic,
+// attack and special kind closed, which shortens no window already open (the
+// engine's on-hit windows survive). Kind 23 is always closed.
+
+constexpr uint32_t KindBit(int32_t kind) { return 1u << kind; }
+constexpr uint32_t KindRange(int32_t first, int32_t last) {
+    uint32_t mask = 0;
+    for (int32_t k = first; k <= last; ++k) mask |= KindBit(k);
+    return mask;
+}
+
+constexpr uint32_t WINDOWS_NONE = 0;
+// CloseActionWindows: every window shut for the frame, on-hit windows too.
+constexpr uint32_t WINDOWS_SHUT = 1u << 30;
+// RunMove declares nothing on frames but the last: the state does.
+constexpr uint32_t WINDOWS_OWN = 1u << 31;
+// Move, jump, D, power-up, the thirteen attack kinds, special, EX special and
+// super: what a fighter may do from a neutral state or at the end of a move.
+constexpr uint32_t WINDOWS_STANDARD = KindRange(ACTION_KIND_MOVE, ACTION_KIND_SUPER);
+// Special, EX special and super.
+constexpr uint32_t WINDOWS_SPECIALS = KindRange(ACTION_KIND_SPECIAL, ACTION_KIND_SUPER);
+// Falling, and the end of an air move: air jump, D, power-up, the air attacks.
+constexpr uint32_t WINDOWS_AIR = KindBit(ACTION_KIND_JUMP) | KindBit(ACTION_KIND_D) | KindBit(ACTION_KIND_POWER_UP) |
+                                 KindRange(ACTION_KIND_A, ACTION_KIND_C) |
+                                 KindRange(ACTION_KIND_COMMAND_NORMAL_1, ACTION_KIND_AIR_COMMAND_NORMAL) |
+                                 WINDOWS_SPECIALS;
+// The frames after touching down: no walking or jumping yet.
+constexpr uint32_t WINDOWS_LANDING = KindBit(ACTION_KIND_D) | KindBit(ACTION_KIND_POWER_UP) |
+                                     KindRange(ACTION_KIND_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS;
+
+void DeclareWindows(Fighter* fighter, uint32_t set);
+
+// ---- rows ----
+
+enum MovePosture : uint8_t {
+    POSTURE_OWN = 0,  // the state declares its posture
+    POSTURE_STANDING = 1,
+    POSTURE_CROUCHING = 2,
+    POSTURE_AIRBORNE = 3,
+};
+
+// When a row without an attack calls ClearAttack.
+enum ClearAttackWhen : uint8_t {
+    CLEAR_ATTACK_EVERY_FRAME = 0,
+    CLEAR_ATTACK_FIRST_FRAME = 1,
+    CLEAR_ATTACK_NEVER = 2,  // the state keeps an attack it defined earlier (a throw)
+};
+
+constexpr uint8_t TO_LAST_STEP = 254;  // a motion row's last step: to the end of the move
+
+// A motion declared on steps first..last: on every frame of them, or once on
+// frame 0 of first. vx is multiplied by facing.
+struct MotionRow {
+    uint8_t first = 0;
+    uint8_t last = 0;
+    uint8_t once = 0;
+    int16_t vx = 0;
+    int16_t vy = 0;
+    int16_t p1 = 0;
+    int16_t p2 = 0;
+    int32_t mode = MOTION_CLEARED;  // 0: the row is empty
+};
+
+constexpr MotionRow StopOn(uint8_t first, uint8_t last) { return {first, last, 0, 0, 0, 0, 0, MOTION_STOP}; }
+constexpr MotionRow MoveOn(uint8_t first, uint8_t last, int16_t vx, int16_t vy, int16_t p1, int16_t p2, int32_t mode) {
+    return {first, last, 0, vx, vy, p1, p2, mode};
+}
+constexpr MotionRow StartAt(uint8_t step, int16_t vx, int16_t vy, int16_t p1, int16_t p2, int32_t mode) {
+    return {step, step, 1, vx, vy, p1, p2, mode};
+}
+constexpr MotionRow STOP_EVERY_FRAME = StopOn(0, TO_LAST_STEP);
+constexpr int MOTION_ROWS = 3;
+
+// Which hit cases a HitCaseRow sets.
+enum HitCaseBits : uint8_t {
+    HIT_CASE_STAND = 0x1,
+    HIT_CASE_CROUCH = 0x2,
+    HIT_CASE_AIR = 0x4,
+    HIT_CASE_COUNTER = 0x8,
+    HIT_CASE_REPEAT = 0x10,  // with the attack's repeat_limit
+    HIT_CASES_ALL_HEIGHTS = HIT_CASE_STAND | HIT_CASE_CROUCH | HIT_CASE_AIR,
+};
+
+struct HitCaseRow {
+    uint8_t cases = 0;
+    int32_t type = 0;  // reaction id = type + 8
+    uint8_t stun = 0;
+    int8_t knockback = 0;
+    int8_t launch = 0;
+    int32_t recovery = 0;  // 2 = air recovery allowed
+};
+constexpr int HIT_CASE_ROWS = 4;
+
+// The strike of a move; flags 0 means the move strikes nothing.
+struct AttackRow {
+    uint32_t flags = 0;  // AttackFlag bits
+    int32_t attack_class = ATTACK_CLASS_NORMAL;
+    uint16_t damage = 0;
+    uint8_t strength = 0;
+    int32_t spark = 0;
+    uint16_t power = 0;  // gained when the move starts
+    HitCaseRow cases[HIT_CASE_ROWS] = {};
+    uint8_t repeat_limit = 255;   // hits per combo before the repeat case; 255 none
+    uint8_t combo_percent = 255;  // 255 keeps what SetAttack gives
+    uint32_t on_hit = 0;          // action kinds the engine opens when the attack lands
+    uint8_t active_first = NO_STEP;
+    uint8_t active_last = NO_STEP;
+    uint8_t counter_until = 0;  // a hit taken on an earlier step is a counter hit
+    uint8_t recovery_step = NO_STEP;
+};
+
+// Cues fire on frame `frame` of step `step` (the first frame by default).
+struct VoiceCue {
+    int16_t voice = -1;   // -1 none
+    uint8_t choices = 1;  // voice + rand() % choices
+    uint8_t chance = 100;
+    uint8_t priority = 2;
+    uint8_t step = 0;
+    uint8_t frame = 0;
+};
+
+struct SoundCue {
+    int16_t sound = -1;
+    uint8_t step = 0;
+    uint8_t frame = 0;
+};
+
+// At (pos_x + facing * dx, pos_y + dy), `count` times.
+struct EffectCue {
+    int16_t kind = -1;
+    int16_t dx = 0;
+    int16_t dy = 0;
+    uint8_t count = 1;
+    uint8_t step = 0;
+    uint8_t frame = 0;
+};
+constexpr int SOUND_CUES = 2;
+constexpr int EFFECT_CUES = 2;
+
+// Declared every frame: strike, ground-throw and air-throw invulnerability.
+struct Invulnerability {
+    uint8_t strike = 0;
+    uint8_t ground_throw = 0;
+    uint8_t air_throw = 0;
+};
+// One frame of throw invulnerability renewed every frame: a ground move
+// cannot be air-thrown, an air move cannot be ground-thrown.
+constexpr Invulnerability GROUND_MOVE_INVULN = {0, 0, 1};
+constexpr Invulnerability AIR_MOVE_INVULN = {0, 1, 0};
+constexpr Invulnerability FULL_INVULN = {1, 1, 1};
+
+// Everything about one state a row can say; the fields are in RunMove's order.
+struct MoveRow {
+    StepTable steps;
+    uint8_t posture = POSTURE_OWN;
+    Invulnerability invuln = {};
+    uint8_t defence_allowed = 0;  // 1: the fighter may guard (neutral states)
+    uint8_t clear_attack = CLEAR_ATTACK_EVERY_FRAME;
+    MotionRow motion[MOTION_ROWS] = {};
+    AttackRow attack = {};
+    VoiceCue voice = {};
+    SoundCue sounds[SOUND_CUES] = {};
+    EffectCue effects[EFFECT_CUES] = {};
+    uint8_t landing_from = NO_STEP;   // airborne moves: the first step that tests for touching down
+    Picture landing = {-1, -1};       // picture of the landing frame
+    uint32_t windows = WINDOWS_SHUT;  // declared on every frame but the last
+    uint32_t end_windows = WINDOWS_STANDARD;
+    int32_t next = STATE_NONE;       // follow-up on the last frame; STATE_NONE: none (loops or holds)
+    uint8_t next_keeps_variant = 0;  // 1: RequestStateB, for moves that end in the air
+};
+
+// A neutral state (stand, walk, crouch, turn...): it may guard, cannot be
+// air-thrown, offers the standard windows on every frame and strikes nothing.
+constexpr MoveRow NeutralMove(const StepTable& steps, uint8_t posture, int32_t next,
+                              MotionRow motion = STOP_EVERY_FRAME) {
+    MoveRow row = {.steps = steps};
+    row.posture = posture;
+    row.invuln = GROUND_MOVE_INVULN;
+    row.defence_allowed = 1;
+    row.motion[0] = motion;
+    row.windows = WINDOWS_STANDARD;
+    row.end_windows = WINDOWS_STANDARD;
+    row.next = next;
+    return row;
+}
+
+// Where the frame stood when RunMove ran it.
+struct MoveFrame {
+    int32_t step;
+    int32_t frame;
+    bool first;     // step 0, frame 0
+    bool step_end;  // the last frame of its step
+    bool last;      // the follow-up was requested this frame
+    bool landed;    // the landing ran instead of the frame; nothing else was declared
+};
+
+inline bool At(const MoveFrame& k, int32_t step, int32_t frame) { return k.step == step && k.frame == frame; }
+
+// Runs one frame of the move on the state record's step and step_frame.
+MoveFrame RunMove(Fighter* fighter, StateRecord* state, const MoveRow* move);
+// The same on other counters (a state that keeps its animation elsewhere).
+MoveFrame RunMoveOn(Fighter* fighter, const MoveRow* move, int32_t* step, int32_t* frame);
+
+// SetAttack and what the row adds to it: hit cases, repeat limit, combo
+// percent, on-hit windows, and the power gain.
+void DefineAttack(Fighter* fighter, const AttackRow* attack);
+
+// An airborne move touching down: dust, sound, the landing picture on the
+// move's layer, stopped and standing, the landing windows, landing (22) next.
+void LandMove(Fighter* fighter, const MoveRow* move);
+
+// ---- the heal / heal-end pair and the power-up ----
+
+// The heal keeps its step and frame in the state record's `stun` and
+// `knockback_dir`: a state change through pending state B keeps both, so the
+// heal end carries the heal's animation on.
+inline int32_t* HealStep(StateRecord* state) { return &state->stun; }
+inline int32_t* HealFrame(StateRecord* state) { return &state->knockback_dir; }
+
+// A companion object that comes out behind (negative dx) or ahead of the fighter.
+struct SpawnRow {
+    int32_t kind;
+    uint8_t arg;
+    int16_t dx;
+};
+
+struct HealRow {
+    MoveRow heal;        // windows WINDOWS_OWN: D alone on d_step, the rest shut
+    MoveRow heal_end;    // the heal's pictures on the end's own durations
+    uint8_t d_step;      // D on this step ends the heal early
+    uint8_t spawn_step;  // frame 0: the companion comes out
+    SpawnRow companion;
+    uint8_t companion_flag;  // fighter_flags byte set while the companion is out
+    EffectCue end_effect;    // on the heal end's first frame
+};
+
+struct PowerUpRow {
+    MoveRow move;
+    uint8_t start_step;  // frame 0: power spent, power-up started, companion out
+    int32_t mode;        // PowerUpMode
+    uint16_t cost;
+    uint16_t frames;        // phase 1
+    uint16_t after_frames;  // phase 2
+    SpawnRow companion;
+    uint8_t companion_flag;
+};
+
+// Spawns the companion; the flag is set only when a slot was free, so a full
+// object table cannot leave it set for the rest of the round.
+GameObject* SpawnCompanion(Fighter* fighter, const SpawnRow* spawn, uint8_t companion_flag);
+
+MoveFrame RunHeal(Fighter* fighter, StateRecord* state, const HealRow* row);
+// Entered through pending state B from the heal. A carried step at or past the
+// end of the table ends the heal end at once.
+MoveFrame RunHealEnd(Fighter* fighter, StateRecord* state, const HealRow* row);
+MoveFrame RunPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row);
+
+// ---- throws ----
+
+// Places the held opponent at the holder's position + (facing * dx, dy) with
+// common pose `pose` on layer 2.
+void PlaceHeldOpponent(Fighter* holder, int16_t dx, int16_t dy, int32_t pose, uint8_t airborne);
+// The held opponent's windows for the frame, no attack, out of everyone's reach.
+void ShieldHeldOpponent(Fighter* holder, uint32_t windows);
+
+struct ThrowHoldRow {
+    uint8_t air;            // 1: the air throw (hovering, airborne postures)
+    Picture hold;           // the thrower's picture, on the attack layer
+    int16_t opponent_dx;    // the held opponent ahead of the thrower
+    int32_t opponent_pose;  // common pose of the held opponent
+    uint8_t frames;         // hold frames before the throw itself
+    uint8_t escape_frames;  // hold frames on which the opponent's system window is declared
+    uint8_t escape_at;      // the hold-frame count at which a marked escape lets go
+    int32_t escape_state;   // the opponent's state after an escape (throw clash)
+    AttackRow attack;       // the throw's hit, defined on the first hold frame
+};
+
+enum ThrowHoldResult : uint8_t {
+    THROW_HOLDING = 0,  // still holding
+    THROW_ESCAPED = 1,  // let go: the state declares the thrower's escape frame
+    THROW_STARTS = 2,   // the last hold frame ran: the throw begins next frame
+};
+
+// One hold frame of a throw, kept in step 0; step_frame counts the frames.
+// On an escape the opponent's follow-up is requested and the thrower is given
+// 50 frames of throw invulnerability; the thrower's own follow-up is left to
+// the state, which differs on the ground and in the air.
+uint8_t RunThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow* row);
+
+// ---- dispatch ----
+
+// A state id the dispatcher has no function for runs nothing; a debug build
+// says so on stderr, once per fighter and id.
+void ReportStateWithoutEntry(const Fighter* fighter, int32_t state);

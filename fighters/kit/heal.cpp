@@ -1,0 +1,46 @@
+// The D-button pair (heal, heal end) and the power-up, on a fighter's own rows.
+
+#include "battle/services.h"
+#include "engine/declare.h"
+#include "engine/gauges.h"
+#include "engine/objects.h"
+#include "fighters/kit/fighter_kit.h"
+
+GameObject* SpawnCompanion(Fighter* fighter, const SpawnRow* spawn, uint8_t companion_flag) {
+    GameObject* object =
+        SpawnObject(fighter, spawn->kind, spawn->arg, 0, (int16_t)(fighter->pos_x + fighter->facing * spawn->dx),
+                    fighter->pos_y, fighter->facing);
+    if (object != nullptr) fighter->fighter_flags[companion_flag] = 1;
+    return object;
+}
+
+MoveFrame RunHeal(Fighter* fighter, StateRecord* state, const HealRow* row) {
+    const MoveFrame k = RunMoveOn(fighter, &row->heal, HealStep(state), HealFrame(state));
+    // D again on this one step is the only way out before the end.
+    if (!k.last) DeclareWindows(fighter, k.step == row->d_step ? KindBit(ACTION_KIND_D) : WINDOWS_SHUT);
+    if (At(k, row->spawn_step, 0)) SpawnCompanion(fighter, &row->companion, row->companion_flag);
+    return k;
+}
+
+MoveFrame RunHealEnd(Fighter* fighter, StateRecord* state, const HealRow* row) {
+    // The heal's counters carry on in stun and knockback_dir; step_frame,
+    // cleared on entry, only marks the first frame.
+    if (state->step_frame == 0) {
+        const EffectCue* e = &row->end_effect;
+        SpawnEffect(e->kind, fighter->facing, (int16_t)(fighter->pos_x + fighter->facing * e->dx),
+                    (int16_t)(fighter->pos_y + e->dy));
+        state->step_frame = 1;
+    }
+    return RunMoveOn(fighter, &row->heal_end, HealStep(state), HealFrame(state));
+}
+
+MoveFrame RunPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row) {
+    const MoveFrame k = RunMove(fighter, state, &row->move);
+    // The check asked for the cost when the move was requested; it is paid here.
+    if (At(k, row->start_step, 0)) {
+        StartPowerUp(fighter, row->mode, row->frames, row->after_frames);
+        SpendPower(fighter, row->cost);
+        SpawnCompanion(fighter, &row->companion, row->companion_flag);
+    }
+    return k;
+}

@@ -1,0 +1,73 @@
+// The held opponent of throws, and the hold that comes before every throw.
+
+#include "battle/services.h"
+#include "engine/declare.h"
+#include "engine/motion.h"
+#include "engine/poses.h"
+#include "engine/state_machine.h"
+#include "engine/transitions.h"
+#include "fighters/kit/fighter_kit.h"
+
+namespace {
+
+constexpr int32_t HELD_LAYER = 2;  // the held opponent is drawn behind the thrower
+// The stage bounds tighten around a hold so the pair cannot be pushed apart.
+constexpr uint16_t HOLD_MARGIN_FRONT = 600;
+constexpr uint16_t HOLD_MARGIN_BACK = 150;
+constexpr uint16_t ESCAPED_THROW_INVULN = 50;  // frames the thrower cannot be thrown after an escape
+constexpr int32_t ESCAPE_MARKED = 3;           // the held opponent's knockback_dir once it escaped
+
+}  // namespace
+
+void PlaceHeldOpponent(Fighter* holder, int16_t dx, int16_t dy, int32_t pose, uint8_t airborne) {
+    Fighter* opponent = holder->opponent;
+    SetMotion(opponent, (int16_t)(holder->facing * dx), dy, 0, 0, MOTION_TO_OPPONENT);
+    SetPosture(opponent, airborne, 0, 1);
+    SetSprite(opponent, GetPoseSprite(opponent, pose), HELD_LAYER, GetPoseBoxFrame(opponent, pose));
+}
+
+void ShieldHeldOpponent(Fighter* holder, uint32_t windows) {
+    Fighter* opponent = holder->opponent;
+    DeclareWindows(opponent, windows);
+    SetAttackActive(opponent, 0);
+    SetDefenceState(opponent, 1, 1, 1, 0, 0);
+}
+
+uint8_t RunThrowHold(Fighter* f, StateRecord* state, const ThrowHoldRow* row) {
+    const int32_t frame = state->step_frame;
+    if (frame == 0 && state->step == 0) DefineAttack(f, &row->attack);
+
+    // The thrower.
+    if (!row->air) {
+        StopMotion(f);
+    } else if (frame == row->escape_at - 1) {
+        // On the frame an escape takes effect the hover lets go, so an escaped
+        // air thrower drops at once.
+        SetMotion(f, 0, 0, 0, 7, MOTION_GRAVITY);
+    } else {
+        HoldInPlace(f);
+    }
+    SetBoundMargins(f, HOLD_MARGIN_FRONT, HOLD_MARGIN_BACK);
+    SetPosture(f, row->air, 0, 0);
+    SetSprite(f, row->hold.sprite, LAYER_ATTACK, row->hold.box);
+    SetAttackActive(f, 0);
+
+    // The held opponent may mark an escape while its system window is declared.
+    PlaceHeldOpponent(f, row->opponent_dx, 0, row->opponent_pose, row->air);
+    ShieldHeldOpponent(f, frame < row->escape_frames ? KindBit(ACTION_KIND_SYSTEM) : WINDOWS_NONE);
+
+    state->step_frame = frame + 1;
+    if (state->step_frame == row->escape_at && f->opponent->state.knockback_dir == ESCAPE_MARKED) {
+        SetDefenceState(f, 1, ESCAPED_THROW_INVULN, ESCAPED_THROW_INVULN, 0, 0);
+        RequestStateA(row->escape_state, f->opponent);
+        return THROW_ESCAPED;
+    }
+    CloseActionWindows(f->action_windows);
+    SetDefenceState(f, 1, 1, 1, 0, 0);
+    if (state->step_frame >= row->frames) {
+        state->step = 1;
+        state->step_frame = 0;
+        return THROW_STARTS;
+    }
+    return THROW_HOLDING;
+}

@@ -1,0 +1,381 @@
+// ran's basic moves: round intro, standing, walking, crouching and turning,
+// jumps, falling and landing, dashes and the victory pose.
+
+#include "battle/services.h"
+#include "engine/declare.h"
+#include "engine/gauges.h"
+#include "engine/motion.h"
+#include "fighters/kit/fighter_kit.h"
+#include "fighters/ran/ran.h"
+#include "fighters/ran/ran_states.h"
+#include "states/common.h"
+
+namespace {
+
+// Steps: {frames, sprite, box frame}.
+constexpr Picture LANDING = {47, 47};  // also crouching down and the dash stop
+constexpr int16_t TAKE_OFF = 49;       // sprite and box frame of a jump's take-off, also standing up
+
+// clang-format off
+// 2 stand: steps 0..3 once, then 4..8 looping.
+constexpr MoveRow STAND = NeutralMove(Steps(LAYER_KEEP, 4, {
+    {10, 17, 17}, {10, 18, 18}, {10, 19, 19}, {10, 20, 20},                 // 0..3
+    {10, 21, 21}, {10, 22, 22}, {10, 23, 23}, {10, 24, 24}, {10, 25, 25},   // 4..8
+}), POSTURE_STANDING, STATE_NONE);
+
+// 3 turn
+constexpr MoveRow TURN = NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 26, 26}}), POSTURE_STANDING, STATE_STAND);
+
+// 4 walk forward, 5 walk back: ten steps of 8 frames, cycling.
+constexpr MoveRow WALK_FORWARD = NeutralMove(Steps(LAYER_KEEP, 0, {
+    {8, 27, 27}, {8, 28, 28}, {8, 29, 29}, {8, 30, 30}, {8, 31, 31},
+    {8, 32, 32}, {8, 33, 33}, {8, 34, 34}, {8, 35, 35}, {8, 36, 36},
+}), POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, 41, 0, 1, 0, MOTION_STEP));
+
+constexpr MoveRow WALK_BACK = NeutralMove(Steps(LAYER_KEEP, 0, {
+    {8, 37, 37}, {8, 38, 38}, {8, 39, 39}, {8, 40, 40}, {8, 41, 41},
+    {8, 42, 42}, {8, 43, 43}, {8, 44, 44}, {8, 45, 45}, {8, 46, 46},
+}), POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, -32, 0, 1, 0, MOTION_STEP));
+
+// 6 crouch down, 7 crouch, 8 stand up, 9 crouch turn
+constexpr MoveRow CROUCH_DOWN = NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 47, 47}}), POSTURE_CROUCHING, STATE_CROUCH);
+constexpr MoveRow CROUCH = NeutralMove(Steps(LAYER_KEEP, 0, {{1, 48, 48}}), POSTURE_CROUCHING, STATE_NONE);
+constexpr MoveRow STAND_UP = NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 49, 49}}), POSTURE_STANDING, STATE_STAND);
+constexpr MoveRow CROUCH_TURN = NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 50, 50}}), POSTURE_CROUCHING, STATE_CROUCH);
+
+// 1 round intro, two animations of 33 steps by the opponent; box frame 0 throughout.
+constexpr StepTable INTRO_LONG_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
+    {30, 0, 0},                                                               // 0 still
+    {5, 1, 0}, {5, 2, 0}, {5, 1, 0}, {5, 2, 0}, {5, 1, 0}, {5, 2, 0},         // 1..20
+    {5, 1, 0}, {5, 2, 0}, {5, 1, 0}, {5, 2, 0}, {5, 1, 0}, {5, 2, 0},
+    {5, 1, 0}, {5, 2, 0}, {5, 1, 0}, {5, 2, 0}, {5, 1, 0}, {5, 2, 0},
+    {5, 1, 0}, {5, 2, 0},
+    {5, 3, 0}, {5, 4, 0}, {5, 5, 0}, {5, 6, 0}, {5, 7, 0}, {5, 10, 0},        // 21..26
+    {5, 11, 0}, {5, 12, 0},                                                   // 27, 28
+    {30, 13, 0},                                                              // 29 held
+    {5, 14, 0}, {5, 15, 0}, {5, 16, 0},                                       // 30..32
+});
+constexpr StepTable INTRO_SHORT_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
+    {30, 0, 0},                                                               // 0 still
+    {5, 1, 0}, {5, 2, 0}, {5, 1, 0}, {5, 2, 0}, {5, 1, 0}, {5, 2, 0},         // 1..20
+    {5, 1, 0}, {5, 2, 0}, {5, 1, 0}, {5, 2, 0}, {5, 1, 0}, {5, 2, 0},
+    {5, 1, 0}, {5, 2, 0}, {5, 1, 0}, {5, 2, 0}, {5, 1, 0}, {5, 2, 0},
+    {5, 1, 0}, {5, 2, 0},
+    {5, 3, 0}, {5, 4, 0}, {5, 5, 0}, {5, 6, 0}, {5, 7, 0},                    // 21..25
+    {10, 8, 0}, {10, 9, 0}, {10, 8, 0}, {10, 9, 0},                           // 26..29
+    {5, 14, 0}, {5, 15, 0}, {5, 16, 0},                                       // 30..32
+});
+
+// 136 victory pose: the last step holds until the round ends; box frame 348 throughout.
+constexpr StepTable WIN_FRESH_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
+    {5, 251, 348},
+    {10, 252, 348}, {10, 253, 348}, {10, 254, 348}, {10, 255, 348}, {10, 256, 348}, {10, 257, 348}, {10, 258, 348},
+    {10, 253, 348}, {10, 254, 348}, {10, 255, 348}, {10, 256, 348}, {10, 257, 348}, {10, 258, 348},
+    {10, 253, 348},
+    {65535, 259, 348},
+});
+constexpr StepTable WIN_WORN_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
+    {5, 251, 348},
+    {10, 252, 348}, {10, 253, 348}, {10, 254, 348}, {10, 255, 348}, {10, 256, 348}, {10, 257, 348}, {10, 258, 348},
+    {10, 253, 348}, {10, 254, 348}, {10, 255, 348}, {10, 256, 348}, {10, 257, 348}, {10, 258, 348},
+    {10, 253, 348}, {10, 254, 348}, {10, 255, 348}, {10, 256, 348}, {10, 257, 348}, {10, 258, 348},
+    {65535, 259, 348},
+});
+// clang-format on
+
+// Intro and victory pose: out of reach, nothing offered but the end.
+constexpr MoveRow Presentation(const StepTable& steps, VoiceCue voice, int32_t next) {
+    MoveRow row = {.steps = steps};
+    row.posture = POSTURE_STANDING;
+    row.invuln = FULL_INVULN;
+    row.motion[0] = STOP_EVERY_FRAME;
+    row.voice = voice;
+    row.windows = WINDOWS_SHUT;
+    row.next = next;
+    return row;
+}
+
+constexpr MoveRow INTRO_LONG = Presentation(INTRO_LONG_STEPS, {.voice = 25, .priority = 1, .step = 1}, STATE_STAND);
+constexpr MoveRow INTRO_SHORT = Presentation(INTRO_SHORT_STEPS, {.voice = 25, .priority = 1, .step = 1}, STATE_STAND);
+constexpr MoveRow WIN_FRESH = Presentation(WIN_FRESH_STEPS, {.voice = 27, .priority = 1, .step = 1}, STATE_NONE);
+constexpr MoveRow WIN_WORN = Presentation(WIN_WORN_STEPS, {.voice = 26, .priority = 1, .step = 1}, STATE_NONE);
+
+// ---- jumps ----
+
+constexpr int JUMP_VARIANTS = 5;  // 0 up, 1 forward, 2 back, 3 straight drop, 4 high forward
+
+struct JumpMotion {
+    int16_t vx;  // times facing
+    int16_t vy;
+    int16_t gravity;
+};
+
+// clang-format off
+constexpr JumpMotion JUMP_MOTIONS[JUMP_VARIANTS] = {
+    {0, -148, 6},     // 0 up
+    {41, -148, 6},    // 1 forward
+    {-41, -148, 6},   // 2 back
+    {0, 0, 6},        // 3
+    {41, -192, 6},    // 4
+};
+constexpr JumpMotion SUPER_JUMP_MOTIONS[JUMP_VARIANTS] = {
+    {0, -168, 7},     // 0 up
+    {82, -168, 7},    // 1 forward
+    {-82, -168, 7},   // 2 back
+    {0, 0, 7},        // 3
+    {82, -212, 7},    // 4
+};
+// Lift-off and air-jump picture; only the back jump's box differs from its sprite.
+constexpr Picture LIFT_OFF[JUMP_VARIANTS] = {
+    {51, 51},  // 0
+    {57, 57},  // 1
+    {65, 63},  // 2
+    {54, 54},  // 3
+    {57, 57},  // 4
+};
+// clang-format on
+
+// Take-off on the ground, then one lift-off frame that starts the arc and
+// hands over to falling (through pending state B, keeping the variant).
+constexpr MoveRow Jump(const StepTable& steps) {
+    MoveRow row = {.steps = steps};
+    row.invuln = AIR_MOVE_INVULN;
+    row.clear_attack = CLEAR_ATTACK_FIRST_FRAME;
+    row.sounds[0] = {.sound = 3, .step = 1};
+    row.effects[0] = {.kind = 2, .dx = -140, .step = 1};  // dust behind the feet
+    row.windows = WINDOWS_SPECIALS;                       // specials may cancel the take-off
+    row.end_windows = KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) | WINDOWS_SPECIALS;
+    row.next = STATE_FALL;
+    row.next_keeps_variant = 1;
+    return row;
+}
+constexpr MoveRow JUMP = Jump(Steps(LAYER_KEEP, NO_LOOP, {{3, TAKE_OFF, TAKE_OFF}, {1, OWN_PICTURE, 0}}));
+constexpr MoveRow SUPER_JUMP = Jump(Steps(LAYER_KEEP, NO_LOOP, {{6, TAKE_OFF, TAKE_OFF}, {1, OWN_PICTURE, 0}}));
+
+// 13..17: one frame that restarts the arc.
+constexpr MoveRow AIR_JUMP = {
+    .steps = Steps(LAYER_KEEP, NO_LOOP, {{1, OWN_PICTURE, 0}}),
+    .posture = POSTURE_AIRBORNE,
+    .invuln = AIR_MOVE_INVULN,
+    .end_windows = WINDOWS_SHUT,
+    .next = STATE_FALL,
+    .next_keeps_variant = 1,
+};
+
+int32_t JumpVariant(const StateRecord* s) { return (s->variant >= 0 && s->variant < JUMP_VARIANTS) ? s->variant : 0; }
+
+void SetJumpMotion(Fighter* f, const JumpMotion* m) {
+    SetMotion(f, (int16_t)(m->vx * f->facing), m->vy, 0, m->gravity, MOTION_GRAVITY);
+}
+
+void RunJumpOf(Fighter* f, StateRecord* s, const MoveRow* row, const JumpMotion* motions) {
+    const int32_t variant = JumpVariant(s);
+    const MoveFrame k = RunMove(f, s, row);
+    if (k.step == 0) {
+        StopMotion(f);
+        SetPosture(f, 0, 0, 1);
+    } else {
+        SetJumpMotion(f, &motions[variant]);
+        SetPosture(f, 1, 0, 1);
+        SetSprite(f, LIFT_OFF[variant].sprite, LAYER_KEEP, LIFT_OFF[variant].box);
+    }
+}
+
+// ---- falling ----
+
+constexpr int FALL_BANDS = 6;
+
+// Sprites by band of vertical speed; the first and last band alternate two
+// sprites every 3 frames.
+struct FallPictures {
+    int16_t sprites[FALL_BANDS][2];
+    int16_t boxes[FALL_BANDS];
+};
+
+// clang-format off
+//                  vy <= -40   -39..-20  -19..-1   0..19     20..39    vy >= 40
+constexpr FallPictures FALL_UP =       // variants 0 and 3
+    {{{51, 51}, {52, 52}, {53, 53}, {54, 54}, {55, 55}, {56, 56}}, {51, 52, 53, 54, 55, 56}};
+constexpr FallPictures FALL_FORWARD =  // variants 1 and 4
+    {{{57, 59}, {61, 61}, {62, 62}, {63, 63}, {64, 64}, {58, 60}}, {57, 59, 60, 61, 62, 58}};
+constexpr FallPictures FALL_BACK =     // variant 2
+    {{{65, 67}, {61, 61}, {62, 62}, {63, 63}, {64, 64}, {66, 68}}, {63, 59, 60, 61, 62, 64}};
+// clang-format on
+
+int32_t FallBand(int16_t vy) {
+    if (vy <= -40) return 0;
+    if (vy <= -20) return 1;
+    if (vy < 0) return 2;
+    if (vy < 20) return 3;
+    if (vy < 40) return 4;
+    return 5;
+}
+
+const FallPictures* FallPicturesOf(int32_t variant) {
+    switch (variant) {
+    case 1:
+    case 4: return &FALL_FORWARD;
+    case 2: return &FALL_BACK;
+    default: return &FALL_UP;
+    }
+}
+
+// The fall keeps whatever motion started it and ends only on touching down.
+constexpr MoveRow FALL = {
+    .steps = Steps(LAYER_KEEP, NO_LOOP, {{65535, OWN_PICTURE, 0}}),
+    .posture = POSTURE_AIRBORNE,
+    .invuln = AIR_MOVE_INVULN,
+    .landing_from = 0,
+    .landing = LANDING,
+    .windows = WINDOWS_AIR,
+};
+
+// 22: seven frames; walking and jumping come back on the fourth.
+constexpr MoveRow LAND = {
+    .steps = Steps(LAYER_KEEP, NO_LOOP, {{7, LANDING.sprite, LANDING.box}}),
+    .posture = POSTURE_STANDING,
+    .invuln = GROUND_MOVE_INVULN,
+    .defence_allowed = 1,
+    .motion = {STOP_EVERY_FRAME},
+    .windows = WINDOWS_OWN,
+    .next = STATE_STAND,
+};
+constexpr int32_t LANDING_LOCKED_FRAMES = 3;
+
+// ---- dashes ----
+
+constexpr int32_t DASH_FRAMES_LOCAL = 0;  // locals[0]: frames since the dash began
+constexpr int32_t DASH_DUST_EVERY = 12;
+constexpr int32_t DASH_FIRST_FRAMES = 10;  // no walking out of the first frames
+constexpr uint32_t WINDOWS_DASH_ATTACKS = KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS;
+
+// clang-format off
+constexpr MoveRow DASH = {
+    .steps = Steps(LAYER_KEEP, 0, {{6, 69, 65}, {6, 70, 66}, {6, 71, 67}, {6, 72, 68}, {6, 73, 69}, {6, 74, 70}}),
+    .posture = POSTURE_STANDING,
+    .invuln = GROUND_MOVE_INVULN,
+    .motion = {MoveOn(0, TO_LAST_STEP, 123, 0, 90, 0, MOTION_SLIDE)},
+    .windows = WINDOWS_OWN,
+};
+
+constexpr MoveRow DASH_STOP = {
+    .steps = Steps(LAYER_KEEP, NO_LOOP, {{8, LANDING.sprite, LANDING.box}}),
+    .posture = POSTURE_STANDING,
+    .invuln = GROUND_MOVE_INVULN,
+    .motion = {STOP_EVERY_FRAME},
+    .next = STATE_STAND,
+};
+
+// A backward hop: airborne on steps 1..4, landing dust on step 5.
+constexpr MoveRow BACK_DASH = {
+    .steps = Steps(LAYER_KEEP, NO_LOOP, {{1, 47, 47}, {4, 65, 63}, {4, 67, 63}, {4, 66, 64}, {4, 68, 64}, {5, 47, 47}}),
+    .motion = {StopOn(0, 0), StartAt(1, -79, -40, 0, 5, MOTION_GRAVITY), StopOn(5, 5)},
+    .sounds = {{.sound = 4, .step = 5}},
+    .effects = {{.kind = 3, .step = 5}},
+    .next = STATE_STAND,
+};
+// clang-format on
+constexpr int32_t BACK_DASH_LANDED_STEP = 5;
+
+bool FacesLongIntro(int32_t opponent_id) {
+    switch (opponent_id) {
+    case FIGHTER_RAN:
+    case FIGHTER_PAT:
+    case FIGHTER_SEE:
+    case FIGHTER_HAN:
+    case FIGHTER_TIG:
+    case FIGHTER_MAK:
+    case FIGHTER_DEM:
+    case FIGHTER_TAD: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void ran_RunIntro(Fighter* f, StateRecord* s) {
+    RunMove(f, s, FacesLongIntro(f->opponent->player->fighter_id) ? &INTRO_LONG : &INTRO_SHORT);
+}
+
+void ran_RunStand(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND); }
+void ran_RunTurn(Fighter* f, StateRecord* s) { RunMove(f, s, &TURN); }
+void ran_RunWalkForward(Fighter* f, StateRecord* s) { RunMove(f, s, &WALK_FORWARD); }
+void ran_RunWalkBack(Fighter* f, StateRecord* s) { RunMove(f, s, &WALK_BACK); }
+void ran_RunCrouchDown(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH_DOWN); }
+void ran_RunCrouch(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH); }
+void ran_RunStandUp(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_UP); }
+void ran_RunCrouchTurn(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH_TURN); }
+
+void ran_RunJump(Fighter* f, StateRecord* s) {
+    if (IsFirstFrame(s)) {
+        SetAirMoveFlags(f, 1, 0, 1, 1);  // one air jump, air attacks and specials
+        SetAirMoveCounts(f, 1, 0, 1, 1);
+    }
+    RunJumpOf(f, s, &JUMP, JUMP_MOTIONS);
+}
+
+// Built for the plan; no check of ran's requests it.
+void ran_RunSuperJump(Fighter* f, StateRecord* s) {
+    if (IsFirstFrame(s)) {
+        SetAirMoveFlags(f, 0, 0, 1, 1);
+        SetAirMoveCounts(f, 0, 0, 1, 1);
+    }
+    const bool lift_off = s->step == 1;
+    RunJumpOf(f, s, &SUPER_JUMP, SUPER_JUMP_MOTIONS);
+    if (lift_off) SetAfterImage(f, 1, 30);
+}
+
+void ran_RunAirJump(Fighter* f, StateRecord* s) {
+    const int32_t variant = JumpVariant(s);
+    UseAirMoves(f, 1, 0, 0, 0);
+    RunMove(f, s, &AIR_JUMP);
+    SetJumpMotion(f, &JUMP_MOTIONS[variant]);
+    SetSprite(f, LIFT_OFF[variant].sprite, LAYER_KEEP, LIFT_OFF[variant].box);
+}
+
+void ran_RunFall(Fighter* f, StateRecord* s) {
+    const MoveFrame k = RunMove(f, s, &FALL);
+    if (k.landed) {
+        SetDefenceAllowed(f, 1);
+        return;
+    }
+    const FallPictures* pictures = FallPicturesOf(s->variant);
+    const int32_t band = FallBand(f->motion.vy);
+    SetSprite(f, pictures->sprites[band][(k.frame / 3) % 2], LAYER_KEEP, pictures->boxes[band]);
+    // Guarding in the air needs air attacks enabled: a jump enables them; dash
+    // B, air down + C and an escaped air throw do not.
+    if (CanAirMove(f, 0, 0, 1, 0)) SetDefenceAllowed(f, 1);
+}
+
+void ran_RunLand(Fighter* f, StateRecord* s) {
+    const MoveFrame k = RunMove(f, s, &LAND);
+    if (!k.last) DeclareWindows(f, k.frame < LANDING_LOCKED_FRAMES ? WINDOWS_LANDING : WINDOWS_STANDARD);
+}
+
+void ran_RunDash(Fighter* f, StateRecord* s) {
+    const int32_t frames = s->locals[DASH_FRAMES_LOCAL];
+    RunMove(f, s, &DASH);
+    if (frames % DASH_DUST_EVERY == 0) {
+        SpawnEffect(1, f->facing, (int16_t)(f->pos_x - f->facing * 640), f->pos_y);
+        PlayEffectSound(1);
+    }
+    const uint32_t walk = frames < DASH_FIRST_FRAMES ? 0 : KindBit(ACTION_KIND_MOVE);
+    DeclareWindows(f, walk | KindBit(ACTION_KIND_JUMP) | WINDOWS_DASH_ATTACKS);
+    s->locals[DASH_FRAMES_LOCAL] = frames + 1;
+}
+
+void ran_RunDashStop(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_STOP); }
+
+void ran_RunBackDash(Fighter* f, StateRecord* s) {
+    const MoveFrame k = RunMove(f, s, &BACK_DASH);
+    const bool hopping = k.step >= 1 && k.step < BACK_DASH_LANDED_STEP;
+    SetPosture(f, hopping ? 1 : 0, 0, 1);
+    SetDefenceState(f, 0, k.step < BACK_DASH_LANDED_STEP ? 1 : 0, k.step == BACK_DASH_LANDED_STEP ? 1 : 0, 0, 0);
+}
+
+void ran_RunWin(Fighter* f, StateRecord* s) {
+    // Chosen again on every frame: above three quarters of the maximum life
+    // the shorter pose and its voice.
+    const bool fresh = f->life > MaxLifeTable[FIGHTER_RAN] * 3 / 4;
+    RunMove(f, s, fresh ? &WIN_FRESH : &WIN_WORN);
+}

@@ -1,0 +1,260 @@
+// The fighter kit's runner on small rows of its own: how steps advance, loop
+// and end, what a carried counter does, the window sets, the attack row and
+// the cues. ran's tests show the same rules at work on a real fighter.
+
+#include "fighters/kit/fighter_kit.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/objects.h"
+#include "harness/harness.h"
+
+namespace {
+
+// clang-format off
+constexpr StepTable THREE_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{2, 10, 20}, {1, 11, 21}, {3, 12, 22}});
+constexpr StepTable LOOPING = Steps(LAYER_ATTACK, 1, {{2, 10, 20}, {1, 11, 21}, {3, 12, 22}});
+// clang-format on
+
+class FighterKit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HarnessStartRound();
+        f = F0();
+        s = StateRecord{};
+        s.current = STATE_STAND;
+    }
+
+    // A frame's worth of the engine's resets around a direct call of the runner.
+    MoveFrame Frame(const MoveRow* row) {
+        for (uint8_t& w : f->action_windows) w = w == 0 ? 255 : w;
+        f->state.pending_a = f->state.pending_b = 0;
+        return RunMove(f, &s, row);
+    }
+
+    Fighter* f = nullptr;
+    StateRecord s = {};
+};
+
+MoveRow Row(const StepTable& steps, int32_t next, uint8_t keeps_variant) {
+    MoveRow row = {.steps = steps};
+    row.next = next;
+    row.next_keeps_variant = keeps_variant;
+    return row;
+}
+
+TEST_F(FighterKit, StepsAdvanceAndTheLastFrameRequestsTheFollowUp) {
+    struct Case {
+        const char* what;
+        MoveRow row;
+        int32_t pending_a;  // on the last frame
+        int32_t pending_b;
+    };
+    const Case cases[] = {
+        {"ends standing", Row(THREE_STEPS, STATE_STAND, 0), STATE_STAND, 0},
+        {"ends in the air", Row(THREE_STEPS, STATE_FALL, 1), 0, STATE_FALL},
+    };
+    // frame: step shown (sprite), first, last
+    const int32_t sprites[] = {10, 10, 11, 12, 12, 12};
+    for (const Case& c : cases) {
+        SetUp();
+        for (int frame = 0; frame < 6; ++frame) {
+            const MoveFrame k = Frame(&c.row);
+            EXPECT_EQ(f->sprite, sprites[frame]) << c.what << " " << frame;
+            EXPECT_EQ(f->box_frame, sprites[frame] + 10) << c.what << " " << frame;
+            EXPECT_EQ(k.first, frame == 0);
+            EXPECT_EQ(k.last, frame == 5) << c.what << " " << frame;
+            EXPECT_EQ(f->state.pending_a, frame == 5 ? c.pending_a : 0) << c.what;
+            EXPECT_EQ(f->state.pending_b, frame == 5 ? c.pending_b : 0) << c.what;
+            // The end windows on the last frame only; shut on the others.
+            EXPECT_EQ(f->action_windows[ACTION_KIND_A], frame == 5 ? 1 : 0) << c.what << " " << frame;
+        }
+    }
+}
+
+TEST_F(FighterKit, LoopingTablesWrapAndHoldingTablesStay) {
+    MoveRow looping = Row(LOOPING, STATE_STAND, 0);  // a looping move never ends by itself
+    MoveRow holding = Row(THREE_STEPS, STATE_NONE, 0);
+    const int32_t looped[] = {10, 10, 11, 12, 12, 12, 11, 12, 12, 12, 11};
+    const int32_t held[] = {10, 10, 11, 12, 12, 12, 12, 12, 12, 12, 12};
+    for (int frame = 0; frame < 11; ++frame) {
+        Frame(&looping);
+        EXPECT_EQ(f->sprite, looped[frame]) << frame;
+        EXPECT_EQ(f->draw_layer, LAYER_ATTACK);
+        EXPECT_EQ(f->state.pending_a, 0) << frame;
+    }
+    SetUp();
+    for (int frame = 0; frame < 11; ++frame) {
+        Frame(&holding);
+        EXPECT_EQ(f->sprite, held[frame]) << frame;
+        EXPECT_EQ(f->state.pending_a, 0) << frame;
+    }
+}
+
+TEST_F(FighterKit, CountersCarriedPastTheTableEndTheMoveAtOnce) {
+    // Counters left by another state: a frame past its step's duration ends
+    // the step, a step past the table ends the move; neither reads past the table.
+    struct Case {
+        int32_t step;
+        int32_t frame;
+        int frames_to_end;
+        int32_t first_sprite;
+    };
+    const Case cases[] = {
+        {0, 5, 5, 10},   // step 0 (2 frames) carried to frame 5: on to step 1 next frame
+        {2, 9, 1, 12},   // last step carried past its 3 frames
+        {3, 0, 1, 12},   // one past the table
+        {40, 7, 1, 12},  // far past it
+    };
+    const MoveRow row = Row(THREE_STEPS, STATE_STAND, 0);
+    for (const Case& c : cases) {
+        SetUp();
+        s.step = c.step;
+        s.step_frame = c.frame;
+        int frames = 0;
+        MoveFrame k = {};
+        do {
+            k = Frame(&row);
+            if (frames == 0) {
+                EXPECT_EQ(f->sprite, c.first_sprite) << c.step;
+            }
+            ++frames;
+        } while (!k.last && frames < 20);
+        EXPECT_EQ(frames, c.frames_to_end) << "step " << c.step << " frame " << c.frame;
+        EXPECT_EQ(f->state.pending_a, STATE_STAND);
+    }
+}
+
+TEST_F(FighterKit, WindowSets) {
+    struct Case {
+        const char* what;
+        uint32_t set;
+        uint8_t before;  // every window before the declaration
+        uint8_t move, a, dash_c, d, special, power_cancel, system, guard_cancel;
+    };
+    const Case cases[] = {
+        {"standard", WINDOWS_STANDARD, 255, 1, 1, 1, 1, 1, 0, 0, 0},
+        {"air", WINDOWS_AIR, 255, 0, 1, 0, 1, 1, 0, 0, 0},
+        {"landing", WINDOWS_LANDING, 255, 0, 1, 1, 1, 1, 0, 0, 0},
+        {"none over undeclared", WINDOWS_NONE, 255, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"none keeps windows open on hit", WINDOWS_NONE, 5, 5, 5, 5, 5, 5, 5, 5, 0},
+        {"shut closes them", WINDOWS_SHUT, 5, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"own declares nothing", WINDOWS_OWN, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+        {"system alone", KindBit(ACTION_KIND_SYSTEM), 255, 0, 0, 0, 0, 0, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        for (uint8_t& w : f->action_windows) w = c.before;
+        DeclareWindows(f, c.set);
+        const uint8_t* w = f->action_windows;
+        EXPECT_EQ(w[ACTION_KIND_MOVE], c.move) << c.what;
+        EXPECT_EQ(w[ACTION_KIND_A], c.a) << c.what;
+        EXPECT_EQ(w[ACTION_KIND_DASH_C], c.dash_c) << c.what;
+        EXPECT_EQ(w[ACTION_KIND_D], c.d) << c.what;
+        EXPECT_EQ(w[ACTION_KIND_SPECIAL], c.special) << c.what;
+        EXPECT_EQ(w[ACTION_KIND_POWER_CANCEL], c.power_cancel) << c.what;
+        EXPECT_EQ(w[ACTION_KIND_SYSTEM], c.system) << c.what;
+        EXPECT_EQ(w[ACTION_KIND_GUARD_CANCEL], c.guard_cancel) << c.what;
+    }
+}
+
+TEST_F(FighterKit, AttackRowDefinesTheStrikeOnTheFirstFrame) {
+    MoveRow row = Row(THREE_STEPS, STATE_STAND, 0);
+    row.attack = {.flags = ATTACK_GUARD_STAND,
+                  .damage = 800,
+                  .strength = 4,
+                  .spark = 13,
+                  .power = 8,
+                  .cases = {{HIT_CASE_STAND | HIT_CASE_AIR, 12, 5, 3, 2, 4},
+                            {HIT_CASE_COUNTER, 17, 6, 10, 4, 3},
+                            {HIT_CASE_REPEAT, 11, 6, 4, 4, 2}},
+                  .repeat_limit = 2,
+                  .combo_percent = 30,
+                  .on_hit = KindBit(ACTION_KIND_B) | KindRange(ACTION_KIND_SPECIAL, ACTION_KIND_SUPER),
+                  .active_first = 1,
+                  .active_last = 1,
+                  .counter_until = 2,
+                  .recovery_step = 2};
+    row.invuln = GROUND_MOVE_INVULN;
+    Frame(&row);
+    const AttackData* a = &f->attack;
+    EXPECT_EQ(f->power, 8);
+    EXPECT_EQ(a->flags, ATTACK_GUARD_STAND);
+    EXPECT_EQ(a->attack_class, ATTACK_CLASS_NORMAL);
+    EXPECT_EQ(a->stand_case.damage, 800);
+    EXPECT_EQ(a->stand_case.type, 12);
+    EXPECT_EQ(a->stand_case.recovery, 4);
+    EXPECT_EQ(a->crouch_case.type, 10) << "not in the row: SetAttack's";
+    EXPECT_EQ(a->air_case.knockback, 3);
+    EXPECT_EQ(a->counter_case.type, 17);
+    EXPECT_EQ(a->repeat_limit, 2);
+    EXPECT_EQ(a->repeat_case.knockback, 4);
+    EXPECT_EQ(a->combo_percent, 30);
+    for (int k = 0; k < ACTION_KIND_COUNT; ++k) {
+        const bool on = k == ACTION_KIND_B || (k >= ACTION_KIND_SPECIAL && k <= ACTION_KIND_SUPER);
+        EXPECT_EQ(a->hit_action_flags[k], on ? 1 : 0) << k;
+    }
+    // frame: active, counter window; the recovery step clears the attack.
+    const uint8_t active[] = {0, 0, 1, 0, 0, 0};
+    const int16_t counter[] = {1, 1, 1, 0, 0, 0};
+    for (int frame = 0; frame < 6; ++frame) {
+        if (frame > 0) {
+            f->power = 0;
+            Frame(&row);
+            EXPECT_EQ(f->power, 0) << "the power comes once";
+        }
+        EXPECT_EQ(f->attack.active, active[frame]) << frame;
+        EXPECT_EQ(f->counter_window, counter[frame]) << frame;
+        EXPECT_EQ(f->attack.flags, frame < 3 ? ATTACK_GUARD_STAND : ATTACK_FLAGS_NONE) << frame;
+        EXPECT_EQ(f->air_throw_invuln, 1);
+    }
+}
+
+TEST_F(FighterKit, CuesAndMotionRowsFireOnTheirStepAndFrame) {
+    MoveRow row = Row(THREE_STEPS, STATE_STAND, 0);
+    row.motion[0] = StopOn(0, 0);
+    row.motion[1] = StartAt(2, 30, -75, 0, 6, MOTION_GRAVITY);
+    row.effects[0] = {.kind = 7, .dx = -100, .dy = -50, .count = 3, .step = 1};
+    row.voice = {.voice = 40, .choices = 2, .priority = 1, .step = 2, .frame = 1};
+    f->facing = -1;
+    int32_t modes[6] = {};
+    int effects[6] = {};
+    int32_t voices[6] = {};
+    for (int frame = 0; frame < 6; ++frame) {
+        const uint8_t before = Battle.effect_write_index;
+        f->motion = MotionRecord{};
+        f->voice_request = -1;
+        Frame(&row);
+        modes[frame] = f->motion.mode;
+        effects[frame] = Battle.effect_write_index - before;
+        voices[frame] = f->voice_request;
+    }
+    const int32_t expected_modes[] = {MOTION_STOP,    MOTION_STOP,    MOTION_CLEARED,
+                                      MOTION_GRAVITY, MOTION_CLEARED, MOTION_CLEARED};
+    const int expected_effects[] = {0, 0, 3, 0, 0, 0};
+    for (int frame = 0; frame < 6; ++frame) {
+        EXPECT_EQ(modes[frame], expected_modes[frame]) << frame;
+        EXPECT_EQ(effects[frame], expected_effects[frame]) << frame;
+        EXPECT_EQ(voices[frame] >= 0, frame == 4) << frame;
+    }
+    EXPECT_TRUE(voices[4] == 40 || voices[4] == 41);
+    EXPECT_EQ(Battle.effects[0].pos_x, f->pos_x + 100) << "dx by facing";
+    EXPECT_EQ(Battle.effects[0].pos_y, f->pos_y - 50);
+}
+
+TEST_F(FighterKit, CompanionFlagOnlyWhenTheObjectCameOut) {
+    const SpawnRow spawn = {5, 3, -600};
+    for (int i = 0; i < OBJECT_SLOTS - 1; ++i) {
+        Battle.objects[i].owner = 1;
+        Battle.objects[i].type = 30;
+    }
+    EXPECT_EQ(SpawnCompanion(f, &spawn, 0), nullptr);
+    EXPECT_EQ(f->fighter_flags[0], 0);
+    FreeObject(&Battle.objects[40]);
+    const GameObject* o = SpawnCompanion(f, &spawn, 0);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(f->fighter_flags[0], 1);
+    EXPECT_EQ(o->pos_x, f->pos_x - 600 * f->facing);
+    EXPECT_EQ(o->direction, f->facing);
+}
+
+}  // namespace
