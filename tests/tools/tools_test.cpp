@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../shell/shell_fixture.h"
+#include "engine/enums.h"
 #include "kit/kit.h"
 #include "shell/archive.h"
 #include "shell/archive_format.h"
@@ -95,6 +96,27 @@ TEST_F(Tools, PlaceholderDataReadsBackThroughTheGame) {
     KitClearAudioLog();
     EXPECT_EQ(StartMusic("music\\title.dat", KIT_MUSIC_LOOP), 0);
     ShutdownKit();
+}
+
+TEST_F(Tools, EffectGalleryDrawsEveryKindFromThePlaceholderPictures) {
+    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    ASSERT_EQ(StartKit(), 0);
+    int32_t handles[EFFECT_IMAGES + 1];
+    EXPECT_EQ(LoadArchiveImages(handles, EFFECT_IMAGES + 1, "game/data/eft.bin", "game/data/eft.pal", 0),
+              EFFECT_IMAGES);
+    ShutdownKit();
+
+    std::string out;
+    ASSERT_EQ(Run(Program("effect_gallery") + " --dir game sheet.png", &out), 0) << out;
+    // Kind 138 is a streak (p / 2) / 10 px long at speeds below 20, so it is
+    // never more than a point; 233 and 234 are markers without a picture.
+    EXPECT_NE(out.find("kinds drawing nothing: 138 233 234\n"), std::string::npos) << out;
+    const std::vector<uint8_t> png = ReadBytes("sheet.png");
+    ASSERT_GT(png.size(), 1000000u);
+    EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+
+    EXPECT_EQ(Run(Program("effect_gallery") + " --dir nowhere sheet.png", &out), 1) << out;
+    EXPECT_EQ(Run(Program("effect_gallery"), &out), 2) << out;
 }
 
 TEST_F(Tools, PackerOutputReadsBack) {
