@@ -26,7 +26,9 @@ inline void ResetFuzzKit() {
 }
 
 // A scratch folder for the files a target reads through the game's own file
-// paths, made on first use and removed when the run ends.
+// paths, made on first use in the temporary folder (TMPDIR; a memory-backed
+// one such as /dev/shm makes the saves' flushes cheap) and removed when the
+// run ends.
 inline const std::string& FuzzFolder() {
     struct Scratch {
         std::string path;
@@ -37,8 +39,8 @@ inline const std::string& FuzzFolder() {
     };
     static Scratch scratch;
     if (scratch.path.empty()) {
-        char name[] = "/tmp/quorvane_fuzz_XXXXXX";
-        if (!mkdtemp(name)) __builtin_trap();
+        std::string name = (std::filesystem::temp_directory_path() / "quorvane_fuzz_XXXXXX").string();
+        if (!mkdtemp(name.data())) __builtin_trap();
         scratch.path = name;
     }
     return scratch.path;

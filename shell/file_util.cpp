@@ -36,20 +36,6 @@ FILE* FailOpen(GameFileStatus status, const char* why, GameFileStatus* status_ou
     return nullptr;
 }
 
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        ssize_t n = write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // The rename is only lasting once the folder that holds the names is on
 // the disk too. Best effort: the new file is in place either way.
 void SyncFolderOf(const char* host_path) {
@@ -156,7 +142,7 @@ bool WriteFileAtomically(const char* game_path, const void* data, size_t size) {
     int fd = open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     // The data must be on the disk before the rename makes it the file.
-    bool ok = WriteAll(fd, static_cast<const uint8_t*>(data), size) && fsync(fd) == 0;
+    bool ok = WriteAll(fd, data, size) && fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (close(fd) != 0 && ok) {
         ok = false;
@@ -172,6 +158,21 @@ bool WriteFileAtomically(const char* game_path, const void* data, size_t size) {
         return false;
     }
     SyncFolderOf(path);
+    return true;
+}
+
+bool WriteAll(int fd, const void* data, size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
     return true;
 }
 

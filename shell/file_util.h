@@ -39,6 +39,10 @@ FILE* OpenGameFile(const char* game_path, const char* mode);
 // anything fails.
 bool WriteFileAtomically(const char* game_path, const void* data, size_t size);
 
+// Writes all size bytes to an open file descriptor, going on after a short
+// write; false (errno telling why) when the rest cannot be written.
+bool WriteAll(int fd, const void* data, size_t size);
+
 // Size in bytes of an open file, or -1 when it cannot be told. The read
 // position is left at the start.
 long FileSizeOf(FILE* file);

@@ -74,23 +74,13 @@ void AppendLogLine(int32_t exit_code, const LogDateTime* when) {
     }
     struct stat st;
     const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    size_t done = 0;
-    int error = 0;
-    while (done < n) {
-        const ssize_t w = write(fd, line + done, n - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) {
-            error = w < 0 ? errno : EIO;
-            break;
-        }
-        done += static_cast<size_t>(w);
-    }
-    if (done < n) {
+    if (!WriteAll(fd, line, n)) {
+        const int error = errno;
         // Half a line would have the next run's line glued to it: the file
         // is cut back to where it ended.
-        const bool cut = done > 0 && !(regular && ftruncate(fd, st.st_size) == 0);
+        const bool cut = regular && ftruncate(fd, st.st_size) == 0;
         std::fprintf(stderr, "%s: this run's line cannot be added (%s)%s\n", LOG_FILE_PATH, std::strerror(error),
-                     cut ? "; a part of it stays at the end" : "");
+                     cut ? "" : "; a part of it may stay at the end");
     }
     close(fd);
 }

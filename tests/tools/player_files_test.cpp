@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* TIMEOUT = "timeout -k 5 120 ";
+constexpr const char* TIMEOUT = "timeout -k 5 60 ";
 constexpr const char* ESC_AT_FRAME_5 = " --frames 30 --key 5:1:1";
 
 enum Damage { UNREADABLE, FOLDER, FIFO, CUT_SHORT, TOO_LONG };
@@ -286,8 +286,7 @@ TEST_F(PlayerFiles, GameWithAMissingArchiveExitsWithStatus4) {
         GTEST_SKIP() << "xvfb-run, Xvfb or xdotool is not installed";
     // Ctrl held at start makes the start-up scene load the title pictures,
     // which this empty folder lacks.
-    const std::string command = std::string("env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ") +
-                                "timeout -k 5 60 " +
+    const std::string command = std::string("env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ") + TIMEOUT +
                                 "xvfb-run -a -s '-screen 0 1024x768x24 -noreset' "
                                 "sh -c 'xdotool keydown Control_L && exec \"$0\"' " +
                                 Program("quorvane");
