@@ -229,7 +229,7 @@ TEST_F(PlayerFiles, SavesThatCannotBeWrittenAreSaidAndLeaveTheOldFiles) {
         "for d in data wave music; do [ -e \"$game/$d\" ] && ln -s \"$game/$d\" \"$run/$d\"; done\n"
         "cp \"$box\"/old/Quorvane.* \"$run\"/ || exit 91\n"
         "[ \"$mode\" = full ] && dd if=/dev/zero of=\"$run/filler\" bs=4096 2>/dev/null\n"
-        "[ \"$mode\" = ro ] && { mount -o remount,ro \"$run\" || exit 92; }\n"
+        "[ \"$mode\" = ro ] && { mount -o remount,bind,ro \"$run\" || exit 92; }\n"
         "\"$headless\" --dir \"$run\" --frames 30 --key 5:1:1\n"
         "status=$?\n"
         "cp \"$run\"/Quorvane.* \"$box\"/after/\n"
