@@ -30,21 +30,22 @@ enum Damage { UNREADABLE, FOLDER, FIFO, CUT_SHORT, TOO_LONG };
 struct DamageCase {
     const char* file;
     Damage damage;
-    size_t size;  // bytes kept or made, for CUT_SHORT and TOO_LONG
+    size_t size;       // bytes kept or made, for CUT_SHORT and TOO_LONG
+    const char* said;  // what stderr says after the file's name
 };
 
 // clang-format off
 const DamageCase kDamageCases[] = {
-    {SETTINGS_FILE_PATH,    UNREADABLE, 0},
-    {SETTINGS_FILE_PATH,    FOLDER,     0},
-    {SETTINGS_FILE_PATH,    FIFO,       0},
-    {SETTINGS_FILE_PATH,    CUT_SHORT,  120},   // inside P1's input config
-    {SETTINGS_FILE_PATH,    TOO_LONG,   300},
-    {PLAY_RECORD_FILE_PATH, UNREADABLE, 0},
-    {PLAY_RECORD_FILE_PATH, FOLDER,     0},
-    {PLAY_RECORD_FILE_PATH, FIFO,       0},
-    {PLAY_RECORD_FILE_PATH, CUT_SHORT,  1000},
-    {PLAY_RECORD_FILE_PATH, TOO_LONG,   3000},
+    {SETTINGS_FILE_PATH,    UNREADABLE, 0,    "cannot be read (Permission denied)"},
+    {SETTINGS_FILE_PATH,    FOLDER,     0,    "cannot be read (a folder"},
+    {SETTINGS_FILE_PATH,    FIFO,       0,    "cannot be read (a FIFO"},
+    {SETTINGS_FILE_PATH,    CUT_SHORT,  120,  "only 120 of 202 bytes"},  // inside P1's input config
+    {SETTINGS_FILE_PATH,    TOO_LONG,   300,  "300 bytes instead of 202"},
+    {PLAY_RECORD_FILE_PATH, UNREADABLE, 0,    "cannot be read (Permission denied)"},
+    {PLAY_RECORD_FILE_PATH, FOLDER,     0,    "cannot be read (a folder"},
+    {PLAY_RECORD_FILE_PATH, FIFO,       0,    "cannot be read (a FIFO"},
+    {PLAY_RECORD_FILE_PATH, CUT_SHORT,  1000, "1000 bytes instead of 2152"},
+    {PLAY_RECORD_FILE_PATH, TOO_LONG,   3000, "3000 bytes instead of 2152"},
 };
 // clang-format on
 
@@ -185,7 +186,7 @@ TEST_F(PlayerFiles, DamagedSaveFilesAreNamedAndNeverLost) {
         const int status = Run(TIMEOUT + prefix + Program("headless") + " --dir game" + ESC_AT_FRAME_5, &out);
         EXPECT_EQ(status, EXIT_FORCED) << "the game carried on to the Esc\n" << out;
         EXPECT_NE(out.find("frames: 5\n"), std::string::npos) << out;
-        EXPECT_NE(out.find(std::string(c.file) + ": "), std::string::npos) << "stderr names the file\n" << out;
+        EXPECT_NE(out.find(std::string(c.file) + ": " + c.said), std::string::npos) << "stderr names the file\n" << out;
 
         switch (c.damage) {
         case UNREADABLE:
