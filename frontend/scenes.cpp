@@ -7,5 +7,3 @@ void RunTitleScene() {}
 void RunReplayMenuScene() {}
 void RunOptionsScene() {}
 void RunSelectScene(GameState* game) {}
-void RunIntroScene(GameState* game) {}
-void RunWinScene(GameState* game) {}

@@ -11,6 +11,7 @@
 #include "shell/archive_format.h"
 #include "shell/archive_write.h"
 #include "shell/file_util.h"
+#include "tools/placeholder/story_data.h"
 
 namespace {
 
@@ -110,5 +111,6 @@ int main(int argc, char** argv) {
 
     bool ok = Write(root + "/data/tit.bin", archive) && Write(root + "/data/tit.pal", palette) &&
               Write(root + "/music/title.dat", tune);
+    ok = WriteStoryData(root) && ok;
     return ok ? 0 : 1;
 }
