@@ -1,7 +1,6 @@
 #include "shell/archive_write.h"
 
 #include <cstring>
-#include <unordered_set>
 
 #include "shell/archive_format.h"
 
@@ -30,10 +29,17 @@ void WriteArchiveHeader(ByteBuffer* out, uint32_t count, uint32_t mask) {
 
 uint32_t PackImageData(const uint8_t* data, size_t size, ByteBuffer* packed) {
     const size_t words = RoundUp4(size) / 4;
-    std::unordered_set<uint32_t> seen;
-    for (size_t i = 0; i < words; ++i) seen.insert(WordAt(data, size, i));
-    uint32_t marker = 0xFEEDF00Du;
-    while (seen.count(marker) && marker != 0xFEEDF00Du - 4096) --marker;
+    // The marker is the first of FIRST_MARKER, FIRST_MARKER - 1, ... that the
+    // data does not hold, tried down to MARKER_TRIES below it; only words in
+    // that window need remembering.
+    constexpr uint32_t FIRST_MARKER = 0xFEEDF00Du, MARKER_TRIES = 4096;
+    std::vector<bool> held(MARKER_TRIES + 1, false);
+    for (size_t i = 0; i < words; ++i) {
+        const uint32_t below = FIRST_MARKER - WordAt(data, size, i);
+        if (below <= MARKER_TRIES) held[below] = true;
+    }
+    uint32_t marker = FIRST_MARKER;
+    while (held[FIRST_MARKER - marker] && marker != FIRST_MARKER - MARKER_TRIES) --marker;
 
     packed->clear();
     for (size_t i = 0; i < words;) {

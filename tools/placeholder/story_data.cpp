@@ -26,6 +26,8 @@
 namespace {
 
 constexpr int STAGES = 24;  // stage ids 0..23
+// A 256-pixel card stretched to 1024 pixels shows its left 160 on screen;
+// labels of such cards stay there.
 constexpr int HUES = 24;
 constexpr int LEVELS = 10;
 
@@ -310,7 +312,8 @@ void BuildWinArchive(CardArchive* a) {
             const int p = (i - WIN_PICTURE_ENDING_BACKGROUND) / 2, second = (i - WIN_PICTURE_ENDING_BACKGROUND) % 2;
             Card c = MakeCard(256, 128, 0);
             Gradient(&c, p + 12 * second, 2, 6);
-            Label(&c, -1, 20, 16, Code(p) + (second ? " ending, second scene" : " ending, first scene"), WHITE);
+            Label(&c, 8, 20, 16, Code(p) + " ending", WHITE);
+            Label(&c, 8, 40, 12, second ? "second scene" : "first scene", WHITE);
             a->Add(c);
         } else if (endings.count(i)) {
             const bool caption = i < 850;
@@ -327,7 +330,7 @@ void BuildWinArchive(CardArchive* a) {
             a->Add(c);
         } else if (i == WIN_PICTURE_GAME_OVER) {
             Card c = MakeCard(256, 128, DARK_GREY);
-            Label(&c, -1, 48, 32, "GAME OVER", RED);
+            Label(&c, 12, 52, 24, "GAME OVER", RED);
             a->Add(c);
         } else {
             a->AddShared("unused", UnusedCard);
@@ -341,7 +344,7 @@ void BuildStageArchive(CardArchive* a) {
         Gradient(&c, s, 8, 3);
         FillRect(&c, 0, 88, 256, 40, Hue(s + 12, 2));  // the floor
         for (int x = 0; x < 256; x += 32) FillRect(&c, x, 88, 2, 40, Hue(s + 12, 4));
-        Label(&c, -1, 30, 16, "stage " + std::to_string(s), WHITE);
+        Label(&c, 64, 44, 12, "stage " + std::to_string(s), WHITE);  // the part behind the screen
         a->Add(c);
     }
 }
