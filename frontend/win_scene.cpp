@@ -254,22 +254,23 @@ void ShowEndingPage(GameState* game, const WinHandleTable* h) {
 
 // ---- ladder advance -----------------------------------------------------------
 
-// Puts the ladder's opponent at `position` on side 1 for the next fight.
-// Returns false when the position lies past the ladder's end.
-bool SetNextOpponent(GameState* game, uint8_t position) {
-    if (position >= LADDER_SIZE) return false;
-    game->players[1].fighter_id = game->ladder[position];
+// Moves the ladder on by one and puts its next opponent on side 1. A
+// finished ladder (its ending shown, if it has one) returns to the title
+// instead: false then.
+bool MoveToNextOpponent(GameState* game, uint8_t ladder_length) {
+    const uint8_t n = static_cast<uint8_t>(game->ladder_pos + 1);
+    game->ladder_pos = n;
+    if (n >= ladder_length || n >= LADDER_SIZE) {
+        ChangeScene(SCENE_TITLE, 1);
+        return false;
+    }
+    game->players[1].fighter_id = game->ladder[n];
     return true;
 }
 
 void AdvanceStoryLadder(GameState* game) {
-    const uint8_t n = static_cast<uint8_t>(game->ladder_pos + 1);
-    game->ladder_pos = n;
-    // A finished ladder has shown its ending; the run returns to the title.
-    if (n >= STORY_LADDER_LENGTH || !SetNextOpponent(game, n)) {
-        ChangeScene(SCENE_TITLE, 1);
-        return;
-    }
+    if (!MoveToNextOpponent(game, STORY_LADDER_LENGTH)) return;
+    const uint8_t n = game->ladder_pos;
     const int32_t p1 = game->players[0].fighter_id;
     const int32_t row = p1 >= 0 && p1 < FIGHTER_IDS ? p1 : FIGHTER_IDS - 1;
     if (n == STORY_RIVAL_1_POSITION) {
@@ -283,18 +284,13 @@ void AdvanceStoryLadder(GameState* game) {
 }
 
 void AdvanceArcadeLadder(GameState* game) {
-    const uint8_t n = static_cast<uint8_t>(game->ladder_pos + 1);
-    game->ladder_pos = n;
-    if (n >= ARCADE_LADDER_LENGTH || !SetNextOpponent(game, n)) {
-        ChangeScene(SCENE_TITLE, 1);
-        return;
-    }
+    if (!MoveToNextOpponent(game, ARCADE_LADDER_LENGTH)) return;
     // A random colour variant, never side 0's look on the same fighter.
     PlayerSlot* p2 = &game->players[1];
     p2->colour = static_cast<uint8_t>(GameRandom() % COLOUR_VARIANTS);
     if (p2->fighter_id == game->players[0].fighter_id && p2->colour == game->players[0].colour)
         p2->colour = static_cast<uint8_t>((p2->colour + 1) % COLOUR_VARIANTS);
-    game->stage = static_cast<uint8_t>(game->ladder[n]);
+    game->stage = static_cast<uint8_t>(game->ladder[game->ladder_pos]);
     ChangeScene(SCENE_INTRO, 1);
 }
 

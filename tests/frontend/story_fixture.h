@@ -1,10 +1,10 @@
 #pragma once
 // The story scenes on the headless kit, over small archives in the game's
-// formats. Every picture is two pixels wide and says which picture it is:
-// its left pixel is 0x10nnnn and its right pixel 0x20nnnn for picture
-// number n, so a pixel drawn opaque on screen names the picture and the
-// half of it that lies there (a mirrored picture shows its right half on
-// the left). Scene frames are run one at a time with chosen presses, the
+// formats. Every picture is two by two pixels and says which picture it
+// is: for picture number n its top row is 0x10nnnn, 0x20nnnn and its bottom
+// row 0x30nnnn, 0x40nnnn, so a pixel drawn opaque on screen names the
+// picture and the quarter of it that lies there (a mirrored picture shows
+// its right half on the left). Scene frames are run one at a time with chosen presses, the
 // way the frame loop runs them.
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@
 #include "shell/input.h"
 #include "shell/system.h"
 
-constexpr uint32_t LEFT_HALF = 0x100000;
-constexpr uint32_t RIGHT_HALF = 0x200000;
+constexpr uint32_t TOP_LEFT = 0x100000, TOP_RIGHT = 0x200000;
+constexpr uint32_t BOTTOM_LEFT = 0x300000, BOTTOM_RIGHT = 0x400000;
 constexpr int STAGE_PICTURES = 24;
 
 class StoryTest : public ShellTest {
@@ -90,12 +90,13 @@ protected:
     }
 
     // The picture whose pixel is on screen at (x, y): its number, or -1 when
-    // none is (or it is blended); *right tells which half.
-    static int PictureAt(int x, int y, bool* right = nullptr) {
+    // none is (or it is blended); *right and *bottom tell which quarter.
+    static int PictureAt(int x, int y, bool* right = nullptr, bool* bottom = nullptr) {
         const uint32_t p = KitGetPixel(x, y);
-        const uint32_t half = p & 0xFF0000;
-        if (half != LEFT_HALF && half != RIGHT_HALF) return -1;
-        if (right) *right = half == RIGHT_HALF;
+        const uint32_t quarter = p & 0xFF0000;
+        if (quarter < TOP_LEFT || quarter > BOTTOM_RIGHT || (quarter & 0x0F0000) != 0) return -1;
+        if (right) *right = quarter == TOP_RIGHT || quarter == BOTTOM_RIGHT;
+        if (bottom) *bottom = quarter >= BOTTOM_LEFT;
         return static_cast<int>(p & 0xFFFF);
     }
 
@@ -135,9 +136,10 @@ private:
     static void WritePictures(const std::string& base, int count) {
         std::vector<ByteBuffer> bitmaps;
         for (int n = 0; n < count; ++n) {
-            const uint32_t px[2] = {LEFT_HALF | static_cast<uint32_t>(n), RIGHT_HALF | static_cast<uint32_t>(n)};
+            const uint32_t number = static_cast<uint32_t>(n);
+            const uint32_t px[4] = {TOP_LEFT | number, TOP_RIGHT | number, BOTTOM_LEFT | number, BOTTOM_RIGHT | number};
             ByteBuffer bmp;
-            BuildBitmap24(2, 1, px, &bmp);
+            BuildBitmap24(2, 2, px, &bmp);
             bitmaps.push_back(bmp);
         }
         ByteBuffer archive;

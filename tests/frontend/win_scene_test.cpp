@@ -237,14 +237,29 @@ TEST_F(WinScene, RefusedContinueShowsGameOverThenTheTitle) {
         EXPECT_EQ(AudioCalls(KIT_AUDIO_MUSIC_START)[0].mode, KIT_MUSIC_ONCE);
         EXPECT_EQ(AudioCalls(KIT_AUDIO_MUSIC_HALT).size(), 1u);
         if (wait) {
-            // The picture slides down a pixel a frame over the prompt.
+            // The picture slides down a pixel a frame over the prompt: its
+            // bottom edge is at counter - 1, and the 512 rows of its top and
+            // bottom halves meet at counter - 256, until it rests at the top.
             for (int i = 0; i < 100; ++i) Frame();
             ShowDrawing();
             Frame();  // started with the counter at 100
-            ShowDrawing(false);
             EXPECT_EQ(PictureAt(300, 99), WIN_PICTURE_GAME_OVER);
             EXPECT_NE(PictureAt(300, 100), WIN_PICTURE_GAME_OVER);
-            EXPECT_EQ(101 + FramesInPhase(), 1920);
+            ShowDrawing(false);
+            for (int i = 101; i < 511; ++i) Frame();
+            ShowDrawing();
+            bool bottom = false;
+            Frame();  // counter 511: one row short of its place
+            EXPECT_EQ(PictureAt(300, 255, nullptr, &bottom), WIN_PICTURE_GAME_OVER);
+            EXPECT_TRUE(bottom);
+            Frame();  // counter 512: at rest
+            EXPECT_EQ(PictureAt(300, 255, nullptr, &bottom), WIN_PICTURE_GAME_OVER);
+            EXPECT_FALSE(bottom);
+            Frame();
+            EXPECT_EQ(PictureAt(300, 255, nullptr, &bottom), WIN_PICTURE_GAME_OVER);
+            EXPECT_FALSE(bottom) << "it stays";
+            ShowDrawing(false);
+            EXPECT_EQ(514 + FramesInPhase(), 1920);
         } else {
             Frame({INPUT_C});  // a press ends it from the first frame
         }
