@@ -311,15 +311,11 @@ void ChooseWinPath(GameState* game) {
 void AdvanceLadder(GameState* game) {
     switch (game->game_mode) {
     case MODE_STORY:
-        if (Side0Lost(game)) {
-            AnswerContinue(game);
-        } else {
-            AdvanceStoryLadder(game);
-        }
-        break;
     case MODE_ARCADE:
         if (Side0Lost(game)) {
             AnswerContinue(game);
+        } else if (game->game_mode == MODE_STORY) {
+            AdvanceStoryLadder(game);
         } else {
             AdvanceArcadeLadder(game);
         }
