@@ -155,4 +155,49 @@ TEST_F(Tools, PackerOutputReadsBack) {
     ShutdownKit();
 }
 
+TEST_F(Tools, HeadlessEntersTheStoryScenesOnPlaceholderData) {
+    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    // The archives hold every entry the scenes name.
+    const struct {
+        const char* path;
+        uint32_t mask;
+        uint32_t entries;
+    } archives[] = {{"game/data/dmo.bin", MASK_IMAGE_HEADER, 261},
+                    {"game/wav/dmo.bin", MASK_SOUND_HEADER, 105},
+                    {"game/data/win.bin", MASK_IMAGE_HEADER, 1072},
+                    {"game/wave/win.bin", MASK_SOUND_HEADER, 470},
+                    {"game/data/stg.bin", MASK_IMAGE_HEADER, 24}};
+    for (const auto& a : archives) {
+        const std::vector<uint8_t> bytes = ReadBytes(a.path);
+        ASSERT_GE(bytes.size(), 8u) << a.path;
+        EXPECT_EQ(ReadLe32(bytes.data()) ^ a.mask, a.entries) << a.path;
+    }
+    for (const char* track : {"WIN00", "WIN13", "last00", "last13", "continue", "gameover"})
+        EXPECT_TRUE(std::filesystem::exists(std::string("game/music/") + track + ".dat")) << track;
+
+    // The versus presentation hands over to the battle on its 135th pass;
+    // the runner stops just before, with the picture of pass 120.
+    std::string out;
+    EXPECT_EQ(
+        Run(Program("headless") + " --dir game --frames 130 --scene intro --mode versus --fighters ran:fan --stage 2"
+                                  " --shot 120:versus.png",
+            &out),
+        0)
+        << out;
+    EXPECT_NE(out.find("frames: 130\n"), std::string::npos) << out;
+    ASSERT_TRUE(std::filesystem::exists("versus.png"));
+    // A lost arcade match: A pressed on the quote opens the continue prompt.
+    EXPECT_EQ(Run(Program("headless") + " --dir game --frames 60 --scene win --mode arcade --fighters 0:2 --winner 1"
+                                        " --key 40:44:1 --key 41:44:0 --shot 60:prompt.png",
+                  &out),
+              0)
+        << out;
+    EXPECT_TRUE(std::filesystem::exists("prompt.png"));
+
+    for (const char* bad : {"--scene ending", "--fighters ran:nobody", "--fighters 3", "--ladder 21", "--winner"}) {
+        EXPECT_EQ(Run(Program("headless") + " --dir game " + bad, &out), 64) << bad;
+        EXPECT_NE(out.find("usage"), std::string::npos) << bad;
+    }
+}
+
 }  // namespace

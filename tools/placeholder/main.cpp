@@ -13,6 +13,7 @@
 #include "shell/archive_write.h"
 #include "shell/file_util.h"
 #include "tools/placeholder/effect_pictures.h"
+#include "tools/placeholder/story_data.h"
 
 namespace {
 
@@ -114,5 +115,6 @@ int main(int argc, char** argv) {
               Write(root + "/music/title.dat", tune);
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteEffectPictures(root) && ok;
+    ok = WriteStoryData(root) && ok;
     return ok ? 0 : 1;
 }
