@@ -3,9 +3,7 @@
 #include "shell/game_state.h"
 
 // The front-end scenes are not in yet: each shows the cleared screen.
-void RunTitleScene() {}
 void RunReplayMenuScene() {}
 void RunOptionsScene() {}
-void RunSelectScene(GameState* game) {}
 void RunIntroScene(GameState* game) {}
 void RunWinScene(GameState* game) {}

@@ -73,17 +73,34 @@ void BuildImageArchive(const std::vector<ByteBuffer>& bitmaps, ByteBuffer* out) 
 }
 
 void BuildSoundArchive(const std::vector<ByteBuffer>& waves, ByteBuffer* out) {
-    const uint32_t count = static_cast<uint32_t>(waves.size());
+    std::vector<uint32_t> block_of(waves.size());
+    for (uint32_t i = 0; i < block_of.size(); ++i) block_of[i] = i;
+    BuildSharedSoundArchive(waves, block_of, out);
+}
+
+void BuildSharedSoundArchive(const std::vector<ByteBuffer>& waves, const std::vector<uint32_t>& block_of,
+                             ByteBuffer* out) {
+    const uint32_t count = static_cast<uint32_t>(block_of.size());
+    // The readers take entry 0's data from right after the directory, so
+    // its wave is stored first; the others follow in their own order.
+    std::vector<uint32_t> order;
+    if (count > 0) order.push_back(block_of[0]);
+    for (uint32_t b = 0; b < waves.size(); ++b)
+        if (count == 0 || b != block_of[0]) order.push_back(b);
+    std::vector<uint32_t> offsets(waves.size(), 0);
     out->assign(SoundDataStart(count), 0);
     uint32_t offset = static_cast<uint32_t>(SoundDataStart(count));
-    for (uint32_t i = 0; i < count; ++i) {
-        uint8_t* e = out->data() + SoundDataStart(i);
-        WriteLe32(e, offset ^ MASK_SOUND_HEADER);
-        WriteLe32(e + 4, static_cast<uint32_t>(waves[i].size()) ^ MASK_SOUND_HEADER);
-        offset += static_cast<uint32_t>(RoundUp4(waves[i].size()));
+    for (uint32_t b : order) {
+        offsets[b] = offset;
+        offset += static_cast<uint32_t>(RoundUp4(waves[b].size()));
     }
     for (uint32_t i = 0; i < count; ++i) {
-        const ByteBuffer& w = waves[i];
+        uint8_t* e = out->data() + SoundDataStart(i);
+        WriteLe32(e, offsets[block_of[i]] ^ MASK_SOUND_HEADER);
+        WriteLe32(e + 4, static_cast<uint32_t>(waves[block_of[i]].size()) ^ MASK_SOUND_HEADER);
+    }
+    for (uint32_t b : order) {
+        const ByteBuffer& w = waves[b];
         for (size_t k = 0; k < RoundUp4(w.size()) / 4; ++k)
             PushWord(out, WordAt(w.data(), w.size(), k) ^ MASK_SOUND_DATA);
     }

@@ -110,11 +110,8 @@ int ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, Settings
 }
 
 void ParsePlayRecordFile(const uint8_t* data, size_t size, PlayRecord* record) {
-    if (size != PLAY_RECORD_FILE_SIZE) {
-        SetDefaultPlayRecord(record);
-        return;
-    }
-    std::memcpy(record, data, sizeof *record);
+    SetDefaultPlayRecord(record);
+    if (size > 0) std::memcpy(record, data, size < sizeof *record ? size : sizeof *record);
 }
 
 void BuildSettingsFile(const uint8_t* flags, const SettingsRecord* settings, uint8_t out[SETTINGS_FILE_SIZE]) {
@@ -141,9 +138,12 @@ void LoadSettingsAndRecord(GameState* game) {
         SetDefaultSettings(&game->settings);
     }
     if (ReadFileBytes(PLAY_RECORD_FILE_PATH, &bytes, PLAY_RECORD_FILE_SIZE)) {
-        if (bytes.size() != PLAY_RECORD_FILE_SIZE)
-            std::fprintf(stderr, "%s: %zu bytes instead of %d; starting an empty play record\n", PLAY_RECORD_FILE_PATH,
+        if (bytes.size() < PLAY_RECORD_FILE_SIZE)
+            std::fprintf(stderr, "%s: only %zu of %d bytes; the missing part starts at zero\n", PLAY_RECORD_FILE_PATH,
                          bytes.size(), PLAY_RECORD_FILE_SIZE);
+        else if (bytes.size() > PLAY_RECORD_FILE_SIZE)
+            std::fprintf(stderr, "%s: longer than %d bytes; the bytes after them are ignored\n", PLAY_RECORD_FILE_PATH,
+                         PLAY_RECORD_FILE_SIZE);
         ParsePlayRecordFile(bytes.data(), bytes.size(), &game->record);
     } else {
         SetDefaultPlayRecord(&game->record);
