@@ -2,44 +2,23 @@
 // together run the real game loop on generated data; the packer's output
 // reads back through the game's readers.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "../shell/shell_fixture.h"
 #include "frontend/select_scene.h"
 #include "frontend/title_scene.h"
 #include "kit/kit.h"
 #include "shell/archive.h"
 #include "shell/archive_format.h"
 #include "shell/archive_write.h"
+#include "tools_fixture.h"
 
 namespace {
 
-class Tools : public ShellTest {
-protected:
-    std::string Program(const char* name) {
-        const std::filesystem::path p = StartDir() / name;
-        EXPECT_TRUE(std::filesystem::exists(p)) << p << " is built with the tests";
-        return p.string();
-    }
-
-    // Runs a command, returns its exit status and fills its output.
-    static int Run(const std::string& command, std::string* output = nullptr) {
-        FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-        if (!pipe) return -1;
-        std::string out;
-        char buf[512];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-        const int status = pclose(pipe);
-        if (output) *output = out;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-};
+class Tools : public ToolsTest {};
 
 TEST_F(Tools, HeadlessRunOnPlaceholderDataShowsTheBenchmarkAndEndsOnEsc) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);

@@ -32,6 +32,7 @@
 #include "shell/game_state.h"
 #include "shell/save_files.h"
 #include "shell/system.h"
+#include "tools/headless/front_summary.h"
 
 namespace {
 
@@ -196,5 +197,6 @@ int main(int argc, char** argv) {
     std::printf("frames: %d\n", frames_run);
     std::printf("exit code: %d\n", Game.exit_code);
     std::printf("log: %s\n", LastLogLine().c_str());
+    PrintFrontEndSummary();
     return Game.exit_code;
 }

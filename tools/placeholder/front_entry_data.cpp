@@ -24,7 +24,6 @@ constexpr int RATE = 22050;
 // Colour indexes of the select palette; 16..255 hold the shared ramp.
 constexpr uint8_t INK_NONE = 0;  // black: transparent
 constexpr uint8_t INK_WHITE = 1;
-constexpr uint8_t INK_LIGHT = 2;
 constexpr uint8_t INK_GREY = 3;
 constexpr uint8_t INK_DARK = 4;
 constexpr uint8_t INK_RED = 5;   // side 0
@@ -136,14 +135,12 @@ std::vector<Picture> SelectPictures() {
     pictures.push_back(pulse);
 
     // The background over it: a dark ground with clear diagonal stripes
-    // that let the pulsing layer through, and a line of help at the foot.
+    // that let the pulsing layer through.
     Picture background(SCREEN_W, SCREEN_H, INK_NONE);
     for (int y = 0; y < SCREEN_H; ++y)
         for (int x = 0; x < SCREEN_W; ++x)
             if ((x + y) / 48 % 3 != 0) background.Set(x, y, static_cast<uint8_t>(RAMP + 8 + y / 24));
     background.Outline(4, INK_NAVY);
-    background.Fill(0, 464, SCREEN_W - 1, SCREEN_H - 1, INK_NAVY);
-    background.Text("arrows move   Z X C A choose (colour 1-4)   Space undo", 14, 0, 464, SCREEN_W, 16, INK_LIGHT);
     pictures.push_back(background);
 
     const uint8_t side_ink[2] = {INK_RED, INK_BLUE};
