@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <vector>
 
 #include "engine/battle.h"
@@ -76,194 +75,88 @@ protected:
 };
 
 TEST_F(PlayRecordTest, RoundOutcomes) {
+    struct Setup {
+        int32_t mode, id0, id1;
+        int winner, wins0, wins1;  // wins after the round
+        uint8_t ladder_pos;
+    };
+    struct Bests {  // a row's frames and bests after the round
+        int32_t row, frames;
+        uint16_t damage;
+        uint8_t hits, rating;
+    };
+    struct Counts {  // a row's matches against one opponent
+        int32_t row, opponent;
+        uint16_t played, won;
+    };
     struct Case {
         const char* what;
-        int32_t mode;
-        int32_t id0, id1;
-        int winner, wins0, wins1;
+        Setup round;
         RoundStats p1, p2;
-        uint8_t ladder_pos;
-        std::function<void(PlayRecord*)> rows;  // the expected rows, from empty ones
+        std::vector<Bests> bests;
+        std::vector<Counts> counts;
         std::vector<int> achievements;
     };
+    constexpr int32_t RAN = FIGHTER_RAN, HAT = FIGHTER_HAT, SEE = FIGHTER_SEE, ZOV = FIGHTER_ZOV, MIK = FIGHTER_MIK;
+    const int MIK_CLEAR = ACHIEVEMENT_STORY_CLEAR + MIK;
+    // clang-format off
     const std::vector<Case> cases = {
         {"versus, the first round won: the winner's frames and bests, no match yet",
-         MODE_VERSUS,
-         FIGHTER_RAN,
-         FIGHTER_HAT,
-         0,
-         1,
-         0,
-         PLAIN,
-         {900, 4000, 9, 1},
-         0,
-         [](PlayRecord* r) {
-             r->rows[FIGHTER_RAN].frames_fought = 1200;
-             r->rows[FIGHTER_RAN].best_combo_damage = 3000;
-             r->rows[FIGHTER_RAN].best_combo_hits = 5;
-         },
-         {}},
+         {MODE_VERSUS, RAN, HAT, 0, 1, 0, 0}, PLAIN, {900, 4000, 9, 1},
+         {{RAN, 1200, 3000, 5, 0}}, {}, {}},
         {"versus, the deciding round: both played, the winner won",
-         MODE_VERSUS,
-         FIGHTER_RAN,
-         FIGHTER_HAT,
-         0,
-         2,
-         1,
-         PLAIN,
-         PLAIN,
-         0,
-         [](PlayRecord* r) {
-             r->rows[FIGHTER_RAN].frames_fought = 1200;
-             r->rows[FIGHTER_RAN].best_combo_damage = 3000;
-             r->rows[FIGHTER_RAN].best_combo_hits = 5;
-             r->rows[FIGHTER_RAN].played[FIGHTER_HAT] = 1;
-             r->rows[FIGHTER_HAT].played[FIGHTER_RAN] = 1;
-             r->rows[FIGHTER_RAN].won[FIGHTER_HAT] = 1;
-         },
-         {}},
+         {MODE_VERSUS, RAN, HAT, 0, 2, 1, 0}, PLAIN, PLAIN,
+         {{RAN, 1200, 3000, 5, 0}}, {{RAN, HAT, 1, 1}, {HAT, RAN, 1, 0}}, {}},
+        // zov's rating: 20 - 30 (see showed no moves) + 6000 / 500 + 12 / 5 = 4
         {"versus, side 1 wins the match untouched",
-         MODE_VERSUS,
-         FIGHTER_SEE,
-         FIGHTER_ZOV,
-         1,
-         0,
-         2,
-         PLAIN,
-         {2000, 6000, 12, 0},
-         0,
-         [](PlayRecord* r) {
-             r->rows[FIGHTER_ZOV].frames_fought = 2000;
-             r->rows[FIGHTER_ZOV].best_combo_damage = 6000;
-             r->rows[FIGHTER_ZOV].best_combo_hits = 12;
-             r->rows[FIGHTER_ZOV].best_rating = 4;  // 20 - 30 (see showed no moves) + 12 + 2
-             r->rows[FIGHTER_SEE].played[FIGHTER_ZOV] = 1;
-             r->rows[FIGHTER_ZOV].played[FIGHTER_SEE] = 1;
-             r->rows[FIGHTER_ZOV].won[FIGHTER_SEE] = 1;
-         },
-         {ACHIEVEMENT_OPPONENT_UNTOUCHED}},
+         {MODE_VERSUS, SEE, ZOV, 1, 0, 2, 0}, PLAIN, {2000, 6000, 12, 0},
+         {{ZOV, 2000, 6000, 12, 4}}, {{ZOV, SEE, 1, 1}, {SEE, ZOV, 1, 0}}, {ACHIEVEMENT_OPPONENT_UNTOUCHED}},
         {"versus mirror match: two plays in the one row",
-         MODE_VERSUS,
-         FIGHTER_RAN,
-         FIGHTER_RAN,
-         0,
-         2,
-         1,
-         PLAIN,
-         PLAIN,
-         0,
-         [](PlayRecord* r) {
-             r->rows[FIGHTER_RAN].frames_fought = 1200;
-             r->rows[FIGHTER_RAN].best_combo_damage = 3000;
-             r->rows[FIGHTER_RAN].best_combo_hits = 5;
-             r->rows[FIGHTER_RAN].played[FIGHTER_RAN] = 2;
-             r->rows[FIGHTER_RAN].won[FIGHTER_RAN] = 1;
-         },
-         {}},
+         {MODE_VERSUS, RAN, RAN, 0, 2, 1, 0}, PLAIN, PLAIN,
+         {{RAN, 1200, 3000, 5, 0}}, {{RAN, RAN, 2, 1}}, {}},
         {"arcade: achievements only; quick and untouched",
-         MODE_ARCADE,
-         FIGHTER_RAN,
-         FIGHTER_HAT,
-         0,
-         1,
-         0,
-         {899, 3000, 5, 0},
-         PLAIN,
-         0,
-         [](PlayRecord*) {},
-         {ACHIEVEMENT_QUICK_ROUND, ACHIEVEMENT_UNTOUCHED}},
+         {MODE_ARCADE, RAN, HAT, 0, 1, 0, 0}, {899, 3000, 5, 0}, PLAIN,
+         {}, {}, {ACHIEVEMENT_QUICK_ROUND, ACHIEVEMENT_UNTOUCHED}},
         {"arcade: a heavy, long combo; the opponent's heavy combo too",
-         MODE_ARCADE,
-         FIGHTER_RAN,
-         FIGHTER_HAT,
-         0,
-         1,
-         0,
-         {1200, 8000, 30, 1},
-         {1200, 8000, 2, 1},
-         0,
-         [](PlayRecord*) {},
-         {ACHIEVEMENT_HEAVY_COMBO, ACHIEVEMENT_LONG_COMBO, ACHIEVEMENT_COMEBACK}},
+         {MODE_ARCADE, RAN, HAT, 0, 1, 0, 0}, {1200, 8000, 30, 1}, {1200, 8000, 2, 1},
+         {}, {}, {ACHIEVEMENT_HEAVY_COMBO, ACHIEVEMENT_LONG_COMBO, ACHIEVEMENT_COMEBACK}},
         {"one blow of 5000 with no longer combo",
-         MODE_TRAINING,
-         FIGHTER_RAN,
-         FIGHTER_HAT,
-         0,
-         1,
-         0,
-         {1200, 5000, 1, 1},
-         PLAIN,
-         0,
-         [](PlayRecord*) {},
-         {ACHIEVEMENT_ONE_BLOW}},
+         {MODE_TRAINING, RAN, HAT, 0, 1, 0, 0}, {1200, 5000, 1, 1}, PLAIN,
+         {}, {}, {ACHIEVEMENT_ONE_BLOW}},
         {"a two-hit combo spoils the one blow",
-         MODE_TRAINING,
-         FIGHTER_RAN,
-         FIGHTER_HAT,
-         0,
-         1,
-         0,
-         {1200, 7999, 2, 1},
-         PLAIN,
-         0,
-         [](PlayRecord*) {},
-         {}},
+         {MODE_TRAINING, RAN, HAT, 0, 1, 0, 0}, {1200, 7999, 2, 1}, PLAIN,
+         {}, {}, {}},
         {"the story's last opponent beaten without a round lost",
-         MODE_STORY,
-         FIGHTER_MIK,
-         FIGHTER_HAT,
-         0,
-         2,
-         0,
-         PLAIN,
-         PLAIN,
-         7,
-         [](PlayRecord*) {},
-         {ACHIEVEMENT_STORY_CLEAR + int{FIGHTER_MIK}, ACHIEVEMENT_STRAIGHT_MATCH}},
+         {MODE_STORY, MIK, HAT, 0, 2, 0, 7}, PLAIN, PLAIN,
+         {}, {}, {MIK_CLEAR, ACHIEVEMENT_STRAIGHT_MATCH}},
         {"the story's seventh opponent is not the end",
-         MODE_STORY,
-         FIGHTER_MIK,
-         FIGHTER_HAT,
-         0,
-         2,
-         1,
-         PLAIN,
-         PLAIN,
-         6,
-         [](PlayRecord*) {},
-         {}},
+         {MODE_STORY, MIK, HAT, 0, 2, 1, 6}, PLAIN, PLAIN,
+         {}, {}, {}},
         {"a match won against fna",
-         MODE_ARCADE,
-         FIGHTER_RAN,
-         FIGHTER_FNA,
-         0,
-         2,
-         1,
-         PLAIN,
-         PLAIN,
-         0,
-         [](PlayRecord*) {},
-         {ACHIEVEMENT_BEAT_FNA}},
+         {MODE_ARCADE, RAN, FIGHTER_FNA, 0, 2, 1, 0}, PLAIN, PLAIN,
+         {}, {}, {ACHIEVEMENT_BEAT_FNA}},
         {"a round side 1 won with a hit taken",
-         MODE_ARCADE,
-         FIGHTER_RAN,
-         FIGHTER_HAT,
-         1,
-         0,
-         1,
-         {300, 9000, 40, 0},
-         PLAIN,
-         0,
-         [](PlayRecord*) {},
-         {}},
+         {MODE_ARCADE, RAN, HAT, 1, 0, 1, 0}, {300, 9000, 40, 0}, PLAIN,
+         {}, {}, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        Game.ladder_pos = c.ladder_pos;
-        Round(c.mode, c.id0, c.id1, c.winner, c.wins0, c.wins1, c.p1, c.p2);
+        Game.ladder_pos = c.round.ladder_pos;
+        Round(c.round.mode, c.round.id0, c.round.id1, c.round.winner, c.round.wins0, c.round.wins1, c.p1, c.p2);
         PlayRecord expected{};
-        c.rows(&expected);
+        for (const Bests& b : c.bests) {
+            PlayRecordRow* row = &expected.rows[b.row];
+            row->frames_fought = b.frames;
+            row->best_combo_damage = b.damage;
+            row->best_combo_hits = b.hits;
+            row->best_rating = b.rating;
+        }
+        for (const Counts& n : c.counts) {
+            expected.rows[n.row].played[n.opponent] = n.played;
+            expected.rows[n.row].won[n.opponent] = n.won;
+        }
         EXPECT_EQ(0, std::memcmp(expected.rows, Game.record.rows, sizeof expected.rows));
         EXPECT_EQ(Earned(), c.achievements);
         for (int k : c.achievements) EXPECT_EQ(Game.record.achievements[k], 2) << k;

@@ -69,42 +69,23 @@ TEST_F(TitleScene, MenuInput) {
         int32_t sound;    // TitleSounds index started, -1 none
         bool menu_input;  // restarts the idle count
     };
+    constexpr int32_t MOVE = TITLE_SOUND_MOVE, CONFIRM = TITLE_SOUND_CONFIRM;
+    // clang-format off
     const std::vector<Case> cases = {
-        {"up wraps from the first entry to the last", 0, {{0, INPUT_UP}}, 8, TITLE_MENU, TITLE_SOUND_MOVE, true},
-        {"down wraps from the last entry to the first", 8, {{1, INPUT_DOWN}}, 0, TITLE_MENU, TITLE_SOUND_MOVE, true},
-        {"side 1 moves the cursor too", 3, {{1, INPUT_UP}}, 2, TITLE_MENU, TITLE_SOUND_MOVE, true},
-        {"up on one side beats down on the other",
-         4,
-         {{0, INPUT_UP}, {1, INPUT_DOWN}},
-         3,
-         TITLE_MENU,
-         TITLE_SOUND_MOVE,
-         true},
-        {"a move beats a confirm in the same frame",
-         2,
-         {{0, INPUT_A}, {0, INPUT_DOWN}},
-         3,
-         TITLE_MENU,
-         TITLE_SOUND_MOVE,
-         true},
-        {"A confirms a selectable entry", 2, {{0, INPUT_A}}, 2, TITLE_FADE_OUT, TITLE_SOUND_CONFIRM, true},
-        {"C on side 1 confirms", 1, {{1, INPUT_C}}, 1, TITLE_FADE_OUT, TITLE_SOUND_CONFIRM, true},
-        {"confirm on story (not available) does nothing but counts as input",
-         0,
-         {{0, INPUT_A}},
-         0,
-         TITLE_MENU,
-         -1,
+        {"up wraps from the first entry to the last", 0, {{0, INPUT_UP}}, 8, TITLE_MENU, MOVE, true},
+        {"down wraps from the last entry to the first", 8, {{1, INPUT_DOWN}}, 0, TITLE_MENU, MOVE, true},
+        {"side 1 moves the cursor too", 3, {{1, INPUT_UP}}, 2, TITLE_MENU, MOVE, true},
+        {"up on one side beats down on the other", 4, {{0, INPUT_UP}, {1, INPUT_DOWN}}, 3, TITLE_MENU, MOVE, true},
+        {"a move beats a confirm in the same frame", 2, {{0, INPUT_A}, {0, INPUT_DOWN}}, 3, TITLE_MENU, MOVE, true},
+        {"A confirms a selectable entry", 2, {{0, INPUT_A}}, 2, TITLE_FADE_OUT, CONFIRM, true},
+        {"C on side 1 confirms", 1, {{1, INPUT_C}}, 1, TITLE_FADE_OUT, CONFIRM, true},
+        {"confirm on story (not available) does nothing but counts as input", 0, {{0, INPUT_A}}, 0, TITLE_MENU, -1,
          true},
         {"confirm on entry 7 (not available) does nothing", 7, {{1, INPUT_C}}, 7, TITLE_MENU, -1, true},
-        {"B, D, left, right and pause are not menu input",
-         5,
-         {{0, INPUT_B}, {1, INPUT_D}, {0, INPUT_LEFT}, {1, INPUT_RIGHT}, {0, INPUT_PAUSE}},
-         5,
-         TITLE_MENU,
-         -1,
-         false},
+        {"B, D, left, right and pause are not menu input", 5,
+         {{0, INPUT_B}, {1, INPUT_D}, {0, INPUT_LEFT}, {1, INPUT_RIGHT}, {0, INPUT_PAUSE}}, 5, TITLE_MENU, -1, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EnterMenu();
