@@ -45,5 +45,6 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /* 21 */ false,  // fna: no code of its own
 };
 // clang-format on
+static_assert(!FighterPlayableTable[16] && !FighterPlayableTable[21], "qiv and fna have no states to fight with");
 
 inline bool FighterPlayable(int32_t id) { return FighterHasCode(id) && FighterPlayableTable[id]; }
