@@ -56,20 +56,6 @@ void RunTimedPhase(GameState* game, int32_t frames, int32_t next_phase) {
     }
 }
 
-bool FadeInStep(GameState* game) {
-    game->fade -= 1;
-    if (game->fade > 0) return false;
-    game->fade = 0;
-    return true;
-}
-
-bool FadeOutStep(GameState* game) {
-    game->fade += 1;
-    if (game->fade < FADE_BLACK) return false;
-    game->fade = FADE_BLACK;
-    return true;
-}
-
 bool PageEnds(GameState* game, int32_t press_from, int32_t time_out) {
     game->phase_counter += 1;
     if (game->phase_counter >= time_out) return true;

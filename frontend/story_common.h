@@ -4,6 +4,8 @@
 // both sides and the phase and fade steps every one of their phases takes.
 #include <cstdint>
 
+#include "frontend/menu.h"  // FadeInStep, FadeOutStep
+
 struct GameState;
 
 // Ladder positions of the story's two rivals, and the ladder lengths: the
@@ -15,8 +17,6 @@ constexpr uint8_t ARCADE_LADDER_LENGTH = 12;
 
 // Opacity of the presentations' half-dark strips and boxes.
 constexpr int32_t HALF_ALPHA = 128;
-// A fade in or out counts between black and clear in this many steps.
-constexpr int32_t FADE_BLACK = 25;
 // A page that waits for a press refuses it for its first frames, so a press
 // meant for the previous page does not skip the next one unseen.
 constexpr int32_t PAGE_PRESS_FROM = 32;
@@ -45,10 +45,6 @@ void EnterPhase(GameState* game, int32_t next_phase);
 // A phase of `frames` frames: raises the counter, and on the frame that
 // started with the counter at frames - 1 enters next_phase instead.
 void RunTimedPhase(GameState* game, int32_t frames, int32_t next_phase);
-// fade one step lighter; true (with fade 0) once it is clear.
-bool FadeInStep(GameState* game);
-// fade one step darker; true (with fade 25) once it is black.
-bool FadeOutStep(GameState* game);
 // One frame of a page that waits for the player: raises the counter and
 // tells whether the page ends now, because the counter reached time_out or
 // because A or C was pressed with the counter raised to press_from or more.

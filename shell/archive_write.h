@@ -19,6 +19,10 @@ void BuildImageArchive(const std::vector<ByteBuffer>& bitmaps, ByteBuffer* out);
 
 // A sound archive holding the given wave files in order.
 void BuildSoundArchive(const std::vector<ByteBuffer>& waves, ByteBuffer* out);
+// A sound archive whose entry i holds wave block_of[i]: entries may share
+// one stored wave, which keeps archives of many alike sounds small.
+void BuildSharedSoundArchive(const std::vector<ByteBuffer>& waves, const std::vector<uint32_t>& block_of,
+                             ByteBuffer* out);
 
 // Archives whose entries may share data: entry i holds file blocks[i] of
 // the given ones, and each file is stored once however many entries name

@@ -98,11 +98,8 @@ int ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, Settings
 }
 
 void ParsePlayRecordFile(const uint8_t* data, size_t size, PlayRecord* record) {
-    if (size != PLAY_RECORD_FILE_SIZE) {
-        SetDefaultPlayRecord(record);
-        return;
-    }
-    std::memcpy(record, data, sizeof *record);
+    SetDefaultPlayRecord(record);
+    if (size > 0) std::memcpy(record, data, size < sizeof *record ? size : sizeof *record);
 }
 
 void BuildSettingsFile(const uint8_t* flags, const SettingsRecord* settings, uint8_t out[SETTINGS_FILE_SIZE]) {
@@ -136,10 +133,16 @@ void LoadSettingsAndRecord(GameState* game) {
     }
     uint8_t rec[PLAY_RECORD_FILE_SIZE + 1];
     if (ReadPlayerFile(PLAY_RECORD_FILE_PATH, rec, sizeof rec, &length) == GAME_FILE_OK) {
-        if (length != PLAY_RECORD_FILE_SIZE)
-            std::fprintf(stderr, "%s: %llu bytes instead of %d; starting an empty play record\n", PLAY_RECORD_FILE_PATH,
+        // A record of another size keeps what it holds: a short one leaves the
+        // rest at zero, a long one has the bytes past the record ignored.
+        if (length < PLAY_RECORD_FILE_SIZE)
+            std::fprintf(stderr, "%s: only %llu of %d bytes; the missing part starts at zero\n", PLAY_RECORD_FILE_PATH,
                          static_cast<unsigned long long>(length), PLAY_RECORD_FILE_SIZE);
-        ParsePlayRecordFile(rec, length < sizeof rec ? static_cast<size_t>(length) : sizeof rec, &game->record);
+        else if (length > PLAY_RECORD_FILE_SIZE)
+            std::fprintf(stderr, "%s: %llu bytes instead of %d; the bytes after the record are ignored\n",
+                         PLAY_RECORD_FILE_PATH, static_cast<unsigned long long>(length), PLAY_RECORD_FILE_SIZE);
+        ParsePlayRecordFile(rec, length < PLAY_RECORD_FILE_SIZE ? static_cast<size_t>(length) : PLAY_RECORD_FILE_SIZE,
+                            &game->record);
     } else {
         SetDefaultPlayRecord(&game->record);
     }

@@ -98,8 +98,9 @@ void SetDefaultPlayRecord(PlayRecord* record);
 // its default, so a damaged file cannot hand the game an impossible value.
 // Returns how many stored values (setting bytes, devices) were replaced so.
 int ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, SettingsRecord* settings);
-// Takes the play record from the bytes of a play-record file; anything but
-// exactly PLAY_RECORD_FILE_SIZE bytes gives the empty record.
+// Takes the play record from the bytes of a play-record file: the first
+// PLAY_RECORD_FILE_SIZE bytes of a longer file, and what a shorter one holds
+// with the rest zero, so a damaged file loses no more statistics than it must.
 void ParsePlayRecordFile(const uint8_t* data, size_t size, PlayRecord* record);
 
 // Builds the settings file's bytes; draws the flag-byte noise from GameRandom.

@@ -44,7 +44,7 @@ const DamageCase kDamageCases[] = {
     {PLAY_RECORD_FILE_PATH, UNREADABLE, 0,    "cannot be read (Permission denied)"},
     {PLAY_RECORD_FILE_PATH, FOLDER,     0,    "cannot be read (a folder"},
     {PLAY_RECORD_FILE_PATH, FIFO,       0,    "cannot be read (a FIFO"},
-    {PLAY_RECORD_FILE_PATH, CUT_SHORT,  1000, "1000 bytes instead of 2152"},
+    {PLAY_RECORD_FILE_PATH, CUT_SHORT,  1000, "only 1000 of 2152 bytes"},  
     {PLAY_RECORD_FILE_PATH, TOO_LONG,   3000, "3000 bytes instead of 2152"},
 };
 // clang-format on

@@ -10,6 +10,8 @@
 
 #include "../shell/shell_fixture.h"
 #include "engine/enums.h"
+#include "frontend/select_scene.h"
+#include "frontend/title_scene.h"
 #include "kit/kit.h"
 #include "shell/archive.h"
 #include "shell/archive_format.h"
@@ -68,11 +70,15 @@ TEST_F(Tools, PlaceholderDataReadsBackThroughTheGame) {
     EXPECT_EQ(GetImageSize(image, &w, &h), 0);
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
-    int32_t handles[4];
-    EXPECT_EQ(LoadArchiveImages(handles, 4, "data\\tit.bin", "data\\tit.pal", 3), 1);
+    int32_t handles[SELECT_SOUND_ENTRIES];
+    EXPECT_EQ(LoadArchiveImages(handles, TITLE_IMAGES, "data\\tit.bin", "data\\tit.pal", 3), TITLE_IMAGES);
+    EXPECT_EQ(LoadArchiveSounds(handles, TITLE_SOUNDS, "wave\\tit.bin"), TITLE_SOUNDS);
+    EXPECT_EQ(LoadArchiveImages(handles, SELECT_IMAGES, "data\\sel.bin", "data\\sel.pal", 0), SELECT_IMAGES);
+    EXPECT_EQ(LoadArchiveSounds(handles, SELECT_SOUND_ENTRIES, "wave\\sel.bin"), SELECT_SOUND_ENTRIES);
     EXPECT_EQ(Game.exit_code, EXIT_RUNNING);
     KitClearAudioLog();
     EXPECT_EQ(StartMusic("music\\title.dat", KIT_MUSIC_LOOP), 0);
+    EXPECT_EQ(StartMusic("music\\select.dat", KIT_MUSIC_LOOP), 0);
     ShutdownKit();
 }
 

@@ -34,6 +34,7 @@
 #include "shell/save_files.h"
 #include "shell/system.h"
 #include "tools/headless/scene_entry.h"
+#include "tools/headless/front_summary.h"
 
 namespace {
 
@@ -200,5 +201,6 @@ int main(int argc, char** argv) {
     std::printf("frames: %d\n", frames_run);
     std::printf("exit code: %d\n", Game.exit_code);
     std::printf("log: %s\n", LastLogLine().c_str());
+    PrintFrontEndSummary();
     return Game.exit_code;
 }
