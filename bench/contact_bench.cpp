@@ -2,12 +2,12 @@
 // 20 live objects (ten per side) crossing between them.
 #include <benchmark/benchmark.h>
 
+#include "battle/battle_scene.h"
 #include "engine/declare.h"
 #include "engine/objects.h"
 #include "engine/round.h"
 #include "engine/throws.h"
 #include "harness/harness.h"
-#include "harness/passes_contact.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void BM_HitResolvers(benchmark::State& state) {
     // What a frame of this scene resolves: the resolvers after the re-declarations.
     auto frame = [] {
         Rearm();
-        HarnessResolveHits(&Battle);
+        ResolveHits(&Battle);
     };
     frame();
     int contacts = 0;

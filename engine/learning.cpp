@@ -212,7 +212,8 @@ void LoadLearningTable(int32_t own_id, int32_t opponent_id) {
 
 uint8_t PlayLearningTable(Fighter* f) {
     if (!LearningOn()) return 0;
-    if (Battle.round_call != 0xffff || Battle.round_result != 255) return 0;
+    const BattleWorld* world = FighterWorld(f);
+    if (world->round_call != ROUND_CALL_OVER || world->round_result != ROUND_UNDECIDED) return 0;
     if (f->player == nullptr || f->player->cpu == 0) return 0;
     LearningTable* t = TableOf(f);
     if (t == nullptr) return 0;

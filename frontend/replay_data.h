@@ -38,9 +38,21 @@ static_assert(offsetof(ReplayData, show_damage) == 18);
 static_assert(offsetof(ReplayData, inputs) == 19);
 static_assert(offsetof(ReplayData, frame_count) == 108020);
 
+struct BattleWorld;
+
 // The one replay in memory.
 extern ReplayData ReplayBuffer;
 // Slot 0..99 being played back; REPLAY_SLOT_NONE when none.
 extern uint8_t ReplayPlaySlot;
+// Slot 0..99 being recorded; REPLAY_SLOT_NONE when none.
+extern uint8_t ReplayRecordSlot;
 // Frame index into ReplayBuffer.inputs; 0 when a recording or playback begins.
 extern uint16_t ReplayFrame;
+
+// Once per fight frame, after input sampling: stores the frame's held lines
+// while recording and advances ReplayFrame.
+void RecordReplayFrame(BattleWorld* world);
+// Once per fight frame, early: the training refills of the replay header.
+void RefillReplayGauges(BattleWorld* world);
+// At every match end: writes the replay being recorded.
+void SaveReplayFile();

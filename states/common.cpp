@@ -2,8 +2,8 @@
 
 #include "battle/services.h"
 #include "engine/declare.h"
+#include "engine/fighter_hits.h"
 #include "engine/gauges.h"
-#include "engine/hit_test.h"
 #include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"

@@ -4,7 +4,7 @@
 #include "engine/clash.h"
 
 #include "contact_fixture.h"
-#include "engine/hit_test.h"
+#include "engine/fighter_hits.h"
 #include "shell/random.h"
 
 namespace {

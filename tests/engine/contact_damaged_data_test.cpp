@@ -2,12 +2,12 @@
 // nothing may read outside the tables or overflow, and the fighters stay on
 // the stage.
 
+#include "battle/battle_scene.h"
 #include "contact_fixture.h"
 #include "engine/clash.h"
-#include "engine/hit_test.h"
+#include "engine/fighter_hits.h"
 #include "engine/round.h"
 #include "engine/throws.h"
-#include "harness/passes_contact.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST_F(DamagedData, EveryPassStaysInBounds) {
         }
         PushFightersApart(&Battle);
         ResolveThrows(&Battle);
-        HarnessResolveHits(&Battle);
+        ResolveHits(&Battle);
         UpdateRoundResult(&Battle);
         for (Fighter* f : {f0, f1}) {
             EXPECT_GE(f->pos_x, PUSH_MIN_X - 0) << round;

@@ -29,14 +29,6 @@ protected:
     }
 };
 
-TEST_F(ContactFrames, PassesAreLinked) {
-    for (const char* pass : {"UpdateRoundCall", "UpdateRoundResult", "PushFightersApart", "ResolveThrows",
-                             "ResolveHitsOnObjects", "ResolveFighterHits", "ResolveAttackClash", "ResolveClashBoxHits",
-                             "ResolveObjectClash", "ResolveObjectHits"}) {
-        EXPECT_TRUE(HarnessHasPass(pass)) << pass;
-    }
-}
-
 TEST_F(ContactFrames, StrikeLandsAndFreezesFromTheNextFrame) {
     CloseIn();
     ASSERT_LE(F1()->pos_x - F0()->pos_x, 900);

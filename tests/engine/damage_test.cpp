@@ -4,7 +4,7 @@
 #include "engine/damage.h"
 
 #include "contact_fixture.h"
-#include "engine/hit_test.h"
+#include "engine/fighter_hits.h"
 #include "engine/round.h"
 
 namespace {

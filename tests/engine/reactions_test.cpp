@@ -6,8 +6,8 @@
 
 #include "engine/battle.h"
 #include "engine/declare.h"
+#include "engine/fighter_hits.h"
 #include "engine/gauges.h"
-#include "engine/hit_test.h"
 #include "harness/harness.h"
 #include "harness/standin.h"
 #include "harness/standin_actions.h"

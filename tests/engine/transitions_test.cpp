@@ -7,7 +7,7 @@
 
 #include "engine/battle.h"
 #include "engine/commands.h"
-#include "engine/hit_test.h"
+#include "engine/fighter_hits.h"
 #include "engine/input_sampling.h"
 #include "harness/harness.h"
 #include "harness/standin.h"

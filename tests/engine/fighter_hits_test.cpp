@@ -1,6 +1,6 @@
 // The fighter hit test and the four defence-system handlers of the hit chain.
 
-#include "engine/hit_test.h"
+#include "engine/fighter_hits.h"
 
 #include "contact_fixture.h"
 #include "engine/clash.h"
