@@ -15,7 +15,8 @@
 // Commands of frame F take effect before pass F (the first pass is 1), and a
 // screenshot of frame F shows the picture pass F put on the screen.
 // The program's exit status is the game's exit code (0: still running when
-// the frames ran out).
+// the frames ran out). The options that put a match on directly are in
+// battle_options.cpp.
 #include <iconv.h>
 #include <unistd.h>
 
@@ -32,6 +33,7 @@
 #include "shell/game_state.h"
 #include "shell/save_files.h"
 #include "shell/system.h"
+#include "tools/headless/battle_options.h"
 
 namespace {
 
@@ -133,7 +135,9 @@ std::string LastLogLine() {
 int Usage() {
     std::fprintf(stderr,
                  "usage: headless [--dir FOLDER] [--frames N] [--script FILE]\n"
-                 "                [--key FRAME:CODE:0|1] [--pad FRAME:DEVICE:BITS] [--shot FRAME:FILE.png]\n");
+                 "                [--key FRAME:CODE:0|1] [--pad FRAME:DEVICE:BITS] [--shot FRAME:FILE.png]\n"
+                 "%s",
+                 BATTLE_OPTIONS_USAGE);
     return 64;
 }
 
@@ -161,6 +165,8 @@ int main(int argc, char** argv) {
                    std::strcmp(opt, "--shot") == 0) {
             if (!ParseOption(opt + 2, value, cwd, &c)) return Usage();
             commands.push_back(c);
+        } else if (const int taken = TakeBattleOption(opt, value); taken != 0) {
+            if (taken < 0) return Usage();
         } else {
             return Usage();
         }
@@ -183,6 +189,7 @@ int main(int argc, char** argv) {
         }
         if (shot) KitRequestFrameCapture();
         RunFramePass();
+        StartBattleWhenReady();
         if (!shot) continue;
         const bool captured = KitGetCapturedFrame(picture.data()) == 0;
         for (const Command& c : commands) {
@@ -196,5 +203,6 @@ int main(int argc, char** argv) {
     std::printf("frames: %d\n", frames_run);
     std::printf("exit code: %d\n", Game.exit_code);
     std::printf("log: %s\n", LastLogLine().c_str());
+    PrintBattleSummary();
     return Game.exit_code;
 }
