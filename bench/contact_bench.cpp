@@ -18,8 +18,8 @@ void SetBox(Box* b, int16_t x, int16_t y, int16_t w, int16_t h) { *b = Box{x, y,
 
 void PlaceScene() {
     HarnessSetup setup;
-    setup.fighter_id[0] = 0;
-    setup.fighter_id[1] = 7;
+    setup.fighter_id[0] = FIGHTER_RAN;
+    setup.fighter_id[1] = FIGHTER_SHI;
     HarnessStartRound(setup);
     for (int side = 0; side < 2; ++side) {
         Fighter* f = &Battle.fighters[side];

@@ -5,7 +5,7 @@
 
 static void BM_FightFrame(benchmark::State& state) {
     HarnessSetup setup;
-    setup.fighter_id[1] = 9;
+    setup.fighter_id[1] = FIGHTER_MIK;
     HarnessStartRound(setup);
     uint32_t frame = 0;
     static const uint8_t kPattern[] = {PAD_RIGHT, PAD_RIGHT | PAD_UP, 0, PAD_A,

@@ -30,10 +30,16 @@ void WriteArchiveHeader(ByteBuffer* out, uint32_t count, uint32_t mask) {
 
 uint32_t PackImageData(const uint8_t* data, size_t size, ByteBuffer* packed) {
     const size_t words = RoundUp4(size) / 4;
-    std::unordered_set<uint32_t> seen;
-    for (size_t i = 0; i < words; ++i) seen.insert(WordAt(data, size, i));
     uint32_t marker = 0xFEEDF00Du;
-    while (seen.count(marker) && marker != 0xFEEDF00Du - 4096) --marker;
+    // Data almost never holds the first choice, so look for it alone before
+    // gathering every word the data holds.
+    bool first_taken = false;
+    for (size_t i = 0; i < words && !first_taken; ++i) first_taken = WordAt(data, size, i) == marker;
+    if (first_taken) {
+        std::unordered_set<uint32_t> seen;
+        for (size_t i = 0; i < words; ++i) seen.insert(WordAt(data, size, i));
+        while (seen.count(marker) && marker != 0xFEEDF00Du - 4096) --marker;
+    }
 
     packed->clear();
     for (size_t i = 0; i < words;) {
@@ -82,6 +88,7 @@ void BuildSoundArchive(const std::vector<ByteBuffer>& waves, ByteBuffer* out) {
         WriteLe32(e + 4, static_cast<uint32_t>(waves[i].size()) ^ MASK_SOUND_HEADER);
         offset += static_cast<uint32_t>(RoundUp4(waves[i].size()));
     }
+    out->reserve(offset);
     for (uint32_t i = 0; i < count; ++i) {
         const ByteBuffer& w = waves[i];
         for (size_t k = 0; k < RoundUp4(w.size()) / 4; ++k)

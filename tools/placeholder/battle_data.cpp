@@ -228,7 +228,8 @@ struct Canvas {
             for (int row = 0; row < 7; ++row) {
                 for (int col = 0; col < 5; ++col) {
                     if ((g->rows[row] >> (4 - col)) & 1) {
-                        Rect(x + col * scale, y + row * scale, x + col * scale + scale - 1, y + row * scale + scale - 1, c);
+                        Rect(x + col * scale, y + row * scale, x + col * scale + scale - 1, y + row * scale + scale - 1,
+                             c);
                     }
                 }
             }
@@ -305,10 +306,13 @@ void HudRole(int32_t p, char* text, size_t size) {
     else if (p == 17) std::snprintf(text, size, "%d POWER FRAME", p);
     else if (p <= 27) std::snprintf(text, size, "%d", p - 18);
     else if (p == 28) std::snprintf(text, size, "%d", p);
-    else if (p < HUD_PORTRAIT_RIGHT_FIRST) std::snprintf(text, size, "%d %s 1P", p, FighterCodes[p - HUD_PORTRAIT_LEFT_FIRST]);
-    else if (p < HUD_PORTRAIT_RIGHT_FIRST + FIGHTER_IDS) std::snprintf(text, size, "%d %s 2P", p, FighterCodes[p - HUD_PORTRAIT_RIGHT_FIRST]);
+    else if (p < HUD_PORTRAIT_RIGHT_FIRST)
+        std::snprintf(text, size, "%d %s 1P", p, FighterCodes[p - HUD_PORTRAIT_LEFT_FIRST]);
+    else if (p < HUD_PORTRAIT_RIGHT_FIRST + FIGHTER_IDS)
+        std::snprintf(text, size, "%d %s 2P", p, FighterCodes[p - HUD_PORTRAIT_RIGHT_FIRST]);
     else if (p < HUD_WINNER_FIRST) std::snprintf(text, size, "%d BANNER", p);
-    else if (p < HUD_WINNER_FIRST + FIGHTER_IDS) std::snprintf(text, size, "%d %s WINS", p, FighterCodes[p - HUD_WINNER_FIRST]);
+    else if (p < HUD_WINNER_FIRST + FIGHTER_IDS)
+        std::snprintf(text, size, "%d %s WINS", p, FighterCodes[p - HUD_WINNER_FIRST]);
     else std::snprintf(text, size, "%d TEXT", p);
 }
 
@@ -337,8 +341,9 @@ ByteBuffer HudPicture(int32_t p) {
     const bool portrait = p >= HUD_PORTRAIT_LEFT_FIRST && p < HUD_PORTRAIT_RIGHT_FIRST + FIGHTER_IDS;
     const bool winner = p >= HUD_WINNER_FIRST && p < HUD_WINNER_FIRST + FIGHTER_IDS;
     if (portrait || winner) {
-        const int32_t id = winner ? p - HUD_WINNER_FIRST
-                                  : (p < HUD_PORTRAIT_RIGHT_FIRST ? p - HUD_PORTRAIT_LEFT_FIRST : p - HUD_PORTRAIT_RIGHT_FIRST);
+        const int32_t id =
+            winner ? p - HUD_WINNER_FIRST
+                   : (p < HUD_PORTRAIT_RIGHT_FIRST ? p - HUD_PORTRAIT_LEFT_FIRST : p - HUD_PORTRAIT_RIGHT_FIRST);
         const int size = winner ? 128 : 64;
         Canvas c(size, size, static_cast<uint8_t>(C_FIGHTER_FIRST + id));
         c.Frame(0, 0, size - 1, size - 1, C_INK);
@@ -464,53 +469,47 @@ ByteBuffer BoxFileText(int32_t frames) {
 
 constexpr int32_t RAN_BOX_FILE_FRAMES = 16;
 
+// The pictures of a geometry set, built once and kept for every fighter that
+// shares the set.
+const ByteBuffer& FighterArchive(const SpriteGeometrySet* set) {
+    static std::map<const SpriteGeometry*, ByteBuffer> archives;
+    ByteBuffer& archive = archives[set->sprites];
+    if (archive.empty()) {
+        std::vector<ByteBuffer> pictures;
+        for (int32_t s = 0; s < FIGHTER_IMAGES; ++s) pictures.push_back(FighterPicture(set, s));
+        BuildImageArchive(pictures, &archive);
+    }
+    return archive;
+}
+
+constexpr int32_t STAGES = 24;
+constexpr int32_t FIGHT_TRACKS = 24;
+
 }  // namespace
 
-bool WriteBattleData(const std::string& root) {
+bool WriteSharedBattleData(const std::string& root) {
     bool ok = true;
-
     std::vector<ByteBuffer> pictures;
     for (int32_t p = 0; p < HUD_ARCHIVE_PICTURES; ++p) pictures.push_back(HudPicture(p));
-    ok = ok && WriteImageArchive(root, HUD_ARCHIVE, pictures) && WritePlaceholderFile(root + "/" + HUD_PALETTE, PaletteFile(0, 1));
+    ok = ok && WriteImageArchive(root, HUD_ARCHIVE, pictures) &&
+         WritePlaceholderFile(root + "/" + HUD_PALETTE, PaletteFile(0, 1));
 
     pictures.clear();
     for (int32_t e = 0; e < EFFECT_IMAGES; ++e) pictures.push_back(EffectPicture(e));
-    ok = ok && WriteImageArchive(root, "data/eft.bin", pictures) && WritePlaceholderFile(root + "/data/eft.pal", PaletteFile(0, 1));
+    ok = ok && WriteImageArchive(root, "data/eft.bin", pictures) &&
+         WritePlaceholderFile(root + "/data/eft.pal", PaletteFile(0, 1));
 
     pictures.clear();
-    for (int32_t s = 0; s < 24; ++s) pictures.push_back(StagePicture(s));
-    ok = ok && WriteImageArchive(root, "data/stg.bin", pictures) && WritePlaceholderFile(root + "/data/stg.pal", PaletteFile(0, 1));
-
-    // Fighters sharing one geometry set share their pictures; each has its
-    // own palette, box table and voices.
-    std::map<const SpriteGeometry*, ByteBuffer> archives;
-    for (int32_t id = 0; id < FIGHTER_IDS && ok; ++id) {
-        if (!FighterHasCode(id)) continue;
-        const SpriteGeometrySet* set = &SpriteGeometryTable[id];
-        ByteBuffer& archive = archives[set->sprites];
-        if (archive.empty()) {
-            pictures.clear();
-            for (int32_t s = 0; s < FIGHTER_IMAGES; ++s) pictures.push_back(FighterPicture(set, s));
-            BuildImageArchive(pictures, &archive);
-        }
-        const FighterFiles& files = FighterFileTable[static_cast<size_t>(id)];
-        std::vector<ByteBuffer> voices;
-        for (int32_t v = 0; v < VoiceCountTable[id]; ++v) {
-            voices.push_back(Blip({Semitones(330, id - 10 + v % 7), Semitones(330, id - 8 + v % 5)}, 60));
-        }
-        ok = WritePlaceholderFile(root + "/" + files.images, archive) &&
-             WritePlaceholderFile(root + "/" + files.palette, PaletteFile(id, PALETTE_VARIANTS)) &&
-             WritePlaceholderFile(root + "/" + files.box_table, BoxTable(BoxFrameCountTable[id])) &&
-             WriteSoundArchive(root, files.voices, voices);
-    }
-    char path[64];
-    ok = ok && BoxFilePath(FIGHTER_RAN, path, sizeof path) &&
-         WritePlaceholderFile(root + "/" + path, BoxFileText(RAN_BOX_FILE_FRAMES));
+    for (int32_t s = 0; s < STAGES; ++s) pictures.push_back(StagePicture(s));
+    ok = ok && WriteImageArchive(root, "data/stg.bin", pictures) &&
+         WritePlaceholderFile(root + "/data/stg.pal", PaletteFile(0, 1));
 
     // The two menu sounds, then call k of announcer voice a at 2 + 18k + a.
     std::vector<ByteBuffer> sounds = {Blip({880}, 50), Blip({660, 990}, 50)};
     for (int32_t k = 0; k < ANNOUNCER_SOUNDS; ++k) {
-        for (int32_t a = 0; a < ANNOUNCER_VOICES; ++a) sounds.push_back(Blip({Semitones(220, a), Semitones(220, a + k)}, 120));
+        for (int32_t a = 0; a < ANNOUNCER_VOICES; ++a) {
+            sounds.push_back(Blip({Semitones(220, a), Semitones(220, a + k)}, 120));
+        }
     }
     ok = ok && WriteSoundArchive(root, "wave/prm.bin", sounds);
 
@@ -520,10 +519,11 @@ bool WriteBattleData(const std::string& root) {
     }
     ok = ok && WriteSoundArchive(root, "wave/eft.bin", sounds);
 
-    // One fight track per stage (and per story opponent): the title's tune
-    // moved a semitone per track.
+    // One fight track per stage (and per story opponent): a tune moved a
+    // semitone per track.
     static const double kTune[] = {220.0, 261.63, 329.63, 392.0, 329.63, 261.63, 196.0, 246.94};
-    for (int track = 0; track < 24 && ok; ++track) {
+    char path[64];
+    for (int track = 0; track < FIGHT_TRACKS && ok; ++track) {
         double notes[8];
         for (int n = 0; n < 8; ++n) notes[n] = Semitones(kTune[n], track - 12);
         ByteBuffer tune;
@@ -531,5 +531,30 @@ bool WriteBattleData(const std::string& root) {
         std::snprintf(path, sizeof path, "/music/fight%02d.dat", track);
         ok = WritePlaceholderFile(root + path, tune);
     }
+    return ok;
+}
+
+bool WriteFighterData(const std::string& root, int32_t id) {
+    if (!FighterHasCode(id)) return true;  // nothing of its own to read
+    const FighterFiles& files = FighterFileTable[static_cast<size_t>(id)];
+    std::vector<ByteBuffer> voices;
+    for (int32_t v = 0; v < VoiceCountTable[id]; ++v) {
+        voices.push_back(Blip({Semitones(330, id - 10 + v % 7), Semitones(330, id - 8 + v % 5)}, 60));
+    }
+    bool ok = WritePlaceholderFile(root + "/" + files.images, FighterArchive(&SpriteGeometryTable[id])) &&
+              WritePlaceholderFile(root + "/" + files.palette, PaletteFile(id, PALETTE_VARIANTS)) &&
+              WritePlaceholderFile(root + "/" + files.box_table, BoxTable(BoxFrameCountTable[id])) &&
+              WriteSoundArchive(root, files.voices, voices);
+    char path[64];
+    if (ok && FighterHasBoxFile(id) && id == FIGHTER_RAN) {
+        ok = BoxFilePath(id, path, sizeof path) &&
+             WritePlaceholderFile(root + "/" + path, BoxFileText(RAN_BOX_FILE_FRAMES));
+    }
+    return ok;
+}
+
+bool WriteBattleData(const std::string& root) {
+    bool ok = WriteSharedBattleData(root);
+    for (int32_t id = 0; id < FIGHTER_IDS && ok; ++id) ok = WriteFighterData(root, id);
     return ok;
 }
