@@ -241,7 +241,8 @@ void ApplyGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int
         if (t >= 8 && t <= 10) {
             ApplyReaction(d, t + 8);
         } else if (t >= 11 && t <= 23) {
-            ApplyReaction(d, 22);  // every launch type becomes the same launch
+            // Every launch type becomes the same launch, variant 3.
+            ApplyReaction(d, REACTION_LAUNCH_FIRST + 3);
         }
     } else if (!no_stun) {
         ApplyReaction(d, reaction);

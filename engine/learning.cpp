@@ -303,7 +303,7 @@ void RecordLearningTable(Fighter* f) {
         return;
     }
 
-    if (own_state != LearnRecordState && own_state >= 29 && own_state <= 69) {
+    if (own_state != LearnRecordState && own_state >= STATE_STAND_TIMED_GUARD_IMPACT && own_state <= STATE_DOWN) {
         LearnRecordState = own_state;
         if (own_state <= STATE_AIR_GUARD_STUN) {
             if (t->guard_chance[x] < 100) t->guard_chance[x] += 1;

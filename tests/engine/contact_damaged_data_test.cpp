@@ -62,7 +62,9 @@ protected:
 
 TEST_F(DamagedData, EveryPassStaysInBounds) {
     for (int round = 0; round < 300; ++round) {
-        Setup(Pick({0, 1, 3, 6, 7, 16, 17, 21}), Pick({0, 2, 4, 8, 10, 18, 20}));
+        Setup(Pick({FIGHTER_RAN, FIGHTER_HAT, FIGHTER_SEE, FIGHTER_MAR, FIGHTER_SHI, FIGHTER_QIV, FIGHTER_NAL,
+                    FIGHTER_FNA}),
+              Pick({FIGHTER_RAN, FIGHTER_PAT, FIGHTER_RAY, FIGHTER_FAN, FIGHTER_MEN, FIGHTER_DEM, FIGHTER_LIT}));
         Battle.round_result = static_cast<uint8_t>(Pick({255, 0}));
         Scramble(f0);
         Scramble(f1);

@@ -12,8 +12,8 @@ class ContactFrames : public ::testing::Test {
 protected:
     void SetUp() override {
         HarnessSetup setup;
-        setup.fighter_id[0] = 0;  // ran
-        setup.fighter_id[1] = 7;  // shi
+        setup.fighter_id[0] = FIGHTER_RAN;
+        setup.fighter_id[1] = FIGHTER_SHI;
         HarnessStartRound(setup);
         HarnessPad[0] = 0;
         HarnessPad[1] = 0;

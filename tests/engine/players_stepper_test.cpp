@@ -24,8 +24,8 @@ struct FightLog {
 FightLog Fight(uint32_t seed, int frames) {
     HarnessSetup setup;
     setup.seed = seed;
-    setup.fighter_id[0] = 0;
-    setup.fighter_id[1] = 9;
+    setup.fighter_id[0] = FIGHTER_RAN;
+    setup.fighter_id[1] = FIGHTER_MIK;
     setup.scripted_input[0] = false;  // side 0 reads the replay buffer
     setup.cpu[1] = true;              // side 1 is a computer side
     HarnessStartRound(setup);

@@ -23,8 +23,8 @@ uint8_t PadFor(uint32_t* lcg) {
 std::vector<unsigned char> RunScripted(uint32_t seed, int frames) {
     HarnessSetup setup;
     setup.seed = seed;
-    setup.fighter_id[0] = 0;
-    setup.fighter_id[1] = 9;
+    setup.fighter_id[0] = FIGHTER_RAN;
+    setup.fighter_id[1] = FIGHTER_MIK;
     HarnessStartRound(setup);
     uint32_t lcg[2] = {7, 99};
     for (int i = 0; i < frames; ++i) {

@@ -260,7 +260,7 @@ TEST_F(Transitions, ClosedKindsAreNotOffered) {
 
 TEST_F(Transitions, FighterWithoutCodeNeverChangesState) {
     HarnessSetup setup;
-    setup.fighter_id[0] = 16;
+    setup.fighter_id[0] = FIGHTER_QIV;
     setup.stand_in[0] = false;
     HarnessStartRound(setup);
     Fighter* g = F0();

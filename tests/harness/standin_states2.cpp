@@ -216,7 +216,7 @@ std::string MissingPictures(std::initializer_list<int32_t> defender_ids, std::in
     std::string missing;
     for (int32_t id : defender_ids) {
         for (int32_t state : states) {
-            StartDefenceRound(ID_NAL, id);
+            StartDefenceRound(FIGHTER_NAL, id);
             RequestStateA(state, F1());
             HarnessStepFight();
             int at = FirstFrameIn(state);

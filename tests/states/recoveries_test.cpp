@@ -115,7 +115,7 @@ TEST(AirRecovery, GivesBackAirMovesRiseAndInvulnerability) {
     };
     const Case cases[] = {
         {0, 70, 0, -111, 6, 1, 0},
-        {5, 71, 71, -129, 8, 2, 0},  // zov gets two air jumps
+        {FIGHTER_ZOV, 71, 71, -129, 8, 2, 0},  // zov gets two air jumps
         {11, 72, -39, -193, 10, 1, 1},
     };
     for (const Case& c : cases) {
