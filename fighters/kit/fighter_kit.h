@@ -219,6 +219,7 @@ struct AttackRow {
     HitCaseRow cases[HIT_CASE_ROWS] = {};
     uint8_t repeat_limit = 255;   // hits per combo before the repeat case; 255 none
     uint8_t combo_percent = 255;  // 255 keeps what SetAttack gives
+    int32_t freeze_kind = 0;      // 0 keeps what SetAttack gives
     uint32_t on_hit = 0;          // action kinds the engine opens when the attack lands
     uint8_t active_first = NO_STEP;
     uint8_t active_last = NO_STEP;
@@ -319,7 +320,7 @@ MoveFrame RunMove(Fighter* fighter, StateRecord* state, const MoveRow* move);
 MoveFrame RunMoveOn(Fighter* fighter, const MoveRow* move, int32_t* step, int32_t* frame);
 
 // SetAttack and what the row adds to it: hit cases, repeat limit, combo
-// percent, on-hit windows, and the power gain.
+// percent, freeze kind, on-hit windows, and the power gain.
 void DefineAttack(Fighter* fighter, const AttackRow* attack);
 
 // An airborne move touching down: dust, sound, the landing picture on the
@@ -335,6 +336,7 @@ inline int32_t* HealStep(StateRecord* state) { return &state->stun; }
 inline int32_t* HealFrame(StateRecord* state) { return &state->knockback_dir; }
 
 // A companion object that comes out behind (negative dx) or ahead of the fighter.
+constexpr int32_t NO_COMPANION = 0;  // object kind 0 is never spawned
 struct SpawnRow {
     int32_t kind;
     uint8_t arg;
@@ -342,13 +344,17 @@ struct SpawnRow {
 };
 
 struct HealRow {
-    MoveRow heal;        // windows WINDOWS_OWN: D alone on d_step, the rest shut
-    MoveRow heal_end;    // the heal's pictures on the end's own durations
-    uint8_t d_step;      // D on this step ends the heal early
-    uint8_t spawn_step;  // frame 0: the companion comes out
-    SpawnRow companion;
+    MoveRow heal;            // windows WINDOWS_OWN: D alone on d_step, the rest shut
+    MoveRow heal_end;        // the heal's pictures on the end's own durations
+    uint8_t d_step;          // D on this step ends the heal early
+    uint8_t spawn_step;      // frame 0: the companion comes out
+    SpawnRow companion;      // kind NO_COMPANION: the fighter heals itself
     uint8_t companion_flag;  // fighter_flags byte set while the companion is out
     EffectCue end_effect;    // on the heal end's first frame
+    // A fighter that heals itself gains life on every frame of these steps.
+    uint16_t life_per_frame = 0;
+    uint8_t life_first_step = NO_STEP;
+    uint8_t life_last_step = NO_STEP;
 };
 
 struct PowerUpRow {
@@ -363,7 +369,8 @@ struct PowerUpRow {
 };
 
 // Spawns the companion; the flag is set only when a slot was free, so a full
-// object table cannot leave it set for the rest of the round.
+// object table cannot leave it set for the rest of the round. A row with the
+// kind NO_COMPANION spawns nothing.
 GameObject* SpawnCompanion(Fighter* fighter, const SpawnRow* spawn, uint8_t companion_flag);
 
 MoveFrame RunHeal(Fighter* fighter, StateRecord* state, const HealRow* row);
@@ -377,6 +384,9 @@ MoveFrame RunPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row
 // Places the held opponent at the holder's position + (facing * dx, dy) with
 // common pose `pose` on layer 2.
 void PlaceHeldOpponent(Fighter* holder, int16_t dx, int16_t dy, int32_t pose, uint8_t airborne);
+// The same pose and posture without moving it: a motion the holder gave it
+// earlier (a toss, a hang) carries it.
+void PoseHeldOpponent(Fighter* holder, int32_t pose, uint8_t airborne);
 // The held opponent's windows for the frame, no attack, out of everyone's reach.
 void ShieldHeldOpponent(Fighter* holder, uint32_t windows);
 
