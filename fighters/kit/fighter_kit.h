@@ -302,6 +302,32 @@ constexpr MoveRow NeutralMove(const StepTable& steps, uint8_t posture, int32_t n
     return row;
 }
 
+// A D move: standing still, not air-throwable, no attack, standing after it.
+constexpr MoveRow DMove(const StepTable& steps, uint8_t clear_attack, uint32_t windows) {
+    MoveRow row = {.steps = steps};
+    row.posture = POSTURE_STANDING;
+    row.invuln = GROUND_MOVE_INVULN;
+    row.clear_attack = clear_attack;
+    row.motion[0] = STOP_EVERY_FRAME;
+    row.windows = windows;
+    row.next = STATE_STAND;
+    return row;
+}
+
+// The landing (22) on the fighter's own picture and length: it may guard,
+// and walking and jumping wait LANDING_LOCKED_FRAMES while attacks do not.
+constexpr int32_t LANDING_LOCKED_FRAMES = 3;
+constexpr MoveRow LandingMove(Picture picture, uint16_t frames) {
+    MoveRow row = {.steps = {1, NO_LOOP, LAYER_KEEP, {{frames, (int16_t)picture.sprite, picture.box}}}};
+    row.posture = POSTURE_STANDING;
+    row.invuln = GROUND_MOVE_INVULN;
+    row.defence_allowed = 1;
+    row.motion[0] = STOP_EVERY_FRAME;
+    row.windows = WINDOWS_OWN;
+    row.next = STATE_STAND;
+    return row;
+}
+
 // Where the frame stood when RunMove ran it.
 struct MoveFrame {
     int32_t step;
@@ -326,6 +352,22 @@ void DefineAttack(Fighter* fighter, const AttackRow* attack);
 // An airborne move touching down: dust, sound, the landing picture on the
 // move's layer, stopped and standing, the landing windows, landing (22) next.
 void LandMove(Fighter* fighter, const MoveRow* move);
+
+// One frame of a landing row (LandingMove).
+MoveFrame RunLanding(Fighter* fighter, StateRecord* state, const MoveRow* landing);
+
+// ---- the states every plan shares ----
+
+// The variant the jump, air-jump, super-jump, air-dash and air-recovery
+// families keep their direction in (0 up or toward, 1 forward or away,
+// 2 back, 3 and 4 the extra air jumps and the neutral recovery); other states
+// keep what the entry left.
+void SetJumpFamilyVariant(StateRecord* state);
+
+// The throw attempts 83 and 90 (stand C and air C with forward or back):
+// armed on their first frame unless entered straight out of a normal move,
+// in which case they are only the strike.
+void ArmThrowAttempt(Fighter* fighter, const StateRecord* state);
 
 // ---- the heal / heal-end pair and the power-up ----
 

@@ -254,16 +254,6 @@ constexpr MoveRow COMMAND_NORMAL_3 = AirNormal(MoveRow{
 }, 1);
 // clang-format on
 
-constexpr uint8_t THROW_PRIORITY = 3;
-constexpr int16_t THROW_REACH_X = 500;
-constexpr int16_t AIR_THROW_REACH_Y = 20;
-constexpr int16_t AIR_THROW_POINT_Y = -1000;  // above the feet
-
-// A throw attempt entered straight out of another normal move is only its strike.
-bool ArmsThrow(const StateRecord* s, int32_t attempt_state) {
-    return s->current == attempt_state && s->left_class != STATE_CLASS_NORMAL;
-}
-
 }  // namespace
 
 void ran_RunStandA(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_A); }
@@ -271,9 +261,7 @@ void ran_RunStandB(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_B); }
 
 void ran_RunStandC(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &STAND_C);
-    if (k.first && ArmsThrow(s, STATE_THROW_ATTEMPT)) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, THROW_REACH_X, 0, REACTION_THROW);
-    }
+    if (k.first) ArmThrowAttempt(f, s);
 }
 
 void ran_RunCrouchA(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH_A); }
@@ -284,10 +272,7 @@ void ran_RunAirB(Fighter* f, StateRecord* s) { RunMove(f, s, &AIR_B); }
 
 void ran_RunAirC(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &AIR_C);
-    if (k.first && ArmsThrow(s, STATE_AIR_THROW_ATTEMPT)) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), THROW_REACH_X, AIR_THROW_REACH_Y,
-                 REACTION_AIR_THROW);
-    }
+    if (k.first) ArmThrowAttempt(f, s);
 }
 
 void ran_RunDashA(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_A); }

@@ -306,4 +306,33 @@ TEST_F(FighterKit, ASelfHealGainsLifeOnItsStepsAndSpawnsNothing) {
     EXPECT_EQ(f->state.pending_a, STATE_STAND);
 }
 
+TEST_F(FighterKit, ThrowAttemptsArmUnlessEnteredOutOfANormal) {
+    struct Case {
+        int32_t current;
+        int32_t left_class;
+        int32_t reaction;  // 0: not armed
+        int16_t dy;        // throw point below pos_y
+        int16_t reach_y;
+    };
+    const Case cases[] = {
+        {STATE_THROW_ATTEMPT, STATE_CLASS_BASIC, REACTION_THROW, 0, 0},
+        {STATE_THROW_ATTEMPT, STATE_CLASS_NORMAL, 0, 0, 0},
+        {STATE_AIR_THROW_ATTEMPT, STATE_CLASS_REACTION, REACTION_AIR_THROW, -1000, 20},
+        {STATE_AIR_THROW_ATTEMPT, STATE_CLASS_NORMAL, 0, 0, 0},
+        {STATE_STAND_C, STATE_CLASS_BASIC, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        s.current = c.current;
+        s.left_class = c.left_class;
+        ArmThrowAttempt(f, &s);
+        EXPECT_EQ(f->throw_reaction, c.reaction) << c.current << " " << c.left_class;
+        if (c.reaction == 0) continue;
+        EXPECT_EQ(f->throw_priority, 3);
+        EXPECT_EQ(f->throw_y, f->pos_y + c.dy);
+        EXPECT_EQ(f->throw_reach_x, 500);
+        EXPECT_EQ(f->throw_reach_y, c.reach_y);
+    }
+}
+
 }  // namespace
