@@ -264,16 +264,7 @@ void RunGlide(Fighter* f, StateRecord* s) {
 }
 
 // 22: five frames; walking and jumping come back on the fourth.
-constexpr MoveRow LAND = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{5, LANDING.sprite, LANDING.box}}),
-    .posture = POSTURE_STANDING,
-    .invuln = GROUND_MOVE_INVULN,
-    .defence_allowed = 1,
-    .motion = {STOP_EVERY_FRAME},
-    .windows = WINDOWS_OWN,
-    .next = STATE_STAND,
-};
-constexpr int32_t LANDING_LOCKED_FRAMES = 3;
+constexpr MoveRow LAND = LandingMove(LANDING, 5);
 
 // ---- dashes ----
 
@@ -365,10 +356,7 @@ void hat_RunFall(Fighter* f, StateRecord* s) {
     SetSprite(f, pictures->sprites[entry], LAYER_KEEP, pictures->boxes[entry]);
 }
 
-void hat_RunLand(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &LAND);
-    if (!k.last) DeclareWindows(f, k.frame < LANDING_LOCKED_FRAMES ? WINDOWS_LANDING : WINDOWS_STANDARD);
-}
+void hat_RunLand(Fighter* f, StateRecord* s) { RunLanding(f, s, &LAND); }
 
 void hat_RunDash(Fighter* f, StateRecord* s) {
     const int32_t count = RunDashOf(f, s, &DASH, KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C));

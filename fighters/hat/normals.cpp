@@ -271,16 +271,6 @@ constexpr MoveRow COMMAND_NORMAL_2 = AirNormal(MoveRow{
 });
 // clang-format on
 
-constexpr uint8_t THROW_PRIORITY = 3;
-constexpr int16_t THROW_REACH_X = 500;
-constexpr int16_t AIR_THROW_REACH_Y = 20;
-constexpr int16_t AIR_THROW_POINT_Y = -1000;  // above the feet
-
-// A throw attempt entered straight out of another normal move is only its strike.
-bool ArmsThrow(const StateRecord* s, int32_t attempt_state) {
-    return s->current == attempt_state && s->left_class != STATE_CLASS_NORMAL;
-}
-
 }  // namespace
 
 void hat_RunStandA(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_A); }
@@ -288,9 +278,7 @@ void hat_RunStandB(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_B); }
 
 void hat_RunStandC(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &STAND_C);
-    if (k.first && ArmsThrow(s, STATE_THROW_ATTEMPT)) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, THROW_REACH_X, 0, REACTION_THROW);
-    }
+    if (k.first) ArmThrowAttempt(f, s);
     if (k.step == STAND_C_PAUSE_STEP) SetAttackActive(f, 0);
     if (At(k, STAND_C_SECOND_STEP, 0)) DefineAttack(f, &STAND_C_SECOND);
 }
@@ -310,10 +298,7 @@ void hat_RunAirB(Fighter* f, StateRecord* s) { RunMove(f, s, &AIR_B); }
 void hat_RunAirC(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &AIR_C);
     if (k.landed) return;
-    if (k.first && ArmsThrow(s, STATE_AIR_THROW_ATTEMPT)) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), THROW_REACH_X, AIR_THROW_REACH_Y,
-                 REACTION_AIR_THROW);
-    }
+    if (k.first) ArmThrowAttempt(f, s);
     if (k.frame == 0 && k.step >= AIR_C_AGAIN_FIRST && k.step <= AIR_C_AGAIN_LAST) DefineAttack(f, &AIR_C_HIT);
 }
 
