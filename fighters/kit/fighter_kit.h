@@ -302,6 +302,42 @@ constexpr MoveRow NeutralMove(const StepTable& steps, uint8_t posture, int32_t n
     return row;
 }
 
+// The end of every ground normal: cancels come only from the on-hit windows;
+// the last frame offers the standard windows and goes on to end_state.
+constexpr MoveRow GroundNormalMove(MoveRow row, int32_t end_state, Invulnerability invuln = GROUND_MOVE_INVULN) {
+    row.invuln = invuln;
+    row.windows = WINDOWS_NONE;
+    row.end_windows = WINDOWS_STANDARD;
+    row.next = end_state;
+    return row;
+}
+
+// Air normals fall along the jump's arc, touch down into the landing (tested
+// from step landing_from on), or end falling with the variant kept.
+constexpr MoveRow AirNormalMove(MoveRow row, uint8_t landing_from, Picture landing) {
+    row.posture = POSTURE_AIRBORNE;
+    row.invuln = AIR_MOVE_INVULN;
+    row.landing_from = landing_from;
+    row.landing = landing;
+    row.windows = WINDOWS_NONE;
+    row.end_windows = WINDOWS_AIR;
+    row.next = STATE_FALL;
+    row.next_keeps_variant = 1;
+    return row;
+}
+
+// Falling (21): it keeps whatever motion started it and ends only on
+// touching down; the state declares its own pictures.
+constexpr MoveRow FallMove(Picture landing) {
+    MoveRow row = {.steps = {1, NO_LOOP, LAYER_KEEP, {{65535, OWN_PICTURE, 0}}}};
+    row.posture = POSTURE_AIRBORNE;
+    row.invuln = AIR_MOVE_INVULN;
+    row.landing_from = 0;
+    row.landing = landing;
+    row.windows = WINDOWS_AIR;
+    return row;
+}
+
 // A D move: standing still, not air-throwable, no attack, standing after it.
 constexpr MoveRow DMove(const StepTable& steps, uint8_t clear_attack, uint32_t windows) {
     MoveRow row = {.steps = steps};

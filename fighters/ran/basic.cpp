@@ -221,14 +221,7 @@ const FallPictures* FallPicturesOf(int32_t variant) {
 }
 
 // The fall keeps whatever motion started it and ends only on touching down.
-constexpr MoveRow FALL = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{65535, OWN_PICTURE, 0}}),
-    .posture = POSTURE_AIRBORNE,
-    .invuln = AIR_MOVE_INVULN,
-    .landing_from = 0,
-    .landing = LANDING,
-    .windows = WINDOWS_AIR,
-};
+constexpr MoveRow FALL = FallMove(LANDING);
 
 // 22: seven frames; walking and jumping come back on the fourth.
 constexpr MoveRow LAND = LandingMove(LANDING, 7);

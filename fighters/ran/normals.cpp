@@ -21,28 +21,10 @@ constexpr uint32_t ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK
 
 constexpr Picture LANDING = {47, 47};
 
-// The end of every ground normal: the standard windows and stand or crouch.
 constexpr MoveRow GroundNormal(MoveRow row, int32_t end_state, Invulnerability invuln = GROUND_MOVE_INVULN) {
-    row.invuln = invuln;
-    row.windows = WINDOWS_NONE;  // cancels come only from the on-hit windows
-    row.end_windows = WINDOWS_STANDARD;
-    row.next = end_state;
-    return row;
+    return GroundNormalMove(row, end_state, invuln);
 }
-
-// Air normals fall along the jump's arc, touch down into the landing, or end
-// falling with the variant kept.
-constexpr MoveRow AirNormal(MoveRow row, uint8_t landing_from) {
-    row.posture = POSTURE_AIRBORNE;
-    row.invuln = AIR_MOVE_INVULN;
-    row.landing_from = landing_from;
-    row.landing = LANDING;
-    row.windows = WINDOWS_NONE;
-    row.end_windows = WINDOWS_AIR;
-    row.next = STATE_FALL;
-    row.next_keeps_variant = 1;
-    return row;
-}
+constexpr MoveRow AirNormal(MoveRow row, uint8_t landing_from) { return AirNormalMove(row, landing_from, LANDING); }
 
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
 // Steps: {frames, sprite, box frame}.
