@@ -209,14 +209,7 @@ const FallPictures* FallPicturesOf(int32_t variant) {
 }
 
 // The fall keeps whatever motion started it and ends only on touching down.
-constexpr MoveRow FALL = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{65535, OWN_PICTURE, 0}}),
-    .posture = POSTURE_AIRBORNE,
-    .invuln = AIR_MOVE_INVULN,
-    .landing_from = 0,
-    .landing = LANDING,
-    .windows = WINDOWS_AIR,
-};
+constexpr MoveRow FALL = FallMove(LANDING);
 
 // The glide: variants 5 (forward) and 6 (back), entered from the air dashes.
 constexpr int32_t GLIDE_FORWARD = 5;

@@ -18,28 +18,9 @@ constexpr uint32_t AIR_HIGH = ATTACK_GUARD_STAND | ATTACK_GUARD_AIR;  // 5
 
 constexpr Picture LANDING = {29, 37};
 
-// The end of every ground normal: the standard windows and stand or crouch.
-constexpr MoveRow GroundNormal(MoveRow row, int32_t end_state) {
-    row.invuln = GROUND_MOVE_INVULN;
-    row.windows = WINDOWS_NONE;  // cancels come only from the on-hit windows
-    row.end_windows = WINDOWS_STANDARD;
-    row.next = end_state;
-    return row;
-}
-
-// Air normals fall along the jump's arc, touch down into the landing (tested
-// from their first frame), or end falling with the variant kept.
-constexpr MoveRow AirNormal(MoveRow row) {
-    row.posture = POSTURE_AIRBORNE;
-    row.invuln = AIR_MOVE_INVULN;
-    row.landing_from = 0;
-    row.landing = LANDING;
-    row.windows = WINDOWS_NONE;
-    row.end_windows = WINDOWS_AIR;
-    row.next = STATE_FALL;
-    row.next_keeps_variant = 1;
-    return row;
-}
+constexpr MoveRow GroundNormal(MoveRow row, int32_t end_state) { return GroundNormalMove(row, end_state); }
+// hat's air normals look for the floor from their first frame.
+constexpr MoveRow AirNormal(MoveRow row) { return AirNormalMove(row, 0, LANDING); }
 
 // A dash attack slides in on its first frame and stands once the slide has run out.
 constexpr MotionRow DashSlide(int16_t vx) { return StartAt(0, vx, 0, 90, 0, MOTION_SLIDE); }
