@@ -6,20 +6,6 @@
 // Variant rotor shared by every effect-sound kind: 0, 1, 2, 0, ...
 uint8_t EffectSoundVariant = 0;
 
-void SpawnEffect(int32_t kind, int8_t direction, int16_t x, int16_t y) {
-    uint8_t index = Battle.effect_write_index;
-    if (index >= EFFECT_SLOTS) index = 0;  // never write past the ring
-    Effect* e = &Battle.effects[index];
-    e->kind = kind;
-    e->direction = direction;
-    e->pos_x = x;
-    e->pos_y = y;
-    e->age = 0;
-    for (int32_t& p : e->params) p = 0;
-    index += 1;
-    Battle.effect_write_index = (uint8_t)(index >= EFFECT_SLOTS ? 0 : index);
-}
-
 void RequestVoice(Fighter* fighter, int32_t priority, int32_t voice, uint16_t chance) {
     if (chance == 0) return;  // draws no random number
     int32_t divisor = 100 / chance;

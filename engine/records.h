@@ -166,13 +166,14 @@ struct StageParticle {
     int16_t y;
 };
 
+// One slot of the effect ring (battle/effects.h).
 struct Effect {
-    int32_t kind;  // 0 = free slot
-    int8_t direction;
-    int16_t pos_x;
-    int16_t pos_y;
-    uint16_t age;
-    int32_t params[5];
+    int32_t kind;       // 0 = free slot; 1..236 the effect kind, its update rule and its look
+    int8_t direction;   // +1 or -1; multiplies every horizontal velocity and offset of the kind
+    int16_t pos_x;      // tenths of a pixel
+    int16_t pos_y;      // tenths of a pixel, growing downwards
+    uint16_t age;       // updates so far, 0 at spawn
+    int32_t params[5];  // p0..p4, working values of the kind's rule, 0 at spawn; p4 unused
 };
 
 struct AfterImage {
@@ -366,7 +367,7 @@ struct BattleWorld {
     StageParticle stage_particles[STAGE_PARTICLES];
     int32_t stage_image;
     Effect effects[EFFECT_SLOTS];
-    uint8_t effect_write_index;  // next ring slot SpawnEffect overwrites; wraps at 200
+    uint8_t effect_write_index;  // next ring slot SpawnEffect overwrites; wraps at 200, never reset
     GameObject objects[OBJECT_SLOTS];
     Fighter fighters[2];
 };

@@ -5,5 +5,3 @@
 // The front-end scenes are not in yet: each shows the cleared screen.
 void RunTitleScene() {}
 void RunSelectScene(GameState* game) {}
-void RunIntroScene(GameState* game) {}
-void RunWinScene(GameState* game) {}

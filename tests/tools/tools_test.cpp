@@ -2,7 +2,6 @@
 // together run the real game loop on generated data; the packer's output
 // reads back through the game's readers.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -10,34 +9,14 @@
 #include <vector>
 
 #include "../shell/shell_fixture.h"
+#include "engine/enums.h"
 #include "kit/kit.h"
 #include "shell/archive.h"
 #include "shell/archive_format.h"
 #include "shell/archive_write.h"
+#include "tools_fixture.h"
 
 namespace {
-
-class Tools : public ShellTest {
-protected:
-    std::string Program(const char* name) {
-        const std::filesystem::path p = StartDir() / name;
-        EXPECT_TRUE(std::filesystem::exists(p)) << p << " is built with the tests";
-        return p.string();
-    }
-
-    // Runs a command, returns its exit status and fills its output.
-    static int Run(const std::string& command, std::string* output = nullptr) {
-        FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-        if (!pipe) return -1;
-        std::string out;
-        char buf[512];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-        const int status = pclose(pipe);
-        if (output) *output = out;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-};
 
 TEST_F(Tools, HeadlessRunOnPlaceholderDataShowsTheBenchmarkAndEndsOnEsc) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
@@ -97,6 +76,27 @@ TEST_F(Tools, PlaceholderDataReadsBackThroughTheGame) {
     ShutdownKit();
 }
 
+TEST_F(Tools, EffectGalleryDrawsEveryKindFromThePlaceholderPictures) {
+    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    ASSERT_EQ(StartKit(), 0);
+    int32_t handles[EFFECT_IMAGES + 1];
+    EXPECT_EQ(LoadArchiveImages(handles, EFFECT_IMAGES + 1, "game/data/eft.bin", "game/data/eft.pal", 0),
+              EFFECT_IMAGES);
+    ShutdownKit();
+
+    std::string out;
+    ASSERT_EQ(Run(Program("effect_gallery") + " --dir game sheet.png", &out), 0) << out;
+    // Kind 138 is a streak (p / 2) / 10 px long at speeds below 20, so it is
+    // never more than a point; 233 and 234 are markers without a picture.
+    EXPECT_NE(out.find("kinds drawing nothing: 138 233 234\n"), std::string::npos) << out;
+    const std::vector<uint8_t> png = ReadBytes("sheet.png");
+    ASSERT_GT(png.size(), 1000000u);
+    EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+
+    EXPECT_EQ(Run(Program("effect_gallery") + " --dir nowhere sheet.png", &out), 1) << out;
+    EXPECT_EQ(Run(Program("effect_gallery"), &out), 2) << out;
+}
+
 TEST_F(Tools, PackerOutputReadsBack) {
     // An 8-bit bitmap whose own table is grey, two colour tables to pack as
     // palette rows, a 24-bit bitmap, two waves and a box table as text.
@@ -153,6 +153,51 @@ TEST_F(Tools, PackerOutputReadsBack) {
     for (int i = 0; i < BOX_FRAME_WORDS; ++i) EXPECT_EQ(words[i], i * 10 - 100) << i;
     EXPECT_EQ(Game.exit_code, EXIT_RUNNING);
     ShutdownKit();
+}
+
+TEST_F(Tools, HeadlessEntersTheStoryScenesOnPlaceholderData) {
+    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    // The archives hold every entry the scenes name.
+    const struct {
+        const char* path;
+        uint32_t mask;
+        uint32_t entries;
+    } archives[] = {{"game/data/dmo.bin", MASK_IMAGE_HEADER, 261},
+                    {"game/wav/dmo.bin", MASK_SOUND_HEADER, 105},
+                    {"game/data/win.bin", MASK_IMAGE_HEADER, 1072},
+                    {"game/wave/win.bin", MASK_SOUND_HEADER, 470},
+                    {"game/data/stg.bin", MASK_IMAGE_HEADER, 24}};
+    for (const auto& a : archives) {
+        const std::vector<uint8_t> bytes = ReadBytes(a.path);
+        ASSERT_GE(bytes.size(), 8u) << a.path;
+        EXPECT_EQ(ReadLe32(bytes.data()) ^ a.mask, a.entries) << a.path;
+    }
+    for (const char* track : {"WIN00", "WIN13", "last00", "last13", "continue", "gameover"})
+        EXPECT_TRUE(std::filesystem::exists(std::string("game/music/") + track + ".dat")) << track;
+
+    // The versus presentation hands over to the battle on its 135th pass;
+    // the runner stops just before, with the picture of pass 120.
+    std::string out;
+    EXPECT_EQ(
+        Run(Program("headless") + " --dir game --frames 130 --scene intro --mode versus --fighters ran:fan --stage 2"
+                                  " --shot 120:versus.png",
+            &out),
+        0)
+        << out;
+    EXPECT_NE(out.find("frames: 130\n"), std::string::npos) << out;
+    ASSERT_TRUE(std::filesystem::exists("versus.png"));
+    // A lost arcade match: A pressed on the quote opens the continue prompt.
+    EXPECT_EQ(Run(Program("headless") + " --dir game --frames 60 --scene win --mode arcade --fighters 0:2 --winner 1"
+                                        " --key 40:44:1 --key 41:44:0 --shot 60:prompt.png",
+                  &out),
+              0)
+        << out;
+    EXPECT_TRUE(std::filesystem::exists("prompt.png"));
+
+    for (const char* bad : {"--scene ending", "--fighters ran:nobody", "--fighters 3", "--ladder 21", "--winner"}) {
+        EXPECT_EQ(Run(Program("headless") + " --dir game " + bad, &out), 64) << bad;
+        EXPECT_NE(out.find("usage"), std::string::npos) << bad;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "shell/archive_format.h"
 #include "shell/archive_write.h"
 #include "shell/file_util.h"
+#include "tools/placeholder/effect_pictures.h"
+#include "tools/placeholder/story_data.h"
 
 namespace {
 
@@ -112,5 +114,7 @@ int main(int argc, char** argv) {
     bool ok = Write(root + "/data/tit.bin", archive) && Write(root + "/data/tit.pal", palette) &&
               Write(root + "/music/title.dat", tune);
     ok = WriteReplayAndOptionsData(root) && ok;
+    ok = WriteEffectPictures(root) && ok;
+    ok = WriteStoryData(root) && ok;
     return ok ? 0 : 1;
 }
