@@ -1,13 +1,13 @@
-// One fight frame of ran against ran, both running ran's own states, through
-// every engine pass that is linked in.
+// One fight frame of two fighters, both running their own states, through
+// every engine pass that is linked in: ran against ran, and hat against ran.
 #include <benchmark/benchmark.h>
 
 #include "harness/harness.h"
 
-static void BM_FightFrame(benchmark::State& state) {
+static void RunFightFrames(benchmark::State& state, int32_t side0, int32_t side1) {
     HarnessSetup setup;
-    setup.fighter_id[0] = FIGHTER_RAN;
-    setup.fighter_id[1] = FIGHTER_RAN;
+    setup.fighter_id[0] = side0;
+    setup.fighter_id[1] = side1;
     setup.stand_in[0] = false;
     setup.stand_in[1] = false;
     HarnessStartRound(setup);
@@ -26,4 +26,9 @@ static void BM_FightFrame(benchmark::State& state) {
     }
     state.SetLabel("time per fight frame");
 }
+
+static void BM_FightFrame(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAN, FIGHTER_RAN); }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameHatAgainstRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_HAT, FIGHTER_RAN); }
+BENCHMARK(BM_FightFrameHatAgainstRan)->Unit(benchmark::kMicrosecond);

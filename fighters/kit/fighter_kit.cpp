@@ -126,7 +126,9 @@ void DefineAttack(Fighter* fighter, const AttackRow* attack) {
     AddPower(fighter, attack->power);
     SetAttack(fighter, attack->flags, attack->attack_class, attack->damage, attack->strength, attack->spark);
     for (const HitCaseRow& c : attack->cases) SetCase(fighter, &c, attack->repeat_limit);
-    if (attack->combo_percent != 255) ModifyAttack(fighter, 255, 0xffff, attack->combo_percent, 0, 0);
+    if (attack->combo_percent != 255 || attack->freeze_kind != 0) {
+        ModifyAttack(fighter, 255, 0xffff, attack->combo_percent, attack->freeze_kind, 0);
+    }
     SetHitActionMask(fighter, attack->on_hit);
 }
 

@@ -7,6 +7,7 @@
 #include "fighters/kit/fighter_kit.h"
 
 GameObject* SpawnCompanion(Fighter* fighter, const SpawnRow* spawn, uint8_t companion_flag) {
+    if (spawn->kind == NO_COMPANION) return nullptr;
     GameObject* object =
         SpawnObject(fighter, spawn->kind, spawn->arg, 0, (int16_t)(fighter->pos_x + fighter->facing * spawn->dx),
                     fighter->pos_y, fighter->facing);
@@ -19,6 +20,9 @@ MoveFrame RunHeal(Fighter* fighter, StateRecord* state, const HealRow* row) {
     // D again on this one step is the only way out before the end.
     if (!k.last) DeclareWindows(fighter, k.step == row->d_step ? KindBit(ACTION_KIND_D) : WINDOWS_SHUT);
     if (At(k, row->spawn_step, 0)) SpawnCompanion(fighter, &row->companion, row->companion_flag);
+    if (k.step >= row->life_first_step && k.step <= row->life_last_step) {
+        AddLife(fighter, row->life_per_frame);
+    }
     return k;
 }
 
