@@ -1,4 +1,4 @@
-// The battle load on the generated placeholder data: everything a Part draws
+// The battle load on the generated placeholder data: everything the battle draws
 // or plays gets a handle, a missing archive fails the load, and the music
 // follows the game mode.
 #include "battle/battle_load.h"
@@ -13,24 +13,22 @@
 #include "battle/battle_scene.h"
 #include "battle/draw_world.h"
 #include "engine/learning.h"
+#include "harness/placeholder_set.h"
 #include "kit/kit.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
-#include "tools/placeholder/battle_data.h"
 
 namespace {
 
 class BattleLoad : public ::testing::Test {
 protected:
-    // Generated once for the whole suite: the files every battle reads and
-    // those of ran and hat.
+    // A copy of the generated data for the whole suite: the cases move
+    // files away and back.
     static void SetUpTestSuite() {
         char name[] = "/tmp/quorvane_battle_XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         data_dir_ = name;
-        ASSERT_TRUE(WriteSharedBattleData(data_dir_));
-        ASSERT_TRUE(WriteFighterData(data_dir_, FIGHTER_RAN));
-        ASSERT_TRUE(WriteFighterData(data_dir_, FIGHTER_HAT));
+        ASSERT_TRUE(CopyPlaceholderSet(std::filesystem::current_path(), data_dir_));
     }
     static void TearDownTestSuite() {
         std::error_code ec;
@@ -84,7 +82,7 @@ protected:
 
 std::string BattleLoad::data_dir_;
 
-TEST_F(BattleLoad, GivesEveryPictureAndSoundAPartUsesAHandle) {
+TEST_F(BattleLoad, GivesEveryPictureAndSoundTheBattleUsesAHandle) {
     // Leftovers of an earlier battle must not survive the load.
     Battle.fighters[0].voice_sounds[99] = 12345;
     Battle.fighters[1].box_frames[999].boxes[0].half_width = 7;

@@ -15,7 +15,7 @@ class FrontPath : public Tools {
 protected:
     // Runs the script for the given frames; the runner's output.
     std::string RunScript(int frames) {
-        EXPECT_EQ(Run(Program("placeholder") + " game"), 0);
+        EXPECT_TRUE(PlaceholderData("game"));
         const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/title_to_fight.txt";
         std::string out;
         EXPECT_EQ(
