@@ -142,6 +142,8 @@ void BeginRecording() {
     Game.players[0].fighter_id = 0;  // where the select scene's cursors start
     Game.players[1].fighter_id = 1;
     ReplayRecordSlot = ReplaySlotCursor;
+    // Recording over a slot replaces its file, even one the scan could not read.
+    ReleaseReplaySlot(ReplaySlotCursor);
     ReplayPlaySlot = REPLAY_SLOT_NONE;
     ReplayFrame = 0;
     ReplayBuffer.magic = REPLAY_MAGIC;

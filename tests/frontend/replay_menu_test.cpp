@@ -3,6 +3,7 @@
 #include "frontend/replay_menu.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
@@ -182,6 +183,27 @@ TEST_F(ReplayMenu, RecordingStartsThroughTheSelectSceneWithAFreshBuffer) {
     EXPECT_EQ(ReplayBuffer.frame_count, REPLAY_FRAMES);
     EXPECT_EQ(ReplayBuffer.inputs[0][0], 0);
     EXPECT_EQ(ReplayBuffer.inputs[REPLAY_LAST_FRAME][1], 0);
+}
+
+// Recording over a slot whose file the scan could not read is the player
+// asking to replace it: the match end saves over it.
+TEST_F(ReplayMenu, RecordingOverAnUnreadableSlotReplacesItsFile) {
+    std::filesystem::create_directories("replay");
+    ASSERT_EQ(mkfifo("replay/data14.rep", 0644), 0);
+    testing::internal::CaptureStderr();
+    Enter();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("replay\\data14.rep: cannot be read"), std::string::npos);
+    EXPECT_EQ(ReplaySlotValid[14], 0);
+    OpenSlots(REPLAY_CHOICE_RECORD);
+    MoveTo(14);
+    ConfirmAndBegin();
+    ASSERT_EQ(ReplayRecordSlot, 14);
+    ReplayFrame = 40;
+    SaveReplayFile();  // the match end
+    ReplayHeader header{};
+    ASSERT_TRUE(std::filesystem::is_regular_file("replay/data14.rep"));
+    EXPECT_TRUE(CheckReplaySlot(14, &header));
+    EXPECT_EQ(header.frame_count, 40);
 }
 
 TEST_F(ReplayMenu, PlayingGoesStraightToTheBattleWithTheStoredMatch) {
