@@ -56,9 +56,11 @@ struct Sheet {
 int Channel(uint32_t c, int shift) { return (int)((c >> shift) & 0xff); }
 
 // Whether the effect moved any pixel of the screen visibly off the backdrop.
+// Most pixels are the backdrop itself, so those are passed over whole.
 bool AnythingShows() {
     const uint32_t* b = KitBackBuffer();
     for (int i = 0; i < KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT; ++i) {
+        if ((b[i] & 0xFFFFFF) == BACKDROP) continue;
         for (int shift : {0, 8, 16}) {
             if (std::abs(Channel(b[i], shift) - Channel(BACKDROP, shift)) >= VISIBLE_STEP) return true;
         }
@@ -72,15 +74,17 @@ void CopyCell(Sheet* sheet, int left, int top) {
     const int x0 = ANCHOR_X - VIEW_W / 2, y0 = ANCHOR_Y - VIEW_H * 3 / 5;
     for (int cy = 0; cy < CELL_H; ++cy) {
         for (int cx = 0; cx < CELL_W; ++cx) {
-            int sum[3] = {0, 0, 0};
+            uint32_t sum[3] = {0, 0, 0};
             for (int dy = 0; dy < SHRINK; ++dy) {
+                const uint32_t* row = b + (y0 + cy * SHRINK + dy) * KIT_SCREEN_WIDTH + x0 + cx * SHRINK;
                 for (int dx = 0; dx < SHRINK; ++dx) {
-                    uint32_t c = b[(y0 + cy * SHRINK + dy) * KIT_SCREEN_WIDTH + x0 + cx * SHRINK + dx];
-                    for (int k = 0; k < 3; ++k) sum[k] += Channel(c, 8 * k);
+                    sum[0] += row[dx] & 0xff;
+                    sum[1] += (row[dx] >> 8) & 0xff;
+                    sum[2] += (row[dx] >> 16) & 0xff;
                 }
             }
             uint32_t out = 0;
-            for (int k = 0; k < 3; ++k) out |= (uint32_t)(sum[k] / (SHRINK * SHRINK)) << (8 * k);
+            for (int k = 0; k < 3; ++k) out |= sum[k] / (SHRINK * SHRINK) << (8 * k);
             sheet->px[(size_t)(top + cy) * sheet->w + left + cx] = out;
         }
     }
