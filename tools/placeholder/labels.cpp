@@ -18,7 +18,7 @@ void StartTextOnce() {
 
 }  // namespace
 
-std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int height) {
+std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int height, TextAlign align) {
     StartTextOnce();
     SetDrawTarget(KIT_BACK_SCREEN);
     ClearDrawTarget();
@@ -47,7 +47,7 @@ std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int he
     }
     std::vector<uint8_t> mask(static_cast<size_t>(width) * height, 0);
     if (right < 0) return mask;
-    const int dx = (width - (right - left + 1)) / 2 - left;
+    const int dx = align == TEXT_LEFT ? -left : (width - (right - left + 1)) / 2 - left;
     const int dy = (height - (bottom - top + 1)) / 2 - top;
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
@@ -58,4 +58,15 @@ std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int he
     }
     ClearDrawTarget();
     return mask;
+}
+
+void DrawText(Picture* p, const char* text, int text_size, int x, int y, int w, int h, uint8_t index, TextAlign align) {
+    const std::vector<uint8_t> mask = TextMask(text, text_size, w, h, align);
+    for (int j = 0; j < h; ++j) {
+        for (int i = 0; i < w; ++i) {
+            const int px = x + i, py = y + j;
+            if (mask[static_cast<size_t>(j) * w + i] && px >= 0 && px < p->w && py >= 0 && py < p->h)
+                p->px[static_cast<size_t>(py) * p->w + px] = index;
+        }
+    }
 }
