@@ -13,6 +13,7 @@
 #include "battle/battle_scene.h"
 #include "battle/draw_world.h"
 #include "engine/learning.h"
+#include "harness/audio_log.h"
 #include "harness/placeholder_set.h"
 #include "kit/kit.h"
 #include "shell/game_state.h"
@@ -64,12 +65,8 @@ protected:
 
     // The music the load started, or "" when it started none.
     static std::string MusicStarted() {
-        std::string path;
-        for (int i = 0; i < KitAudioLogCount(); ++i) {
-            const KitAudioEvent* e = KitAudioLogEntry(i);
-            if (e->call == KIT_AUDIO_MUSIC_START) path = e->path;
-        }
-        return path;
+        const std::vector<KitAudioEvent> starts = AudioCalls(KIT_AUDIO_MUSIC_START);
+        return starts.empty() ? "" : starts.back().path;
     }
 
     static void ExpectAllLoaded(const int32_t* handles, int count, const char* what) {

@@ -146,14 +146,9 @@ TEST_F(ReplayMenu, MenuSoundsPlayAtTheSoundEffectVolume) {
     Game.settings.values[SETTING_SE_VOLUME] = 7;
     KitClearAudioLog();
     Enter();
-    int volumes = 0;
-    for (int i = 0; i < KitAudioLogCount(); ++i) {
-        const KitAudioEvent* e = KitAudioLogEntry(i);
-        if (e->call != KIT_AUDIO_SOUND_VOLUME) continue;
-        ++volumes;
-        EXPECT_EQ(e->value, 70);
-    }
-    EXPECT_EQ(volumes, REPLAY_MENU_SOUNDS);
+    const std::vector<KitAudioEvent> volumes = AudioCalls(KIT_AUDIO_SOUND_VOLUME);
+    for (const KitAudioEvent& e : volumes) EXPECT_EQ(e.value, 70);
+    EXPECT_EQ(volumes.size(), static_cast<size_t>(REPLAY_MENU_SOUNDS));
 }
 
 TEST_F(ReplayMenu, RecordingStartsThroughTheSelectSceneWithAFreshBuffer) {
@@ -259,10 +254,9 @@ TEST_F(ReplayMenu, AFileThatChangedSinceTheScanIsRefused) {
         EXPECT_EQ(ReplayPlaySlot, REPLAY_SLOT_NONE);
         EXPECT_EQ(ReplayBuffer.frame_count, 55) << "the buffer takes only a file that passed";
         EXPECT_NE(err.find("replay\\data06.rep"), std::string::npos) << err;
-        int last_start = -1;
-        for (int i = 0; i < KitAudioLogCount(); ++i)
-            if (KitAudioLogEntry(i)->call == KIT_AUDIO_SOUND_START) last_start = KitAudioLogEntry(i)->handle;
-        EXPECT_EQ(last_start, sounds[REPLAY_SOUND_CANCEL]);
+        const std::vector<KitAudioEvent> starts = AudioCalls(KIT_AUDIO_SOUND_START);
+        ASSERT_FALSE(starts.empty());
+        EXPECT_EQ(starts.back().handle, sounds[REPLAY_SOUND_CANCEL]);
         KitClearAudioLog();
         Frame({INPUT_A});
         EXPECT_EQ(CountAudio(KIT_AUDIO_SOUND_START), 0) << "the emptied slot cannot be played";
