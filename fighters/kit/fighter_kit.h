@@ -7,8 +7,9 @@
 //   1. airborne moves: when the jump's motion has touched down, the landing
 //      instead of the frame (MoveFrame.landed);
 //   2. first-frame work: the attack (power gain, SetAttack, hit cases, combo
-//      percent, on-hit windows) or ClearAttack; voice, sound and effect cues
-//      at their step and frame; ClearAttack on the first frame of recovery;
+//      percent, on-hit windows) or ClearAttack, and the further hits on the
+//      first frame of their steps; voice, sound and effect cues at their step
+//      and frame; ClearAttack on the first frame of recovery;
 //   3. declarations: motion rows, posture, sprite and box frame of the step
 //      on the table's layer, attack activity, SetDefenceState with the
 //      counter window, SetDefenceAllowed;
@@ -56,8 +57,9 @@
 // the fighter's own code (which row to run), never tables of functions.
 //
 // Also here: the window sets, the heal / heal-end pair and the power-up fed by
-// a fighter's own rows, the held opponent of throws, and the input tests the
-// action checks share.
+// a fighter's own rows, the held opponent of throws, and the input tests,
+// command rules and checks the action checks share. The basic moves (stand
+// to back dash, intro and victory pose) have their plan in basic.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -81,6 +83,34 @@ constexpr int32_t CHECK_SAVE_TURN = TRANSITION_VALID | TRANSITION_SAVE_MOTION | 
 // Heights in tenths of a pixel (y grows downwards; the floor is 7599).
 constexpr int16_t AIR_ATTACK_CEILING_Y = 7280;  // air attacks, specials and cancels only above this
 constexpr int16_t AIR_JUMP_CEILING_Y = 6960;    // air jumps only above this
+
+// One rule of a command check: the command ready and the current state none
+// of not_in (0: no test) -> state A with the flags.
+struct CommandRule {
+    int32_t command;
+    int32_t state;
+    int32_t flags;
+    int32_t not_in[2];
+};
+
+// Tries the rules in order; the first that holds fills the result and resets
+// its command's group. A rule whose state excludes the current one passes on
+// to the next. Returns whether one fired.
+bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule* rules, int count);
+template <size_t N>
+bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule (&rules)[N]) {
+    return TryCommandRules(fighter, result, rules, (int)N);
+}
+
+// The shared check of kinds 2..7, 12..15 and 20..23 (buttons, crouching and
+// dash attacks, D, the power cancels, the system kind and the guard cancel);
+// any other kind, a fighter's own or none at all, gets nothing here.
+void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result);
+
+// Kind 1 for a fighter without super jumps or air dashes: jumps on the
+// ground, air jumps above AIR_JUMP_CEILING_Y, and the air guard out of a fall
+// (through pending state B, keeping the fall's variant) and back.
+void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result);
 
 // ---- step tables ----
 
@@ -141,6 +171,11 @@ constexpr uint32_t WINDOWS_AIR = KindBit(ACTION_KIND_JUMP) | KindBit(ACTION_KIND
                                  KindRange(ACTION_KIND_A, ACTION_KIND_C) |
                                  KindRange(ACTION_KIND_COMMAND_NORMAL_1, ACTION_KIND_AIR_COMMAND_NORMAL) |
                                  WINDOWS_SPECIALS;
+// The air windows without the command normals: the take-off of a jump, a
+// throw that ends in the air.
+constexpr uint32_t WINDOWS_AIR_PLAIN = KindBit(ACTION_KIND_JUMP) | KindBit(ACTION_KIND_D) |
+                                       KindBit(ACTION_KIND_POWER_UP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) |
+                                       WINDOWS_SPECIALS;
 // The frames after touching down: no walking or jumping yet.
 constexpr uint32_t WINDOWS_LANDING = KindBit(ACTION_KIND_D) | KindBit(ACTION_KIND_POWER_UP) |
                                      KindRange(ACTION_KIND_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS;
@@ -166,7 +201,8 @@ enum ClearAttackWhen : uint8_t {
 constexpr uint8_t TO_LAST_STEP = 254;  // a motion row's last step: to the end of the move
 
 // A motion declared on steps first..last: on every frame of them, or once on
-// frame 0 of first. vx is multiplied by facing.
+// frame 0 of first. vx is multiplied by facing; slope is added to it on each
+// frame of the step (a step forward that slows down: vx + slope * step_frame).
 struct MotionRow {
     uint8_t first = 0;
     uint8_t last = 0;
@@ -176,6 +212,7 @@ struct MotionRow {
     int16_t p1 = 0;
     int16_t p2 = 0;
     int32_t mode = MOTION_CLEARED;  // 0: the row is empty
+    int16_t slope = 0;
 };
 
 constexpr MotionRow StopOn(uint8_t first, uint8_t last) { return {first, last, 0, 0, 0, 0, 0, MOTION_STOP}; }
@@ -185,8 +222,13 @@ constexpr MotionRow MoveOn(uint8_t first, uint8_t last, int16_t vx, int16_t vy, 
 constexpr MotionRow StartAt(uint8_t step, int16_t vx, int16_t vy, int16_t p1, int16_t p2, int32_t mode) {
     return {step, step, 1, vx, vy, p1, p2, mode};
 }
+// MOTION_STEP on one step: vx + slope * step_frame forward on each of its frames.
+constexpr MotionRow StepForwardOn(uint8_t step, int16_t vx, int16_t slope) {
+    return {step, step, 0, vx, 0, 1, 0, MOTION_STEP, slope};
+}
 constexpr MotionRow STOP_EVERY_FRAME = StopOn(0, TO_LAST_STEP);
-constexpr int MOTION_ROWS = 3;
+// A lunge that slows step by step takes a row per step.
+constexpr int MOTION_ROWS = 12;
 
 // Which hit cases a HitCaseRow sets.
 enum HitCaseBits : uint8_t {
@@ -225,6 +267,17 @@ struct AttackRow {
     uint8_t counter_until = 0;  // a hit taken on an earlier step is a counter hit
     uint8_t recovery_step = NO_STEP;
 };
+
+// A move that hits again: on the first frame of each step first..last the
+// attack is defined anew (one definition allows one hit). The attack row says
+// on which steps it is active; its power is usually 0, the move's gain having
+// come with the first hit.
+struct HitRow {
+    uint8_t first = NO_STEP;
+    uint8_t last = NO_STEP;
+    const AttackRow* attack = nullptr;
+};
+constexpr int HIT_ROWS = 2;
 
 // Cues fire on frame `frame` of step `step` (the first frame by default).
 struct VoiceCue {
@@ -275,6 +328,7 @@ struct MoveRow {
     uint8_t clear_attack = CLEAR_ATTACK_EVERY_FRAME;
     MotionRow motion[MOTION_ROWS] = {};
     AttackRow attack = {};
+    HitRow more_hits[HIT_ROWS] = {};
     VoiceCue voice = {};
     SoundCue sounds[SOUND_CUES] = {};
     EffectCue effects[EFFECT_CUES] = {};
@@ -298,6 +352,30 @@ constexpr MoveRow NeutralMove(const StepTable& steps, uint8_t posture, int32_t n
     row.windows = WINDOWS_STANDARD;
     row.end_windows = WINDOWS_STANDARD;
     row.next = next;
+    return row;
+}
+
+// The end of a ground normal: cancelled only through its on-hit windows, the
+// standard windows and `next` on its last frame.
+constexpr MoveRow GroundNormalMove(MoveRow row, int32_t next, Invulnerability invuln = GROUND_MOVE_INVULN) {
+    row.invuln = invuln;
+    row.windows = WINDOWS_NONE;
+    row.end_windows = WINDOWS_STANDARD;
+    row.next = next;
+    return row;
+}
+
+// An air normal goes on along the jump's arc, touches down into the landing
+// (`landing` its picture), or ends falling with the variant kept.
+constexpr MoveRow AirNormalMove(MoveRow row, uint8_t landing_from, Picture landing) {
+    row.posture = POSTURE_AIRBORNE;
+    row.invuln = AIR_MOVE_INVULN;
+    row.landing_from = landing_from;
+    row.landing = landing;
+    row.windows = WINDOWS_NONE;
+    row.end_windows = WINDOWS_AIR;
+    row.next = STATE_FALL;
+    row.next_keeps_variant = 1;
     return row;
 }
 
@@ -326,7 +404,26 @@ void DefineAttack(Fighter* fighter, const AttackRow* attack);
 // move's layer, stopped and standing, the landing windows, landing (22) next.
 void LandMove(Fighter* fighter, const MoveRow* move);
 
+// A throw attempt (83, 90) declares its throw on its first frame, unless it
+// was entered straight out of another normal: then it is only its strike.
+inline bool ThrowArmed(const MoveFrame& k, const StateRecord* state, int32_t attempt_state) {
+    return k.first && state->current == attempt_state && state->left_class != STATE_CLASS_NORMAL;
+}
+
 // ---- the heal / heal-end pair and the power-up ----
+
+// A D-button move: standing still, out of reach of air throws, striking
+// nothing, standing again after its last frame.
+constexpr MoveRow DButtonMove(const StepTable& steps, uint8_t clear_attack, uint32_t windows) {
+    MoveRow row = {.steps = steps};
+    row.posture = POSTURE_STANDING;
+    row.invuln = GROUND_MOVE_INVULN;
+    row.clear_attack = clear_attack;
+    row.motion[0] = STOP_EVERY_FRAME;
+    row.windows = windows;
+    row.next = STATE_STAND;
+    return row;
+}
 
 // The heal keeps its step and frame in the state record's `stun` and
 // `knockback_dir`: a state change through pending state B keeps both, so the
@@ -340,26 +437,40 @@ struct SpawnRow {
     uint8_t arg;
     int16_t dx;
 };
+constexpr int32_t NO_COMPANION = 0;  // object kind 0 is a free slot: nothing comes out
+
+// The life a heal gives: `amount` on every frame of steps first..last, or,
+// with `once`, a single time on the first frame of `first`.
+struct HealLife {
+    uint16_t amount = 0;
+    uint8_t first = NO_STEP;
+    uint8_t last = NO_STEP;
+    uint8_t once = 0;
+};
 
 struct HealRow {
-    MoveRow heal;        // windows WINDOWS_OWN: D alone on d_step, the rest shut
-    MoveRow heal_end;    // the heal's pictures on the end's own durations
-    uint8_t d_step;      // D on this step ends the heal early
-    uint8_t spawn_step;  // frame 0: the companion comes out
+    MoveRow heal;                  // windows WINDOWS_OWN: D alone on d_step, the rest shut
+    MoveRow heal_end;              // the heal's pictures on the end's own durations
+    uint8_t d_step;                // D on this step ends the heal early
+    uint8_t spawn_step = NO_STEP;  // frame 0: the companion comes out; NO_STEP: no companion
     SpawnRow companion;
-    uint8_t companion_flag;  // fighter_flags byte set while the companion is out
-    EffectCue end_effect;    // on the heal end's first frame
+    uint8_t companion_flag;     // fighter_flags byte set while the companion is out
+    EffectCue end_effect;       // on the heal end's first frame; kind -1: none
+    uint8_t d_first_frame = 0;  // D is offered on these frames of d_step
+    uint8_t d_last_frame = 255;
+    HealLife life = {};
 };
 
 struct PowerUpRow {
     MoveRow move;
-    uint8_t start_step;  // frame 0: power spent, power-up started, companion out
+    uint8_t start_step;  // on start_frame of it: power spent, power-up started, companion out
     int32_t mode;        // PowerUpMode
     uint16_t cost;
     uint16_t frames;        // phase 1
     uint16_t after_frames;  // phase 2
-    SpawnRow companion;
+    SpawnRow companion = {NO_COMPANION, 0, 0};
     uint8_t companion_flag;
+    uint8_t start_frame = 0;
 };
 
 // Spawns the companion; the flag is set only when a slot was free, so a full
@@ -381,15 +492,16 @@ void PlaceHeldOpponent(Fighter* holder, int16_t dx, int16_t dy, int32_t pose, ui
 void ShieldHeldOpponent(Fighter* holder, uint32_t windows);
 
 struct ThrowHoldRow {
-    uint8_t air;            // 1: the air throw (hovering, airborne postures)
-    Picture hold;           // the thrower's picture, on the attack layer
-    int16_t opponent_dx;    // the held opponent ahead of the thrower
-    int32_t opponent_pose;  // common pose of the held opponent
-    uint8_t frames;         // hold frames before the throw itself
-    uint8_t escape_frames;  // hold frames on which the opponent's system window is declared
-    uint8_t escape_at;      // the hold-frame count at which a marked escape lets go
-    int32_t escape_state;   // the opponent's state after an escape (throw clash)
-    AttackRow attack;       // the throw's hit, defined on the first hold frame
+    uint8_t air;               // 1: the air throw (hovering, airborne postures)
+    Picture hold;              // the thrower's picture, on the attack layer
+    int16_t opponent_dx;       // the held opponent ahead of the thrower
+    int32_t opponent_pose;     // common pose of the held opponent
+    uint8_t frames;            // hold frames before the throw itself
+    uint8_t escape_frames;     // hold frames on which the opponent's system window is declared
+    uint8_t escape_at;         // the hold-frame count at which a marked escape lets go
+    int32_t escape_state;      // the opponent's state after an escape (throw clash)
+    AttackRow attack;          // the throw's hit, defined on the first hold frame
+    uint8_t drop_gravity = 7;  // the air throw: gravity of the frame before an escape lets go
 };
 
 enum ThrowHoldResult : uint8_t {
@@ -403,8 +515,17 @@ enum ThrowHoldResult : uint8_t {
 // 50 frames of throw invulnerability; the thrower's own follow-up is left to
 // the state, which differs on the ground and in the air.
 uint8_t RunThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow* row);
+// The thrower's usual follow-up to an escape: on the ground it stands with the
+// standard windows; in the air it drops (variant 3) with no air move left to
+// it and the plain air windows.
+void LetGoAfterEscape(Fighter* fighter, StateRecord* state, uint8_t air);
 
 // ---- dispatch ----
+
+// The enter-state hook's variant: the direction of the jump, air-dash and
+// air-recovery families (0 up, 1 forward, 2 back, 3 and 4 the extra air
+// jumps; 3 the neutral air recovery). Other states keep the cleared 0.
+void SetFamilyVariant(StateRecord* state);
 
 // A state id the dispatcher has no function for runs nothing; a debug build
 // says so on stderr, once per fighter and id.
