@@ -11,18 +11,6 @@ namespace {
 constexpr int16_t COMPANION_BEHIND = -600;  // the companion comes out behind ran
 constexpr uint8_t COMPANION_ARG = 3;
 
-// A D move: standing still, not air-throwable, no attack.
-constexpr MoveRow DMove(const StepTable& steps, uint8_t clear_attack, uint32_t windows) {
-    MoveRow row = {.steps = steps};
-    row.posture = POSTURE_STANDING;
-    row.invuln = GROUND_MOVE_INVULN;
-    row.clear_attack = clear_attack;
-    row.motion[0] = STOP_EVERY_FRAME;
-    row.windows = windows;
-    row.next = STATE_STAND;
-    return row;
-}
-
 // clang-format off
 // Steps: {frames, sprite, box frame}.
 constexpr StepTable HEAL_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
@@ -43,14 +31,14 @@ constexpr StepTable POWER_UP_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 // clang-format on
 
 constexpr MoveRow HealMove() {
-    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
+    MoveRow row = DButtonMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
     row.voice = {.voice = 28, .priority = 1, .step = 2};
     return row;
 }
 
 constexpr HealRow HEAL = {
     .heal = HealMove(),
-    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
+    .heal_end = DButtonMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
     .d_step = 1,
     .spawn_step = 2,
     .companion = {RAN_OBJ_HEALER, COMPANION_ARG, COMPANION_BEHIND},
@@ -59,7 +47,7 @@ constexpr HealRow HEAL = {
 };
 
 constexpr MoveRow PowerUpMove() {
-    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
+    MoveRow row = DButtonMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
     row.voice = {.voice = 28, .priority = 1};
     row.sounds[0] = {.sound = 18};
     row.effects[0] = {.kind = 192, .dx = -800};

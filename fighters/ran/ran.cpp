@@ -12,19 +12,10 @@ void ran_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     switch (kind) {
     case ACTION_KIND_MOVE: ran_CheckMove(fighter, result); break;
     case ACTION_KIND_JUMP: ran_CheckJump(fighter, result); break;
-    case ACTION_KIND_A: CheckButtonA(fighter, result); break;
-    case ACTION_KIND_B: CheckButtonB(fighter, result); break;
-    case ACTION_KIND_C: CheckButtonC(fighter, result); break;
-    case ACTION_KIND_CROUCH_A: CheckCrouchA(fighter, result); break;
-    case ACTION_KIND_CROUCH_B: CheckCrouchB(fighter, result); break;
-    case ACTION_KIND_CROUCH_C: CheckCrouchC(fighter, result); break;
     case ACTION_KIND_COMMAND_NORMAL_1: ran_CheckCommandNormal1(fighter, result); break;
     case ACTION_KIND_COMMAND_NORMAL_2: ran_CheckCommandNormal2(fighter, result); break;
     case ACTION_KIND_COMMAND_NORMAL_3: ran_CheckCommandNormal3(fighter, result); break;
     case ACTION_KIND_AIR_COMMAND_NORMAL: break;  // ran has no air command normal
-    case ACTION_KIND_DASH_A: CheckDashAttackA(fighter, result); break;
-    case ACTION_KIND_DASH_B: CheckDashAttackB(fighter, result); break;
-    case ACTION_KIND_DASH_C: CheckDashAttackC(fighter, result); break;
     case ACTION_KIND_D: ran_CheckButtonD(fighter, result); break;
     case ACTION_KIND_POWER_UP: ran_CheckPowerUp(fighter, result); break;
     // ran_CheckSpecial, ran_CheckExSpecial and ran_CheckSuper are routed here
@@ -32,39 +23,14 @@ void ran_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_SPECIAL: break;
     case ACTION_KIND_EX_SPECIAL: break;
     case ACTION_KIND_SUPER: break;
-    case ACTION_KIND_POWER_CANCEL: CheckPowerCancel(fighter, result); break;
-    case ACTION_KIND_HALF_POWER_CANCEL: CheckHalfPowerCancel(fighter, result); break;
-    case ACTION_KIND_SYSTEM: CheckSystemInput(fighter, result); break;
-    case ACTION_KIND_GUARD_CANCEL: CheckGuardCancel(fighter, result); break;
-    default: break;
+    default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
 }
 
 void ran_AfterAction(Fighter* fighter) { ReadParryInput(fighter); }
 
 // The jump, air-dash and air-recovery families keep their direction in variant.
-void ran_EnterState(StateRecord* state) {
-    switch (state->current) {
-    case STATE_JUMP_UP:
-    case STATE_AIR_JUMP_UP:
-    case STATE_SUPER_JUMP_UP:
-    case STATE_AIR_DASH:
-    case STATE_AIR_RECOVERY_UP: state->variant = 0; break;
-    case STATE_JUMP_FORWARD:
-    case STATE_AIR_JUMP_FORWARD:
-    case STATE_SUPER_JUMP_FORWARD:
-    case STATE_AIR_BACK_DASH:
-    case STATE_AIR_RECOVERY_FORWARD: state->variant = 1; break;
-    case STATE_JUMP_BACK:
-    case STATE_AIR_JUMP_BACK:
-    case STATE_SUPER_JUMP_BACK:
-    case STATE_AIR_RECOVERY_BACK: state->variant = 2; break;
-    case STATE_AIR_JUMP_EXTRA_1:
-    case STATE_AIR_RECOVERY_NEUTRAL: state->variant = 3; break;
-    case STATE_AIR_JUMP_EXTRA_2: state->variant = 4; break;
-    default: break;
-    }
-}
+void ran_EnterState(StateRecord* state) { SetFamilyVariant(state); }
 
 void ran_EnterStateB(StateRecord* state) {}
 
