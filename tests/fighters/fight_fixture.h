@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/dispatch.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
@@ -34,6 +36,15 @@ inline void LoadPlainBoxes(Fighter* f) {
 // Pad bits for side 0, which starts on the left facing right.
 constexpr uint8_t FWD = PAD_RIGHT;
 constexpr uint8_t BACK = PAD_LEFT;
+
+// Kinds of effect a frame spawned (the ring slots written during it).
+inline std::vector<int32_t> EffectsOfFrame(uint8_t index_before) {
+    std::vector<int32_t> kinds;
+    for (uint8_t i = index_before; i != Battle.effect_write_index; i = (uint8_t)((i + 1) % EFFECT_SLOTS)) {
+        kinds.push_back(Battle.effects[i].kind);
+    }
+    return kinds;
+}
 
 class FighterFight : public ::testing::Test {
 protected:
@@ -89,6 +100,35 @@ protected:
         F1()->pos_x = (int16_t)(F0()->pos_x + pixels * 10);
         F0()->opponent_side = 1;
         F1()->opponent_side = -1;
+    }
+
+    // Side 0 grabs the standing opponent from close by: forward + C.
+    void Grab() {
+        Hold(0, 2);
+        Close(80);
+        Hold(FWD | PAD_C);
+        ASSERT_EQ(F0()->state.current, STATE_THROW);
+        ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT);
+    }
+
+    // Both jump straight up; side 0 grabs the opponent near the top of the jump.
+    void AirGrab() {
+        Hold(0, 2);
+        Close(80);
+        for (int i = 0; i < 12; ++i) {
+            HarnessPad[1] = i < 2 ? PAD_UP : 0;
+            Hold(i < 2 ? PAD_UP : 0);
+        }
+        HarnessPad[1] = 0;
+        Hold(FWD | PAD_C);
+        ASSERT_EQ(F0()->state.current, STATE_AIR_THROW);
+        ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT);
+    }
+
+    // One frame with the opponent holding `pad`.
+    void OpponentHolds(uint8_t pad) {
+        HarnessPad[1] = pad;
+        Hold(0);
     }
 
     // Frames of side 0 in `state`, counted from the frame it entered, until it leaves.

@@ -7,6 +7,7 @@
 namespace ran_test {
 
 using fight_test::BACK;
+using fight_test::EffectsOfFrame;
 using fight_test::FWD;
 using fight_test::LoadPlainBoxes;
 using fight_test::SetBox;

@@ -14,34 +14,6 @@ constexpr int AIR_THROW_FRAMES = 3 + 5 + 5 + 5 + 3 + 3 + 3 + 3 + 5;
 
 class ZovThrows : public ZovFight {
 protected:
-    // Side 0 grabs the standing opponent from close by: forward + C.
-    void Grab() {
-        Hold(0, 2);
-        Close(80);
-        Hold(FWD | PAD_C);
-        ASSERT_EQ(F0()->state.current, STATE_THROW);
-        ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT);
-    }
-
-    // Both jump straight up; side 0 grabs the opponent near the top of the jump.
-    void AirGrab() {
-        Hold(0, 2);
-        Close(80);
-        for (int i = 0; i < 12; ++i) {
-            HarnessPad[1] = i < 2 ? PAD_UP : 0;
-            Hold(i < 2 ? PAD_UP : 0);
-        }
-        HarnessPad[1] = 0;
-        Hold(FWD | PAD_C);
-        ASSERT_EQ(F0()->state.current, STATE_AIR_THROW);
-        ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT);
-    }
-
-    void OpponentHolds(uint8_t pad) {
-        HarnessPad[1] = pad;
-        Hold(0);
-    }
-
     // Opponent's life lost at each hit until side 0 leaves `state`.
     std::vector<int> HitsUntilOut(int32_t state, int* frames) {
         std::vector<int> hits;

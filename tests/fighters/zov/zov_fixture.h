@@ -8,6 +8,7 @@
 namespace zov_test {
 
 using fight_test::BACK;
+using fight_test::EffectsOfFrame;
 using fight_test::FWD;
 
 class ZovFight : public fight_test::FighterFight {
