@@ -485,6 +485,10 @@ MoveFrame RunPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row
 
 // ---- throws ----
 
+// The common poses of a held opponent.
+constexpr int32_t HELD_POSE_GRABBED = 2;
+constexpr int32_t HELD_POSE_AIR_GRABBED = 8;
+
 // Places the held opponent at the holder's position + (facing * dx, dy) with
 // common pose `pose` on layer 2.
 void PlaceHeldOpponent(Fighter* holder, int16_t dx, int16_t dy, int32_t pose, uint8_t airborne);
@@ -503,6 +507,23 @@ struct ThrowHoldRow {
     AttackRow attack;          // the throw's hit, defined on the first hold frame
     uint8_t drop_gravity = 7;  // the air throw: gravity of the frame before an escape lets go
 };
+
+// The usual hold: the opponent 450 ahead in the grabbed pose (2 on the ground,
+// 8 in the air), 15 frames, the escape offered on the first 4 and taken on
+// the 6th into the throw clash.
+constexpr ThrowHoldRow ThrowHold(uint8_t air, Picture hold, const AttackRow& attack) {
+    ThrowHoldRow row = {};
+    row.air = air;
+    row.hold = hold;
+    row.opponent_dx = 450;
+    row.opponent_pose = air ? HELD_POSE_AIR_GRABBED : HELD_POSE_GRABBED;
+    row.frames = 15;
+    row.escape_frames = 4;
+    row.escape_at = 6;
+    row.escape_state = air ? STATE_AIR_THROW_CLASH : STATE_THROW_CLASH;
+    row.attack = attack;
+    return row;
+}
 
 enum ThrowHoldResult : uint8_t {
     THROW_HOLDING = 0,  // still holding
