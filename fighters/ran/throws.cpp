@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int32_t THROW_STEP_LOCAL = 0;  // locals[0]: the throw's step once the hold is over
-constexpr int32_t HELD_POSE_GRABBED = 2;
-constexpr int32_t HELD_POSE_AIR_GRABBED = 8;
 
 // Both throws hit the same way, once, on a frame the opponent cannot avoid.
 constexpr AttackRow THROW_HIT = {
@@ -30,29 +28,8 @@ constexpr AttackRow THROW_HIT = {
     .on_hit = 0,  // nothing opens on hit
 };
 
-constexpr ThrowHoldRow GROUND_HOLD = {
-    .air = 0,
-    .hold = {191, 184},
-    .opponent_dx = 450,
-    .opponent_pose = HELD_POSE_GRABBED,
-    .frames = 15,
-    .escape_frames = 4,
-    .escape_at = 6,
-    .escape_state = STATE_THROW_CLASH,
-    .attack = THROW_HIT,
-};
-
-constexpr ThrowHoldRow AIR_HOLD = {
-    .air = 1,
-    .hold = {199, 184},
-    .opponent_dx = 450,
-    .opponent_pose = HELD_POSE_AIR_GRABBED,
-    .frames = 15,
-    .escape_frames = 4,
-    .escape_at = 6,
-    .escape_state = STATE_AIR_THROW_CLASH,
-    .attack = THROW_HIT,
-};
+constexpr ThrowHoldRow GROUND_HOLD = ThrowHold(0, {191, 184}, THROW_HIT);
+constexpr ThrowHoldRow AIR_HOLD = ThrowHold(1, {199, 184}, THROW_HIT);
 
 // Where ran carries the opponent on each step of the throw, and how far the
 // stage bounds close in around them, on the step's first `carried` frames.

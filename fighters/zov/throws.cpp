@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int32_t THROW_STEP_LOCAL = 0;  // frame_locals[0]: the throw's step once the hold is over
-constexpr int32_t HELD_POSE_GRABBED = 2;
-constexpr int32_t HELD_POSE_AIR_GRABBED = 8;
 constexpr uint16_t MARGIN_BACK = 150;
 constexpr uint16_t AIR_MARGIN_FRONT = 600;
 constexpr int32_t FALL_STRAIGHT_DOWN = 3;  // the fall's variant after the air throw
@@ -26,34 +24,23 @@ constexpr uint32_t THROW_HIT_FLAGS = ATTACK_AUTO_HIT | ATTACK_IGNORE_INVULN;  //
 
 // clang-format off
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
-constexpr ThrowHoldRow GROUND_HOLD = {
-    .air = 0,
-    .hold = {226, 0},
-    .opponent_dx = 450,
-    .opponent_pose = HELD_POSE_GRABBED,
-    .frames = 15,
-    .escape_frames = 4,
-    .escape_at = 6,
-    .escape_state = STATE_THROW_CLASH,
-    .attack = {.flags = THROW_HIT_FLAGS, .damage = 960, .strength = 6, .spark = 1,
-               .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 0, 4, 3}}, .combo_percent = 30,
-               .on_hit = KindBit(ACTION_KIND_POWER_CANCEL)},
-};
+constexpr ThrowHoldRow GROUND_HOLD = ThrowHold(0, {226, 0}, AttackRow{
+    .flags = THROW_HIT_FLAGS, .damage = 960, .strength = 6, .spark = 1,
+    .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 0, 4, 3}}, .combo_percent = 30,
+    .on_hit = KindBit(ACTION_KIND_POWER_CANCEL),
+});
 
-// The first of the air throw's two hits: it cannot knock out and makes no reaction.
-constexpr ThrowHoldRow AIR_HOLD = {
-    .air = 1,
-    .hold = {240, 462},
-    .opponent_dx = 450,
-    .opponent_pose = HELD_POSE_AIR_GRABBED,
-    .frames = 15,
-    .escape_frames = 4,
-    .escape_at = 6,
-    .escape_state = STATE_AIR_THROW_CLASH,
-    .attack = {.flags = THROW_HIT_FLAGS | ATTACK_NO_REACTION | ATTACK_NO_KO, .damage = 320, .strength = 4,
-               .spark = 1, .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 4, 4, 4, 4}}},
-    .drop_gravity = 8,
-};
+// The first of the air throw's two hits: it cannot knock out and makes no
+// reaction. zov lets go of its hover a little harder than the usual hold.
+constexpr ThrowHoldRow AirHold() {
+    ThrowHoldRow row = ThrowHold(1, {240, 462}, AttackRow{
+        .flags = THROW_HIT_FLAGS | ATTACK_NO_REACTION | ATTACK_NO_KO, .damage = 320, .strength = 4, .spark = 1,
+        .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 4, 4, 4, 4}},
+    });
+    row.drop_gravity = 8;
+    return row;
+}
+constexpr ThrowHoldRow AIR_HOLD = AirHold();
 
 // 98: zov strikes the held opponent away on step 11.
 constexpr MoveRow THROW = {
