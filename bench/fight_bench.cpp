@@ -1,13 +1,18 @@
-// One fight frame of ran against ran, both running ran's own states, through
-// every engine pass that is linked in.
+// One fight frame of two fighters running their own states (ran against ran,
+// zov against ran), through every engine pass that is linked in.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "fighters/roster.h"
 #include "harness/harness.h"
 
 static void BM_FightFrame(benchmark::State& state) {
+    const int32_t side0 = (int32_t)state.range(0);
+    const int32_t side1 = (int32_t)state.range(1);
     HarnessSetup setup;
-    setup.fighter_id[0] = FIGHTER_RAN;
-    setup.fighter_id[1] = FIGHTER_RAN;
+    setup.fighter_id[0] = side0;
+    setup.fighter_id[1] = side1;
     setup.stand_in[0] = false;
     setup.stand_in[1] = false;
     HarnessStartRound(setup);
@@ -24,6 +29,9 @@ static void BM_FightFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(Battle.fighters[0].pos_x);
         ++frame;
     }
-    state.SetLabel("time per fight frame");
+    state.SetLabel(std::string("time per fight frame, ") + FighterCodes[side0] + " against " + FighterCodes[side1]);
 }
-BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrame)
+    ->Args({FIGHTER_RAN, FIGHTER_RAN})
+    ->Args({FIGHTER_ZOV, FIGHTER_RAN})
+    ->Unit(benchmark::kMicrosecond);
