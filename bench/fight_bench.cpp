@@ -1,5 +1,6 @@
-// One fight frame of two fighters running their own states (ran against ran,
-// zov against ran), through every engine pass that is linked in.
+// One fight frame of two fighters, both running their own states, through
+// every engine pass that is linked in: ran against ran, hat against ran and
+// zov against ran.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -7,9 +8,7 @@
 #include "fighters/roster.h"
 #include "harness/harness.h"
 
-static void BM_FightFrame(benchmark::State& state) {
-    const int32_t side0 = (int32_t)state.range(0);
-    const int32_t side1 = (int32_t)state.range(1);
+static void RunFightFrames(benchmark::State& state, int32_t side0, int32_t side1) {
     HarnessSetup setup;
     setup.fighter_id[0] = side0;
     setup.fighter_id[1] = side1;
@@ -31,7 +30,12 @@ static void BM_FightFrame(benchmark::State& state) {
     }
     state.SetLabel(std::string("time per fight frame, ") + FighterCodes[side0] + " against " + FighterCodes[side1]);
 }
-BENCHMARK(BM_FightFrame)
-    ->Args({FIGHTER_RAN, FIGHTER_RAN})
-    ->Args({FIGHTER_ZOV, FIGHTER_RAN})
-    ->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrame(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAN, FIGHTER_RAN); }
+BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameHatAgainstRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_HAT, FIGHTER_RAN); }
+BENCHMARK(BM_FightFrameHatAgainstRan)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameZovAgainstRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_ZOV, FIGHTER_RAN); }
+BENCHMARK(BM_FightFrameZovAgainstRan)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 // The basic moves' runners: what a row cannot say by itself (the arc and
-// picture of the variant, the falling picture by speed, the landing's and the
-// dash's windows by frame, the back dash's posture by step).
+// picture of the variant, the falling picture by speed, the dash's windows by
+// frame, the back dash's posture by step).
 
 #include "fighters/kit/basic.h"
 
@@ -79,19 +79,6 @@ void RunFallRow(Fighter* f, StateRecord* s, const FallRow* row) {
     const int32_t column = FallColumn(row, f->motion.vy);
     SetSprite(f, row->sprites[picture_row][column], row->move.steps.layer, row->boxes[picture_row][column]);
     if (row->guard_needs_air_normal && CanAirMove(f, 0, 0, 1, 0)) SetDefenceAllowed(f, 1);
-}
-
-int32_t ElapsedFrames(const StepTable* steps, int32_t step, int32_t frame) {
-    int32_t frames = frame;
-    for (int32_t i = 0; i < step && i < steps->count; ++i) frames += steps->rows[i].frames;
-    return frames;
-}
-
-void RunLandRow(Fighter* f, StateRecord* s, const LandRow* row) {
-    const MoveFrame k = RunMove(f, s, &row->move);
-    if (k.last) return;
-    const bool locked = ElapsedFrames(&row->move.steps, k.step, k.frame) < row->locked_frames;
-    DeclareWindows(f, locked ? WINDOWS_LANDING : WINDOWS_STANDARD);
 }
 
 void RunDashRow(Fighter* f, StateRecord* s, const DashRow* row) {

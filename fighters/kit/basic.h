@@ -20,7 +20,8 @@
 // What the plan declares on every frame unless a row says otherwise: stopped,
 // standing and pushable, no attack (ClearAttack, inactive), out of reach of
 // air throws. The neutral states (stand, turns, walks, crouch, stand up) are
-// NeutralMove rows of fighter_kit.h.
+// NeutralMove rows, the landing a LandingMove row run by RunLanding, all in
+// fighter_kit.h.
 
 #include <cstdint>
 
@@ -105,7 +106,7 @@ constexpr int FALL_COLUMNS = 10;
 constexpr int FALL_PICTURE_ROWS = 3;
 
 struct FallRow {
-    MoveRow move;  // FallMove
+    MoveRow move;  // FallMove (fighter_kit.h)
     uint8_t columns;
     int16_t vy_top[FALL_COLUMNS];        // column c while vy <= vy_top[c]; the last column takes the rest
     uint8_t picture_row[JUMP_VARIANTS];  // by variant; any other variant reads row 0
@@ -114,44 +115,10 @@ struct FallRow {
     uint8_t guard_needs_air_normal;  // 1: guarding allowed while an air normal is enabled and left; 0: never
 };
 
-// The arc that started it goes on; touching down lands in `landing`.
-constexpr MoveRow FallMove(Picture landing) {
-    MoveRow row = {.steps = Steps(LAYER_KEEP, NO_LOOP, {{65535, OWN_PICTURE, 0}})};
-    row.posture = POSTURE_AIRBORNE;
-    row.invuln = AIR_MOVE_INVULN;
-    row.landing_from = 0;
-    row.landing = landing;
-    row.windows = WINDOWS_AIR;
-    return row;
-}
-
 // The column of the vertical speed.
 int32_t FallColumn(const FallRow* row, int16_t vy);
 // The picture by speed and variant; guarding on the landing frame always.
 void RunFallRow(Fighter* fighter, StateRecord* state, const FallRow* row);
-
-// ---- landing (22) ----
-
-struct LandRow {
-    MoveRow move;           // LandingMove
-    uint8_t locked_frames;  // no walking or jumping on the first frames
-};
-
-constexpr MoveRow LandingMove(const StepTable& steps) {
-    MoveRow row = {.steps = steps};
-    row.posture = POSTURE_STANDING;
-    row.invuln = GROUND_MOVE_INVULN;
-    row.defence_allowed = 1;
-    row.motion[0] = STOP_EVERY_FRAME;
-    row.windows = WINDOWS_OWN;
-    row.next = STATE_STAND;
-    return row;
-}
-
-void RunLandRow(Fighter* fighter, StateRecord* state, const LandRow* row);
-
-// Frames from the start of the table to (step, frame).
-int32_t ElapsedFrames(const StepTable* steps, int32_t step, int32_t frame);
 
 // ---- dash (23), dash stop (24) and back dash (25) ----
 

@@ -135,7 +135,9 @@ void DefineAttack(Fighter* fighter, const AttackRow* attack) {
     AddPower(fighter, attack->power);
     SetAttack(fighter, attack->flags, attack->attack_class, attack->damage, attack->strength, attack->spark);
     for (const HitCaseRow& c : attack->cases) SetCase(fighter, &c, attack->repeat_limit);
-    if (attack->combo_percent != 255) ModifyAttack(fighter, 255, 0xffff, attack->combo_percent, 0, 0);
+    if (attack->combo_percent != 255 || attack->freeze_kind != 0) {
+        ModifyAttack(fighter, 255, 0xffff, attack->combo_percent, attack->freeze_kind, 0);
+    }
     SetHitActionMask(fighter, attack->on_hit);
 }
 
@@ -203,29 +205,6 @@ MoveFrame RunMoveOn(Fighter* f, const MoveRow* move, int32_t* step, int32_t* fra
 
 MoveFrame RunMove(Fighter* fighter, StateRecord* state, const MoveRow* move) {
     return RunMoveOn(fighter, move, &state->step, &state->step_frame);
-}
-
-void SetFamilyVariant(StateRecord* state) {
-    switch (state->current) {
-    case STATE_JUMP_UP:
-    case STATE_AIR_JUMP_UP:
-    case STATE_SUPER_JUMP_UP:
-    case STATE_AIR_DASH:
-    case STATE_AIR_RECOVERY_UP: state->variant = 0; break;
-    case STATE_JUMP_FORWARD:
-    case STATE_AIR_JUMP_FORWARD:
-    case STATE_SUPER_JUMP_FORWARD:
-    case STATE_AIR_BACK_DASH:
-    case STATE_AIR_RECOVERY_FORWARD: state->variant = 1; break;
-    case STATE_JUMP_BACK:
-    case STATE_AIR_JUMP_BACK:
-    case STATE_SUPER_JUMP_BACK:
-    case STATE_AIR_RECOVERY_BACK: state->variant = 2; break;
-    case STATE_AIR_JUMP_EXTRA_1:
-    case STATE_AIR_RECOVERY_NEUTRAL: state->variant = 3; break;
-    case STATE_AIR_JUMP_EXTRA_2: state->variant = 4; break;
-    default: break;
-    }
 }
 
 void ReportStateWithoutEntry(const Fighter* fighter, int32_t state) {

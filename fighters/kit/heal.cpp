@@ -7,6 +7,7 @@
 #include "fighters/kit/fighter_kit.h"
 
 GameObject* SpawnCompanion(Fighter* fighter, const SpawnRow* spawn, uint8_t companion_flag) {
+    if (spawn->kind == NO_COMPANION) return nullptr;
     GameObject* object =
         SpawnObject(fighter, spawn->kind, spawn->arg, 0, (int16_t)(fighter->pos_x + fighter->facing * spawn->dx),
                     fighter->pos_y, fighter->facing);
@@ -22,9 +23,9 @@ MoveFrame RunHeal(Fighter* fighter, StateRecord* state, const HealRow* row) {
         DeclareWindows(fighter, d ? KindBit(ACTION_KIND_D) : WINDOWS_SHUT);
     }
     if (At(k, row->spawn_step, 0)) SpawnCompanion(fighter, &row->companion, row->companion_flag);
-    const HealLife* life = &row->life;
-    const bool gains = life->once ? At(k, life->first, 0) : (k.step >= life->first && k.step <= life->last);
-    if (gains) AddLife(fighter, life->amount);
+    const bool gains = row->life_once ? At(k, row->life_first_step, 0)
+                                      : (k.step >= row->life_first_step && k.step <= row->life_last_step);
+    if (gains) AddLife(fighter, row->life_per_frame);
     return k;
 }
 
@@ -48,7 +49,7 @@ MoveFrame RunPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row
     if (At(k, row->start_step, row->start_frame)) {
         StartPowerUp(fighter, row->mode, row->frames, row->after_frames);
         SpendPower(fighter, row->cost);
-        if (row->companion.kind != NO_COMPANION) SpawnCompanion(fighter, &row->companion, row->companion_flag);
+        SpawnCompanion(fighter, &row->companion, row->companion_flag);
     }
     return k;
 }

@@ -161,17 +161,10 @@ const FallPictures* FallPicturesOf(int32_t variant) {
 }
 
 // The fall keeps whatever motion started it and ends only on touching down.
-constexpr MoveRow FALL = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{65535, OWN_PICTURE, 0}}),
-    .posture = POSTURE_AIRBORNE,
-    .invuln = AIR_MOVE_INVULN,
-    .landing_from = 0,
-    .landing = LANDING,
-    .windows = WINDOWS_AIR,
-};
+constexpr MoveRow FALL = FallMove(LANDING);
 
 // 22: seven frames; walking and jumping come back on the fourth.
-constexpr LandRow LAND = {LandingMove(Steps(LAYER_KEEP, NO_LOOP, {{7, LANDING.sprite, LANDING.box}})), 3};
+constexpr MoveRow LAND = LandingMove(LANDING, 7);
 
 // ---- dashes ----
 
@@ -247,7 +240,7 @@ void ran_RunFall(Fighter* f, StateRecord* s) {
     if (CanAirMove(f, 0, 0, 1, 0)) SetDefenceAllowed(f, 1);
 }
 
-void ran_RunLand(Fighter* f, StateRecord* s) { RunLandRow(f, s, &LAND); }
+void ran_RunLand(Fighter* f, StateRecord* s) { RunLanding(f, s, &LAND); }
 void ran_RunDash(Fighter* f, StateRecord* s) { RunDashRow(f, s, &DASH); }
 void ran_RunDashStop(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_STOP); }
 void ran_RunBackDash(Fighter* f, StateRecord* s) { RunBackDashRow(f, s, &BACK_DASH); }

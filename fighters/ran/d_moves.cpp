@@ -31,14 +31,14 @@ constexpr StepTable POWER_UP_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 // clang-format on
 
 constexpr MoveRow HealMove() {
-    MoveRow row = DButtonMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
+    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
     row.voice = {.voice = 28, .priority = 1, .step = 2};
     return row;
 }
 
 constexpr HealRow HEAL = {
     .heal = HealMove(),
-    .heal_end = DButtonMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
+    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
     .d_step = 1,
     .spawn_step = 2,
     .companion = {RAN_OBJ_HEALER, COMPANION_ARG, COMPANION_BEHIND},
@@ -47,7 +47,7 @@ constexpr HealRow HEAL = {
 };
 
 constexpr MoveRow PowerUpMove() {
-    MoveRow row = DButtonMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
+    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
     row.voice = {.voice = 28, .priority = 1};
     row.sounds[0] = {.sound = 18};
     row.effects[0] = {.kind = 192, .dx = -800};

@@ -231,11 +231,6 @@ constexpr MoveRow COMMAND_NORMAL_3 = AirNormalMove(MoveRow{
 }, 1, LANDING);
 // clang-format on
 
-constexpr uint8_t THROW_PRIORITY = 3;
-constexpr int16_t THROW_REACH_X = 500;
-constexpr int16_t AIR_THROW_REACH_Y = 20;
-constexpr int16_t AIR_THROW_POINT_Y = -1000;  // above the feet
-
 }  // namespace
 
 void ran_RunStandA(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_A); }
@@ -243,9 +238,7 @@ void ran_RunStandB(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_B); }
 
 void ran_RunStandC(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &STAND_C);
-    if (ThrowArmed(k, s, STATE_THROW_ATTEMPT)) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, THROW_REACH_X, 0, REACTION_THROW);
-    }
+    if (k.first) ArmThrowAttempt(f, s);
 }
 
 void ran_RunCrouchA(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH_A); }
@@ -256,10 +249,7 @@ void ran_RunAirB(Fighter* f, StateRecord* s) { RunMove(f, s, &AIR_B); }
 
 void ran_RunAirC(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &AIR_C);
-    if (ThrowArmed(k, s, STATE_AIR_THROW_ATTEMPT)) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), THROW_REACH_X, AIR_THROW_REACH_Y,
-                 REACTION_AIR_THROW);
-    }
+    if (k.first) ArmThrowAttempt(f, s);
 }
 
 void ran_RunDashA(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_A); }

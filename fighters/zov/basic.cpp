@@ -116,7 +116,7 @@ constexpr FallRow FALL = {
 // clang-format on
 
 // 22: five frames; walking and jumping come back on the fourth.
-constexpr LandRow LAND = {LandingMove(Steps(LAYER_KEEP, NO_LOOP, {{5, LANDING.sprite, LANDING.box}})), 3};
+constexpr MoveRow LAND = LandingMove(LANDING, 5);
 
 // ---- dashes ----
 
@@ -166,7 +166,7 @@ void zov_RunJump(Fighter* f, StateRecord* s) { RunJumpRow(f, s, &JUMP); }
 void zov_RunAirJump(Fighter* f, StateRecord* s) { RunAirJumpRow(f, s, &JUMP); }
 void zov_RunSuperJump(Fighter* f, StateRecord* s) { RunJumpRow(f, s, &SUPER_JUMP); }
 void zov_RunFall(Fighter* f, StateRecord* s) { RunFallRow(f, s, &FALL); }
-void zov_RunLand(Fighter* f, StateRecord* s) { RunLandRow(f, s, &LAND); }
+void zov_RunLand(Fighter* f, StateRecord* s) { RunLanding(f, s, &LAND); }
 void zov_RunDash(Fighter* f, StateRecord* s) { RunDashRow(f, s, &DASH); }
 void zov_RunDashStop(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_STOP); }
 void zov_RunBackDash(Fighter* f, StateRecord* s) { RunBackDashRow(f, s, &BACK_DASH); }

@@ -30,7 +30,7 @@ constexpr StepTable POWER_UP_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 // clang-format on
 
 constexpr MoveRow HealMove() {
-    MoveRow row = DButtonMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
+    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
     row.voice = {.voice = 33, .choices = 2, .priority = 1, .step = 1};
     row.sounds[0] = {.sound = 65, .step = 1};
     row.effects[0] = {.kind = 233, .dy = -960, .step = 1};  // above zov
@@ -39,16 +39,18 @@ constexpr MoveRow HealMove() {
 
 constexpr HealRow HEAL = {
     .heal = HealMove(),
-    .heal_end = DButtonMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
+    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
     .d_step = 0,
     .end_effect = {.kind = 234, .dy = -960},
+    .life_per_frame = 25,  // 54 frames: 1350 at most
+    .life_first_step = 1,
+    .life_last_step = 18,
     .d_first_frame = 5,
     .d_last_frame = 9,
-    .life = {.amount = 25, .first = 1, .last = 18},  // 54 frames: 1350 at most
 };
 
 constexpr MoveRow PowerUpMove() {
-    MoveRow row = DButtonMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
+    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
     row.sounds[0] = {.sound = 18};
     row.effects[0] = {.kind = 199, .dx = 100, .dy = -1000};
     row.effects[1] = {.kind = 200, .dx = 100, .dy = -1000, .count = 20};

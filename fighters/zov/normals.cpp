@@ -283,11 +283,6 @@ constexpr int32_t DIVE_STEP = 3;
 constexpr int32_t DIVE_LANDED_STEP = 4;
 // clang-format on
 
-constexpr uint8_t THROW_PRIORITY = 3;
-constexpr int16_t THROW_REACH_X = 500;
-constexpr int16_t AIR_THROW_REACH_Y = 20;
-constexpr int16_t AIR_THROW_POINT_Y = -1000;  // above the feet
-
 // A slide's motion runs from the first frame until it has worn off; then zov stops.
 void StopOnceSlideEnds(Fighter* f, const MoveFrame& k) {
     if (!k.first && f->motion.mode == MOTION_CLEARED) StopMotion(f);
@@ -306,10 +301,7 @@ void zov_RunStandA(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_A); }
 void zov_RunStandB(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_B); }
 
 void zov_RunStandC(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &STAND_C);
-    if (ThrowArmed(k, s, STATE_THROW_ATTEMPT)) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, THROW_REACH_X, 0, REACTION_THROW);
-    }
+    if (RunMove(f, s, &STAND_C).first) ArmThrowAttempt(f, s);
 }
 
 void zov_RunCrouchA(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH_A); }
@@ -319,11 +311,7 @@ void zov_RunAirA(Fighter* f, StateRecord* s) { RunMove(f, s, &AIR_A); }
 void zov_RunAirB(Fighter* f, StateRecord* s) { RunMove(f, s, &AIR_B); }
 
 void zov_RunAirC(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &AIR_C);
-    if (ThrowArmed(k, s, STATE_AIR_THROW_ATTEMPT)) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), THROW_REACH_X, AIR_THROW_REACH_Y,
-                 REACTION_AIR_THROW);
-    }
+    if (RunMove(f, s, &AIR_C).first) ArmThrowAttempt(f, s);
 }
 
 void zov_RunDashA(Fighter* f, StateRecord* s) {

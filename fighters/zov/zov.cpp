@@ -28,7 +28,7 @@ void zov_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
 
 void zov_AfterAction(Fighter* fighter) { ReadParryInput(fighter); }
 
-void zov_EnterState(StateRecord* state) { SetFamilyVariant(state); }
+void zov_EnterState(StateRecord* state) { SetJumpFamilyVariant(state); }
 
 void zov_EnterStateB(StateRecord* state) {}
 

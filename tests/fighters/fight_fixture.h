@@ -48,19 +48,18 @@ inline std::vector<int32_t> EffectsOfFrame(uint8_t index_before) {
 
 class FighterFight : public ::testing::Test {
 protected:
-    explicit FighterFight(int32_t own) : own_(own) {}
+    explicit FighterFight(int32_t own) : own_id(own), opponent_id(own) {}
 
     void SetUp() override { Start(); }
     void TearDown() override { DispatchTestHook = nullptr; }
 
-    // Side 0 is the fighter under test; the opponent is the same fighter
-    // unless an id is given. The entry state is requested through pending
-    // state A as the round set-up does.
+    // Side 0 is own_id, side 1 opponent_id unless an id is given; the entry
+    // state is requested through pending state A as the round set-up does.
     void Start(int32_t opponent = -1, int32_t entry = STATE_STAND, uint32_t seed = 1) {
         HarnessSetup setup;
         setup.seed = seed;
-        setup.fighter_id[0] = own_;
-        setup.fighter_id[1] = opponent < 0 ? own_ : opponent;
+        setup.fighter_id[0] = own_id;
+        setup.fighter_id[1] = opponent < 0 ? opponent_id : opponent;
         setup.stand_in[0] = false;
         setup.stand_in[1] = false;
         setup.entry_state = entry;
@@ -141,8 +140,8 @@ protected:
         return frames;
     }
 
-private:
-    int32_t own_;
+    int32_t own_id;       // the fighter under test, on side 0
+    int32_t opponent_id;  // side 1 unless a test says otherwise: the same fighter
 };
 
 }  // namespace fight_test

@@ -1,6 +1,6 @@
 // The basic moves' plan on rows of the kit's own, for what zov's rows do not
-// show: falling columns at their bounds, a landing whose locked frames span
-// two steps, a dash that raises dust only as it starts, and the command rules.
+// show: falling columns at their bounds, a dash that raises dust only as it
+// starts, and the command rules.
 
 #include "fighters/kit/basic.h"
 
@@ -24,18 +24,6 @@ TEST(FighterKitBasic, FallColumnByVerticalSpeed) {
         int32_t column;
     } cases[] = {{-200, 0}, {-50, 0}, {-49, 1}, {-1, 1}, {0, 2}, {30, 2}, {31, 3}, {300, 3}};
     for (const auto& c : cases) EXPECT_EQ(FallColumn(&row, c.vy), c.column) << c.vy;
-}
-
-TEST_F(FighterKit, LandingLocksItsFirstFramesAcrossSteps) {
-    const LandRow row = {LandingMove(Steps(LAYER_KEEP, NO_LOOP, {{2, 30, 40}, {3, 31, 41}})), 3};
-    for (int frame = 0; frame < 5; ++frame) {
-        Reset();
-        RunLandRow(f, &s, &row);
-        EXPECT_EQ(f->action_windows[ACTION_KIND_MOVE], frame < 3 ? 0 : 1) << frame;
-        EXPECT_EQ(f->action_windows[ACTION_KIND_A], 1) << frame;
-        EXPECT_EQ(f->defence_allowed, 1);
-    }
-    EXPECT_EQ(f->state.pending_a, STATE_STAND);
 }
 
 TEST_F(FighterKit, DashWithoutARepeatRaisesDustOnItsFirstFrameOnly) {

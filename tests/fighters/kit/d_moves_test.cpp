@@ -15,16 +15,28 @@ using namespace kit_test;
 constexpr StepTable HEAL_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{10, 1, 1}, {4, 2, 2}, {4, 3, 3}});
 // clang-format on
 
-HealRow Heal(HealLife life) {
+// Life on every frame of steps first..last, or once on the first frame of first.
+struct Life {
+    uint16_t amount;
+    uint8_t first;
+    uint8_t last;
+    uint8_t once;
+};
+
+HealRow Heal(Life life) {
     MoveRow heal = Row(HEAL_STEPS, STATE_STAND, 0);
     heal.windows = WINDOWS_OWN;
     return {.heal = heal,
             .heal_end = Row(THREE_STEPS, STATE_STAND, 0),
             .d_step = 0,
+            .spawn_step = NO_STEP,
             .end_effect = {.kind = -1},
+            .life_per_frame = life.amount,
+            .life_first_step = life.first,
+            .life_last_step = life.last,
+            .life_once = life.once,
             .d_first_frame = 5,
-            .d_last_frame = 7,
-            .life = life};
+            .d_last_frame = 7};
 }
 
 int LiveObjects() {
@@ -36,13 +48,13 @@ int LiveObjects() {
 TEST_F(FighterKit, HealGivesItsLifeOnEveryFrameOfItsStepsOrOnce) {
     struct Case {
         const char* what;
-        HealLife life;
+        Life life;
         int first_gain;  // frame
         uint16_t total;
     };
     const Case cases[] = {
-        {"every frame of steps 1..2", {.amount = 25, .first = 1, .last = 2}, 10, 8 * 25},
-        {"once, on step 2", {.amount = 2000, .first = 2, .last = 2, .once = 1}, 14, 2000},
+        {"every frame of steps 1..2", {25, 1, 2, 0}, 10, 8 * 25},
+        {"once, on step 2", {2000, 2, 2, 1}, 14, 2000},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -67,7 +79,7 @@ TEST_F(FighterKit, HealGivesItsLifeOnEveryFrameOfItsStepsOrOnce) {
 }
 
 TEST_F(FighterKit, HealEndWithoutAnEffectSpawnsNothing) {
-    const HealRow row = Heal({});
+    const HealRow row = Heal({0, NO_STEP, NO_STEP, 0});
     const uint8_t before = Battle.effect_write_index;
     Reset();
     RunHealEnd(f, &s, &row);

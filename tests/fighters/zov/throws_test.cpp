@@ -67,8 +67,8 @@ TEST_F(ZovThrows, GroundThrowHitsOnceOnItsEleventhStep) {
     Grab();
     int frames = 0;
     const std::vector<int> hits = HitsUntilOut(STATE_THROW, &frames);
-    // 960 at full life and a fresh combo: nothing scales it.
-    EXPECT_EQ(hits, std::vector<int>{960});
+    // 960 at full life and a fresh combo, taken at zov's defence percent 97: 960 x 100 / 97.
+    EXPECT_EQ(hits, std::vector<int>{960 * 100 / 97});
     // The hold, the throw's 72 frames, the hit stop of the strength-6 hit, then the stand.
     EXPECT_EQ(frames, HOLD_FRAMES + THROW_FRAMES + 12 + 1);
     EXPECT_EQ(F0()->state.current, STATE_STAND);
@@ -79,9 +79,9 @@ TEST_F(ZovThrows, AirThrowHitsTwiceThenFallsStraightDown) {
     AirGrab();
     int frames = 0;
     const std::vector<int> hits = HitsUntilOut(STATE_AIR_THROW, &frames);
-    // 320 without a reaction, then 1020 with the combo scaling of the second hit.
+    // 320 without a reaction (at defence 97), then 1020 with the combo scaling of the second hit.
     ASSERT_EQ(hits.size(), 2u);
-    EXPECT_EQ(hits[0], 320);
+    EXPECT_EQ(hits[0], 320 * 100 / 97);
     EXPECT_GT(hits[1], 0);
     EXPECT_EQ(F0()->state.current, STATE_FALL);
     EXPECT_EQ(F0()->state.variant, 3);
