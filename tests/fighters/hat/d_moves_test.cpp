@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "hat_fixture.h"
+#include "states/effect_spawns.h"
 
 namespace {
 
@@ -15,12 +16,7 @@ constexpr int HEAL_D_FIRST = 5;                   // step 1
 constexpr int HEAL_D_LAST = 9;
 constexpr int HEAL_LIFE_FRAMES = 110;  // steps 2..13
 
-bool SpawnedEffect(int32_t kind) {
-    for (const Effect& e : Battle.effects) {
-        if (e.kind == kind) return true;
-    }
-    return false;
-}
+bool SpawnedEffect(int32_t kind) { return CountEffects(kind) > 0; }
 
 class HatDMoves : public HatFight {
 protected:
