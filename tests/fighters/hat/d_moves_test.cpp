@@ -38,13 +38,11 @@ TEST_F(HatDMoves, HealGives34LifeAFrameFor110FramesCapped) {
         F0()->life = c.life;
         StartHeal();
         int gained_frames = 0;
-        bool spawned = false;  // the effect lives 35 frames: looked for on every frame
         // The heal's first frame ran in StartHeal; frame counts the heal's frames.
         int frame = 1;
         for (; frame < 200; ++frame) {
             const int16_t before = F0()->life;
             Hold(0);
-            spawned = spawned || SpawnedEffect(233);
             if (F0()->state.current != STATE_HEAL) break;
             if (F0()->life > before) {
                 EXPECT_EQ(F0()->life - before, std::min(34, 10000 - before)) << frame;
@@ -62,7 +60,7 @@ TEST_F(HatDMoves, HealGives34LifeAFrameFor110FramesCapped) {
         }
         EXPECT_EQ(frame, HEAL_FRAMES);
         EXPECT_EQ(F0()->state.current, STATE_STAND);
-        EXPECT_TRUE(spawned);
+        EXPECT_TRUE(SpawnedEffect(233));
     }
 }
 

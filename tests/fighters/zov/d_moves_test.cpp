@@ -3,6 +3,7 @@
 
 #include "engine/gauges.h"
 #include "fighters/kit/fighter_kit.h"
+#include "states/effect_spawns.h"
 #include "zov_fixture.h"
 
 namespace {
@@ -12,12 +13,6 @@ using namespace zov_test;
 constexpr int HEAL_FRAMES = 15 + 18 * 3 + 5 + 5;
 constexpr int HEAL_FIRST_LIFE_FRAME = 15;  // step 1, frame 0
 constexpr int POWER_UP_FRAMES = 15;
-
-int CountEffects(int32_t kind) {
-    int n = 0;
-    for (const Effect& e : Battle.effects) n += e.kind == kind ? 1 : 0;
-    return n;
-}
 
 class ZovDMoves : public ZovFight {
 protected:
