@@ -1,7 +1,11 @@
 // One fight frame of two fighters, both running their own states, through
-// every engine pass that is linked in: ran against ran, and hat against ran.
+// every engine pass that is linked in: ran against ran, hat against ran and
+// zov against ran.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "fighters/roster.h"
 #include "harness/harness.h"
 
 static void RunFightFrames(benchmark::State& state, int32_t side0, int32_t side1) {
@@ -24,7 +28,7 @@ static void RunFightFrames(benchmark::State& state, int32_t side0, int32_t side1
         benchmark::DoNotOptimize(Battle.fighters[0].pos_x);
         ++frame;
     }
-    state.SetLabel("time per fight frame");
+    state.SetLabel(std::string("time per fight frame, ") + FighterCodes[side0] + " against " + FighterCodes[side1]);
 }
 
 static void BM_FightFrame(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAN, FIGHTER_RAN); }
@@ -32,3 +36,6 @@ BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
 
 static void BM_FightFrameHatAgainstRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_HAT, FIGHTER_RAN); }
 BENCHMARK(BM_FightFrameHatAgainstRan)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameZovAgainstRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_ZOV, FIGHTER_RAN); }
+BENCHMARK(BM_FightFrameZovAgainstRan)->Unit(benchmark::kMicrosecond);

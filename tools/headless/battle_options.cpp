@@ -6,6 +6,8 @@
 //   --stand-in SIDES   sides whose fighter code is the test stand-in (0..3)
 //   --seed N           seeds the game's generator as the match starts, so a
 //                      run repeats itself (the game seeds it from the clock)
+//   --power N          both sides' power gauge (0..9000) as the first fight
+//                      frame begins, so a script can show the moves that cost it
 //
 // The match starts when the start-up scene hands over to the title, with the
 // settings and play record it loaded: side 0 in colour 0, side 1 in colour 1,
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "battle/battle_scene.h"
 #include "engine/battle.h"
 #include "harness/standin.h"
 #include "shell/game_state.h"
@@ -24,7 +27,7 @@
 #include "shell/system.h"
 
 const char* const BATTLE_OPTIONS_USAGE =
-    "                [--battle ID0,ID1] [--cpu 0..3] [--mode N] [--stand-in 0..3] [--seed N]\n";
+    "                [--battle ID0,ID1] [--cpu 0..3] [--mode N] [--stand-in 0..3] [--seed N] [--power N]\n";
 
 namespace {
 
@@ -37,6 +40,8 @@ struct BattleSetUp {
     uint8_t stand_in = 0;  // bit per side
     bool seeded = false;
     uint32_t seed = 0;
+    int32_t power = -1;  // -1: the gauge as the match set-up leaves it
+    bool powered = false;
 };
 
 BattleSetUp g_setup;
@@ -87,6 +92,11 @@ int TakeBattleOption(const char* option, const char* value) {
         g_setup.seed = static_cast<uint32_t>(v);
         return 1;
     }
+    if (std::strcmp(option, "--power") == 0) {
+        if (!ReadNumber(value, 0, 9000, &v)) return -1;
+        g_setup.power = static_cast<int32_t>(v);
+        return 1;
+    }
     if (std::strcmp(option, "--stand-in") == 0) {
         if (!ReadNumber(value, 0, 3, &v)) return -1;
         g_setup.stand_in = static_cast<uint8_t>(v);
@@ -96,6 +106,16 @@ int TakeBattleOption(const char* option, const char* value) {
 }
 
 void StartBattleWhenReady() {
+    // The round set-up empties the gauges; the power given is set once the
+    // fight phase has begun, before its first frame runs.
+    if (g_setup.started && !g_setup.powered && g_setup.power >= 0 && Game.scene == SCENE_BATTLE &&
+        Game.phase == BATTLE_PHASE_FIGHT) {
+        g_setup.powered = true;
+        for (Fighter& f : Battle.fighters) {
+            f.power = static_cast<uint16_t>(g_setup.power);
+            f.shown_power = f.power;
+        }
+    }
     if (!g_setup.wanted || g_setup.started || Game.scene != SCENE_TITLE) return;
     g_setup.started = true;
     Game.game_mode = g_setup.mode;
@@ -116,7 +136,7 @@ void PrintBattleSummary() {
     if (!g_setup.wanted) return;
     for (int side = 0; side < 2; ++side) {
         const Fighter* f = &Battle.fighters[side];
-        std::printf("side %d: fighter %d life %d wins %d\n", side, Game.players[side].fighter_id, f->life,
-                    f->round_wins);
+        std::printf("side %d: fighter %d life %d wins %d power %d\n", side, Game.players[side].fighter_id, f->life,
+                    f->round_wins, f->power);
     }
 }
