@@ -147,6 +147,14 @@ int GetLocalDateTime(KitDateTime* out);  // 0, or -1 when the date is not availa
 void KitSelectHeadless();
 int KitIsHeadless();
 
+// Drawing paths. Every path draws the same pixels; the kit starts on the
+// fastest one the processor has, and tests switch paths to compare them.
+constexpr int KIT_DRAW_REFERENCE = 0;  // plain loops, one pixel at a time
+constexpr int KIT_DRAW_PORTABLE = 1;   // vector code any x86-64 runs (SSE2)
+constexpr int KIT_DRAW_AVX2 = 2;       // vector code for processors with AVX2
+int KitSetDrawPath(int path);          // -1, and no change, when the processor lacks it
+int KitGetDrawPath();
+
 // Read-only view of the back buffer, KIT_SCREEN_WIDTH x KIT_SCREEN_HEIGHT
 // pixels of 0x00RRGGBB, row by row from the top.
 const uint32_t* KitBackBuffer();
