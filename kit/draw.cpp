@@ -572,11 +572,15 @@ int DrawLineSegment(int x1, int y1, int x2, int y2, uint32_t colour, int thickne
     int64_t hi_m = x_major ? KitDraw.clip_y2 : KitDraw.clip_x2;
     int64_t want_lo = sminor > 0 ? lo_m - minor0 : minor0 - hi_m;
     int64_t want_hi = sminor > 0 ? hi_m - minor0 : minor0 - lo_m;
-    int64_t off, rem;
+    int64_t off = 0, rem = steps;  // at step 0
+    // Every pixel lies between the two ends, so a line whose ends are both
+    // inside the clip needs no solving.
+    const bool inside = std::min(x1, x2) >= KitDraw.clip_x1 && std::max(x1, x2) <= KitDraw.clip_x2 &&
+                        std::min(y1, y2) >= KitDraw.clip_y1 && std::max(y1, y2) <= KitDraw.clip_y2;
     constexpr int64_t SMALL = (int64_t)1 << 29;  // products then stay within 64 bits
     bool small = steps < SMALL && want_lo > -SMALL && want_lo < SMALL && want_hi > -SMALL && want_hi < SMALL;
-    if (small ? !ClipLineRun<int64_t>(steps, aminor, want_lo, want_hi, &first, &last, &off, &rem)
-              : !ClipLineRun<__int128>(steps, aminor, want_lo, want_hi, &first, &last, &off, &rem)) {
+    if (!inside && (small ? !ClipLineRun<int64_t>(steps, aminor, want_lo, want_hi, &first, &last, &off, &rem)
+                          : !ClipLineRun<__int128>(steps, aminor, want_lo, want_hi, &first, &last, &off, &rem))) {
         return 0;
     }
     const int64_t den = 2 * steps, gain = 2 * aminor;
