@@ -139,6 +139,9 @@ int SetMusicVolume(int volume);  // 0..255, kept across tracks
 int IsKeyDown(int key_code);  // 1 held, 0 not
 int GetPadState(int device);  // PAD_BIT_* of PAD_KEYBOARD or joypad 1..4
 int GetMillisecondClock();
+// Gives the processor away for about ms milliseconds (a little more when the
+// system is busy). The headless backend moves its clock on by ms instead.
+int SleepMilliseconds(int ms);
 int GetLocalDateTime(KitDateTime* out);  // 0, or -1 when the date is not available
 
 // ---- Backend selection and test controls ----------------------------------
@@ -174,7 +177,8 @@ int KitGetCapturedFrame(uint32_t* out);  // 640x480 pixels; -1 when nothing was 
 // and the same calls always give the same readings.
 void KitSetClockStep(int ms_per_read);
 void KitAdvanceClock(int ms);
-int KitPeekClock();  // the virtual time, without moving it
+int KitPeekClock();          // the virtual time, without moving it
+int KitSleptMilliseconds();  // all the headless SleepMilliseconds calls have slept
 
 // Headless input and events.
 void KitSetKeyDown(int key_code, int down);

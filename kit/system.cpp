@@ -32,6 +32,7 @@ uint32_t Captured[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
 // Headless state.
 int VirtualClock = 0;
 int ClockStep = 1;
+int SleptMilliseconds = 0;
 uint8_t ScriptedKeys[KIT_KEY_CODE_COUNT];
 int ScriptedPads[5];
 bool FailStart = false;
@@ -471,6 +472,17 @@ int GetMillisecondClock() {
     return (int)SDL_GetTicks();
 }
 
+int SleepMilliseconds(int ms) {
+    if (ms <= 0) return 0;
+    if (KitHeadlessMode) {
+        VirtualClock += ms;
+        SleptMilliseconds += ms;
+        return 0;
+    }
+    SDL_Delay((Uint32)ms);
+    return 0;
+}
+
 int GetLocalDateTime(KitDateTime* out) {
     if (out == nullptr) return -1;
     if (KitHeadlessMode) {
@@ -497,6 +509,7 @@ int KitIsHeadless() { return KitHeadlessMode ? 1 : 0; }
 void KitSetClockStep(int ms_per_read) { ClockStep = ms_per_read < 0 ? 0 : ms_per_read; }
 void KitAdvanceClock(int ms) { VirtualClock += ms; }
 int KitPeekClock() { return VirtualClock; }
+int KitSleptMilliseconds() { return SleptMilliseconds; }
 
 void KitSetKeyDown(int key_code, int down) {
     if (key_code >= 0 && key_code < KIT_KEY_CODE_COUNT) ScriptedKeys[key_code] = down ? 1 : 0;
