@@ -46,7 +46,7 @@ int32_t KitDrawPathInUse = BestDrawPath();
 
 bool KitHasAvx2() {
 #if defined(__x86_64__) || defined(__i386__)
-    __builtin_cpu_init();  // may run before the library's own start-up code has
+    __builtin_cpu_init();  // the path in use is chosen while the program starts, maybe before this is ready
     return __builtin_cpu_supports("avx2");
 #else
     return false;
