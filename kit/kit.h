@@ -90,7 +90,7 @@ int ProcessMessage();  // -1 once the window has been closed
 // ---- Back screen ----------------------------------------------------------
 int SetDrawTarget(int target);                    // KIT_BACK_SCREEN only
 int ClearDrawTarget();                            // whole buffer to black
-int FlipScreen();                                 // hands the buffer to the window
+int FlipScreen();                                 // hands the buffer to the window, unless it shows it already
 int SetClipRect(int x1, int y1, int x2, int y2);  // inclusive corners
 int SetImageFilter(int filter);                   // 0 = point sampling (the only filter)
 

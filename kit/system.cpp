@@ -29,6 +29,15 @@ bool CaptureWanted = false;
 bool CaptureDone = false;
 uint32_t Captured[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
 
+// The picture last handed to the window. Handing it over costs far more than
+// comparing it, so a flip of the very same picture (a still menu or pause)
+// does not present it again; a window event, or a second gone by, presents it
+// anyway, in case the window lost what it showed.
+uint32_t Presented[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
+bool PresentNeeded = true;
+Uint32 PresentedAt = 0;
+constexpr Uint32 REPRESENT_MILLISECONDS = 1000;
+
 // Headless state.
 int VirtualClock = 0;
 int ClockStep = 1;
@@ -349,6 +358,7 @@ int StartKit() {
     Quit = false;
     CaptureWanted = false;
     CaptureDone = false;
+    PresentNeeded = true;
     if (KitHeadlessMode) {
         if (FailStart) return -1;
     } else if (StartWindow() != 0) {
@@ -386,6 +396,9 @@ int ProcessMessage() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: Quit = true; break;
+        case SDL_WINDOWEVENT:
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: PresentNeeded = true; break;
         case SDL_JOYDEVICEADDED: OpenPad(e.jdevice.which); break;
         case SDL_JOYDEVICEREMOVED:
             for (Pad& p : Pads) {
@@ -408,6 +421,14 @@ int FlipScreen() {
         return 0;
     }
     if (!Started) return -1;
+    const Uint32 now = SDL_GetTicks();
+    if (!CaptureWanted && !PresentNeeded && now - PresentedAt < REPRESENT_MILLISECONDS &&
+        std::memcmp(Presented, KitBack, sizeof Presented) == 0) {
+        return 0;
+    }
+    std::memcpy(Presented, KitBack, sizeof Presented);
+    PresentNeeded = false;
+    PresentedAt = now;
     SDL_UpdateTexture(Screen, nullptr, KitBack, KIT_SCREEN_WIDTH * sizeof(uint32_t));
     SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
     SDL_RenderClear(Renderer);
