@@ -1,6 +1,7 @@
 // The kit's drawing against SDL2's own software renderer doing the same work
-// on a 640x480 surface. Ours draws through the game's drawing layer, as a
-// battle does: images as quads, boxes and lines with inclusive corners.
+// on a 640x480 surface. Ours draws images as quads and boxes with inclusive
+// corners through the game's drawing layer, as a battle does; turned quads
+// and lines take the kit's own calls, whose corners and ends are SDL's.
 //
 // "draw/ours/<case>" times our side alone, for profiling. "draw/side_by_side"
 // times both sides in turn, batch after batch, and prints one line per case
@@ -9,8 +10,8 @@
 // R = SDL time over ours; the full-screen image also gets a line against a
 // plain memory copy of the same bytes (memcpy_ns, R = memcpy time over ours).
 // Before timing, each case is drawn once on both sides over the same
-// background and the two pictures are compared; a pixel that differs by more
-// than the rounding of the blend is reported on stderr as "check NAME: ...".
+// background and the two pictures are compared (CheckSamePixels); pixels that
+// differ are reported on stderr as "check NAME: ...".
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -70,7 +71,7 @@ constexpr int CHANNEL_TOLERANCE = 2;
 
 // Timing: batches of about BATCH_NS each, REPEATS batches a side, in turn.
 constexpr double BATCH_NS = 2e6;
-constexpr int REPEATS = 21;
+constexpr int REPEATS = 31;
 
 uint32_t BackgroundColour(int x, int y) { return (uint32_t)(x & 255) << 16 | (uint32_t)(y & 255) << 8 | 0x40; }
 
