@@ -503,6 +503,25 @@ namespace {
 // [want_lo, want_hi] are one run, found by solving for i. Narrows
 // [first, last] to that run and gives the offset at its first step as a
 // quotient and remainder; false when no step is left.
+// How a walk along a line goes from one pixel to the next: its buffer index
+// moves along the major axis, and along the minor one too whenever the
+// remainder of the minor offset (see ClipLineRun) grows past den.
+struct LineSteps {
+    int64_t den, gain;               // 2 * steps, 2 * aminor
+    int64_t major_step, minor_step;  // buffer index steps along the two axes
+};
+
+// A branch, not a select: a predicted branch lets the next index be worked
+// out before the remainder is.
+inline void StepLine(const LineSteps& steps, int64_t* at, int64_t* rem) {
+    *at += steps.major_step;
+    *rem += steps.gain;
+    if (*rem >= steps.den) {
+        *rem -= steps.den;
+        *at += steps.minor_step;
+    }
+}
+
 template <class T>
 bool ClipLineRun(int64_t steps, int64_t aminor, int64_t want_lo, int64_t want_hi, int64_t* first, int64_t* last,
                  int64_t* off, int64_t* rem) {
@@ -583,23 +602,46 @@ int DrawLineSegment(int x1, int y1, int x2, int y2, uint32_t colour, int thickne
                           : !ClipLineRun<__int128>(steps, aminor, want_lo, want_hi, &first, &last, &off, &rem))) {
         return 0;
     }
-    const int64_t den = 2 * steps, gain = 2 * aminor;
     const int64_t major = major0 + smajor * first, minor = minor0 + sminor * off;
-    int64_t at = x_major ? minor * KIT_SCREEN_WIDTH + major : major * KIT_SCREEN_WIDTH + minor;
-    const int64_t major_step = x_major ? smajor : smajor * KIT_SCREEN_WIDTH;
-    const int64_t minor_step = x_major ? sminor * KIT_SCREEN_WIDTH : sminor;
+    const int64_t start = x_major ? minor * KIT_SCREEN_WIDTH + major : major * KIT_SCREEN_WIDTH + minor;
+    LineSteps walk;
+    walk.den = 2 * steps;
+    walk.gain = 2 * aminor;
+    walk.major_step = x_major ? smajor : smajor * KIT_SCREEN_WIDTH;
+    walk.minor_step = x_major ? sminor * KIT_SCREEN_WIDTH : sminor;
+    const int64_t n = last - first + 1;  // at most a screen's width or height
     KitDispatch(p, [&]<int MODE, bool TINT>() {
-        // A branch, not a select: a predicted branch lets the next address be
-        // worked out before the remainder is, a select would make every pixel
-        // wait for it.
-        for (int64_t i = first; i <= last; i++) {
-            KitPut<MODE, TINT>(KitBack + at, colour, p);
-            at += major_step;
-            rem += gain;
-            if (rem >= den) {
-                rem -= den;
-                at += minor_step;
+        // Drawing is mostly waiting for the pixels' cache lines. The pixels of
+        // one line are all different, so four stretches of it can be drawn
+        // side by side, which asks for four lines' memory at once.
+        constexpr int64_t SHORTEST_STRETCH = 8;
+        const int64_t stretch = n / 4;
+        int64_t at[4] = {start}, rems[4] = {rem};
+        int64_t done = 0;
+        if (stretch >= SHORTEST_STRETCH) {
+            const int64_t jump = stretch * walk.gain;  // the remainder's growth over a stretch
+            const int64_t jump_minor = jump / walk.den, jump_rem = jump % walk.den;
+            for (int k = 1; k < 4; k++) {
+                at[k] = at[k - 1] + stretch * walk.major_step + jump_minor * walk.minor_step;
+                rems[k] = rems[k - 1] + jump_rem;
+                if (rems[k] >= walk.den) {
+                    rems[k] -= walk.den;
+                    at[k] += walk.minor_step;
+                }
             }
+            for (int64_t i = 0; i < stretch; i++) {
+                for (int k = 0; k < 4; k++) {
+                    KitPut<MODE, TINT>(KitBack + at[k], colour, p);
+                    StepLine(walk, &at[k], &rems[k]);
+                }
+            }
+            at[0] = at[3];
+            rems[0] = rems[3];
+            done = 4 * stretch;
+        }
+        for (int64_t i = done; i < n; i++) {
+            KitPut<MODE, TINT>(KitBack + at[0], colour, p);
+            StepLine(walk, &at[0], &rems[0]);
         }
     });
     return 0;
