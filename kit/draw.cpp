@@ -249,7 +249,7 @@ void RasteriseTriangle(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x
 [[gnu::noinline]] void SampleSpan(uint32_t* __restrict out, int n, const uint32_t* __restrict tex, int w, int64_t fu,
                                   int64_t fv, int64_t fdu, int64_t fdv) {
     if (fdv == 0) {
-        KitSampleRow(out, n, tex + (fv >> 32) * w, fu, fdu);
+        KitSampleRow(out, n, tex + (fv >> 32) * w, w, fu, fdu);
         return;
     }
     for (int k = 0; k < n; k++, fu += fdu, fv += fdv) out[k] = tex[(fv >> 32) * w + (fu >> 32)];

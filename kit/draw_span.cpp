@@ -72,8 +72,8 @@ void SampleRowPlain(uint32_t* __restrict out, int n, const uint32_t* __restrict 
 
 }  // namespace
 
-void KitSampleRow(uint32_t* out, int n, const uint32_t* row, int64_t u, int64_t du) {
-    if (KitDrawPathInUse == KIT_DRAW_AVX2) KitSampleRowAvx2(out, n, row, u, du);
+void KitSampleRow(uint32_t* out, int n, const uint32_t* row, int width, int64_t u, int64_t du) {
+    if (KitDrawPathInUse == KIT_DRAW_AVX2) KitSampleRowAvx2(out, n, row, width, u, du);
     else SampleRowPlain(out, n, row, u, du);
 }
 

@@ -106,12 +106,13 @@ struct KitSpanJob {
 void KitRunSpans(const KitSpanJob& job, const KitPipe& p);
 
 // out[k] = row[(u + k * du) >> 32] for k < n: the texels of a span that keeps
-// to one image row, u and du in 32.32 fixed point, every index inside the row.
-void KitSampleRow(uint32_t* out, int n, const uint32_t* row, int64_t u, int64_t du);
+// to one image row of width texels, u and du in 32.32 fixed point, every
+// index inside the row.
+void KitSampleRow(uint32_t* out, int n, const uint32_t* row, int width, int64_t u, int64_t du);
 
 // The path in use for every drawing operation; chosen for the processor at
 // start, changed only by KitSetDrawPath.
 extern int32_t KitDrawPathInUse;
 bool KitHasAvx2();
 void KitRunSpansAvx2(const KitSpanJob& job, const KitPipe& p);
-void KitSampleRowAvx2(uint32_t* out, int n, const uint32_t* row, int64_t u, int64_t du);
+void KitSampleRowAvx2(uint32_t* out, int n, const uint32_t* row, int width, int64_t u, int64_t du);
