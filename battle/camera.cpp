@@ -1,3 +1,5 @@
+// The camera: it follows the two fighters with a damped, speed-limited
+// motion that either fighter can hold, or centre on one of them, for a frame.
 #include <cstdlib>
 
 #include "battle/draw_world.h"
