@@ -12,17 +12,6 @@
 #include "frontend/replay_data.h"
 
 // clang-format off
-void InitCameraAndParticles(BattleWorld* world) {}
-void UpdateShakeAndParticles(BattleWorld* world) {}
-void DrawStage(BattleWorld* world) {}
-void DrawScreenEffects(BattleWorld* world) {}
-void DrawParticlesBehind(BattleWorld* world) {}
-void DrawSuperCutIn(BattleWorld* world) {}
-void DrawObjectsBehind(BattleWorld* world) {}
-void DrawAfterImages(BattleWorld* world) {}
-void DrawFighters(BattleWorld* world, int32_t frame_count) {}
-void DrawObjectsInFront(BattleWorld* world) {}
-void DrawParticlesInFront(BattleWorld* world) {}
 void DrawHud(GameState* game, BattleWorld* world) {}
 void DrawBattleBanners(BattleWorld* world) {}
 void DrawPopupTexts(BattleWorld* world) {}

@@ -1,7 +1,7 @@
 // The battle on generated placeholder data: the load of a two-fighter battle,
-// and one whole battle frame (the fight step and every pass of the frame that
-// exists, drawing included as it arrives). The fight step alone is in
-// fight_bench.cpp.
+// and one whole battle frame: the fight step and every pass of the frame that
+// exists, drawing the stage, both fighters with their shadows and a few
+// objects scaled and turned. The fight step alone is in fight_bench.cpp.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -67,6 +67,31 @@ void BM_LoadBattle(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadBattle)->Unit(benchmark::kMillisecond);
 
+// Objects of a kind the stand-ins leave alone, so they stay put frame after
+// frame: two behind the fighters, two in front, with shadows, one of them
+// scaled and one turned.
+void PlaceObjects() {
+    for (int i = 0; i < 4; ++i) {
+        GameObject* o = &Battle.objects[i];
+        *o = GameObject{};
+        o->owner = (uint8_t)(i % 2);
+        o->owner_slot = (uint8_t)(i % 2);
+        o->type = 40;
+        o->pos_x = (int16_t)(6000 + 1200 * i);
+        o->pos_y = 7000;
+        o->direction = i % 2 == 0 ? 1 : -1;
+        o->sprite = i;
+        o->layer = (uint8_t)(i / 2);
+        o->shadow = 1;
+        o->draw_mode = i == 3 ? 2 : 0;
+        o->alpha = 160;
+        o->scale_x = i == 1 ? 150 : 100;
+        o->scale_y = i == 1 ? 150 : 100;
+        o->rotation_z = i == 2 ? 30 : 0;
+        o->box_frame = -1;
+    }
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     EnterBattleData();
     SetUpMatch();
@@ -80,13 +105,14 @@ void BM_BattleFrame(benchmark::State& state) {
     Game.players[0].cpu = 1;
     Game.players[1].cpu = 1;
     StandInInstall(true, true);
+    PlaceObjects();
     SetDrawTarget(KIT_BACK_SCREEN);
     for (auto _ : state) {
         ClearDrawTarget();
         RunFightFrame(&Game, &Battle);
         benchmark::DoNotOptimize(Battle.fighters[0].pos_x);
     }
-    state.SetLabel("time per battle frame");
+    state.SetLabel("time per battle frame, drawn");
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -49,7 +49,7 @@ int __wrap__Z15DrawImageWarpediiiiiiiiii(int x1, int y1, int x2, int y2, int x3,
     if (Recording) {
         // Undo DrawQuadImage's widening: the far x edge by one pixel, and the
         // lower corners one pixel away from the corner above them.
-        DrawCall call{CALL_QUAD, 0, 0, 0, {x1, x2, x3, x4}, {y1, y2, y3, y4}, PictureOf(image), {}};
+        DrawCall call{CALL_QUAD, 0, 0, 0, {x1, x2, x3, x4}, {y1, y2, y3, y4}, PictureOf(image), {}, image};
         if (x1 < x2) {
             call.x[1] -= 1;
             call.x[2] -= 1;
@@ -87,7 +87,7 @@ std::vector<DrawCall> StopRecording() {
 
 std::vector<DrawnQuad> QuadsOf(const std::vector<DrawCall>& calls) {
     std::vector<DrawnQuad> quads;
-    DrawnQuad state{{}, {}, -1, KIT_BLEND_NONE, 255, 255, 255, 255};
+    DrawnQuad state{{}, {}, -1, KIT_BLEND_NONE, 255, 255, 255, 255, -1};
     for (const DrawCall& call : calls) {
         switch (call.kind) {
         case CALL_BLEND:
@@ -104,6 +104,7 @@ std::vector<DrawnQuad> QuadsOf(const std::vector<DrawCall>& calls) {
             std::memcpy(quads.back().x, call.x, sizeof call.x);
             std::memcpy(quads.back().y, call.y, sizeof call.y);
             quads.back().pic = call.pic;
+            quads.back().image = call.image;
             break;
         case CALL_TEXT: break;
         }

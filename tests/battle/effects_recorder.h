@@ -24,6 +24,7 @@ struct DrawCall {
     int32_t x[4], y[4];  // quad corners, top-left, top-right, bottom-right, bottom-left
     int32_t pic;         // quad: effect picture index, -1 for another image
     std::string text;
+    int32_t image;  // quad: the kit image handle drawn
 };
 
 // A quad with the blend and tint in force when it was drawn.
@@ -32,6 +33,7 @@ struct DrawnQuad {
     int32_t pic;
     int32_t blend, value;  // kit blend mode and value
     int32_t r, g, b;
+    int32_t image;  // the kit image handle drawn
 };
 
 void StartRecording();
