@@ -23,14 +23,4 @@ void DrawAfterImages(BattleWorld* world) {}
 void DrawFighters(BattleWorld* world, int32_t frame_count) {}
 void DrawObjectsInFront(BattleWorld* world) {}
 void DrawParticlesInFront(BattleWorld* world) {}
-void DrawHud(GameState* game, BattleWorld* world) {}
-void DrawBattleBanners(BattleWorld* world) {}
-void DrawPopupTexts(BattleWorld* world) {}
-void PlayAnnouncer(BattleWorld* world) {}
-void PlayRequestedVoices(BattleWorld* world) {}
-uint8_t UpdatePauseMenu(BattleWorld* world) { return PAUSE_STAY; }
-void DrawPauseMenu(BattleWorld* world) {}
-void RefillTrainingGauges(BattleWorld* world) {}
-void RecordInputHistory(BattleWorld* world) {}
-void DrawInputHistory(BattleWorld* world) {}
 // clang-format on
