@@ -25,27 +25,8 @@ constexpr const char* EFFECT_ARCHIVE = "wave/eft.bin";
 // A chance at or above this is always taken.
 constexpr int32_t CHANCE_SURE = 100;
 
-// A sound that failed to load stays silent without reaching the kit.
-void Restart(int32_t sound) {
-    if (sound != -1) RestartSound(sound);
-}
-
-// The announcer voice of the settings; the random choice takes the first
-// available fighter's voice from a random start, or voice 0 when no fighter
-// 0..17 is available.
-int32_t PickAnnouncerVoice() {
-    int32_t voice = Game.settings.values[SETTING_ANNOUNCER];
-    if (voice != ANNOUNCER_RANDOM) return voice;
-    voice = GameRandom() % ANNOUNCER_VOICES;
-    for (int32_t tries = 0; tries < ANNOUNCER_VOICES; ++tries) {
-        if (Game.flags[FLAG_FIGHTER + voice] != 0) return voice;
-        voice = voice + 1 == ANNOUNCER_VOICES ? 0 : voice + 1;
-    }
-    return 0;
-}
-
 void PlayAnnouncerCall(const BattleWorld* world, int32_t call) {
-    if (call >= 0 && call < ANNOUNCER_SOUNDS) Restart(world->announcer_sounds[call]);
+    if (call >= 0 && call < ANNOUNCER_SOUNDS) RestartBattleSound(world->announcer_sounds[call]);
 }
 
 // Starts the fighter's request, or leaves it while a voice of higher priority
@@ -67,6 +48,10 @@ void PlayRequestedVoice(Fighter* f) {
 }
 
 }  // namespace
+
+void RestartBattleSound(int32_t sound) {
+    if (sound != -1) RestartSound(sound);
+}
 
 void RequestVoice(Fighter* fighter, int32_t priority, int32_t voice, int32_t chance) {
     if (chance <= 0) return;  // draws no random number
@@ -113,12 +98,23 @@ void ClearEffectSoundFlags(BattleWorld* world) {
     for (uint8_t& played : world->effect_sound_played) played = 0;
 }
 
+int32_t ChooseAnnouncerVoice() {
+    int32_t voice = Game.settings.values[SETTING_ANNOUNCER];
+    if (voice != ANNOUNCER_RANDOM) return voice;
+    voice = GameRandom() % ANNOUNCER_VOICES;
+    for (int32_t tries = 0; tries < ANNOUNCER_VOICES; ++tries) {
+        if (Game.flags[FLAG_FIGHTER + voice] != 0) return voice;
+        voice = voice + 1 == ANNOUNCER_VOICES ? 0 : voice + 1;
+    }
+    return 0;
+}
+
 void LoadSystemSounds(BattleWorld* world) {
     for (int32_t k = 0; k < SYSTEM_SOUNDS; ++k) {
         world->system_sounds[k] = LoadArchiveSound(SYSTEM_ARCHIVE, k);
         ApplyVolumeSetting(VOLUME_GROUP_SE, world->system_sounds[k]);
     }
-    const int32_t voice = PickAnnouncerVoice();
+    const int32_t voice = ChooseAnnouncerVoice();
     for (int32_t k = 0; k < ANNOUNCER_SOUNDS; ++k) {
         world->announcer_sounds[k] = LoadArchiveSound(SYSTEM_ARCHIVE, SYSTEM_SOUNDS + ANNOUNCER_VOICES * k + voice);
     }

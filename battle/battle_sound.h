@@ -24,6 +24,15 @@ constexpr int32_t ANNOUNCER_CALL_KO = 7;          // a knock-out
 constexpr int32_t ANNOUNCER_CALL_DOUBLE_KO = 8;   // both fell together
 constexpr int32_t ANNOUNCER_CALL_PERFECT = 9;     // the winner took no clean hit and kept full life
 
+// RestartSound for a battle sound; one that failed to load (-1) stays
+// silent without reaching the kit.
+void RestartBattleSound(int32_t sound);
+
+// The announcer voice of the settings; the random choice draws a start and
+// takes the first available fighter's voice from there, or voice 0 when no
+// fighter 0..17 is available.
+int32_t ChooseAnnouncerVoice();
+
 // Loaded by the battle load.
 void LoadSystemSounds(BattleWorld* world);
 void LoadEffectSounds(BattleWorld* world);

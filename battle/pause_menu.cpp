@@ -46,9 +46,7 @@ constexpr uint8_t PAUSE_ITEM_MAX[PAUSE_ITEM_TO_SELECT] = {
 };
 // clang-format on
 
-void PlaySystemSound(const BattleWorld* world, int32_t sound) {
-    if (world->system_sounds[sound] != -1) RestartSound(world->system_sounds[sound]);
-}
+void PlaySystemSound(const BattleWorld* world, int32_t sound) { RestartBattleSound(world->system_sounds[sound]); }
 
 // Left lowers the option, right raises it, within 0..its maximum; a change
 // sounds the cursor sound.
