@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud_fixture.h"
 #include "battle/services.h"
 #include "engine/gauges.h"
 #include "kit/kit_test_support.h"
@@ -21,33 +22,24 @@ namespace {
 
 constexpr int VOICE_MS = 100;
 
-class BattleSound : public HeadlessKit {
+// Two ran fighters (battle/hud_fixture.h) with eight voices each, the
+// announcer's calls and every effect sound, sound on and every volume at 5.
+class BattleSound : public HudTest {
 protected:
     void SetUp() override {
-        HeadlessKit::SetUp();
-        std::memset(&Game, 0, sizeof Game);
-        std::memset(&Battle, 0, sizeof Battle);
+        HudTest::SetUp();
         Game.sound_on = 1;
         for (uint8_t& v : Game.settings.values) v = 5;
         const std::vector<uint8_t> wave = MakeWave(VOICE_MS);
         auto sound = [&wave] { return CreateSoundFromMemory(wave.data(), static_cast<int>(wave.size()), -1); };
-        for (int side = 0; side < 2; ++side) {
-            Game.players[side].side = static_cast<uint8_t>(side);
-            Game.players[side].fighter_id = FIGHTER_RAN;
-            Fighter* f = &Battle.fighters[side];
-            f->player = &Game.players[side];
-            f->opponent = &Battle.fighters[1 - side];
-            f->life = MaxLifeTable[FIGHTER_RAN];
-            for (int32_t& v : f->voice_sounds) v = -1;
-            for (int v = 0; v < 8; ++v) f->voice_sounds[v] = sound();
-            f->voice_request = f->voice_playing = -1;
+        for (Fighter& f : Battle.fighters) {
+            for (int32_t& v : f.voice_sounds) v = -1;
+            for (int v = 0; v < 8; ++v) f.voice_sounds[v] = sound();
+            f.voice_request = f.voice_playing = -1;
         }
         for (int32_t& h : Battle.announcer_sounds) h = sound();
         for (auto& kind : Battle.effect_sounds)
             for (int32_t& h : kind) h = sound();
-        Battle.round_call = ROUND_CALL_OVER;
-        Battle.round_result = ROUND_UNDECIDED;
-        Battle.decision_frames = DECISION_NOT_YET;
         EffectSoundVariant = 0;
         KitClearAudioLog();
     }

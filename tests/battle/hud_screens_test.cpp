@@ -4,7 +4,6 @@
 // screenshots are written beside the tests (hud_*.png) for a person to look
 // at; the checks here read their key places off the picture.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,35 +23,24 @@
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/random.h"
+#include "tools/tools_fixture.h"
 
 namespace {
 
-class HudScreens : public ::testing::Test {
+class HudScreens : public Tools {
 protected:
     // The whole placeholder set, made once by the generator program.
     static void SetUpTestSuite() {
-        start_dir_ = std::filesystem::current_path();
+        tests_dir_ = std::filesystem::current_path();
         char name[] = "/tmp/quorvane_hud_XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         data_dir_ = name;
         std::string out;
-        ASSERT_EQ(Run((start_dir_ / "placeholder").string() + " " + data_dir_, &out), 0) << out;
+        ASSERT_EQ(Run((tests_dir_ / "placeholder").string() + " " + data_dir_, &out), 0) << out;
     }
     static void TearDownTestSuite() {
         std::error_code ec;
         std::filesystem::remove_all(data_dir_, ec);
-    }
-
-    void TearDown() override { std::filesystem::current_path(start_dir_); }
-
-    static int Run(const std::string& command, std::string* output) {
-        FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-        if (!pipe) return -1;
-        char buf[512];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) output->append(buf, n);
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     // ran (human) against hat (computer) loaded from the generated data, in
@@ -86,7 +74,7 @@ protected:
     static void Shoot(const char* name) {
         ClearDrawTarget();
         RunBattleScene(&Game);
-        const std::string path = (start_dir_ / (std::string("hud_") + name + ".png")).string();
+        const std::string path = (tests_dir_ / (std::string("hud_") + name + ".png")).string();
         EXPECT_EQ(KitSaveScreenshot(path.c_str()), 0) << path;
     }
 
@@ -98,22 +86,22 @@ protected:
         return false;
     }
 
-    static std::filesystem::path start_dir_;
+    static std::filesystem::path tests_dir_;
     static std::string data_dir_;
 };
 
-std::filesystem::path HudScreens::start_dir_;
+std::filesystem::path HudScreens::tests_dir_;
 std::string HudScreens::data_dir_;
 
 // Two computer stand-ins fight a round: the announcer calls the round at
 // round-call frames 1, 90 and 153 and the knock-out on the deciding frame,
 // and a hit's spark sound comes with the hit fighter's voice.
 TEST_F(HudScreens, SoundLogOfAHeadlessFight) {
-    const std::string log = (start_dir_ / "hud_sounds.txt").string();
-    const std::string shot = (start_dir_ / "hud_round_call_run.png").string();
+    const std::string log = (tests_dir_ / "hud_sounds.txt").string();
+    const std::string shot = (tests_dir_ / "hud_round_call_run.png").string();
     std::string out;
     ASSERT_EQ(
-        Run((start_dir_ / "headless").string() + " --dir " + data_dir_ +
+        Run((tests_dir_ / "headless").string() + " --dir " + data_dir_ +
                 " --frames 2800 --battle 0,0 --cpu 3 --stand-in 3 --seed 5 --sound-log " + log + " --shot 100:" + shot,
             &out),
         0)
