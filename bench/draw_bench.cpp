@@ -1,14 +1,25 @@
-// The kit's drawing primitives against SDL2's own software renderer doing
-// the same work on a 640x480 surface in the same run. Each primitive runs as
-// "ours/<name>" and "sdl/<name>"; the SDL line carries the ratio of its time
-// to ours, and a table of all ratios is printed when the program ends.
+// The kit's drawing against SDL2's own software renderer doing the same work
+// on a 640x480 surface. Ours draws images as quads and boxes with inclusive
+// corners through the game's drawing layer, as a battle does; turned quads
+// and lines take the kit's own calls, whose corners and ends are SDL's.
+//
+// "draw/ours/<case>" times our side alone, for profiling. "draw/side_by_side"
+// times both sides in turn, batch after batch, and prints one line per case
+//     case NAME ours_ns=N sdl_ns=N ratio=R
+// with the medians of the batches (nanoseconds per drawing of the case) and
+// R = SDL time over ours; the full-screen image also gets a line against a
+// plain memory copy of the same bytes (memcpy_ns, R = memcpy time over ours).
+// Before timing, each case is drawn once on both sides over the same
+// background and the two pictures are compared (CheckSamePixels); pixels that
+// differ are reported on stderr as "check NAME: ...".
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,24 +28,57 @@
 
 namespace {
 
-enum Primitive {
+enum Case {
     FULL_SCREEN_IMAGE,
-    SPRITES_2X_MIRRORED,
-    ROTATED_QUADS,
-    ALPHA_BOXES,
-    ADD_BOXES,
+    SPRITES_1X,
+    SPRITES_1X_MIRRORED,
+    SPRITES_2X_HALF_MIRRORED,
+    TINTED_SPRITES,
     ALPHA_SPRITES,
     ADD_SPRITES,
+    ALPHA_BOXES,
+    ADD_BOXES,
+    ROTATED_QUADS,
     LINES,
-    PRIMITIVE_COUNT
+    CASE_COUNT
 };
-const char* const NAMES[PRIMITIVE_COUNT] = {
-    "full_screen_image", "64_sprites_2x_mirrored", "32_rotated_quads", "64_alpha_boxes",
-    "64_add_boxes",      "64_alpha_sprites",       "64_add_sprites",   "256_lines"};
+// clang-format off
+const char* const NAMES[CASE_COUNT] = {
+    "full_screen_image",        // opaque, 640x480
+    "64_sprites_1x",            // keyed
+    "64_sprites_1x_mirrored",   // keyed, flipped left to right
+    "64_sprites_2x_half_mirrored",
+    "64_tinted_sprites",
+    "64_alpha_sprites",         // at 128
+    "64_add_sprites",           // at 128
+    "64_alpha_boxes",           // 100x80 at 128
+    "64_add_boxes",             // 100x80 at 128
+    "32_rotated_quads",         // 128x128, keyed, turned by 7, 18, 29, ... degrees
+    "256_lines",
+};
+// clang-format on
 
+constexpr int W = KIT_SCREEN_WIDTH, H = KIT_SCREEN_HEIGHT;
 constexpr int SPRITE = 64;
+constexpr int SPRITES = 64, QUADS = 32, LINE_COUNT = 256;
+constexpr int BLEND_VALUE = 128;
+constexpr int TINT_R = 255, TINT_G = 160, TINT_B = 64;
+constexpr uint32_t BOX_COLOUR = 0x806040, LINE_COLOUR = 0xFFFF00;
+
+// Channels may differ by the rounding of a blend: SDL rounds its products by
+// a shortcut of its own, we divide by 255 exactly.
+constexpr int CHANNEL_TOLERANCE = 2;
+
+// Timing: batches of about BATCH_NS each, REPEATS batches a side, in turn.
+constexpr double BATCH_NS = 2e6;
+constexpr int REPEATS = 31;
 
 uint32_t BackgroundColour(int x, int y) { return (uint32_t)(x & 255) << 16 | (uint32_t)(y & 255) << 8 | 0x40; }
+
+// The two rasterisers sample a turned picture at slightly different points,
+// so the turned quads show a plain picture: the work is the same, and only
+// the edges are left to compare.
+uint32_t PlainColour(int x, int y) { return 0xC04080; }
 
 // A disc on black, so the colour key matters.
 uint32_t SpriteColour(int x, int y) {
@@ -69,20 +113,18 @@ std::vector<uint8_t> Bmp24(int w, int h, uint32_t (*colour)(int, int)) {
     return f;
 }
 
-struct Quad {
-    float x[4], y[4];
-};
-
 struct Scene {
     bool ready = false;
-    int background = -1, sprite = -1;
+    int background = -1, sprite = -1, plain = -1;
     SDL_Surface* target = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* background_tex = nullptr;
     SDL_Texture* sprite_tex = nullptr;
-    int sprite_x[64], sprite_y[64];
-    Quad quads[32];
-    int line[256][4];
+    SDL_Texture* plain_tex = nullptr;
+    int sprite_x[SPRITES], sprite_y[SPRITES];
+    int quad[QUADS][8];  // corners clockwise from the image's top-left
+    int line[LINE_COUNT][4];
+    std::vector<uint32_t> copy_from, copy_to;  // the plain memory copy's bytes
 };
 Scene S;
 
@@ -101,133 +143,148 @@ void Prepare() {
     S.ready = true;
     KitSelectHeadless();
     StartKit();
-    std::vector<uint8_t> bg = Bmp24(640, 480, BackgroundColour);
+    std::vector<uint8_t> bg = Bmp24(W, H, BackgroundColour);
     std::vector<uint8_t> sp = Bmp24(SPRITE, SPRITE, SpriteColour);
+    std::vector<uint8_t> pl = Bmp24(SPRITE, SPRITE, PlainColour);
     S.background = CreateImageFromMemory(bg.data(), (int)bg.size(), nullptr, 0, 1, 0);
     S.sprite = CreateImageFromMemory(sp.data(), (int)sp.size(), nullptr, 0, 1, 0);
+    S.plain = CreateImageFromMemory(pl.data(), (int)pl.size(), nullptr, 0, 1, 0);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    S.target = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_RGB888);
+    S.target = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGB888);
     S.renderer = SDL_CreateSoftwareRenderer(S.target);
-    S.background_tex = TextureOf(BackgroundColour, 640, 480, false);
+    S.background_tex = TextureOf(BackgroundColour, W, H, false);
     S.sprite_tex = TextureOf(SpriteColour, SPRITE, SPRITE, true);
+    S.plain_tex = TextureOf(PlainColour, SPRITE, SPRITE, true);
     uint32_t seed = 12345;
     auto next = [&](int range) {
         seed = seed * 1103515245u + 12345u;
         return (int)((seed >> 8) % (uint32_t)range);
     };
-    for (int i = 0; i < 64; i++) {
+    for (int i = 0; i < SPRITES; i++) {
         S.sprite_x[i] = (i % 8) * 80 - 20;
         S.sprite_y[i] = (i / 8) * 60 - 20;
     }
-    for (int i = 0; i < 32; i++) {
+    for (int i = 0; i < QUADS; i++) {
         QuadPoint q[4] = {{-64, -64, 0}, {64, -64, 0}, {64, 64, 0}, {-64, 64, 0}};
         RotateQuadZ(q, 11 * i + 7);
         int cx = (i % 8) * 80 + 40, cy = (i / 8) * 120 + 60;
         for (int k = 0; k < 4; k++) {
-            S.quads[i].x[k] = (float)(cx + q[k].x);
-            S.quads[i].y[k] = (float)(cy + q[k].y);
+            S.quad[i][2 * k] = cx + q[k].x;
+            S.quad[i][2 * k + 1] = cy + q[k].y;
         }
     }
     for (auto& l : S.line) {
-        l[0] = next(640);
-        l[1] = next(480);
-        l[2] = next(640);
-        l[3] = next(480);
+        l[0] = next(W);
+        l[1] = next(H);
+        l[2] = next(W);
+        l[3] = next(H);
     }
+    S.copy_from.resize((size_t)W * H);
+    S.copy_to.resize((size_t)W * H);
+    for (int y = 0; y < H; y++)
+        for (int x = 0; x < W; x++) S.copy_from[(size_t)y * W + x] = BackgroundColour(x, y);
 }
 
-void DrawOurs(int primitive) {
-    switch (primitive) {
-    case FULL_SCREEN_IMAGE:
-        SetBlend(KIT_BLEND_NONE, 255);
-        DrawImage(0, 0, S.background, 0);
+void DrawOurs(int c) {
+    switch (c) {
+    case FULL_SCREEN_IMAGE: DrawQuadImage(0, 0, W - 1, 0, W - 1, H - 1, 0, H - 1, S.background, 0); break;
+    case SPRITES_1X:
+    case SPRITES_1X_MIRRORED:
+    case TINTED_SPRITES:
+    case ALPHA_SPRITES:
+    case ADD_SPRITES:
+        if (c == TINTED_SPRITES) SetDrawTint(TINT_R, TINT_G, TINT_B);
+        if (c == ALPHA_SPRITES) SetBlendKind(BLEND_ALPHA, BLEND_VALUE);
+        if (c == ADD_SPRITES) SetBlendKind(BLEND_ADD, BLEND_VALUE);
+        for (int i = 0; i < SPRITES; i++) {
+            int x = S.sprite_x[i], y = S.sprite_y[i], e = x + SPRITE - 1, b = y + SPRITE - 1;
+            if (c == SPRITES_1X_MIRRORED) DrawQuadImage(e, y, x, y, x, b, e, b, S.sprite, 1);
+            else DrawQuadImage(x, y, e, y, e, b, x, b, S.sprite, 1);
+        }
         break;
-    case SPRITES_2X_MIRRORED:
-        SetBlend(KIT_BLEND_NONE, 255);
-        for (int i = 0; i < 64; i++) {
+    case SPRITES_2X_HALF_MIRRORED:
+        for (int i = 0; i < SPRITES; i++) {
             int x = S.sprite_x[i], y = S.sprite_y[i], e = x + 2 * SPRITE - 1, b = y + 2 * SPRITE - 1;
             if (i & 1) DrawQuadImage(e, y, x, y, x, b, e, b, S.sprite, 1);
             else DrawQuadImage(x, y, e, y, e, b, x, b, S.sprite, 1);
         }
         break;
-    case ROTATED_QUADS:
-        SetBlend(KIT_BLEND_NONE, 255);
-        for (const Quad& q : S.quads) {
-            DrawImageWarped((int)q.x[0], (int)q.y[0], (int)q.x[1], (int)q.y[1], (int)q.x[2], (int)q.y[2], (int)q.x[3],
-                            (int)q.y[3], S.sprite, 1);
-        }
-        break;
     case ALPHA_BOXES:
     case ADD_BOXES:
-        SetBlend(primitive == ALPHA_BOXES ? KIT_BLEND_ALPHA : KIT_BLEND_ADD, 128);
-        for (int i = 0; i < 64; i++)
-            DrawRect(S.sprite_x[i], S.sprite_y[i], S.sprite_x[i] + 100, S.sprite_y[i] + 80, 0x806040, 1);
+        SetBlendKind(c == ALPHA_BOXES ? BLEND_ALPHA : BLEND_ADD, BLEND_VALUE);
+        for (int i = 0; i < SPRITES; i++)
+            DrawBoxInclusive(S.sprite_x[i], S.sprite_y[i], S.sprite_x[i] + 99, S.sprite_y[i] + 79, BOX_COLOUR, 1);
         break;
-    case ALPHA_SPRITES:
-    case ADD_SPRITES:
-        SetBlend(primitive == ALPHA_SPRITES ? KIT_BLEND_ALPHA : KIT_BLEND_ADD, 128);
-        for (int i = 0; i < 64; i++) DrawImage(S.sprite_x[i], S.sprite_y[i], S.sprite, 1);
+    case ROTATED_QUADS:
+        // The kit's own corners: the layer's widening would make them differ from SDL's.
+        for (const auto& q : S.quad) DrawImageWarped(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], S.plain, 1);
         break;
     case LINES:
-        SetBlend(KIT_BLEND_NONE, 255);
-        for (const auto& l : S.line) DrawLineSegment(l[0], l[1], l[2], l[3], 0xFFFF00, 1);
+        for (const auto& l : S.line) DrawLineSegment(l[0], l[1], l[2], l[3], LINE_COLOUR, 1);
         break;
     }
-    SetBlend(KIT_BLEND_NONE, 255);
+    SetBlendKind(BLEND_NONE, 255);
+    SetDrawTint(255, 255, 255);
 }
 
-void DrawSdl(int primitive) {
+void DrawSdl(int c) {
     SDL_Renderer* r = S.renderer;
-    switch (primitive) {
+    switch (c) {
     case FULL_SCREEN_IMAGE:
         SDL_SetTextureBlendMode(S.background_tex, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(r, S.background_tex, nullptr, nullptr);
         break;
-    case SPRITES_2X_MIRRORED:
+    case SPRITES_1X:
+    case SPRITES_1X_MIRRORED:
+    case TINTED_SPRITES:
+    case ALPHA_SPRITES:
+    case ADD_SPRITES:
+        SDL_SetTextureBlendMode(S.sprite_tex, c == ADD_SPRITES ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(S.sprite_tex, c == ALPHA_SPRITES || c == ADD_SPRITES ? BLEND_VALUE : 255);
+        if (c == TINTED_SPRITES) SDL_SetTextureColorMod(S.sprite_tex, TINT_R, TINT_G, TINT_B);
+        for (int i = 0; i < SPRITES; i++) {
+            SDL_Rect d = {S.sprite_x[i], S.sprite_y[i], SPRITE, SPRITE};
+            if (c == SPRITES_1X_MIRRORED)
+                SDL_RenderCopyEx(r, S.sprite_tex, nullptr, &d, 0, nullptr, SDL_FLIP_HORIZONTAL);
+            else SDL_RenderCopy(r, S.sprite_tex, nullptr, &d);
+        }
+        SDL_SetTextureColorMod(S.sprite_tex, 255, 255, 255);
+        break;
+    case SPRITES_2X_HALF_MIRRORED:
         SDL_SetTextureBlendMode(S.sprite_tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(S.sprite_tex, 255);
-        for (int i = 0; i < 64; i++) {
+        for (int i = 0; i < SPRITES; i++) {
             SDL_Rect d = {S.sprite_x[i], S.sprite_y[i], 2 * SPRITE, 2 * SPRITE};
             SDL_RenderCopyEx(r, S.sprite_tex, nullptr, &d, 0, nullptr, (i & 1) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         }
         break;
-    case ROTATED_QUADS: {
-        SDL_SetTextureBlendMode(S.sprite_tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureAlphaMod(S.sprite_tex, 255);
-        const int indices[6] = {0, 1, 2, 0, 2, 3};
-        const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
-        for (const Quad& q : S.quads) {
-            SDL_Vertex vert[4];
-            for (int k = 0; k < 4; k++) {
-                vert[k].position = {q.x[k], q.y[k]};
-                vert[k].color = {255, 255, 255, 255};
-                vert[k].tex_coord = {u[k], v[k]};
-            }
-            SDL_RenderGeometry(r, S.sprite_tex, vert, 4, indices, 6);
-        }
-        break;
-    }
     case ALPHA_BOXES:
     case ADD_BOXES:
-        SDL_SetRenderDrawBlendMode(r, primitive == ALPHA_BOXES ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD);
-        SDL_SetRenderDrawColor(r, 0x80, 0x60, 0x40, 128);
-        for (int i = 0; i < 64; i++) {
+        SDL_SetRenderDrawBlendMode(r, c == ALPHA_BOXES ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD);
+        SDL_SetRenderDrawColor(r, BOX_COLOUR >> 16, (BOX_COLOUR >> 8) & 255, BOX_COLOUR & 255, BLEND_VALUE);
+        for (int i = 0; i < SPRITES; i++) {
             SDL_Rect d = {S.sprite_x[i], S.sprite_y[i], 100, 80};
             SDL_RenderFillRect(r, &d);
         }
         break;
-    case ALPHA_SPRITES:
-    case ADD_SPRITES:
-        SDL_SetTextureBlendMode(S.sprite_tex, primitive == ALPHA_SPRITES ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD);
-        SDL_SetTextureAlphaMod(S.sprite_tex, 128);
-        for (int i = 0; i < 64; i++) {
-            SDL_Rect d = {S.sprite_x[i], S.sprite_y[i], SPRITE, SPRITE};
-            SDL_RenderCopy(r, S.sprite_tex, nullptr, &d);
+    case ROTATED_QUADS: {
+        SDL_SetTextureBlendMode(S.plain_tex, SDL_BLENDMODE_BLEND);
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+        for (const auto& q : S.quad) {
+            SDL_Vertex vert[4];
+            for (int k = 0; k < 4; k++) {
+                vert[k].position = {(float)q[2 * k], (float)q[2 * k + 1]};
+                vert[k].color = {255, 255, 255, 255};
+                vert[k].tex_coord = {u[k], v[k]};
+            }
+            SDL_RenderGeometry(r, S.plain_tex, vert, 4, indices, 6);
         }
         break;
+    }
     case LINES:
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r, 255, 255, 0, 255);
+        SDL_SetRenderDrawColor(r, LINE_COLOUR >> 16, (LINE_COLOUR >> 8) & 255, LINE_COLOUR & 255, 255);
         for (const auto& l : S.line) SDL_RenderDrawLine(r, l[0], l[1], l[2], l[3]);
         break;
     }
@@ -235,48 +292,146 @@ void DrawSdl(int primitive) {
     SDL_RenderFlush(r);
 }
 
-std::map<int, double> OursNs, SdlNs;
+void CopyPlain() { std::memcpy(S.copy_to.data(), S.copy_from.data(), S.copy_from.size() * sizeof(uint32_t)); }
 
-void Run(benchmark::State& state, int primitive, bool sdl) {
-    Prepare();
+bool SameWithinRounding(uint32_t a, uint32_t b) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        if (std::abs((int)((a >> shift) & 255) - (int)((b >> shift) & 255)) > CHANNEL_TOLERANCE) return false;
+    }
+    return true;
+}
+
+// Whether pixel (x, y) of one picture is found within one pixel of (x, y) in the other.
+bool FoundNearby(const uint32_t* from, const uint32_t* in, int x, int y) {
+    for (int j = std::max(y - 1, 0); j <= std::min(y + 1, H - 1); j++) {
+        for (int i = std::max(x - 1, 0); i <= std::min(x + 1, W - 1); i++) {
+            if (SameWithinRounding(from[y * W + x], in[j * W + i])) return true;
+        }
+    }
+    return false;
+}
+
+// Both sides over the same background, once, then pixel by pixel. Two
+// differences are not counted: SDL's lines also light their end pixel, and
+// the edges of turned quads may lie a pixel apart (the two rasterisers place
+// them by their own rules), so there every pixel of each picture must be
+// found within one pixel in the other.
+void CheckSamePixels(int c) {
+    DrawImageAt(0, 0, S.background, 0);
+    DrawOurs(c);
+    SDL_SetTextureBlendMode(S.background_tex, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(S.renderer, S.background_tex, nullptr, nullptr);
+    DrawSdl(c);
+    const uint32_t* ours = KitBackBuffer();
+    std::vector<uint32_t> sdl((size_t)W * H);
+    for (int y = 0; y < H; y++) {
+        std::memcpy(&sdl[(size_t)y * W], (const uint8_t*)S.target->pixels + (size_t)y * S.target->pitch,
+                    W * sizeof(uint32_t));
+    }
+    std::vector<bool> line_end((size_t)W * H, false);
+    if (c == LINES) {
+        for (const auto& l : S.line) line_end[(size_t)l[3] * W + l[2]] = true;
+    }
+    int wrong = 0, first = -1;
+    for (int y = 0; y < H; y++) {
+        for (int x = 0; x < W; x++) {
+            const int at = y * W + x;
+            if (SameWithinRounding(ours[at], sdl[at])) continue;
+            if (line_end[at]) continue;
+            if (c == ROTATED_QUADS && FoundNearby(ours, sdl.data(), x, y) && FoundNearby(sdl.data(), ours, x, y))
+                continue;
+            if (wrong++ == 0) first = at;
+        }
+    }
+    if (wrong == 0) return;
+    std::fprintf(stderr, "check %s: %d of %d pixels differ (first at %d,%d: ours %06X, SDL %06X)\n", NAMES[c], wrong,
+                 W * H, first % W, first / W, ours[first] & 0xFFFFFF, sdl[first] & 0xFFFFFF);
+}
+
+enum Side { OURS, SDL, MEMCPY };
+
+void DrawSide(int side, int c) {
+    switch (side) {
+    case OURS: DrawOurs(c); break;
+    case SDL: DrawSdl(c); break;
+    default: CopyPlain(); break;
+    }
+}
+
+// Nanoseconds per drawing, over a batch of count drawings.
+double TimeBatch(int side, int c, int count) {
     auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        if (sdl) DrawSdl(primitive);
-        else DrawOurs(primitive);
+    for (int i = 0; i < count; i++) {
+        DrawSide(side, c);
         benchmark::ClobberMemory();
     }
-    double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                (double)std::max<int64_t>(state.iterations(), 1);
-    (sdl ? SdlNs : OursNs)[primitive] = ns;
-    if (sdl && OursNs.count(primitive)) state.counters["sdl_over_ours"] = ns / OursNs[primitive];
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / count;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void SideBySide(benchmark::State& state) {
+    Prepare();
+    for (auto _ : state) {
+        for (int c = 0; c < CASE_COUNT; c++) {
+            CheckSamePixels(c);
+            std::vector<int> sides = {OURS, SDL};
+            if (c == FULL_SCREEN_IMAGE) sides.push_back(MEMCPY);
+            // A batch size per side that fills about BATCH_NS, from a first try.
+            int count[3] = {1, 1, 1};
+            for (int side : sides) {
+                double ns = std::max(TimeBatch(side, c, 3), 1.0);
+                count[side] = std::max(1, (int)(BATCH_NS / ns));
+            }
+            std::vector<double> times[3];
+            for (int rep = 0; rep < REPEATS; rep++) {
+                // Turn the order round every batch, so neither side always
+                // follows the other into the caches.
+                for (size_t k = 0; k < sides.size(); k++) {
+                    int side = sides[rep % 2 ? sides.size() - 1 - k : k];
+                    times[side].push_back(TimeBatch(side, c, count[side]));
+                }
+            }
+            double ours = Median(times[OURS]), sdl = Median(times[SDL]);
+            std::printf("case %s ours_ns=%.0f sdl_ns=%.0f ratio=%.2f\n", NAMES[c], ours, sdl, sdl / ours);
+            if (c == FULL_SCREEN_IMAGE) {
+                double copy = Median(times[MEMCPY]);
+                std::printf("case full_screen_memcpy ours_ns=%.0f memcpy_ns=%.0f ratio=%.2f\n", ours, copy,
+                            copy / ours);
+            }
+            std::fflush(stdout);
+        }
+    }
+}
+
+void OursAlone(benchmark::State& state, int c) {
+    Prepare();
+    for (auto _ : state) {
+        DrawOurs(c);
+        benchmark::ClobberMemory();
+    }
 }
 
 struct Registrar {
     Registrar() {
-        for (int p = 0; p < PRIMITIVE_COUNT; p++) {
-            benchmark::RegisterBenchmark((std::string("draw/ours/") + NAMES[p]).c_str(), [p](benchmark::State& s) {
-                Run(s, p, false);
-            })->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark((std::string("draw/sdl/") + NAMES[p]).c_str(), [p](benchmark::State& s) {
-                Run(s, p, true);
+        for (int c = 0; c < CASE_COUNT; c++) {
+            benchmark::RegisterBenchmark((std::string("draw/ours/") + NAMES[c]).c_str(), [c](benchmark::State& s) {
+                OursAlone(s, c);
             })->Unit(benchmark::kMicrosecond);
         }
+        benchmark::RegisterBenchmark("draw/side_by_side", SideBySide)->Iterations(1)->Unit(benchmark::kSecond);
     }
     ~Registrar() {
-        if (S.ready) {
-            SDL_DestroyTexture(S.sprite_tex);
-            SDL_DestroyTexture(S.background_tex);
-            SDL_DestroyRenderer(S.renderer);
-            SDL_FreeSurface(S.target);
-            ShutdownKit();
-        }
-        if (SdlNs.empty()) return;
-        std::printf("\n%-26s %12s %12s %10s\n", "primitive", "ours (us)", "SDL (us)", "SDL/ours");
-        for (int p = 0; p < PRIMITIVE_COUNT; p++) {
-            if (!OursNs.count(p) || !SdlNs.count(p)) continue;
-            std::printf("%-26s %12.1f %12.1f %10.2f\n", NAMES[p], OursNs[p] / 1000, SdlNs[p] / 1000,
-                        SdlNs[p] / OursNs[p]);
-        }
+        if (!S.ready) return;
+        SDL_DestroyTexture(S.plain_tex);
+        SDL_DestroyTexture(S.sprite_tex);
+        SDL_DestroyTexture(S.background_tex);
+        SDL_DestroyRenderer(S.renderer);
+        SDL_FreeSurface(S.target);
+        ShutdownKit();
     }
 };
 Registrar Registered;

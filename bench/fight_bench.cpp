@@ -1,34 +1,104 @@
-// One fight frame of two fighters, both running their own states, through
-// every engine pass that is linked in: ran against ran, and hat against ran.
+// One fight frame of two fighters through every engine pass that is linked
+// in: two stand-ins, and the real fighters running their own states. The
+// sides walk, jump (effects), strike and throw projectiles (objects), and the
+// round starts over before either side can be knocked out, so every frame
+// measured is one of a fight still going on.
 #include <benchmark/benchmark.h>
 
-#include "harness/harness.h"
+#include <string>
 
-static void RunFightFrames(benchmark::State& state, int32_t side0, int32_t side1) {
+#include "fighters/roster.h"
+#include "harness/harness.h"
+#include "harness/standin_actions.h"
+
+namespace {
+
+// The side's own forward and back, above the pad bits; turned into left or
+// right by its facing.
+constexpr uint16_t FORWARD = 0x100;
+constexpr uint16_t BACK = 0x200;
+
+// Four frames a step: walk in and strike, a quarter circle back for a
+// projectile, a jump in. The pauses keep two walks apart, so no dash (which
+// the stand-in has no state for) is ever read.
+constexpr int FRAMES_PER_STEP = 4;
+// clang-format off
+constexpr uint16_t PATTERN[] = {
+    FORWARD, FORWARD, FORWARD, FORWARD, FORWARD, FORWARD, PAD_A, 0, 0, 0, 0,  // walk in, strike
+    PAD_DOWN, PAD_DOWN | BACK, BACK | PAD_A, 0, 0, 0, 0,                    // projectile
+    PAD_UP | FORWARD, 0, 0, 0, 0,                                           // jump in
+};
+// clang-format on
+constexpr int STEPS = sizeof PATTERN / sizeof PATTERN[0];
+
+uint8_t PadFor(const Fighter* f, uint16_t step) {
+    uint8_t pad = (uint8_t)(step & 0xFF);
+    const bool right = f->facing > 0;
+    if (step & FORWARD) pad |= right ? PAD_RIGHT : PAD_LEFT;
+    if (step & BACK) pad |= right ? PAD_LEFT : PAD_RIGHT;
+    return pad;
+}
+
+void StartLiveRound(const HarnessSetup& setup) {
+    HarnessStartRound(setup);
+    for (int side = 0; side < 2; ++side)
+        if (setup.stand_in[side]) StandInActionsInstall(side);
+}
+
+void RunFightFrames(benchmark::State& state, int32_t side0, int32_t side1, bool stand_ins) {
     HarnessSetup setup;
     setup.fighter_id[0] = side0;
     setup.fighter_id[1] = side1;
-    setup.stand_in[0] = false;
-    setup.stand_in[1] = false;
-    HarnessStartRound(setup);
+    setup.stand_in[0] = setup.stand_in[1] = stand_ins;
+    StartLiveRound(setup);
+    const uint16_t full_life[2] = {F0()->life, F1()->life};
     uint32_t frame = 0;
-    static const uint8_t kPattern[] = {PAD_RIGHT, PAD_RIGHT | PAD_UP, 0, PAD_A,
-                                       PAD_DOWN,  PAD_LEFT,           0, PAD_DOWN | PAD_A};
+    int64_t objects = 0, effects = 0, samples = 0, restarts = 0;
     for (auto _ : state) {
-        // Change the held buttons every few frames so both keep moving and striking.
-        if (frame % 8 == 0) {
-            HarnessPad[0] = kPattern[(frame / 8) % 8];
-            HarnessPad[1] = kPattern[(frame / 8 + 3) % 8];
+        // Start over while both sides still have a quarter of their life.
+        if (F0()->life < full_life[0] / 4 || F1()->life < full_life[1] / 4 || Battle.round_result != 255) {
+            state.PauseTiming();
+            StartLiveRound(setup);
+            restarts++;
+            state.ResumeTiming();
+        }
+        if (frame % FRAMES_PER_STEP == 0) {
+            HarnessPad[0] = PadFor(F0(), PATTERN[(frame / FRAMES_PER_STEP) % STEPS]);
+            HarnessPad[1] = PadFor(F1(), PATTERN[(frame / FRAMES_PER_STEP + 11) % STEPS]);
         }
         HarnessStepFight();
         benchmark::DoNotOptimize(Battle.fighters[0].pos_x);
-        ++frame;
+        // Now and then, how much is live.
+        if (++frame % 64 == 0) {
+            for (const GameObject& o : Battle.objects) objects += o.type != 0;
+            for (const Effect& e : Battle.effects) effects += e.kind != 0;
+            samples++;
+        }
     }
-    state.SetLabel("time per fight frame");
+    state.counters["objects"] = samples ? (double)objects / samples : 0;
+    state.counters["effects"] = samples ? (double)effects / samples : 0;
+    state.counters["restarts"] = (double)restarts;
+    state.SetLabel(stand_ins ? std::string("time per fight frame, two stand-ins")
+                             : std::string("time per fight frame, ") + FighterCodes[side0] + " against " +
+                                   FighterCodes[side1]);
 }
 
-static void BM_FightFrame(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAN, FIGHTER_RAN); }
+}  // namespace
+
+static void BM_FightFrame(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAN, FIGHTER_MIK, true); }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
 
-static void BM_FightFrameHatAgainstRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_HAT, FIGHTER_RAN); }
+static void BM_FightFrameRanAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_RAN, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameRanAgainstRan)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameHatAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_HAT, FIGHTER_RAN, false);
+}
 BENCHMARK(BM_FightFrameHatAgainstRan)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameZovAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_ZOV, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameZovAgainstRan)->Unit(benchmark::kMicrosecond);

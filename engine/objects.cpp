@@ -167,14 +167,19 @@ void ClearObjectAttack(GameObject* object) { ClearAttackRecord(&object->attack, 
 void CompactObjects(BattleWorld* battle) {
     // Readers that stop at the first free slot rely on the used objects
     // forming one run from slot 0; a slot marked for deletion counts as used.
+    // Each free slot i swaps places with the first used slot after it, so the
+    // used objects keep their order and the free records move back one swap
+    // at a time. The slots between i and that used slot are all free, so the
+    // search for the next one goes on from there: one pass over the table.
+    int used = 0;
     for (int i = 0; i < OBJECT_SLOTS - 1; i++) {
-        for (int j = i + 1; j < OBJECT_SLOTS; j++) {
-            if (IsFree(&battle->objects[i]) && !IsFree(&battle->objects[j])) {
-                const GameObject swap = battle->objects[i];
-                battle->objects[i] = battle->objects[j];
-                battle->objects[j] = swap;
-            }
-        }
+        if (!IsFree(&battle->objects[i])) continue;
+        if (used <= i) used = i + 1;
+        while (used < OBJECT_SLOTS && IsFree(&battle->objects[used])) used++;
+        if (used == OBJECT_SLOTS) return;  // nothing used is left after i
+        const GameObject swap = battle->objects[i];
+        battle->objects[i] = battle->objects[used];
+        battle->objects[used] = swap;
     }
 }
 

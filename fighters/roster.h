@@ -26,7 +26,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  2 */ false,  // pat
     /*  3 */ false,  // see
     /*  4 */ false,  // ray
-    /*  5 */ false,  // zov
+    /*  5 */ true,   // zov
     /*  6 */ false,  // mar
     /*  7 */ false,  // shi
     /*  8 */ false,  // fan

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "kit/draw_span.h"
 #include "kit/kit_internal.h"
 
 uint32_t KitBack[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
@@ -21,78 +22,6 @@ std::vector<KitImage>& ImageTable() {
     return *table;
 }
 int LiveImages = 0;
-
-// What every pixel write needs of the draw state, read once per call.
-struct Pipe {
-    uint32_t a;           // blend value
-    uint32_t tr, tg, tb;  // tint
-};
-
-Pipe CurrentPipe() {
-    return Pipe{(uint32_t)KitDraw.blend_value, (uint32_t)KitDraw.tint_r, (uint32_t)KitDraw.tint_g,
-                (uint32_t)KitDraw.tint_b};
-}
-
-bool TintActive() { return KitDraw.tint_r != 255 || KitDraw.tint_g != 255 || KitDraw.tint_b != 255; }
-
-template <bool TINT>
-inline uint32_t Shade(uint32_t s, const Pipe& p) {
-    if constexpr (!TINT) {
-        return s;
-    } else {
-        uint32_t r = ((s >> 16) & 255) * p.tr / 255;
-        uint32_t g = ((s >> 8) & 255) * p.tg / 255;
-        uint32_t b = (s & 255) * p.tb / 255;
-        return (r << 16) | (g << 8) | b;
-    }
-}
-
-// One pixel under the blend mode: alpha is (s * a + d * (255 - a)) / 255 per
-// channel, add is d + s * a / 255 saturated at 255.
-template <int MODE, bool TINT>
-inline void Put(uint32_t* d, uint32_t src, const Pipe& p) {
-    uint32_t s = Shade<TINT>(src, p);
-    if constexpr (MODE == KIT_BLEND_NONE) {
-        *d = s;
-    } else if constexpr (MODE == KIT_BLEND_ALPHA) {
-        uint32_t o = *d;
-        uint32_t ia = 255 - p.a;
-        uint32_t r = (((s >> 16) & 255) * p.a + ((o >> 16) & 255) * ia) / 255;
-        uint32_t g = (((s >> 8) & 255) * p.a + ((o >> 8) & 255) * ia) / 255;
-        uint32_t b = ((s & 255) * p.a + (o & 255) * ia) / 255;
-        *d = (r << 16) | (g << 8) | b;
-    } else {
-        uint32_t o = *d;
-        uint32_t r = ((o >> 16) & 255) + ((s >> 16) & 255) * p.a / 255;
-        uint32_t g = ((o >> 8) & 255) + ((s >> 8) & 255) * p.a / 255;
-        uint32_t b = (o & 255) + (s & 255) * p.a / 255;
-        if (r > 255) r = 255;
-        if (g > 255) g = 255;
-        if (b > 255) b = 255;
-        *d = (r << 16) | (g << 8) | b;
-    }
-}
-
-// Runs fn.template operator()<MODE, TINT>() for the current draw state, so
-// the inner loops are compiled once per combination.
-template <class F>
-void Dispatch(F&& fn) {
-    bool tint = TintActive();
-    switch (KitDraw.blend_mode) {
-    case KIT_BLEND_ALPHA:
-        if (tint) fn.template operator()<KIT_BLEND_ALPHA, true>();
-        else fn.template operator()<KIT_BLEND_ALPHA, false>();
-        break;
-    case KIT_BLEND_ADD:
-        if (tint) fn.template operator()<KIT_BLEND_ADD, true>();
-        else fn.template operator()<KIT_BLEND_ADD, false>();
-        break;
-    default:
-        if (tint) fn.template operator()<KIT_BLEND_NONE, true>();
-        else fn.template operator()<KIT_BLEND_NONE, false>();
-        break;
-    }
-}
 
 // ---- BMP decoding ----------------------------------------------------------
 
@@ -212,6 +141,55 @@ void NarrowSpan(const Edge& e, int64_t py, int64_t* lo, int64_t* hi) {
     }
 }
 
+// NarrowSpan carried from one row to the next (py grows by 2, so k by 2 * dx):
+// the floor quotient of k by |dy| moves on with its remainder, and a row costs
+// a few additions instead of two 64-bit divisions per edge.
+struct EdgeWalk {
+    int64_t k;       // as in NarrowSpan, for the current row
+    int64_t dk;      // 2 * dx
+    int64_t m;       // |dy|, 1 for a level edge
+    int64_t q, r;    // floor(k / m) and k - q * m, 0 <= r < m
+    int64_t sq, sr;  // the same split of dk
+    int32_t side;    // 1: limits the last column, -1: the first, 0: level edge
+};
+
+EdgeWalk StartEdgeWalk(const Edge& e, int64_t py) {
+    EdgeWalk w{};
+    w.k = e.dx * (py - e.ay) + e.dy * e.ax - e.bias;
+    w.dk = 2 * e.dx;
+    w.m = 1;
+    if (e.dy == 0) return w;
+    w.side = e.dy > 0 ? 1 : -1;
+    w.m = e.dy > 0 ? e.dy : -e.dy;
+    w.q = FloorDiv(w.k, w.m);
+    w.r = w.k - w.q * w.m;
+    w.sq = FloorDiv(w.dk, w.m);
+    w.sr = w.dk - w.sq * w.m;
+    return w;
+}
+
+// The same narrowing as NarrowSpan: the halvings of q are floor divisions by
+// 2, which an arithmetic shift gives.
+inline void NarrowSpanWalk(const EdgeWalk& w, int64_t* lo, int64_t* hi) {
+    if (w.side > 0) {
+        *hi = std::min(*hi, (w.q - 1) >> 1);
+    } else if (w.side < 0) {
+        *lo = std::max(*lo, (-w.q) >> 1);
+    } else if (w.k < 0) {
+        *hi = *lo - 1;
+    }
+}
+
+inline void StepEdgeWalk(EdgeWalk* w) {
+    w->k += w->dk;
+    w->q += w->sq;
+    w->r += w->sr;
+    if (w->r >= w->m) {
+        w->r -= w->m;
+        w->q++;
+    }
+}
+
 // Calls span(y, x_first, x_last) for every row of the triangle inside the clip
 // rectangle. Everything outside the clip is cut before iterating, so huge or
 // collapsed triangles cost next to nothing.
@@ -240,6 +218,19 @@ void RasteriseTriangle(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x
     // Products stay within 64 bits while every doubled coordinate is small.
     constexpr int64_t SMALL = (int64_t)1 << 28;
     bool small = min_x > -SMALL && max_x < SMALL && min_y > -SMALL && max_y < SMALL;
+    if (small && KitDrawPathInUse != KIT_DRAW_REFERENCE) {
+        int64_t py = 2 * row_first + 1;
+        EdgeWalk walks[3] = {StartEdgeWalk(edges[0], py), StartEdgeWalk(edges[1], py), StartEdgeWalk(edges[2], py)};
+        for (int64_t row = row_first; row <= row_last; row++) {
+            int64_t lo = col_first, hi = col_last;
+            for (EdgeWalk& w : walks) {
+                NarrowSpanWalk(w, &lo, &hi);
+                StepEdgeWalk(&w);
+            }
+            if (lo <= hi) span((int)row, (int)lo, (int)hi);
+        }
+        return;
+    }
     for (int64_t row = row_first; row <= row_last; row++) {
         int64_t lo = col_first, hi = col_last;
         int64_t py = 2 * row + 1;
@@ -252,8 +243,21 @@ void RasteriseTriangle(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x
     }
 }
 
+// Texels for n pixels stepping through the image in 32.32 fixed point. Kept
+// apart from the rasteriser so the steps stay in registers; a span that keeps
+// to one image row (any upright picture) reads that row alone.
+[[gnu::noinline]] void SampleSpan(uint32_t* __restrict out, int n, const uint32_t* __restrict tex, int w, int64_t fu,
+                                  int64_t fv, int64_t fdu, int64_t fdv) {
+    if (fdv == 0) {
+        KitSampleRow(out, n, tex + (fv >> 32) * w, w, fu, fdu);
+        return;
+    }
+    for (int k = 0; k < n; k++, fu += fdu, fv += fdv) out[k] = tex[(fv >> 32) * w + (fu >> 32)];
+}
+
 // Draws one triangle of a warped image: screen corners P and the image
 // coordinates T they carry; texels are sampled at pixel centres and clamped.
+// Each span's texels are fetched first and then drawn as one image row.
 void WarpTriangle(const KitImage* img, bool keyed, int64_t px0, int64_t py0, int64_t px1, int64_t py1, int64_t px2,
                   int64_t py2, double u0, double v0, double u1, double v1, double u2, double v2) {
     double ex1 = (double)(px1 - px0), ey1 = (double)(py1 - py0);
@@ -267,46 +271,41 @@ void WarpTriangle(const KitImage* img, bool keyed, int64_t px0, int64_t py0, int
     const int w = img->width, h = img->height;
     const double wmax = w, hmax = h;
     const uint32_t* tex = img->pixels;
-    Pipe p = CurrentPipe();
-    Dispatch([&]<int MODE, bool TINT>() {
-        RasteriseTriangle(px0, py0, px1, py1, px2, py2, [&](int y, int xl, int xr) {
-            double cx = xl + 0.5 - (double)px0, cy = y + 0.5 - (double)py0;
-            double u = u0 + dudx * cx + dudy * cy;
-            double v = v0 + dvdx * cx + dvdy * cy;
-            uint32_t* d = KitBack + y * KIT_SCREEN_WIDTH;
-            double ue = u + dudx * (xr - xl), ve = v + dvdx * (xr - xl);
-            // When both ends of the span sample inside the image, so does every
-            // pixel between: step in 32.32 fixed point without clamping.
-            constexpr double MARGIN = 1.0 / 4096;
-            if (u >= 0 && ue >= 0 && v >= 0 && ve >= 0 && u < wmax - MARGIN && ue < wmax - MARGIN &&
-                v < hmax - MARGIN && ve < hmax - MARGIN) {
-                constexpr double ONE = 4294967296.0;
-                int64_t fu = (int64_t)(u * ONE), fv = (int64_t)(v * ONE);
-                int64_t fdu = (int64_t)std::llround(dudx * ONE), fdv = (int64_t)std::llround(dvdx * ONE);
-                for (int x = xl; x <= xr; x++, fu += fdu, fv += fdv) {
-                    uint32_t s = tex[(fv >> 32) * w + (fu >> 32)];
-                    if (keyed && s == 0) continue;
-                    Put<MODE, TINT>(d + x, s, p);
-                }
-                return;
-            }
-            for (int x = xl; x <= xr; x++) {
-                double uk = u + dudx * (x - xl), vk = v + dvdx * (x - xl);
+    // The steps along a row, in 32.32 fixed point, for spans that need no clamping.
+    constexpr double FIXED_ONE = 4294967296.0;
+    const int64_t fdu = (int64_t)std::llround(dudx * FIXED_ONE), fdv = (int64_t)std::llround(dvdx * FIXED_ONE);
+    const KitPipe p = KitCurrentPipe();
+    uint32_t texels[KIT_SCREEN_WIDTH];  // a span never outruns the screen
+    RasteriseTriangle(px0, py0, px1, py1, px2, py2, [&](int y, int xl, int xr) {
+        const int n = xr - xl + 1;
+        double cx = xl + 0.5 - (double)px0, cy = y + 0.5 - (double)py0;
+        double u = u0 + dudx * cx + dudy * cy;
+        double v = v0 + dvdx * cx + dvdy * cy;
+        double ue = u + dudx * (xr - xl), ve = v + dvdx * (xr - xl);
+        // When both ends of the span sample inside the image, so does every
+        // pixel between: step in 32.32 fixed point without clamping.
+        constexpr double MARGIN = 1.0 / 4096;
+        if (u >= 0 && ue >= 0 && v >= 0 && ve >= 0 && u < wmax - MARGIN && ue < wmax - MARGIN && v < hmax - MARGIN &&
+            ve < hmax - MARGIN) {
+            int64_t fu = (int64_t)(u * FIXED_ONE), fv = (int64_t)(v * FIXED_ONE);
+            SampleSpan(texels, n, tex, w, fu, fv, fdu, fdv);
+        } else {
+            for (int k = 0; k < n; k++) {
+                double uk = u + dudx * k, vk = v + dvdx * k;
                 int iu = uk < 0 ? 0 : (uk >= wmax ? w - 1 : (int)uk);
                 int iv = vk < 0 ? 0 : (vk >= hmax ? h - 1 : (int)vk);
-                uint32_t s = tex[iv * w + iu];
-                if (keyed && s == 0) continue;
-                Put<MODE, TINT>(d + x, s, p);
+                texels[k] = tex[iv * w + iu];
             }
-        });
+        }
+        KitSpanJob job{};
+        job.dst = KitBack + y * KIT_SCREEN_WIDTH + xl;
+        job.src = texels;
+        job.source = KIT_SPAN_FORWARD;
+        job.width = n;
+        job.rows = 1;
+        job.keyed = keyed;
+        KitRunSpans(job, p);
     });
-}
-
-// One solid pixel, clipped.
-template <int MODE, bool TINT>
-inline void Plot(int64_t x, int64_t y, uint32_t colour, const Pipe& p) {
-    if (x < KitDraw.clip_x1 || x > KitDraw.clip_x2 || y < KitDraw.clip_y1 || y > KitDraw.clip_y2) return;
-    Put<MODE, TINT>(KitBack + y * KIT_SCREEN_WIDTH + x, colour, p);
 }
 
 // Solid rows y1..y2 (inclusive), columns x1..x2 (inclusive), clipped.
@@ -316,46 +315,56 @@ void FillSpanRect(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t colou
     x2 = std::min<int64_t>(x2, KitDraw.clip_x2);
     y2 = std::min<int64_t>(y2, KitDraw.clip_y2);
     if (x1 > x2 || y1 > y2) return;
-    Pipe p = CurrentPipe();
-    Dispatch([&]<int MODE, bool TINT>() {
-        for (int64_t y = y1; y <= y2; y++) {
-            uint32_t* d = KitBack + y * KIT_SCREEN_WIDTH;
-            for (int64_t x = x1; x <= x2; x++) Put<MODE, TINT>(d + x, colour, p);
-        }
-    });
+    KitSpanJob job{};
+    job.dst = KitBack + y1 * KIT_SCREEN_WIDTH + x1;
+    job.dst_stride = KIT_SCREEN_WIDTH;
+    job.source = KIT_SPAN_SOLID;
+    job.colour = colour;
+    job.width = (int32_t)(x2 - x1 + 1);
+    job.rows = (int32_t)(y2 - y1 + 1);
+    KitRunSpans(job, KitCurrentPipe());
 }
 
 // A blit at the image's own size, optionally flipped left to right.
-int Blit(int x, int y, int image, int transparent, bool mirrored) {
-    const KitImage* img = KitFindImage(image);
-    if (img == nullptr) return -1;
+int Blit(int x, int y, const KitImage* img, int transparent, bool mirrored) {
     int64_t x1 = std::max<int64_t>(x, KitDraw.clip_x1);
     int64_t y1 = std::max<int64_t>(y, KitDraw.clip_y1);
     int64_t x2 = std::min<int64_t>((int64_t)x + img->width - 1, KitDraw.clip_x2);
     int64_t y2 = std::min<int64_t>((int64_t)y + img->height - 1, KitDraw.clip_y2);
     if (x1 > x2 || y1 > y2) return 0;
-    bool keyed = transparent != 0;
-    if (!keyed && !mirrored && KitDraw.blend_mode == KIT_BLEND_NONE && !TintActive()) {
-        for (int64_t row = y1; row <= y2; row++) {
-            std::memcpy(KitBack + row * KIT_SCREEN_WIDTH + x1, img->pixels + (row - y) * img->width + (x1 - x),
-                        (size_t)(x2 - x1 + 1) * sizeof(uint32_t));
-        }
-        return 0;
-    }
-    Pipe p = CurrentPipe();
-    Dispatch([&]<int MODE, bool TINT>() {
-        for (int64_t row = y1; row <= y2; row++) {
-            const uint32_t* s = img->pixels + (row - y) * img->width;
-            uint32_t* d = KitBack + row * KIT_SCREEN_WIDTH;
-            for (int64_t col = x1; col <= x2; col++) {
-                int64_t u = col - x;
-                uint32_t c = s[mirrored ? img->width - 1 - u : u];
-                if (keyed && c == 0) continue;
-                Put<MODE, TINT>(d + col, c, p);
-            }
-        }
-    });
+    // Column x1 shows image column u, or its mirror image's.
+    int64_t u = x1 - x;
+    const uint32_t* first_row = img->pixels + (y1 - y) * img->width;
+    KitSpanJob job{};
+    job.dst = KitBack + y1 * KIT_SCREEN_WIDTH + x1;
+    job.dst_stride = KIT_SCREEN_WIDTH;
+    job.src = first_row + (mirrored ? img->width - 1 - u : u);
+    job.src_stride = img->width;
+    job.source = mirrored ? KIT_SPAN_BACKWARD : KIT_SPAN_FORWARD;
+    job.width = (int32_t)(x2 - x1 + 1);
+    job.rows = (int32_t)(y2 - y1 + 1);
+    job.keyed = transparent != 0;
+    KitRunSpans(job, KitCurrentPipe());
     return 0;
+}
+
+// A warped image whose corners are those of an unscaled blit, plain or
+// mirrored left to right: both triangles then sample texel (i, j) at pixel
+// (i, j) of the rectangle (the gradients are exactly 1 or -1 and 0), and the
+// shared diagonal gives each pixel to one of them, so the blit draws the very
+// same pixels.
+bool WarpIsBlit(const KitImage* img, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    if (x1 != x4 || x2 != x3 || y1 != y2 || y3 != y4) return false;
+    if ((int64_t)y4 - y1 != img->height) return false;
+    int64_t span = (int64_t)x2 - x1;
+    return span == img->width || span == -(int64_t)img->width;
+}
+
+// One solid pixel, clipped.
+template <int MODE, bool TINT>
+inline void Plot(int64_t x, int64_t y, uint32_t colour, const KitPipe& p) {
+    if (x < KitDraw.clip_x1 || x > KitDraw.clip_x2 || y < KitDraw.clip_y1 || y > KitDraw.clip_y2) return;
+    KitPut<MODE, TINT>(KitBack + y * KIT_SCREEN_WIDTH + x, colour, p);
 }
 
 }  // namespace
@@ -387,13 +396,13 @@ void KitDrawMask(int x, int y, const uint8_t* mask, int w, int h, uint32_t colou
     int64_t x2 = std::min<int64_t>((int64_t)x + w - 1, KitDraw.clip_x2);
     int64_t y2 = std::min<int64_t>((int64_t)y + h - 1, KitDraw.clip_y2);
     if (x1 > x2 || y1 > y2) return;
-    Pipe p = CurrentPipe();
-    Dispatch([&]<int MODE, bool TINT>() {
+    const KitPipe p = KitCurrentPipe();
+    KitDispatch(p, [&]<int MODE, bool TINT>() {
         for (int64_t row = y1; row <= y2; row++) {
             const uint8_t* m = mask + (row - y) * w;
             uint32_t* d = KitBack + row * KIT_SCREEN_WIDTH;
             for (int64_t col = x1; col <= x2; col++) {
-                if (m[col - x]) Put<MODE, TINT>(d + col, colour, p);
+                if (m[col - x]) KitPut<MODE, TINT>(d + col, colour, p);
             }
         }
     });
@@ -437,13 +446,23 @@ int GetImageSize(int image, int* width, int* height) {
     return 0;
 }
 
-int DrawImage(int x, int y, int image, int transparent) { return Blit(x, y, image, transparent, false); }
+int DrawImage(int x, int y, int image, int transparent) {
+    const KitImage* img = KitFindImage(image);
+    return img ? Blit(x, y, img, transparent, false) : -1;
+}
 
-int DrawImageMirrored(int x, int y, int image, int transparent) { return Blit(x, y, image, transparent, true); }
+int DrawImageMirrored(int x, int y, int image, int transparent) {
+    const KitImage* img = KitFindImage(image);
+    return img ? Blit(x, y, img, transparent, true) : -1;
+}
 
 int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image, int transparent) {
     const KitImage* img = KitFindImage(image);
     if (img == nullptr) return -1;
+    // Most pictures of a fight are drawn at their own size, facing either way.
+    if (KitDrawPathInUse != KIT_DRAW_REFERENCE && WarpIsBlit(img, x1, y1, x2, y2, x3, y3, x4, y4)) {
+        return Blit(std::min(x1, x2), y1, img, transparent, x1 > x2);
+    }
     double w = img->width, h = img->height;
     bool keyed = transparent != 0;
     WarpTriangle(img, keyed, x1, y1, x2, y2, x3, y3, 0, 0, w, 0, w, h);
@@ -477,6 +496,51 @@ int SetTint(int r, int g, int b) {
     return 0;
 }
 
+namespace {
+
+// A line's minor offset at step i is (2 * i * aminor + steps) / (2 * steps),
+// which never falls as i grows; so the steps whose minor offset lies in
+// [want_lo, want_hi] are one run, found by solving for i. Narrows
+// [first, last] to that run and gives the offset at its first step as a
+// quotient and remainder; false when no step is left.
+// How a walk along a line goes from one pixel to the next: its buffer index
+// moves along the major axis, and along the minor one too whenever the
+// remainder of the minor offset (see ClipLineRun) grows past den.
+struct LineSteps {
+    int64_t den, gain;               // 2 * steps, 2 * aminor
+    int64_t major_step, minor_step;  // buffer index steps along the two axes
+};
+
+// A branch, not a select: a predicted branch lets the next index be worked
+// out before the remainder is.
+inline void StepLine(const LineSteps& steps, int64_t* at, int64_t* rem) {
+    *at += steps.major_step;
+    *rem += steps.gain;
+    if (*rem >= steps.den) {
+        *rem -= steps.den;
+        *at += steps.minor_step;
+    }
+}
+
+template <class T>
+bool ClipLineRun(int64_t steps, int64_t aminor, int64_t want_lo, int64_t want_hi, int64_t* first, int64_t* last,
+                 int64_t* off, int64_t* rem) {
+    if (aminor == 0) {
+        if (want_lo > 0 || want_hi < 0) return false;
+    } else {
+        const T s2 = 2 * (T)steps, a2 = 2 * (T)aminor;
+        *first = (int64_t)std::max<T>(*first, CeilDiv<T>(s2 * want_lo - steps, a2));
+        *last = (int64_t)std::min<T>(*last, FloorDiv(s2 * (want_hi + 1) - steps - 1, a2));
+    }
+    if (*first > *last) return false;
+    const T num = 2 * (T)*first * aminor + steps, den = 2 * (T)steps;
+    *off = (int64_t)(num / den);
+    *rem = (int64_t)(num % den);
+    return true;
+}
+
+}  // namespace
+
 // Steps along the longer axis, rounding the other one to the nearest pixel;
 // the end point itself is left out so lines can be chained.
 int DrawLineSegment(int x1, int y1, int x2, int y2, uint32_t colour, int thickness) {
@@ -502,22 +566,82 @@ int DrawLineSegment(int x1, int y1, int x2, int y2, uint32_t colour, int thickne
     }
     first = std::max<int64_t>(first, 0);
     last = std::min<int64_t>(last, steps - 1);
-    Pipe p = CurrentPipe();
-    Dispatch([&]<int MODE, bool TINT>() {
-        // The minor offset of step i is (2 * i * aminor + steps) / (2 * steps),
-        // kept as a quotient and remainder that grow by one step at a time.
-        int64_t den = 2 * steps;
-        __int128 num = (__int128)2 * first * aminor + steps;  // past 64 bits for lines of huge length
-        int64_t off = (int64_t)(num / den), rem = (int64_t)(num % den);
-        for (int64_t i = first; i <= last; i++) {
-            int64_t major = major0 + smajor * i, minor = minor0 + sminor * off;
-            rem += 2 * aminor;
-            if (rem >= den) {
-                rem -= den;
-                off++;
+    const KitPipe p = KitCurrentPipe();
+    if (KitDrawPathInUse == KIT_DRAW_REFERENCE) {
+        KitDispatch(p, [&]<int MODE, bool TINT>() {
+            // The minor offset of step i is (2 * i * aminor + steps) / (2 * steps),
+            // kept as a quotient and remainder that grow by one step at a time.
+            int64_t den = 2 * steps;
+            __int128 num = (__int128)2 * first * aminor + steps;  // past 64 bits for lines of huge length
+            int64_t off = (int64_t)(num / den), rem = (int64_t)(num % den);
+            for (int64_t i = first; i <= last; i++) {
+                int64_t major = major0 + smajor * i, minor = minor0 + sminor * off;
+                rem += 2 * aminor;
+                if (rem >= den) {
+                    rem -= den;
+                    off++;
+                }
+                if (x_major) Plot<MODE, TINT>(major, minor, colour, p);
+                else Plot<MODE, TINT>(minor, major, colour, p);
             }
-            if (x_major) Plot<MODE, TINT>(major, minor, colour, p);
-            else Plot<MODE, TINT>(minor, major, colour, p);
+        });
+        return 0;
+    }
+    int64_t lo_m = x_major ? KitDraw.clip_y1 : KitDraw.clip_x1;
+    int64_t hi_m = x_major ? KitDraw.clip_y2 : KitDraw.clip_x2;
+    int64_t want_lo = sminor > 0 ? lo_m - minor0 : minor0 - hi_m;
+    int64_t want_hi = sminor > 0 ? hi_m - minor0 : minor0 - lo_m;
+    int64_t off = 0, rem = steps;  // at step 0
+    // Every pixel lies between the two ends, so a line whose ends are both
+    // inside the clip needs no solving.
+    const bool inside = std::min(x1, x2) >= KitDraw.clip_x1 && std::max(x1, x2) <= KitDraw.clip_x2 &&
+                        std::min(y1, y2) >= KitDraw.clip_y1 && std::max(y1, y2) <= KitDraw.clip_y2;
+    constexpr int64_t SMALL = (int64_t)1 << 29;  // products then stay within 64 bits
+    bool small = steps < SMALL && want_lo > -SMALL && want_lo < SMALL && want_hi > -SMALL && want_hi < SMALL;
+    if (!inside && (small ? !ClipLineRun<int64_t>(steps, aminor, want_lo, want_hi, &first, &last, &off, &rem)
+                          : !ClipLineRun<__int128>(steps, aminor, want_lo, want_hi, &first, &last, &off, &rem))) {
+        return 0;
+    }
+    const int64_t major = major0 + smajor * first, minor = minor0 + sminor * off;
+    const int64_t start = x_major ? minor * KIT_SCREEN_WIDTH + major : major * KIT_SCREEN_WIDTH + minor;
+    LineSteps walk;
+    walk.den = 2 * steps;
+    walk.gain = 2 * aminor;
+    walk.major_step = x_major ? smajor : smajor * KIT_SCREEN_WIDTH;
+    walk.minor_step = x_major ? sminor * KIT_SCREEN_WIDTH : sminor;
+    const int64_t n = last - first + 1;  // at most a screen's width or height
+    KitDispatch(p, [&]<int MODE, bool TINT>() {
+        // Drawing is mostly waiting for the pixels' cache lines. The pixels of
+        // one line are all different, so four stretches of it can be drawn
+        // side by side, which asks for four lines' memory at once.
+        constexpr int64_t SHORTEST_STRETCH = 8;
+        const int64_t stretch = n / 4;
+        int64_t at[4] = {start}, rems[4] = {rem};
+        int64_t done = 0;
+        if (stretch >= SHORTEST_STRETCH) {
+            const int64_t jump = stretch * walk.gain;  // the remainder's growth over a stretch
+            const int64_t jump_minor = jump / walk.den, jump_rem = jump % walk.den;
+            for (int k = 1; k < 4; k++) {
+                at[k] = at[k - 1] + stretch * walk.major_step + jump_minor * walk.minor_step;
+                rems[k] = rems[k - 1] + jump_rem;
+                if (rems[k] >= walk.den) {
+                    rems[k] -= walk.den;
+                    at[k] += walk.minor_step;
+                }
+            }
+            for (int64_t i = 0; i < stretch; i++) {
+                for (int k = 0; k < 4; k++) {
+                    KitPut<MODE, TINT>(KitBack + at[k], colour, p);
+                    StepLine(walk, &at[k], &rems[k]);
+                }
+            }
+            at[0] = at[3];
+            rems[0] = rems[3];
+            done = 4 * stretch;
+        }
+        for (int64_t i = done; i < n; i++) {
+            KitPut<MODE, TINT>(KitBack + at[0], colour, p);
+            StepLine(walk, &at[0], &rems[0]);
         }
     });
     return 0;
@@ -548,12 +672,15 @@ int DrawTriangleShape(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t c
         DrawLineSegment(x3, y3, x1, y1, colour, 1);
         return 0;
     }
-    Pipe p = CurrentPipe();
-    Dispatch([&]<int MODE, bool TINT>() {
-        RasteriseTriangle(x1, y1, x2, y2, x3, y3, [&](int y, int xl, int xr) {
-            uint32_t* d = KitBack + y * KIT_SCREEN_WIDTH;
-            for (int x = xl; x <= xr; x++) Put<MODE, TINT>(d + x, colour, p);
-        });
+    const KitPipe p = KitCurrentPipe();
+    RasteriseTriangle(x1, y1, x2, y2, x3, y3, [&](int y, int xl, int xr) {
+        KitSpanJob job{};
+        job.dst = KitBack + y * KIT_SCREEN_WIDTH + xl;
+        job.source = KIT_SPAN_SOLID;
+        job.colour = colour;
+        job.width = xr - xl + 1;
+        job.rows = 1;
+        KitRunSpans(job, p);
     });
     return 0;
 }

@@ -93,7 +93,7 @@ int ProcessMessage();  // -1 once the window has been closed
 // ---- Back screen ----------------------------------------------------------
 int SetDrawTarget(int target);                    // KIT_BACK_SCREEN only
 int ClearDrawTarget();                            // whole buffer to black
-int FlipScreen();                                 // hands the buffer to the window
+int FlipScreen();                                 // hands the buffer to the window, unless it shows it already
 int SetClipRect(int x1, int y1, int x2, int y2);  // inclusive corners
 int SetImageFilter(int filter);                   // 0 = point sampling (the only filter)
 
@@ -142,6 +142,9 @@ int SetMusicVolume(int volume);  // 0..255, kept across tracks
 int IsKeyDown(int key_code);  // 1 held, 0 not
 int GetPadState(int device);  // PAD_BIT_* of PAD_KEYBOARD or joypad 1..4
 int GetMillisecondClock();
+// Gives the processor away for about ms milliseconds (a little more when the
+// system is busy). The headless backend moves its clock on by ms instead.
+int SleepMilliseconds(int ms);
 int GetLocalDateTime(KitDateTime* out);  // 0, or -1 when the date is not available
 
 // ---- Backend selection and test controls ----------------------------------
@@ -149,6 +152,14 @@ int GetLocalDateTime(KitDateTime* out);  // 0, or -1 when the date is not availa
 // backend has no window and no audio device; everything else works the same.
 void KitSelectHeadless();
 int KitIsHeadless();
+
+// Drawing paths. Every path draws the same pixels; the kit starts on the
+// fastest one the processor has, and tests switch paths to compare them.
+constexpr int KIT_DRAW_REFERENCE = 0;  // plain loops, one pixel at a time
+constexpr int KIT_DRAW_PORTABLE = 1;   // vector code any x86-64 runs (SSE2)
+constexpr int KIT_DRAW_AVX2 = 2;       // vector code for processors with AVX2
+int KitSetDrawPath(int path);          // -1, and no change, when the processor lacks it
+int KitGetDrawPath();
 
 // Read-only view of the back buffer, KIT_SCREEN_WIDTH x KIT_SCREEN_HEIGHT
 // pixels of 0x00RRGGBB, row by row from the top.
@@ -169,7 +180,8 @@ int KitGetCapturedFrame(uint32_t* out);  // 640x480 pixels; -1 when nothing was 
 // and the same calls always give the same readings.
 void KitSetClockStep(int ms_per_read);
 void KitAdvanceClock(int ms);
-int KitPeekClock();  // the virtual time, without moving it
+int KitPeekClock();          // the virtual time, without moving it
+int KitSleptMilliseconds();  // all the headless SleepMilliseconds calls have slept
 
 // Headless input and events.
 void KitSetKeyDown(int key_code, int down);

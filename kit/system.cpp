@@ -29,9 +29,19 @@ bool CaptureWanted = false;
 bool CaptureDone = false;
 uint32_t Captured[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
 
+// The picture last handed to the window. Handing it over costs far more than
+// comparing it, so a flip of the very same picture (a still menu or pause)
+// does not present it again; a window event, or a second gone by, presents it
+// anyway, in case the window lost what it showed.
+uint32_t Presented[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
+bool PresentNeeded = true;
+Uint32 PresentedAt = 0;
+constexpr Uint32 REPRESENT_MILLISECONDS = 1000;
+
 // Headless state.
 int VirtualClock = 0;
 int ClockStep = 1;
+int SleptMilliseconds = 0;
 uint8_t ScriptedKeys[KIT_KEY_CODE_COUNT];
 int ScriptedPads[5];
 bool FailStart = false;
@@ -381,6 +391,7 @@ int StartKit() {
     CaptureWanted = false;
     CaptureDone = false;
     StartFailure[0] = '\0';
+    PresentNeeded = true;
     if (KitHeadlessMode) {
         if (FailStart) {
             std::snprintf(StartFailure, sizeof StartFailure, "the headless start was set to fail");
@@ -421,6 +432,9 @@ int ProcessMessage() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: Quit = true; break;
+        case SDL_WINDOWEVENT:
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: PresentNeeded = true; break;
         case SDL_JOYDEVICEADDED: OpenPad(e.jdevice.which); break;
         case SDL_JOYDEVICEREMOVED:
             for (Pad& p : Pads) {
@@ -443,6 +457,14 @@ int FlipScreen() {
         return 0;
     }
     if (!Started) return -1;
+    const Uint32 now = SDL_GetTicks();
+    if (!CaptureWanted && !PresentNeeded && now - PresentedAt < REPRESENT_MILLISECONDS &&
+        std::memcmp(Presented, KitBack, sizeof Presented) == 0) {
+        return 0;
+    }
+    std::memcpy(Presented, KitBack, sizeof Presented);
+    PresentNeeded = false;
+    PresentedAt = now;
     SDL_UpdateTexture(Screen, nullptr, KitBack, KIT_SCREEN_WIDTH * sizeof(uint32_t));
     SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
     SDL_RenderClear(Renderer);
@@ -507,6 +529,17 @@ int GetMillisecondClock() {
     return (int)SDL_GetTicks();
 }
 
+int SleepMilliseconds(int ms) {
+    if (ms <= 0) return 0;
+    if (KitHeadlessMode) {
+        VirtualClock += ms;
+        SleptMilliseconds += ms;
+        return 0;
+    }
+    SDL_Delay((Uint32)ms);
+    return 0;
+}
+
 int GetLocalDateTime(KitDateTime* out) {
     if (out == nullptr) return -1;
     if (KitHeadlessMode) {
@@ -533,6 +566,7 @@ int KitIsHeadless() { return KitHeadlessMode ? 1 : 0; }
 void KitSetClockStep(int ms_per_read) { ClockStep = ms_per_read < 0 ? 0 : ms_per_read; }
 void KitAdvanceClock(int ms) { VirtualClock += ms; }
 int KitPeekClock() { return VirtualClock; }
+int KitSleptMilliseconds() { return SleptMilliseconds; }
 
 void KitSetKeyDown(int key_code, int down) {
     if (key_code >= 0 && key_code < KIT_KEY_CODE_COUNT) ScriptedKeys[key_code] = down ? 1 : 0;

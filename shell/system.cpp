@@ -81,9 +81,16 @@ void RunFramePass() {
         DrawFade(&Game);
         FlipScreen();
     }
-    // A busy wait, not a sleep: the pass lasts at least 17 ms and a slow
-    // pass is not made up for.
-    while (Elapsed(GetMillisecondClock(), Game.last_frame_time) < FRAME_MILLISECONDS) {
+    // The pass lasts at least 17 ms on the clock and a slow pass is not made
+    // up for. Until about a millisecond before the pass is due the game
+    // sleeps; only the rest is waited out polling the clock, so the frame
+    // starts on time without keeping a processor busy.
+    for (;;) {
+        const uint32_t elapsed = Elapsed(GetMillisecondClock(), Game.last_frame_time);
+        if (elapsed >= FRAME_MILLISECONDS) break;
+        if (FRAME_MILLISECONDS - elapsed > FRAME_WAKE_EARLY_MILLISECONDS) {
+            SleepMilliseconds(FRAME_MILLISECONDS - elapsed - FRAME_WAKE_EARLY_MILLISECONDS);
+        }
     }
     Game.last_frame_time = GetMillisecondClock();
     if (Elapsed(GetMillisecondClock(), Game.fps_time_mark) >= FPS_SAMPLE_MILLISECONDS) {

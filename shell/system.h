@@ -36,4 +36,7 @@ void DrawFade(GameState* game);
 void RunFrameHook();
 
 constexpr int FRAME_MILLISECONDS = 17;  // at least this long per pass
+// The frame wait sleeps until this long before the pass is due: the clock
+// counts whole milliseconds, and a sleep may run over a little.
+constexpr int FRAME_WAKE_EARLY_MILLISECONDS = 1;
 constexpr int FPS_SAMPLE_MILLISECONDS = 1020;

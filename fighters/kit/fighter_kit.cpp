@@ -38,7 +38,7 @@ void DeclareMotion(Fighter* f, const MotionRow* rows, int32_t step, int32_t fram
         const MotionRow* m = &rows[i];
         if (m->mode == MOTION_CLEARED) continue;
         bool now = m->once ? (step == m->first && frame == 0) : OnSteps(step, m->first, m->last);
-        if (now) SetMotion(f, (int16_t)(m->vx * f->facing), m->vy, m->p1, m->p2, m->mode);
+        if (now) SetMotion(f, (int16_t)((m->vx + m->slope * frame) * f->facing), m->vy, m->p1, m->p2, m->mode);
     }
 }
 
@@ -86,6 +86,15 @@ void SetHitActionMask(Fighter* f, uint32_t kinds) {
                       Bit(kinds, 6), Bit(kinds, 7), Bit(kinds, 8), Bit(kinds, 9), Bit(kinds, 10), Bit(kinds, 11),
                       Bit(kinds, 12), Bit(kinds, 13), Bit(kinds, 14), Bit(kinds, 15), Bit(kinds, 16), Bit(kinds, 17),
                       Bit(kinds, 18), Bit(kinds, 19), Bit(kinds, 20), Bit(kinds, 21), Bit(kinds, 22));
+}
+
+// The attack is active on the steps of the first hit or of a further one.
+bool AttackActiveOn(const MoveRow* move, int32_t step) {
+    if (OnSteps(step, move->attack.active_first, move->attack.active_last)) return true;
+    for (const HitRow& h : move->more_hits) {
+        if (h.attack != nullptr && OnSteps(step, h.attack->active_first, h.attack->active_last)) return true;
+    }
+    return false;
 }
 
 // The follow-up on the last frame.
@@ -162,6 +171,9 @@ MoveFrame RunMoveOn(Fighter* f, const MoveRow* move, int32_t* step, int32_t* fra
         if (strikes) DefineAttack(f, attack);
         else if (move->clear_attack == CLEAR_ATTACK_FIRST_FRAME) ClearAttack(f);
     }
+    for (const HitRow& h : move->more_hits) {
+        if (h.attack != nullptr && *frame == 0 && OnSteps(*step, h.first, h.last)) DefineAttack(f, h.attack);
+    }
     PlayCues(f, move, *step, *frame);
     if (strikes && *step == attack->recovery_step && *frame == 0) ClearAttack(f);
 
@@ -171,7 +183,7 @@ MoveFrame RunMoveOn(Fighter* f, const MoveRow* move, int32_t* step, int32_t* fra
     const StepRow* row = &steps->rows[shown];
     if (row->sprite != OWN_PICTURE) SetSprite(f, row->sprite, steps->layer, row->box);
     if (strikes) {
-        SetAttackActive(f, OnSteps(*step, attack->active_first, attack->active_last) ? 1 : 0);
+        SetAttackActive(f, AttackActiveOn(move, *step) ? 1 : 0);
     } else {
         if (move->clear_attack == CLEAR_ATTACK_EVERY_FRAME) ClearAttack(f);
         SetAttackActive(f, 0);

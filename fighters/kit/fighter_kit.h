@@ -7,8 +7,9 @@
 //   1. airborne moves: when the jump's motion has touched down, the landing
 //      instead of the frame (MoveFrame.landed);
 //   2. first-frame work: the attack (power gain, SetAttack, hit cases, combo
-//      percent, on-hit windows) or ClearAttack; voice, sound and effect cues
-//      at their step and frame; ClearAttack on the first frame of recovery;
+//      percent, on-hit windows) or ClearAttack, and the further hits on the
+//      first frame of their steps; voice, sound and effect cues at their step
+//      and frame; ClearAttack on the first frame of recovery;
 //   3. declarations: motion rows, posture, sprite and box frame of the step
 //      on the table's layer, attack activity, SetDefenceState with the
 //      counter window, SetDefenceAllowed;
@@ -56,8 +57,9 @@
 // the fighter's own code (which row to run), never tables of functions.
 //
 // Also here: the window sets, the heal / heal-end pair and the power-up fed by
-// a fighter's own rows, the held opponent of throws, and the input tests the
-// action checks share.
+// a fighter's own rows, the held opponent of throws, and the input tests,
+// command rules and checks the action checks share. The basic moves (stand
+// to back dash, intro and victory pose) have their plan in basic.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -81,6 +83,34 @@ constexpr int32_t CHECK_SAVE_TURN = TRANSITION_VALID | TRANSITION_SAVE_MOTION | 
 // Heights in tenths of a pixel (y grows downwards; the floor is 7599).
 constexpr int16_t AIR_ATTACK_CEILING_Y = 7280;  // air attacks, specials and cancels only above this
 constexpr int16_t AIR_JUMP_CEILING_Y = 6960;    // air jumps only above this
+
+// One rule of a command check: the command ready and the current state none
+// of not_in (0: no test) -> state A with the flags.
+struct CommandRule {
+    int32_t command;
+    int32_t state;
+    int32_t flags;
+    int32_t not_in[2];
+};
+
+// Tries the rules in order; the first that holds fills the result and resets
+// its command's group. A rule whose state excludes the current one passes on
+// to the next. Returns whether one fired.
+bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule* rules, int count);
+template <size_t N>
+bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule (&rules)[N]) {
+    return TryCommandRules(fighter, result, rules, (int)N);
+}
+
+// The shared check of kinds 2..7, 12..15 and 20..23 (buttons, crouching and
+// dash attacks, D, the power cancels, the system kind and the guard cancel);
+// any other kind, a fighter's own or none at all, gets nothing here.
+void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result);
+
+// Kind 1 for a fighter without super jumps or air dashes: jumps on the
+// ground, air jumps above AIR_JUMP_CEILING_Y, and the air guard out of a fall
+// (through pending state B, keeping the fall's variant) and back.
+void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result);
 
 // ---- step tables ----
 
@@ -141,6 +171,11 @@ constexpr uint32_t WINDOWS_AIR = KindBit(ACTION_KIND_JUMP) | KindBit(ACTION_KIND
                                  KindRange(ACTION_KIND_A, ACTION_KIND_C) |
                                  KindRange(ACTION_KIND_COMMAND_NORMAL_1, ACTION_KIND_AIR_COMMAND_NORMAL) |
                                  WINDOWS_SPECIALS;
+// The air windows without the command normals: the take-off of a jump, a
+// throw that ends in the air.
+constexpr uint32_t WINDOWS_AIR_PLAIN = KindBit(ACTION_KIND_JUMP) | KindBit(ACTION_KIND_D) |
+                                       KindBit(ACTION_KIND_POWER_UP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) |
+                                       WINDOWS_SPECIALS;
 // The frames after touching down: no walking or jumping yet.
 constexpr uint32_t WINDOWS_LANDING = KindBit(ACTION_KIND_D) | KindBit(ACTION_KIND_POWER_UP) |
                                      KindRange(ACTION_KIND_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS;
@@ -166,7 +201,8 @@ enum ClearAttackWhen : uint8_t {
 constexpr uint8_t TO_LAST_STEP = 254;  // a motion row's last step: to the end of the move
 
 // A motion declared on steps first..last: on every frame of them, or once on
-// frame 0 of first. vx is multiplied by facing.
+// frame 0 of first. vx is multiplied by facing; slope is added to it on each
+// frame of the step (a step forward that slows down: vx + slope * step_frame).
 struct MotionRow {
     uint8_t first = 0;
     uint8_t last = 0;
@@ -176,6 +212,7 @@ struct MotionRow {
     int16_t p1 = 0;
     int16_t p2 = 0;
     int32_t mode = MOTION_CLEARED;  // 0: the row is empty
+    int16_t slope = 0;
 };
 
 constexpr MotionRow StopOn(uint8_t first, uint8_t last) { return {first, last, 0, 0, 0, 0, 0, MOTION_STOP}; }
@@ -185,8 +222,13 @@ constexpr MotionRow MoveOn(uint8_t first, uint8_t last, int16_t vx, int16_t vy, 
 constexpr MotionRow StartAt(uint8_t step, int16_t vx, int16_t vy, int16_t p1, int16_t p2, int32_t mode) {
     return {step, step, 1, vx, vy, p1, p2, mode};
 }
+// MOTION_STEP on one step: vx + slope * step_frame forward on each of its frames.
+constexpr MotionRow StepForwardOn(uint8_t step, int16_t vx, int16_t slope) {
+    return {step, step, 0, vx, 0, 1, 0, MOTION_STEP, slope};
+}
 constexpr MotionRow STOP_EVERY_FRAME = StopOn(0, TO_LAST_STEP);
-constexpr int MOTION_ROWS = 3;
+// A lunge that slows step by step takes a row per step.
+constexpr int MOTION_ROWS = 12;
 
 // Which hit cases a HitCaseRow sets.
 enum HitCaseBits : uint8_t {
@@ -226,6 +268,17 @@ struct AttackRow {
     uint8_t counter_until = 0;  // a hit taken on an earlier step is a counter hit
     uint8_t recovery_step = NO_STEP;
 };
+
+// A move that hits again: on the first frame of each step first..last the
+// attack is defined anew (one definition allows one hit). The attack row says
+// on which steps it is active; its power is usually 0, the move's gain having
+// come with the first hit.
+struct HitRow {
+    uint8_t first = NO_STEP;
+    uint8_t last = NO_STEP;
+    const AttackRow* attack = nullptr;
+};
+constexpr int HIT_ROWS = 2;
 
 // Cues fire on frame `frame` of step `step` (the first frame by default).
 struct VoiceCue {
@@ -276,6 +329,7 @@ struct MoveRow {
     uint8_t clear_attack = CLEAR_ATTACK_EVERY_FRAME;
     MotionRow motion[MOTION_ROWS] = {};
     AttackRow attack = {};
+    HitRow more_hits[HIT_ROWS] = {};
     VoiceCue voice = {};
     SoundCue sounds[SOUND_CUES] = {};
     EffectCue effects[EFFECT_CUES] = {};
@@ -428,22 +482,27 @@ struct HealRow {
     uint8_t spawn_step;      // frame 0: the companion comes out
     SpawnRow companion;      // kind NO_COMPANION: the fighter heals itself
     uint8_t companion_flag;  // fighter_flags byte set while the companion is out
-    EffectCue end_effect;    // on the heal end's first frame
-    // A fighter that heals itself gains life on every frame of these steps.
+    EffectCue end_effect;    // on the heal end's first frame; kind -1: none
+    // A fighter that heals itself gains life on every frame of these steps,
+    // or, with life_once, a single time on the first frame of the first.
     uint16_t life_per_frame = 0;
     uint8_t life_first_step = NO_STEP;
     uint8_t life_last_step = NO_STEP;
+    uint8_t life_once = 0;
+    uint8_t d_first_frame = 0;  // D is offered on these frames of d_step
+    uint8_t d_last_frame = 255;
 };
 
 struct PowerUpRow {
     MoveRow move;
-    uint8_t start_step;  // frame 0: power spent, power-up started, companion out
+    uint8_t start_step;  // on start_frame of it: power spent, power-up started, companion out
     int32_t mode;        // PowerUpMode
     uint16_t cost;
     uint16_t frames;        // phase 1
     uint16_t after_frames;  // phase 2
-    SpawnRow companion;
+    SpawnRow companion = {NO_COMPANION, 0, 0};
     uint8_t companion_flag;
+    uint8_t start_frame = 0;
 };
 
 // Spawns the companion; the flag is set only when a slot was free, so a full
@@ -459,6 +518,10 @@ MoveFrame RunPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row
 
 // ---- throws ----
 
+// The common poses of a held opponent.
+constexpr int32_t HELD_POSE_GRABBED = 2;
+constexpr int32_t HELD_POSE_AIR_GRABBED = 8;
+
 // Places the held opponent at the holder's position + (facing * dx, dy) with
 // common pose `pose` on layer 2.
 void PlaceHeldOpponent(Fighter* holder, int16_t dx, int16_t dy, int32_t pose, uint8_t airborne);
@@ -469,16 +532,34 @@ void PoseHeldOpponent(Fighter* holder, int32_t pose, uint8_t airborne);
 void ShieldHeldOpponent(Fighter* holder, uint32_t windows);
 
 struct ThrowHoldRow {
-    uint8_t air;            // 1: the air throw (hovering, airborne postures)
-    Picture hold;           // the thrower's picture, on the attack layer
-    int16_t opponent_dx;    // the held opponent ahead of the thrower
-    int32_t opponent_pose;  // common pose of the held opponent
-    uint8_t frames;         // hold frames before the throw itself
-    uint8_t escape_frames;  // hold frames on which the opponent's system window is declared
-    uint8_t escape_at;      // the hold-frame count at which a marked escape lets go
-    int32_t escape_state;   // the opponent's state after an escape (throw clash)
-    AttackRow attack;       // the throw's hit, defined on the first hold frame
+    uint8_t air;               // 1: the air throw (hovering, airborne postures)
+    Picture hold;              // the thrower's picture, on the attack layer
+    int16_t opponent_dx;       // the held opponent ahead of the thrower
+    int32_t opponent_pose;     // common pose of the held opponent
+    uint8_t frames;            // hold frames before the throw itself
+    uint8_t escape_frames;     // hold frames on which the opponent's system window is declared
+    uint8_t escape_at;         // the hold-frame count at which a marked escape lets go
+    int32_t escape_state;      // the opponent's state after an escape (throw clash)
+    AttackRow attack;          // the throw's hit, defined on the first hold frame
+    uint8_t drop_gravity = 7;  // the air throw: gravity of the frame before an escape lets go
 };
+
+// The usual hold: the opponent 450 ahead in the grabbed pose (2 on the ground,
+// 8 in the air), 15 frames, the escape offered on the first 4 and taken on
+// the 6th into the throw clash.
+constexpr ThrowHoldRow ThrowHold(uint8_t air, Picture hold, const AttackRow& attack) {
+    ThrowHoldRow row = {};
+    row.air = air;
+    row.hold = hold;
+    row.opponent_dx = 450;
+    row.opponent_pose = air ? HELD_POSE_AIR_GRABBED : HELD_POSE_GRABBED;
+    row.frames = 15;
+    row.escape_frames = 4;
+    row.escape_at = 6;
+    row.escape_state = air ? STATE_AIR_THROW_CLASH : STATE_THROW_CLASH;
+    row.attack = attack;
+    return row;
+}
 
 enum ThrowHoldResult : uint8_t {
     THROW_HOLDING = 0,  // still holding
@@ -491,6 +572,10 @@ enum ThrowHoldResult : uint8_t {
 // 50 frames of throw invulnerability; the thrower's own follow-up is left to
 // the state, which differs on the ground and in the air.
 uint8_t RunThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow* row);
+// The thrower's usual follow-up to an escape: on the ground it stands with the
+// standard windows; in the air it drops (variant 3) with no air move left to
+// it and the plain air windows.
+void LetGoAfterEscape(Fighter* fighter, StateRecord* state, uint8_t air);
 
 // ---- dispatch ----
 

@@ -17,12 +17,15 @@ GameObject* SpawnCompanion(Fighter* fighter, const SpawnRow* spawn, uint8_t comp
 
 MoveFrame RunHeal(Fighter* fighter, StateRecord* state, const HealRow* row) {
     const MoveFrame k = RunMoveOn(fighter, &row->heal, HealStep(state), HealFrame(state));
-    // D again on this one step is the only way out before the end.
-    if (!k.last) DeclareWindows(fighter, k.step == row->d_step ? KindBit(ACTION_KIND_D) : WINDOWS_SHUT);
-    if (At(k, row->spawn_step, 0)) SpawnCompanion(fighter, &row->companion, row->companion_flag);
-    if (k.step >= row->life_first_step && k.step <= row->life_last_step) {
-        AddLife(fighter, row->life_per_frame);
+    // D again on these frames is the only way out before the end.
+    if (!k.last) {
+        const bool d = k.step == row->d_step && k.frame >= row->d_first_frame && k.frame <= row->d_last_frame;
+        DeclareWindows(fighter, d ? KindBit(ACTION_KIND_D) : WINDOWS_SHUT);
     }
+    if (At(k, row->spawn_step, 0)) SpawnCompanion(fighter, &row->companion, row->companion_flag);
+    const bool gains = row->life_once ? At(k, row->life_first_step, 0)
+                                      : (k.step >= row->life_first_step && k.step <= row->life_last_step);
+    if (gains) AddLife(fighter, row->life_per_frame);
     return k;
 }
 
@@ -31,8 +34,10 @@ MoveFrame RunHealEnd(Fighter* fighter, StateRecord* state, const HealRow* row) {
     // cleared on entry, only marks the first frame.
     if (state->step_frame == 0) {
         const EffectCue* e = &row->end_effect;
-        SpawnEffect(e->kind, fighter->facing, (int16_t)(fighter->pos_x + fighter->facing * e->dx),
-                    (int16_t)(fighter->pos_y + e->dy));
+        if (e->kind >= 0) {
+            SpawnEffect(e->kind, fighter->facing, (int16_t)(fighter->pos_x + fighter->facing * e->dx),
+                        (int16_t)(fighter->pos_y + e->dy));
+        }
         state->step_frame = 1;
     }
     return RunMoveOn(fighter, &row->heal_end, HealStep(state), HealFrame(state));
@@ -41,7 +46,7 @@ MoveFrame RunHealEnd(Fighter* fighter, StateRecord* state, const HealRow* row) {
 MoveFrame RunPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row) {
     const MoveFrame k = RunMove(fighter, state, &row->move);
     // The check asked for the cost when the move was requested; it is paid here.
-    if (At(k, row->start_step, 0)) {
+    if (At(k, row->start_step, row->start_frame)) {
         StartPowerUp(fighter, row->mode, row->frames, row->after_frames);
         SpendPower(fighter, row->cost);
         SpawnCompanion(fighter, &row->companion, row->companion_flag);

@@ -2,6 +2,7 @@
 
 #include "battle/services.h"
 #include "engine/declare.h"
+#include "engine/gauges.h"
 #include "engine/motion.h"
 #include "engine/poses.h"
 #include "engine/state_machine.h"
@@ -14,8 +15,9 @@ constexpr int32_t HELD_LAYER = 2;  // the held opponent is drawn behind the thro
 // The stage bounds tighten around a hold so the pair cannot be pushed apart.
 constexpr uint16_t HOLD_MARGIN_FRONT = 600;
 constexpr uint16_t HOLD_MARGIN_BACK = 150;
-constexpr uint16_t ESCAPED_THROW_INVULN = 50;  // frames the thrower cannot be thrown after an escape
-constexpr int32_t ESCAPE_MARKED = 3;           // the held opponent's knockback_dir once it escaped
+constexpr uint16_t ESCAPED_THROW_INVULN = 50;    // frames the thrower cannot be thrown after an escape
+constexpr int32_t ESCAPE_MARKED = 3;             // the held opponent's knockback_dir once it escaped
+constexpr int32_t ESCAPED_AIR_FALL_VARIANT = 3;  // falls with the straight-down pictures
 
 }  // namespace
 
@@ -48,7 +50,7 @@ uint8_t RunThrowHold(Fighter* f, StateRecord* state, const ThrowHoldRow* row) {
     } else if (frame == row->escape_at - 1) {
         // On the frame an escape takes effect the hover lets go, so an escaped
         // air thrower drops at once.
-        SetMotion(f, 0, 0, 0, 7, MOTION_GRAVITY);
+        SetMotion(f, 0, 0, 0, row->drop_gravity, MOTION_GRAVITY);
     } else {
         HoldInPlace(f);
     }
@@ -75,4 +77,16 @@ uint8_t RunThrowHold(Fighter* f, StateRecord* state, const ThrowHoldRow* row) {
         return THROW_STARTS;
     }
     return THROW_HOLDING;
+}
+
+void LetGoAfterEscape(Fighter* fighter, StateRecord* state, uint8_t air) {
+    if (!air) {
+        DeclareWindows(fighter, WINDOWS_STANDARD);
+        RequestStateA(STATE_STAND, fighter);
+        return;
+    }
+    SetAirMoveFlags(fighter, 0, 0, 0, 0);
+    DeclareWindows(fighter, WINDOWS_AIR_PLAIN);
+    state->variant = ESCAPED_AIR_FALL_VARIANT;
+    RequestStateB(STATE_FALL, fighter);
 }

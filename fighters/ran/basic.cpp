@@ -1,14 +1,14 @@
 // ran's basic moves: round intro, standing, walking, crouching and turning,
 // jumps, falling and landing, dashes and the victory pose.
 
+#include "fighters/kit/basic.h"
+
 #include "battle/services.h"
 #include "engine/declare.h"
 #include "engine/gauges.h"
-#include "engine/motion.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/ran/ran.h"
 #include "fighters/ran/ran_states.h"
-#include "states/common.h"
 
 namespace {
 
@@ -85,14 +85,7 @@ constexpr StepTable WIN_WORN_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 
 // Intro and victory pose: out of reach, nothing offered but the end.
 constexpr MoveRow Presentation(const StepTable& steps, VoiceCue voice, int32_t next) {
-    MoveRow row = {.steps = steps};
-    row.posture = POSTURE_STANDING;
-    row.invuln = FULL_INVULN;
-    row.motion[0] = STOP_EVERY_FRAME;
-    row.voice = voice;
-    row.windows = WINDOWS_SHUT;
-    row.next = next;
-    return row;
+    return PresentationMove(steps, voice, FULL_INVULN, WINDOWS_SHUT, next);
 }
 
 constexpr MoveRow INTRO_LONG = Presentation(INTRO_LONG_STEPS, {.voice = 25, .priority = 1, .step = 1}, STATE_STAND);
@@ -102,84 +95,31 @@ constexpr MoveRow WIN_WORN = Presentation(WIN_WORN_STEPS, {.voice = 26, .priorit
 
 // ---- jumps ----
 
-constexpr int JUMP_VARIANTS = 5;  // 0 up, 1 forward, 2 back, 3 straight drop, 4 high forward
-
-struct JumpMotion {
-    int16_t vx;  // times facing
-    int16_t vy;
-    int16_t gravity;
-};
-
 // clang-format off
-constexpr JumpMotion JUMP_MOTIONS[JUMP_VARIANTS] = {
-    {0, -148, 6},     // 0 up
-    {41, -148, 6},    // 1 forward
-    {-41, -148, 6},   // 2 back
-    {0, 0, 6},        // 3
-    {41, -192, 6},    // 4
+// Arcs by variant, {vx forward, vy, gravity}: 0 up, 1 forward, 2 back, 3
+// straight drop, 4 high forward. Lift-off and air-jump pictures: only the
+// back jump's box differs from its sprite.
+constexpr uint32_t WINDOWS_TAKE_OFF = KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) | WINDOWS_SPECIALS;
+
+// 10..12: one air jump, air attacks and specials.
+constexpr JumpRow JUMP = {
+    .move = JumpMove({TAKE_OFF, TAKE_OFF}, 3, WINDOWS_TAKE_OFF),
+    .arcs = {{0, -148, 6}, {41, -148, 6}, {-41, -148, 6}, {0, 0, 6}, {41, -192, 6}},
+    .lift_off = {{51, 51}, {57, 57}, {65, 63}, {54, 54}, {57, 57}},
+    .enabled = {1, 0, 1, 1},
+    .counts = {1, 0, 1, 1},
 };
-constexpr JumpMotion SUPER_JUMP_MOTIONS[JUMP_VARIANTS] = {
-    {0, -168, 7},     // 0 up
-    {82, -168, 7},    // 1 forward
-    {-82, -168, 7},   // 2 back
-    {0, 0, 7},        // 3
-    {82, -212, 7},    // 4
-};
-// Lift-off and air-jump picture; only the back jump's box differs from its sprite.
-constexpr Picture LIFT_OFF[JUMP_VARIANTS] = {
-    {51, 51},  // 0
-    {57, 57},  // 1
-    {65, 63},  // 2
-    {54, 54},  // 3
-    {57, 57},  // 4
+
+// 18..20: built for the plan; no check of ran's requests it.
+constexpr JumpRow SUPER_JUMP = {
+    .move = JumpMove({TAKE_OFF, TAKE_OFF}, 6, WINDOWS_TAKE_OFF),
+    .arcs = {{0, -168, 7}, {82, -168, 7}, {-82, -168, 7}, {0, 0, 7}, {82, -212, 7}},
+    .lift_off = {{51, 51}, {57, 57}, {65, 63}, {54, 54}, {57, 57}},
+    .enabled = {0, 0, 1, 1},
+    .counts = {0, 0, 1, 1},
+    .after_image_frames = 30,
 };
 // clang-format on
-
-// Take-off on the ground, then one lift-off frame that starts the arc and
-// hands over to falling (through pending state B, keeping the variant).
-constexpr MoveRow Jump(const StepTable& steps) {
-    MoveRow row = {.steps = steps};
-    row.invuln = AIR_MOVE_INVULN;
-    row.clear_attack = CLEAR_ATTACK_FIRST_FRAME;
-    row.sounds[0] = {.sound = 3, .step = 1};
-    row.effects[0] = {.kind = 2, .dx = -140, .step = 1};  // dust behind the feet
-    row.windows = WINDOWS_SPECIALS;                       // specials may cancel the take-off
-    row.end_windows = KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) | WINDOWS_SPECIALS;
-    row.next = STATE_FALL;
-    row.next_keeps_variant = 1;
-    return row;
-}
-constexpr MoveRow JUMP = Jump(Steps(LAYER_KEEP, NO_LOOP, {{3, TAKE_OFF, TAKE_OFF}, {1, OWN_PICTURE, 0}}));
-constexpr MoveRow SUPER_JUMP = Jump(Steps(LAYER_KEEP, NO_LOOP, {{6, TAKE_OFF, TAKE_OFF}, {1, OWN_PICTURE, 0}}));
-
-// 13..17: one frame that restarts the arc.
-constexpr MoveRow AIR_JUMP = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{1, OWN_PICTURE, 0}}),
-    .posture = POSTURE_AIRBORNE,
-    .invuln = AIR_MOVE_INVULN,
-    .end_windows = WINDOWS_SHUT,
-    .next = STATE_FALL,
-    .next_keeps_variant = 1,
-};
-
-int32_t JumpVariant(const StateRecord* s) { return (s->variant >= 0 && s->variant < JUMP_VARIANTS) ? s->variant : 0; }
-
-void SetJumpMotion(Fighter* f, const JumpMotion* m) {
-    SetMotion(f, (int16_t)(m->vx * f->facing), m->vy, 0, m->gravity, MOTION_GRAVITY);
-}
-
-void RunJumpOf(Fighter* f, StateRecord* s, const MoveRow* row, const JumpMotion* motions) {
-    const int32_t variant = JumpVariant(s);
-    const MoveFrame k = RunMove(f, s, row);
-    if (k.step == 0) {
-        StopMotion(f);
-        SetPosture(f, 0, 0, 1);
-    } else {
-        SetJumpMotion(f, &motions[variant]);
-        SetPosture(f, 1, 0, 1);
-        SetSprite(f, LIFT_OFF[variant].sprite, LAYER_KEEP, LIFT_OFF[variant].box);
-    }
-}
 
 // ---- falling ----
 
@@ -228,38 +168,30 @@ constexpr MoveRow LAND = LandingMove(LANDING, 7);
 
 // ---- dashes ----
 
-constexpr int32_t DASH_FRAMES_LOCAL = 0;  // locals[0]: frames since the dash began
-constexpr int32_t DASH_DUST_EVERY = 12;
-constexpr int32_t DASH_FIRST_FRAMES = 10;  // no walking out of the first frames
-constexpr uint32_t WINDOWS_DASH_ATTACKS = KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS;
-
 // clang-format off
-constexpr MoveRow DASH = {
-    .steps = Steps(LAYER_KEEP, 0, {{6, 69, 65}, {6, 70, 66}, {6, 71, 67}, {6, 72, 68}, {6, 73, 69}, {6, 74, 70}}),
-    .posture = POSTURE_STANDING,
-    .invuln = GROUND_MOVE_INVULN,
-    .motion = {MoveOn(0, TO_LAST_STEP, 123, 0, 90, 0, MOTION_SLIDE)},
-    .windows = WINDOWS_OWN,
+// 23: dust every 12 frames; walking out of it from its 11th frame.
+constexpr DashRow DASH = {
+    .move = DashMove(Steps(LAYER_KEEP, 0, {{6, 69, 65}, {6, 70, 66}, {6, 71, 67}, {6, 72, 68}, {6, 73, 69}, {6, 74, 70}}), 123),
+    .dust = {.kind = 1, .dx = -640},
+    .dust_sound = 1,
+    .dust_every = 12,
+    .windows = KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS,
+    .late_windows = KindBit(ACTION_KIND_MOVE),
+    .late_from = 10,
 };
 
-constexpr MoveRow DASH_STOP = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{8, LANDING.sprite, LANDING.box}}),
-    .posture = POSTURE_STANDING,
-    .invuln = GROUND_MOVE_INVULN,
-    .motion = {STOP_EVERY_FRAME},
-    .next = STATE_STAND,
-};
+constexpr MoveRow DASH_STOP = DashStopMove(LANDING, 8);
 
-// A backward hop: airborne on steps 1..4, landing dust on step 5.
-constexpr MoveRow BACK_DASH = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{1, 47, 47}, {4, 65, 63}, {4, 67, 63}, {4, 66, 64}, {4, 68, 64}, {5, 47, 47}}),
-    .motion = {StopOn(0, 0), StartAt(1, -79, -40, 0, 5, MOTION_GRAVITY), StopOn(5, 5)},
-    .sounds = {{.sound = 4, .step = 5}},
-    .effects = {{.kind = 3, .step = 5}},
-    .next = STATE_STAND,
+// 25: a backward hop, airborne on steps 1..4, landing dust on step 5.
+constexpr BackDashRow BACK_DASH = {
+    .move = BackHopMove(Steps(LAYER_KEEP, NO_LOOP, {{1, 47, 47}, {4, 65, 63}, {4, 67, 63}, {4, 66, 64}, {4, 68, 64}, {5, 47, 47}}),
+                        1, 5, {-79, -40, 5}),
+    .airborne_first = 1,
+    .airborne_last = 4,
+    .air_move_first = 0,
+    .air_move_last = 4,
 };
 // clang-format on
-constexpr int32_t BACK_DASH_LANDED_STEP = 5;
 
 bool FacesLongIntro(int32_t opponent_id) {
     switch (opponent_id) {
@@ -290,32 +222,9 @@ void ran_RunCrouch(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH); }
 void ran_RunStandUp(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_UP); }
 void ran_RunCrouchTurn(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH_TURN); }
 
-void ran_RunJump(Fighter* f, StateRecord* s) {
-    if (IsFirstFrame(s)) {
-        SetAirMoveFlags(f, 1, 0, 1, 1);  // one air jump, air attacks and specials
-        SetAirMoveCounts(f, 1, 0, 1, 1);
-    }
-    RunJumpOf(f, s, &JUMP, JUMP_MOTIONS);
-}
-
-// Built for the plan; no check of ran's requests it.
-void ran_RunSuperJump(Fighter* f, StateRecord* s) {
-    if (IsFirstFrame(s)) {
-        SetAirMoveFlags(f, 0, 0, 1, 1);
-        SetAirMoveCounts(f, 0, 0, 1, 1);
-    }
-    const bool lift_off = s->step == 1;
-    RunJumpOf(f, s, &SUPER_JUMP, SUPER_JUMP_MOTIONS);
-    if (lift_off) SetAfterImage(f, 1, 30);
-}
-
-void ran_RunAirJump(Fighter* f, StateRecord* s) {
-    const int32_t variant = JumpVariant(s);
-    UseAirMoves(f, 1, 0, 0, 0);
-    RunMove(f, s, &AIR_JUMP);
-    SetJumpMotion(f, &JUMP_MOTIONS[variant]);
-    SetSprite(f, LIFT_OFF[variant].sprite, LAYER_KEEP, LIFT_OFF[variant].box);
-}
+void ran_RunJump(Fighter* f, StateRecord* s) { RunJumpRow(f, s, &JUMP); }
+void ran_RunSuperJump(Fighter* f, StateRecord* s) { RunJumpRow(f, s, &SUPER_JUMP); }
+void ran_RunAirJump(Fighter* f, StateRecord* s) { RunAirJumpRow(f, s, &JUMP); }
 
 void ran_RunFall(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &FALL);
@@ -332,27 +241,9 @@ void ran_RunFall(Fighter* f, StateRecord* s) {
 }
 
 void ran_RunLand(Fighter* f, StateRecord* s) { RunLanding(f, s, &LAND); }
-
-void ran_RunDash(Fighter* f, StateRecord* s) {
-    const int32_t frames = s->locals[DASH_FRAMES_LOCAL];
-    RunMove(f, s, &DASH);
-    if (frames % DASH_DUST_EVERY == 0) {
-        SpawnEffect(1, f->facing, (int16_t)(f->pos_x - f->facing * 640), f->pos_y);
-        PlayEffectSound(1);
-    }
-    const uint32_t walk = frames < DASH_FIRST_FRAMES ? 0 : KindBit(ACTION_KIND_MOVE);
-    DeclareWindows(f, walk | KindBit(ACTION_KIND_JUMP) | WINDOWS_DASH_ATTACKS);
-    s->locals[DASH_FRAMES_LOCAL] = frames + 1;
-}
-
+void ran_RunDash(Fighter* f, StateRecord* s) { RunDashRow(f, s, &DASH); }
 void ran_RunDashStop(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_STOP); }
-
-void ran_RunBackDash(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &BACK_DASH);
-    const bool hopping = k.step >= 1 && k.step < BACK_DASH_LANDED_STEP;
-    SetPosture(f, hopping ? 1 : 0, 0, 1);
-    SetDefenceState(f, 0, k.step < BACK_DASH_LANDED_STEP ? 1 : 0, k.step == BACK_DASH_LANDED_STEP ? 1 : 0, 0, 0);
-}
+void ran_RunBackDash(Fighter* f, StateRecord* s) { RunBackDashRow(f, s, &BACK_DASH); }
 
 void ran_RunWin(Fighter* f, StateRecord* s) {
     // Chosen again on every frame: above three quarters of the maximum life

@@ -125,29 +125,7 @@ void ran_CheckMove(Fighter* fighter, TransitionResult* result) {
     if (result->state_a == STATE_TURN && fighter->state.current == STATE_TURN) SetTransitionResult(result, 0, 0, 0);
 }
 
-void ran_CheckJump(Fighter* f, TransitionResult* result) {
-    if (Held(f, INPUT_UP) && f->airborne == 0) {
-        int32_t jump = STATE_JUMP_UP;
-        if (Held(f, INPUT_FORWARD)) jump = STATE_JUMP_FORWARD;
-        else if (Held(f, INPUT_BACK)) jump = STATE_JUMP_BACK;
-        SetTransitionResult(result, jump, 0, CHECK_SAVE_TURN);
-        return;
-    }
-    if (f->airborne != 1) return;
-    if (Pressed(f, INPUT_UP) && CanAirMove(f, 1, 0, 0, 0) && f->pos_y < AIR_JUMP_CEILING_Y) {
-        int32_t jump = STATE_AIR_JUMP_UP;
-        if (Held(f, INPUT_FORWARD)) jump = STATE_AIR_JUMP_FORWARD;
-        else if (Held(f, INPUT_BACK)) jump = STATE_AIR_JUMP_BACK;
-        SetTransitionResult(result, jump, 0, CHECK_TURN);
-    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
-        // Air guard through pending state B keeps the fall's variant.
-        if (f->state.current == STATE_FALL && CanAirMove(f, 0, 0, 1, 0)) {
-            SetTransitionResult(result, 0, STATE_AIR_GUARD, CHECK_VALID);
-        }
-    } else if (f->state.current == STATE_AIR_GUARD) {
-        SetTransitionResult(result, 0, STATE_FALL, CHECK_VALID);
-    }
-}
+void ran_CheckJump(Fighter* fighter, TransitionResult* result) { CheckJumpAndAirGuard(fighter, result); }
 
 void ran_CheckCommandNormal1(Fighter* f, TransitionResult* result) {
     if (Pressed(f, INPUT_B) && f->airborne == 0 && f->held[INPUT_FORWARD] == 1 && !Held(f, INPUT_UP) &&

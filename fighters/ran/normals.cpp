@@ -21,17 +21,12 @@ constexpr uint32_t ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK
 
 constexpr Picture LANDING = {47, 47};
 
-constexpr MoveRow GroundNormal(MoveRow row, int32_t end_state, Invulnerability invuln = GROUND_MOVE_INVULN) {
-    return GroundNormalMove(row, end_state, invuln);
-}
-constexpr MoveRow AirNormal(MoveRow row, uint8_t landing_from) { return AirNormalMove(row, landing_from, LANDING); }
-
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
 // Steps: {frames, sprite, box frame}.
 
 // clang-format off
 // 80 stand A
-constexpr MoveRow STAND_A = GroundNormal(MoveRow{
+constexpr MoveRow STAND_A = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{5, 112, 108}, {5, 113, 109}, {4, 114, 110}}),
     .posture = POSTURE_STANDING,
     .motion = {STOP_EVERY_FRAME},
@@ -43,7 +38,7 @@ constexpr MoveRow STAND_A = GroundNormal(MoveRow{
 }, STATE_STAND);
 
 // 81 stand B: steps forward while it swings.
-constexpr MoveRow STAND_B = GroundNormal(MoveRow{
+constexpr MoveRow STAND_B = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{3, 115, 111}, {4, 116, 112}, {2, 117, 113}, {3, 118, 114},
                                            {7, 119, 115}, {6, 120, 116}, {6, 121, 117}}),
     .posture = POSTURE_STANDING,
@@ -56,7 +51,7 @@ constexpr MoveRow STAND_B = GroundNormal(MoveRow{
 }, STATE_STAND);
 
 // 82 stand C, and 83, the throw attempt that strikes like it.
-constexpr MoveRow STAND_C = GroundNormal(MoveRow{
+constexpr MoveRow STAND_C = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{4, 122, 118}, {5, 123, 119}, {26, 124, 120}, {2, 125, 121},
                                            {2, 126, 122}, {4, 127, 123}, {4, 128, 124}, {4, 129, 125},
                                            {28, 130, 126}, {6, 131, 126}}),
@@ -70,7 +65,7 @@ constexpr MoveRow STAND_C = GroundNormal(MoveRow{
 }, STATE_STAND);
 
 // 84 crouch A
-constexpr MoveRow CROUCH_A = GroundNormal(MoveRow{
+constexpr MoveRow CROUCH_A = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{5, 132, 127}, {5, 133, 128}, {7, 134, 129}}),
     .posture = POSTURE_CROUCHING,
     .motion = {STOP_EVERY_FRAME},
@@ -83,7 +78,7 @@ constexpr MoveRow CROUCH_A = GroundNormal(MoveRow{
 }, STATE_CROUCH);
 
 // 85 crouch B
-constexpr MoveRow CROUCH_B = GroundNormal(MoveRow{
+constexpr MoveRow CROUCH_B = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{5, 135, 130}, {5, 136, 131}, {2, 138, 132}, {2, 139, 133},
                                            {7, 140, 134}, {7, 141, 135}, {7, 142, 136}}),
     .posture = POSTURE_CROUCHING,
@@ -97,7 +92,7 @@ constexpr MoveRow CROUCH_B = GroundNormal(MoveRow{
 }, STATE_CROUCH);
 
 // 86 crouch C: a sweep.
-constexpr MoveRow CROUCH_C = GroundNormal(MoveRow{
+constexpr MoveRow CROUCH_C = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{5, 143, 138}, {6, 144, 139}, {3, 145, 140}, {3, 146, 141},
                                            {4, 147, 142}, {7, 148, 143}, {10, 149, 144}, {13, 150, 145}}),
     .posture = POSTURE_CROUCHING,
@@ -111,17 +106,17 @@ constexpr MoveRow CROUCH_C = GroundNormal(MoveRow{
 }, STATE_CROUCH);
 
 // 87 air A
-constexpr MoveRow AIR_A = AirNormal(MoveRow{
+constexpr MoveRow AIR_A = AirNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{6, 151, 146}, {5, 152, 147}, {12, 153, 148}}),
     .attack = {.flags = AIR_HIGH, .damage = 380, .strength = 2, .spark = 12, .power = 2,
                .on_hit = KindBit(1) | KindRange(3, 4) | KindRange(8, 11) | KindRange(15, 20),
                .active_first = 1, .active_last = 1, .counter_until = 2, .recovery_step = 2},
     .voice = {.voice = 45, .chance = 50},
     .sounds = {{.sound = 13}},
-}, 0);
+}, 0, LANDING);
 
 // 88 air B
-constexpr MoveRow AIR_B = AirNormal(MoveRow{
+constexpr MoveRow AIR_B = AirNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{5, 154, 149}, {5, 155, 150}, {2, 156, 151}, {4, 157, 152},
                                            {5, 158, 153}, {5, 159, 154}, {10, 160, 155}}),
     .attack = {.flags = AIR_HIGH, .damage = 600, .strength = 4, .spark = 14, .power = 8,
@@ -129,11 +124,11 @@ constexpr MoveRow AIR_B = AirNormal(MoveRow{
                .active_first = 2, .active_last = 3, .counter_until = 4, .recovery_step = 4},
     .voice = {.voice = 43, .choices = 2, .chance = 50},
     .sounds = {{.sound = 14}},
-}, 0);
+}, 0, LANDING);
 
 // 89 air C, and 90, the air throw attempt that strikes like it. Its counter
 // window runs one step into the recovery.
-constexpr MoveRow AIR_C = AirNormal(MoveRow{
+constexpr MoveRow AIR_C = AirNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{6, 161, 156}, {6, 162, 157}, {4, 163, 158}, {3, 164, 159},
                                            {3, 165, 160}, {3, 166, 161}, {3, 167, 162}, {3, 168, 163},
                                            {3, 169, 164}, {6, 170, 164}, {11, 171, 164}}),
@@ -142,10 +137,10 @@ constexpr MoveRow AIR_C = AirNormal(MoveRow{
                .active_first = 3, .active_last = 5, .counter_until = 7, .recovery_step = 6},
     .voice = {.voice = 41, .choices = 2, .chance = 50},
     .sounds = {{.sound = 15}},
-}, 0);
+}, 0, LANDING);
 
 // 91 dash A: a low slide.
-constexpr MoveRow DASH_A = GroundNormal(MoveRow{
+constexpr MoveRow DASH_A = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{2, 47, 47}, {12, 172, 165}, {25, 173, 166}, {5, 172, 165}}),
     .posture = POSTURE_CROUCHING,
     .motion = {StopOn(0, 0), StartAt(1, 120, 0, 95, 0, MOTION_SLIDE), StopOn(3, 3)},
@@ -158,7 +153,7 @@ constexpr MoveRow DASH_A = GroundNormal(MoveRow{
 }, STATE_STAND);
 
 // 92 dash B: a hop kick, drawn in the air but defended as an air move.
-constexpr MoveRow DASH_B = GroundNormal(MoveRow{
+constexpr MoveRow DASH_B = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{2, 47, 47}, {5, 174, 167}, {5, 175, 168}, {5, 176, 169},
                                            {5, 177, 170}, {5, 178, 171}, {15, 179, 172}, {2, 47, 47}}),
     .posture = POSTURE_OWN,
@@ -175,7 +170,7 @@ constexpr uint8_t DASH_B_AIRBORNE_FIRST = 1;
 constexpr uint8_t DASH_B_AIRBORNE_LAST = 6;
 
 // 93 dash C
-constexpr MoveRow DASH_C = GroundNormal(MoveRow{
+constexpr MoveRow DASH_C = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{5, 180, 173}, {5, 181, 174}, {5, 182, 175}, {5, 183, 176},
                                            {5, 184, 177}, {10, 185, 178}}),
     .posture = POSTURE_STANDING,
@@ -190,7 +185,7 @@ constexpr MoveRow DASH_C = GroundNormal(MoveRow{
 }, STATE_STAND);
 
 // 94 forward + B: an overhead that walks in.
-constexpr MoveRow COMMAND_NORMAL_1 = GroundNormal(MoveRow{
+constexpr MoveRow COMMAND_NORMAL_1 = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{8, 73, 69}, {8, 74, 70}, {8, 186, 179}, {3, 187, 180},
                                            {6, 188, 181}, {9, 189, 182}, {8, 190, 183}}),
     .posture = POSTURE_STANDING,
@@ -204,7 +199,7 @@ constexpr MoveRow COMMAND_NORMAL_1 = GroundNormal(MoveRow{
 }, STATE_STAND);
 
 // 95 down-forward + B: a launcher, twice per combo.
-constexpr MoveRow COMMAND_NORMAL_2 = GroundNormal(MoveRow{
+constexpr MoveRow COMMAND_NORMAL_2 = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{5, 135, 130}, {5, 136, 131}, {13, 136, 131}, {3, 137, 132},
                                            {3, 138, 133}, {3, 139, 134}, {3, 140, 135}, {17, 141, 136},
                                            {5, 142, 137}}),
@@ -222,7 +217,7 @@ constexpr MoveRow COMMAND_NORMAL_2 = GroundNormal(MoveRow{
 
 // 96 air down + C: hops up, then drives down. Entered with its motion
 // stopped, so it tests for touching down only from step 1.
-constexpr MoveRow COMMAND_NORMAL_3 = AirNormal(MoveRow{
+constexpr MoveRow COMMAND_NORMAL_3 = AirNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{11, 174, 167}, {3, 175, 168}, {3, 176, 169}, {3, 177, 170},
                                            {3, 178, 171}, {25, 179, 172}}),
     .motion = {StartAt(0, 30, -75, 0, 6, MOTION_GRAVITY)},
@@ -233,7 +228,7 @@ constexpr MoveRow COMMAND_NORMAL_3 = AirNormal(MoveRow{
                .active_first = 3, .active_last = 4, .counter_until = 5, .recovery_step = 5},
     .voice = {.voice = 37, .chance = 50},
     .sounds = {{.sound = 18, .step = 1}},
-}, 1);
+}, 1, LANDING);
 // clang-format on
 
 }  // namespace

@@ -12,19 +12,10 @@ void ran_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     switch (kind) {
     case ACTION_KIND_MOVE: ran_CheckMove(fighter, result); break;
     case ACTION_KIND_JUMP: ran_CheckJump(fighter, result); break;
-    case ACTION_KIND_A: CheckButtonA(fighter, result); break;
-    case ACTION_KIND_B: CheckButtonB(fighter, result); break;
-    case ACTION_KIND_C: CheckButtonC(fighter, result); break;
-    case ACTION_KIND_CROUCH_A: CheckCrouchA(fighter, result); break;
-    case ACTION_KIND_CROUCH_B: CheckCrouchB(fighter, result); break;
-    case ACTION_KIND_CROUCH_C: CheckCrouchC(fighter, result); break;
     case ACTION_KIND_COMMAND_NORMAL_1: ran_CheckCommandNormal1(fighter, result); break;
     case ACTION_KIND_COMMAND_NORMAL_2: ran_CheckCommandNormal2(fighter, result); break;
     case ACTION_KIND_COMMAND_NORMAL_3: ran_CheckCommandNormal3(fighter, result); break;
     case ACTION_KIND_AIR_COMMAND_NORMAL: break;  // ran has no air command normal
-    case ACTION_KIND_DASH_A: CheckDashAttackA(fighter, result); break;
-    case ACTION_KIND_DASH_B: CheckDashAttackB(fighter, result); break;
-    case ACTION_KIND_DASH_C: CheckDashAttackC(fighter, result); break;
     case ACTION_KIND_D: ran_CheckButtonD(fighter, result); break;
     case ACTION_KIND_POWER_UP: ran_CheckPowerUp(fighter, result); break;
     // ran_CheckSpecial, ran_CheckExSpecial and ran_CheckSuper are routed here
@@ -32,11 +23,7 @@ void ran_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_SPECIAL: break;
     case ACTION_KIND_EX_SPECIAL: break;
     case ACTION_KIND_SUPER: break;
-    case ACTION_KIND_POWER_CANCEL: CheckPowerCancel(fighter, result); break;
-    case ACTION_KIND_HALF_POWER_CANCEL: CheckHalfPowerCancel(fighter, result); break;
-    case ACTION_KIND_SYSTEM: CheckSystemInput(fighter, result); break;
-    case ACTION_KIND_GUARD_CANCEL: CheckGuardCancel(fighter, result); break;
-    default: break;
+    default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
 }
 

@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int32_t THROW_STEP_LOCAL = 0;  // locals[0]: the throw's step once the hold is over
-constexpr int32_t HELD_POSE_GRABBED = 2;
-constexpr int32_t HELD_POSE_AIR_GRABBED = 8;
 
 // Both throws hit the same way, once, on a frame the opponent cannot avoid.
 constexpr AttackRow THROW_HIT = {
@@ -30,29 +28,8 @@ constexpr AttackRow THROW_HIT = {
     .on_hit = 0,  // nothing opens on hit
 };
 
-constexpr ThrowHoldRow GROUND_HOLD = {
-    .air = 0,
-    .hold = {191, 184},
-    .opponent_dx = 450,
-    .opponent_pose = HELD_POSE_GRABBED,
-    .frames = 15,
-    .escape_frames = 4,
-    .escape_at = 6,
-    .escape_state = STATE_THROW_CLASH,
-    .attack = THROW_HIT,
-};
-
-constexpr ThrowHoldRow AIR_HOLD = {
-    .air = 1,
-    .hold = {199, 184},
-    .opponent_dx = 450,
-    .opponent_pose = HELD_POSE_AIR_GRABBED,
-    .frames = 15,
-    .escape_frames = 4,
-    .escape_at = 6,
-    .escape_state = STATE_AIR_THROW_CLASH,
-    .attack = THROW_HIT,
-};
+constexpr ThrowHoldRow GROUND_HOLD = ThrowHold(0, {191, 184}, THROW_HIT);
+constexpr ThrowHoldRow AIR_HOLD = ThrowHold(1, {199, 184}, THROW_HIT);
 
 // Where ran carries the opponent on each step of the throw, and how far the
 // stage bounds close in around them, on the step's first `carried` frames.
@@ -124,10 +101,6 @@ constexpr int8_t SLAM_SHAKE = 20;
 constexpr int16_t SLAM_SPARK_DX = 1000;
 constexpr int32_t SLAM_SPARK = 18;
 
-constexpr uint32_t WINDOWS_AIR_THROW_ESCAPED = KindBit(ACTION_KIND_JUMP) | KindBit(ACTION_KIND_D) |
-                                               KindBit(ACTION_KIND_POWER_UP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) |
-                                               WINDOWS_SPECIALS;
-
 // The carrying of one frame of the throw, the slam's hit and its cleanup.
 template <int N>
 void CarryAndSlam(Fighter* f, const MoveFrame& k, const CarryRow (&carry)[N], int32_t hit_step, int32_t hit_frame) {
@@ -156,10 +129,7 @@ void StartThrow(StateRecord* s) { s->locals[THROW_STEP_LOCAL] = 0; }
 void ran_RunThrow(Fighter* f, StateRecord* s) {
     if (s->step == 0) {
         switch (RunThrowHold(f, s, &GROUND_HOLD)) {
-        case THROW_ESCAPED:
-            DeclareWindows(f, WINDOWS_STANDARD);
-            RequestStateA(STATE_STAND, f);
-            break;
+        case THROW_ESCAPED: LetGoAfterEscape(f, s, 0); break;
         case THROW_STARTS: StartThrow(s); break;
         default: break;
         }
@@ -173,13 +143,7 @@ void ran_RunThrow(Fighter* f, StateRecord* s) {
 void ran_RunAirThrow(Fighter* f, StateRecord* s) {
     if (s->step == 0) {
         switch (RunThrowHold(f, s, &AIR_HOLD)) {
-        case THROW_ESCAPED:
-            // ran drops away, falling straight down without air moves.
-            SetAirMoveFlags(f, 0, 0, 0, 0);
-            DeclareWindows(f, WINDOWS_AIR_THROW_ESCAPED);
-            s->variant = 3;
-            RequestStateB(STATE_FALL, f);
-            break;
+        case THROW_ESCAPED: LetGoAfterEscape(f, s, 1); break;  // ran drops away, straight down
         case THROW_STARTS: StartThrow(s); break;
         default: break;
         }

@@ -12,38 +12,20 @@
 
 #include "battle/battle_scene.h"
 #include "battle/draw_world.h"
+#include "battle/generated_battle.h"
 #include "engine/learning.h"
 #include "harness/audio_log.h"
-#include "harness/placeholder_set.h"
 #include "kit/kit.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 
 namespace {
 
-class BattleLoad : public ::testing::Test {
+class BattleLoad : public GeneratedBattle {
 protected:
-    // A copy of the generated data for the whole suite: the cases move
-    // files away and back.
-    static void SetUpTestSuite() {
-        char name[] = "/tmp/quorvane_battle_XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        data_dir_ = name;
-        ASSERT_TRUE(CopyPlaceholderSet(std::filesystem::current_path(), data_dir_));
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        std::filesystem::remove_all(data_dir_, ec);
-    }
-
     void SetUp() override {
-        start_dir_ = std::filesystem::current_path();
-        std::filesystem::current_path(data_dir_);
-        std::memset(&Game, 0, sizeof Game);
-        std::memset(&Battle, 0, sizeof Battle);
+        GeneratedBattle::SetUp();
         SeedGameRandom(3);
-        KitSelectHeadless();
-        ASSERT_EQ(StartKit(), 0);
         Game.music_on = 1;
         Game.sound_on = 1;
         Game.game_mode = MODE_VERSUS;
@@ -56,12 +38,6 @@ protected:
         Game.settings.values[SETTING_ANNOUNCER] = 3;
         KitClearAudioLog();
     }
-    void TearDown() override {
-        DeleteAllImages();
-        DeleteAllSounds();
-        EmptyLearningTables();
-        std::filesystem::current_path(start_dir_);
-    }
 
     // The music the load started, or "" when it started none.
     static std::string MusicStarted() {
@@ -72,12 +48,7 @@ protected:
     static void ExpectAllLoaded(const int32_t* handles, int count, const char* what) {
         for (int i = 0; i < count; ++i) EXPECT_NE(handles[i], -1) << what << " " << i;
     }
-
-    static std::string data_dir_;
-    std::filesystem::path start_dir_;
 };
-
-std::string BattleLoad::data_dir_;
 
 TEST_F(BattleLoad, GivesEveryPictureAndSoundTheBattleUsesAHandle) {
     // Leftovers of an earlier battle must not survive the load.

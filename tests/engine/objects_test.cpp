@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/battle.h"
@@ -63,6 +64,44 @@ TEST_F(Objects, CompactionKeepsTheSurvivorsInOrder) {
     const int32_t kinds[5] = {10, 11, 13, 1, 0};
     for (int i = 0; i < 5; i++) EXPECT_EQ(Battle.objects[i].type, kinds[i]) << i;
     EXPECT_EQ(Battle.objects[4].owner, 255);
+}
+
+// The table as a sweep over every slot pair leaves it: each free slot swaps
+// with every later used one. Compaction must leave exactly this, free records
+// included.
+void CompactPairwise(GameObject* objects) {
+    for (int i = 0; i < OBJECT_SLOTS - 1; i++) {
+        for (int j = i + 1; j < OBJECT_SLOTS; j++) {
+            if (objects[i].type == OBJECT_KIND_FREE && objects[j].type != OBJECT_KIND_FREE)
+                std::swap(objects[i], objects[j]);
+        }
+    }
+}
+
+TEST_F(Objects, CompactionLeavesTheTableAsAPairwiseSweepWould) {
+    uint32_t seed = 99;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    // From an empty table to a full one, with runs of free and used slots.
+    for (int round = 0; round < 60; round++) {
+        const uint32_t used_percent = round * 100 / 59;
+        for (int i = 0; i < OBJECT_SLOTS; i++) {
+            GameObject* o = &Battle.objects[i];
+            *o = GameObject{};
+            o->type = next() % 100 < used_percent ? 10 + (int32_t)(next() % 3) : OBJECT_KIND_FREE;
+            if (o->type != OBJECT_KIND_FREE && next() % 8 == 0) o->type = OBJECT_KIND_DELETED;
+            o->locals[0] = i;  // which record this is, free or not
+        }
+        GameObject expected[OBJECT_SLOTS];
+        std::copy(Battle.objects, Battle.objects + OBJECT_SLOTS, expected);
+        CompactPairwise(expected);
+        CompactObjects(&Battle);
+        for (int i = 0; i < OBJECT_SLOTS; i++) {
+            ASSERT_EQ(Battle.objects[i].locals[0], expected[i].locals[0]) << "round " << round << ", slot " << i;
+        }
+    }
 }
 
 TEST_F(Objects, RunObjectsUpdatesInSlotOrderAndFreesTheMarked) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "fighters/roster.h"
 #include "front_fixture.h"
 #include "frontend/ladder.h"
 #include "frontend/scenes.h"
@@ -329,8 +330,14 @@ TEST_F(SelectScene, LeavesForTheBattle) {
         EXPECT_EQ(Game.scene, SCENE_BATTLE);
         EXPECT_EQ(Game.rounds, c.rounds);
         EXPECT_EQ(Game.players[0].fighter_id, FIGHTER_RAN);
-        EXPECT_EQ(Game.players[1].fighter_id, FIGHTER_RAN);
-        EXPECT_NE(Game.players[1].colour, Game.players[0].colour);
+        // The one picked in versus; a playable first opponent of the ladders.
+        if (c.mode == MODE_VERSUS) {
+            EXPECT_EQ(Game.players[1].fighter_id, FIGHTER_RAN);
+        }
+        EXPECT_TRUE(FighterPlayable(Game.players[1].fighter_id));
+        if (Game.players[1].fighter_id == Game.players[0].fighter_id) {
+            EXPECT_NE(Game.players[1].colour, Game.players[0].colour);
+        }
         // The stage screens are off: stage 2, except in story, where the
         // first opponent's id is the stage.
         EXPECT_EQ(Game.stage, c.mode == MODE_STORY ? Game.ladder[0] : DEFAULT_STAGE);

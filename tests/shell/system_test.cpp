@@ -198,6 +198,26 @@ TEST_F(FrameLoop, PacingAndFrameRateSampleOnTheVirtualClock) {
     ShutdownKit();
 }
 
+// The wait sleeps through all of the pass but its last millisecond (and the
+// few clock reads of the pass itself) and polls the clock only for that, so
+// it still ends on the very reading that polling alone would end on: the
+// first one 17 ms after the last pass (then one more read starts the pass).
+TEST_F(FrameLoop, WaitSleepsUntilAMillisecondBeforeThePassIsDue) {
+    InitSystem();
+    Game.scene = SCENE_RESERVED_1;
+    RunFramePass();
+    for (int pass = 0; pass < 50; ++pass) {
+        const int32_t before = Game.last_frame_time;
+        const int slept_before = KitSleptMilliseconds();
+        RunFramePass();
+        const int slept = KitSleptMilliseconds() - slept_before;
+        EXPECT_EQ(Game.last_frame_time - before, FRAME_MILLISECONDS + 1);
+        EXPECT_LE(slept, FRAME_MILLISECONDS - FRAME_WAKE_EARLY_MILLISECONDS);
+        EXPECT_GE(slept, FRAME_MILLISECONDS - FRAME_WAKE_EARLY_MILLISECONDS - 3);
+    }
+    ShutdownKit();
+}
+
 TEST_F(FrameLoop, FirstSampleIsZeroUntil1020Milliseconds) {
     InitSystem();
     Game.scene = SCENE_RESERVED_1;
@@ -214,8 +234,10 @@ TEST_F(FrameLoop, SlowPassIsNotMadeUpFor) {
     RunFramePass();
     KitAdvanceClock(100);  // this pass already took 100 ms
     const int32_t start = KitPeekClock();
+    const int slept = KitSleptMilliseconds();
     RunFramePass();
     EXPECT_LE(Game.last_frame_time - start, 3) << "no waiting after a slow pass";
+    EXPECT_EQ(KitSleptMilliseconds(), slept);
     const int32_t before = Game.last_frame_time;
     RunFramePass();
     EXPECT_GE(Game.last_frame_time - before, FRAME_MILLISECONDS) << "and the next pass is normal";

@@ -21,12 +21,6 @@ protected:
         EXPECT_EQ(Run(Program("headless") + " --dir game " + until + " --script " + script, &out), 0) << out;
         return out;
     }
-
-    void KeepShot(const char* name) {
-        ASSERT_TRUE(std::filesystem::exists(name)) << name;
-        EXPECT_GT(std::filesystem::file_size(name), 1000u) << name;
-        std::filesystem::copy_file(name, StartDir() / name, std::filesystem::copy_options::overwrite_existing);
-    }
 };
 
 TEST_F(FrontPath, TitleAndSelectHandAnArcadeMatchOfRanAgainstRanToTheBattle) {

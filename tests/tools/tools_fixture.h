@@ -23,6 +23,14 @@ protected:
     // A copy of the generated placeholder data in folder (made once a run).
     bool PlaceholderData(const char* folder) { return CopyPlaceholderSet(StartDir(), folder); }
 
+    // A screenshot the run wrote in the working folder, kept in the build
+    // folder to look at.
+    void KeepShot(const char* name) {
+        ASSERT_TRUE(std::filesystem::exists(name)) << name;
+        EXPECT_GT(std::filesystem::file_size(name), 1000u) << name;
+        std::filesystem::copy_file(name, StartDir() / name, std::filesystem::copy_options::overwrite_existing);
+    }
+
     // Runs a command, returns its exit status and fills its output.
     static int Run(const std::string& command, std::string* output = nullptr) {
         FILE* pipe = popen((command + " 2>&1").c_str(), "r");

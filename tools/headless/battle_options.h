@@ -14,5 +14,5 @@ int TakeBattleOption(const char* option, const char* value);
 // match set up by the options starts in the battle scene.
 void StartBattleWhenReady();
 
-// "scene: N phase: N", and with a match set up each side's fighter, life and wins.
+// "scene: N phase: N", and with a match set up each side's fighter, life, wins and power.
 void PrintBattleSummary();

@@ -21,7 +21,7 @@
 // The program's exit status is the game's exit code (0: still running when
 // the frames ran out). With --scene the run enters a front-end scene
 // directly after start-up (options in scene_entry.h); the options that put a
-// match on directly are in battle_options.cpp.
+// match on directly are in battle_options.cpp, the sound log in sound_log.h.
 #include <iconv.h>
 #include <unistd.h>
 
@@ -40,8 +40,9 @@
 #include "shell/system.h"
 #include "tools/headless/battle_options.h"
 #include "tools/headless/front_summary.h"
-#include "tools/headless/option_values.h"
 #include "tools/headless/scene_entry.h"
+#include "tools/headless/sound_log.h"
+#include "tools/shared/arguments.h"
 
 namespace {
 
@@ -154,8 +155,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: headless [--dir FOLDER] [--frames N] [--until-scene ID] [--script FILE]\n"
                  "                [--key FRAME:CODE:0|1] [--pad FRAME:DEVICE:BITS] [--shot FRAME:FILE.png]\n"
-                 "%s",
-                 BATTLE_OPTIONS_USAGE);
+                 "%s%s",
+                 BATTLE_OPTIONS_USAGE, SOUND_LOG_USAGE);
     return 64;
 }
 
@@ -176,9 +177,9 @@ int main(int argc, char** argv) {
         if (std::strcmp(opt, "--dir") == 0) {
             dir = value;
         } else if (std::strcmp(opt, "--frames") == 0) {
-            if (!ParseOptionNumber(value, 0, INT32_MAX, &frames)) return Usage();
+            if (!ReadWholeNumber(value, 0, INT32_MAX, &frames)) return Usage();
         } else if (std::strcmp(opt, "--until-scene") == 0) {
-            if (!ParseOptionNumber(value, 0, 255, &until_scene)) return Usage();
+            if (!ReadWholeNumber(value, 0, 255, &until_scene)) return Usage();
         } else if (std::strcmp(opt, "--script") == 0) {
             if (!ReadScript(value, cwd, &commands)) return 64;
         } else if (std::strcmp(opt, "--key") == 0 || std::strcmp(opt, "--pad") == 0 ||
@@ -187,6 +188,8 @@ int main(int argc, char** argv) {
             commands.push_back(c);
         } else if (const int taken = TakeBattleOption(opt, value); taken != 0) {
             if (taken < 0) return Usage();
+        } else if (const int logged = TakeSoundLogOption(opt, value); logged != 0) {
+            if (logged < 0) return 64;
         } else {
             return Usage();
         }
@@ -211,12 +214,14 @@ int main(int argc, char** argv) {
         if (shot) KitRequestFrameCapture();
         const int32_t scene_before = Game.scene;
         RunFramePass();
+        LogSoundsOfPass(static_cast<int>(frame));
         StartBattleWhenReady();
         const bool scene_reached = Game.scene == until_scene && scene_before != until_scene;
         if (shot) WriteShots(commands, frame, picture.data());
         if (scene_reached) break;
     }
     const int32_t frames_run = Game.frame_count;
+    EndSoundLog();
     ShutdownSystem();
     std::printf("frames: %d\n", frames_run);
     std::printf("exit code: %d\n", Game.exit_code);

@@ -9,7 +9,7 @@
 #include "shell/game_state.h"
 #include "shell/save_files.h"
 #include "shell/system.h"
-#include "tools/headless/option_values.h"
+#include "tools/shared/arguments.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool ParseFighter(const std::string& text, int32_t* out) {
             return true;
         }
     }
-    return ParseOptionNumber(text.c_str(), 0, FIGHTER_IDS - 1, out);
+    return ReadWholeNumber(text.c_str(), 0, FIGHTER_IDS - 1, out);
 }
 
 bool ParseMode(const char* text, int32_t* out) {
@@ -47,7 +47,7 @@ bool ParseMode(const char* text, int32_t* out) {
             return true;
         }
     }
-    return ParseOptionNumber(text, 0, 255, out);
+    return ReadWholeNumber(text, 0, 255, out);
 }
 
 // One scene option; false when the value does not fit.
@@ -59,14 +59,14 @@ bool TakeOption(const char* option, const char* value) {
         return true;
     }
     if (std::strcmp(option, "--mode") == 0) return Request.mode_given = ParseMode(value, &Request.mode);
-    if (std::strcmp(option, "--ladder") == 0) return ParseOptionNumber(value, 0, LADDER_SIZE - 1, &Request.ladder_pos);
-    if (std::strcmp(option, "--stage") == 0) return ParseOptionNumber(value, 0, 255, &Request.stage);
+    if (std::strcmp(option, "--ladder") == 0) return ReadWholeNumber(value, 0, LADDER_SIZE - 1, &Request.ladder_pos);
+    if (std::strcmp(option, "--stage") == 0) return ReadWholeNumber(value, 0, 255, &Request.stage);
     if (std::strcmp(option, "--winner") == 0) {
         if (std::strcmp(value, "none") == 0) {
             Request.winner = RESULT_UNDECIDED;
             return true;
         }
-        return ParseOptionNumber(value, 0, 255, &Request.winner);
+        return ReadWholeNumber(value, 0, 255, &Request.winner);
     }
     if (std::strcmp(option, "--fighters") == 0) {
         const std::string text = value;

@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "battle/battle_load.h"
-#include "battle/battle_sound.h"
 #include "battle/draw_world.h"
-#include "battle/hud.h"
 #include "battle/services.h"
 #include "fighters/roster.h"
 #include "shell/archive_format.h"
@@ -47,7 +45,6 @@ enum PaletteIndex : uint8_t {
     C_SKIN = 19,
     C_SKY_FIRST = 32,  // 64 steps of the stage sky
     C_SKY_STEPS = 64,
-    C_FIGHTER_FIRST = 100,  // + fighter id: each fighter's own colour, for portraits
 };
 
 constexpr int PALETTE_VARIANTS = 4;  // a fighter's colour variants
@@ -103,7 +100,6 @@ void BattleColours(int32_t id, int variant, uint8_t colours[1024]) {
         const double t = i / static_cast<double>(C_SKY_STEPS - 1);
         SetColour(colours, C_SKY_FIRST + i, {0.15 + 0.75 * t, 0.2 + 0.45 * t, 0.45 + 0.2 * t});
     }
-    for (int f = 0; f < FIGHTER_IDS; ++f) SetColour(colours, C_FIGHTER_FIRST + f, FromHue(FighterHue(f), 0.75, 0.85));
 }
 
 ByteBuffer PaletteFile(int32_t id, int rows) {
@@ -235,78 +231,46 @@ void DrawFigure(Picture* c, int ox, int oy, int pose) {
     FillDisc(c, ox + 38, arm_y + 3, 5, C_SKIN);
 }
 
-// Picture `sprite` of a fighter set placed by `geometry`.
+// The cut-in portrait slid into the super-move band: head and shoulders in
+// the fighter's colours, as tall as the band, with its number.
+ByteBuffer PortraitPicture(int32_t sprite) {
+    constexpr int W = 512, H = 220;
+    Picture c = MakePicture(W, H, C_CLEAR);
+    FillBox(&c, 150, 150, 400, H - 1, C_INK);
+    FillBox(&c, 154, 154, 396, H - 1, C_BODY);
+    FillBox(&c, 154, 190, 396, 200, C_TRIM);
+    FillDisc(&c, 280, 90, 72, C_INK);
+    FillDisc(&c, 280, 90, 68, C_SKIN);
+    FillBox(&c, 300, 70, 330, 80, C_INK);  // an eye, looking ahead
+    FillBox(&c, 212, 20, 348, 40, C_BODY_SHADE);
+    char text[32];
+    std::snprintf(text, sizeof text, "CUT-IN %d", sprite);
+    FontLabel(&c, 8, 8, text, 3);
+    return Bitmap(c);
+}
+
+// Whether a sprite number is some fighter's cut-in portrait.
+bool IsPortrait(int32_t sprite) {
+    for (int16_t portrait : CutInPortraitTable) {
+        if (portrait > 0 && sprite == portrait) return true;
+    }
+    return false;
+}
+
+// Picture `sprite` of a fighter set: a figure placed by its geometry, or,
+// where the set has no figure, a portrait at the cut-in numbers and a label
+// elsewhere.
 ByteBuffer FighterPicture(const SpriteGeometrySet* set, int32_t sprite) {
     char text[32];
     const SpriteGeometry* g = sprite < set->count ? &set->sprites[sprite] : nullptr;
     if (g == nullptr || g->width <= 0 || g->height <= 0) {
+        if (IsPortrait(sprite)) return PortraitPicture(sprite);
         std::snprintf(text, sizeof text, "%d NONE", sprite);
         return LabelPicture(text);
     }
     Picture c = MakePicture(g->width, g->height, C_CLEAR);
     DrawFigure(&c, -g->x_offset, -g->y_offset, sprite);
     std::snprintf(text, sizeof text, "%d %s", sprite, g->height > g->width ? "TALL" : "STAND");
-    FontLabel(&c, 0, 0, text, 1);
-    return Bitmap(c);
-}
-
-// The role of each picture of "data/prm.bin", by archive picture.
-void HudRole(int32_t p, char* text, size_t size) {
-    if (p <= 1) std::snprintf(text, size, "%d BAR", p);
-    else if (p == 2) std::snprintf(text, size, "%d HUD FRAME", p);
-    else if (p == 3) std::snprintf(text, size, "%d EMBLEM", p);
-    else if (p <= 13) std::snprintf(text, size, "%d", p - 4);
-    else if (p <= 15) std::snprintf(text, size, "%d POWER %dP", p, p - 13);
-    else if (p == 16) std::snprintf(text, size, "%d", p);
-    else if (p == 17) std::snprintf(text, size, "%d POWER FRAME", p);
-    else if (p <= 27) std::snprintf(text, size, "%d", p - 18);
-    else if (p == 28) std::snprintf(text, size, "%d", p);
-    else if (p < HUD_PORTRAIT_RIGHT_FIRST)
-        std::snprintf(text, size, "%d %s 1P", p, FighterCodes[p - HUD_PORTRAIT_LEFT_FIRST]);
-    else if (p < HUD_PORTRAIT_RIGHT_FIRST + FIGHTER_IDS)
-        std::snprintf(text, size, "%d %s 2P", p, FighterCodes[p - HUD_PORTRAIT_RIGHT_FIRST]);
-    else if (p < HUD_WINNER_FIRST) std::snprintf(text, size, "%d BANNER", p);
-    else if (p < HUD_WINNER_FIRST + FIGHTER_IDS)
-        std::snprintf(text, size, "%d %s WINS", p, FighterCodes[p - HUD_WINNER_FIRST]);
-    else std::snprintf(text, size, "%d TEXT", p);
-}
-
-ByteBuffer HudPicture(int32_t p) {
-    char text[32];
-    HudRole(p, text, sizeof text);
-    if (p <= 1 || p == 16 || p == 28) {  // flat pictures the HUD stretches and tints
-        Picture c = MakePicture(16, 16, C_WHITE);
-        FontText(&c, 1, 4, text, 1, C_INK);
-        return Bitmap(c);
-    }
-    if (p == 2) {  // the frame around both sides' gauges
-        Picture c = MakePicture(640, 80, C_CLEAR);
-        OutlineBox(&c, 19, 20, 259, 32, C_GREY);
-        OutlineBox(&c, 380, 20, 620, 32, C_GREY);
-        OutlineBox(&c, 19, 36, 259, 42, C_GREY);
-        OutlineBox(&c, 380, 36, 620, 42, C_GREY);
-        FontLabel(&c, 270, 60, text, 1);
-        return Bitmap(c);
-    }
-    if ((p >= 4 && p <= 13) || (p >= 18 && p <= 27)) {  // digits
-        Picture c = MakePicture(16, 24, C_CLEAR);
-        FontText(&c, 1, 2, text, 2, p <= 13 ? C_WHITE : C_YELLOW);
-        return Bitmap(c);
-    }
-    const bool portrait = p >= HUD_PORTRAIT_LEFT_FIRST && p < HUD_PORTRAIT_RIGHT_FIRST + FIGHTER_IDS;
-    const bool winner = p >= HUD_WINNER_FIRST && p < HUD_WINNER_FIRST + FIGHTER_IDS;
-    if (portrait || winner) {
-        const int32_t id =
-            winner ? p - HUD_WINNER_FIRST
-                   : (p < HUD_PORTRAIT_RIGHT_FIRST ? p - HUD_PORTRAIT_LEFT_FIRST : p - HUD_PORTRAIT_RIGHT_FIRST);
-        const int size = winner ? 128 : 64;
-        Picture c = MakePicture(size, size, static_cast<uint8_t>(C_FIGHTER_FIRST + id));
-        OutlineBox(&c, 0, 0, size - 1, size - 1, C_INK);
-        FontLabel(&c, 2, size - 12, text, 1);
-        return Bitmap(c);
-    }
-    const int w = p >= 73 && p <= 120 ? 192 : 128;
-    Picture c = MakePicture(w, p >= 73 && p <= 120 ? 48 : 32, C_CLEAR);
     FontLabel(&c, 0, 0, text, 1);
     return Bitmap(c);
 }
@@ -412,35 +376,14 @@ constexpr int32_t FIGHT_TRACKS = 24;
 }  // namespace
 
 bool WriteSharedBattleData(const std::string& root) {
-    bool ok = true;
-    std::vector<ByteBuffer> pictures;
-    for (int32_t p = 0; p < HUD_ARCHIVE_PICTURES; ++p) pictures.push_back(HudPicture(p));
-    ok = ok && WriteImageArchiveFile(root + "/" + HUD_ARCHIVE, pictures) &&
-         WritePlaceholderFile(root + "/" + HUD_PALETTE, PaletteFile(0, 1));
-
     // The effect looks' pictures, in grey for their tints to colour.
-    ok = ok && WriteEffectPictures(root);
+    bool ok = WriteEffectPictures(root);
 
     // The stages, for the battle and the story scenes' backdrops alike.
-    pictures.clear();
+    std::vector<ByteBuffer> pictures;
     for (int32_t s = 0; s < STAGES; ++s) pictures.push_back(StagePicture(s));
     ok = ok && WriteImageArchiveFile(root + "/data/stg.bin", pictures) &&
          WritePlaceholderFile(root + "/data/stg.pal", PaletteFile(0, 1));
-
-    // The two menu sounds, then call k of announcer voice a at 2 + 18k + a.
-    std::vector<ByteBuffer> sounds = {Blip({880}, 50), Blip({660, 990}, 50)};
-    for (int32_t k = 0; k < ANNOUNCER_SOUNDS; ++k) {
-        for (int32_t a = 0; a < ANNOUNCER_VOICES; ++a) {
-            sounds.push_back(Blip({Semitones(220, a), Semitones(220, a + k)}, 120));
-        }
-    }
-    ok = ok && WriteSoundArchiveFile(root + "/wave/prm.bin", sounds);
-
-    sounds.clear();
-    for (int32_t k = 0; k < EFFECT_SOUND_KINDS; ++k) {
-        for (int32_t v = 0; v < EFFECT_SOUND_VARIANTS; ++v) sounds.push_back(Blip({Semitones(150, k % 24 + v)}, 40));
-    }
-    ok = ok && WriteSoundArchiveFile(root + "/wave/eft.bin", sounds);
 
     // One fight track per stage (and per story opponent): a tune moved a
     // semitone per track.

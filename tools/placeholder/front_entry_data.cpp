@@ -46,11 +46,6 @@ void Checker(Picture* p, uint8_t index) {
             if ((x + y) % 2 == 0) p->px[static_cast<size_t>(y) * p->w + x] = index;
 }
 
-// Text centred in the whole picture.
-void TextAcross(Picture* p, const char* text, int size, uint8_t index) {
-    DrawText(p, text, size, 0, 0, p->w, p->h, index);
-}
-
 // A colour of the ramp for each id, spread so neighbours differ.
 uint8_t RampInk(int id) { return static_cast<uint8_t>(RAMP + 40 + (id * 53) % 180); }
 

@@ -7,19 +7,35 @@
 
 namespace {
 
-void StartTextOnce() {
-    static bool started = false;
-    if (started) return;
+// The kit keeps the glyphs of at most this many text sizes between a start
+// and a shutdown, and draws nothing in any further size.
+constexpr int KIT_TEXT_SIZES = 8;
+
+// Starts the kit the first time, and again whenever a text size would be
+// one more than it keeps.
+void StartTextFor(int text_size) {
+    static int sizes[KIT_TEXT_SIZES];
+    static int count = -1;  // -1: not started
+    if (count >= 0) {
+        for (int i = 0; i < count; ++i)
+            if (sizes[i] == text_size) return;
+        if (count < KIT_TEXT_SIZES) {
+            sizes[count++] = text_size;
+            return;
+        }
+        ShutdownKit();
+    }
     KitSelectHeadless();
     StartKit();
     SetClipRect(0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1);
-    started = true;
+    sizes[0] = text_size;
+    count = 1;
 }
 
 }  // namespace
 
 std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int height, TextAlign align) {
-    StartTextOnce();
+    StartTextFor(text_size);
     SetDrawTarget(KIT_BACK_SCREEN);
     ClearDrawTarget();
     SetBlend(KIT_BLEND_NONE, 255);
@@ -69,4 +85,8 @@ void DrawText(Picture* p, const char* text, int text_size, int x, int y, int w, 
                 p->px[static_cast<size_t>(py) * p->w + px] = index;
         }
     }
+}
+
+void TextAcross(Picture* p, const char* text, int text_size, uint8_t index) {
+    DrawText(p, text, text_size, 0, 0, p->w, p->h, index);
 }

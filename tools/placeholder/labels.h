@@ -1,6 +1,6 @@
 #pragma once
 // Readable labels for placeholder pictures: text set in the kit's own font
-// (the kit is started headless for it, once), as a mask or painted onto a
+// (the kit is started headless for it), as a mask or painted onto a
 // picture.
 #include <cstdint>
 #include <vector>
@@ -18,3 +18,5 @@ std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int he
 // of the picture at (x, y), w x h pixels.
 void DrawText(Picture* p, const char* text, int text_size, int x, int y, int w, int h, uint8_t index,
               TextAlign align = TEXT_CENTRED);
+// The text centred in the whole picture.
+void TextAcross(Picture* p, const char* text, int text_size, uint8_t index);

@@ -10,6 +10,7 @@
 
 #include "tools/placeholder/battle_data.h"
 #include "tools/placeholder/front_entry_data.h"
+#include "tools/placeholder/hud_sound_data.h"
 #include "tools/placeholder/placeholder.h"
 #include "tools/placeholder/replay_options_data.h"
 #include "tools/placeholder/story_data.h"
@@ -69,5 +70,6 @@ int main(int argc, char** argv) {
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;
+    ok = WriteHudSoundData(root) && ok;
     return ok ? 0 : 1;
 }

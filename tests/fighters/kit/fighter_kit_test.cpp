@@ -7,41 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/objects.h"
-#include "harness/harness.h"
+#include "kit_fixture.h"
 
 namespace {
 
+using namespace kit_test;
+
 // clang-format off
-constexpr StepTable THREE_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{2, 10, 20}, {1, 11, 21}, {3, 12, 22}});
 constexpr StepTable LOOPING = Steps(LAYER_ATTACK, 1, {{2, 10, 20}, {1, 11, 21}, {3, 12, 22}});
 // clang-format on
-
-class FighterKit : public ::testing::Test {
-protected:
-    void SetUp() override {
-        HarnessStartRound();
-        f = F0();
-        s = StateRecord{};
-        s.current = STATE_STAND;
-    }
-
-    // A frame's worth of the engine's resets around a direct call of the runner.
-    MoveFrame Frame(const MoveRow* row) {
-        for (uint8_t& w : f->action_windows) w = w == 0 ? 255 : w;
-        f->state.pending_a = f->state.pending_b = 0;
-        return RunMove(f, &s, row);
-    }
-
-    Fighter* f = nullptr;
-    StateRecord s = {};
-};
-
-MoveRow Row(const StepTable& steps, int32_t next, uint8_t keeps_variant) {
-    MoveRow row = {.steps = steps};
-    row.next = next;
-    row.next_keeps_variant = keeps_variant;
-    return row;
-}
 
 TEST_F(FighterKit, StepsAdvanceAndTheLastFrameRequestsTheFollowUp) {
     struct Case {

@@ -15,15 +15,6 @@ protected:
     static void StartFalling(Fighter* f) { Enter(STATE_FALL, true); }
 };
 
-// Kinds of effect a frame spawned (the ring slots written during it).
-std::vector<int32_t> EffectsOfFrame(uint8_t index_before) {
-    std::vector<int32_t> kinds;
-    for (uint8_t i = index_before; i != Battle.effect_write_index; i = (uint8_t)((i + 1) % EFFECT_SLOTS)) {
-        kinds.push_back(Battle.effects[i].kind);
-    }
-    return kinds;
-}
-
 TEST_F(RanBasic, IntroLengthDependsOnTheOpponent) {
     struct Case {
         int32_t opponent;

@@ -13,37 +13,7 @@ constexpr int THROW_FRAMES = 9 + 4 + 4 + 4 + 28 + 5 + 5;
 constexpr int SLAM_HIT_STOP = 6 + 6;            // the throw's strength + 6 frames of freeze
 constexpr uint8_t OPPONENT_FORWARD = PAD_LEFT;  // side 1 faces left
 
-class RanThrows : public RanFight {
-protected:
-    // Side 0 grabs the standing opponent from close by: forward + C.
-    void Grab() {
-        Hold(0, 2);
-        Close(80);
-        Hold(FWD | PAD_C);
-        ASSERT_EQ(F0()->state.current, STATE_THROW);
-        ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT);
-    }
-
-    // Both jump straight up; side 0 grabs the opponent near the top of the jump.
-    void AirGrab() {
-        Hold(0, 2);
-        Close(80);
-        for (int i = 0; i < 12; ++i) {
-            HarnessPad[1] = i < 2 ? PAD_UP : 0;
-            Hold(i < 2 ? PAD_UP : 0);
-        }
-        HarnessPad[1] = 0;
-        Hold(FWD | PAD_C);
-        ASSERT_EQ(F0()->state.current, STATE_AIR_THROW);
-        ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT);
-    }
-
-    // One frame with the opponent holding `pad`.
-    void OpponentHolds(uint8_t pad) {
-        HarnessPad[1] = pad;
-        Hold(0);
-    }
-};
+class RanThrows : public RanFight {};
 
 TEST_F(RanThrows, EscapeByTheFrameOfThePress) {
     // Press frame k: the opponent's forward + C reaches the transition pass

@@ -1,0 +1,104 @@
+// The basic moves' runners: what a row cannot say by itself (the arc and
+// picture of the variant, the falling picture by speed, the dash's windows by
+// frame, the back dash's posture by step).
+
+#include "fighters/kit/basic.h"
+
+#include "battle/services.h"
+#include "engine/declare.h"
+#include "engine/gauges.h"
+#include "engine/motion.h"
+
+namespace {
+
+constexpr int32_t DASH_FRAMES_LOCAL = 1;  // frame_locals[1]: frames since the dash began
+constexpr uint8_t AFTER_IMAGE_MODE = 1;
+
+int32_t JumpVariant(const StateRecord* state) {
+    return (state->variant >= 0 && state->variant < JUMP_VARIANTS) ? state->variant : 0;
+}
+
+void StartArc(Fighter* f, const JumpArc* arc) {
+    SetMotion(f, (int16_t)(arc->vx * f->facing), arc->vy, 0, arc->gravity, MOTION_GRAVITY);
+}
+
+bool OnSteps(int32_t step, uint8_t first, uint8_t last) { return step >= first && step <= last; }
+
+// 13..17: one frame, then falling on with the variant.
+constexpr MoveRow AIR_JUMP = {
+    .steps = Steps(LAYER_KEEP, NO_LOOP, {{1, OWN_PICTURE, 0}}),
+    .posture = POSTURE_AIRBORNE,
+    .invuln = AIR_MOVE_INVULN,
+    .end_windows = WINDOWS_SHUT,
+    .next = STATE_FALL,
+    .next_keeps_variant = 1,
+};
+
+}  // namespace
+
+void RunJumpRow(Fighter* f, StateRecord* s, const JumpRow* row) {
+    const int32_t variant = JumpVariant(s);
+    const MoveFrame k = RunMove(f, s, &row->move);
+    if (k.first) {
+        SetAirMoveFlags(f, row->enabled.jump, row->enabled.dash, row->enabled.normal, row->enabled.special);
+        SetAirMoveCounts(f, row->counts.jump, row->counts.dash, row->counts.normal, row->counts.special);
+    }
+    if (k.step == 0) {
+        SetPosture(f, 0, 0, 1);
+        return;
+    }
+    StartArc(f, &row->arcs[variant]);
+    SetPosture(f, 1, 0, 1);
+    SetSprite(f, row->lift_off[variant].sprite, row->move.steps.layer, row->lift_off[variant].box);
+    if (row->after_image_frames != 0) SetAfterImage(f, AFTER_IMAGE_MODE, row->after_image_frames);
+}
+
+void RunAirJumpRow(Fighter* f, StateRecord* s, const JumpRow* row) {
+    const int32_t variant = JumpVariant(s);
+    UseAirMoves(f, 1, 0, 0, 0);
+    RunMove(f, s, &AIR_JUMP);
+    StartArc(f, &row->arcs[variant]);
+    SetSprite(f, row->lift_off[variant].sprite, LAYER_KEEP, row->lift_off[variant].box);
+}
+
+int32_t FallColumn(const FallRow* row, int16_t vy) {
+    const int32_t last = row->columns - 1;
+    for (int32_t c = 0; c < last; ++c) {
+        if (vy <= row->vy_top[c]) return c;
+    }
+    return last;
+}
+
+void RunFallRow(Fighter* f, StateRecord* s, const FallRow* row) {
+    const MoveFrame k = RunMove(f, s, &row->move);
+    if (k.landed) {
+        SetDefenceAllowed(f, 1);
+        return;
+    }
+    const int32_t picture_row = row->picture_row[JumpVariant(s)];
+    const int32_t column = FallColumn(row, f->motion.vy);
+    SetSprite(f, row->sprites[picture_row][column], row->move.steps.layer, row->boxes[picture_row][column]);
+    if (row->guard_needs_air_normal && CanAirMove(f, 0, 0, 1, 0)) SetDefenceAllowed(f, 1);
+}
+
+void RunDashRow(Fighter* f, StateRecord* s, const DashRow* row) {
+    const int32_t frames = s->frame_locals[DASH_FRAMES_LOCAL];
+    RunMove(f, s, &row->move);
+    const bool dust = row->dust_every == 0 ? frames == 0 : frames % row->dust_every == 0;
+    if (dust) {
+        const EffectCue* e = &row->dust;
+        if (e->kind >= 0) {
+            SpawnEffect(e->kind, f->facing, (int16_t)(f->pos_x + f->facing * e->dx), (int16_t)(f->pos_y + e->dy));
+        }
+        if (row->dust_sound >= 0) PlayEffectSound(row->dust_sound);
+    }
+    DeclareWindows(f, row->windows | (frames >= row->late_from ? row->late_windows : WINDOWS_NONE));
+    s->frame_locals[DASH_FRAMES_LOCAL] = frames + 1;
+}
+
+void RunBackDashRow(Fighter* f, StateRecord* s, const BackDashRow* row) {
+    const MoveFrame k = RunMove(f, s, &row->move);
+    SetPosture(f, OnSteps(k.step, row->airborne_first, row->airborne_last) ? 1 : 0, 0, 1);
+    const bool air_move = OnSteps(k.step, row->air_move_first, row->air_move_last);
+    SetDefenceState(f, 0, air_move ? 1 : 0, air_move ? 0 : 1, 0, 0);
+}

@@ -1,0 +1,181 @@
+#pragma once
+// The basic moves (states 1..25 and 136) as one plan that a fighter fills
+// with its own numbers: the builders below make the rows, the Run* calls run
+// them. A fighter's basic state is then one line,
+//
+//     // 10..12 jump
+//     constexpr JumpRow JUMP = {
+//         .move = JumpMove({40, 31}, 2, WINDOWS_AIR_PLAIN),
+//         .arcs = {{0, -173, 8}, {71, -173, 8}, {-71, -173, 8}, {0, 0, 8}, {71, -244, 8}},
+//         .lift_off = {{42, 32}, {42, 39}, {42, 52}, {45, 34}, {45, 34}},
+//         .enabled = {1, 0, 1, 1},
+//         .counts = {2, 0, 1, 1},
+//     };
+//     void xxx_RunJump(Fighter* f, StateRecord* s) { RunJumpRow(f, s, &JUMP); }
+//
+// and where a fighter departs from the plan it changes the row the builder
+// gave it (a field, a table, the windows) or adds lines of its own after the
+// run, as with every row of the kit.
+//
+// What the plan declares on every frame unless a row says otherwise: stopped,
+// standing and pushable, no attack (ClearAttack, inactive), out of reach of
+// air throws. The neutral states (stand, turns, walks, crouch, stand up) are
+// NeutralMove rows, the landing a LandingMove row run by RunLanding, all in
+// fighter_kit.h.
+
+#include <cstdint>
+
+#include "fighters/kit/fighter_kit.h"
+
+// ---- intro and victory pose ----
+
+// Standing still out of reach of the throws `invuln` names, the voice on its
+// step, the windows on every frame but the last, `next` (STATE_NONE: the
+// last step holds) after it.
+constexpr MoveRow PresentationMove(const StepTable& steps, VoiceCue voice, Invulnerability invuln, uint32_t windows,
+                                   int32_t next) {
+    MoveRow row = {.steps = steps};
+    row.posture = POSTURE_STANDING;
+    row.invuln = invuln;
+    row.motion[0] = STOP_EVERY_FRAME;
+    row.voice = voice;
+    row.windows = windows;
+    row.end_windows = WINDOWS_STANDARD;
+    row.next = next;
+    return row;
+}
+
+// ---- jumps (10..12), air jumps (13..17) and super jumps (18..20) ----
+
+constexpr int JUMP_VARIANTS = 5;  // by variant: 0 up, 1 forward, 2 back, 3 and 4 the extra air jumps
+
+struct JumpArc {
+    int16_t vx;  // forward
+    int16_t vy;
+    int16_t gravity;
+};
+
+// Air jump, air dash, air normal, air special: SetAirMoveFlags / SetAirMoveCounts.
+struct AirMoves {
+    uint8_t jump;
+    uint8_t dash;
+    uint8_t normal;
+    uint8_t special;
+};
+
+struct JumpRow {
+    MoveRow move;  // JumpMove: on the ground, then the take-off frame
+    JumpArc arcs[JUMP_VARIANTS];
+    Picture lift_off[JUMP_VARIANTS];  // the take-off frame, and the air jump
+    AirMoves enabled;                 // set on entry
+    AirMoves counts;
+    uint8_t after_image_frames = 0;  // a super jump's take-off leaves after-images (mode 1) this long
+};
+
+// Crouching `crouch_frames` before the take-off frame; only the specials may
+// cancel the crouch. The take-off raises dust behind the feet, offers
+// `take_off_windows` and falls on through pending state B, which keeps the
+// variant and the arc.
+constexpr MoveRow JumpMove(Picture crouch, uint16_t crouch_frames, uint32_t take_off_windows) {
+    StepTable steps = {2, NO_LOOP, LAYER_KEEP, {}};
+    steps.rows[0] = {crouch_frames, (int16_t)crouch.sprite, crouch.box};
+    steps.rows[1] = {1, OWN_PICTURE, 0};
+    MoveRow row = {.steps = steps};
+    row.invuln = AIR_MOVE_INVULN;
+    row.clear_attack = CLEAR_ATTACK_FIRST_FRAME;
+    row.motion[0] = StopOn(0, 0);
+    row.sounds[0] = {.sound = 3, .step = 1};
+    row.effects[0] = {.kind = 2, .dx = -140, .step = 1};
+    row.windows = WINDOWS_SPECIALS;
+    row.end_windows = take_off_windows;
+    row.next = STATE_FALL;
+    row.next_keeps_variant = 1;
+    return row;
+}
+
+// A jump or super jump: the air moves on entry, the arc of the variant from
+// the take-off frame.
+void RunJumpRow(Fighter* fighter, StateRecord* state, const JumpRow* row);
+// An air jump: one frame that starts the variant's arc of the row anew and
+// uses up one air jump.
+void RunAirJumpRow(Fighter* fighter, StateRecord* state, const JumpRow* row);
+
+// ---- falling (21) ----
+
+constexpr int FALL_COLUMNS = 10;
+constexpr int FALL_PICTURE_ROWS = 3;
+
+struct FallRow {
+    MoveRow move;  // FallMove (fighter_kit.h)
+    uint8_t columns;
+    int16_t vy_top[FALL_COLUMNS];        // column c while vy <= vy_top[c]; the last column takes the rest
+    uint8_t picture_row[JUMP_VARIANTS];  // by variant; any other variant reads row 0
+    int16_t sprites[FALL_PICTURE_ROWS][FALL_COLUMNS];
+    int16_t boxes[FALL_PICTURE_ROWS][FALL_COLUMNS];
+    uint8_t guard_needs_air_normal;  // 1: guarding allowed while an air normal is enabled and left; 0: never
+};
+
+// The column of the vertical speed.
+int32_t FallColumn(const FallRow* row, int16_t vy);
+// The picture by speed and variant; guarding on the landing frame always.
+void RunFallRow(Fighter* fighter, StateRecord* state, const FallRow* row);
+
+// ---- dash (23), dash stop (24) and back dash (25) ----
+
+struct DashRow {
+    MoveRow move;           // DashMove
+    EffectCue dust;         // on the dash's first frame and every dust_every frames after; kind -1: none
+    int16_t dust_sound;     // with the dust; -1: none
+    uint8_t dust_every;     // 0: on the first frame only
+    uint32_t windows;       // every frame
+    uint32_t late_windows;  // from frame late_from of the dash on
+    uint8_t late_from;
+};
+
+// Sliding `speed` forward on every frame; the windows are the dash row's.
+constexpr MoveRow DashMove(const StepTable& steps, int16_t speed) {
+    MoveRow row = {.steps = steps};
+    row.posture = POSTURE_STANDING;
+    row.invuln = GROUND_MOVE_INVULN;
+    row.motion[0] = MoveOn(0, TO_LAST_STEP, speed, 0, 90, 0, MOTION_SLIDE);
+    row.windows = WINDOWS_OWN;
+    return row;
+}
+
+// Counts the dash's frames in frame_locals[1].
+void RunDashRow(Fighter* fighter, StateRecord* state, const DashRow* row);
+
+// Stopped in one pose for `frames`, then standing with every window.
+constexpr MoveRow DashStopMove(Picture pose, uint16_t frames) {
+    StepTable steps = {1, NO_LOOP, LAYER_KEEP, {}};
+    steps.rows[0] = {frames, (int16_t)pose.sprite, pose.box};
+    MoveRow row = {.steps = steps};
+    row.posture = POSTURE_STANDING;
+    row.invuln = GROUND_MOVE_INVULN;
+    row.motion[0] = STOP_EVERY_FRAME;
+    row.next = STATE_STAND;
+    return row;
+}
+
+struct BackDashRow {
+    MoveRow move;            // BackHopMove; posture and invulnerability follow the steps below
+    uint8_t airborne_first;  // airborne on these steps, standing on the others
+    uint8_t airborne_last;
+    uint8_t air_move_first;  // ground-throw invulnerable on these steps, air-throw on the others
+    uint8_t air_move_last;
+};
+
+// A hop backwards: stopped until `hop_step`, the arc from its first frame,
+// stopped again from `land_step`, whose first frame raises the landing dust.
+constexpr MoveRow BackHopMove(const StepTable& steps, uint8_t hop_step, uint8_t land_step, JumpArc hop) {
+    MoveRow row = {.steps = steps};
+    if (hop_step > 0) row.motion[0] = StopOn(0, (uint8_t)(hop_step - 1));
+    row.motion[1] = StartAt(hop_step, hop.vx, hop.vy, 0, hop.gravity, MOTION_GRAVITY);
+    row.motion[2] = StopOn(land_step, TO_LAST_STEP);
+    row.sounds[0] = {.sound = 4, .step = land_step};
+    row.effects[0] = {.kind = 3, .step = land_step};
+    row.next = STATE_STAND;
+    return row;
+}
+
+void RunBackDashRow(Fighter* fighter, StateRecord* state, const BackDashRow* row);

@@ -1,0 +1,87 @@
+// The span loops: the plain reference, the portable vector code, and the
+// choice between them and the AVX2 code.
+#include "kit/draw_span.h"
+
+#include <cstring>
+
+#include "kit/draw_span_vector.h"
+
+namespace {
+
+// One pixel at a time, exactly as the pixels are defined: the other paths
+// must match it bit for bit.
+void ReferenceSpans(const KitSpanJob& job, const KitPipe& p) {
+    KitDispatch(p, [&]<int MODE, bool TINT>() {
+        for (int row = 0; row < job.rows; row++) {
+            uint32_t* d = job.dst + (intptr_t)row * job.dst_stride;
+            const uint32_t* s = job.src + (intptr_t)row * job.src_stride;
+            for (int i = 0; i < job.width; i++) {
+                uint32_t c = job.source == KIT_SPAN_SOLID ? job.colour : s[job.source * i];
+                if (job.keyed && c == 0) continue;
+                KitPut<MODE, TINT>(d + i, c, p);
+            }
+        }
+    });
+}
+
+// Untinted, unblended, every pixel kept: the rows are copies.
+bool CopySpans(const KitSpanJob& job, const KitPipe& p) {
+    if (p.mode != KIT_BLEND_NONE || p.tint || job.keyed || job.source != KIT_SPAN_FORWARD) return false;
+    const size_t row_bytes = (size_t)job.width * sizeof(uint32_t);
+    if (job.dst_stride == job.width && job.src_stride == job.width) {
+        std::memcpy(job.dst, job.src, row_bytes * (size_t)job.rows);
+        return true;
+    }
+    for (int row = 0; row < job.rows; row++) {
+        std::memcpy(job.dst + (intptr_t)row * job.dst_stride, job.src + (intptr_t)row * job.src_stride, row_bytes);
+    }
+    return true;
+}
+
+int32_t BestDrawPath() { return KitHasAvx2() ? KIT_DRAW_AVX2 : KIT_DRAW_PORTABLE; }
+
+}  // namespace
+
+int32_t KitDrawPathInUse = BestDrawPath();
+
+bool KitHasAvx2() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();  // the path in use is chosen while the program starts, maybe before this is ready
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+void KitRunSpans(const KitSpanJob& job, const KitPipe& p) {
+    if (job.width <= 0 || job.rows <= 0) return;
+    if (CopySpans(job, p)) return;
+    if (KitDrawPathInUse == KIT_DRAW_REFERENCE) {
+        ReferenceSpans(job, p);
+        return;
+    }
+    if (KitDrawPathInUse == KIT_DRAW_AVX2) KitRunSpansAvx2(job, p);
+    else KitVectorSpans<4>(job, p);
+}
+
+namespace {
+
+void SampleRowPlain(uint32_t* __restrict out, int n, const uint32_t* __restrict row, int64_t u, int64_t du) {
+    for (int k = 0; k < n; k++, u += du) out[k] = row[u >> 32];
+}
+
+}  // namespace
+
+void KitSampleRow(uint32_t* out, int n, const uint32_t* row, int width, int64_t u, int64_t du) {
+    if (KitDrawPathInUse == KIT_DRAW_AVX2) KitSampleRowAvx2(out, n, row, width, u, du);
+    else SampleRowPlain(out, n, row, u, du);
+}
+
+int KitSetDrawPath(int path) {
+    if (path != KIT_DRAW_REFERENCE && path != KIT_DRAW_PORTABLE && path != KIT_DRAW_AVX2) return -1;
+    if (path == KIT_DRAW_AVX2 && !KitHasAvx2()) return -1;
+    KitDrawPathInUse = path;
+    return 0;
+}
+
+int KitGetDrawPath() { return KitDrawPathInUse; }

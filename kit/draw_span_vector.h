@@ -1,0 +1,161 @@
+#pragma once
+// The span loops as vector code, N pixels at a time, with the same arithmetic
+// as KitPut. draw_span.cpp builds it with four lanes for every x86-64;
+// draw_span_avx2.cpp defines KIT_VECTOR_TARGET as the AVX2 target before
+// including it and builds eight lanes. Each file keeps its own copy (unnamed
+// namespace), so code built for AVX2 is never shared with the portable path.
+//
+// Channels are worked on in 16-bit lanes: a pixel 0x00RRGGBB masked with
+// 0x00FF00FF holds B and R in its two halves, and shifted down by 8 and masked
+// with 0xFF holds G and 0. A product of two bytes fits a lane, and
+// (v + 1 + (v >> 8)) >> 8 equals v / 255 for every v up to 255 * 255.
+// Transparent pixels are kept by selecting the old pixel, not by a branch.
+#include <cstdint>
+#include <cstring>
+
+#include "kit/draw_span.h"
+
+#ifndef KIT_VECTOR_TARGET
+#define KIT_VECTOR_TARGET
+#endif
+
+namespace {
+
+template <int N>
+struct KitLanes {
+    typedef uint32_t U32 __attribute__((vector_size(4 * N)));
+    typedef uint16_t U16 __attribute__((vector_size(4 * N)));
+};
+
+template <int N>
+struct KitVectorPipe {
+    typename KitLanes<N>::U16 a, ia;  // blend value and 255 minus it, every lane
+    typename KitLanes<N>::U16 t_rb;   // tint of B and R, as the lanes of a masked pixel
+    typename KitLanes<N>::U16 t_g;    // tint of G, and 0 for the unused top byte
+};
+
+template <class V>
+[[gnu::always_inline]] KIT_VECTOR_TARGET inline V KitDiv255(V v) {
+    return (v + 1 + (v >> 8)) >> 8;
+}
+
+template <int N>
+[[gnu::always_inline]] KIT_VECTOR_TARGET inline typename KitLanes<N>::U32 KitReverse(typename KitLanes<N>::U32 v) {
+    if constexpr (N == 4) return __builtin_shufflevector(v, v, 3, 2, 1, 0);
+    else return __builtin_shufflevector(v, v, 7, 6, 5, 4, 3, 2, 1, 0);
+}
+
+// N source pixels for the span positions i .. i + N - 1.
+template <int N, int SOURCE>
+[[gnu::always_inline]] KIT_VECTOR_TARGET inline typename KitLanes<N>::U32 KitLoadSource(const uint32_t* s, int i,
+                                                                                        uint32_t colour) {
+    typename KitLanes<N>::U32 v;
+    if constexpr (SOURCE == KIT_SPAN_SOLID) {
+        v = (typename KitLanes<N>::U32){} + colour;
+    } else if constexpr (SOURCE == KIT_SPAN_FORWARD) {
+        std::memcpy(&v, s + i, sizeof v);
+    } else {
+        // A mirrored row: load the N pixels below s - i and turn them round.
+        std::memcpy(&v, s - i - (N - 1), sizeof v);
+        v = KitReverse<N>(v);
+    }
+    return v;
+}
+
+// N pixels of the blend of s over d.
+template <int N, int MODE, bool TINT>
+[[gnu::always_inline]] KIT_VECTOR_TARGET inline typename KitLanes<N>::U32 KitBlend(typename KitLanes<N>::U32 s,
+                                                                                   typename KitLanes<N>::U32 d,
+                                                                                   const KitVectorPipe<N>& vp) {
+    using U32 = typename KitLanes<N>::U32;
+    using U16 = typename KitLanes<N>::U16;
+    if constexpr (MODE == KIT_BLEND_NONE && !TINT) return s;
+    U16 s_rb = (U16)(s & 0x00FF00FF);
+    U16 s_g = (U16)((s >> 8) & 0xFF);
+    if constexpr (TINT) {
+        s_rb = KitDiv255(s_rb * vp.t_rb);
+        s_g = KitDiv255(s_g * vp.t_g);
+    }
+    if constexpr (MODE == KIT_BLEND_NONE) return (U32)s_rb | ((U32)s_g << 8);
+    U16 d_rb = (U16)(d & 0x00FF00FF);
+    U16 d_g = (U16)((d >> 8) & 0xFF);
+    U16 rb, g;
+    if constexpr (MODE == KIT_BLEND_ALPHA) {
+        rb = KitDiv255(s_rb * vp.a + d_rb * vp.ia);
+        g = KitDiv255(s_g * vp.a + d_g * vp.ia);
+    } else {
+        rb = d_rb + KitDiv255(s_rb * vp.a);
+        g = d_g + KitDiv255(s_g * vp.a);
+        // Saturate: a lane of 256..510 has bit 8 set, and minus that bit is all ones.
+        rb = (rb | (U16)(-(rb >> 8))) & 0xFF;
+        g = (g | (U16)(-(g >> 8))) & 0xFF;
+    }
+    return (U32)rb | ((U32)g << 8);
+}
+
+template <int N, int SOURCE, int MODE, bool TINT, bool KEYED>
+KIT_VECTOR_TARGET void KitVectorBlock(const KitSpanJob& job, const KitPipe& p) {
+    using U32 = typename KitLanes<N>::U32;
+    using U16 = typename KitLanes<N>::U16;
+    KitVectorPipe<N> vp;
+    vp.a = (U16){} + (uint16_t)p.a;
+    vp.ia = (U16){} + (uint16_t)(255 - p.a);
+    vp.t_rb = (U16)((U32){} + ((p.tr << 16) | p.tb));
+    vp.t_g = (U16)((U32){} + p.tg);
+    const int width = job.width;
+    for (int row = 0; row < job.rows; row++) {
+        uint32_t* d = job.dst + (intptr_t)row * job.dst_stride;
+        const uint32_t* s = job.src + (intptr_t)row * job.src_stride;
+        int i = 0;
+        for (; i + N <= width; i += N) {
+            U32 sv = KitLoadSource<N, SOURCE>(s, i, job.colour);
+            U32 dv;
+            std::memcpy(&dv, d + i, sizeof dv);
+            U32 out = KitBlend<N, MODE, TINT>(sv, dv, vp);
+            if constexpr (KEYED) {
+                U32 keep = (U32)(sv == 0);
+                out = (dv & keep) | (out & ~keep);
+            }
+            std::memcpy(d + i, &out, sizeof out);
+        }
+        for (; i < width; i++) {
+            uint32_t c = SOURCE == KIT_SPAN_SOLID ? job.colour : s[SOURCE * i];
+            if (!KEYED || c != 0) KitPut<MODE, TINT>(d + i, c, p);
+        }
+    }
+}
+
+template <int N, int SOURCE, int MODE, bool TINT>
+KIT_VECTOR_TARGET void KitVectorBlockKeyed(const KitSpanJob& job, const KitPipe& p) {
+    if (SOURCE != KIT_SPAN_SOLID && job.keyed) KitVectorBlock<N, SOURCE, MODE, TINT, true>(job, p);
+    else KitVectorBlock<N, SOURCE, MODE, TINT, false>(job, p);
+}
+
+template <int N, int SOURCE>
+KIT_VECTOR_TARGET void KitVectorBlockMode(const KitSpanJob& job, const KitPipe& p) {
+    switch (p.mode) {
+    case KIT_BLEND_ALPHA:
+        if (p.tint) KitVectorBlockKeyed<N, SOURCE, KIT_BLEND_ALPHA, true>(job, p);
+        else KitVectorBlockKeyed<N, SOURCE, KIT_BLEND_ALPHA, false>(job, p);
+        break;
+    case KIT_BLEND_ADD:
+        if (p.tint) KitVectorBlockKeyed<N, SOURCE, KIT_BLEND_ADD, true>(job, p);
+        else KitVectorBlockKeyed<N, SOURCE, KIT_BLEND_ADD, false>(job, p);
+        break;
+    default:
+        if (p.tint) KitVectorBlockKeyed<N, SOURCE, KIT_BLEND_NONE, true>(job, p);
+        else KitVectorBlockKeyed<N, SOURCE, KIT_BLEND_NONE, false>(job, p);
+        break;
+    }
+}
+
+template <int N>
+KIT_VECTOR_TARGET void KitVectorSpans(const KitSpanJob& job, const KitPipe& p) {
+    switch (job.source) {
+    case KIT_SPAN_FORWARD: KitVectorBlockMode<N, KIT_SPAN_FORWARD>(job, p); break;
+    case KIT_SPAN_BACKWARD: KitVectorBlockMode<N, KIT_SPAN_BACKWARD>(job, p); break;
+    default: KitVectorBlockMode<N, KIT_SPAN_SOLID>(job, p); break;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#pragma once
+// A fighter against an opponent through the real fight frame: both sides run
+// their own fighter code and their pads are scripted. Every box frame gets the
+// same small boxes (body, one attack box in front, one vulnerable box), so
+// strikes that are active at close range land and throws reach.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/dispatch.h"
+#include "engine/state_machine.h"
+#include "engine/transitions.h"
+#include "harness/harness.h"
+
+namespace fight_test {
+
+inline void SetBox(Box* b, int16_t x, int16_t y, int16_t half_width, int16_t half_height) {
+    b->x = x;
+    b->y = y;
+    b->half_width = half_width;
+    b->half_height = half_height;
+}
+
+// Centres are (position / 10 + 2 * offset) in pixels; two fighters 80 pixels
+// apart touch bodies and are in reach of each other's attack box.
+inline void LoadPlainBoxes(Fighter* f) {
+    for (BoxFrame& frame : f->box_frames) {
+        frame = BoxFrame{};
+        SetBox(&frame.boxes[0], 0, -45, 20, 45);   // body
+        SetBox(&frame.boxes[1], 30, -45, 25, 20);  // attack
+        SetBox(&frame.boxes[5], 0, -45, 24, 48);   // vulnerable
+    }
+}
+
+// Pad bits for side 0, which starts on the left facing right.
+constexpr uint8_t FWD = PAD_RIGHT;
+constexpr uint8_t BACK = PAD_LEFT;
+
+// Kinds of effect a frame spawned (the ring slots written during it).
+inline std::vector<int32_t> EffectsOfFrame(uint8_t index_before) {
+    std::vector<int32_t> kinds;
+    for (uint8_t i = index_before; i != Battle.effect_write_index; i = (uint8_t)((i + 1) % EFFECT_SLOTS)) {
+        kinds.push_back(Battle.effects[i].kind);
+    }
+    return kinds;
+}
+
+class FighterFight : public ::testing::Test {
+protected:
+    explicit FighterFight(int32_t own) : own_id(own), opponent_id(own) {}
+
+    void SetUp() override { Start(); }
+    void TearDown() override { DispatchTestHook = nullptr; }
+
+    // Side 0 is own_id, side 1 opponent_id unless an id is given; the entry
+    // state is requested through pending state A as the round set-up does.
+    void Start(int32_t opponent = -1, int32_t entry = STATE_STAND, uint32_t seed = 1) {
+        HarnessSetup setup;
+        setup.seed = seed;
+        setup.fighter_id[0] = own_id;
+        setup.fighter_id[1] = opponent < 0 ? opponent_id : opponent;
+        setup.stand_in[0] = false;
+        setup.stand_in[1] = false;
+        setup.entry_state = entry;
+        HarnessStartRound(setup);
+        LoadPlainBoxes(F0());
+        LoadPlainBoxes(F1());
+    }
+
+    // Runs fight frames with side 0 holding `pad` (side 1 holds nothing).
+    void Hold(uint8_t pad, int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            HarnessPad[0] = pad;
+            HarnessStepFight();
+        }
+    }
+
+    // Runs fight frames until side 0 is in `state`; the frames run, or -1.
+    int RunUntil(int32_t state, int limit, uint8_t pad = 0) {
+        for (int i = 1; i <= limit; ++i) {
+            Hold(pad);
+            if (F0()->state.current == state) return i;
+        }
+        return -1;
+    }
+
+    // Sends side 0 into `state` from the next frame on, as a state's own
+    // request would; its windows are shut first so that the transition pass
+    // does not replace the request.
+    static void Enter(int32_t state, bool keep_variant = false) {
+        CloseActionWindows(F0()->action_windows);
+        if (keep_variant) RequestStateB(state, F0());
+        else RequestStateA(state, F0());
+    }
+
+    // Puts the opponent `pixels` in front of side 0.
+    void Close(int pixels) {
+        F1()->pos_x = (int16_t)(F0()->pos_x + pixels * 10);
+        F0()->opponent_side = 1;
+        F1()->opponent_side = -1;
+    }
+
+    // Side 0 grabs the standing opponent from close by: forward + C.
+    void Grab() {
+        Hold(0, 2);
+        Close(80);
+        Hold(FWD | PAD_C);
+        ASSERT_EQ(F0()->state.current, STATE_THROW);
+        ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT);
+    }
+
+    // Both jump straight up; side 0 grabs the opponent near the top of the jump.
+    void AirGrab() {
+        Hold(0, 2);
+        Close(80);
+        for (int i = 0; i < 12; ++i) {
+            HarnessPad[1] = i < 2 ? PAD_UP : 0;
+            Hold(i < 2 ? PAD_UP : 0);
+        }
+        HarnessPad[1] = 0;
+        Hold(FWD | PAD_C);
+        ASSERT_EQ(F0()->state.current, STATE_AIR_THROW);
+        ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT);
+    }
+
+    // One frame with the opponent holding `pad`.
+    void OpponentHolds(uint8_t pad) {
+        HarnessPad[1] = pad;
+        Hold(0);
+    }
+
+    // Frames of side 0 in `state`, counted from the frame it entered, until it leaves.
+    int FramesIn(int32_t state, int limit, uint8_t pad = 0) {
+        int frames = 0;
+        for (int i = 0; i < limit && F0()->state.current == state; ++i) {
+            Hold(pad);
+            ++frames;
+        }
+        return frames;
+    }
+
+    int32_t own_id;       // the fighter under test, on side 0
+    int32_t opponent_id;  // side 1 unless a test says otherwise: the same fighter
+};
+
+}  // namespace fight_test

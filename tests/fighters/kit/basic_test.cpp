@@ -1,0 +1,85 @@
+// The basic moves' plan on rows of the kit's own, for what zov's rows do not
+// show: falling columns at their bounds, a dash that raises dust only as it
+// starts, and the command rules.
+
+#include "fighters/kit/basic.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/commands.h"
+#include "kit_fixture.h"
+
+namespace {
+
+using namespace kit_test;
+
+TEST(FighterKitBasic, FallColumnByVerticalSpeed) {
+    FallRow row = {};
+    row.columns = 4;
+    row.vy_top[0] = -50;
+    row.vy_top[1] = -1;
+    row.vy_top[2] = 30;
+    const struct {
+        int16_t vy;
+        int32_t column;
+    } cases[] = {{-200, 0}, {-50, 0}, {-49, 1}, {-1, 1}, {0, 2}, {30, 2}, {31, 3}, {300, 3}};
+    for (const auto& c : cases) EXPECT_EQ(FallColumn(&row, c.vy), c.column) << c.vy;
+}
+
+TEST_F(FighterKit, DashWithoutARepeatRaisesDustOnItsFirstFrameOnly) {
+    const DashRow row = {.move = DashMove(Steps(LAYER_KEEP, 0, {{4, 50, 60}}), 100),
+                         .dust = {.kind = 1, .dx = -640},
+                         .dust_sound = 6,
+                         .dust_every = 0,
+                         .windows = KindBit(ACTION_KIND_JUMP),
+                         .late_windows = KindBit(ACTION_KIND_MOVE),
+                         .late_from = 2};
+    for (int frame = 0; frame < 6; ++frame) {
+        Reset();
+        const uint8_t before = Battle.effect_write_index;
+        RunDashRow(f, &s, &row);
+        EXPECT_EQ(Battle.effect_write_index - before, frame == 0 ? 1 : 0) << frame;
+        EXPECT_EQ(f->action_windows[ACTION_KIND_MOVE], frame >= 2 ? 1 : 0) << frame;
+        EXPECT_EQ(f->action_windows[ACTION_KIND_JUMP], 1);
+        EXPECT_EQ(f->motion.vx, 100 * f->facing);
+    }
+}
+
+TEST_F(FighterKit, CommandRulesFireInOrderAndSkipTheirExcludedStates) {
+    // clang-format off
+    const CommandRule rules[] = {
+        {63, 109, CHECK_SAVE_TURN, {109, 0}},
+        {64, 110, CHECK_SAVE_TURN, {110, 111}},
+        {16, 103, CHECK_STOP_TURN, {0, 0}},
+    };
+    // clang-format on
+    struct Case {
+        const char* what;
+        int32_t current;
+        int ready[2];
+        int32_t state;  // 0: nothing
+        int32_t flags;
+    };
+    const Case cases[] = {
+        {"first ready rule", STATE_STAND, {64, 16}, 110, CHECK_SAVE_TURN},
+        {"its state excluded: the next", 111, {64, 16}, 103, CHECK_STOP_TURN},
+        {"own state excluded, nothing after", 109, {63, 0}, 0, 0},
+        {"nothing ready", STATE_STAND, {0, 0}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->state.current = c.current;
+        for (int command : c.ready) {
+            if (command != 0) f->commands[command].ready = 5;
+        }
+        TransitionResult r = {0, 0, 0};
+        EXPECT_EQ(TryCommandRules(f, &r, rules), c.state != 0) << c.what;
+        EXPECT_EQ(r.state_a, c.state) << c.what;
+        EXPECT_EQ(r.flags, c.flags) << c.what;
+        if (c.state != 0) {
+            EXPECT_EQ(f->commands[16].ready, 0) << c.what << ": the fired command's group is reset";
+        }
+    }
+}
+
+}  // namespace

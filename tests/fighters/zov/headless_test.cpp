@@ -1,0 +1,47 @@
+// zov against ran through the headless runner on the generated data: the
+// real game loop, the battle scene and both fighters' own code, side 0 driven
+// by the keys of tests/tools/zov_against_ran.txt (every basic move, normal,
+// command normal and throw, a parry, an escaped throw, a heal and the
+// power-up), with screenshots of a hit and of the heal kept in the build folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tools/tools_fixture.h"
+
+namespace {
+
+class ZovHeadless : public Tools {};
+
+// Life and power the runner reported for a side; false when the line is missing.
+bool SideAtEnd(const std::string& out, int side, int* life, int* power) {
+    const size_t at = out.find("side " + std::to_string(side) + ": ");
+    int fighter, wins;
+    return at != std::string::npos &&
+           std::sscanf(out.c_str() + at + 8, "fighter %d life %d wins %d power %d", &fighter, life, &wins, power) == 4;
+}
+
+TEST_F(ZovHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/zov_against_ran.txt";
+    std::string out;
+    ASSERT_EQ(
+        Run(Program("headless") + " --dir game --frames 2240 --battle 5,0 --seed 3 --power 9000 --script " + script,
+            &out),
+        0)
+        << out;
+    // Still fighting: nobody was knocked out on the way.
+    EXPECT_NE(out.find("scene: 7 phase: 4\n"), std::string::npos) << out;
+    int zov_life = 0, zov_power = 0, ran_life = 0, ran_power = 0;
+    ASSERT_TRUE(SideAtEnd(out, 0, &zov_life, &zov_power)) << out;
+    ASSERT_TRUE(SideAtEnd(out, 1, &ran_life, &ran_power)) << out;
+    EXPECT_EQ(zov_power, 9000 - 2000) << "the power-up paid from the full gauge";
+    EXPECT_LT(ran_life, 11000) << "zov's strikes and throw landed";
+    EXPECT_LT(zov_life, 10000) << "ran's stand C landed before the heal";
+    KeepShot("zov_hit.png");
+    KeepShot("zov_heal.png");
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// zov against zov (or another fighter) through the real fight frame
+// (fight_fixture.h).
+
+#include "fighters/fight_fixture.h"
+#include "fighters/zov/zov.h"
+
+namespace zov_test {
+
+using fight_test::BACK;
+using fight_test::EffectsOfFrame;
+using fight_test::FWD;
+
+class ZovFight : public fight_test::FighterFight {
+protected:
+    ZovFight() : FighterFight(FIGHTER_ZOV) {}
+};
+
+// The side-1 opponent, on the right, faces left: its forward is left.
+constexpr uint8_t OPPONENT_FORWARD = PAD_LEFT;
+
+}  // namespace zov_test

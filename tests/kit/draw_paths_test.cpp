@@ -1,0 +1,232 @@
+// Every fast drawing path against the plain per-pixel reference: the same
+// draw, on the same busy picture, must leave exactly the same bytes, for
+// random sprites, positions, clips, blends, tints and mirrorings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "kit/kit_test_support.h"
+
+namespace {
+
+struct Rng {
+    uint32_t state;
+    uint32_t Next() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    }
+    int Range(int lo, int hi) { return lo + (int)(Next() % (uint32_t)(hi - lo + 1)); }
+    bool Chance(int percent) { return Range(0, 99) < percent; }
+};
+
+enum DrawKind {
+    DRAW_IMAGE,
+    DRAW_IMAGE_MIRRORED,
+    QUAD_UNSCALED,  // corners of a blit, either way round
+    QUAD_SCALED,    // upright rectangle of any size, either way round
+    QUAD_TURNED,    // any four corners
+    BOX_FILLED,
+    BOX_OUTLINE,
+    LINE,
+    TRIANGLE,
+    DRAW_KIND_COUNT
+};
+const char* const KIND_NAMES[DRAW_KIND_COUNT] = {"image",       "mirrored image", "unscaled quad",
+                                                 "scaled quad", "turned quad",    "filled box",
+                                                 "box outline", "line",           "triangle"};
+
+// One draw call with the state it runs under.
+struct Draw {
+    int kind;
+    int blend, value;
+    int tint_r, tint_g, tint_b;
+    int clip[4];
+    int image;  // index into the sprites
+    int transparent;
+    int p[8];  // corners, or the rectangle, line or triangle ends
+    uint32_t colour;
+};
+
+class DrawPaths : public HeadlessKit {
+protected:
+    void SetUp() override {
+        HeadlessKit::SetUp();
+        path_at_start = KitGetDrawPath();
+        Rng rng{7};
+        // A busy background with every channel value, and sprites of widths
+        // around the vector sizes with about a third of their pixels black.
+        background = MakeImage(MakeBmp24(KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT, [&](int x, int y) {
+            return (uint32_t)((x + 3 * y) & 255) << 16 | (uint32_t)((x * y) & 255) << 8 | (rng.Next() & 255);
+        }));
+        const int sizes[][2] = {{1, 1}, {3, 2}, {7, 5}, {8, 8}, {9, 4}, {17, 13}, {33, 20}, {64, 64}, {70, 3}};
+        for (const auto& size : sizes) {
+            sprite_w.push_back(size[0]);
+            sprite_h.push_back(size[1]);
+            sprites.push_back(MakeImage(
+                MakeBmp24(size[0], size[1], [&](int, int) { return rng.Chance(33) ? 0u : rng.Next() & 0xFFFFFF; })));
+        }
+        // Every pair of source and destination channel values meets somewhere.
+        sprite_w.push_back(256);
+        sprite_h.push_back(64);
+        sprites.push_back(MakeImage(MakeBmp24(256, 64, [](int x, int y) {
+            return (uint32_t)x << 16 | (uint32_t)(255 - x) << 8 | (uint32_t)((x + 4 * y) & 255);
+        })));
+    }
+    void TearDown() override {
+        KitSetDrawPath(path_at_start);
+        HeadlessKit::TearDown();
+    }
+
+    Draw RandomDraw(Rng* rng, int kind, int blend, bool tint, int transparent) {
+        Draw d{};
+        d.kind = kind;
+        d.blend = blend;
+        d.value = rng->Chance(20) ? (rng->Chance(50) ? 0 : 255) : rng->Range(0, 255);
+        d.tint_r = d.tint_g = d.tint_b = 255;
+        if (tint) {
+            d.tint_r = rng->Range(0, 255);
+            d.tint_g = rng->Chance(30) ? 255 : rng->Range(0, 255);
+            d.tint_b = rng->Chance(30) ? 0 : rng->Range(0, 255);
+        }
+        if (rng->Chance(50)) {
+            d.clip[0] = 0, d.clip[1] = 0, d.clip[2] = KIT_SCREEN_WIDTH - 1, d.clip[3] = KIT_SCREEN_HEIGHT - 1;
+        } else {
+            d.clip[0] = rng->Range(0, 300), d.clip[1] = rng->Range(0, 200);
+            d.clip[2] = d.clip[0] + rng->Range(0, 340), d.clip[3] = d.clip[1] + rng->Range(0, 280);
+        }
+        d.image = rng->Range(0, (int)sprites.size() - 1);
+        d.transparent = transparent;
+        d.colour = rng->Next() & 0xFFFFFF;
+        const int w = sprite_w[d.image], h = sprite_h[d.image];
+        // Positions reach past every edge of the screen.
+        const int x = rng->Range(-80, KIT_SCREEN_WIDTH + 10), y = rng->Range(-80, KIT_SCREEN_HEIGHT + 10);
+        switch (kind) {
+        case QUAD_UNSCALED:
+        case QUAD_SCALED: {
+            // Scaled quads are often within a pixel of the image's size on one side.
+            int qw = rng->Chance(40) ? std::max(1, w + rng->Range(-1, 1)) : rng->Range(1, 3 * w + 20);
+            int qh = rng->Chance(40) ? std::max(1, h + rng->Range(-1, 1)) : rng->Range(1, 3 * h + 20);
+            if (kind == QUAD_UNSCALED) qw = w, qh = h;
+            const bool mirrored = rng->Chance(50);
+            const int left = mirrored ? x + qw : x, right = mirrored ? x : x + qw;
+            const int corners[8] = {left, y, right, y, right, y + qh, left, y + qh};
+            for (int i = 0; i < 8; i++) d.p[i] = corners[i];
+            break;
+        }
+        case QUAD_TURNED: {
+            const double angle = rng->Range(0, 359) * 3.14159265358979 / 180;
+            const double sx = rng->Range(20, 300) / 100.0, sy = rng->Range(20, 300) / 100.0;
+            const double cx[4] = {-w / 2.0, w / 2.0, w / 2.0, -w / 2.0}, cy[4] = {-h / 2.0, -h / 2.0, h / 2.0, h / 2.0};
+            for (int i = 0; i < 4; i++) {
+                d.p[2 * i] = x + (int)std::lround(sx * cx[i] * std::cos(angle) - sy * cy[i] * std::sin(angle));
+                d.p[2 * i + 1] = y + (int)std::lround(sx * cx[i] * std::sin(angle) + sy * cy[i] * std::cos(angle));
+            }
+            break;
+        }
+        default:
+            for (int i = 0; i < 8; i += 2) {
+                d.p[i] = rng->Range(-100, KIT_SCREEN_WIDTH + 100);
+                d.p[i + 1] = rng->Range(-100, KIT_SCREEN_HEIGHT + 100);
+            }
+            if (kind == DRAW_IMAGE || kind == DRAW_IMAGE_MIRRORED) d.p[0] = x, d.p[1] = y;
+            // Long lines far outside the screen cross it only in part.
+            if (kind == LINE && rng->Chance(20)) d.p[2] = rng->Range(-3000000, 3000000);
+            // Slopes of 1/2 round half way at every step of the short axis,
+            // so the run inside the clip ends on a rounding tie.
+            if (kind == LINE && rng->Chance(40)) {
+                const int run = rng->Range(50, 400), sx = rng->Chance(50) ? 1 : -1, sy = rng->Chance(50) ? 1 : -1;
+                const bool steep = rng->Chance(50);
+                d.p[0] = (d.clip[0] + d.clip[2]) / 2, d.p[1] = (d.clip[1] + d.clip[3]) / 2;
+                d.p[2] = d.p[0] + sx * (steep ? run / 2 : run), d.p[3] = d.p[1] + sy * (steep ? run : run / 2);
+            }
+            break;
+        }
+        return d;
+    }
+
+    // Draws d on the current path over the background.
+    void Run(const Draw& d) {
+        SetClipRect(0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1);
+        SetBlend(KIT_BLEND_NONE, 255);
+        SetTint(255, 255, 255);
+        DrawImage(0, 0, background, 0);
+        SetClipRect(d.clip[0], d.clip[1], d.clip[2], d.clip[3]);
+        SetBlend(d.blend, d.value);
+        SetTint(d.tint_r, d.tint_g, d.tint_b);
+        const int image = sprites[d.image];
+        const int* p = d.p;
+        switch (d.kind) {
+        case DRAW_IMAGE: DrawImage(p[0], p[1], image, d.transparent); break;
+        case DRAW_IMAGE_MIRRORED: DrawImageMirrored(p[0], p[1], image, d.transparent); break;
+        case QUAD_UNSCALED:
+        case QUAD_SCALED:
+        case QUAD_TURNED: DrawImageWarped(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], image, d.transparent); break;
+        case BOX_FILLED:
+        case BOX_OUTLINE: DrawRect(p[0], p[1], p[2], p[3], d.colour, d.kind == BOX_FILLED); break;
+        case LINE: DrawLineSegment(p[0], p[1], p[2], p[3], d.colour, 1); break;
+        case TRIANGLE: DrawTriangleShape(p[0], p[1], p[2], p[3], p[4], p[5], d.colour, 1); break;
+        }
+    }
+
+    int path_at_start = KIT_DRAW_REFERENCE;
+    int background = -1;
+    std::vector<int> sprites, sprite_w, sprite_h;
+};
+
+TEST_F(DrawPaths, EveryPathDrawsTheReferencePixels) {
+    std::vector<int> fast_paths = {KIT_DRAW_PORTABLE};
+    if (KitSetDrawPath(KIT_DRAW_AVX2) == 0) fast_paths.push_back(KIT_DRAW_AVX2);
+    else std::printf("no AVX2 on this processor: only the portable path is compared\n");
+    Rng rng{2024};
+    for (int kind = 0; kind < DRAW_KIND_COUNT; kind++) {
+        for (int blend : {KIT_BLEND_NONE, KIT_BLEND_ALPHA, KIT_BLEND_ADD}) {
+            for (int tint = 0; tint < 2; tint++) {
+                for (int transparent = 0; transparent < 2; transparent++) {
+                    for (int repeat = 0; repeat < 3; repeat++) {
+                        const Draw d = RandomDraw(&rng, kind, blend, tint, transparent);
+                        ASSERT_EQ(KitSetDrawPath(KIT_DRAW_REFERENCE), 0);
+                        Run(d);
+                        const std::vector<uint32_t> want = Snapshot();
+                        for (int path : fast_paths) {
+                            ASSERT_EQ(KitSetDrawPath(path), 0);
+                            Run(d);
+                            const uint32_t* got = KitBackBuffer();
+                            if (std::memcmp(got, want.data(), want.size() * sizeof(uint32_t)) == 0) continue;
+                            int first_wrong = -1;
+                            for (size_t i = 0; i < want.size() && first_wrong < 0; i++) {
+                                if (got[i] != want[i]) first_wrong = (int)i;
+                            }
+                            ASSERT_EQ(first_wrong, -1)
+                                << KIND_NAMES[kind] << " on path " << path << ", blend " << blend << " " << d.value
+                                << ", tint " << d.tint_r << " " << d.tint_g << " " << d.tint_b << ", transparent "
+                                << transparent << ", image " << d.image << ", points " << d.p[0] << " " << d.p[1] << " "
+                                << d.p[2] << " " << d.p[3] << " " << d.p[4] << " " << d.p[5] << " " << d.p[6] << " "
+                                << d.p[7] << ", clip " << d.clip[0] << " " << d.clip[1] << " " << d.clip[2] << " "
+                                << d.clip[3] << ": pixel " << first_wrong % KIT_SCREEN_WIDTH << ","
+                                << first_wrong / KIT_SCREEN_WIDTH;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(DrawPaths, PathsAreChosenOnlyWhenTheProcessorHasThem) {
+    EXPECT_EQ(KitSetDrawPath(KIT_DRAW_REFERENCE), 0);
+    EXPECT_EQ(KitGetDrawPath(), KIT_DRAW_REFERENCE);
+    EXPECT_EQ(KitSetDrawPath(7), -1);
+    EXPECT_EQ(KitGetDrawPath(), KIT_DRAW_REFERENCE);
+    EXPECT_EQ(KitSetDrawPath(KIT_DRAW_PORTABLE), 0);
+    const bool avx2 = __builtin_cpu_supports("avx2");
+    EXPECT_EQ(KitSetDrawPath(KIT_DRAW_AVX2), avx2 ? 0 : -1);
+    EXPECT_EQ(KitGetDrawPath(), avx2 ? KIT_DRAW_AVX2 : KIT_DRAW_PORTABLE);
+    // The kit starts on the fastest path there is.
+    EXPECT_EQ(path_at_start, avx2 ? KIT_DRAW_AVX2 : KIT_DRAW_PORTABLE);
+}
+
+}  // namespace
