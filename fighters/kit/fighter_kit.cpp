@@ -126,7 +126,9 @@ void DefineAttack(Fighter* fighter, const AttackRow* attack) {
     AddPower(fighter, attack->power);
     SetAttack(fighter, attack->flags, attack->attack_class, attack->damage, attack->strength, attack->spark);
     for (const HitCaseRow& c : attack->cases) SetCase(fighter, &c, attack->repeat_limit);
-    if (attack->combo_percent != 255) ModifyAttack(fighter, 255, 0xffff, attack->combo_percent, 0, 0);
+    if (attack->combo_percent != 255 || attack->freeze_kind != 0) {
+        ModifyAttack(fighter, 255, 0xffff, attack->combo_percent, attack->freeze_kind, 0);
+    }
     SetHitActionMask(fighter, attack->on_hit);
 }
 
@@ -191,6 +193,36 @@ MoveFrame RunMoveOn(Fighter* f, const MoveRow* move, int32_t* step, int32_t* fra
 
 MoveFrame RunMove(Fighter* fighter, StateRecord* state, const MoveRow* move) {
     return RunMoveOn(fighter, move, &state->step, &state->step_frame);
+}
+
+void StartJumpArc(Fighter* fighter, const JumpMotion* motion) {
+    SetMotion(fighter, (int16_t)(motion->vx * fighter->facing), motion->vy, 0, motion->gravity, MOTION_GRAVITY);
+}
+
+MoveFrame RunTakeOff(Fighter* fighter, StateRecord* state, const MoveRow* move, const JumpMotion* motion) {
+    const MoveFrame k = RunMove(fighter, state, move);
+    if (k.step < move->steps.count - 1) {
+        StopMotion(fighter);
+        SetPosture(fighter, 0, 0, 1);
+    } else {
+        StartJumpArc(fighter, motion);
+        SetPosture(fighter, 1, 0, 1);
+    }
+    return k;
+}
+
+void RunDashMove(Fighter* fighter, StateRecord* state, const MoveRow* move, int32_t dust_every, int32_t locked_frames) {
+    constexpr int32_t DASH_FRAMES_LOCAL = 0;
+    const int32_t frames = state->locals[DASH_FRAMES_LOCAL];
+    RunMove(fighter, state, move);
+    if (frames % dust_every == 0) {
+        SpawnEffect(1, fighter->facing, (int16_t)(fighter->pos_x - fighter->facing * 640), fighter->pos_y);
+        PlayEffectSound(1);
+    }
+    const uint32_t walk = frames < locked_frames ? 0 : KindBit(ACTION_KIND_MOVE);
+    DeclareWindows(fighter, walk | KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C) |
+                                WINDOWS_SPECIALS);
+    state->locals[DASH_FRAMES_LOCAL] = frames + 1;
 }
 
 void ReportStateWithoutEntry(const Fighter* fighter, int32_t state) {

@@ -82,6 +82,27 @@ constexpr int32_t CHECK_SAVE_TURN = TRANSITION_VALID | TRANSITION_SAVE_MOTION | 
 constexpr int16_t AIR_ATTACK_CEILING_Y = 7280;  // air attacks, specials and cancels only above this
 constexpr int16_t AIR_JUMP_CEILING_Y = 6960;    // air jumps only above this
 
+// Frames after the round's decision from which a standing fighter takes its win pose.
+constexpr uint16_t WIN_POSE_AFTER_FRAMES = 300;
+// The round was decided more than WIN_POSE_AFTER_FRAMES ago.
+bool RoundDecidedLongAgo();
+
+// The shared ground movement, except that a turn under way is not started again.
+void CheckStandingMove(Fighter* fighter, TransitionResult* result);
+
+// The dodge system's own inputs. On the ground D with forward rolls (50) and
+// with back hops away (51); true when a dodge was given.
+bool CheckGroundDodge(Fighter* fighter, TransitionResult* result);
+// In the air, D with neither up nor down above the air-jump ceiling is the air
+// dodge (52, or 53 with back), given from falling or the air guard while an air
+// normal is allowed. True when D was taken this way, dodge or not: the jump
+// check then ends.
+bool CheckAirDodge(Fighter* fighter, TransitionResult* result);
+
+// Enter-state hook of the jump, air-dash and air-recovery families: their
+// direction goes into variant (0 up, 1 forward, 2 back, 3 and 4 the extras).
+void SetDirectionVariant(StateRecord* state);
+
 // ---- step tables ----
 
 constexpr int MAX_MOVE_STEPS = 40;  // the longest animation (a round intro) has 33 steps
@@ -219,6 +240,7 @@ struct AttackRow {
     HitCaseRow cases[HIT_CASE_ROWS] = {};
     uint8_t repeat_limit = 255;   // hits per combo before the repeat case; 255 none
     uint8_t combo_percent = 255;  // 255 keeps what SetAttack gives
+    uint8_t freeze_kind = 0;      // 0 keeps what SetAttack gives
     uint32_t on_hit = 0;          // action kinds the engine opens when the attack lands
     uint8_t active_first = NO_STEP;
     uint8_t active_last = NO_STEP;
@@ -326,6 +348,71 @@ void DefineAttack(Fighter* fighter, const AttackRow* attack);
 // move's layer, stopped and standing, the landing windows, landing (22) next.
 void LandMove(Fighter* fighter, const MoveRow* move);
 
+// ---- rows and runners of the basic moves ----
+
+// Intro and win pose: out of reach, standing still, nothing offered but the end.
+constexpr MoveRow PresentationMove(const StepTable& steps, VoiceCue voice, int32_t next) {
+    MoveRow row = {.steps = steps};
+    row.posture = POSTURE_STANDING;
+    row.invuln = FULL_INVULN;
+    row.motion[0] = STOP_EVERY_FRAME;
+    row.voice = voice;
+    row.windows = WINDOWS_SHUT;
+    row.next = next;
+    return row;
+}
+
+constexpr int JUMP_VARIANTS = 5;  // 0 up, 1 forward, 2 back, 3 and 4 the extras
+
+// The arc of a jump: vx times facing, then gravity added to vy every frame.
+struct JumpMotion {
+    int16_t vx;
+    int16_t vy;
+    int16_t gravity;
+};
+
+// The jump's variant kept within the motion tables.
+inline int32_t JumpVariant(const StateRecord* state) {
+    return (state->variant >= 0 && state->variant < JUMP_VARIANTS) ? state->variant : 0;
+}
+void StartJumpArc(Fighter* fighter, const JumpMotion* motion);
+
+// A jump: the take-off steps on the ground, then one lift-off frame that starts
+// the arc and hands over to falling (through pending state B, keeping the
+// variant); dust behind the feet and the jump sound on the lift-off. Specials
+// may cancel the take-off; end_windows are what the lift-off frame offers.
+constexpr MoveRow TakeOffMove(const StepTable& steps, uint32_t end_windows) {
+    MoveRow row = {.steps = steps};
+    row.invuln = AIR_MOVE_INVULN;
+    row.clear_attack = CLEAR_ATTACK_FIRST_FRAME;
+    row.sounds[0] = {.sound = 3, .step = 1};
+    row.effects[0] = {.kind = 2, .dx = -140, .step = 1};
+    row.windows = WINDOWS_SPECIALS;
+    row.end_windows = end_windows;
+    row.next = STATE_FALL;
+    row.next_keeps_variant = 1;
+    return row;
+}
+// Step 0 standing still on the ground, the last step airborne on the arc.
+MoveFrame RunTakeOff(Fighter* fighter, StateRecord* state, const MoveRow* move, const JumpMotion* motion);
+
+// An air jump: one airborne frame; the state starts the arc.
+constexpr MoveRow AirJumpMove(const StepTable& steps) {
+    MoveRow row = {.steps = steps};
+    row.posture = POSTURE_AIRBORNE;
+    row.invuln = AIR_MOVE_INVULN;
+    row.end_windows = WINDOWS_SHUT;
+    row.next = STATE_FALL;
+    row.next_keeps_variant = 1;
+    return row;
+}
+
+// The forward dash: a looping row that declares no windows of its own. Dust
+// and the dash sound every dust_every frames from the first; walking (and so
+// the dash stop) is offered only after locked_frames; the jump, the dash
+// attacks and the specials always. Frames are counted in locals[0].
+void RunDashMove(Fighter* fighter, StateRecord* state, const MoveRow* move, int32_t dust_every, int32_t locked_frames);
+
 // ---- the heal / heal-end pair and the power-up ----
 
 // The heal keeps its step and frame in the state record's `stun` and
@@ -334,12 +421,16 @@ void LandMove(Fighter* fighter, const MoveRow* move);
 inline int32_t* HealStep(StateRecord* state) { return &state->stun; }
 inline int32_t* HealFrame(StateRecord* state) { return &state->knockback_dir; }
 
-// A companion object that comes out behind (negative dx) or ahead of the fighter.
+// A companion object that comes out behind (negative dx) or ahead of the
+// fighter, dy above (negative) or below its feet; kind NO_COMPANION: none.
 struct SpawnRow {
     int32_t kind;
     uint8_t arg;
     int16_t dx;
+    int16_t dy = 0;
 };
+constexpr int32_t NO_COMPANION = -1;
+constexpr uint8_t NO_COMPANION_FLAG = 255;  // no fighter_flags byte marks the companion
 
 struct HealRow {
     MoveRow heal;        // windows WINDOWS_OWN: D alone on d_step, the rest shut
@@ -347,8 +438,10 @@ struct HealRow {
     uint8_t d_step;      // D on this step ends the heal early
     uint8_t spawn_step;  // frame 0: the companion comes out
     SpawnRow companion;
-    uint8_t companion_flag;  // fighter_flags byte set while the companion is out
-    EffectCue end_effect;    // on the heal end's first frame
+    uint8_t companion_flag;     // fighter_flags byte set while the companion is out
+    EffectCue end_effect;       // on the heal end's first frame; kind -1 none
+    uint8_t d_first_frame = 0;  // D is offered on these frames of d_step only
+    uint8_t d_last_frame = 255;
 };
 
 struct PowerUpRow {
@@ -363,7 +456,8 @@ struct PowerUpRow {
 };
 
 // Spawns the companion; the flag is set only when a slot was free, so a full
-// object table cannot leave it set for the rest of the round.
+// object table cannot leave it set for the rest of the round. Nothing for a
+// row of kind NO_COMPANION.
 GameObject* SpawnCompanion(Fighter* fighter, const SpawnRow* spawn, uint8_t companion_flag);
 
 MoveFrame RunHeal(Fighter* fighter, StateRecord* state, const HealRow* row);

@@ -7,17 +7,19 @@
 #include "fighters/kit/fighter_kit.h"
 
 GameObject* SpawnCompanion(Fighter* fighter, const SpawnRow* spawn, uint8_t companion_flag) {
+    if (spawn->kind == NO_COMPANION) return nullptr;
     GameObject* object =
         SpawnObject(fighter, spawn->kind, spawn->arg, 0, (int16_t)(fighter->pos_x + fighter->facing * spawn->dx),
-                    fighter->pos_y, fighter->facing);
-    if (object != nullptr) fighter->fighter_flags[companion_flag] = 1;
+                    (int16_t)(fighter->pos_y + spawn->dy), fighter->facing);
+    if (object != nullptr && companion_flag != NO_COMPANION_FLAG) fighter->fighter_flags[companion_flag] = 1;
     return object;
 }
 
 MoveFrame RunHeal(Fighter* fighter, StateRecord* state, const HealRow* row) {
     const MoveFrame k = RunMoveOn(fighter, &row->heal, HealStep(state), HealFrame(state));
     // D again on this one step is the only way out before the end.
-    if (!k.last) DeclareWindows(fighter, k.step == row->d_step ? KindBit(ACTION_KIND_D) : WINDOWS_SHUT);
+    const bool d_offered = k.step == row->d_step && k.frame >= row->d_first_frame && k.frame <= row->d_last_frame;
+    if (!k.last) DeclareWindows(fighter, d_offered ? KindBit(ACTION_KIND_D) : WINDOWS_SHUT);
     if (At(k, row->spawn_step, 0)) SpawnCompanion(fighter, &row->companion, row->companion_flag);
     return k;
 }
@@ -27,8 +29,9 @@ MoveFrame RunHealEnd(Fighter* fighter, StateRecord* state, const HealRow* row) {
     // cleared on entry, only marks the first frame.
     if (state->step_frame == 0) {
         const EffectCue* e = &row->end_effect;
-        SpawnEffect(e->kind, fighter->facing, (int16_t)(fighter->pos_x + fighter->facing * e->dx),
-                    (int16_t)(fighter->pos_y + e->dy));
+        if (e->kind >= 0)
+            SpawnEffect(e->kind, fighter->facing, (int16_t)(fighter->pos_x + fighter->facing * e->dx),
+                        (int16_t)(fighter->pos_y + e->dy));
         state->step_frame = 1;
     }
     return RunMoveOn(fighter, &row->heal_end, HealStep(state), HealFrame(state));

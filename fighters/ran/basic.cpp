@@ -83,32 +83,13 @@ constexpr StepTable WIN_WORN_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 });
 // clang-format on
 
-// Intro and victory pose: out of reach, nothing offered but the end.
-constexpr MoveRow Presentation(const StepTable& steps, VoiceCue voice, int32_t next) {
-    MoveRow row = {.steps = steps};
-    row.posture = POSTURE_STANDING;
-    row.invuln = FULL_INVULN;
-    row.motion[0] = STOP_EVERY_FRAME;
-    row.voice = voice;
-    row.windows = WINDOWS_SHUT;
-    row.next = next;
-    return row;
-}
-
-constexpr MoveRow INTRO_LONG = Presentation(INTRO_LONG_STEPS, {.voice = 25, .priority = 1, .step = 1}, STATE_STAND);
-constexpr MoveRow INTRO_SHORT = Presentation(INTRO_SHORT_STEPS, {.voice = 25, .priority = 1, .step = 1}, STATE_STAND);
-constexpr MoveRow WIN_FRESH = Presentation(WIN_FRESH_STEPS, {.voice = 27, .priority = 1, .step = 1}, STATE_NONE);
-constexpr MoveRow WIN_WORN = Presentation(WIN_WORN_STEPS, {.voice = 26, .priority = 1, .step = 1}, STATE_NONE);
+constexpr MoveRow INTRO_LONG = PresentationMove(INTRO_LONG_STEPS, {.voice = 25, .priority = 1, .step = 1}, STATE_STAND);
+constexpr MoveRow INTRO_SHORT =
+    PresentationMove(INTRO_SHORT_STEPS, {.voice = 25, .priority = 1, .step = 1}, STATE_STAND);
+constexpr MoveRow WIN_FRESH = PresentationMove(WIN_FRESH_STEPS, {.voice = 27, .priority = 1, .step = 1}, STATE_NONE);
+constexpr MoveRow WIN_WORN = PresentationMove(WIN_WORN_STEPS, {.voice = 26, .priority = 1, .step = 1}, STATE_NONE);
 
 // ---- jumps ----
-
-constexpr int JUMP_VARIANTS = 5;  // 0 up, 1 forward, 2 back, 3 straight drop, 4 high forward
-
-struct JumpMotion {
-    int16_t vx;  // times facing
-    int16_t vy;
-    int16_t gravity;
-};
 
 // clang-format off
 constexpr JumpMotion JUMP_MOTIONS[JUMP_VARIANTS] = {
@@ -135,50 +116,21 @@ constexpr Picture LIFT_OFF[JUMP_VARIANTS] = {
 };
 // clang-format on
 
-// Take-off on the ground, then one lift-off frame that starts the arc and
-// hands over to falling (through pending state B, keeping the variant).
-constexpr MoveRow Jump(const StepTable& steps) {
-    MoveRow row = {.steps = steps};
-    row.invuln = AIR_MOVE_INVULN;
-    row.clear_attack = CLEAR_ATTACK_FIRST_FRAME;
-    row.sounds[0] = {.sound = 3, .step = 1};
-    row.effects[0] = {.kind = 2, .dx = -140, .step = 1};  // dust behind the feet
-    row.windows = WINDOWS_SPECIALS;                       // specials may cancel the take-off
-    row.end_windows = KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) | WINDOWS_SPECIALS;
-    row.next = STATE_FALL;
-    row.next_keeps_variant = 1;
-    return row;
-}
-constexpr MoveRow JUMP = Jump(Steps(LAYER_KEEP, NO_LOOP, {{3, TAKE_OFF, TAKE_OFF}, {1, OWN_PICTURE, 0}}));
-constexpr MoveRow SUPER_JUMP = Jump(Steps(LAYER_KEEP, NO_LOOP, {{6, TAKE_OFF, TAKE_OFF}, {1, OWN_PICTURE, 0}}));
+// Take-off on the ground, then one lift-off frame that starts the arc.
+constexpr uint32_t LIFT_OFF_WINDOWS =
+    KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) | WINDOWS_SPECIALS;
+constexpr MoveRow JUMP =
+    TakeOffMove(Steps(LAYER_KEEP, NO_LOOP, {{3, TAKE_OFF, TAKE_OFF}, {1, OWN_PICTURE, 0}}), LIFT_OFF_WINDOWS);
+constexpr MoveRow SUPER_JUMP =
+    TakeOffMove(Steps(LAYER_KEEP, NO_LOOP, {{6, TAKE_OFF, TAKE_OFF}, {1, OWN_PICTURE, 0}}), LIFT_OFF_WINDOWS);
 
 // 13..17: one frame that restarts the arc.
-constexpr MoveRow AIR_JUMP = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{1, OWN_PICTURE, 0}}),
-    .posture = POSTURE_AIRBORNE,
-    .invuln = AIR_MOVE_INVULN,
-    .end_windows = WINDOWS_SHUT,
-    .next = STATE_FALL,
-    .next_keeps_variant = 1,
-};
-
-int32_t JumpVariant(const StateRecord* s) { return (s->variant >= 0 && s->variant < JUMP_VARIANTS) ? s->variant : 0; }
-
-void SetJumpMotion(Fighter* f, const JumpMotion* m) {
-    SetMotion(f, (int16_t)(m->vx * f->facing), m->vy, 0, m->gravity, MOTION_GRAVITY);
-}
+constexpr MoveRow AIR_JUMP = AirJumpMove(Steps(LAYER_KEEP, NO_LOOP, {{1, OWN_PICTURE, 0}}));
 
 void RunJumpOf(Fighter* f, StateRecord* s, const MoveRow* row, const JumpMotion* motions) {
     const int32_t variant = JumpVariant(s);
-    const MoveFrame k = RunMove(f, s, row);
-    if (k.step == 0) {
-        StopMotion(f);
-        SetPosture(f, 0, 0, 1);
-    } else {
-        SetJumpMotion(f, &motions[variant]);
-        SetPosture(f, 1, 0, 1);
-        SetSprite(f, LIFT_OFF[variant].sprite, LAYER_KEEP, LIFT_OFF[variant].box);
-    }
+    const MoveFrame k = RunTakeOff(f, s, row, &motions[variant]);
+    if (k.step == 1) SetSprite(f, LIFT_OFF[variant].sprite, LAYER_KEEP, LIFT_OFF[variant].box);
 }
 
 // ---- falling ----
@@ -244,10 +196,8 @@ constexpr int32_t LANDING_LOCKED_FRAMES = 3;
 
 // ---- dashes ----
 
-constexpr int32_t DASH_FRAMES_LOCAL = 0;  // locals[0]: frames since the dash began
 constexpr int32_t DASH_DUST_EVERY = 12;
 constexpr int32_t DASH_FIRST_FRAMES = 10;  // no walking out of the first frames
-constexpr uint32_t WINDOWS_DASH_ATTACKS = KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS;
 
 // clang-format off
 constexpr MoveRow DASH = {
@@ -329,7 +279,7 @@ void ran_RunAirJump(Fighter* f, StateRecord* s) {
     const int32_t variant = JumpVariant(s);
     UseAirMoves(f, 1, 0, 0, 0);
     RunMove(f, s, &AIR_JUMP);
-    SetJumpMotion(f, &JUMP_MOTIONS[variant]);
+    StartJumpArc(f, &JUMP_MOTIONS[variant]);
     SetSprite(f, LIFT_OFF[variant].sprite, LAYER_KEEP, LIFT_OFF[variant].box);
 }
 
@@ -352,17 +302,7 @@ void ran_RunLand(Fighter* f, StateRecord* s) {
     if (!k.last) DeclareWindows(f, k.frame < LANDING_LOCKED_FRAMES ? WINDOWS_LANDING : WINDOWS_STANDARD);
 }
 
-void ran_RunDash(Fighter* f, StateRecord* s) {
-    const int32_t frames = s->locals[DASH_FRAMES_LOCAL];
-    RunMove(f, s, &DASH);
-    if (frames % DASH_DUST_EVERY == 0) {
-        SpawnEffect(1, f->facing, (int16_t)(f->pos_x - f->facing * 640), f->pos_y);
-        PlayEffectSound(1);
-    }
-    const uint32_t walk = frames < DASH_FIRST_FRAMES ? 0 : KindBit(ACTION_KIND_MOVE);
-    DeclareWindows(f, walk | KindBit(ACTION_KIND_JUMP) | WINDOWS_DASH_ATTACKS);
-    s->locals[DASH_FRAMES_LOCAL] = frames + 1;
-}
+void ran_RunDash(Fighter* f, StateRecord* s) { RunDashMove(f, s, &DASH, DASH_DUST_EVERY, DASH_FIRST_FRAMES); }
 
 void ran_RunDashStop(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_STOP); }
 

@@ -1,0 +1,66 @@
+// Action-check pieces more than one fighter builds its own checks from.
+
+#include "engine/action_checks.h"
+#include "engine/gauges.h"
+#include "engine/transitions.h"
+#include "fighters/kit/fighter_kit.h"
+#include "shell/input.h"
+
+bool RoundDecidedLongAgo() {
+    const uint16_t decided = Battle.decision_frames;
+    return decided > WIN_POSE_AFTER_FRAMES && decided != 0xffff;
+}
+
+void CheckStandingMove(Fighter* fighter, TransitionResult* result) {
+    CheckGroundMove(fighter, result);
+    if (result->state_a == STATE_TURN && fighter->state.current == STATE_TURN) SetTransitionResult(result, 0, 0, 0);
+}
+
+bool CheckGroundDodge(Fighter* fighter, TransitionResult* result) {
+    if (!Pressed(fighter, INPUT_D)) return false;
+    if (Held(fighter, INPUT_FORWARD)) {
+        SetTransitionResult(result, STATE_DODGE_FORWARD, 0, CHECK_SAVE_TURN);
+        return true;
+    }
+    if (Held(fighter, INPUT_BACK)) {
+        SetTransitionResult(result, STATE_DODGE_BACK, 0, CHECK_SAVE_TURN);
+        return true;
+    }
+    return false;
+}
+
+bool CheckAirDodge(Fighter* fighter, TransitionResult* result) {
+    if (fighter->airborne != 1 || !Pressed(fighter, INPUT_D) || Held(fighter, INPUT_UP) || Held(fighter, INPUT_DOWN) ||
+        fighter->pos_y >= AIR_JUMP_CEILING_Y) {
+        return false;
+    }
+    const int32_t current = fighter->state.current;
+    if ((current == STATE_FALL || current == STATE_AIR_GUARD) && CanAirMove(fighter, 0, 0, 1, 0)) {
+        const int32_t dodge = Held(fighter, INPUT_BACK) ? STATE_AIR_DODGE_BACK : STATE_AIR_DODGE_FORWARD;
+        SetTransitionResult(result, dodge, 0, CHECK_STOP_TURN);
+    }
+    return true;
+}
+
+void SetDirectionVariant(StateRecord* state) {
+    switch (state->current) {
+    case STATE_JUMP_UP:
+    case STATE_AIR_JUMP_UP:
+    case STATE_SUPER_JUMP_UP:
+    case STATE_AIR_DASH:
+    case STATE_AIR_RECOVERY_UP: state->variant = 0; break;
+    case STATE_JUMP_FORWARD:
+    case STATE_AIR_JUMP_FORWARD:
+    case STATE_SUPER_JUMP_FORWARD:
+    case STATE_AIR_BACK_DASH:
+    case STATE_AIR_RECOVERY_FORWARD: state->variant = 1; break;
+    case STATE_JUMP_BACK:
+    case STATE_AIR_JUMP_BACK:
+    case STATE_SUPER_JUMP_BACK:
+    case STATE_AIR_RECOVERY_BACK: state->variant = 2; break;
+    case STATE_AIR_JUMP_EXTRA_1:
+    case STATE_AIR_RECOVERY_NEUTRAL: state->variant = 3; break;
+    case STATE_AIR_JUMP_EXTRA_2: state->variant = 4; break;
+    default: break;
+    }
+}
