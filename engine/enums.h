@@ -29,6 +29,11 @@ constexpr int POSE_COUNT = 17;
 
 constexpr uint8_t POSTURE_UNSET = 255;
 
+// A round's result and a match's winner: the winning side 0 or 1, 2 after a
+// double knock-out, RESULT_UNDECIDED while nobody has won (a match quit in
+// an undecided round keeps it).
+constexpr uint8_t RESULT_UNDECIDED = 255;
+
 // Fighter ids, in roster order. qiv (16) and fna (21) have no code of their
 // own and exist only as rows of the per-fighter tables.
 enum FighterId : int32_t {

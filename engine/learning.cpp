@@ -23,8 +23,6 @@ int32_t LearnRecordState;
 
 namespace {
 
-// Reads and writes of a table are tried this often before giving up.
-constexpr int FILE_TRIES = 10;
 constexpr uint8_t DEFAULT_GUARD_CHANCE = 50;
 constexpr uint8_t LEARN_BIT_UP = 0x1;
 constexpr uint8_t LEARN_BIT_DOWN = 0x2;
@@ -129,26 +127,6 @@ bool MakeFolderOf(const char* game_path) {
     return mkdir(host, 0777) == 0 || errno == EEXIST;
 }
 
-// Reads the whole table from an open file; false when the file is not a
-// table of the right size or cannot be read.
-bool ReadTableFile(FILE* file, const char* path, LearningTable* table) {
-    long size = FileSizeOf(file);
-    if (size != static_cast<long>(LEARNING_TABLE_SIZE)) {
-        std::fprintf(stderr, "%s: %ld bytes instead of %zu, using an empty learning table\n", path, size,
-                     LEARNING_TABLE_SIZE);
-        return false;
-    }
-    for (int attempt = 0; attempt < FILE_TRIES; ++attempt) {
-        if (std::fseek(file, 0, SEEK_SET) != 0) break;
-        size_t got = std::fread(table, 1, LEARNING_TABLE_SIZE, file);
-        if (got == LEARNING_TABLE_SIZE) return true;
-        if (!std::ferror(file)) break;  // shorter than it claimed: no use reading again
-        std::clearerr(file);
-    }
-    std::fprintf(stderr, "%s: cannot be read, using an empty learning table\n", path);
-    return false;
-}
-
 }  // namespace
 
 bool LearningTablePath(int32_t own_id, int32_t opponent_id, char* out, size_t size) {
@@ -196,18 +174,17 @@ void LoadLearningTable(int32_t own_id, int32_t opponent_id) {
 
     char path[64];
     LearningTablePath(own_id, opponent_id, path, sizeof path);
-    FILE* file = OpenGameFile(path, "rb");
-    if (file == nullptr) {
-        SetDefaultLearningTable(table);
+    uint64_t length = 0;
+    const GameFileStatus status = ReadPlayerFile(path, table, LEARNING_TABLE_SIZE, &length);
+    if (status == GAME_FILE_OK && length == LEARNING_TABLE_SIZE) {
+        ForEachEntry(table, DropInvalidCommand);
         return;
     }
-    bool ok = ReadTableFile(file, path, table);
-    std::fclose(file);
-    if (ok) {
-        ForEachEntry(table, DropInvalidCommand);
-    } else {
-        SetDefaultLearningTable(table);
-    }
+    // A missing file is a new pair; an unreadable one was named by the reader.
+    if (status == GAME_FILE_OK)
+        std::fprintf(stderr, "%s: %llu bytes instead of %zu, using an empty learning table\n", path,
+                     static_cast<unsigned long long>(length), LEARNING_TABLE_SIZE);
+    SetDefaultLearningTable(table);
 }
 
 uint8_t PlayLearningTable(Fighter* f) {
@@ -330,11 +307,7 @@ void SaveLearningTable(Fighter* f, int32_t own_id, int32_t opponent_id) {
     char path[64];
     LearningTablePath(own_id, opponent_id, path, sizeof path);
     MakeFolderOf(path);
-    // Each try writes a new copy beside the old file and renames it over,
-    // so a failed try never damages the table already on disk.
-    for (int attempt = 0; attempt < FILE_TRIES; ++attempt) {
-        if (WriteFileAtomically(path, table, LEARNING_TABLE_SIZE)) break;
-    }
+    SavePlayerFile(path, table, LEARNING_TABLE_SIZE);
     std::free(table);
     LearningTables[own_id][opponent_id] = nullptr;
 }

@@ -52,8 +52,9 @@ extern int32_t LearnRecordState;        // state last seen by the recorder (own 
 // Releases every table; all slots empty. Run by the battle load.
 void EmptyLearningTables();
 
-// Loads the pair's table from its file (or the defaults when there is none)
-// while the learning option is on and the slot is empty.
+// Loads the pair's table from its file (or the defaults when there is none,
+// or it cannot be read; such a file is then not saved over) while the
+// learning option is on and the slot is empty.
 void LoadLearningTable(int32_t own_id, int32_t opponent_id);
 
 // Inputs and a command for a computer side from its table: 1 when it set
@@ -63,7 +64,8 @@ uint8_t PlayLearningTable(Fighter* fighter);
 // Records a human side's inputs and highest ready command into its table.
 void RecordLearningTable(Fighter* fighter);
 
-// Writes a human side's table to its file and releases it.
+// Writes a human side's table to its file and releases it. A failed save is
+// said on stderr and leaves the old file as it was.
 void SaveLearningTable(Fighter* fighter, int32_t own_id, int32_t opponent_id);
 
 // Fills a table from the bytes of a learning-table file. Returns false and

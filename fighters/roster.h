@@ -14,3 +14,37 @@ inline constexpr const char* FighterCodes[FIGHTER_IDS] = {
 
 // Whether the id has its own states, checks and computer opponent.
 inline bool FighterHasCode(int32_t id) { return id >= 0 && id < FIGHTER_IDS && id != 16 && id != 21; }
+
+// Whether the id can be picked for a fight: its own states, checks and
+// computer opponent are built. The select screen offers only these, and the
+// story and arcade ladders draw only these; each fighter turns its own row
+// on once it is complete. qiv and fna never are.
+// clang-format off
+inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
+    /*  0 */ true,   // ran
+    /*  1 */ false,  // hat
+    /*  2 */ false,  // pat
+    /*  3 */ false,  // see
+    /*  4 */ false,  // ray
+    /*  5 */ false,  // zov
+    /*  6 */ false,  // mar
+    /*  7 */ false,  // shi
+    /*  8 */ false,  // fan
+    /*  9 */ false,  // mik
+    /* 10 */ false,  // men
+    /* 11 */ false,  // han
+    /* 12 */ false,  // sat
+    /* 13 */ false,  // tig
+    /* 14 */ false,  // esc
+    /* 15 */ false,  // mak
+    /* 16 */ false,  // qiv: no code of its own
+    /* 17 */ false,  // nal
+    /* 18 */ false,  // dem
+    /* 19 */ false,  // lit
+    /* 20 */ false,  // tad
+    /* 21 */ false,  // fna: no code of its own
+};
+// clang-format on
+static_assert(!FighterPlayableTable[16] && !FighterPlayableTable[21], "qiv and fna have no states to fight with");
+
+inline bool FighterPlayable(int32_t id) { return FighterHasCode(id) && FighterPlayableTable[id]; }

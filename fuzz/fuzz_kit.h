@@ -1,5 +1,12 @@
 #pragma once
 // Fuzz targets run the readers against the headless kit, started once.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
 #include "kit/kit.h"
 #include "shell/game_state.h"
 
@@ -16,4 +23,37 @@ inline void ResetFuzzKit() {
     DeleteAllImages();
     DeleteAllSounds();
     Game.exit_code = EXIT_RUNNING;
+}
+
+// A scratch folder for the files a target reads through the game's own file
+// paths, made on first use in the temporary folder (TMPDIR; a memory-backed
+// one such as /dev/shm makes the saves' flushes cheap) and removed when the
+// run ends.
+inline const std::string& FuzzFolder() {
+    struct Scratch {
+        std::string path;
+        ~Scratch() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+    };
+    static Scratch scratch;
+    if (scratch.path.empty()) {
+        std::string name = (std::filesystem::temp_directory_path() / "quorvane_fuzz_XXXXXX").string();
+        if (!mkdtemp(name.data())) __builtin_trap();
+        scratch.path = name;
+    }
+    return scratch.path;
+}
+
+// The fuzz input as the whole content of a file of the scratch folder;
+// returns the file's full path, or "" when it cannot be written.
+inline std::string WriteFuzzFile(const char* name, const uint8_t* data, size_t size) {
+    const std::string path = FuzzFolder() + "/" + name;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return "";
+    const bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
+    return std::fclose(f) == 0 && ok ? path : "";
 }

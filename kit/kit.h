@@ -83,6 +83,9 @@ int ChangeWindowMode(int windowed);  // 0 = full screen (desktop-sized, letterbo
 int SetScreenMode(int width, int height, int bits, int refresh);  // only 640x480 is accepted
 int SetMainWindowTitle(const char* title);
 int StartKit();  // -1 when the window or renderer cannot be made
+// Why the last StartKit returned -1, in the platform's words (for example
+// that no display could be opened); "" after a start that worked.
+const char* KitStartFailure();
 int ShutdownKit();
 int SetRunWhenInactive(int run);
 int ProcessMessage();  // -1 once the window has been closed

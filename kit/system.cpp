@@ -35,6 +35,7 @@ int ClockStep = 1;
 uint8_t ScriptedKeys[KIT_KEY_CODE_COUNT];
 int ScriptedPads[5];
 bool FailStart = false;
+char StartFailure[512] = "";  // why the last StartKit failed
 bool FailMessages = false;
 bool DateFails = false;
 KitDateTime FixedDate = {2001, 1, 1, 12, 0, 0};
@@ -279,8 +280,38 @@ void SettleKeyboardState() {
     SDL_PumpEvents();
 }
 
+// Notes why the start failed, in the platform's words, and returns -1.
+int FailStartWith(const char* what) {
+    std::snprintf(StartFailure, sizeof StartFailure, "%s (%s)", what, SDL_GetError());
+    return -1;
+}
+
+// The video drivers that show a picture to a player. SDL would otherwise
+// fall back to its offscreen or dummy driver where there is no display, and
+// the game would run unseen. A driver named in SDL_VIDEODRIVER still wins.
+void PreferDisplayDrivers() {
+    char list[256] = "";
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (name == nullptr || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0) continue;
+        if (list[0] != '\0') std::strncat(list, ",", sizeof list - std::strlen(list) - 1);
+        std::strncat(list, name, sizeof list - std::strlen(list) - 1);
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, list);
+}
+
 int StartWindow() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) return -1;
+    PreferDisplayDrivers();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        FailStartWith("no display could be opened");
+        SDL_Quit();
+        return -1;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
+        FailStartWith("the timer and joypads cannot be started");
+        SDL_Quit();
+        return -1;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the game paces itself
     Uint32 flags = Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -295,6 +326,7 @@ int StartWindow() {
                                    KIT_SCREEN_HEIGHT);
     }
     if (Screen == nullptr) {
+        FailStartWith(Window == nullptr ? "the window cannot be made" : "the window cannot be drawn into");
         CloseWindow();
         SDL_Quit();
         return -1;
@@ -348,8 +380,12 @@ int StartKit() {
     Quit = false;
     CaptureWanted = false;
     CaptureDone = false;
+    StartFailure[0] = '\0';
     if (KitHeadlessMode) {
-        if (FailStart) return -1;
+        if (FailStart) {
+            std::snprintf(StartFailure, sizeof StartFailure, "the headless start was set to fail");
+            return -1;
+        }
     } else if (StartWindow() != 0) {
         return -1;
     }
@@ -512,6 +548,8 @@ void KitSetPadState(int device, int bits) {
 }
 
 void KitSetStartFailure(int fail) { FailStart = fail != 0; }
+
+const char* KitStartFailure() { return StartFailure; }
 void KitSetMessageFailure(int fail) { FailMessages = fail != 0; }
 
 void KitSetDateTime(const KitDateTime* when) {

@@ -17,6 +17,18 @@ int32_t FailLoad(const char* path, const char* reason) {
     return -1;
 }
 
+// Opens an archive or palette file; on failure the load fails with the
+// reason (a missing file, no permission, a folder or FIFO in its place).
+FILE* OpenLoadFile(const char* path) {
+    const char* reason = "";
+    FILE* file = OpenGameFileToRead(path, nullptr, &reason);
+    if (!file) {
+        std::fprintf(stderr, "%s: cannot be opened (%s)\n", path, reason);
+        Game.exit_code = EXIT_LOAD_FAILED;
+    }
+    return file;
+}
+
 void ClearHandles(int32_t* handles, int32_t from, int32_t capacity) {
     for (int32_t i = from < 0 ? 0 : from; i < capacity; ++i) handles[i] = -1;
 }
@@ -31,11 +43,8 @@ bool ReadAt(FILE* file, uint64_t offset, void* out, uint64_t size) {
 // Reads a whole archive whose second header word gives its total size.
 // Returns the buffer (to be freed) or null after reporting the failure.
 uint8_t* ReadWholeArchive(const char* path, uint32_t mask, uint64_t* size_out) {
-    FILE* file = OpenGameFile(path, "rb");
-    if (!file) {
-        FailLoad(path, "cannot be opened");
-        return nullptr;
-    }
+    FILE* file = OpenLoadFile(path);
+    if (!file) return nullptr;
     long actual = FileSizeOf(file);
     uint8_t header[ARCHIVE_HEADER_SIZE];
     if (actual < static_cast<long>(sizeof header) || !ReadAt(file, 0, header, sizeof header)) {
@@ -66,11 +75,8 @@ uint8_t* ReadWholeArchive(const char* path, uint32_t mask, uint64_t* size_out) {
 // and the file's size, or null after reporting the failure.
 FILE* OpenArchiveEntry(const char* path, uint32_t mask, int32_t index, uint8_t* entry, uint64_t entry_size,
                        uint32_t* count, uint64_t* file_size) {
-    FILE* file = OpenGameFile(path, "rb");
-    if (!file) {
-        FailLoad(path, "cannot be opened");
-        return nullptr;
-    }
+    FILE* file = OpenLoadFile(path);
+    if (!file) return nullptr;
     const long size = FileSizeOf(file);
     uint8_t head[ARCHIVE_HEADER_SIZE];
     const char* error = nullptr;
@@ -176,10 +182,10 @@ int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int
     uint8_t row_bytes[PALETTE_ROW_SIZE];
     const uint8_t* row_data = nullptr;
     if (BitmapNeedsPalette(bitmap, e.unpacked_size)) {
-        FILE* pal = OpenGameFile(palette_path, "rb");
+        FILE* pal = OpenLoadFile(palette_path);
         if (!pal) {
             std::free(bitmap);
-            return FailLoad(palette_path, "cannot be opened");
+            return -1;
         }
         bool ok = palette_row >= 0 &&
                   ReadAt(pal, static_cast<uint64_t>(palette_row) * PALETTE_ROW_SIZE, row_bytes, sizeof row_bytes);
@@ -234,11 +240,11 @@ int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archiv
         return -1;
     }
     // The palette is always read, whether or not an image needs it.
-    FILE* pal = OpenGameFile(palette_path, "rb");
+    FILE* pal = OpenLoadFile(palette_path);
     if (!pal) {
         std::free(archive);
         ClearHandles(handles, 0, capacity);
-        return FailLoad(palette_path, "cannot be opened");
+        return -1;
     }
     uint8_t* palette = static_cast<uint8_t*>(std::malloc(PALETTE_FILE_LIMIT));
     size_t palette_size = palette ? std::fread(palette, 1, PALETTE_FILE_LIMIT, pal) : 0;
@@ -332,6 +338,7 @@ void DecodeMaskedWordTable(int16_t* words, int32_t frame_count, const uint8_t* d
 }
 
 int32_t LoadMaskedWordTable(int16_t* words, const char* path, int32_t frame_count) {
+    // Missing is no error; something unreadable in the table's place is said.
     FILE* file = OpenGameFile(path, "rb");
     if (!file) return -1;
     const uint64_t wanted = frame_count > 0 ? static_cast<uint64_t>(frame_count) * BOX_FRAME_WORDS * 2 : 0;

@@ -27,7 +27,8 @@ int32_t LoadArchiveSound(const char* archive_path, int32_t index);
 int32_t LoadArchiveSounds(int32_t* handles, int32_t capacity, const char* archive_path);
 
 // frame_count frames of 52 words of a box table into words. Returns -1 when
-// the file cannot be opened (not an error: words are left as they are).
+// the file cannot be opened (not an error: words are left as they are; only
+// something other than a missing file, such as a folder, is said on stderr).
 // A table shorter than asked leaves the frames it does not fully cover zero.
 int32_t LoadMaskedWordTable(int16_t* words, const char* path, int32_t frame_count);
 

@@ -1,7 +1,6 @@
 #include "shell/archive_write.h"
 
 #include <cstring>
-#include <unordered_set>
 
 #include "shell/archive_format.h"
 
@@ -30,10 +29,17 @@ void WriteArchiveHeader(ByteBuffer* out, uint32_t count, uint32_t mask) {
 
 uint32_t PackImageData(const uint8_t* data, size_t size, ByteBuffer* packed) {
     const size_t words = RoundUp4(size) / 4;
-    std::unordered_set<uint32_t> seen;
-    for (size_t i = 0; i < words; ++i) seen.insert(WordAt(data, size, i));
-    uint32_t marker = 0xFEEDF00Du;
-    while (seen.count(marker) && marker != 0xFEEDF00Du - 4096) --marker;
+    // The marker is the first of FIRST_MARKER, FIRST_MARKER - 1, ... that the
+    // data does not hold, tried down to MARKER_TRIES below it; only words in
+    // that window need remembering.
+    constexpr uint32_t FIRST_MARKER = 0xFEEDF00Du, MARKER_TRIES = 4096;
+    std::vector<bool> held(MARKER_TRIES + 1, false);
+    for (size_t i = 0; i < words; ++i) {
+        const uint32_t below = FIRST_MARKER - WordAt(data, size, i);
+        if (below <= MARKER_TRIES) held[below] = true;
+    }
+    uint32_t marker = FIRST_MARKER;
+    while (held[FIRST_MARKER - marker] && marker != FIRST_MARKER - MARKER_TRIES) --marker;
 
     packed->clear();
     for (size_t i = 0; i < words;) {
@@ -52,38 +58,83 @@ uint32_t PackImageData(const uint8_t* data, size_t size, ByteBuffer* packed) {
     return marker;
 }
 
+namespace {
+
+// Where each file's data goes: files in order of first use by the entries,
+// starting at `start`, each taking stored_size(file) bytes. Unused files
+// take no room.
+template <typename SizeOf>
+std::vector<uint32_t> LayOutBlocks(size_t files, const std::vector<uint32_t>& blocks, uint32_t start,
+                                   std::vector<uint32_t>* order, SizeOf stored_size) {
+    const uint32_t unplaced = 0xFFFFFFFFu;
+    std::vector<uint32_t> offsets(files, unplaced);
+    uint32_t offset = start;
+    for (uint32_t b : blocks) {
+        if (offsets[b] != unplaced) continue;
+        offsets[b] = offset;
+        order->push_back(b);
+        offset += stored_size(b);
+    }
+    return offsets;
+}
+
+std::vector<uint32_t> Identity(size_t n) {
+    std::vector<uint32_t> blocks(n);
+    for (size_t i = 0; i < n; ++i) blocks[i] = static_cast<uint32_t>(i);
+    return blocks;
+}
+
+}  // namespace
+
 void BuildImageArchive(const std::vector<ByteBuffer>& bitmaps, ByteBuffer* out) {
-    const uint32_t count = static_cast<uint32_t>(bitmaps.size());
-    std::vector<ByteBuffer> packed(count);
-    std::vector<uint32_t> markers(count);
-    for (uint32_t i = 0; i < count; ++i) markers[i] = PackImageData(bitmaps[i].data(), bitmaps[i].size(), &packed[i]);
+    BuildSharedImageArchive(bitmaps, Identity(bitmaps.size()), out);
+}
+
+void BuildSharedImageArchive(const std::vector<ByteBuffer>& bitmaps, const std::vector<uint32_t>& blocks,
+                             ByteBuffer* out) {
+    const uint32_t count = static_cast<uint32_t>(blocks.size());
+    std::vector<ByteBuffer> packed(bitmaps.size());
+    std::vector<uint32_t> markers(bitmaps.size());
+    std::vector<uint32_t> order;
+    const std::vector<uint32_t> offsets =
+        LayOutBlocks(bitmaps.size(), blocks, static_cast<uint32_t>(ImageDataStart(count)), &order, [&](uint32_t b) {
+            markers[b] = PackImageData(bitmaps[b].data(), bitmaps[b].size(), &packed[b]);
+            return static_cast<uint32_t>(packed[b].size());
+        });
 
     out->assign(ImageDataStart(count), 0);
-    uint32_t offset = static_cast<uint32_t>(ImageDataStart(count));
     for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t b = blocks[i];
         uint8_t* e = out->data() + ImageDataStart(i);
-        WriteLe32(e, offset ^ MASK_IMAGE_HEADER);
-        WriteLe32(e + 4, static_cast<uint32_t>(bitmaps[i].size()) ^ MASK_IMAGE_HEADER);
-        WriteLe32(e + 8, static_cast<uint32_t>(packed[i].size()) ^ MASK_IMAGE_HEADER);
-        WriteLe32(e + 12, markers[i] ^ MASK_IMAGE_HEADER);
-        offset += static_cast<uint32_t>(packed[i].size());
+        WriteLe32(e, offsets[b] ^ MASK_IMAGE_HEADER);
+        WriteLe32(e + 4, static_cast<uint32_t>(bitmaps[b].size()) ^ MASK_IMAGE_HEADER);
+        WriteLe32(e + 8, static_cast<uint32_t>(packed[b].size()) ^ MASK_IMAGE_HEADER);
+        WriteLe32(e + 12, markers[b] ^ MASK_IMAGE_HEADER);
     }
-    for (uint32_t i = 0; i < count; ++i) out->insert(out->end(), packed[i].begin(), packed[i].end());
+    for (uint32_t b : order) out->insert(out->end(), packed[b].begin(), packed[b].end());
     WriteArchiveHeader(out, count, MASK_IMAGE_HEADER);
 }
 
 void BuildSoundArchive(const std::vector<ByteBuffer>& waves, ByteBuffer* out) {
-    const uint32_t count = static_cast<uint32_t>(waves.size());
+    BuildSharedSoundArchive(waves, Identity(waves.size()), out);
+}
+
+void BuildSharedSoundArchive(const std::vector<ByteBuffer>& waves, const std::vector<uint32_t>& blocks,
+                             ByteBuffer* out) {
+    const uint32_t count = static_cast<uint32_t>(blocks.size());
+    std::vector<uint32_t> order;
+    const std::vector<uint32_t> offsets =
+        LayOutBlocks(waves.size(), blocks, static_cast<uint32_t>(SoundDataStart(count)), &order,
+                     [&](uint32_t b) { return static_cast<uint32_t>(RoundUp4(waves[b].size())); });
+
     out->assign(SoundDataStart(count), 0);
-    uint32_t offset = static_cast<uint32_t>(SoundDataStart(count));
     for (uint32_t i = 0; i < count; ++i) {
         uint8_t* e = out->data() + SoundDataStart(i);
-        WriteLe32(e, offset ^ MASK_SOUND_HEADER);
-        WriteLe32(e + 4, static_cast<uint32_t>(waves[i].size()) ^ MASK_SOUND_HEADER);
-        offset += static_cast<uint32_t>(RoundUp4(waves[i].size()));
+        WriteLe32(e, offsets[blocks[i]] ^ MASK_SOUND_HEADER);
+        WriteLe32(e + 4, static_cast<uint32_t>(waves[blocks[i]].size()) ^ MASK_SOUND_HEADER);
     }
-    for (uint32_t i = 0; i < count; ++i) {
-        const ByteBuffer& w = waves[i];
+    for (uint32_t b : order) {
+        const ByteBuffer& w = waves[b];
         for (size_t k = 0; k < RoundUp4(w.size()) / 4; ++k)
             PushWord(out, WordAt(w.data(), w.size(), k) ^ MASK_SOUND_DATA);
     }

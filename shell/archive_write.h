@@ -19,6 +19,20 @@ void BuildImageArchive(const std::vector<ByteBuffer>& bitmaps, ByteBuffer* out);
 
 // A sound archive holding the given wave files in order.
 void BuildSoundArchive(const std::vector<ByteBuffer>& waves, ByteBuffer* out);
+// A sound archive whose entry i holds wave block_of[i]: entries may share
+// one stored wave, which keeps archives of many alike sounds small.
+void BuildSharedSoundArchive(const std::vector<ByteBuffer>& waves, const std::vector<uint32_t>& block_of,
+                             ByteBuffer* out);
+
+// Archives whose entries may share data: entry i holds file blocks[i] of
+// the given ones, and each file is stored once however many entries name
+// it. Files are laid out in order of first use, so entry 0's data starts
+// right after the directory as the readers expect. Every block index must
+// name one of the files.
+void BuildSharedImageArchive(const std::vector<ByteBuffer>& bitmaps, const std::vector<uint32_t>& blocks,
+                             ByteBuffer* out);
+void BuildSharedSoundArchive(const std::vector<ByteBuffer>& waves, const std::vector<uint32_t>& blocks,
+                             ByteBuffer* out);
 
 // A box table from plain 16-bit words.
 void BuildBoxTable(const int16_t* words, size_t count, ByteBuffer* out);

@@ -1,5 +1,10 @@
 #include "shell/log_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -56,10 +61,26 @@ size_t BuildLogLine(int32_t exit_code, const LogDateTime* when, char* out, size_
 
 void AppendLogLine(int32_t exit_code, const LogDateTime* when) {
     char line[256];
-    size_t n = BuildLogLine(exit_code, when, line, sizeof line);
-    // Binary mode: the Shift JIS bytes and the line end go out unchanged.
-    FILE* file = OpenGameFile(LOG_FILE_PATH, "ab");
-    if (!file) return;
-    std::fwrite(line, 1, n, file);
-    std::fclose(file);
+    const size_t n = BuildLogLine(exit_code, when, line, sizeof line);
+    char path[1024];
+    if (!ToHostPath(LOG_FILE_PATH, path, sizeof path)) return;
+    // Not waiting: a FIFO without a reader in the log's place fails at once
+    // instead of holding up the exit. The bytes go out unchanged (Shift JIS).
+    int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        std::fprintf(stderr, "%s: cannot be opened (%s); this run is not logged\n", LOG_FILE_PATH,
+                     std::strerror(errno));
+        return;
+    }
+    struct stat st;
+    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!WriteAll(fd, line, n)) {
+        const int error = errno;
+        // Half a line would have the next run's line glued to it: the file
+        // is cut back to where it ended.
+        const bool cut = regular && ftruncate(fd, st.st_size) == 0;
+        std::fprintf(stderr, "%s: this run's line cannot be added (%s)%s\n", LOG_FILE_PATH, std::strerror(error),
+                     cut ? "" : "; a part of it may stay at the end");
+    }
+    close(fd);
 }

@@ -13,5 +13,7 @@ struct LogDateTime {
 // (no terminating zero is counted).
 size_t BuildLogLine(int32_t exit_code, const LogDateTime* when, char* out, size_t size);
 
-// Appends that line to the log file; skipped when the file cannot be opened.
+// Appends that line to the log file, whole or not at all: a write cut short
+// (a full disk) is taken back. A log that cannot be opened or added to is
+// said on stderr and skipped.
 void AppendLogLine(int32_t exit_code, const LogDateTime* when);

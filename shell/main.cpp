@@ -1,3 +1,4 @@
+#include "shell/game_state.h"
 #include "shell/system.h"
 
 // The game reads no command line: everything it needs is in its own files.
@@ -5,5 +6,5 @@ int main() {
     InitSystem();
     RunMainLoop();
     ShutdownSystem();
-    return 0;
+    return ProcessExitStatus(Game.exit_code);
 }

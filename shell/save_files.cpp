@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "kit/kit.h"
 #include "shell/file_util.h"
@@ -47,17 +46,6 @@ uint8_t SettingMax(int index) {
 }
 
 bool IsValidDevice(int32_t device) { return (device >= 1 && device <= 4) || device == PAD_KEYBOARD; }
-
-// Reads the whole file, or returns false when it cannot be opened.
-bool ReadFileBytes(const char* path, std::vector<uint8_t>* bytes, size_t limit) {
-    FILE* file = OpenGameFile(path, "rb");
-    if (!file) return false;
-    bytes->resize(limit + 1);
-    size_t got = std::fread(bytes->data(), 1, bytes->size(), file);
-    std::fclose(file);
-    bytes->resize(got);
-    return true;
-}
 
 }  // namespace
 
@@ -110,11 +98,8 @@ int ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, Settings
 }
 
 void ParsePlayRecordFile(const uint8_t* data, size_t size, PlayRecord* record) {
-    if (size != PLAY_RECORD_FILE_SIZE) {
-        SetDefaultPlayRecord(record);
-        return;
-    }
-    std::memcpy(record, data, sizeof *record);
+    SetDefaultPlayRecord(record);
+    if (size > 0) std::memcpy(record, data, size < sizeof *record ? size : sizeof *record);
 }
 
 void BuildSettingsFile(const uint8_t* flags, const SettingsRecord* settings, uint8_t out[SETTINGS_FILE_SIZE]) {
@@ -127,12 +112,18 @@ void BuildSettingsFile(const uint8_t* flags, const SettingsRecord* settings, uin
 }
 
 void LoadSettingsAndRecord(GameState* game) {
-    std::vector<uint8_t> bytes;
-    if (ReadFileBytes(SETTINGS_FILE_PATH, &bytes, SETTINGS_FILE_SIZE)) {
-        if (bytes.size() < SETTINGS_FILE_SIZE)
-            std::fprintf(stderr, "%s: only %zu of %d bytes; the missing part takes its defaults\n", SETTINGS_FILE_PATH,
-                         bytes.size(), SETTINGS_FILE_SIZE);
-        const int replaced = ParseSettingsFile(bytes.data(), bytes.size(), game->flags, &game->settings);
+    // One byte more than a file holds tells a longer file.
+    uint8_t ini[SETTINGS_FILE_SIZE + 1];
+    uint64_t length = 0;
+    if (ReadPlayerFile(SETTINGS_FILE_PATH, ini, sizeof ini, &length) == GAME_FILE_OK) {
+        if (length < SETTINGS_FILE_SIZE)
+            std::fprintf(stderr, "%s: only %llu of %d bytes; the missing part takes its defaults\n", SETTINGS_FILE_PATH,
+                         static_cast<unsigned long long>(length), SETTINGS_FILE_SIZE);
+        if (length > SETTINGS_FILE_SIZE)
+            std::fprintf(stderr, "%s: %llu bytes instead of %d; the bytes past them are ignored\n", SETTINGS_FILE_PATH,
+                         static_cast<unsigned long long>(length), SETTINGS_FILE_SIZE);
+        const size_t used = length < sizeof ini ? static_cast<size_t>(length) : sizeof ini;
+        const int replaced = ParseSettingsFile(ini, used, game->flags, &game->settings);
         if (replaced > 0)
             std::fprintf(stderr, "%s: %d stored values out of range take their defaults\n", SETTINGS_FILE_PATH,
                          replaced);
@@ -140,11 +131,18 @@ void LoadSettingsAndRecord(GameState* game) {
         SetDefaultFlags(game->flags);
         SetDefaultSettings(&game->settings);
     }
-    if (ReadFileBytes(PLAY_RECORD_FILE_PATH, &bytes, PLAY_RECORD_FILE_SIZE)) {
-        if (bytes.size() != PLAY_RECORD_FILE_SIZE)
-            std::fprintf(stderr, "%s: %zu bytes instead of %d; starting an empty play record\n", PLAY_RECORD_FILE_PATH,
-                         bytes.size(), PLAY_RECORD_FILE_SIZE);
-        ParsePlayRecordFile(bytes.data(), bytes.size(), &game->record);
+    uint8_t rec[PLAY_RECORD_FILE_SIZE + 1];
+    if (ReadPlayerFile(PLAY_RECORD_FILE_PATH, rec, sizeof rec, &length) == GAME_FILE_OK) {
+        // A record of another size keeps what it holds: a short one leaves the
+        // rest at zero, a long one has the bytes past the record ignored.
+        if (length < PLAY_RECORD_FILE_SIZE)
+            std::fprintf(stderr, "%s: only %llu of %d bytes; the missing part starts at zero\n", PLAY_RECORD_FILE_PATH,
+                         static_cast<unsigned long long>(length), PLAY_RECORD_FILE_SIZE);
+        else if (length > PLAY_RECORD_FILE_SIZE)
+            std::fprintf(stderr, "%s: %llu bytes instead of %d; the bytes after the record are ignored\n",
+                         PLAY_RECORD_FILE_PATH, static_cast<unsigned long long>(length), PLAY_RECORD_FILE_SIZE);
+        ParsePlayRecordFile(rec, length < PLAY_RECORD_FILE_SIZE ? static_cast<size_t>(length) : PLAY_RECORD_FILE_SIZE,
+                            &game->record);
     } else {
         SetDefaultPlayRecord(&game->record);
     }
@@ -158,7 +156,8 @@ void ForgetSaveFilesLoaded() { g_loaded = false; }
 void WriteSaveFiles(const GameState* game) {
     uint8_t settings[SETTINGS_FILE_SIZE];
     BuildSettingsFile(game->flags, &game->settings, settings);
-    // A file that cannot be written is skipped; the other is still written.
-    WriteFileAtomically(SETTINGS_FILE_PATH, settings, sizeof settings);
-    WriteFileAtomically(PLAY_RECORD_FILE_PATH, &game->record, sizeof game->record);
+    // A file that cannot be written (or was found unreadable at start) is
+    // skipped; the other is still written.
+    SavePlayerFile(SETTINGS_FILE_PATH, settings, sizeof settings);
+    SavePlayerFile(PLAY_RECORD_FILE_PATH, &game->record, sizeof game->record);
 }

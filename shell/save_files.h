@@ -98,21 +98,24 @@ void SetDefaultPlayRecord(PlayRecord* record);
 // its default, so a damaged file cannot hand the game an impossible value.
 // Returns how many stored values (setting bytes, devices) were replaced so.
 int ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, SettingsRecord* settings);
-// Takes the play record from the bytes of a play-record file; anything but
-// exactly PLAY_RECORD_FILE_SIZE bytes gives the empty record.
+// Takes the play record from the bytes of a play-record file: the first
+// PLAY_RECORD_FILE_SIZE bytes of a longer file, and what a shorter one holds
+// with the rest zero, so a damaged file loses no more statistics than it must.
 void ParsePlayRecordFile(const uint8_t* data, size_t size, PlayRecord* record);
 
 // Builds the settings file's bytes; draws the flag-byte noise from GameRandom.
 void BuildSettingsFile(const uint8_t* flags, const SettingsRecord* settings, uint8_t out[SETTINGS_FILE_SIZE]);
 
 // Reads both files into the game record (defaults for missing or damaged
-// ones) and remembers that they were loaded in this run.
+// ones) and remembers that they were loaded in this run. A file that is
+// there but cannot be read (no permission, a folder or FIFO in its place)
+// also gives the defaults, is named on stderr, and is not written back.
 void LoadSettingsAndRecord(GameState* game);
 // True once LoadSettingsAndRecord ran in this run. Shutdown writes the files
 // only then: a run whose kit never started must not replace stored settings
 // and records with the empty ones in memory.
 bool SaveFilesLoaded();
 void ForgetSaveFilesLoaded();  // for tests that run several program lifetimes
-// Writes both files (each replaced atomically; a file that cannot be
-// written is skipped and the old one stays).
+// Writes both files, each replaced atomically. A file that cannot be
+// written is skipped with a line on stderr, and the old one stays.
 void WriteSaveFiles(const GameState* game);

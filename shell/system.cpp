@@ -1,5 +1,6 @@
 #include "shell/system.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "battle/battle_scene.h"
@@ -29,7 +30,10 @@ void InitSystem() {
     ChangeWindowMode(0);
     SetScreenMode(640, 480, 16, 60);
     SetMainWindowTitle("Quorvane");
-    if (StartKit() == -1) Game.exit_code = EXIT_INIT_FAILED;
+    if (StartKit() == -1) {
+        Game.exit_code = EXIT_INIT_FAILED;
+        std::fprintf(stderr, "Quorvane cannot start: %s\n", KitStartFailure());
+    }
     SetRunWhenInactive(1);
     SetClipRect(0, 0, 639, 479);
     SetImageFilter(0);
@@ -101,6 +105,18 @@ void ShutdownSystem() {
     if (have_time) when = {now.year, now.month, now.day, now.hour, now.minute, now.second};
     AppendLogLine(Game.exit_code, have_time ? &when : nullptr);
     if (Game.exit_code != EXIT_INIT_FAILED) ShutdownKit();
+}
+
+int ProcessExitStatus(int32_t exit_code) {
+    switch (exit_code) {
+    case EXIT_FORCED:
+    case EXIT_NORMAL: return 0;
+    case EXIT_INIT_FAILED:
+    case EXIT_PUMP_FAILED:
+    case EXIT_UNEXPECTED:
+    case EXIT_LOAD_FAILED: return exit_code;
+    default: return EXIT_UNEXPECTED;  // no code of the game's ends a run this way
+    }
 }
 
 void ChangeScene(int32_t scene, uint8_t stop_music) {

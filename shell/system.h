@@ -16,6 +16,11 @@ void RunFramePass();
 // this run), appends the log line and ends the kit.
 void ShutdownSystem();
 
+// The program's exit status for the exit code a run ended with: 0 for a
+// normal end or Esc, the exit code itself (1..4) for a failure, so that a
+// script starting the game can tell the two apart.
+int ProcessExitStatus(int32_t exit_code);
+
 // The only writer of Game.scene: resets the phase, deletes every kit image
 // and sound, and stops the music when stop_music is exactly 1. The new
 // scene runs from the next pass on.

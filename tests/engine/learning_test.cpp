@@ -16,6 +16,7 @@
 #include "engine/cpu.h"
 #include "engine/dispatch.h"
 #include "engine/input_sampling.h"
+#include "shell/file_util.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 
@@ -60,6 +61,7 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::current_path(dir_);
+        ForgetHeldPlayerFiles();
         ResetWorld();
     }
     void ResetWorld() {
@@ -527,6 +529,38 @@ TEST_F(Learning, FailedSaveLeavesTheOldFile) {
     SaveLearningTable(Side(0), RAN, HAT);
     EXPECT_EQ(LearningTables[RAN][HAT], nullptr);
     EXPECT_EQ(ReadBytes("ai/ran_vs_hat.ai"), old);
+}
+
+// A table that is there but cannot be read is played as a new pair's, and
+// the match end does not write over it; a failed save is said.
+TEST_F(Learning, UnreadableTableIsNotSavedOver) {
+    fs::create_directories("ai/ran_vs_hat.ai/inside");
+    testing::internal::CaptureStderr();
+    LoadBoth();
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_NE(LearningTables[RAN][HAT], nullptr);
+    EXPECT_TRUE(IsDefaultTable(LearningTables[RAN][HAT]));
+    EXPECT_NE(err.find("ai\\ran_vs_hat.ai: cannot be read (a folder"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+
+    testing::internal::CaptureStderr();
+    SaveLearningTable(Side(0), RAN, HAT);
+    SaveLearningTable(Side(1), HAT, RAN);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(err.empty()) << err;
+    EXPECT_TRUE(fs::is_directory("ai/ran_vs_hat.ai/inside"));
+    EXPECT_EQ(fs::file_size("ai/hat_vs_ran.ai"), LEARNING_TABLE_SIZE) << "the readable side is saved";
+
+    // Where the folder itself cannot be made, the save says so.
+    EmptyLearningTables();
+    fs::remove_all("ai");
+    std::ofstream("ai") << 'x';
+    LoadBoth();
+    testing::internal::CaptureStderr();
+    SaveLearningTable(Side(0), RAN, HAT);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("ai\\ran_vs_hat.ai: cannot be saved ("), std::string::npos) << err;
+    EXPECT_EQ(ReadBytes("ai"), std::vector<uint8_t>{'x'});
 }
 
 TEST_F(Learning, SaveCreatesTheFolder) {

@@ -59,4 +59,33 @@ TEST_F(LogFile, LinesAreAppendedByteForByte) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
 }
 
+// A line that does not fit is taken back whole, so the next run's line
+// starts on a line of its own; and a log that cannot be opened is said.
+TEST_F(LogFile, LineThatDoesNotFitIsTakenBackAndSaid) {
+    const LogDateTime when = {2001, 1, 1, 12, 0, 0};
+    // Long enough that the limit below does not cut the captured stderr too.
+    for (int i = 0; i < 100; ++i) AppendLogLine(6, &when);
+    const std::vector<uint8_t> before = ReadBytes("Quorvane.log");
+    testing::internal::CaptureStderr();
+    {
+        FileSizeLimit limit(before.size() + 10);
+        AppendLogLine(5, &when);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Quorvane.log: this run's line cannot be added (File too large)\n");
+    EXPECT_EQ(ReadBytes("Quorvane.log"), before);
+
+    AppendLogLine(5, &when);
+    const std::vector<uint8_t> after = ReadBytes("Quorvane.log");
+    EXPECT_EQ(std::string(after.begin(), after.end()),
+              std::string(before.begin(), before.end()) + "2001/01/01 12:00:00\x81\x84" + kLogCases[5].message);
+
+    std::filesystem::remove("Quorvane.log");
+    std::filesystem::create_directory("Quorvane.log");
+    testing::internal::CaptureStderr();
+    AppendLogLine(5, &when);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Quorvane.log: cannot be opened (Is a directory); this run is not logged\n");
+}
+
 }  // namespace

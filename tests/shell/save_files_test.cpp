@@ -245,21 +245,22 @@ TEST_F(SaveFiles, OutOfRangeSettingsAreCountedAndReported) {
     EXPECT_NE(said.find("Quorvane.ini: 3 stored values out of range"), std::string::npos) << said;
 }
 
-TEST_F(SaveFiles, PlayRecordOfTheWrongSizeIsEmpty) {
-    std::vector<uint8_t> good(PLAY_RECORD_FILE_SIZE, 0x11);
-    for (size_t size : {size_t{0}, size_t{96}, size_t{2151}, size_t{2153}, size_t{5000}}) {
+TEST_F(SaveFiles, PlayRecordOfAnotherSizeKeepsWhatItHolds) {
+    // A short file keeps the bytes it has and the rest starts at zero; a
+    // long one gives its first 2152 bytes. Bytes counted from the start.
+    for (size_t size : {size_t{0}, size_t{96}, size_t{2151}, size_t{2152}, size_t{2153}, size_t{5000}}) {
         SCOPED_TRACE(size);
-        std::vector<uint8_t> file(size, 0x11);
-        WriteBytes(PLAY_RECORD_FILE_PATH, file);
+        WriteBytes(PLAY_RECORD_FILE_PATH, std::vector<uint8_t>(size, 0x11));
         std::memset(&Game.record, 0xEE, sizeof Game.record);
+        testing::internal::CaptureStderr();
         LoadSettingsAndRecord(&Game);
-        PlayRecord zero{};
-        EXPECT_EQ(0, std::memcmp(&Game.record, &zero, sizeof zero));
+        const std::string said = testing::internal::GetCapturedStderr();
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&Game.record);
+        for (size_t i = 0; i < sizeof Game.record; ++i) {
+            ASSERT_EQ(bytes[i], i < size ? 0x11 : 0) << "byte " << i;
+        }
+        EXPECT_EQ(said.find("Quorvane.rec") != std::string::npos, size != PLAY_RECORD_FILE_SIZE) << said;
     }
-    WriteBytes(PLAY_RECORD_FILE_PATH, good);
-    LoadSettingsAndRecord(&Game);
-    EXPECT_EQ(Game.record.rows[3].played[2], 0x1111);
-    EXPECT_EQ(Game.record.spare, 0x11);
 }
 
 TEST_F(SaveFiles, FailedWriteKeepsTheOldFile) {

@@ -3,8 +3,10 @@
 // and the headless kit, the way the game runs: the save files, the log and
 // the data folders are all relative to the working folder.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -27,6 +29,7 @@ protected:
         std::filesystem::current_path(dir_);
         std::memset(&Game, 0, sizeof Game);
         ForgetSaveFilesLoaded();
+        ForgetHeldPlayerFiles();
         SeedGameRandom(7);
         KitSelectHeadless();
         KitSetStartFailure(0);
@@ -87,4 +90,25 @@ protected:
 private:
     std::filesystem::path start_dir_;
     std::string dir_;
+};
+
+// Lowers the largest file this process may write for as long as it lives,
+// the way a disk that is nearly full cuts writes short (root too).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lower = old_;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+
+private:
+    rlimit old_;
+    void (*old_handler_)(int);
 };

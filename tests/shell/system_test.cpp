@@ -57,11 +57,17 @@ TEST_F(FrameLoop, HowTheRunEndsDecidesCodeLogAndSaves) {
         KitSetMessageFailure(c.pump_fails);
         KitSetStartFailure(c.start_fails);
 
+        testing::internal::CaptureStderr();
         InitSystem();
         RunMainLoop();
         ShutdownSystem();
+        const std::string said = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(Game.exit_code, c.code);
+        // A failed start says why.
+        EXPECT_EQ(said.find("Quorvane cannot start: the headless start was set to fail\n") != std::string::npos,
+                  c.start_fails)
+            << said;
         // The pass that set the code was still completed (and only that one).
         EXPECT_EQ(Game.frame_count, c.start_fails ? 0 : 1);
         const std::vector<uint8_t> log = ReadBytes("Quorvane.log");
@@ -78,6 +84,20 @@ TEST_F(FrameLoop, HowTheRunEndsDecidesCodeLogAndSaves) {
     }
     KitSetStartFailure(0);
     KitSetMessageFailure(0);
+}
+
+TEST(ExitStatus, FailuresKeepTheirCodeAndNormalEndsAreZero) {
+    const std::pair<int32_t, int> cases[] = {
+        {EXIT_INIT_FAILED, 1},
+        {EXIT_PUMP_FAILED, 2},
+        {EXIT_UNEXPECTED, 3},
+        {EXIT_LOAD_FAILED, 4},
+        {EXIT_FORCED, 0},
+        {EXIT_NORMAL, 0},
+        {7, 3},
+        {-1, 3},
+    };
+    for (auto [code, status] : cases) EXPECT_EQ(ProcessExitStatus(code), status) << code;
 }
 
 TEST_F(FrameLoop, MissingDateLeavesItOut) {

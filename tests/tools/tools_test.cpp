@@ -2,7 +2,6 @@
 // together run the real game loop on generated data; the packer's output
 // reads back through the game's readers.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,34 +10,15 @@
 
 #include "../shell/shell_fixture.h"
 #include "engine/enums.h"
+#include "frontend/select_scene.h"
+#include "frontend/title_scene.h"
 #include "kit/kit.h"
 #include "shell/archive.h"
 #include "shell/archive_format.h"
 #include "shell/archive_write.h"
+#include "tools_fixture.h"
 
 namespace {
-
-class Tools : public ShellTest {
-protected:
-    std::string Program(const char* name) {
-        const std::filesystem::path p = StartDir() / name;
-        EXPECT_TRUE(std::filesystem::exists(p)) << p << " is built with the tests";
-        return p.string();
-    }
-
-    // Runs a command, returns its exit status and fills its output.
-    static int Run(const std::string& command, std::string* output = nullptr) {
-        FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-        if (!pipe) return -1;
-        std::string out;
-        char buf[512];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-        const int status = pclose(pipe);
-        if (output) *output = out;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-};
 
 TEST_F(Tools, HeadlessRunOnPlaceholderDataShowsTheBenchmarkAndEndsOnEsc) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
@@ -90,11 +70,15 @@ TEST_F(Tools, PlaceholderDataReadsBackThroughTheGame) {
     EXPECT_EQ(GetImageSize(image, &w, &h), 0);
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
-    int32_t handles[4];
-    EXPECT_EQ(LoadArchiveImages(handles, 4, "data\\tit.bin", "data\\tit.pal", 3), 1);
+    int32_t handles[SELECT_SOUND_ENTRIES];
+    EXPECT_EQ(LoadArchiveImages(handles, TITLE_IMAGES, "data\\tit.bin", "data\\tit.pal", 3), TITLE_IMAGES);
+    EXPECT_EQ(LoadArchiveSounds(handles, TITLE_SOUNDS, "wave\\tit.bin"), TITLE_SOUNDS);
+    EXPECT_EQ(LoadArchiveImages(handles, SELECT_IMAGES, "data\\sel.bin", "data\\sel.pal", 0), SELECT_IMAGES);
+    EXPECT_EQ(LoadArchiveSounds(handles, SELECT_SOUND_ENTRIES, "wave\\sel.bin"), SELECT_SOUND_ENTRIES);
     EXPECT_EQ(Game.exit_code, EXIT_RUNNING);
     KitClearAudioLog();
     EXPECT_EQ(StartMusic("music\\title.dat", KIT_MUSIC_LOOP), 0);
+    EXPECT_EQ(StartMusic("music\\select.dat", KIT_MUSIC_LOOP), 0);
     ShutdownKit();
 }
 
@@ -175,6 +159,51 @@ TEST_F(Tools, PackerOutputReadsBack) {
     for (int i = 0; i < BOX_FRAME_WORDS; ++i) EXPECT_EQ(words[i], i * 10 - 100) << i;
     EXPECT_EQ(Game.exit_code, EXIT_RUNNING);
     ShutdownKit();
+}
+
+TEST_F(Tools, HeadlessEntersTheStoryScenesOnPlaceholderData) {
+    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    // The archives hold every entry the scenes name.
+    const struct {
+        const char* path;
+        uint32_t mask;
+        uint32_t entries;
+    } archives[] = {{"game/data/dmo.bin", MASK_IMAGE_HEADER, 261},
+                    {"game/wav/dmo.bin", MASK_SOUND_HEADER, 105},
+                    {"game/data/win.bin", MASK_IMAGE_HEADER, 1072},
+                    {"game/wave/win.bin", MASK_SOUND_HEADER, 470},
+                    {"game/data/stg.bin", MASK_IMAGE_HEADER, 24}};
+    for (const auto& a : archives) {
+        const std::vector<uint8_t> bytes = ReadBytes(a.path);
+        ASSERT_GE(bytes.size(), 8u) << a.path;
+        EXPECT_EQ(ReadLe32(bytes.data()) ^ a.mask, a.entries) << a.path;
+    }
+    for (const char* track : {"WIN00", "WIN13", "last00", "last13", "continue", "gameover"})
+        EXPECT_TRUE(std::filesystem::exists(std::string("game/music/") + track + ".dat")) << track;
+
+    // The versus presentation hands over to the battle on its 135th pass;
+    // the runner stops just before, with the picture of pass 120.
+    std::string out;
+    EXPECT_EQ(
+        Run(Program("headless") + " --dir game --frames 130 --scene intro --mode versus --fighters ran:fan --stage 2"
+                                  " --shot 120:versus.png",
+            &out),
+        0)
+        << out;
+    EXPECT_NE(out.find("frames: 130\n"), std::string::npos) << out;
+    ASSERT_TRUE(std::filesystem::exists("versus.png"));
+    // A lost arcade match: A pressed on the quote opens the continue prompt.
+    EXPECT_EQ(Run(Program("headless") + " --dir game --frames 60 --scene win --mode arcade --fighters 0:2 --winner 1"
+                                        " --key 40:44:1 --key 41:44:0 --shot 60:prompt.png",
+                  &out),
+              0)
+        << out;
+    EXPECT_TRUE(std::filesystem::exists("prompt.png"));
+
+    for (const char* bad : {"--scene ending", "--fighters ran:nobody", "--fighters 3", "--ladder 21", "--winner"}) {
+        EXPECT_EQ(Run(Program("headless") + " --dir game " + bad, &out), 64) << bad;
+        EXPECT_NE(out.find("usage"), std::string::npos) << bad;
+    }
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 // Commands of frame F take effect before pass F (the first pass is 1), and a
 // screenshot of frame F shows the picture pass F put on the screen.
 // The program's exit status is the game's exit code (0: still running when
-// the frames ran out).
+// the frames ran out). With --scene the run enters a front-end scene
+// directly after start-up (options in scene_entry.h).
 #include <iconv.h>
 #include <unistd.h>
 
@@ -32,6 +33,8 @@
 #include "shell/game_state.h"
 #include "shell/save_files.h"
 #include "shell/system.h"
+#include "tools/headless/scene_entry.h"
+#include "tools/headless/front_summary.h"
 
 namespace {
 
@@ -144,6 +147,7 @@ int main(int argc, char** argv) {
     std::string dir;
     long frames = 600;
     std::vector<Command> commands;
+    if (!TakeSceneOptions(&argc, argv)) return Usage();
     for (int i = 1; i < argc; ++i) {
         const char* opt = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -172,6 +176,7 @@ int main(int argc, char** argv) {
 
     KitSelectHeadless();
     InitSystem();
+    EnterRequestedScene();
     std::vector<uint32_t> picture(KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT);
     for (long frame = 1; frame <= frames && Game.exit_code == EXIT_RUNNING; ++frame) {
         bool shot = false;
@@ -196,5 +201,6 @@ int main(int argc, char** argv) {
     std::printf("frames: %d\n", frames_run);
     std::printf("exit code: %d\n", Game.exit_code);
     std::printf("log: %s\n", LastLogLine().c_str());
+    PrintFrontEndSummary();
     return Game.exit_code;
 }

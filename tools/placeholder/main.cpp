@@ -13,12 +13,16 @@
 #include "shell/archive_write.h"
 #include "shell/file_util.h"
 #include "tools/placeholder/effect_pictures.h"
+#include "tools/placeholder/story_data.h"
+#include "tools/placeholder/placeholder.h"
 
 namespace {
 
 constexpr int WIDTH = 640;
 constexpr int HEIGHT = 480;
 constexpr int PALETTE_ROWS = 4;  // colour variants 0..3
+
+}  // namespace
 
 bool Write(const std::string& path, const ByteBuffer& bytes) {
     std::error_code ec;
@@ -49,6 +53,8 @@ void MakeColours(int variant, uint8_t colours[1024]) {
     colours[0] = colours[1] = colours[2] = 0;
 }
 
+namespace {
+
 // The title backdrop: soft diagonal bands with a ring in the middle.
 void MakeTitlePixels(std::vector<uint8_t>* pixels) {
     pixels->resize(WIDTH * HEIGHT);
@@ -64,10 +70,12 @@ void MakeTitlePixels(std::vector<uint8_t>* pixels) {
     }
 }
 
-// A short looping tune: a rising arpeggio of soft tones.
-void MakeTune(ByteBuffer* out) {
+}  // namespace
+
+void MakeTune(ByteBuffer* out, double pitch) {
     const int rate = 22050;
-    const double notes[] = {220.0, 277.18, 329.63, 440.0, 329.63, 277.18};
+    double notes[] = {220.0, 277.18, 329.63, 440.0, 329.63, 277.18};
+    for (double& f : notes) f *= pitch;
     const int note_len = rate / 4;
     std::vector<int16_t> samples;
     for (double f : notes) {
@@ -78,8 +86,6 @@ void MakeTune(ByteBuffer* out) {
     }
     BuildWave(samples.data(), samples.size(), rate, out);
 }
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -102,17 +108,21 @@ int main(int argc, char** argv) {
     MakeTitlePixels(&pixels);
     ByteBuffer bitmap;
     BuildBitmap8(WIDTH, HEIGHT, pixels.data(), colours, &bitmap);
+    std::vector<ByteBuffer> title_images = {bitmap};
+    AddTitleCaptions(&title_images);
     ByteBuffer archive;
-    BuildImageArchive({bitmap}, &archive);
+    BuildImageArchive(title_images, &archive);
 
     // Music: the kit tells the format by content, so a wave serves as the
     // placeholder track.
     ByteBuffer tune;
-    MakeTune(&tune);
+    MakeTune(&tune, 1.0);
 
     bool ok = Write(root + "/data/tit.bin", archive) && Write(root + "/data/tit.pal", palette) &&
               Write(root + "/music/title.dat", tune);
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteEffectPictures(root) && ok;
+    ok = WriteStoryData(root) && ok;
+    ok = WriteFrontEntryData(root) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The rating of a round's winner, behind the result panel's grade and the
+// play record's best rating.
+#include <cstdint>
+
+struct Fighter;
+
+// Different states the fighter entered this round (both columns of its
+// states_used table): 0..274.
+int32_t CountMovesUsed(const Fighter* fighter);
+
+// The rating of the current round's winner (side round_result of Battle,
+// which must be 0 or 1). Not clamped: it can fall below 0 or pass 255.
+int32_t ComputeWinRating();

@@ -1,0 +1,62 @@
+// The way into a fight as a player takes it: the real game loop on generated
+// data, with keys from a script (tests/tools/title_to_fight.txt) and
+// screenshots of the title, the select screen and the fight, copied to the
+// build folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tools_fixture.h"
+
+namespace {
+
+class FrontPath : public Tools {
+protected:
+    // Runs the script for the given frames; the runner's output.
+    std::string RunScript(int frames) {
+        EXPECT_EQ(Run(Program("placeholder") + " game"), 0);
+        const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/title_to_fight.txt";
+        std::string out;
+        EXPECT_EQ(
+            Run(Program("headless") + " --dir game --frames " + std::to_string(frames) + " --script " + script, &out),
+            0)
+            << out;
+        return out;
+    }
+
+    void KeepShot(const char* name) {
+        ASSERT_TRUE(std::filesystem::exists(name)) << name;
+        EXPECT_GT(std::filesystem::file_size(name), 1000u) << name;
+        std::filesystem::copy_file(name, StartDir() / name, std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+TEST_F(FrontPath, TitleAndSelectHandAnArcadeMatchOfRanAgainstRanToTheBattle) {
+    const std::string out = RunScript(477);
+    // Arcade, stage 2 (no stage screens), two rounds to win; the computer's
+    // ran in another colour than the player's.
+    const std::string expected =
+        "front end: scene 7, mode 1, stage 2, rounds 1, side 0 fighter 0 colour 0 cpu 0, "
+        "side 1 fighter 0 colour ";
+    const size_t at = out.find(expected);
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string rest = out.substr(at + expected.size());
+    EXPECT_TRUE(rest.rfind("1 cpu 1\n", 0) == 0 || rest.rfind("2 cpu 1\n", 0) == 0 || rest.rfind("3 cpu 1\n", 0) == 0)
+        << rest;
+    KeepShot("front_title.png");
+    KeepShot("front_select.png");
+}
+
+// Needs the battle scene and ran's own states: the match must be fought to
+// its end by the computer's ran against an idle player, and the arcade
+// match then returns to the select screen.
+TEST_F(FrontPath, DISABLED_FightOfRanAgainstRanAndBackToSelect) {
+    const std::string out = RunScript(36000);
+    EXPECT_NE(out.find("front end: scene 5, mode 1,"), std::string::npos) << out;
+    KeepShot("front_title.png");
+    KeepShot("front_select.png");
+    KeepShot("front_fight.png");
+}
+
+}  // namespace

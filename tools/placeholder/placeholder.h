@@ -1,0 +1,24 @@
+#pragma once
+// Pieces of the placeholder generator that its data files share.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/archive_write.h"
+
+// Writes a file of the data folder (made with its folders), atomically; false
+// after a line on stderr when it cannot be written.
+bool Write(const std::string& path, const ByteBuffer& bytes);
+
+// A colour table (256 blue, green, red, spare entries) running from deep blue
+// to warm white, turned a little for each colour variant; index 0 is black.
+void MakeColours(int variant, uint8_t colours[1024]);
+
+// A short looping tune, a rising arpeggio of soft tones, as a wave file;
+// pitch scales every note (1.0 for the title's).
+void MakeTune(ByteBuffer* out, double pitch);
+
+// The title menu's entry captions, appended after the title backdrop.
+void AddTitleCaptions(std::vector<ByteBuffer>* title_images);
+// The select scene's pictures and sounds, the title sounds and the select music.
+bool WriteFrontEntryData(const std::string& root);

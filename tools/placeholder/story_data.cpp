@@ -1,0 +1,448 @@
+// Placeholder pictures, voices and music of the story scenes: the intro's
+// presentations and rival dialogues, the win scene's portraits, quotes,
+// prompt and endings, and the stages behind them. Each picture is a small
+// labelled card that the scenes stretch to its drawn size; entries that
+// show the same thing share one data block.
+#include "tools/placeholder/story_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fighters/roster.h"
+#include "frontend/dialogue.h"
+#include "frontend/intro_scene.h"
+#include "frontend/win_tables.h"
+#include "kit/kit.h"
+#include "shell/archive_format.h"
+#include "shell/archive_write.h"
+#include "shell/file_util.h"
+
+namespace {
+
+constexpr int STAGES = 24;  // stage ids 0..23
+// A 256-pixel card stretched to 1024 pixels shows its left 160 on screen;
+// labels of such cards stay there.
+constexpr int HUES = 24;
+constexpr int LEVELS = 10;
+
+// Palette: 0 black (transparent), then 24 hues in 10 levels from dark to
+// light, then a few plain colours.
+constexpr uint8_t WHITE = 241;
+constexpr uint8_t LIGHT_GREY = 242;
+constexpr uint8_t DARK_GREY = 244;
+constexpr uint8_t NAVY = 245;
+constexpr uint8_t GOLD = 246;
+constexpr uint8_t RED = 247;
+
+uint8_t Hue(int hue, int level) { return static_cast<uint8_t>(1 + (hue % HUES) * LEVELS + level); }
+
+void MakePalette(uint8_t colours[1024]) {
+    auto put = [&](int i, double r, double g, double b) {
+        colours[4 * i] = static_cast<uint8_t>(255 * b);
+        colours[4 * i + 1] = static_cast<uint8_t>(255 * g);
+        colours[4 * i + 2] = static_cast<uint8_t>(255 * r);
+        colours[4 * i + 3] = 0;
+    };
+    for (int i = 0; i < 256; ++i) put(i, 0, 0, 0);
+    for (int h = 0; h < HUES; ++h) {
+        for (int v = 0; v < LEVELS; ++v) {
+            const double angle = h * 2 * 3.14159265 / HUES;
+            const double value = 0.2 + 0.08 * v;
+            const double r = 0.5 + 0.5 * std::cos(angle), g = 0.5 + 0.5 * std::cos(angle - 2.094),
+                         b = 0.5 + 0.5 * std::cos(angle + 2.094);
+            put(Hue(h, v), value * (0.35 + 0.65 * r), value * (0.35 + 0.65 * g), value * (0.35 + 0.65 * b));
+        }
+    }
+    put(WHITE, 1, 1, 1);
+    put(LIGHT_GREY, 0.75, 0.75, 0.75);
+    put(243, 0.5, 0.5, 0.5);
+    put(DARK_GREY, 0.2, 0.2, 0.22);
+    put(NAVY, 0.08, 0.1, 0.3);
+    put(GOLD, 0.95, 0.78, 0.3);
+    put(RED, 0.8, 0.15, 0.15);
+}
+
+// ---- labelled cards -----------------------------------------------------------
+
+struct Card {
+    int w, h;
+    std::vector<uint8_t> px;  // colour indexes, top row first
+};
+
+Card MakeCard(int w, int h, uint8_t fill) { return {w, h, std::vector<uint8_t>(w * h, fill)}; }
+
+void FillRect(Card* c, int x, int y, int w, int h, uint8_t index) {
+    for (int yy = y; yy < y + h; ++yy)
+        for (int xx = x; xx < x + w; ++xx)
+            if (xx >= 0 && yy >= 0 && xx < c->w && yy < c->h) c->px[yy * c->w + xx] = index;
+}
+
+void Border(Card* c, int thickness, uint8_t index) {
+    FillRect(c, 0, 0, c->w, thickness, index);
+    FillRect(c, 0, c->h - thickness, c->w, thickness, index);
+    FillRect(c, 0, 0, thickness, c->h, index);
+    FillRect(c, c->w - thickness, 0, thickness, c->h, index);
+}
+
+// Top to bottom from one level of a hue to another.
+void Gradient(Card* c, int hue, int from_level, int to_level) {
+    for (int y = 0; y < c->h; ++y) {
+        const int level = from_level + (to_level - from_level) * y / (c->h > 1 ? c->h - 1 : 1);
+        FillRect(c, 0, y, c->w, 1, Hue(hue, level));
+    }
+}
+
+// Text drawn by the kit into its back buffer, then copied onto the card.
+// x < 0 centres the text.
+void Label(Card* c, int x, int y, int size, const std::string& text, uint8_t index) {
+    SetBlend(KIT_BLEND_NONE, 255);
+    SetTint(255, 255, 255);
+    SetTextSize(size);
+    const int rows = size + 4;
+    DrawRect(0, 0, std::min<int>(KIT_SCREEN_WIDTH, static_cast<int>(text.size()) * size), rows, MakeColor(0, 0, 0), 1);
+    DrawTextAt(0, 0, text.c_str(), MakeColor(255, 255, 255), 0);
+    // Monospaced glyphs are narrower than they are tall.
+    const int span = std::min<int>(KIT_SCREEN_WIDTH, static_cast<int>(text.size()) * size);
+    const uint32_t* screen = KitBackBuffer();
+    int width = 0;
+    for (int yy = 0; yy < rows; ++yy)
+        for (int xx = 0; xx < span; ++xx)
+            if (screen[yy * KIT_SCREEN_WIDTH + xx] != 0 && xx + 1 > width) width = xx + 1;
+    if (x < 0) x = (c->w - width) / 2;
+    for (int yy = 0; yy < rows; ++yy)
+        for (int xx = 0; xx < width; ++xx)
+            if (screen[yy * KIT_SCREEN_WIDTH + xx] != 0 && x + xx < c->w && y + yy < c->h && x + xx >= 0 && y + yy >= 0)
+                c->px[(y + yy) * c->w + x + xx] = index;
+}
+
+std::string Code(int fighter_id) { return FighterCodes[fighter_id]; }
+
+// ---- archives -------------------------------------------------------------------
+
+// An archive's entries as cards; entries that name the same card share it.
+struct CardArchive {
+    std::vector<ByteBuffer> bitmaps;
+    std::vector<uint32_t> blocks;
+    std::map<std::string, uint32_t> named;  // shared cards by name
+    const uint8_t* colours;
+
+    void Add(const Card& card) {
+        ByteBuffer bmp;
+        BuildBitmap8(card.w, card.h, card.px.data(), colours, &bmp);
+        bitmaps.push_back(bmp);
+        blocks.push_back(static_cast<uint32_t>(bitmaps.size() - 1));
+    }
+    // The card made once under its name, then reused.
+    template <typename Make>
+    void AddShared(const std::string& name, Make make) {
+        auto it = named.find(name);
+        if (it == named.end()) {
+            Add(make());
+            named[name] = blocks.back();
+            return;
+        }
+        blocks.push_back(it->second);
+    }
+};
+
+Card UnusedCard() {
+    Card c = MakeCard(64, 32, DARK_GREY);
+    Label(&c, -1, 8, 12, "unused", LIGHT_GREY);
+    return c;
+}
+
+// A head-and-shoulders silhouette in the fighter's colour; opaque gives
+// it a backdrop of its own (the full-screen winner portrait), else the
+// scene shows through around it.
+Card PortraitCard(int f, const std::string& what, int w, int h, bool opaque) {
+    Card c = MakeCard(w, h, 0);
+    if (opaque) Gradient(&c, f, 7, 2);
+    const int cx = w / 2, cy = h * 2 / 5, r = h / 5;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int dx = x - cx, dy = y - cy;
+            const bool head = dx * dx + dy * dy <= r * r;
+            const bool body = y > cy + r && std::abs(dx) < r * 2 - (h - y) / 3;
+            if (head || body) c.px[y * w + x] = Hue(f, opaque ? 9 : 6);
+        }
+    if (opaque) Border(&c, 2, GOLD);
+    // Labels at the card's left edge, which is the screen's outer edge for
+    // either side (side 1's pictures are drawn mirrored).
+    Label(&c, 4, 4, 16, Code(f), WHITE);
+    Label(&c, 4, h - 18, 12, what, WHITE);
+    return c;
+}
+
+// Text on a transparent card, as the scenes lay it over their dark strips.
+// A card stretched to 1024 pixels shows only its left part on screen, so
+// its text is kept small (size 12) and to the left.
+Card TextCard(int w, int h, const std::string& top, const std::string& bottom, uint8_t colour, int size) {
+    Card c = MakeCard(w, h, 0);
+    Label(&c, 4, 2, size, top, colour);
+    if (!bottom.empty()) Label(&c, 4, h / 2 + 1, 12, bottom, LIGHT_GREY);
+    return c;
+}
+
+// Line pictures of the dialogue scripts by archive number.
+void NameDialogueLines(int32_t member, std::map<int32_t, std::string>* names) {
+    static const char* const talks[DIALOGUE_MEMBERS] = {"rival talk 1", "rival talk 2", "win talk"};
+    const DialogueScript* scripts = DialogueMembers[member].scripts;
+    for (int f = 0; f < FIGHTER_IDS; ++f)
+        for (int k = 0; k < DIALOGUE_MAX_STEPS; ++k)
+            if (scripts[f].lines[k] > 0 && !names->count(scripts[f].lines[k]))
+                (*names)[scripts[f].lines[k]] = Code(f) + " " + talks[member] + ", line " + std::to_string(k + 1);
+}
+
+// ---- the story archive "data\dmo.bin" --------------------------------------------
+
+Card StrokesCard() {
+    Card c = MakeCard(32, 128, 0);
+    for (int y = 0; y < 128; ++y) FillRect(&c, 4 + y % 3, y, 24 - 2 * (y % 3), 1, y % 2 ? WHITE : LIGHT_GREY);
+    return c;
+}
+
+Card EmblemCard() {
+    Card c = MakeCard(128, 128, 0);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const int d = std::abs(x - 64) + std::abs(y - 64);  // a diamond
+            if (d < 62) c.px[y * 128 + x] = d > 54 ? GOLD : RED;
+        }
+    Label(&c, -1, 46, 32, "VS", WHITE);
+    return c;
+}
+
+void BuildStoryArchive(CardArchive* a) {
+    std::map<int32_t, std::string> lines;
+    NameDialogueLines(DIALOGUE_RIVAL_1, &lines);
+    NameDialogueLines(DIALOGUE_RIVAL_2, &lines);
+    for (int32_t i = 0; i < DMO_PICTURE_COUNT; ++i) {
+        const int f = (i - DMO_BUST) % 20;  // fighter of the 20-picture blocks
+        if (i == DMO_STROKES) {
+            a->Add(StrokesCard());
+        } else if (i == DMO_EMBLEM) {
+            a->Add(EmblemCard());
+        } else if (i < DMO_PORTRAIT) {
+            a->Add(PortraitCard(f, "bust", 128, 128, false));
+        } else if (i < DMO_BAND) {
+            a->Add(PortraitCard(f, "portrait", 128, 128, false));
+        } else if (i < DMO_BACK_BAND) {
+            Card c = MakeCard(256, 32, Hue(f, 4));
+            FillRect(&c, 0, 26, 256, 6, Hue(f, 8));
+            Label(&c, 8, 6, 16, Code(f) + " band", WHITE);
+            a->Add(c);
+        } else if (i < DMO_NAME_PLATE) {
+            // Drawn tinted: light stripes take the fighter's tint best.
+            Card c = MakeCard(256, 32, LIGHT_GREY);
+            for (int x = 0; x < 256; x += 16) FillRect(&c, x, 0, 8, 32, WHITE);
+            a->Add(c);
+        } else if (i < DMO_OPENING_TEXT) {
+            Card c = MakeCard(128, 32, Hue(f, 2));
+            Border(&c, 1, GOLD);
+            Label(&c, -1, 6, 20, Code(f), WHITE);
+            a->Add(c);
+        } else if (i < DMO_OPENING_TEXT + 20) {
+            a->Add(TextCard(256, 64, Code(f) + " story", "the opening", WHITE, 12));
+        } else if (lines.count(i)) {
+            a->Add(TextCard(256, 64, lines[i], "picture " + std::to_string(i), WHITE, 16));
+        } else {
+            a->AddShared("unused", UnusedCard);
+        }
+    }
+}
+
+// ---- the win archive "data\win.bin" -----------------------------------------------
+
+Card QuoteFrameCard() {
+    Card c = MakeCard(256, 72, 0);
+    Border(&c, 3, GOLD);
+    return c;
+}
+
+void NameQuotes(std::map<int32_t, std::string>* names) {
+    for (int w = 0; w < FIGHTER_IDS; ++w) {
+        for (int l = 0; l < FIGHTER_IDS; ++l) {
+            const int32_t pair = PairQuoteImageTable[w][l];
+            if (pair > 0 && !names->count(pair)) (*names)[pair] = Code(w) + " to " + Code(l);
+            for (int k = 0; k < GENERAL_QUOTES; ++k) {
+                const int32_t general = RandomQuoteImageTable[w][l][k];
+                if (general > 0 && !names->count(general))
+                    (*names)[general] = Code(w) + ", quote " + std::to_string(k + 1);
+            }
+        }
+    }
+}
+
+void NameEndings(std::map<int32_t, std::string>* names) {
+    for (int p = 0; p < FIGHTER_IDS; ++p) {
+        for (int i = 0; i < ENDING_CAPTIONS; ++i)
+            if (EndingCaptionTable[p][i] > 0 && !names->count(EndingCaptionTable[p][i]))
+                (*names)[EndingCaptionTable[p][i]] = Code(p) + " speaker " + std::to_string(i + 1);
+        for (int i = 0; i < ENDING_TEXTS; ++i)
+            if (EndingTextTable[p][i] > 0 && !names->count(EndingTextTable[p][i]))
+                (*names)[EndingTextTable[p][i]] = Code(p) + " ending, text " + std::to_string(i + 1);
+    }
+}
+
+void BuildWinArchive(CardArchive* a) {
+    std::map<int32_t, std::string> quotes, lines, endings;
+    NameQuotes(&quotes);
+    NameDialogueLines(DIALOGUE_WIN, &lines);
+    NameEndings(&endings);
+    for (int32_t i = 0; i < WIN_PICTURE_COUNT; ++i) {
+        if (i < WIN_PICTURE_QUOTE_BACKDROP) {
+            a->Add(PortraitCard(i, "wins", 256, 128, true));
+        } else if (i == WIN_PICTURE_QUOTE_BACKDROP) {
+            a->Add(MakeCard(256, 72, NAVY));
+        } else if (i == WIN_PICTURE_QUOTE_FRAME) {
+            a->Add(QuoteFrameCard());
+        } else if (quotes.count(i)) {
+            a->Add(TextCard(256, 72, quotes[i], "picture " + std::to_string(i), WHITE, 12));
+        } else if (i >= WIN_PICTURE_BUST && i < WIN_PICTURE_BUST + 20) {
+            a->Add(PortraitCard(i - WIN_PICTURE_BUST, "bust", 128, 128, false));
+        } else if (lines.count(i)) {
+            a->Add(TextCard(256, 64, lines[i], "picture " + std::to_string(i), WHITE, 16));
+        } else if (i >= WIN_PICTURE_ENDING_BACKGROUND && i < WIN_PICTURE_ENDING_BACKGROUND + 40) {
+            const int p = (i - WIN_PICTURE_ENDING_BACKGROUND) / 2, second = (i - WIN_PICTURE_ENDING_BACKGROUND) % 2;
+            Card c = MakeCard(256, 128, 0);
+            Gradient(&c, p + 12 * second, 2, 6);
+            Label(&c, 8, 20, 16, Code(p) + " ending", WHITE);
+            Label(&c, 8, 40, 12, second ? "second scene" : "first scene", WHITE);
+            a->Add(c);
+        } else if (endings.count(i)) {
+            const bool caption = i < 850;
+            a->Add(TextCard(caption ? 128 : 256, caption ? 16 : 32, endings[i], "", caption ? GOLD : WHITE, 12));
+        } else if (i == WIN_PICTURE_CONTINUE_BANNER) {
+            Card c = MakeCard(256, 64, NAVY);
+            Border(&c, 2, GOLD);
+            Label(&c, -1, 16, 28, "CONTINUE?", WHITE);
+            a->Add(c);
+        } else if (i == WIN_PICTURE_YES || i == WIN_PICTURE_NO) {
+            Card c = MakeCard(64, 32, DARK_GREY);
+            Border(&c, 1, WHITE);
+            Label(&c, -1, 6, 18, i == WIN_PICTURE_YES ? "YES" : "NO", WHITE);
+            a->Add(c);
+        } else if (i == WIN_PICTURE_GAME_OVER) {
+            Card c = MakeCard(256, 128, DARK_GREY);
+            Label(&c, 12, 52, 24, "GAME OVER", RED);
+            a->Add(c);
+        } else {
+            a->AddShared("unused", UnusedCard);
+        }
+    }
+}
+
+void BuildStageArchive(CardArchive* a) {
+    for (int s = 0; s < STAGES; ++s) {
+        Card c = MakeCard(256, 128, 0);
+        Gradient(&c, s, 8, 3);
+        FillRect(&c, 0, 88, 256, 40, Hue(s + 12, 2));  // the floor
+        for (int x = 0; x < 256; x += 32) FillRect(&c, x, 88, 2, 40, Hue(s + 12, 4));
+        Label(&c, 64, 44, 12, "stage " + std::to_string(s), WHITE);  // the part behind the screen
+        a->Add(c);
+    }
+}
+
+// ---- sounds and music -------------------------------------------------------------
+
+ByteBuffer Tones(const std::vector<double>& notes, double seconds_each, int rate, int loudness) {
+    const int len = static_cast<int>(rate * seconds_each);
+    std::vector<int16_t> samples;
+    for (double f : notes) {
+        for (int i = 0; i < len; ++i) {
+            const double env = std::sin(3.14159265 * i / len);
+            samples.push_back(static_cast<int16_t>(loudness * env * std::sin(2 * 3.14159265 * f * i / rate)));
+        }
+    }
+    ByteBuffer out;
+    BuildWave(samples.data(), samples.size(), rate, &out);
+    return out;
+}
+
+constexpr int VOICE_KINDS = 5;  // voices take turns among a few chirps
+
+ByteBuffer VoiceChirp(int kind) {
+    const double base = 300 + 60 * kind;
+    return Tones({base, base * 1.25, base * 1.1}, 0.12, 11025, 5000);
+}
+
+void BuildVoiceArchive(int count, int first_voice, ByteBuffer* out) {
+    std::vector<ByteBuffer> waves;
+    std::vector<uint32_t> blocks;
+    for (int i = 0; i < first_voice; ++i) {
+        waves.push_back(i == 0 ? Tones({880}, 0.05, 11025, 4000) : Tones({660, 990}, 0.06, 11025, 4000));
+        blocks.push_back(static_cast<uint32_t>(i));
+    }
+    for (int k = 0; k < VOICE_KINDS; ++k) waves.push_back(VoiceChirp(k));
+    for (int i = first_voice; i < count; ++i) blocks.push_back(static_cast<uint32_t>(first_voice + i % VOICE_KINDS));
+    BuildSharedSoundArchive(waves, blocks, out);
+}
+
+// A short tune per track: a rising or falling figure on the track's own note.
+ByteBuffer Tune(double root, bool falling) {
+    std::vector<double> notes = {root, root * 1.26, root * 1.5, root * 2};
+    if (falling) notes = {root * 2, root * 1.5, root * 1.19, root};
+    return Tones(notes, 0.3, 11025, 6000);
+}
+
+bool WriteFile(const std::string& path, const ByteBuffer& bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    if (WriteFileAtomically(path.c_str(), bytes.data(), bytes.size())) return true;
+    std::fprintf(stderr, "placeholder: %s cannot be written\n", path.c_str());
+    return false;
+}
+
+bool WriteCards(const std::string& root, const char* name, CardArchive* a, const ByteBuffer& palette) {
+    ByteBuffer archive;
+    BuildSharedImageArchive(a->bitmaps, a->blocks, &archive);
+    return WriteFile(root + "/data/" + name + ".bin", archive) && WriteFile(root + "/data/" + name + ".pal", palette);
+}
+
+char Digit(int v) { return static_cast<char>('0' + v); }
+
+}  // namespace
+
+bool WriteStoryData(const std::string& root) {
+    // The kit draws the labels' text.
+    KitSelectHeadless();
+    if (StartKit() != 0) {
+        std::fprintf(stderr, "placeholder: the kit does not start\n");
+        return false;
+    }
+    uint8_t colours[1024];
+    MakePalette(colours);
+    uint8_t row[PALETTE_ROW_SIZE];
+    BuildPaletteRow(colours, row);
+    const ByteBuffer palette(row, row + sizeof row);
+
+    CardArchive story{{}, {}, {}, colours}, win{{}, {}, {}, colours}, stages{{}, {}, {}, colours};
+    BuildStoryArchive(&story);
+    BuildWinArchive(&win);
+    BuildStageArchive(&stages);
+    ShutdownKit();
+
+    bool ok = WriteCards(root, "dmo", &story, palette) && WriteCards(root, "win", &win, palette) &&
+              WriteCards(root, "stg", &stages, palette);
+    ByteBuffer voices;
+    BuildVoiceArchive(DMO_VOICE_COUNT, 0, &voices);
+    ok = ok && WriteFile(root + "/wav/dmo.bin", voices);
+    BuildVoiceArchive(WIN_SOUND_COUNT, WIN_SOUND_CONFIRM + 1, &voices);
+    ok = ok && WriteFile(root + "/wave/win.bin", voices);
+
+    for (int id = 0; id < 14; ++id) {
+        const std::string number = {Digit(id / 10), Digit(id % 10)};
+        const double root_note = 220.0 * std::pow(2.0, id / 12.0);
+        ok = ok && WriteFile(root + "/music/WIN" + number + ".dat", Tune(root_note, false));
+        ok = ok && WriteFile(root + "/music/last" + number + ".dat", Tune(root_note / 2, false));
+    }
+    ok = ok && WriteFile(root + "/music/continue.dat", Tune(330, false));
+    ok = ok && WriteFile(root + "/music/gameover.dat", Tune(196, true));
+    return ok;
+}
