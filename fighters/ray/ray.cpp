@@ -5,6 +5,7 @@
 
 #include "engine/action_checks.h"
 #include "fighters/kit/fighter_kit.h"
+#include "fighters/ray/ray_specials.h"
 #include "fighters/ray/ray_states.h"
 #include "states/common.h"
 
@@ -28,11 +29,9 @@ void ray_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_DASH_C: CheckDashAttackC(fighter, result); break;
     case ACTION_KIND_D: ray_CheckButtonD(fighter, result); break;
     case ACTION_KIND_POWER_UP: ray_CheckPowerUp(fighter, result); break;
-    // ray_CheckSpecial, ray_CheckExSpecial and ray_CheckSuper are routed here
-    // together with the states they request (103..120, 130).
-    case ACTION_KIND_SPECIAL: break;
-    case ACTION_KIND_EX_SPECIAL: break;
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SPECIAL: ray_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: ray_CheckExSpecial(fighter, result); break;
+    case ACTION_KIND_SUPER: ray_CheckSuper(fighter, result); break;
     case ACTION_KIND_POWER_CANCEL: CheckPowerCancel(fighter, result); break;
     case ACTION_KIND_HALF_POWER_CANCEL: CheckHalfPowerCancel(fighter, result); break;
     case ACTION_KIND_SYSTEM: CheckSystemInput(fighter, result); break;
@@ -99,15 +98,27 @@ void ray_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL: ray_RunHeal(fighter, state); break;
     case STATE_HEAL_END: ray_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: ray_RunPowerUp(fighter, state); break;
+    case 103: ray_RunLeapWeak(fighter, state); break;
+    case 104: ray_RunLeapStrong(fighter, state); break;
+    case 105: ray_RunLeapEx(fighter, state); break;
+    case 106: ray_RunSlideWeak(fighter, state); break;
+    case 107: ray_RunSlideStrong(fighter, state); break;
+    case 108: ray_RunSlideEx(fighter, state); break;
+    case 109: ray_RunJumpTossWeak(fighter, state); break;
+    case 110: ray_RunJumpTossStrong(fighter, state); break;
+    case 111: ray_RunJumpTossEx(fighter, state); break;
+    case 112: ray_RunGroundTossWeak(fighter, state); break;
+    case 113: ray_RunGroundTossStrong(fighter, state); break;
+    case 114: ray_RunGroundTossEx(fighter, state); break;
+    case 115: ray_RunDashStrikeWeak(fighter, state); break;
+    case 116: ray_RunDashStrikeStrong(fighter, state); break;
+    case 117: ray_RunDashStrikeEx(fighter, state); break;
+    case 118: ray_RunAirTossWeak(fighter, state); break;
+    case 119: ray_RunAirTossStrong(fighter, state); break;
+    case 120: ray_RunAirTossEx(fighter, state); break;
+    case STATE_SUPER_1: ray_RunGraspSuper(fighter, state); break;
     case STATE_WIN: ray_RunWin(fighter, state); break;
-    // No states 0, 95..97, 121..129 or 131; the specials (103..120) and the
-    // super (130) come with their own states.
+    // No states 0, 95..97, 121..129 or 131.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
-
-void ray_RunCpu(Fighter* fighter) {}
-
-void ray_Connect38(Fighter* fighter) {}
-
-void ray_Connect63(Fighter* fighter) {}
