@@ -1,6 +1,14 @@
 #include <cstdlib>
 
+#include "battle/draw_world.h"
 #include "battle/services.h"
+#include "shell/archive.h"
+#include "shell/game_state.h"
+
+void LoadStageImage(BattleWorld* world) {
+    // A stage outside the archive fails the load like a missing archive.
+    world->stage_image = LoadArchiveImage("data/stg.bin", "data/stg.pal", Game.stage, 0);
+}
 
 static int16_t Approach(int16_t camera, int16_t target) {
     int16_t d = (int16_t)(target - camera);

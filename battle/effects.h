@@ -17,6 +17,9 @@ constexpr int32_t EFFECT_KIND_UNAGED = 235;  // this kind and above are skipped 
 // index, keeps its value: the next spawn still goes where the ring stopped.
 void ClearEffects(BattleWorld* world);
 
+// Loaded by the battle load: the 53 pictures of "data/eft.bin" into effect_images.
+void LoadEffectImages(BattleWorld* world);
+
 // One frame of every live effect: motion, working values and ageing by the
 // rule of its kind; an effect whose lifetime ends is freed.
 void UpdateEffects(BattleWorld* world);

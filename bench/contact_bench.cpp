@@ -2,12 +2,12 @@
 // 20 live objects (ten per side) crossing between them.
 #include <benchmark/benchmark.h>
 
+#include "battle/battle_scene.h"
 #include "engine/declare.h"
 #include "engine/objects.h"
 #include "engine/round.h"
 #include "engine/throws.h"
 #include "harness/harness.h"
-#include "harness/passes_contact.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ void SetBox(Box* b, int16_t x, int16_t y, int16_t w, int16_t h) { *b = Box{x, y,
 
 void PlaceScene() {
     HarnessSetup setup;
-    setup.fighter_id[0] = 0;
-    setup.fighter_id[1] = 7;
+    setup.fighter_id[0] = FIGHTER_RAN;
+    setup.fighter_id[1] = FIGHTER_SHI;
     HarnessStartRound(setup);
     for (int side = 0; side < 2; ++side) {
         Fighter* f = &Battle.fighters[side];
@@ -78,7 +78,7 @@ void BM_HitResolvers(benchmark::State& state) {
     // What a frame of this scene resolves: the resolvers after the re-declarations.
     auto frame = [] {
         Rearm();
-        HarnessResolveHits(&Battle);
+        ResolveHits(&Battle);
     };
     frame();
     int contacts = 0;

@@ -2,8 +2,8 @@
 
 #include "engine/commands.h"
 #include "engine/defence_timers.h"
+#include "engine/fighter_hits.h"
 #include "engine/gauges.h"
-#include "engine/hit_test.h"
 #include "engine/input_sampling.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
@@ -22,8 +22,6 @@ constexpr int32_t FLAGS_VALID = TRANSITION_VALID;                               
 constexpr int16_t AIR_ATTACK_CEILING_Y = 7280;  // air attacks and air cancels only above this
 constexpr int16_t AIR_ACTION_CEILING_Y = 6960;  // air jumps, dashes, recoveries only above this
 
-bool Held(const Fighter* f, int line) { return f->held[line] == 1; }
-bool Pressed(const Fighter* f, int line) { return f->pressed[line] == 1; }
 bool Ready(const Fighter* f, int command) { return f->commands[command].ready > 0; }
 
 bool AirNormalAllowed(Fighter* f) { return CanAirMove(f, 0, 0, 1, 0); }
@@ -243,7 +241,7 @@ void CheckGuardCancel(Fighter* f, TransitionResult* result) {
 void CheckGroundMove(Fighter* f, TransitionResult* result) {
     constexpr int32_t FLAGS_START = FLAGS_STOP_TURN;  // 0xB
     const int32_t current = f->state.current;
-    const uint16_t decided = Battle.decision_frames;
+    const uint16_t decided = FighterWorld(f)->decision_frames;
     if (decided > 300 && decided != 0xffff) {
         SetTransitionResult(result, STATE_WIN, 0, FLAGS_START);
         return;
@@ -299,6 +297,12 @@ void CheckGroundMove(Fighter* f, TransitionResult* result) {
     }
 }
 
+int32_t JumpByDirection(const Fighter* fighter, int32_t up, int32_t forward, int32_t back) {
+    if (Held(fighter, INPUT_FORWARD)) return forward;
+    if (Held(fighter, INPUT_BACK)) return back;
+    return up;
+}
+
 void CheckJump(Fighter* f, TransitionResult* result) {
     const int32_t current = f->state.current;
     if (Held(f, INPUT_UP) && f->airborne == 0) {
@@ -309,12 +313,8 @@ void CheckJump(Fighter* f, TransitionResult* result) {
             next = STATE_SUPER_JUMP_BACK;
         } else if (Ready(f, 7)) {
             next = STATE_SUPER_JUMP_UP;
-        } else if (Held(f, INPUT_FORWARD)) {
-            next = STATE_JUMP_FORWARD;
-        } else if (Held(f, INPUT_BACK)) {
-            next = STATE_JUMP_BACK;
         } else {
-            next = STATE_JUMP_UP;
+            next = JumpByDirection(f, STATE_JUMP_UP, STATE_JUMP_FORWARD, STATE_JUMP_BACK);
         }
         SetTransitionResult(result, next, 0, FLAGS_GROUND_MOVE);
         return;
@@ -330,12 +330,7 @@ void CheckJump(Fighter* f, TransitionResult* result) {
         return;
     }
     if (Pressed(f, INPUT_UP) && high && CanAirMove(f, 1, 0, 0, 0)) {
-        int32_t next = STATE_AIR_JUMP_UP;
-        if (Held(f, INPUT_FORWARD)) {
-            next = STATE_AIR_JUMP_FORWARD;
-        } else if (Held(f, INPUT_BACK)) {
-            next = STATE_AIR_JUMP_BACK;
-        }
+        const int32_t next = JumpByDirection(f, STATE_AIR_JUMP_UP, STATE_AIR_JUMP_FORWARD, STATE_AIR_JUMP_BACK);
         SetTransitionResult(result, next, 0, FLAGS_TURN);
         return;
     }

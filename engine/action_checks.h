@@ -17,6 +17,10 @@ void CheckPowerCancel(Fighter* fighter, TransitionResult* result);
 void CheckHalfPowerCancel(Fighter* fighter, TransitionResult* result);
 void CheckSystemInput(Fighter* fighter, TransitionResult* result);  // guard switch, recovery choice, throw escape
 void CheckGuardCancel(Fighter* fighter, TransitionResult* result);
+// The jump of the direction held: forward, back, or straight up. Ground and
+// air jumps choose alike.
+int32_t JumpByDirection(const Fighter* fighter, int32_t up, int32_t forward, int32_t back);
+
 // Kinds 0 and 1; every fighter has its own, nothing calls these.
 void CheckGroundMove(Fighter* fighter, TransitionResult* result);
 void CheckJump(Fighter* fighter, TransitionResult* result);

@@ -2,8 +2,8 @@
 
 #include "battle/services.h"
 #include "engine/boxes.h"
+#include "engine/fighter_hits.h"
 #include "engine/gauges.h"
-#include "engine/hit_test.h"
 #include "engine/sparks.h"
 #include "engine/transitions.h"
 #include "shell/random.h"

@@ -7,6 +7,7 @@
 #include "engine/input_sampling.h"
 #include "engine/learning.h"
 #include "engine/state_machine.h"
+#include "shell/draw.h"  // Sign
 #include "shell/game_state.h"
 #include "shell/random.h"
 
@@ -25,8 +26,6 @@ bool IsValidLine(int32_t line) { return line >= 0 && line < INPUT_LINE_COUNT; }
 
 // Declared but inert attack flags: none, the no-strike marker and 515.
 bool IsNonThreat(uint32_t flags) { return flags == 0 || flags == ATTACK_FLAGS_MARKER || flags == 515; }
-
-int Sign(int v) { return (v > 0) - (v < 0); }
 
 // Back and forward by the helpers' convention.
 constexpr int32_t CPU_BACK = INPUT_LEFT;
@@ -179,7 +178,7 @@ uint32_t GetCpuThreat(Fighter* f) {
     }
     const int side = f->player != nullptr ? f->player->side : -1;
     for (int i = 0; i < OBJECT_SLOTS; ++i) {
-        const GameObject* o = &Battle.objects[i];
+        const GameObject* o = &FighterWorld(f)->objects[i];
         if (o->type == 0) break;
         if (o->owner == side) continue;
         uint32_t flags = o->attack.flags;

@@ -1,8 +1,8 @@
 #include "engine/damage.h"
 
 #include "battle/services.h"
+#include "engine/fighter_hits.h"
 #include "engine/gauges.h"
-#include "engine/hit_test.h"
 #include "engine/motion.h"
 #include "engine/reactions.h"
 #include "engine/sparks.h"
@@ -241,7 +241,8 @@ void ApplyGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int
         if (t >= 8 && t <= 10) {
             ApplyReaction(d, t + 8);
         } else if (t >= 11 && t <= 23) {
-            ApplyReaction(d, 22);  // every launch type becomes the same launch
+            // Every launch type becomes the same launch, variant 3.
+            ApplyReaction(d, REACTION_LAUNCH_FIRST + 3);
         }
     } else if (!no_stun) {
         ApplyReaction(d, reaction);
@@ -250,7 +251,7 @@ void ApplyGuard(Fighter* attacker, GameObject* object, int16_t x, int16_t y, int
 
 uint8_t ApplyChipDamage(Fighter* attacker, uint16_t chip_damage, uint32_t flags) {
     Fighter* d = attacker->opponent;
-    if (Battle.round_result != 255) return 0;
+    if (FighterWorld(attacker)->round_result != ROUND_UNDECIDED) return 0;
     if (d->life != 0) {
         // Chip damage never knocks out by itself.
         d->life = d->life < chip_damage ? 0 : static_cast<uint16_t>(d->life - chip_damage);
@@ -409,7 +410,7 @@ uint8_t ApplyHitDamage(Fighter* attacker, uint16_t damage, uint32_t flags) {
     if (IsCounterHit(a, d)) v = Step(static_cast<uint32_t>(v) * 125 / 100);
     v = Step(static_cast<uint32_t>(v) * a->damage_scale / 10000);
     if (d->down == 1) v = static_cast<uint16_t>(v / 2);
-    if (Battle.round_result != 255) return 0;
+    if (FighterWorld(attacker)->round_result != ROUND_UNDECIDED) return 0;
     if (d->life < v) {
         d->life = 0;
         if (d->ko == 255 && (flags & ATTACK_NO_KO) == 0 && !IsTraining()) {

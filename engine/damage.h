@@ -1,6 +1,6 @@
 #pragma once
 // Guard, clean hit and damage: the last steps of the hit chain (same
-// arguments as the steps in hit_test.h).
+// arguments as the steps in fighter_hits.h).
 
 #include <cstdint>
 

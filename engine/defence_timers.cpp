@@ -21,7 +21,7 @@ void StartParry(Fighter* fighter, int32_t type) {
         fighter->parry_second_input = 0;
         fighter->parry_window = 3;
     } else {
-        fighter->parry_context = (current >= 35 && current <= 37) ? 2 : 1;
+        fighter->parry_context = (current >= STATE_STAND_PARRY && current <= STATE_AIR_PARRY) ? 2 : 1;
         fighter->parry_second_input = 0;
         if (type == 5) fighter->parry_window = 5;
         else if (type == 6) fighter->parry_window = 4;

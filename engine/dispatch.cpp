@@ -39,26 +39,26 @@ static int32_t FighterIdOf(const Fighter* fighter) { return fighter->player->fig
 void DispatchCheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     if (OfferToTestHook(DISPATCH_CHECK_ACTION, fighter, kind, result, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 0: ran_CheckAction(fighter, kind, result); break;
-    case 1: hat_CheckAction(fighter, kind, result); break;
-    case 2: pat_CheckAction(fighter, kind, result); break;
-    case 3: see_CheckAction(fighter, kind, result); break;
-    case 4: ray_CheckAction(fighter, kind, result); break;
-    case 5: zov_CheckAction(fighter, kind, result); break;
-    case 6: mar_CheckAction(fighter, kind, result); break;
-    case 7: shi_CheckAction(fighter, kind, result); break;
-    case 8: fan_CheckAction(fighter, kind, result); break;
-    case 9: mik_CheckAction(fighter, kind, result); break;
-    case 10: men_CheckAction(fighter, kind, result); break;
-    case 11: han_CheckAction(fighter, kind, result); break;
-    case 12: sat_CheckAction(fighter, kind, result); break;
-    case 13: tig_CheckAction(fighter, kind, result); break;
-    case 14: esc_CheckAction(fighter, kind, result); break;
-    case 15: mak_CheckAction(fighter, kind, result); break;
-    case 17: nal_CheckAction(fighter, kind, result); break;
-    case 18: dem_CheckAction(fighter, kind, result); break;
-    case 19: lit_CheckAction(fighter, kind, result); break;
-    case 20: tad_CheckAction(fighter, kind, result); break;
+    case FIGHTER_RAN: ran_CheckAction(fighter, kind, result); break;
+    case FIGHTER_HAT: hat_CheckAction(fighter, kind, result); break;
+    case FIGHTER_PAT: pat_CheckAction(fighter, kind, result); break;
+    case FIGHTER_SEE: see_CheckAction(fighter, kind, result); break;
+    case FIGHTER_RAY: ray_CheckAction(fighter, kind, result); break;
+    case FIGHTER_ZOV: zov_CheckAction(fighter, kind, result); break;
+    case FIGHTER_MAR: mar_CheckAction(fighter, kind, result); break;
+    case FIGHTER_SHI: shi_CheckAction(fighter, kind, result); break;
+    case FIGHTER_FAN: fan_CheckAction(fighter, kind, result); break;
+    case FIGHTER_MIK: mik_CheckAction(fighter, kind, result); break;
+    case FIGHTER_MEN: men_CheckAction(fighter, kind, result); break;
+    case FIGHTER_HAN: han_CheckAction(fighter, kind, result); break;
+    case FIGHTER_SAT: sat_CheckAction(fighter, kind, result); break;
+    case FIGHTER_TIG: tig_CheckAction(fighter, kind, result); break;
+    case FIGHTER_ESC: esc_CheckAction(fighter, kind, result); break;
+    case FIGHTER_MAK: mak_CheckAction(fighter, kind, result); break;
+    case FIGHTER_NAL: nal_CheckAction(fighter, kind, result); break;
+    case FIGHTER_DEM: dem_CheckAction(fighter, kind, result); break;
+    case FIGHTER_LIT: lit_CheckAction(fighter, kind, result); break;
+    case FIGHTER_TAD: tad_CheckAction(fighter, kind, result); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -66,18 +66,18 @@ void DispatchCheckAction(Fighter* fighter, uint8_t kind, TransitionResult* resul
 void DispatchAfterAction(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_AFTER_ACTION, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 0: ran_AfterAction(fighter); break;
-    case 1: hat_AfterAction(fighter); break;
-    case 2: pat_AfterAction(fighter); break;
-    case 3: see_AfterAction(fighter); break;
-    case 5: zov_AfterAction(fighter); break;
-    case 7: shi_AfterAction(fighter); break;
-    case 8: fan_AfterAction(fighter); break;
-    case 10: men_AfterAction(fighter); break;
-    case 13: tig_AfterAction(fighter); break;
-    case 14: esc_AfterAction(fighter); break;
+    case FIGHTER_RAN: ran_AfterAction(fighter); break;
+    case FIGHTER_HAT: hat_AfterAction(fighter); break;
+    case FIGHTER_PAT: pat_AfterAction(fighter); break;
+    case FIGHTER_SEE: see_AfterAction(fighter); break;
+    case FIGHTER_ZOV: zov_AfterAction(fighter); break;
+    case FIGHTER_SHI: shi_AfterAction(fighter); break;
+    case FIGHTER_FAN: fan_AfterAction(fighter); break;
+    case FIGHTER_MEN: men_AfterAction(fighter); break;
+    case FIGHTER_TIG: tig_AfterAction(fighter); break;
+    case FIGHTER_ESC: esc_AfterAction(fighter); break;
     // nal has a hook but the post-action switch never reaches it.
-    case 18: dem_AfterAction(fighter); break;
+    case FIGHTER_DEM: dem_AfterAction(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -85,26 +85,26 @@ void DispatchAfterAction(Fighter* fighter) {
 void DispatchEnterState(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_ENTER_STATE, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 0: ran_EnterState(&fighter->state); break;
-    case 1: hat_EnterState(&fighter->state); break;
-    case 2: pat_EnterState(&fighter->state); break;
-    case 3: see_EnterState(&fighter->state); break;
-    case 4: ray_EnterState(&fighter->state); break;
-    case 5: zov_EnterState(&fighter->state); break;
-    case 6: mar_EnterState(&fighter->state); break;
-    case 7: shi_EnterState(&fighter->state); break;
-    case 8: fan_EnterState(&fighter->state); break;
-    case 9: mik_EnterState(&fighter->state); break;
-    case 10: men_EnterState(&fighter->state); break;
-    case 11: han_EnterState(&fighter->state); break;
-    case 12: sat_EnterState(&fighter->state); break;
-    case 13: tig_EnterState(&fighter->state); break;
-    case 14: esc_EnterState(&fighter->state); break;
-    case 15: mak_EnterState(&fighter->state); break;
-    case 17: nal_EnterState(&fighter->state); break;
-    case 18: dem_EnterState(&fighter->state); break;
-    case 19: lit_EnterState(&fighter->state); break;
-    case 20: tad_EnterState(&fighter->state); break;
+    case FIGHTER_RAN: ran_EnterState(&fighter->state); break;
+    case FIGHTER_HAT: hat_EnterState(&fighter->state); break;
+    case FIGHTER_PAT: pat_EnterState(&fighter->state); break;
+    case FIGHTER_SEE: see_EnterState(&fighter->state); break;
+    case FIGHTER_RAY: ray_EnterState(&fighter->state); break;
+    case FIGHTER_ZOV: zov_EnterState(&fighter->state); break;
+    case FIGHTER_MAR: mar_EnterState(&fighter->state); break;
+    case FIGHTER_SHI: shi_EnterState(&fighter->state); break;
+    case FIGHTER_FAN: fan_EnterState(&fighter->state); break;
+    case FIGHTER_MIK: mik_EnterState(&fighter->state); break;
+    case FIGHTER_MEN: men_EnterState(&fighter->state); break;
+    case FIGHTER_HAN: han_EnterState(&fighter->state); break;
+    case FIGHTER_SAT: sat_EnterState(&fighter->state); break;
+    case FIGHTER_TIG: tig_EnterState(&fighter->state); break;
+    case FIGHTER_ESC: esc_EnterState(&fighter->state); break;
+    case FIGHTER_MAK: mak_EnterState(&fighter->state); break;
+    case FIGHTER_NAL: nal_EnterState(&fighter->state); break;
+    case FIGHTER_DEM: dem_EnterState(&fighter->state); break;
+    case FIGHTER_LIT: lit_EnterState(&fighter->state); break;
+    case FIGHTER_TAD: tad_EnterState(&fighter->state); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -112,26 +112,26 @@ void DispatchEnterState(Fighter* fighter) {
 void DispatchEnterStateB(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_ENTER_STATE_B, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 0: ran_EnterStateB(&fighter->state); break;
-    case 1: hat_EnterStateB(&fighter->state); break;
-    case 2: pat_EnterStateB(&fighter->state); break;
-    case 3: see_EnterStateB(&fighter->state); break;
-    case 4: ray_EnterStateB(&fighter->state); break;
-    case 5: zov_EnterStateB(&fighter->state); break;
-    case 6: mar_EnterStateB(&fighter->state); break;
-    case 7: shi_EnterStateB(&fighter->state); break;
-    case 8: fan_EnterStateB(&fighter->state); break;
-    case 9: mik_EnterStateB(&fighter->state); break;
-    case 10: men_EnterStateB(&fighter->state); break;
-    case 11: han_EnterStateB(&fighter->state); break;
-    case 12: sat_EnterStateB(&fighter->state); break;
-    case 13: tig_EnterStateB(&fighter->state); break;
-    case 14: esc_EnterStateB(&fighter->state); break;
-    case 15: mak_EnterStateB(&fighter->state); break;
-    case 17: nal_EnterStateB(&fighter->state); break;
-    case 18: dem_EnterStateB(&fighter->state); break;
-    case 19: lit_EnterStateB(&fighter->state); break;
-    case 20: tad_EnterStateB(&fighter->state); break;
+    case FIGHTER_RAN: ran_EnterStateB(&fighter->state); break;
+    case FIGHTER_HAT: hat_EnterStateB(&fighter->state); break;
+    case FIGHTER_PAT: pat_EnterStateB(&fighter->state); break;
+    case FIGHTER_SEE: see_EnterStateB(&fighter->state); break;
+    case FIGHTER_RAY: ray_EnterStateB(&fighter->state); break;
+    case FIGHTER_ZOV: zov_EnterStateB(&fighter->state); break;
+    case FIGHTER_MAR: mar_EnterStateB(&fighter->state); break;
+    case FIGHTER_SHI: shi_EnterStateB(&fighter->state); break;
+    case FIGHTER_FAN: fan_EnterStateB(&fighter->state); break;
+    case FIGHTER_MIK: mik_EnterStateB(&fighter->state); break;
+    case FIGHTER_MEN: men_EnterStateB(&fighter->state); break;
+    case FIGHTER_HAN: han_EnterStateB(&fighter->state); break;
+    case FIGHTER_SAT: sat_EnterStateB(&fighter->state); break;
+    case FIGHTER_TIG: tig_EnterStateB(&fighter->state); break;
+    case FIGHTER_ESC: esc_EnterStateB(&fighter->state); break;
+    case FIGHTER_MAK: mak_EnterStateB(&fighter->state); break;
+    case FIGHTER_NAL: nal_EnterStateB(&fighter->state); break;
+    case FIGHTER_DEM: dem_EnterStateB(&fighter->state); break;
+    case FIGHTER_LIT: lit_EnterStateB(&fighter->state); break;
+    case FIGHTER_TAD: tad_EnterStateB(&fighter->state); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -139,26 +139,26 @@ void DispatchEnterStateB(Fighter* fighter) {
 void DispatchRunState(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_RUN_STATE, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 0: ran_RunState(fighter, &fighter->state); break;
-    case 1: hat_RunState(fighter, &fighter->state); break;
-    case 2: pat_RunState(fighter, &fighter->state); break;
-    case 3: see_RunState(fighter, &fighter->state); break;
-    case 4: ray_RunState(fighter, &fighter->state); break;
-    case 5: zov_RunState(fighter, &fighter->state); break;
-    case 6: mar_RunState(fighter, &fighter->state); break;
-    case 7: shi_RunState(fighter, &fighter->state); break;
-    case 8: fan_RunState(fighter, &fighter->state); break;
-    case 9: mik_RunState(fighter, &fighter->state); break;
-    case 10: men_RunState(fighter, &fighter->state); break;
-    case 11: han_RunState(fighter, &fighter->state); break;
-    case 12: sat_RunState(fighter, &fighter->state); break;
-    case 13: tig_RunState(fighter, &fighter->state); break;
-    case 14: esc_RunState(fighter, &fighter->state); break;
-    case 15: mak_RunState(fighter, &fighter->state); break;
-    case 17: nal_RunState(fighter, &fighter->state); break;
-    case 18: dem_RunState(fighter, &fighter->state); break;
-    case 19: lit_RunState(fighter, &fighter->state); break;
-    case 20: tad_RunState(fighter, &fighter->state); break;
+    case FIGHTER_RAN: ran_RunState(fighter, &fighter->state); break;
+    case FIGHTER_HAT: hat_RunState(fighter, &fighter->state); break;
+    case FIGHTER_PAT: pat_RunState(fighter, &fighter->state); break;
+    case FIGHTER_SEE: see_RunState(fighter, &fighter->state); break;
+    case FIGHTER_RAY: ray_RunState(fighter, &fighter->state); break;
+    case FIGHTER_ZOV: zov_RunState(fighter, &fighter->state); break;
+    case FIGHTER_MAR: mar_RunState(fighter, &fighter->state); break;
+    case FIGHTER_SHI: shi_RunState(fighter, &fighter->state); break;
+    case FIGHTER_FAN: fan_RunState(fighter, &fighter->state); break;
+    case FIGHTER_MIK: mik_RunState(fighter, &fighter->state); break;
+    case FIGHTER_MEN: men_RunState(fighter, &fighter->state); break;
+    case FIGHTER_HAN: han_RunState(fighter, &fighter->state); break;
+    case FIGHTER_SAT: sat_RunState(fighter, &fighter->state); break;
+    case FIGHTER_TIG: tig_RunState(fighter, &fighter->state); break;
+    case FIGHTER_ESC: esc_RunState(fighter, &fighter->state); break;
+    case FIGHTER_MAK: mak_RunState(fighter, &fighter->state); break;
+    case FIGHTER_NAL: nal_RunState(fighter, &fighter->state); break;
+    case FIGHTER_DEM: dem_RunState(fighter, &fighter->state); break;
+    case FIGHTER_LIT: lit_RunState(fighter, &fighter->state); break;
+    case FIGHTER_TAD: tad_RunState(fighter, &fighter->state); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -166,26 +166,26 @@ void DispatchRunState(Fighter* fighter) {
 void DispatchRunCpu(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_RUN_CPU, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 0: ran_RunCpu(fighter); break;
-    case 1: hat_RunCpu(fighter); break;
-    case 2: pat_RunCpu(fighter); break;
-    case 3: see_RunCpu(fighter); break;
-    case 4: ray_RunCpu(fighter); break;
-    case 5: zov_RunCpu(fighter); break;
-    case 6: mar_RunCpu(fighter); break;
-    case 7: shi_RunCpu(fighter); break;
-    case 8: fan_RunCpu(fighter); break;
-    case 9: mik_RunCpu(fighter); break;
-    case 10: men_RunCpu(fighter); break;
-    case 11: han_RunCpu(fighter); break;
-    case 12: sat_RunCpu(fighter); break;
-    case 13: tig_RunCpu(fighter); break;
-    case 14: esc_RunCpu(fighter); break;
-    case 15: mak_RunCpu(fighter); break;
-    case 17: nal_RunCpu(fighter); break;
-    case 18: dem_RunCpu(fighter); break;
-    case 19: lit_RunCpu(fighter); break;
-    case 20: tad_RunCpu(fighter); break;
+    case FIGHTER_RAN: ran_RunCpu(fighter); break;
+    case FIGHTER_HAT: hat_RunCpu(fighter); break;
+    case FIGHTER_PAT: pat_RunCpu(fighter); break;
+    case FIGHTER_SEE: see_RunCpu(fighter); break;
+    case FIGHTER_RAY: ray_RunCpu(fighter); break;
+    case FIGHTER_ZOV: zov_RunCpu(fighter); break;
+    case FIGHTER_MAR: mar_RunCpu(fighter); break;
+    case FIGHTER_SHI: shi_RunCpu(fighter); break;
+    case FIGHTER_FAN: fan_RunCpu(fighter); break;
+    case FIGHTER_MIK: mik_RunCpu(fighter); break;
+    case FIGHTER_MEN: men_RunCpu(fighter); break;
+    case FIGHTER_HAN: han_RunCpu(fighter); break;
+    case FIGHTER_SAT: sat_RunCpu(fighter); break;
+    case FIGHTER_TIG: tig_RunCpu(fighter); break;
+    case FIGHTER_ESC: esc_RunCpu(fighter); break;
+    case FIGHTER_MAK: mak_RunCpu(fighter); break;
+    case FIGHTER_NAL: nal_RunCpu(fighter); break;
+    case FIGHTER_DEM: dem_RunCpu(fighter); break;
+    case FIGHTER_LIT: lit_RunCpu(fighter); break;
+    case FIGHTER_TAD: tad_RunCpu(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -200,25 +200,25 @@ void DispatchRunObject(Fighter* owner, GameObject* object) {
     const Fighter* maker = ObjectMaker(owner, object);
     if (maker == nullptr) return;
     switch (FighterIdOf(maker)) {
-    case 0: ran_RunObject(owner, object); break;
-    case 1: hat_RunObject(owner, object); break;
-    case 3: see_RunObject(owner, object); break;
-    case 4: ray_RunObject(owner, object); break;
-    case 5: zov_RunObject(object); break;  // zov's updater takes the object only
-    case 6: mar_RunObject(owner, object); break;
-    case 7: shi_RunObject(owner, object); break;
-    case 8: fan_RunObject(owner, object); break;
-    case 9: mik_RunObject(owner, object); break;
-    case 10: men_RunObject(owner, object); break;
-    case 11: han_RunObject(owner, object); break;
-    case 12: sat_RunObject(owner, object); break;
-    case 13: tig_RunObject(owner, object); break;
-    case 14: esc_RunObject(owner, object); break;
-    case 15: mak_RunObject(owner, object); break;
-    case 17: nal_RunObject(owner, object); break;
-    case 18: dem_RunObject(owner, object); break;
-    case 19: lit_RunObject(owner, object); break;
-    case 20: tad_RunObject(owner, object); break;
+    case FIGHTER_RAN: ran_RunObject(owner, object); break;
+    case FIGHTER_HAT: hat_RunObject(owner, object); break;
+    case FIGHTER_SEE: see_RunObject(owner, object); break;
+    case FIGHTER_RAY: ray_RunObject(owner, object); break;
+    case FIGHTER_ZOV: zov_RunObject(object); break;  // zov's updater takes the object only
+    case FIGHTER_MAR: mar_RunObject(owner, object); break;
+    case FIGHTER_SHI: shi_RunObject(owner, object); break;
+    case FIGHTER_FAN: fan_RunObject(owner, object); break;
+    case FIGHTER_MIK: mik_RunObject(owner, object); break;
+    case FIGHTER_MEN: men_RunObject(owner, object); break;
+    case FIGHTER_HAN: han_RunObject(owner, object); break;
+    case FIGHTER_SAT: sat_RunObject(owner, object); break;
+    case FIGHTER_TIG: tig_RunObject(owner, object); break;
+    case FIGHTER_ESC: esc_RunObject(owner, object); break;
+    case FIGHTER_MAK: mak_RunObject(owner, object); break;
+    case FIGHTER_NAL: nal_RunObject(owner, object); break;
+    case FIGHTER_DEM: dem_RunObject(owner, object); break;
+    case FIGHTER_LIT: lit_RunObject(owner, object); break;
+    case FIGHTER_TAD: tad_RunObject(owner, object); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -226,7 +226,7 @@ void DispatchRunObject(Fighter* owner, GameObject* object) {
 void DispatchConnect36(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 0, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 14: esc_Connect36(fighter); break;
+    case FIGHTER_ESC: esc_Connect36(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -234,7 +234,7 @@ void DispatchConnect36(Fighter* fighter) {
 void DispatchConnect37(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 1, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 14: esc_Connect37(fighter); break;
+    case FIGHTER_ESC: esc_Connect37(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -242,8 +242,8 @@ void DispatchConnect37(Fighter* fighter) {
 void DispatchConnect38(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 2, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 4: ray_Connect38(fighter); break;
-    case 14: esc_Connect38(fighter); break;
+    case FIGHTER_RAY: ray_Connect38(fighter); break;
+    case FIGHTER_ESC: esc_Connect38(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -251,7 +251,7 @@ void DispatchConnect38(Fighter* fighter) {
 void DispatchConnect39(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 3, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 1: hat_Connect39(fighter); break;
+    case FIGHTER_HAT: hat_Connect39(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -259,7 +259,7 @@ void DispatchConnect39(Fighter* fighter) {
 void DispatchConnect40(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 4, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 1: hat_Connect40(fighter); break;
+    case FIGHTER_HAT: hat_Connect40(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -267,7 +267,7 @@ void DispatchConnect40(Fighter* fighter) {
 void DispatchConnect41(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 5, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 1: hat_Connect41(fighter); break;
+    case FIGHTER_HAT: hat_Connect41(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -275,9 +275,9 @@ void DispatchConnect41(Fighter* fighter) {
 void DispatchConnect42(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 6, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 2: pat_Connect42(fighter); break;
-    case 5: zov_Connect42(fighter); break;
-    case 15: mak_Connect42(fighter); break;
+    case FIGHTER_PAT: pat_Connect42(fighter); break;
+    case FIGHTER_ZOV: zov_Connect42(fighter); break;
+    case FIGHTER_MAK: mak_Connect42(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -285,9 +285,9 @@ void DispatchConnect42(Fighter* fighter) {
 void DispatchConnect43(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 7, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 2: pat_Connect43(fighter); break;
-    case 5: zov_Connect43(fighter); break;
-    case 15: mak_Connect43(fighter); break;
+    case FIGHTER_PAT: pat_Connect43(fighter); break;
+    case FIGHTER_ZOV: zov_Connect43(fighter); break;
+    case FIGHTER_MAK: mak_Connect43(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -295,11 +295,11 @@ void DispatchConnect43(Fighter* fighter) {
 void DispatchConnect44(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 8, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 1: hat_Connect44(fighter); break;
-    case 2: pat_Connect44(fighter); break;
-    case 5: zov_Connect44(fighter); break;
-    case 13: tig_Connect44(fighter); break;
-    case 15: mak_Connect44(fighter); break;
+    case FIGHTER_HAT: hat_Connect44(fighter); break;
+    case FIGHTER_PAT: pat_Connect44(fighter); break;
+    case FIGHTER_ZOV: zov_Connect44(fighter); break;
+    case FIGHTER_TIG: tig_Connect44(fighter); break;
+    case FIGHTER_MAK: mak_Connect44(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -307,7 +307,7 @@ void DispatchConnect44(Fighter* fighter) {
 void DispatchConnect45(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 9, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 2: pat_Connect45(fighter); break;
+    case FIGHTER_PAT: pat_Connect45(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -315,7 +315,7 @@ void DispatchConnect45(Fighter* fighter) {
 void DispatchConnect46(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 10, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 2: pat_Connect46(fighter); break;
+    case FIGHTER_PAT: pat_Connect46(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -323,7 +323,7 @@ void DispatchConnect46(Fighter* fighter) {
 void DispatchConnect47(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 11, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 2: pat_Connect47(fighter); break;
+    case FIGHTER_PAT: pat_Connect47(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -331,9 +331,9 @@ void DispatchConnect47(Fighter* fighter) {
 void DispatchConnect48(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 12, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 6: mar_Connect48(fighter); break;
-    case 12: sat_Connect48(fighter); break;
-    case 15: mak_Connect48(fighter); break;
+    case FIGHTER_MAR: mar_Connect48(fighter); break;
+    case FIGHTER_SAT: sat_Connect48(fighter); break;
+    case FIGHTER_MAK: mak_Connect48(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -341,9 +341,9 @@ void DispatchConnect48(Fighter* fighter) {
 void DispatchConnect49(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 13, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 6: mar_Connect49(fighter); break;
-    case 12: sat_Connect49(fighter); break;
-    case 15: mak_Connect49(fighter); break;
+    case FIGHTER_MAR: mar_Connect49(fighter); break;
+    case FIGHTER_SAT: sat_Connect49(fighter); break;
+    case FIGHTER_MAK: mak_Connect49(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -351,8 +351,8 @@ void DispatchConnect49(Fighter* fighter) {
 void DispatchConnect50(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 14, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 6: mar_Connect50(fighter); break;
-    case 12: sat_Connect50(fighter); break;
+    case FIGHTER_MAR: mar_Connect50(fighter); break;
+    case FIGHTER_SAT: sat_Connect50(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -360,8 +360,8 @@ void DispatchConnect50(Fighter* fighter) {
 void DispatchConnect51(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 15, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 1: hat_Connect51(fighter); break;
-    case 15: mak_Connect51(fighter); break;
+    case FIGHTER_HAT: hat_Connect51(fighter); break;
+    case FIGHTER_MAK: mak_Connect51(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -369,8 +369,8 @@ void DispatchConnect51(Fighter* fighter) {
 void DispatchConnect52(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 16, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 1: hat_Connect52(fighter); break;
-    case 15: mak_Connect52(fighter); break;
+    case FIGHTER_HAT: hat_Connect52(fighter); break;
+    case FIGHTER_MAK: mak_Connect52(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -378,7 +378,7 @@ void DispatchConnect52(Fighter* fighter) {
 void DispatchConnect53(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 17, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 1: hat_Connect53(fighter); break;
+    case FIGHTER_HAT: hat_Connect53(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }
@@ -449,13 +449,13 @@ void DispatchConnect62(Fighter* fighter) {
 void DispatchConnect63(Fighter* fighter) {
     if (OfferToTestHook(DISPATCH_CONNECT_FIRST + 27, fighter, 0, nullptr, nullptr)) return;
     switch (FighterIdOf(fighter)) {
-    case 1: hat_Connect63(fighter); break;
-    case 2: pat_Connect63(fighter); break;
-    case 3: see_Connect63(fighter); break;
-    case 4: ray_Connect63(fighter); break;
-    case 8: fan_Connect63(fighter); break;
-    case 11: han_Connect63(fighter); break;
-    case 20: tad_Connect63(fighter); break;
+    case FIGHTER_HAT: hat_Connect63(fighter); break;
+    case FIGHTER_PAT: pat_Connect63(fighter); break;
+    case FIGHTER_SEE: see_Connect63(fighter); break;
+    case FIGHTER_RAY: ray_Connect63(fighter); break;
+    case FIGHTER_FAN: fan_Connect63(fighter); break;
+    case FIGHTER_HAN: han_Connect63(fighter); break;
+    case FIGHTER_TAD: tad_Connect63(fighter); break;
     default: break;  // ids without code, and fighters without this entry
     }
 }

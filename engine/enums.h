@@ -21,6 +21,7 @@ constexpr int POPUP_SLOTS = 5;
 constexpr int COMBO_MOVES = 100;
 constexpr int SCREEN_EFFECT_POINTS = 50;
 constexpr int HUD_IMAGES = 172;
+constexpr int SYSTEM_SOUNDS = 2;
 constexpr int ANNOUNCER_SOUNDS = 10;
 constexpr int EFFECT_IMAGES = 53;
 constexpr int EFFECT_SOUND_KINDS = 66;
@@ -61,8 +62,30 @@ enum FighterId : int32_t {
     FIGHTER_FNA = 21,
 };
 
-// Entry 7 of fighter_flags: ray's second form.
-constexpr int FIGHTER_FLAG_RAY_FORM = 7;
+// Sentinels of the round and of the fighters, named once.
+constexpr uint16_t ROUND_CALL_OVER = 0xffff;   // round_call when no call runs
+constexpr uint8_t ROUND_UNDECIDED = 255;       // round_result before the decision
+constexpr uint8_t ROUND_DOUBLE_KO = 2;         // round_result when both fell together
+constexpr uint16_t DECISION_NOT_YET = 0xffff;  // decision_frames before the decision
+constexpr uint8_t KO_STANDING = 255;           // ko of a fighter still standing
+constexpr uint8_t KO_DOWN = 1;                 // ko of a knocked-out fighter
+
+// Bytes of fighter_flags, by owner. The round set-up (ResetFighterFlags)
+// resets them; each fighter gives its own bytes their meaning.
+constexpr int FIGHTER_FLAG_RAN_COMPANION = 0;      // ran; dem's kind-15 check also reads it
+constexpr int FIGHTER_FLAG_RAN_ORDER_WEAK = 1;     // ran
+constexpr int FIGHTER_FLAG_RAN_ORDER_STRONG = 2;   // ran
+constexpr int FIGHTER_FLAG_RAN_ORDER_EX = 3;       // ran
+constexpr int FIGHTER_FLAG_HAT_LATCH_FIRST = 4;    // hat: three latches, 4..6
+constexpr int FIGHTER_FLAG_RAY_FORM = 7;           // ray: second form, read by the shared states too
+constexpr int FIGHTER_FLAG_RAY_TARGET_X = 8;       // ray: int16 over bytes 8..9
+constexpr int FIGHTER_FLAG_RAY_TARGET_Y = 10;      // ray: int16 over bytes 10..11, kept across rounds
+constexpr int FIGHTER_FLAG_RAY_EXTRA = 12;         // ray
+constexpr int FIGHTER_FLAG_FAN_FORM = 13;          // fan: form flag read by the pose tables
+constexpr int FIGHTER_FLAG_ROULETTE_FIRST = 14;    // han and tad: three roulette flags, 14..16
+constexpr int FIGHTER_FLAG_ROULETTE_OUTCOME = 17;  // han and tad: outcome class, counter, stop flag, 17..19
+constexpr int FIGHTER_FLAG_TIG = 20;               // tig
+constexpr int FIGHTER_FLAG_DEM_FIRST = 21;         // dem: 21..23
 
 enum StateId : int32_t {
     STATE_NONE = 0,

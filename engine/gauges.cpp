@@ -117,7 +117,7 @@ uint8_t IsUnderThreat(Fighter* fighter) {
     const Fighter* o = fighter->opponent;
     if (o->attack.active == 1 || o->attack.flags != 0) return 1;
     uint8_t side = FighterSide(fighter);
-    for (const GameObject& obj : Battle.objects) {
+    for (const GameObject& obj : FighterWorld(fighter)->objects) {
         if (obj.type == 0) break;  // used slots are packed ahead of free ones
         if (obj.owner != side && obj.attack.flags != 0 && obj.attack.flags != 255) return 1;
     }
@@ -134,9 +134,8 @@ int32_t SumFighterState(Fighter* fighter) {
 void ResetFighterFlags(Fighter* fighter) {
     uint8_t* b = fighter->fighter_flags;
     for (int i = 0; i <= 7; ++i) b[i] = 0;
-    b[8] = 255;  // one 16-bit value 255 over bytes 8 and 9
-    b[9] = 0;
-    // bytes 10 and 11 keep their value across rounds
+    SetFighterFlagWord(fighter, FIGHTER_FLAG_RAY_TARGET_X, 255);
+    // ray's target y (bytes 10 and 11) keeps its value across rounds
     b[12] = 255;
     for (int i = 13; i <= 16; ++i) b[i] = 0;
     for (int i = 17; i <= 19; ++i) b[i] = 255;

@@ -5,6 +5,11 @@
 #include "engine/battle.h"
 #include "shell/input.h"  // InputLine
 
+// Whether the fighter holds the line this frame, and whether it went down
+// this frame: the one test of the input arrays every check and hook uses.
+inline bool Held(const Fighter* fighter, int32_t line) { return fighter->held[line] == 1; }
+inline bool Pressed(const Fighter* fighter, int32_t line) { return fighter->pressed[line] == 1; }
+
 // Fills the input arrays of every human side from its pad, or from the replay
 // buffer while a replay plays back.
 void SampleInputs(BattleWorld* battle);

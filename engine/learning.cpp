@@ -189,7 +189,8 @@ void LoadLearningTable(int32_t own_id, int32_t opponent_id) {
 
 uint8_t PlayLearningTable(Fighter* f) {
     if (!LearningOn()) return 0;
-    if (Battle.round_call != 0xffff || Battle.round_result != 255) return 0;
+    const BattleWorld* world = FighterWorld(f);
+    if (world->round_call != ROUND_CALL_OVER || world->round_result != ROUND_UNDECIDED) return 0;
     if (f->player == nullptr || f->player->cpu == 0) return 0;
     LearningTable* t = TableOf(f);
     if (t == nullptr) return 0;
@@ -279,7 +280,7 @@ void RecordLearningTable(Fighter* f) {
         return;
     }
 
-    if (own_state != LearnRecordState && own_state >= 29 && own_state <= 69) {
+    if (own_state != LearnRecordState && own_state >= STATE_STAND_TIMED_GUARD_IMPACT && own_state <= STATE_DOWN) {
         LearnRecordState = own_state;
         if (own_state <= STATE_AIR_GUARD_STUN) {
             if (t->guard_chance[x] < 100) t->guard_chance[x] += 1;

@@ -59,8 +59,8 @@ struct Bounds {
 };
 
 // The visible part of the stage, 30 pixels in from either edge of the view.
-static Bounds ScreenBounds() {
-    int32_t cam = (int32_t)Battle.camera.x * 10;
+static Bounds ScreenBounds(const Fighter* f) {
+    int32_t cam = (int32_t)FighterWorld(f)->camera.x * 10;
     Bounds b{cam + 300, cam + 6100};
     if (b.left < 500) b.left = 500;
     if (b.right > 15499) b.right = 15499;
@@ -68,7 +68,7 @@ static Bounds ScreenBounds() {
 }
 
 static Bounds FighterBounds(const Fighter* f) {
-    Bounds b = ScreenBounds();
+    Bounds b = ScreenBounds(f);
     if (f->bound_margin_front == 0xffff) return b;
     int32_t front = f->bound_margin_front;
     int32_t back = f->bound_margin_back;
@@ -123,11 +123,13 @@ uint8_t MoveFighterY(Fighter* fighter, int16_t dy) {
 }
 
 uint8_t IsAtScreenEdge(Fighter* fighter) {
-    Bounds b = ScreenBounds();
+    Bounds b = ScreenBounds(fighter);
     return (fighter->pos_x == b.left || fighter->pos_x == b.right) ? 1 : 0;
 }
 
-uint8_t IsNearScreenTop(Fighter* fighter) { return fighter->pos_y <= (int32_t)Battle.camera.y * 10 + 800 ? 1 : 0; }
+uint8_t IsNearScreenTop(Fighter* fighter) {
+    return fighter->pos_y <= (int32_t)FighterWorld(fighter)->camera.y * 10 + 800 ? 1 : 0;
+}
 
 static uint8_t MoveBy(Fighter* f, int16_t dx, int16_t dy, uint8_t push) {
     MoveFighterX(f, dx, push);

@@ -22,8 +22,9 @@ bool IsFree(const GameObject* object) { return object->type == OBJECT_KIND_FREE;
 
 GameObject* SpawnObject(Fighter* fighter, int32_t kind, uint8_t arg, int32_t param, int16_t x, int16_t y,
                         int8_t direction) {
+    BattleWorld* world = FighterWorld(fighter);
     for (int i = 0; i < SPAWN_SLOTS; i++) {
-        GameObject* object = &Battle.objects[i];
+        GameObject* object = &world->objects[i];
         if (!IsFree(object)) continue;
         const uint8_t side = fighter->player->side;
         object->owner = side;
@@ -76,8 +77,9 @@ void SetObjectKind(GameObject* object, int32_t kind) {
 
 uint8_t HasObjectOfKind(Fighter* fighter, int32_t kind) {
     const uint8_t side = fighter->player->side;
+    const BattleWorld* world = FighterWorld(fighter);
     for (int i = 0; i < SPAWN_SLOTS; i++) {
-        const GameObject* object = &Battle.objects[i];
+        const GameObject* object = &world->objects[i];
         if (object->type == kind && object->owner == side) return 1;
     }
     return 0;

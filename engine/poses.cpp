@@ -7,7 +7,6 @@ namespace {
 constexpr int kPoseCount = POSE_COUNT;
 constexpr int kRaySecondFormRow = FIGHTER_IDS;  // the alternate row after ids 0..21
 constexpr int kPoseRows = FIGHTER_IDS + 1;
-constexpr int32_t RAY_ID = 4;
 
 constexpr int32_t kPoseSprites[kPoseRows][kPoseCount] = {
     {87, 88, 89, 90, 91, 92, 102, 103, 93, 94, 94, 95, 96, 94, 94, 97, 97},                 // 0 ran
@@ -67,7 +66,7 @@ int PoseRow(Fighter* fighter, int32_t pose) {
     if (pose < 0 || pose >= kPoseCount) return -1;
     const int32_t id = fighter->player->fighter_id;
     if (id < 0 || id >= FIGHTER_IDS) return -1;
-    if (id == RAY_ID && fighter->fighter_flags[FIGHTER_FLAG_RAY_FORM] == 1) return kRaySecondFormRow;
+    if (id == FIGHTER_RAY && fighter->fighter_flags[FIGHTER_FLAG_RAY_FORM] == 1) return kRaySecondFormRow;
     return id;
 }
 

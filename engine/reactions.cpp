@@ -12,13 +12,6 @@
 
 namespace {
 
-constexpr int32_t RAY_ID = 4;
-constexpr int32_t SEE_ID = 3;
-constexpr int32_t FAN_ID = 8;
-constexpr int32_t PAT_ID = 2;
-constexpr int32_t ZOV_ID = 5;
-constexpr int32_t TIG_ID = 13;
-
 struct SpriteBox {
     int32_t sprite;
     int32_t box_frame;
@@ -131,7 +124,7 @@ int32_t FighterId(const Fighter* f) { return f->player->fighter_id; }
 SpriteBox ReactionPicture(Fighter* f, int column) {
     const int32_t id = FighterId(f);
     if (id < 0 || id >= FIGHTER_IDS) return {-1, -1};
-    if (id == RAY_ID && f->fighter_flags[FIGHTER_FLAG_RAY_FORM] == 1) {
+    if (id == FIGHTER_RAY && f->fighter_flags[FIGHTER_FLAG_RAY_FORM] == 1) {
         return kReactionPictures[RAY_SECOND_FORM_ROW][column];
     }
     return kReactionPictures[id][column];
@@ -194,16 +187,16 @@ void HitVoice(Fighter* f, bool launch) {
 
 void TimedGuardVoice(Fighter* f) {
     const int32_t id = FighterId(f);
-    if (id != SEE_ID && id != FAN_ID) return;
+    if (id != FIGHTER_SEE && id != FIGHTER_FAN) return;
     RequestReactionVoice(f, 8, {3, 2}, (uint16_t)(KnockbackRow(f->state.stun) * 10));
 }
 
 void ParryVoice(Fighter* f) {
     VoicePair pair = {-1, 0};
     switch (FighterId(f)) {
-    case PAT_ID: pair = {29, 3}; break;
-    case ZOV_ID: pair = {35, 2}; break;
-    case TIG_ID: pair = {37, 3}; break;
+    case FIGHTER_PAT: pair = {29, 3}; break;
+    case FIGHTER_ZOV: pair = {35, 2}; break;
+    case FIGHTER_TIG: pair = {37, 3}; break;
     default: break;
     }
     RequestReactionVoice(f, 8, pair, 100);
@@ -414,22 +407,6 @@ void ApplyReaction(Fighter* fighter, int32_t reaction) {
     case REACTION_STAND_GUARD: EnterStandGuardImpact(fighter); break;
     case REACTION_CROUCH_GUARD: EnterCrouchGuardImpact(fighter); break;
     case REACTION_AIR_GUARD: EnterAirGuardImpact(fighter); break;
-    case 16:
-    case 17:
-    case 18: EnterHitStun(fighter, reaction); break;
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31: EnterLaunched(fighter, reaction); break;
     case REACTION_THROW: EnterThrow(fighter); break;
     case REACTION_AIR_THROW: EnterAirThrow(fighter); break;
     case REACTION_THROW_CLASH: EnterThrowClash(fighter); break;
@@ -462,6 +439,13 @@ void ApplyReaction(Fighter* fighter, int32_t reaction) {
     case 61: DispatchConnect61(fighter); break;
     case 62: DispatchConnect62(fighter); break;
     case 63: DispatchConnect63(fighter); break;
-    default: break;  // 0, 1 and anything outside 2..63 do nothing
+    default:
+        // The hit-stun and launch variants share one entry each.
+        if (reaction >= REACTION_HIT_STUN_FIRST && reaction <= REACTION_HIT_STUN_LAST) {
+            EnterHitStun(fighter, reaction);
+        } else if (reaction >= REACTION_LAUNCH_FIRST && reaction <= REACTION_LAUNCH_LAST) {
+            EnterLaunched(fighter, reaction);
+        }
+        break;  // 0, 1 and anything outside 2..63 do nothing
     }
 }

@@ -153,16 +153,16 @@ struct GameObject {
 // ---- presentation ----
 
 struct Camera {
-    int16_t x;  // left edge of the view, pixels
-    int16_t y;  // top edge of the view, pixels
-    int8_t shake_x;
-    int8_t shake_y;
+    int16_t x;       // left edge of the view on the stage, pixels; 0..959 after every update
+    int16_t y;       // top edge of the view, pixels; 0..319 after every update
+    int8_t shake_x;  // horizontal shake of the stage picture, pixels
+    int8_t shake_y;  // vertical shake, pixels
 };
 
 struct StageParticle {
-    int32_t kind;
-    int32_t params[5];
-    int16_t x;
+    int32_t kind;       // particle kind by stage; 1 inert
+    int32_t params[5];  // p0..p4, meaning by kind
+    int16_t x;          // world position, tenths of a pixel
     int16_t y;
 };
 
@@ -177,20 +177,20 @@ struct Effect {
 };
 
 struct AfterImage {
-    int16_t x;
+    int16_t x;  // world position, tenths of a pixel
     int16_t y;
-    int8_t facing;
+    int8_t facing;   // +1 right, -1 left
     int32_t sprite;  // -1 = empty entry
-    int32_t mode;
+    int32_t mode;    // after-image mode it was recorded with
 };
 
 struct PopupText {
-    uint8_t timer;  // 0 empty, 1 pushed and not yet shown
-    int32_t text;   // 255 = none
+    uint8_t timer;  // 0 empty, 1 pushed and not yet shown, then frames shown
+    int32_t text;   // pop-up text id; 255 = none
 };
 
 struct ScreenEffectPoint {
-    int16_t x;
+    int16_t x;  // screen pixels
     int16_t y;
 };
 
@@ -208,63 +208,65 @@ struct Fighter {
     int16_t press_timer3[FIGHTER_INPUT_LINES];
     uint16_t hold_frames[FIGHTER_INPUT_LINES];
 
-    uint16_t life;
-    uint16_t guard_gauge;  // 10000 full, 0xffff broken
-    uint16_t power;        // 0..9000
-    uint8_t round_wins;
-    uint8_t ko;            // 255 standing, 1 knocked out
-    int16_t pos_x;         // tenths of a pixel
-    int16_t pos_y;         // floor 7599
-    int8_t opponent_side;  // +1 opponent to the right
-    int8_t facing;
-    uint8_t turn_request;
-    uint8_t air_move_flags[4];  // air jump, air dash, air normal, air special
-    uint8_t air_move_counts[4];
-    uint16_t defence;  // percent
-    uint16_t power_rate_frames;
-    uint16_t power_rate;
-    uint8_t was_hit;
-    uint8_t combo_end;  // 255 idle, 0 hit, 1 recovered
-    uint8_t combo_hits;
-    uint16_t combo_start_life;
-    uint16_t shown_life;
-    uint16_t shown_power;
-    uint16_t damage_scale;  // 10000 = 100 %
-    int16_t scale_restore;
-    int16_t combo_moves[COMBO_MOVES];  // state id, or 137 + object kind
-    uint8_t combo_display_timer;
-    uint8_t combo_display_hits;
-    int16_t combo_display_damage;
-    uint16_t combo_display_scale;
-    uint8_t down;
-    uint8_t chip_hits;
-    uint8_t guarded_hits;
-    uint16_t guard_regen_delay;
-    uint16_t guard_regen_rate;
-    uint8_t power_cancels_used;
-    uint8_t half_power_cancels_used;
-    uint8_t vibrate;
-    int32_t flash_kind;  // 1 = none
-    int32_t flash_timer;
-    int32_t after_image_mode;    // 0 off
-    uint8_t after_image_frames;  // 255 = until switched off
-    AfterImage after_images[AFTER_IMAGES];
-    int32_t mash_level;  // 0..3
+    uint16_t life;                          // 0..MaxLifeTable[id]; the maximum again at every round set-up
+    uint16_t guard_gauge;                   // 0..10000 (10000 full), 0xffff broken
+    uint16_t power;                         // 0..9000, 1000 per stock; kept from round to round
+    uint8_t round_wins;                     // rounds won in this match
+    uint8_t ko;                             // KO_STANDING 255, KO_DOWN 1
+    int16_t pos_x;                          // tenths of a pixel; the stage spans 500..15499
+    int16_t pos_y;                          // tenths of a pixel, y down; floor 7599, ceiling -22800
+    int8_t opponent_side;                   // +1 opponent to the right, -1 to the left
+    int8_t facing;                          // +1 facing right, -1 facing left
+    uint8_t turn_request;                   // 1 = flip facing at the next ApplyTurn
+    uint8_t air_move_flags[4];              // enable flags: air jump, air dash, air normal, air special
+    uint8_t air_move_counts[4];             // uses left of the same four
+    uint16_t defence;                       // percent; damage taken is multiplied by 100 / defence
+    uint16_t power_rate_frames;             // frames left of a changed power-gain rate; 0 = normal gain
+    uint16_t power_rate;                    // power-gain percent while power_rate_frames runs
+    uint8_t was_hit;                        // 1 once a clean hit landed on it this round
+    uint8_t combo_end;                      // 255 idle, 0 hit or guarded, 1 its reaction is over
+    uint8_t combo_hits;                     // hits of the combo it deals
+    uint16_t combo_start_life;              // life before the combo it takes
+    uint16_t shown_life;                    // what the HUD draws: eases toward combo_start_life
+    uint16_t shown_power;                   // what the HUD draws: eases toward power
+    uint16_t damage_scale;                  // of the combo it deals; 10000 = 100 %
+    int16_t scale_restore;                  // damage scale a power cancel gives back
+    int16_t combo_moves[COMBO_MOVES];       // moves that hit in its combo: state id, or 137 + object kind; 0 empty
+    uint8_t combo_display_timer;            // HUD combo result: frames shown, 255 none
+    uint8_t combo_display_hits;             // 255 none
+    int16_t combo_display_damage;           // -1 (0xffff) none
+    uint16_t combo_display_scale;           // 0xffff none
+    uint8_t down;                           // 1 = knocked down in the combo it takes
+    uint8_t chip_hits;                      // chip hits it dealt in its combo
+    uint8_t guarded_hits;                   // guarded hits it dealt in its combo; 10 or more use column 10
+    uint16_t guard_regen_delay;             // frames before the guard gauge refills
+    uint16_t guard_regen_rate;              // gauge regained per frame after the delay
+    uint8_t power_cancels_used;             // in its current combo
+    uint8_t half_power_cancels_used;        // in its current combo
+    uint8_t vibrate;                        // 1 = drawn with a vibrate ghost this frame
+    int32_t flash_kind;                     // colour flash kind 2..9; 1 = none
+    int32_t flash_timer;                    // frames of the running flash
+    int32_t after_image_mode;               // colour mode 1..9; 0 off
+    uint8_t after_image_frames;             // frames left; 255 = until switched off
+    AfterImage after_images[AFTER_IMAGES];  // entry 0 the newest
+    int32_t mash_level;                     // defensive mash level 0..3
 
     CommandState commands[COMMAND_COUNT];
     StateRecord state;
 
-    uint8_t action_freeze;
+    // Freeze timers in frames, 0 = not running; each request is latched into
+    // its timer by the next LatchFreezeRequests.
+    uint8_t action_freeze;  // holds the action-window count-down
     uint8_t action_freeze_request;
-    uint8_t freeze;
+    uint8_t freeze;  // hit stop: state function and per-frame engine work pause
     uint8_t freeze_request;
-    uint8_t object_freeze;
+    uint8_t object_freeze;  // its objects stand still
     uint8_t object_freeze_request;
-    uint8_t freeze_exempt;
+    uint8_t freeze_exempt;  // frames it keeps running although frozen
     uint8_t freeze_exempt_request;
-    int32_t screen_effect;  // 0 none, 1 cancelled, 2.. kinds
-    int32_t screen_effect_timer;
-    ScreenEffectPoint screen_effect_points[SCREEN_EFFECT_POINTS];
+    int32_t screen_effect;                                         // 0 none, 1 cancelled, 2..5 running kinds
+    int32_t screen_effect_timer;                                   // frame of the running screen effect
+    ScreenEffectPoint screen_effect_points[SCREEN_EFFECT_POINTS];  // particle positions, screen pixels
     int32_t screen_effect_values[SCREEN_EFFECT_POINTS];
 
     ActionWindows action_windows;
@@ -294,11 +296,11 @@ struct Fighter {
     uint32_t guard_flags;  // GuardFlag bits; 255 undeclared
     uint8_t defence_allowed;
 
-    int32_t power_up_mode;  // PowerUpMode
-    uint16_t power_up_frames;
-    uint16_t power_up_frames_start;
-    uint16_t power_up_end_frames;
-    uint16_t power_up_end_frames_start;
+    int32_t power_up_mode;               // PowerUpMode; POWER_UP_NONE 1
+    uint16_t power_up_frames;            // frames left of phase 1, 0xffff none
+    uint16_t power_up_frames_start;      // length of phase 1 (the HUD bar), 0xffff none
+    uint16_t power_up_end_frames;        // frames left of phase 2, 0xffff none
+    uint16_t power_up_end_frames_start;  // length of phase 2, 0xffff none
 
     // defence system 1
     uint8_t timed_guard_reset;
@@ -323,51 +325,63 @@ struct Fighter {
     uint8_t push_guard_down;
     uint8_t push_guard_back;
 
-    uint8_t fighter_flags[FIGHTER_FLAG_BYTES];
-    PopupText popup_messages[POPUP_SLOTS];
+    uint8_t fighter_flags[FIGHTER_FLAG_BYTES];  // bytes owned by the fighters: FIGHTER_FLAG_...
+    PopupText popup_messages[POPUP_SLOTS];      // pop-up text queue, oldest first
 
-    int32_t sprite;  // -1 = not declared this frame
-    int32_t draw_layer;
-    int32_t overlay_sprite;  // -1 none
-    int16_t overlay_x;
+    int32_t sprite;          // index into images; -1 = not declared this frame
+    int32_t draw_layer;      // the larger is drawn in front (equal: side 0); 3 at round start
+    int32_t overlay_sprite;  // drawn over the fighter this frame, -1 none
+    int16_t overlay_x;       // overlay position, tenths of a pixel
     int16_t overlay_y;
-    int32_t overlay_blend;
-    uint8_t overlay_alpha;
-    int32_t images[FIGHTER_IMAGES];
-    int32_t box_frame;  // 16-bit index 0..999, -1 none
-    BoxFrame box_frames[BOX_FRAMES];
+    int32_t overlay_blend;            // BlendKind
+    uint8_t overlay_alpha;            // blend value
+    int32_t images[FIGHTER_IMAGES];   // kit image handles by sprite number, -1 none
+    int32_t box_frame;                // 16-bit index into box_frames, -1 none
+    BoxFrame box_frames[BOX_FRAMES];  // filled by the battle load
 
-    int32_t voice_request_priority;
-    int32_t voice_request;  // -1 none
-    int32_t voice_playing_priority;
-    int32_t voice_playing;
-    int32_t voice_sounds[FIGHTER_VOICES];
+    int32_t voice_request_priority;        // of this frame's request, 0 none
+    int32_t voice_request;                 // voice number requested this frame, -1 none
+    int32_t voice_playing_priority;        // of the voice last started
+    int32_t voice_playing;                 // voice number last started, -1 none
+    int32_t voice_sounds[FIGHTER_VOICES];  // kit sound handles by voice number, -1 none
 
-    int32_t frames_fought;
-    uint16_t best_combo_damage;
-    uint8_t best_combo_hits;
-    uint8_t states_used[STATE_COUNT][2];  // [s][0] entered, [s][1] landed a clean hit
+    int32_t frames_fought;                // fight frames of the round (no call, undecided)
+    uint16_t best_combo_damage;           // best combo damage it dealt this round
+    uint8_t best_combo_hits;              // best combo hits this round
+    uint8_t states_used[STATE_COUNT][2];  // [s][0] entered, [s][1] landed a clean hit while in it
 };
+
+// The 16-bit values among the fighter flags, stored little-endian over two
+// bytes as the round set-up writes them (FIGHTER_FLAG_RAY_TARGET_X and _Y).
+inline int16_t GetFighterFlagWord(const Fighter* fighter, int byte) {
+    return static_cast<int16_t>(fighter->fighter_flags[byte] | fighter->fighter_flags[byte + 1] << 8);
+}
+inline void SetFighterFlagWord(Fighter* fighter, int byte, int16_t value) {
+    fighter->fighter_flags[byte] = static_cast<uint8_t>(value & 0xff);
+    fighter->fighter_flags[byte + 1] = static_cast<uint8_t>((value >> 8) & 0xff);
+}
 
 // ---- the world ----
 
+// Kit handles (images and sounds) are -1 for none; the battle load fills them
+// and the scene switch at the match end deletes what they name.
 struct BattleWorld {
-    uint16_t round_call;       // 0xffff once the fight runs
-    uint8_t round_result;      // 255 undecided, 0/1 winning side, 2 double KO
-    uint16_t decision_frames;  // 0xffff before the decision
-    uint16_t demo_frames;
-    uint8_t match_result;  // 255 = match goes on
-    int32_t hud_images[HUD_IMAGES];
-    int32_t system_sounds[2];
-    int32_t announcer_sounds[ANNOUNCER_SOUNDS];
-    int32_t effect_images[EFFECT_IMAGES];
+    uint16_t round_call;                         // frames of the round call; ROUND_CALL_OVER when none runs
+    uint8_t round_result;                        // 0/1 winning side, ROUND_DOUBLE_KO 2, ROUND_UNDECIDED 255
+    uint16_t decision_frames;                    // frames since the decision, 1 on the deciding frame; DECISION_NOT_YET
+    uint16_t demo_frames;                        // fight frames of a demo battle
+    uint8_t match_result;                        // MatchResult; 255 = the match goes on
+    int32_t hud_images[HUD_IMAGES];              // HUD pictures by HUD slot
+    int32_t system_sounds[SYSTEM_SOUNDS];        // the two menu sounds; 1 sounds at a pause
+    int32_t announcer_sounds[ANNOUNCER_SOUNDS];  // announcer calls 0..9
+    int32_t effect_images[EFFECT_IMAGES];        // effect pictures 0..52
     int32_t effect_sounds[EFFECT_SOUND_KINDS][EFFECT_SOUND_VARIANTS];
-    uint8_t effect_sound_played[EFFECT_SOUND_KINDS];
+    uint8_t effect_sound_played[EFFECT_SOUND_KINDS];  // 1 = that kind started this frame
     Camera camera;
     StageParticle stage_particles[STAGE_PARTICLES];
-    int32_t stage_image;
-    Effect effects[EFFECT_SLOTS];
-    uint8_t effect_write_index;  // next ring slot SpawnEffect overwrites; wraps at 200, never reset
+    int32_t stage_image;           // the stage picture
+    Effect effects[EFFECT_SLOTS];  // the effect ring; kind 0 = free slot
+    uint8_t effect_write_index;    // next ring slot SpawnEffect overwrites, 0..199; not reset by a round
     GameObject objects[OBJECT_SLOTS];
-    Fighter fighters[2];
+    Fighter fighters[2];  // side 0, side 1
 };

@@ -4,10 +4,12 @@
 #include "engine/dispatch.h"
 
 int32_t StateClassOf(int32_t state) {
-    if (state >= 29 && state <= 79) return STATE_CLASS_REACTION;
-    if (state >= 80 && state <= 99) return STATE_CLASS_NORMAL;
-    if (state >= 103 && state <= 129) return STATE_CLASS_SPECIAL;
-    if ((state >= 100 && state <= 102) || (state >= 130 && state <= 136)) return STATE_CLASS_SUPER;
+    if (state >= STATE_STAND_TIMED_GUARD_IMPACT && state <= STATE_AIR_THROW_CLASH) return STATE_CLASS_REACTION;
+    if (state >= STATE_STAND_A && state <= STATE_AIR_THROW) return STATE_CLASS_NORMAL;
+    if (state >= STATE_SPECIAL_FIRST && state <= STATE_SPECIAL_LAST) return STATE_CLASS_SPECIAL;
+    if ((state >= STATE_HEAL && state <= STATE_POWER_UP) || (state >= STATE_SUPER_1 && state <= STATE_WIN)) {
+        return STATE_CLASS_SUPER;
+    }
     return STATE_CLASS_BASIC;  // 0-28 and anything outside the plan
 }
 
@@ -91,9 +93,14 @@ void RunFighterStates(BattleWorld* world) {
 uint8_t WasInReaction(Fighter* fighter) {
     // clang-format off
     switch (fighter->state.previous) {
-    case 30: case 32: case 34: case 35: case 36: case 37: case 39: case 41: case 43:
-    case 46: case 49: case 54: case 55: case 56: case 57: case 60: case 63: case 66:
-    case 67: case 69:
+    case STATE_STAND_TIMED_GUARD_STUN: case STATE_CROUCH_TIMED_GUARD_STUN: case STATE_AIR_TIMED_GUARD_STUN:
+    case STATE_STAND_PARRY: case STATE_CROUCH_PARRY: case STATE_AIR_PARRY:
+    case STATE_STAND_PUSH_GUARD_STUN: case STATE_CROUCH_PUSH_GUARD_STUN: case STATE_AIR_PUSH_GUARD_STUN:
+    case STATE_ABSORB_RECOIL: case STATE_AIR_ABSORB_RECOIL:
+    case STATE_GUARD_CANCEL_DODGE_FORWARD: case STATE_GUARD_CANCEL_DODGE_BACK:
+    case STATE_AIR_GUARD_CANCEL_DODGE_FORWARD: case STATE_AIR_GUARD_CANCEL_DODGE_BACK:
+    case STATE_STAND_GUARD_STUN: case STATE_CROUCH_GUARD_STUN: case STATE_AIR_GUARD_STUN:
+    case STATE_HIT_STUN: case STATE_DOWN:
         return 1;
     default:
         return 0;
@@ -103,12 +110,15 @@ uint8_t WasInReaction(Fighter* fighter) {
 
 uint8_t WasInTimedGuardImpact(Fighter* fighter) {
     int32_t p = fighter->state.previous;
-    return (p == 29 || p == 31 || p == 33) ? 1 : 0;
+    return (p == STATE_STAND_TIMED_GUARD_IMPACT || p == STATE_CROUCH_TIMED_GUARD_IMPACT ||
+            p == STATE_AIR_TIMED_GUARD_IMPACT)
+               ? 1
+               : 0;
 }
 
 uint8_t WasInAbsorbImpact(Fighter* fighter) {
     int32_t p = fighter->state.previous;
-    return (p == 45 || p == 48) ? 1 : 0;
+    return (p == STATE_ABSORB_IMPACT || p == STATE_AIR_ABSORB_IMPACT) ? 1 : 0;
 }
 
 bool IsGuardImpactOrStunState(int32_t state) {

@@ -2,8 +2,8 @@
 
 #include "battle/services.h"
 #include "engine/declare.h"
+#include "engine/fighter_hits.h"
 #include "engine/gauges.h"
-#include "engine/hit_test.h"
 #include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
@@ -46,7 +46,7 @@ uint8_t IsSharedStateRouted(int32_t fighter_id, int32_t state) {
     if (state >= STATE_STAND_GUARD && state <= STATE_AIR_THROW_CLASH) return 1;
     if (state == STATE_POWER_CANCEL || state == STATE_AIR_POWER_CANCEL) return 1;
     if (state == STATE_HALF_POWER_CANCEL || state == STATE_AIR_HALF_POWER_CANCEL)
-        return fighter_id == FAN_FIGHTER_ID ? 0 : 1;
+        return fighter_id == FIGHTER_FAN ? 0 : 1;
     int32_t first = 0;
     int32_t last = 0;
     SharedDefenceBlock(fighter_id, &first, &last);
@@ -120,7 +120,7 @@ uint8_t RunSharedState(Fighter* fighter, StateRecord* state) {
     if (!FighterHasCode(id)) return 0;
     int32_t current = state->current;
     if (current == STATE_HALF_POWER_CANCEL || current == STATE_AIR_HALF_POWER_CANCEL) {
-        if (id == FAN_FIGHTER_ID) return 0;  // fan has its own half power cancels
+        if (id == FIGHTER_FAN) return 0;  // fan has its own half power cancels
     }
     uint8_t shared = (current >= STATE_STAND_TIMED_GUARD_IMPACT && current <= STATE_AIR_THROW_CLASH) ||
                      (current >= STATE_POWER_CANCEL && current <= STATE_AIR_HALF_POWER_CANCEL);
@@ -140,7 +140,7 @@ int32_t SharedFighterId(const Fighter* fighter) {
 }
 
 uint8_t IsRaySecondForm(const Fighter* fighter) {
-    return SharedFighterId(fighter) == RAY_FIGHTER_ID && fighter->fighter_flags[FIGHTER_FLAG_RAY_FORM] == 1;
+    return SharedFighterId(fighter) == FIGHTER_RAY && fighter->fighter_flags[FIGHTER_FLAG_RAY_FORM] == 1;
 }
 
 int32_t SharedPictureRow(const Fighter* fighter) {

@@ -10,8 +10,6 @@
 // Picture tables hold one row per fighter id plus ray's second-form row.
 constexpr int PICTURE_ROWS = FIGHTER_IDS + 1;
 constexpr int RAY_SECOND_FORM_ROW = FIGHTER_IDS;
-constexpr int RAY_FIGHTER_ID = 4;
-constexpr int FAN_FIGHTER_ID = 8;
 
 constexpr int MAX_STEPS = 8;
 constexpr uint8_t NO_LOOP = 255;

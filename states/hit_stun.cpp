@@ -6,6 +6,7 @@
 #include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
+#include "shell/draw.h"  // Sign
 #include "states/common.h"
 #include "states/shared_states.h"
 
@@ -125,8 +126,6 @@ const StunPictures HitStunPictures[PICTURE_ROWS][3] = {
 // Slide by the size of the knock-back: speed and friction percent.
 const int16_t HitStunSpeed[REACTION_TABLE_ROWS] = {205, 117, 95, 79, 77, 78, 82, 86, 100, 97};
 const int16_t HitStunFriction[REACTION_TABLE_ROWS] = {35, 70, 79, 87, 90, 92, 93, 94, 94, 95};
-
-int32_t Sign(int32_t value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
 
 }  // namespace
 

@@ -88,7 +88,7 @@ int16_t Narrow(int32_t v) { return static_cast<int16_t>(v); }
 
 void RunHang(Fighter* f, StateRecord* s, const int32_t* row) {
     // A knocked-out ray may be knocked into his second form.
-    if (f->ko == 1 && SharedFighterId(f) == RAY_FIGHTER_ID && f->fighter_flags[FIGHTER_FLAG_RAY_FORM] == 0 &&
+    if (f->ko == 1 && SharedFighterId(f) == FIGHTER_RAY && f->fighter_flags[FIGHTER_FLAG_RAY_FORM] == 0 &&
         SumFighterState(f) % 32 == 0) {
         f->fighter_flags[FIGHTER_FLAG_RAY_FORM] = 1;
         SpawnObject(f, 51, 3, 7, Narrow(f->pos_x + f->facing * 160), Narrow(f->pos_y - 960), f->facing);

@@ -73,7 +73,6 @@ struct RecoveryMotion {
 // Forward roll: 8 steps of 3 frames, mar 3 steps of 8.
 const StepTiming RollTiming = {8, NO_LOOP, {3, 3, 3, 3, 3, 3, 3, 3}};
 const StepTiming MarRollTiming = {3, NO_LOOP, {8, 8, 8, 0, 0, 0, 0, 0}};
-constexpr int32_t MAR_FIGHTER_ID = 6;
 
 // In place: one hop for everybody; the last step of 10 frames is on the floor.
 const RecoveryMotion InPlaceMotion = {-19, -53, 0, 5, MOTION_GRAVITY};
@@ -89,19 +88,18 @@ const StepTiming MarBackRollTiming = {4, NO_LOOP, {6, 6, 5, 5, 0, 0, 0, 0}};
 
 uint8_t HasBackRoll(int32_t id) {
     switch (id) {
-    case 5:   // zov
-    case 6:   // mar
-    case 9:   // mik
-    case 11:  // han
-    case 19:  // lit
-    case 20:  // tad
-        return 1;
+    case FIGHTER_ZOV:
+    case FIGHTER_MAR:
+    case FIGHTER_MIK:
+    case FIGHTER_HAN:
+    case FIGHTER_LIT:
+    case FIGHTER_TAD: return 1;
     default: return 0;
     }
 }
 
 const StepTiming* BackTiming(int32_t id) {
-    if (id == MAR_FIGHTER_ID) return &MarBackRollTiming;
+    if (id == FIGHTER_MAR) return &MarBackRollTiming;
     return HasBackRoll(id) ? &BackRollTiming : &BackHopTiming;
 }
 
@@ -284,7 +282,7 @@ void RunAirRecovery(Fighter* f, StateRecord* s) {
 
 void RunGroundRecoveryForward(Fighter* f, StateRecord* s) {
     int32_t id = SharedFighterId(f);
-    const StepTiming* timing = id == MAR_FIGHTER_ID ? &MarRollTiming : &RollTiming;
+    const StepTiming* timing = id == FIGHTER_MAR ? &MarRollTiming : &RollTiming;
     if (IsFirstFrame(s)) AnnounceRecovery(f, 57, f->pos_x, f->pos_y);
     SetMotion(f, static_cast<int16_t>(105 * f->facing), 0, 1, 0, MOTION_STEP);
     // Not pushable: the roll passes through the opponent.

@@ -41,26 +41,3 @@ bool CheckAirDodge(Fighter* fighter, TransitionResult* result) {
     }
     return true;
 }
-
-void SetDirectionVariant(StateRecord* state) {
-    switch (state->current) {
-    case STATE_JUMP_UP:
-    case STATE_AIR_JUMP_UP:
-    case STATE_SUPER_JUMP_UP:
-    case STATE_AIR_DASH:
-    case STATE_AIR_RECOVERY_UP: state->variant = 0; break;
-    case STATE_JUMP_FORWARD:
-    case STATE_AIR_JUMP_FORWARD:
-    case STATE_SUPER_JUMP_FORWARD:
-    case STATE_AIR_BACK_DASH:
-    case STATE_AIR_RECOVERY_FORWARD: state->variant = 1; break;
-    case STATE_JUMP_BACK:
-    case STATE_AIR_JUMP_BACK:
-    case STATE_SUPER_JUMP_BACK:
-    case STATE_AIR_RECOVERY_BACK: state->variant = 2; break;
-    case STATE_AIR_JUMP_EXTRA_1:
-    case STATE_AIR_RECOVERY_NEUTRAL: state->variant = 3; break;
-    case STATE_AIR_JUMP_EXTRA_2: state->variant = 4; break;
-    default: break;
-    }
-}

@@ -99,10 +99,6 @@ bool CheckGroundDodge(Fighter* fighter, TransitionResult* result);
 // check then ends.
 bool CheckAirDodge(Fighter* fighter, TransitionResult* result);
 
-// Enter-state hook of the jump, air-dash and air-recovery families: their
-// direction goes into variant (0 up, 1 forward, 2 back, 3 and 4 the extras).
-void SetDirectionVariant(StateRecord* state);
-
 // ---- step tables ----
 
 constexpr int MAX_MOVE_STEPS = 40;  // the longest animation (a round intro) has 33 steps
@@ -250,7 +246,7 @@ struct AttackRow {
     HitCaseRow cases[HIT_CASE_ROWS] = {};
     uint8_t repeat_limit = 255;   // hits per combo before the repeat case; 255 none
     uint8_t combo_percent = 255;  // 255 keeps what SetAttack gives
-    uint8_t freeze_kind = 0;      // 0 keeps what SetAttack gives
+    int32_t freeze_kind = 0;      // 0 keeps what SetAttack gives
     uint32_t on_hit = 0;          // action kinds the engine opens when the attack lands
     uint8_t active_first = NO_STEP;
     uint8_t active_last = NO_STEP;
@@ -333,6 +329,68 @@ constexpr MoveRow NeutralMove(const StepTable& steps, uint8_t posture, int32_t n
     return row;
 }
 
+// The end of every ground normal: cancels come only from the on-hit windows;
+// the last frame offers the standard windows and goes on to end_state.
+constexpr MoveRow GroundNormalMove(MoveRow row, int32_t end_state, Invulnerability invuln = GROUND_MOVE_INVULN) {
+    row.invuln = invuln;
+    row.windows = WINDOWS_NONE;
+    row.end_windows = WINDOWS_STANDARD;
+    row.next = end_state;
+    return row;
+}
+
+// Air normals fall along the jump's arc, touch down into the landing (tested
+// from step landing_from on), or end falling with the variant kept.
+constexpr MoveRow AirNormalMove(MoveRow row, uint8_t landing_from, Picture landing) {
+    row.posture = POSTURE_AIRBORNE;
+    row.invuln = AIR_MOVE_INVULN;
+    row.landing_from = landing_from;
+    row.landing = landing;
+    row.windows = WINDOWS_NONE;
+    row.end_windows = WINDOWS_AIR;
+    row.next = STATE_FALL;
+    row.next_keeps_variant = 1;
+    return row;
+}
+
+// Falling (21): it keeps whatever motion started it and ends only on
+// touching down; the state declares its own pictures.
+constexpr MoveRow FallMove(Picture landing) {
+    MoveRow row = {.steps = {1, NO_LOOP, LAYER_KEEP, {{65535, OWN_PICTURE, 0}}}};
+    row.posture = POSTURE_AIRBORNE;
+    row.invuln = AIR_MOVE_INVULN;
+    row.landing_from = 0;
+    row.landing = landing;
+    row.windows = WINDOWS_AIR;
+    return row;
+}
+
+// A D move: standing still, not air-throwable, no attack, standing after it.
+constexpr MoveRow DMove(const StepTable& steps, uint8_t clear_attack, uint32_t windows) {
+    MoveRow row = {.steps = steps};
+    row.posture = POSTURE_STANDING;
+    row.invuln = GROUND_MOVE_INVULN;
+    row.clear_attack = clear_attack;
+    row.motion[0] = STOP_EVERY_FRAME;
+    row.windows = windows;
+    row.next = STATE_STAND;
+    return row;
+}
+
+// The landing (22) on the fighter's own picture and length: it may guard,
+// and walking and jumping wait LANDING_LOCKED_FRAMES while attacks do not.
+constexpr int32_t LANDING_LOCKED_FRAMES = 3;
+constexpr MoveRow LandingMove(Picture picture, uint16_t frames) {
+    MoveRow row = {.steps = {1, NO_LOOP, LAYER_KEEP, {{frames, (int16_t)picture.sprite, picture.box}}}};
+    row.posture = POSTURE_STANDING;
+    row.invuln = GROUND_MOVE_INVULN;
+    row.defence_allowed = 1;
+    row.motion[0] = STOP_EVERY_FRAME;
+    row.windows = WINDOWS_OWN;
+    row.next = STATE_STAND;
+    return row;
+}
+
 // Where the frame stood when RunMove ran it.
 struct MoveFrame {
     int32_t step;
@@ -351,12 +409,29 @@ MoveFrame RunMove(Fighter* fighter, StateRecord* state, const MoveRow* move);
 MoveFrame RunMoveOn(Fighter* fighter, const MoveRow* move, int32_t* step, int32_t* frame);
 
 // SetAttack and what the row adds to it: hit cases, repeat limit, combo
-// percent, on-hit windows, and the power gain.
+// percent, freeze kind, on-hit windows, and the power gain.
 void DefineAttack(Fighter* fighter, const AttackRow* attack);
 
 // An airborne move touching down: dust, sound, the landing picture on the
 // move's layer, stopped and standing, the landing windows, landing (22) next.
 void LandMove(Fighter* fighter, const MoveRow* move);
+
+// One frame of a landing row (LandingMove).
+MoveFrame RunLanding(Fighter* fighter, StateRecord* state, const MoveRow* landing);
+
+// ---- the states every plan shares ----
+
+// The variant the jump, air-jump, super-jump, air-dash and air-recovery
+// families keep their direction in (0 up or toward, 1 forward or away,
+// 2 back, 3 and 4 the extra air jumps and the neutral recovery); other states
+// keep what the entry left.
+void SetJumpFamilyVariant(StateRecord* state);
+
+// The throw attempts 83 and 90 (stand C and air C with forward or back):
+// armed on their first frame unless entered straight out of a normal move,
+// in which case they are only the strike.
+// ground_reach_x: how far ahead the ground throw reaches.
+void ArmThrowAttempt(Fighter* fighter, const StateRecord* state, int16_t ground_reach_x = 500);
 
 // ---- rows and runners of the basic moves ----
 
@@ -477,24 +552,28 @@ inline int32_t* HealStep(StateRecord* state) { return &state->stun; }
 inline int32_t* HealFrame(StateRecord* state) { return &state->knockback_dir; }
 
 // A companion object that comes out behind (negative dx) or ahead of the
-// fighter, dy above (negative) or below its feet; kind NO_COMPANION: none.
+// fighter, dy above (negative) or below its feet.
+constexpr int32_t NO_COMPANION = 0;         // object kind 0 is never spawned
+constexpr uint8_t NO_COMPANION_FLAG = 255;  // no fighter_flags byte marks the companion
 struct SpawnRow {
     int32_t kind;
     uint8_t arg;
     int16_t dx;
     int16_t dy = 0;
 };
-constexpr int32_t NO_COMPANION = -1;
-constexpr uint8_t NO_COMPANION_FLAG = 255;  // no fighter_flags byte marks the companion
 
 struct HealRow {
-    MoveRow heal;        // windows WINDOWS_OWN: D alone on d_step, the rest shut
-    MoveRow heal_end;    // the heal's pictures on the end's own durations
-    uint8_t d_step;      // D on this step ends the heal early
-    uint8_t spawn_step;  // frame 0: the companion comes out
-    SpawnRow companion;
-    uint8_t companion_flag;     // fighter_flags byte set while the companion is out
-    EffectCue end_effect;       // on the heal end's first frame; kind -1 none
+    MoveRow heal;            // windows WINDOWS_OWN: D alone on d_step, the rest shut
+    MoveRow heal_end;        // the heal's pictures on the end's own durations
+    uint8_t d_step;          // D on this step ends the heal early
+    uint8_t spawn_step;      // frame 0: the companion comes out
+    SpawnRow companion;      // kind NO_COMPANION: the fighter heals itself
+    uint8_t companion_flag;  // fighter_flags byte set while the companion is out
+    EffectCue end_effect;    // on the heal end's first frame; kind -1 none
+    // A fighter that heals itself gains life on every frame of these steps.
+    uint16_t life_per_frame = 0;
+    uint8_t life_first_step = NO_STEP;
+    uint8_t life_last_step = NO_STEP;
     uint8_t d_first_frame = 0;  // D is offered on these frames of d_step only
     uint8_t d_last_frame = 255;
 };
@@ -511,8 +590,8 @@ struct PowerUpRow {
 };
 
 // Spawns the companion; the flag is set only when a slot was free, so a full
-// object table cannot leave it set for the rest of the round. Nothing for a
-// row of kind NO_COMPANION.
+// object table cannot leave it set for the rest of the round. A row with the
+// kind NO_COMPANION spawns nothing.
 GameObject* SpawnCompanion(Fighter* fighter, const SpawnRow* spawn, uint8_t companion_flag);
 
 MoveFrame RunHeal(Fighter* fighter, StateRecord* state, const HealRow* row);
@@ -526,6 +605,9 @@ MoveFrame RunPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row
 // Places the held opponent at the holder's position + (facing * dx, dy) with
 // common pose `pose` on layer 2.
 void PlaceHeldOpponent(Fighter* holder, int16_t dx, int16_t dy, int32_t pose, uint8_t airborne);
+// The same pose and posture without moving it: a motion the holder gave it
+// earlier (a toss, a hang) carries it.
+void PoseHeldOpponent(Fighter* holder, int32_t pose, uint8_t airborne);
 // The held opponent's windows for the frame, no attack, out of everyone's reach.
 void ShieldHeldOpponent(Fighter* holder, uint32_t windows);
 

@@ -21,6 +21,9 @@ MoveFrame RunHeal(Fighter* fighter, StateRecord* state, const HealRow* row) {
     const bool d_offered = k.step == row->d_step && k.frame >= row->d_first_frame && k.frame <= row->d_last_frame;
     if (!k.last) DeclareWindows(fighter, d_offered ? KindBit(ACTION_KIND_D) : WINDOWS_SHUT);
     if (At(k, row->spawn_step, 0)) SpawnCompanion(fighter, &row->companion, row->companion_flag);
+    if (k.step >= row->life_first_step && k.step <= row->life_last_step) {
+        AddLife(fighter, row->life_per_frame);
+    }
     return k;
 }
 

@@ -19,11 +19,16 @@ constexpr int32_t ESCAPE_MARKED = 3;           // the held opponent's knockback_
 
 }  // namespace
 
+void PoseHeldOpponent(Fighter* holder, int32_t pose, uint8_t airborne) {
+    Fighter* opponent = holder->opponent;
+    SetPosture(opponent, airborne, 0, 1);
+    SetSprite(opponent, GetPoseSprite(opponent, pose), HELD_LAYER, GetPoseBoxFrame(opponent, pose));
+}
+
 void PlaceHeldOpponent(Fighter* holder, int16_t dx, int16_t dy, int32_t pose, uint8_t airborne) {
     Fighter* opponent = holder->opponent;
     SetMotion(opponent, (int16_t)(holder->facing * dx), dy, 0, 0, MOTION_TO_OPPONENT);
-    SetPosture(opponent, airborne, 0, 1);
-    SetSprite(opponent, GetPoseSprite(opponent, pose), HELD_LAYER, GetPoseBoxFrame(opponent, pose));
+    PoseHeldOpponent(holder, pose, airborne);
 }
 
 void ShieldHeldOpponent(Fighter* holder, uint32_t windows) {

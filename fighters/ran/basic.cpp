@@ -173,26 +173,10 @@ const FallPictures* FallPicturesOf(int32_t variant) {
 }
 
 // The fall keeps whatever motion started it and ends only on touching down.
-constexpr MoveRow FALL = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{65535, OWN_PICTURE, 0}}),
-    .posture = POSTURE_AIRBORNE,
-    .invuln = AIR_MOVE_INVULN,
-    .landing_from = 0,
-    .landing = LANDING,
-    .windows = WINDOWS_AIR,
-};
+constexpr MoveRow FALL = FallMove(LANDING);
 
 // 22: seven frames; walking and jumping come back on the fourth.
-constexpr MoveRow LAND = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{7, LANDING.sprite, LANDING.box}}),
-    .posture = POSTURE_STANDING,
-    .invuln = GROUND_MOVE_INVULN,
-    .defence_allowed = 1,
-    .motion = {STOP_EVERY_FRAME},
-    .windows = WINDOWS_OWN,
-    .next = STATE_STAND,
-};
-constexpr int32_t LANDING_LOCKED_FRAMES = 3;
+constexpr MoveRow LAND = LandingMove(LANDING, 7);
 
 // ---- dashes ----
 
@@ -297,10 +281,7 @@ void ran_RunFall(Fighter* f, StateRecord* s) {
     if (CanAirMove(f, 0, 0, 1, 0)) SetDefenceAllowed(f, 1);
 }
 
-void ran_RunLand(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &LAND);
-    if (!k.last) DeclareWindows(f, k.frame < LANDING_LOCKED_FRAMES ? WINDOWS_LANDING : WINDOWS_STANDARD);
-}
+void ran_RunLand(Fighter* f, StateRecord* s) { RunLanding(f, s, &LAND); }
 
 void ran_RunDash(Fighter* f, StateRecord* s) { RunDashMove(f, s, &DASH, DASH_DUST_EVERY, DASH_FIRST_FRAMES); }
 

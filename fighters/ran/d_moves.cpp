@@ -11,18 +11,6 @@ namespace {
 constexpr int16_t COMPANION_BEHIND = -600;  // the companion comes out behind ran
 constexpr uint8_t COMPANION_ARG = 3;
 
-// A D move: standing still, not air-throwable, no attack.
-constexpr MoveRow DMove(const StepTable& steps, uint8_t clear_attack, uint32_t windows) {
-    MoveRow row = {.steps = steps};
-    row.posture = POSTURE_STANDING;
-    row.invuln = GROUND_MOVE_INVULN;
-    row.clear_attack = clear_attack;
-    row.motion[0] = STOP_EVERY_FRAME;
-    row.windows = windows;
-    row.next = STATE_STAND;
-    return row;
-}
-
 // clang-format off
 // Steps: {frames, sprite, box frame}.
 constexpr StepTable HEAL_STEPS = Steps(LAYER_KEEP, NO_LOOP, {

@@ -21,28 +21,10 @@ constexpr uint32_t ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK
 
 constexpr Picture LANDING = {47, 47};
 
-// The end of every ground normal: the standard windows and stand or crouch.
 constexpr MoveRow GroundNormal(MoveRow row, int32_t end_state, Invulnerability invuln = GROUND_MOVE_INVULN) {
-    row.invuln = invuln;
-    row.windows = WINDOWS_NONE;  // cancels come only from the on-hit windows
-    row.end_windows = WINDOWS_STANDARD;
-    row.next = end_state;
-    return row;
+    return GroundNormalMove(row, end_state, invuln);
 }
-
-// Air normals fall along the jump's arc, touch down into the landing, or end
-// falling with the variant kept.
-constexpr MoveRow AirNormal(MoveRow row, uint8_t landing_from) {
-    row.posture = POSTURE_AIRBORNE;
-    row.invuln = AIR_MOVE_INVULN;
-    row.landing_from = landing_from;
-    row.landing = LANDING;
-    row.windows = WINDOWS_NONE;
-    row.end_windows = WINDOWS_AIR;
-    row.next = STATE_FALL;
-    row.next_keeps_variant = 1;
-    return row;
-}
+constexpr MoveRow AirNormal(MoveRow row, uint8_t landing_from) { return AirNormalMove(row, landing_from, LANDING); }
 
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
 // Steps: {frames, sprite, box frame}.
@@ -254,16 +236,6 @@ constexpr MoveRow COMMAND_NORMAL_3 = AirNormal(MoveRow{
 }, 1);
 // clang-format on
 
-constexpr uint8_t THROW_PRIORITY = 3;
-constexpr int16_t THROW_REACH_X = 500;
-constexpr int16_t AIR_THROW_REACH_Y = 20;
-constexpr int16_t AIR_THROW_POINT_Y = -1000;  // above the feet
-
-// A throw attempt entered straight out of another normal move is only its strike.
-bool ArmsThrow(const StateRecord* s, int32_t attempt_state) {
-    return s->current == attempt_state && s->left_class != STATE_CLASS_NORMAL;
-}
-
 }  // namespace
 
 void ran_RunStandA(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_A); }
@@ -271,9 +243,7 @@ void ran_RunStandB(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_B); }
 
 void ran_RunStandC(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &STAND_C);
-    if (k.first && ArmsThrow(s, STATE_THROW_ATTEMPT)) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, THROW_REACH_X, 0, REACTION_THROW);
-    }
+    if (k.first) ArmThrowAttempt(f, s);
 }
 
 void ran_RunCrouchA(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH_A); }
@@ -284,10 +254,7 @@ void ran_RunAirB(Fighter* f, StateRecord* s) { RunMove(f, s, &AIR_B); }
 
 void ran_RunAirC(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &AIR_C);
-    if (k.first && ArmsThrow(s, STATE_AIR_THROW_ATTEMPT)) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), THROW_REACH_X, AIR_THROW_REACH_Y,
-                 REACTION_AIR_THROW);
-    }
+    if (k.first) ArmThrowAttempt(f, s);
 }
 
 void ran_RunDashA(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_A); }

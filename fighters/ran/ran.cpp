@@ -42,7 +42,8 @@ void ran_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
 
 void ran_AfterAction(Fighter* fighter) { ReadParryInput(fighter); }
 
-void ran_EnterState(StateRecord* state) { SetDirectionVariant(state); }
+// The jump, air-dash and air-recovery families keep their direction in variant.
+void ran_EnterState(StateRecord* state) { SetJumpFamilyVariant(state); }
 
 void ran_EnterStateB(StateRecord* state) {}
 

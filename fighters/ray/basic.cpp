@@ -164,33 +164,10 @@ const FallPictures* FallPicturesOf(int32_t form, int32_t variant) {
     }
 }
 
-// The fall keeps whatever motion started it and ends only on touching down.
-constexpr MoveRow FallMove(Picture landing) {
-    MoveRow row = {.steps = Steps(LAYER_KEEP, NO_LOOP, {{65535, OWN_PICTURE, 0}})};
-    row.posture = POSTURE_AIRBORNE;
-    row.invuln = AIR_MOVE_INVULN;
-    row.landing_from = 0;
-    row.landing = landing;
-    row.windows = WINDOWS_AIR;
-    return row;
-}
 constexpr MoveRow FALL[FORMS] = {FallMove(LANDING[0]), FallMove(LANDING[1])};
 
 // 22: five frames; walking and jumping come back on the fourth.
-constexpr MoveRow LandMoveOf(Picture picture) {
-    MoveRow row = {.steps = Steps(LAYER_KEEP, NO_LOOP, {{5, 0, 0}})};
-    row.steps.rows[0].sprite = (int16_t)picture.sprite;
-    row.steps.rows[0].box = picture.box;
-    row.posture = POSTURE_STANDING;
-    row.invuln = GROUND_MOVE_INVULN;
-    row.defence_allowed = 1;
-    row.motion[0] = STOP_EVERY_FRAME;
-    row.windows = WINDOWS_OWN;
-    row.next = STATE_STAND;
-    return row;
-}
-constexpr MoveRow LAND[FORMS] = {LandMoveOf({34, 230}), LandMoveOf({36, 23})};
-constexpr int32_t LANDING_LOCKED_FRAMES = 3;
+constexpr MoveRow LAND[FORMS] = {LandingMove({34, 230}, 5), LandingMove({36, 23}, 5)};
 
 // ---- dashes ----
 
@@ -321,10 +298,7 @@ void ray_RunFall(Fighter* f, StateRecord* s) {
     SetSprite(f, pictures->sprites[i], LAYER_KEEP, pictures->boxes[i]);
 }
 
-void ray_RunLand(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &LAND[RayFormOf(f)]);
-    if (!k.last) DeclareWindows(f, k.frame < LANDING_LOCKED_FRAMES ? WINDOWS_LANDING : WINDOWS_STANDARD);
-}
+void ray_RunLand(Fighter* f, StateRecord* s) { RunLanding(f, s, &LAND[RayFormOf(f)]); }
 
 void ray_RunDash(Fighter* f, StateRecord* s) {
     RunDashMove(f, s, &DASH[RayFormOf(f)], DASH_DUST_EVERY, DASH_FIRST_FRAMES);

@@ -115,25 +115,15 @@ constexpr StepTable TOSS_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 constexpr StepTable TOSS_END_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{21, 147, 376}});
 // clang-format on
 
-constexpr MoveRow DMove(const StepTable& steps, uint32_t windows) {
-    MoveRow row = {.steps = steps};
-    row.posture = POSTURE_STANDING;
-    row.invuln = GROUND_MOVE_INVULN;
-    row.motion[0] = STOP_EVERY_FRAME;
-    row.windows = windows;
-    row.next = STATE_STAND;
-    return row;
-}
-
 constexpr MoveRow TossMove() {
-    MoveRow row = DMove(TOSS_STEPS, WINDOWS_OWN);
+    MoveRow row = DMove(TOSS_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
     row.voice = {.voice = REACH_VOICE, .chance = 100, .priority = 1, .step = 1};
     return row;
 }
 
 constexpr HealRow TOSS = {
     .heal = TossMove(),
-    .heal_end = DMove(TOSS_END_STEPS, WINDOWS_SHUT),
+    .heal_end = DMove(TOSS_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
     .d_step = 0,
     .spawn_step = 0,
     .companion = {RAY_OBJ_HEAL_DESCENDING, 3, 1800, -2100},
@@ -145,8 +135,7 @@ constexpr HealRow TOSS = {
 
 // clang-format off
 constexpr MoveRow PowerUpMove(const StepTable& steps) {
-    MoveRow row = DMove(steps, WINDOWS_NONE);
-    row.clear_attack = CLEAR_ATTACK_FIRST_FRAME;
+    MoveRow row = DMove(steps, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
     row.voice = {.voice = REACH_VOICE, .chance = 100, .priority = 1};
     row.sounds[0] = {.sound = 18};
     row.effects[0] = {.kind = 198};

@@ -23,32 +23,9 @@ constexpr uint32_t AIR_HIGH = ATTACK_GUARD_STAND | ATTACK_GUARD_AIR;  // 5: stan
 constexpr Picture LANDING[FORMS] = {{34, 219}, {36, 12}};
 constexpr uint8_t ALWAYS = 255;  // counter_until: every step is a counter step
 
-// The end of every ground normal: the standard windows and stand or crouch.
-constexpr MoveRow GroundNormal(MoveRow row, int32_t end_state) {
-    row.invuln = GROUND_MOVE_INVULN;
-    row.windows = WINDOWS_NONE;  // cancels come only from the on-hit windows
-    row.end_windows = WINDOWS_STANDARD;
-    row.next = end_state;
-    return row;
-}
-
 // A move that declares its own throw invulnerability step by step.
 constexpr MoveRow OwnInvulnerability(MoveRow row) {
     row.invuln = {};
-    return row;
-}
-
-// Air normals fall along the jump's arc and touch down into the landing at
-// any step, or end falling with the variant kept.
-constexpr MoveRow AirNormal(MoveRow row, Picture landing) {
-    row.posture = POSTURE_AIRBORNE;
-    row.invuln = AIR_MOVE_INVULN;
-    row.landing_from = 0;
-    row.landing = landing;
-    row.windows = WINDOWS_NONE;
-    row.end_windows = WINDOWS_AIR;
-    row.next = STATE_FALL;
-    row.next_keeps_variant = 1;
     return row;
 }
 
@@ -58,7 +35,7 @@ constexpr MoveRow AirNormal(MoveRow row, Picture landing) {
 // clang-format off
 // 80 stand A
 constexpr MoveRow STAND_A[FORMS] = {
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{4, 141, 372}, {2, 142, 373}, {3, 143, 374}, {7, 141, 375}}),
         .posture = POSTURE_STANDING,
         .motion = {STOP_EVERY_FRAME},
@@ -68,7 +45,7 @@ constexpr MoveRow STAND_A[FORMS] = {
         .voice = {.voice = 5, .choices = 2, .chance = 50},
         .sounds = {{.sound = 16}},
     }, STATE_STAND),
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{4, 144, 105}, {2, 145, 106}, {3, 146, 107}, {7, 144, 108}}),
         .posture = POSTURE_STANDING,
         .motion = {STOP_EVERY_FRAME},
@@ -82,7 +59,7 @@ constexpr MoveRow STAND_A[FORMS] = {
 
 // 81 stand B: steps in while it swings.
 constexpr MoveRow STAND_B[FORMS] = {
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{7, 147, 376}, {3, 148, 377}, {3, 149, 378}, {3, 150, 379},
                                                {12, 151, 380}, {7, 152, 381}}),
         .posture = POSTURE_STANDING,
@@ -94,7 +71,7 @@ constexpr MoveRow STAND_B[FORMS] = {
         .voice = {.voice = 7, .choices = 2, .chance = 50},
         .sounds = {{.sound = 14}},
     }, STATE_STAND),
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{5, 153, 109}, {3, 154, 110}, {5, 155, 111}, {7, 156, 112},
                                                {10, 157, 113}}),
         .posture = POSTURE_STANDING,
@@ -110,7 +87,7 @@ constexpr MoveRow STAND_B[FORMS] = {
 // 82 stand C, and 83, the throw attempt that strikes like it. The first
 // form's sweeps the floor with dust on step 5.
 constexpr MoveRow STAND_C[FORMS] = {
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{5, 147, 382}, {5, 151, 383}, {7, 158, 384}, {3, 159, 385},
                                                {2, 160, 386}, {3, 161, 387}, {19, 162, 388}, {8, 163, 389}}),
         .posture = POSTURE_STANDING,
@@ -124,7 +101,7 @@ constexpr MoveRow STAND_C[FORMS] = {
         .sounds = {{.sound = 15, .step = 1}, {.sound = 31, .step = 5}},
         .effects = {{.kind = 6, .dx = 1500, .count = 10, .step = 5}, {.kind = 7, .dx = 900, .count = 10, .step = 5}},
     }, STATE_STAND),
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{10, 164, 114}, {3, 165, 115}, {5, 166, 116}, {10, 167, 117},
                                                {15, 168, 118}}),
         .posture = POSTURE_STANDING,
@@ -139,7 +116,7 @@ constexpr MoveRow STAND_C[FORMS] = {
 
 // 84 crouch A
 constexpr MoveRow CROUCH_A[FORMS] = {
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{4, 169, 390}, {5, 170, 391}, {6, 169, 392}}),
         .posture = POSTURE_CROUCHING,
         .motion = {STOP_EVERY_FRAME},
@@ -150,7 +127,7 @@ constexpr MoveRow CROUCH_A[FORMS] = {
         .voice = {.voice = 10, .chance = 50},
         .sounds = {{.sound = 16}},
     }, STATE_CROUCH),
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{4, 171, 119}, {5, 172, 120}, {5, 171, 121}}),
         .posture = POSTURE_CROUCHING,
         .motion = {STOP_EVERY_FRAME},
@@ -165,7 +142,7 @@ constexpr MoveRow CROUCH_A[FORMS] = {
 
 // 85 crouch B
 constexpr MoveRow CROUCH_B[FORMS] = {
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{3, 34, 393}, {4, 173, 394}, {2, 174, 395}, {5, 175, 396},
                                                {7, 176, 397}, {7, 173, 398}}),
         .posture = POSTURE_CROUCHING,
@@ -177,7 +154,7 @@ constexpr MoveRow CROUCH_B[FORMS] = {
         .voice = {.voice = 11, .choices = 2, .chance = 50},
         .sounds = {{.sound = 17}},
     }, STATE_CROUCH),
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{3, 177, 122}, {4, 178, 123}, {5, 179, 124}, {7, 178, 125},
                                                {7, 177, 126}}),
         .posture = POSTURE_CROUCHING,
@@ -193,7 +170,7 @@ constexpr MoveRow CROUCH_B[FORMS] = {
 
 // 86 crouch C: a sweep.
 constexpr MoveRow CROUCH_C[FORMS] = {
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{9, 180, 399}, {6, 181, 400}, {3, 182, 401}, {3, 183, 402},
                                                {4, 184, 403}, {7, 185, 404}, {10, 186, 405}, {7, 187, 406},
                                                {5, 34, 407}}),
@@ -206,7 +183,7 @@ constexpr MoveRow CROUCH_C[FORMS] = {
         .voice = {.voice = 13, .chance = 50},
         .sounds = {{.sound = 15}},
     }, STATE_CROUCH),
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{4, 36, 127}, {6, 188, 128}, {3, 189, 129}, {3, 190, 130},
                                                {7, 191, 131}, {12, 188, 132}}),
         .posture = POSTURE_CROUCHING,
@@ -222,27 +199,27 @@ constexpr MoveRow CROUCH_C[FORMS] = {
 
 // 87 air A: the last step holds until ray touches down.
 constexpr MoveRow AIR_A[FORMS] = {
-    AirNormal(MoveRow{
+    AirNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{6, 194, 427}, {65535, 192, 426}}),
         .attack = {.flags = AIR_HIGH, .damage = 200, .strength = 2, .spark = 15, .power = 2,
                    .on_hit = KindRange(1, 4) | KindRange(8, 11) | KindRange(15, 20),
                    .active_first = 1, .active_last = 1, .counter_until = ALWAYS},
         .voice = {.voice = 18, .chance = 50},
         .sounds = {{.sound = 13}},
-    }, LANDING[0]),
-    AirNormal(MoveRow{
+    }, 0, LANDING[0]),
+    AirNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{5, 46, 16}, {65535, 193, 151}}),
         .attack = {.flags = AIR_HIGH, .damage = 200, .strength = 2, .spark = 16, .power = 2,
                    .on_hit = KindRange(1, 4) | KindRange(8, 11) | KindRange(15, 20),
                    .active_first = 1, .active_last = 1, .counter_until = ALWAYS},
         .voice = {.voice = 18, .chance = 50},
         .sounds = {{.sound = 16}},
-    }, LANDING[1]),
+    }, 0, LANDING[1]),
 };
 
 // 88 air B
 constexpr MoveRow AIR_B[FORMS] = {
-    AirNormal(MoveRow{
+    AirNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{4, 194, 427}, {5, 195, 428}, {3, 196, 429}, {3, 197, 430},
                                                {3, 198, 431}, {15, 199, 432}}),
         .attack = {.flags = AIR_HIGH, .damage = 700, .strength = 4, .spark = 12, .power = 8,
@@ -250,20 +227,20 @@ constexpr MoveRow AIR_B[FORMS] = {
                    .active_first = 2, .active_last = 4, .counter_until = 5, .recovery_step = 5},
         .voice = {.voice = 19, .choices = 2, .chance = 50},
         .sounds = {{.sound = 14}},
-    }, LANDING[0]),
-    AirNormal(MoveRow{
+    }, 0, LANDING[0]),
+    AirNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{9, 200, 152}, {3, 201, 153}, {8, 202, 154}}),
         .attack = {.flags = AIR_HIGH, .damage = 300, .strength = 4, .spark = 17, .power = 8,
                    .on_hit = KindBit(1) | KindBit(4) | KindRange(8, 11) | KindRange(15, 20),
                    .active_first = 1, .active_last = 2, .counter_until = ALWAYS},
         .voice = {.voice = 19, .choices = 2, .chance = 50},
         .sounds = {{.sound = 17}},
-    }, LANDING[1]),
+    }, 0, LANDING[1]),
 };
 
 // 89 air C, and 90, the air throw attempt that strikes like it.
 constexpr MoveRow AIR_C[FORMS] = {
-    AirNormal(MoveRow{
+    AirNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{8, 203, 433}, {8, 204, 434}, {3, 205, 435}, {3, 206, 436},
                                                {3, 207, 437}, {21, 208, 438}}),
         .attack = {.flags = AIR_HIGH, .damage = 1280, .strength = 4, .spark = 13, .power = 16,
@@ -271,20 +248,20 @@ constexpr MoveRow AIR_C[FORMS] = {
                    .active_first = 2, .active_last = 4, .counter_until = 5, .recovery_step = 5},
         .voice = {.voice = 21, .choices = 2, .chance = 50},
         .sounds = {{.sound = 15, .frame = 1}},
-    }, LANDING[0]),
-    AirNormal(MoveRow{
+    }, 0, LANDING[0]),
+    AirNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{8, 209, 155}, {3, 210, 156}, {5, 211, 157}, {12, 212, 158}}),
         .attack = {.flags = AIR_HIGH, .damage = 600, .strength = 4, .spark = 17, .power = 16,
                    .on_hit = KindBit(1) | KindRange(8, 11) | KindRange(15, 20),
                    .active_first = 1, .active_last = 2, .counter_until = 3, .recovery_step = 3},
         .voice = {.voice = 21, .chance = 50},
         .sounds = {{.sound = 18, .frame = 1}},
-    }, LANDING[1]),
+    }, 0, LANDING[1]),
 };
 
 // 91 dash A
 constexpr MoveRow DASH_A[FORMS] = {
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{3, 147, 408}, {3, 151, 409}, {3, 158, 410}, {3, 159, 411},
                                                {3, 160, 412}, {3, 161, 413}, {14, 162, 414}, {5, 163, 415}}),
         .posture = POSTURE_STANDING,
@@ -296,7 +273,7 @@ constexpr MoveRow DASH_A[FORMS] = {
         .voice = {.voice = 14},
         .sounds = {{.sound = 13}},
     }, STATE_STAND),
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{3, 153, 133}, {3, 217, 134}, {3, 145, 135}, {3, 146, 136},
                                                {8, 144, 137}}),
         .posture = POSTURE_STANDING,
@@ -313,7 +290,7 @@ constexpr MoveRow DASH_A[FORMS] = {
 // 92 dash B: a slide. The first form flickers between two sprites on step 2
 // and throws dust; the second slides through an opponent it hit.
 constexpr MoveRow DASH_B[FORMS] = {
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{7, 147, 416}, {7, 163, 417}, {16, 218, 418}, {14, 220, 419},
                                                {7, 163, 420}}),
         .posture = POSTURE_STANDING,
@@ -325,7 +302,7 @@ constexpr MoveRow DASH_B[FORMS] = {
         .voice = {.voice = 15, .choices = 2},
         .sounds = {{.sound = 14}},
     }, STATE_STAND),
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{3, 36, 138}, {3, 188, 139}, {3, 221, 140}, {16, 222, 141},
                                                {5, 188, 142}, {8, 36, 143}}),
         .posture = POSTURE_STANDING,
@@ -346,7 +323,7 @@ constexpr int32_t DASH_B_SOLID_STEP = 5;
 
 // 93 dash C: the first form lunges, the second hops.
 constexpr MoveRow DASH_C[FORMS] = {
-    GroundNormal(MoveRow{
+    GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{10, 223, 421}, {5, 224, 422}, {12, 225, 423}, {8, 224, 424},
                                                {16, 223, 425}}),
         .posture = POSTURE_STANDING,
@@ -358,7 +335,7 @@ constexpr MoveRow DASH_C[FORMS] = {
         .voice = {.voice = 17},
         .sounds = {{.sound = 15}},
     }, STATE_STAND),
-    OwnInvulnerability(GroundNormal(MoveRow{
+    OwnInvulnerability(GroundNormalMove(MoveRow{
         .steps = Steps(LAYER_ATTACK, NO_LOOP, {{2, 226, 144}, {2, 227, 145}, {4, 228, 146}, {3, 153, 147},
                                                {9, 229, 147}, {20, 229, 148}, {3, 230, 149}, {3, 153, 150}}),
         .posture = POSTURE_OWN,
@@ -395,16 +372,7 @@ constexpr MoveRow DIVE = {
 constexpr Picture DIVE_BOUNCE = {42, 222};
 constexpr int32_t FALL_BACKWARD = 2;  // the fall's variant with the backward jump's pictures
 
-constexpr uint8_t THROW_PRIORITY = 3;
 constexpr int16_t THROW_REACH_X[FORMS] = {500, 470};
-constexpr int16_t AIR_THROW_REACH_X = 500;
-constexpr int16_t AIR_THROW_REACH_Y = 20;
-constexpr int16_t AIR_THROW_POINT_Y = -1000;  // above the feet
-
-// A throw attempt entered straight out of another normal move is only its strike.
-bool ArmsThrow(const StateRecord* s, int32_t attempt_state) {
-    return s->current == attempt_state && s->left_class != STATE_CLASS_NORMAL;
-}
 
 // Ten dust clouds ahead of ray.
 void KickUpDust(Fighter* f, int16_t dx) {
@@ -419,9 +387,7 @@ void ray_RunStandB(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_B[RayFormO
 void ray_RunStandC(Fighter* f, StateRecord* s) {
     const int32_t form = RayFormOf(f);
     const MoveFrame k = RunMove(f, s, &STAND_C[form]);
-    if (k.first && ArmsThrow(s, STATE_THROW_ATTEMPT)) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, THROW_REACH_X[form], 0, REACTION_THROW);
-    }
+    if (k.first) ArmThrowAttempt(f, s, THROW_REACH_X[form]);
 }
 
 void ray_RunCrouchA(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH_A[RayFormOf(f)]); }
@@ -432,10 +398,7 @@ void ray_RunAirB(Fighter* f, StateRecord* s) { RunMove(f, s, &AIR_B[RayFormOf(f)
 
 void ray_RunAirC(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &AIR_C[RayFormOf(f)]);
-    if (k.first && ArmsThrow(s, STATE_AIR_THROW_ATTEMPT)) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), AIR_THROW_REACH_X,
-                 AIR_THROW_REACH_Y, REACTION_AIR_THROW);
-    }
+    if (k.first) ArmThrowAttempt(f, s);
 }
 
 void ray_RunDashA(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_A[RayFormOf(f)]); }

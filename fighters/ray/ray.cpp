@@ -40,7 +40,7 @@ void ray_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     }
 }
 
-void ray_EnterState(StateRecord* state) { SetDirectionVariant(state); }
+void ray_EnterState(StateRecord* state) { SetJumpFamilyVariant(state); }
 
 void ray_EnterStateB(StateRecord* state) {}
 

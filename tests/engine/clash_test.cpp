@@ -4,7 +4,7 @@
 #include "engine/clash.h"
 
 #include "contact_fixture.h"
-#include "engine/hit_test.h"
+#include "engine/fighter_hits.h"
 #include "shell/random.h"
 
 namespace {
@@ -104,7 +104,7 @@ TEST_F(ClashTest, NoClashWithoutBothAttacksOrWhileFrozen) {
         {"opponent frozen but exempt", 1, 1, 3, 1, true},
     };
     for (const Case& c : cases) {
-        Setup(ID_RAN, ID_SHI);
+        Setup(FIGHTER_RAN, FIGHTER_SHI);
         GiveClashBoxes();
         DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
         DeclareAttack(f1, 0, ATTACK_CLASS_NORMAL, 500, 4, 13);
@@ -180,7 +180,7 @@ TEST_F(ClashTest, WhichObjectsFightersCanStrike) {
         {"frozen fighter", 1, 0, 0, 2, false},
     };
     for (const Case& c : cases) {
-        Setup(ID_RAN, ID_SHI);
+        Setup(FIGHTER_RAN, FIGHTER_SHI);
         SetUp();
         GameObject* o = AddObject(c.owner, 7500, 6600, -1, 1, c.param);
         DeclareAttack(f0, c.flags, ATTACK_CLASS_NORMAL, 500, 4, 13);
@@ -273,7 +273,7 @@ TEST_F(ClashTest, ObjectClashOutcomes) {
         {"second object reflects", 2, 2, 0, 0x8, false, true, 0, 0, 1},
     };
     for (const Case& c : cases) {
-        Setup(ID_RAN, ID_SHI);
+        Setup(FIGHTER_RAN, FIGHTER_SHI);
         SetUp();
         GameObject* q = AddObject(0, 7300, 6600, 1, c.arg_q, c.param_q);
         GameObject* r = AddObject(1, 7310, 6600, -1, c.arg_r, c.param_r);
@@ -335,7 +335,7 @@ TEST_F(ClashTest, ObjectsWithoutBoxFramesAreHandledSafely) {
     // With auto-hit an unboxed object still strikes; the point is its origin
     // moved into the defender's vulnerable box (centre 7600, 6799, half
     // extents 300 by 800).
-    Setup(ID_RAN, ID_SHI);
+    Setup(FIGHTER_RAN, FIGHTER_SHI);
     SetUp();
     GameObject* auto_hit = AddObject(0, 3000, 3000, 1);
     auto_hit->box_frame = -1;
@@ -356,7 +356,7 @@ TEST_F(ClashTest, ClashBoxHitsUseTheHitChain) {
     EXPECT_EQ(f1->state.current, STATE_STAND_GUARD_IMPACT);
 
     // Objects against clash boxes: the unused variant of the object test.
-    Setup(ID_RAN, ID_SHI);
+    Setup(FIGHTER_RAN, FIGHTER_SHI);
     SetUp();
     f1->box_frames[TEST_FRAME].boxes[5] = Box{};
     f1->box_frames[TEST_FRAME].boxes[9] = Box{0, -40, 15, 40};

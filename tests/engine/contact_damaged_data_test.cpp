@@ -2,12 +2,12 @@
 // nothing may read outside the tables or overflow, and the fighters stay on
 // the stage.
 
+#include "battle/battle_scene.h"
 #include "contact_fixture.h"
 #include "engine/clash.h"
-#include "engine/hit_test.h"
+#include "engine/fighter_hits.h"
 #include "engine/round.h"
 #include "engine/throws.h"
-#include "harness/passes_contact.h"
 
 namespace {
 
@@ -62,7 +62,9 @@ protected:
 
 TEST_F(DamagedData, EveryPassStaysInBounds) {
     for (int round = 0; round < 300; ++round) {
-        Setup(Pick({0, 1, 3, 6, 7, 16, 17, 21}), Pick({0, 2, 4, 8, 10, 18, 20}));
+        Setup(Pick({FIGHTER_RAN, FIGHTER_HAT, FIGHTER_SEE, FIGHTER_MAR, FIGHTER_SHI, FIGHTER_QIV, FIGHTER_NAL,
+                    FIGHTER_FNA}),
+              Pick({FIGHTER_RAN, FIGHTER_PAT, FIGHTER_RAY, FIGHTER_FAN, FIGHTER_MEN, FIGHTER_DEM, FIGHTER_LIT}));
         Battle.round_result = static_cast<uint8_t>(Pick({255, 0}));
         Scramble(f0);
         Scramble(f1);
@@ -82,7 +84,7 @@ TEST_F(DamagedData, EveryPassStaysInBounds) {
         }
         PushFightersApart(&Battle);
         ResolveThrows(&Battle);
-        HarnessResolveHits(&Battle);
+        ResolveHits(&Battle);
         UpdateRoundResult(&Battle);
         for (Fighter* f : {f0, f1}) {
             EXPECT_GE(f->pos_x, PUSH_MIN_X - 0) << round;

@@ -18,14 +18,6 @@
 #include "shell/game_state.h"
 
 // Fighter ids used by the contact tests, by defence system.
-constexpr int32_t ID_RAN = 0;  // parry
-constexpr int32_t ID_HAT = 1;  // dodge
-constexpr int32_t ID_SEE = 3;  // timed guard
-constexpr int32_t ID_RAY = 4;
-constexpr int32_t ID_MAR = 6;  // absorb
-constexpr int32_t ID_SHI = 7;  // push guard
-constexpr int32_t ID_FAN = 8;
-constexpr int32_t ID_NAL = 17;  // none
 
 constexpr int32_t TEST_FRAME = 1;  // the box frame both fighters use
 
@@ -34,7 +26,7 @@ protected:
     Fighter* f0 = nullptr;
     Fighter* f1 = nullptr;
 
-    void SetUp() override { Setup(ID_RAN, ID_SHI); }
+    void SetUp() override { Setup(FIGHTER_RAN, FIGHTER_SHI); }
 
     // The round set-up of the stepper, with both fighters' own code behind
     // the dispatch, then the two fighters standing face to face at 7000 and

@@ -12,8 +12,8 @@ class ContactFrames : public ::testing::Test {
 protected:
     void SetUp() override {
         HarnessSetup setup;
-        setup.fighter_id[0] = 0;  // ran
-        setup.fighter_id[1] = 7;  // shi
+        setup.fighter_id[0] = FIGHTER_RAN;
+        setup.fighter_id[1] = FIGHTER_SHI;
         HarnessStartRound(setup);
         HarnessPad[0] = 0;
         HarnessPad[1] = 0;
@@ -28,14 +28,6 @@ protected:
         HarnessStepFight();
     }
 };
-
-TEST_F(ContactFrames, PassesAreLinked) {
-    for (const char* pass : {"UpdateRoundCall", "UpdateRoundResult", "PushFightersApart", "ResolveThrows",
-                             "ResolveHitsOnObjects", "ResolveFighterHits", "ResolveAttackClash", "ResolveClashBoxHits",
-                             "ResolveObjectClash", "ResolveObjectHits"}) {
-        EXPECT_TRUE(HarnessHasPass(pass)) << pass;
-    }
-}
 
 TEST_F(ContactFrames, StrikeLandsAndFreezesFromTheNextFrame) {
     CloseIn();

@@ -433,7 +433,7 @@ TEST_F(Cpu, TrainingDummyDecisions) {
 }
 
 TEST_F(Cpu, FighterWithoutCodeStandsStill) {
-    Game.players[1].fighter_id = 16;
+    Game.players[1].fighter_id = FIGHTER_QIV;
     Game.settings.values[SETTING_CPU_LEARNING] = 1;  // but no table loaded
     Human()->attack.active = 1;
     Human()->attack.flags = 0x3;

@@ -4,7 +4,7 @@
 #include "engine/damage.h"
 
 #include "contact_fixture.h"
-#include "engine/hit_test.h"
+#include "engine/fighter_hits.h"
 #include "engine/round.h"
 
 namespace {
@@ -81,7 +81,7 @@ TEST_F(DamageTest, CounterHitGoldenValues) {
 }
 
 TEST_F(DamageTest, DeepComboHitGoldenValues) {
-    Setup(ID_RAN, ID_RAY);
+    Setup(FIGHTER_RAN, FIGHTER_RAY);
     // ran at 2000 of 11000 life (decile 9000 / 1100 = 8: guts 106 %), fifth hit
     // of a combo at scale 4200 on ray (defence 100) at 4900 of 9800 life
     // (decile 4900 / 980 = 5: 85 %), knocked down already, mashing at level 3.
@@ -126,7 +126,7 @@ TEST_F(DamageTest, DamageFactorsTruncateStepByStep) {
     // fan at 500 of 10000 life (decile 9: 120 %) on a full-life shi, second hit of
     // a combo against mash level 2 at scale 9000:
     // 1200, 1304, 1304, 1108, 1108, 997.
-    Setup(ID_FAN, ID_SHI);
+    Setup(FIGHTER_FAN, FIGHTER_SHI);
     f0->life = 500;
     f0->combo_hits = 1;
     f0->damage_scale = 9000;
@@ -285,7 +285,7 @@ TEST_F(DamageTest, UnguardableAndAirGuardRules) {
         {ATTACK_GUARD_AIR, GUARD_STAND | GUARD_AIR_ANY, 1, HIT_RESULT_HIT},  // needs both heights
     };
     for (const Case& c : cases) {
-        Setup(ID_RAN, ID_HAT);
+        Setup(FIGHTER_RAN, FIGHTER_HAT);
         f1->guard_flags = c.guard_flags;
         f1->airborne = c.airborne;
         DeclareAttack(f0, c.attack_flags, ATTACK_CLASS_NORMAL, 500, 3, 13);
@@ -310,7 +310,7 @@ TEST_F(DamageTest, TrainingModeNeverKnocksOut) {
 TEST_F(DamageTest, ExactLifeLeavesStandingAndNextHitLaunches) {
     // ray (defence 100) at 500 of 9800 life: decile 9300 / 980 = 9, ray's guts 73 %.
     // Base 685 deals 685 * 73 / 100 = 500 (500.05): exactly the life left.
-    Setup(ID_RAN, ID_RAY);
+    Setup(FIGHTER_RAN, FIGHTER_RAY);
     f1->life = 500;
     f1->combo_start_life = 500;
     DeclareAttack(f0, 0, ATTACK_CLASS_NORMAL, 685, 4, 13);
@@ -396,7 +396,7 @@ TEST_F(DamageTest, HitCaseChoiceFirstMatchWins) {
         {"repeat before counter and down", 1, 0, 1, 3, 1, 12, 13, 1, STATE_LAUNCHED, 3},
     };
     for (const Case& c : cases) {
-        Setup(ID_RAN, ID_SHI);
+        Setup(FIGHTER_RAN, FIGHTER_SHI);
         f1->airborne = c.airborne;
         f1->crouching = c.crouching;
         f1->down = c.down;
@@ -510,7 +510,7 @@ TEST_F(DamageTest, FreezeKindTable) {
     };
     for (const Row& r : rows) {
         auto check = [&](void (*fn)(Fighter*, uint8_t, int32_t), int expected) {
-            Setup(ID_RAN, ID_SHI);
+            Setup(FIGHTER_RAN, FIGHTER_SHI);
             fn(f0, 5, r.kind);
             EXPECT_EQ(f0->freeze_request, expected) << "kind " << r.kind;
             EXPECT_EQ(f1->object_freeze_request, expected) << "kind " << r.kind;

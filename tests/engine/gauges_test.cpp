@@ -13,8 +13,8 @@ class Gauges : public ::testing::Test {
 protected:
     void SetUp() override {
         HarnessSetup setup;
-        setup.fighter_id[0] = 0;   // ran: max life 11000
-        setup.fighter_id[1] = 19;  // lit: max life 30000
+        setup.fighter_id[0] = FIGHTER_RAN;  // max life 11000
+        setup.fighter_id[1] = FIGHTER_LIT;  // max life 30000
         HarnessStartRound(setup);
         HarnessStepFight();
     }

@@ -24,7 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int RAN = 0, HAT = 1;
 constexpr uint8_t BIT_DOWN = 0x2, BIT_BEHIND = 0x4, BIT_AHEAD = 0x8, BIT_A = 0x10;
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
@@ -79,8 +78,8 @@ protected:
             Battle.fighters[s].opponent = &Battle.fighters[1 - s];
             Battle.fighters[s].state.current = STATE_STAND;
         }
-        Game.players[0].fighter_id = RAN;
-        Game.players[1].fighter_id = HAT;
+        Game.players[0].fighter_id = FIGHTER_RAN;
+        Game.players[1].fighter_id = FIGHTER_HAT;
         Battle.round_call = 0xffff;
         Battle.round_result = 255;
         Place(7000, 7599, 9500, 7599);
@@ -115,9 +114,9 @@ protected:
 
 TEST_F(Learning, PathsOfThePairs) {
     char path[64];
-    ASSERT_TRUE(LearningTablePath(RAN, HAT, path, sizeof path));
+    ASSERT_TRUE(LearningTablePath(FIGHTER_RAN, FIGHTER_HAT, path, sizeof path));
     EXPECT_STREQ(path, "ai\\ran_vs_hat.ai");
-    ASSERT_TRUE(LearningTablePath(21, 16, path, sizeof path));
+    ASSERT_TRUE(LearningTablePath(FIGHTER_FNA, FIGHTER_QIV, path, sizeof path));
     EXPECT_STREQ(path, "ai\\fna_vs_qiv.ai");
     EXPECT_FALSE(LearningTablePath(22, 0, path, sizeof path));
     EXPECT_FALSE(LearningTablePath(0, -1, path, sizeof path));
@@ -126,11 +125,11 @@ TEST_F(Learning, PathsOfThePairs) {
 TEST_F(Learning, OffMeansNoTablesNoFilesNoPlay) {
     Game.settings.values[SETTING_CPU_LEARNING] = 0;
     LoadBoth();
-    EXPECT_EQ(LearningTables[RAN][HAT], nullptr);
+    EXPECT_EQ(LearningTables[FIGHTER_RAN][FIGHTER_HAT], nullptr);
     // Even a table left in its slot is neither recorded, played nor saved.
     LearningTable* t = static_cast<LearningTable*>(std::calloc(1, sizeof(LearningTable)));
     SetDefaultLearningTable(t);
-    LearningTables[RAN][HAT] = t;
+    LearningTables[FIGHTER_RAN][FIGHTER_HAT] = t;
     Hold(Side(0), {INPUT_A});
     Side(0)->commands[20].ready = 3;
     RecordLearningTable(Side(0));
@@ -138,18 +137,18 @@ TEST_F(Learning, OffMeansNoTablesNoFilesNoPlay) {
     Game.players[0].cpu = 1;
     EXPECT_EQ(PlayLearningTable(Side(0)), 0);
     Game.players[0].cpu = 0;
-    SaveLearningTable(Side(0), RAN, HAT);
+    SaveLearningTable(Side(0), FIGHTER_RAN, FIGHTER_HAT);
     EXPECT_FALSE(fs::exists("ai"));
-    EXPECT_EQ(LearningTables[RAN][HAT], t);
+    EXPECT_EQ(LearningTables[FIGHTER_RAN][FIGHTER_HAT], t);
 }
 
 TEST_F(Learning, MissingFileGivesTheDefaults) {
     LoadBoth();
-    ASSERT_NE(LearningTables[RAN][HAT], nullptr);
-    ASSERT_NE(LearningTables[HAT][RAN], nullptr);
-    EXPECT_TRUE(IsDefaultTable(LearningTables[RAN][HAT]));
-    EXPECT_EQ(LearningTables[RAN][HAT]->guard_chance[3], 50);
-    EXPECT_EQ(LearningTables[RAN][HAT]->other[5][1][2][3].command, 255);
+    ASSERT_NE(LearningTables[FIGHTER_RAN][FIGHTER_HAT], nullptr);
+    ASSERT_NE(LearningTables[FIGHTER_HAT][FIGHTER_RAN], nullptr);
+    EXPECT_TRUE(IsDefaultTable(LearningTables[FIGHTER_RAN][FIGHTER_HAT]));
+    EXPECT_EQ(LearningTables[FIGHTER_RAN][FIGHTER_HAT]->guard_chance[3], 50);
+    EXPECT_EQ(LearningTables[FIGHTER_RAN][FIGHTER_HAT]->other[5][1][2][3].command, 255);
 }
 
 // Files that are not a table of the right size read as missing, and loading
@@ -161,11 +160,11 @@ TEST_F(Learning, DamagedFilesGiveTheDefaultsAndStayAsTheyAre) {
         std::vector<uint8_t> bytes(size, 0x07);
         WriteBytes("ai/ran_vs_hat.ai", bytes);
         testing::internal::CaptureStderr();
-        LoadLearningTable(RAN, HAT);
+        LoadLearningTable(FIGHTER_RAN, FIGHTER_HAT);
         std::string err = testing::internal::GetCapturedStderr();
         SCOPED_TRACE(size);
-        ASSERT_NE(LearningTables[RAN][HAT], nullptr);
-        EXPECT_TRUE(IsDefaultTable(LearningTables[RAN][HAT]));
+        ASSERT_NE(LearningTables[FIGHTER_RAN][FIGHTER_HAT], nullptr);
+        EXPECT_TRUE(IsDefaultTable(LearningTables[FIGHTER_RAN][FIGHTER_HAT]));
         EXPECT_NE(err.find("ran_vs_hat.ai"), std::string::npos);
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
         EXPECT_EQ(ReadBytes("ai/ran_vs_hat.ai"), bytes);
@@ -182,8 +181,8 @@ TEST_F(Learning, EntriesWithoutAValidCommandAreDropped) {
     src->other[0][0][0][0] = {0x40, 254};
     src->guard_chance[6] = 120;  // above 100 is kept as stored
     WriteBytes("ai/ran_vs_hat.ai", TableBytes(src));
-    LoadLearningTable(RAN, HAT);
-    const LearningTable* t = LearningTables[RAN][HAT];
+    LoadLearningTable(FIGHTER_RAN, FIGHTER_HAT);
+    const LearningTable* t = LearningTables[FIGHTER_RAN][FIGHTER_HAT];
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->own_launched[0][0][0].command, 87);
     EXPECT_EQ(t->own_launched[0][0][0].inputs, BIT_A);
@@ -227,7 +226,7 @@ TEST_F(Learning, RecordSaveLoadAndPlayBack) {
     Hold(human, {INPUT_DOWN, INPUT_LEFT});
     RecordLearningTable(human);
 
-    const LearningTable* t = LearningTables[RAN][HAT];
+    const LearningTable* t = LearningTables[FIGHTER_RAN][FIGHTER_HAT];
     int filled = 0;
     for (int slot = 0; slot < LEARN_SLOTS; ++slot) {
         LearningEntry e = t->opponent_launched[STATE_AIR_A][3][5][slot];
@@ -242,23 +241,23 @@ TEST_F(Learning, RecordSaveLoadAndPlayBack) {
     // Saving writes the whole record and releases the human side's table;
     // the computer hat's table is not written.
     const std::vector<uint8_t> recorded = TableBytes(t);
-    SaveLearningTable(human, RAN, HAT);
+    SaveLearningTable(human, FIGHTER_RAN, FIGHTER_HAT);
     Game.players[1].cpu = 1;
-    SaveLearningTable(hat, HAT, RAN);
-    EXPECT_EQ(LearningTables[RAN][HAT], nullptr);
-    EXPECT_NE(LearningTables[HAT][RAN], nullptr);
+    SaveLearningTable(hat, FIGHTER_HAT, FIGHTER_RAN);
+    EXPECT_EQ(LearningTables[FIGHTER_RAN][FIGHTER_HAT], nullptr);
+    EXPECT_NE(LearningTables[FIGHTER_HAT][FIGHTER_RAN], nullptr);
     EXPECT_EQ(ReadBytes("ai/ran_vs_hat.ai"), recorded);
     EXPECT_FALSE(fs::exists("ai/hat_vs_ran.ai"));
 
     // Next battle: a computer ran against a human hat, same places.
     EmptyLearningTables();
-    Game.players[0].fighter_id = HAT;
-    Game.players[1].fighter_id = RAN;
+    Game.players[0].fighter_id = FIGHTER_HAT;
+    Game.players[1].fighter_id = FIGHTER_RAN;
     Game.players[0].cpu = 0;
     Game.players[1].cpu = 1;
     LoadBoth();
-    ASSERT_NE(LearningTables[RAN][HAT], nullptr);
-    EXPECT_EQ(TableBytes(LearningTables[RAN][HAT]), recorded);
+    ASSERT_NE(LearningTables[FIGHTER_RAN][FIGHTER_HAT], nullptr);
+    EXPECT_EQ(TableBytes(LearningTables[FIGHTER_RAN][FIGHTER_HAT]), recorded);
     Fighter* cpu_ran = Side(1);
     Fighter* human_hat = Side(0);
     Place(7000, 7500, 10000, 6000);  // now the computer is on the right, facing left
@@ -306,7 +305,7 @@ TEST_F(Learning, SameSeedSameTable) {
             human->commands[frame % COMMAND_COUNT].ready = frame % 4 == 0 ? 2 : 0;
             RecordLearningTable(human);
         }
-        runs[run] = TableBytes(LearningTables[RAN][HAT]);
+        runs[run] = TableBytes(LearningTables[FIGHTER_RAN][FIGHTER_HAT]);
         // Play it back for a computer ran.
         Game.players[0].cpu = 1;
         for (int frame = 0; frame < 100; ++frame) {
@@ -338,7 +337,8 @@ TEST_F(Learning, LeftAndRightAreStoredRelativeToFacing) {
         human->facing = c.facing;
         Hold(human, {INPUT_UP, c.line});
         RecordLearningTable(human);
-        LearningEntry e = LearningTables[RAN][HAT]->opponent_hit_stun[STATE_JUMP_UP][2][LearnRecordSlot];
+        LearningEntry e =
+            LearningTables[FIGHTER_RAN][FIGHTER_HAT]->opponent_hit_stun[STATE_JUMP_UP][2][LearnRecordSlot];
         EXPECT_EQ(e.inputs, 0x1 | c.bit) << int(c.facing) << " " << c.line;
     }
 }
@@ -347,7 +347,7 @@ TEST_F(Learning, GuardChanceFollowsTheHumansGuarding) {
     LoadBoth();
     Fighter* human = Side(0);
     Place(7000, 7599, 7500, 7599);  // bucket 0
-    LearningTable* t = LearningTables[RAN][HAT];
+    LearningTable* t = LearningTables[FIGHTER_RAN][FIGHTER_HAT];
     // Each guard state entered adds one; staying in it adds nothing.
     const int states[] = {STATE_STAND_GUARD,
                           STATE_STAND_GUARD,
@@ -384,7 +384,7 @@ TEST_F(Learning, OtherSituationsKeepOneSlotPerOpponentState) {
     Fighter* human = Side(0);
     human->state.current = STATE_WALK_FORWARD;
     Side(1)->state.current = STATE_CROUCH;
-    LearningTable* t = LearningTables[RAN][HAT];
+    LearningTable* t = LearningTables[FIGHTER_RAN][FIGHTER_HAT];
     auto filled = [&] {
         int n = 0;
         for (int slot = 0; slot < LEARN_SLOTS; ++slot) {
@@ -467,7 +467,7 @@ TEST_F(Learning, PlayBackOnlyForAComputerSideInTheRunningFight) {
     LoadBoth();
     Fighter* cpu = Side(1);
     for (int slot = 0; slot < LEARN_SLOTS; ++slot)
-        LearningTables[HAT][RAN]->other[STATE_STAND][2][4][slot] = {BIT_A, 255};
+        LearningTables[FIGHTER_HAT][FIGHTER_RAN]->other[STATE_STAND][2][4][slot] = {BIT_A, 255};
     struct Case {
         uint8_t cpu_flag;
         uint16_t round_call;
@@ -488,7 +488,7 @@ TEST_F(Learning, PlayBackOnlyForAComputerSideInTheRunningFight) {
     Battle.round_result = 255;
     Place(-32768, -32768, 32767, 32767);
     for (int slot = 0; slot < LEARN_SLOTS; ++slot)
-        LearningTables[HAT][RAN]->other[STATE_STAND][6][0][slot] = {BIT_A, 255};
+        LearningTables[FIGHTER_HAT][FIGHTER_RAN]->other[STATE_STAND][6][0][slot] = {BIT_A, 255};
     EXPECT_EQ(PlayLearningTable(cpu), 1);
     // States outside the table are no situation at all.
     Side(0)->state.current = 500;
@@ -500,20 +500,20 @@ TEST_F(Learning, PlayBackOnlyForAComputerSideInTheRunningFight) {
 }
 
 TEST_F(Learning, SelfMatchSharesOneTableWrittenOnce) {
-    Game.players[1].fighter_id = RAN;
+    Game.players[1].fighter_id = FIGHTER_RAN;
     LoadBoth();
-    ASSERT_NE(LearningTables[RAN][RAN], nullptr);
+    ASSERT_NE(LearningTables[FIGHTER_RAN][FIGHTER_RAN], nullptr);
     Side(1)->state.current = STATE_HIT_STUN;
     Side(0)->state.current = STATE_HIT_STUN;
     Hold(Side(0), {INPUT_A});
     RecordLearningTable(Side(0));
     Hold(Side(1), {INPUT_B});
     RecordLearningTable(Side(1));
-    const std::vector<uint8_t> recorded = TableBytes(LearningTables[RAN][RAN]);
-    SaveLearningTable(Side(0), RAN, RAN);
-    EXPECT_EQ(LearningTables[RAN][RAN], nullptr);
+    const std::vector<uint8_t> recorded = TableBytes(LearningTables[FIGHTER_RAN][FIGHTER_RAN]);
+    SaveLearningTable(Side(0), FIGHTER_RAN, FIGHTER_RAN);
+    EXPECT_EQ(LearningTables[FIGHTER_RAN][FIGHTER_RAN], nullptr);
     auto written = fs::last_write_time("ai/ran_vs_ran.ai");
-    SaveLearningTable(Side(1), RAN, RAN);  // nothing left to write
+    SaveLearningTable(Side(1), FIGHTER_RAN, FIGHTER_RAN);  // nothing left to write
     EXPECT_EQ(fs::last_write_time("ai/ran_vs_ran.ai"), written);
     EXPECT_EQ(ReadBytes("ai/ran_vs_ran.ai"), recorded);
 }
@@ -523,11 +523,11 @@ TEST_F(Learning, FailedSaveLeavesTheOldFile) {
     std::vector<uint8_t> old(LEARNING_TABLE_SIZE, 0x11);
     WriteBytes("ai/ran_vs_hat.ai", old);
     LoadBoth();
-    LearningTables[RAN][HAT]->guard_chance[0] = 77;
+    LearningTables[FIGHTER_RAN][FIGHTER_HAT]->guard_chance[0] = 77;
     // The temporary copy cannot be created where a folder stands in its way.
     fs::create_directories("ai/ran_vs_hat.ai.tmp");
-    SaveLearningTable(Side(0), RAN, HAT);
-    EXPECT_EQ(LearningTables[RAN][HAT], nullptr);
+    SaveLearningTable(Side(0), FIGHTER_RAN, FIGHTER_HAT);
+    EXPECT_EQ(LearningTables[FIGHTER_RAN][FIGHTER_HAT], nullptr);
     EXPECT_EQ(ReadBytes("ai/ran_vs_hat.ai"), old);
 }
 
@@ -538,14 +538,14 @@ TEST_F(Learning, UnreadableTableIsNotSavedOver) {
     testing::internal::CaptureStderr();
     LoadBoth();
     std::string err = testing::internal::GetCapturedStderr();
-    ASSERT_NE(LearningTables[RAN][HAT], nullptr);
-    EXPECT_TRUE(IsDefaultTable(LearningTables[RAN][HAT]));
+    ASSERT_NE(LearningTables[FIGHTER_RAN][FIGHTER_HAT], nullptr);
+    EXPECT_TRUE(IsDefaultTable(LearningTables[FIGHTER_RAN][FIGHTER_HAT]));
     EXPECT_NE(err.find("ai\\ran_vs_hat.ai: cannot be read (a folder"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 
     testing::internal::CaptureStderr();
-    SaveLearningTable(Side(0), RAN, HAT);
-    SaveLearningTable(Side(1), HAT, RAN);
+    SaveLearningTable(Side(0), FIGHTER_RAN, FIGHTER_HAT);
+    SaveLearningTable(Side(1), FIGHTER_HAT, FIGHTER_RAN);
     err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(err.empty()) << err;
     EXPECT_TRUE(fs::is_directory("ai/ran_vs_hat.ai/inside"));
@@ -557,7 +557,7 @@ TEST_F(Learning, UnreadableTableIsNotSavedOver) {
     std::ofstream("ai") << 'x';
     LoadBoth();
     testing::internal::CaptureStderr();
-    SaveLearningTable(Side(0), RAN, HAT);
+    SaveLearningTable(Side(0), FIGHTER_RAN, FIGHTER_HAT);
     err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("ai\\ran_vs_hat.ai: cannot be saved ("), std::string::npos) << err;
     EXPECT_EQ(ReadBytes("ai"), std::vector<uint8_t>{'x'});
@@ -566,7 +566,7 @@ TEST_F(Learning, UnreadableTableIsNotSavedOver) {
 TEST_F(Learning, SaveCreatesTheFolder) {
     LoadBoth();
     ASSERT_FALSE(fs::exists("ai"));
-    SaveLearningTable(Side(0), RAN, HAT);
+    SaveLearningTable(Side(0), FIGHTER_RAN, FIGHTER_HAT);
     EXPECT_EQ(fs::file_size("ai/ran_vs_hat.ai"), LEARNING_TABLE_SIZE);
     EXPECT_FALSE(fs::exists("ai/ran_vs_hat.ai.tmp"));
 }

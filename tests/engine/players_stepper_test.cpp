@@ -8,7 +8,6 @@
 #include "engine/input_sampling.h"
 #include "frontend/replay_data.h"
 #include "harness/harness.h"
-#include "harness/players.h"
 #include "harness/standin.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
@@ -25,12 +24,11 @@ struct FightLog {
 FightLog Fight(uint32_t seed, int frames) {
     HarnessSetup setup;
     setup.seed = seed;
-    setup.fighter_id[0] = 0;
-    setup.fighter_id[1] = 9;
+    setup.fighter_id[0] = FIGHTER_RAN;
+    setup.fighter_id[1] = FIGHTER_MIK;
     setup.scripted_input[0] = false;  // side 0 reads the replay buffer
-    setup.scripted_input[1] = true;   // side 1 is a computer side
+    setup.cpu[1] = true;              // side 1 is a computer side
     HarnessStartRound(setup);
-    HarnessPlayersOn = true;
     Game.settings.values[SETTING_DIFFICULTY] = 2;
 
     // Side 0's recorded buttons: walk in, strike, crouch, jump, back off.
@@ -57,7 +55,6 @@ FightLog Fight(uint32_t seed, int frames) {
         last_state = F0()->state.current;
         last_cpu_x = F1()->pos_x;
     }
-    HarnessPlayersOn = false;
     run.world.resize(sizeof Battle);
     std::memcpy(run.world.data(), &Battle, sizeof Battle);
     uint32_t random_state = GameRandomState();

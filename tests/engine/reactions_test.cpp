@@ -6,16 +6,14 @@
 
 #include "engine/battle.h"
 #include "engine/declare.h"
+#include "engine/fighter_hits.h"
 #include "engine/gauges.h"
-#include "engine/hit_test.h"
 #include "harness/harness.h"
 #include "harness/standin.h"
 #include "harness/standin_actions.h"
 #include "shell/game_state.h"
 
 namespace {
-
-constexpr int32_t RAN = 0, SEE = 3, RAY = 4, MAR = 6, SHI = 7;
 
 class Reactions : public ::testing::Test {
 protected:
@@ -27,7 +25,7 @@ protected:
         StandInActionsInstall(0);
         HarnessRunFights(2);
     }
-    void SetUp() override { Start(RAN, RAN); }
+    void SetUp() override { Start(FIGHTER_RAN, FIGHTER_RAN); }
     uint8_t W(const Fighter* f, int kind) const { return f->action_windows[kind]; }
 };
 
@@ -45,33 +43,33 @@ struct ReactionCase {
 
 TEST_F(Reactions, EachIdEntersItsStateAtOnceWithItsFirstFrameDeclared) {
     const ReactionCase cases[] = {
-        {2, SEE, 29, 30, 0, 0, 44, 61, 4, 0x13, MOTION_FRICTION_PUSH, 1, 1, 0},
-        {3, SEE, 31, 32, 0, 1, 46, 63, 4, 0x13, MOTION_FRICTION_PUSH, 1, 1, 0},
-        {4, SEE, 33, 34, 1, 0, 47, 64, 4, 0x13, MOTION_GRAVITY_PUSH, 0, 1, 0},
-        {5, RAN, 35, 0, 0, 0, 76, 72, 9, 0x23, MOTION_STOP, 0, 0, 0},
-        {6, RAN, 36, 0, 0, 1, 78, 74, 9, 0x23, MOTION_STOP, 0, 0, 0},
-        {7, RAN, 37, 0, 1, 0, 80, 76, 9, 0x23, MOTION_GRAVITY, 0, 0, 0},
-        {8, SHI, 39, 0, 0, 0, 54, 129, 4, 0x45, MOTION_STOP, 1, 0, 0},
-        {9, SHI, 41, 0, 0, 1, 57, 132, 4, 0x46, MOTION_STOP, 1, 0, 0},
-        {10, SHI, 43, 0, 1, 0, 60, 135, 4, 0x47, MOTION_GRAVITY, 0, 0, 0},
-        {11, MAR, 45, 46, 0, 0, 37, 83, 4, 0x83, MOTION_STOP, 0, 1, 0},
-        {12, MAR, 48, 49, 1, 0, 37, 83, 4, 0x83, MOTION_GRAVITY, 0, 1, 0},
-        {13, RAN, 59, 60, 0, 0, 81, 77, 4, 0x1, MOTION_STOP, 1, 0, 1},
-        {14, RAN, 62, 63, 0, 1, 83, 79, 4, 0x2, MOTION_STOP, 1, 0, 1},
-        {15, RAN, 65, 66, 1, 0, 85, 81, 4, 0x3, MOTION_GRAVITY, 0, 0, 1},
-        {16, RAN, 67, 0, 0, 0, 87, 83, 2, 0, MOTION_STOP, 0, 0, 0},
-        {17, RAN, 67, 0, 0, 0, 89, 85, 2, 0, MOTION_STOP, 0, 0, 0},
-        {18, RAN, 67, 0, 0, 1, 91, 87, 2, 0, MOTION_STOP, 0, 0, 0},
-        {19, RAN, 68, 0, 1, 0, 93, 89, 2, 0, MOTION_GRAVITY, 1, 0, 0},
-        {20, RAN, 68, 0, 1, 0, 89, 85, 2, 0, MOTION_GRAVITY, 1, 0, 0},
-        {26, RAN, 68, 0, 1, 0, 103, 99, 2, 0, MOTION_GRAVITY, 1, 0, 0},
-        {27, RAN, 68, 0, 1, 0, 87, 83, 2, 0, MOTION_GRAVITY, 1, 0, 0},
-        {34, RAN, 78, 0, 1, 0, 65, 63, 3, 0, MOTION_STOP, 0, 0, 0},
-        {35, RAN, 79, 0, 1, 0, 51, 51, 3, 0, MOTION_GRAVITY, 0, 0, 0},
+        {2, FIGHTER_SEE, 29, 30, 0, 0, 44, 61, 4, 0x13, MOTION_FRICTION_PUSH, 1, 1, 0},
+        {3, FIGHTER_SEE, 31, 32, 0, 1, 46, 63, 4, 0x13, MOTION_FRICTION_PUSH, 1, 1, 0},
+        {4, FIGHTER_SEE, 33, 34, 1, 0, 47, 64, 4, 0x13, MOTION_GRAVITY_PUSH, 0, 1, 0},
+        {5, FIGHTER_RAN, 35, 0, 0, 0, 76, 72, 9, 0x23, MOTION_STOP, 0, 0, 0},
+        {6, FIGHTER_RAN, 36, 0, 0, 1, 78, 74, 9, 0x23, MOTION_STOP, 0, 0, 0},
+        {7, FIGHTER_RAN, 37, 0, 1, 0, 80, 76, 9, 0x23, MOTION_GRAVITY, 0, 0, 0},
+        {8, FIGHTER_SHI, 39, 0, 0, 0, 54, 129, 4, 0x45, MOTION_STOP, 1, 0, 0},
+        {9, FIGHTER_SHI, 41, 0, 0, 1, 57, 132, 4, 0x46, MOTION_STOP, 1, 0, 0},
+        {10, FIGHTER_SHI, 43, 0, 1, 0, 60, 135, 4, 0x47, MOTION_GRAVITY, 0, 0, 0},
+        {11, FIGHTER_MAR, 45, 46, 0, 0, 37, 83, 4, 0x83, MOTION_STOP, 0, 1, 0},
+        {12, FIGHTER_MAR, 48, 49, 1, 0, 37, 83, 4, 0x83, MOTION_GRAVITY, 0, 1, 0},
+        {13, FIGHTER_RAN, 59, 60, 0, 0, 81, 77, 4, 0x1, MOTION_STOP, 1, 0, 1},
+        {14, FIGHTER_RAN, 62, 63, 0, 1, 83, 79, 4, 0x2, MOTION_STOP, 1, 0, 1},
+        {15, FIGHTER_RAN, 65, 66, 1, 0, 85, 81, 4, 0x3, MOTION_GRAVITY, 0, 0, 1},
+        {16, FIGHTER_RAN, 67, 0, 0, 0, 87, 83, 2, 0, MOTION_STOP, 0, 0, 0},
+        {17, FIGHTER_RAN, 67, 0, 0, 0, 89, 85, 2, 0, MOTION_STOP, 0, 0, 0},
+        {18, FIGHTER_RAN, 67, 0, 0, 1, 91, 87, 2, 0, MOTION_STOP, 0, 0, 0},
+        {19, FIGHTER_RAN, 68, 0, 1, 0, 93, 89, 2, 0, MOTION_GRAVITY, 1, 0, 0},
+        {20, FIGHTER_RAN, 68, 0, 1, 0, 89, 85, 2, 0, MOTION_GRAVITY, 1, 0, 0},
+        {26, FIGHTER_RAN, 68, 0, 1, 0, 103, 99, 2, 0, MOTION_GRAVITY, 1, 0, 0},
+        {27, FIGHTER_RAN, 68, 0, 1, 0, 87, 83, 2, 0, MOTION_GRAVITY, 1, 0, 0},
+        {34, FIGHTER_RAN, 78, 0, 1, 0, 65, 63, 3, 0, MOTION_STOP, 0, 0, 0},
+        {35, FIGHTER_RAN, 79, 0, 1, 0, 51, 51, 3, 0, MOTION_GRAVITY, 0, 0, 0},
     };
     for (const ReactionCase& c : cases) {
         SCOPED_TRACE(c.reaction);
-        Start(RAN, c.fighter_id);
+        Start(FIGHTER_RAN, c.fighter_id);
         Fighter* f = F1();
         f->draw_layer = 7;
         f->state.stun = 3;
@@ -141,7 +139,7 @@ TEST_F(Reactions, ReactionWithoutFollowUpRunsFromItsFirstFrame) {
 }
 
 TEST_F(Reactions, TimedGuardSlidesByItsStun) {
-    Start(RAN, SEE);
+    Start(FIGHTER_RAN, FIGHTER_SEE);
     struct Case {
         int32_t stun;
         int32_t dir;
@@ -190,7 +188,7 @@ TEST_F(Reactions, LaunchOpensTheRecoveryChoiceOnlyForAStandingFighter) {
 }
 
 TEST_F(Reactions, KnockOutVoiceMarksTheMatchPoint) {
-    Start(RAN, SEE);
+    Start(FIGHTER_RAN, FIGHTER_SEE);
     Game.rounds = 1;
     F1()->state.ko_hit = 1;
     F1()->ko = 1;
@@ -208,7 +206,7 @@ TEST_F(Reactions, KnockOutVoiceMarksTheMatchPoint) {
 }
 
 TEST_F(Reactions, HitVoiceByStunAndNoneForAStunOfZero) {
-    Start(RAN, SEE);
+    Start(FIGHTER_RAN, FIGHTER_SEE);
     F1()->voice_request = -1;
     F1()->state.stun = 0;
     ApplyReaction(F1(), 16);
@@ -252,7 +250,7 @@ TEST_F(Reactions, ThrowHoldsTheVictimInFrontOfTheThrower) {
 }
 
 TEST_F(Reactions, RayInHisSecondFormGetsTheAlternatePictures) {
-    Start(RAY, RAY);
+    Start(FIGHTER_RAY, FIGHTER_RAY);
     struct Case {
         int32_t reaction;
         Fighter* f;
@@ -290,7 +288,7 @@ TEST_F(Reactions, ConnectIdsReachTheAttackersOwnRoutine) {
 TEST_F(Reactions, ConnectOnAnAttackerWithoutThatRoutineDoesNothing) {
     HarnessSetup setup;
     setup.stand_in[1] = false;
-    setup.fighter_id[1] = 12;  // sat: connect routines for 48 to 50 only
+    setup.fighter_id[1] = FIGHTER_SAT;  // connect routines for 48 to 50 only
     HarnessStartRound(setup);
     HarnessRunFights(2);
     for (int32_t id : {36, 44, 54, 62, 63}) {

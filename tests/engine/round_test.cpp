@@ -129,7 +129,7 @@ TEST_F(PushApartTest, FighterAtTheWallStaysAndTheOtherMovesOut) {
     f1->pos_x -= 1;
     EXPECT_TRUE(BodiesOverlap());
 
-    Setup(ID_RAN, ID_SHI);
+    Setup(FIGHTER_RAN, FIGHTER_SHI);
     f1->pos_x = 15499;
     f0->pos_x = 15400;
     PushFightersApart(&Battle);
@@ -154,7 +154,7 @@ TEST_F(PushApartTest, CrossedFightersSettleSidesBeforePushing) {
     EXPECT_LT(f0->pos_x, f1->pos_x);
 
     // Different facings: each side takes its facing.
-    Setup(ID_RAN, ID_SHI);
+    Setup(FIGHTER_RAN, FIGHTER_SHI);
     f0->pos_x = 7550;
     f1->pos_x = 7500;
     f0->opponent_side = -1;
@@ -189,7 +189,7 @@ TEST_F(PushApartTest, DamagedBoxesCannotHangTheFrame) {
     EXPECT_EQ(f1->pos_x, PUSH_MAX_X);
 
     // Sides and facings of 0 (a zeroed record) give no direction at all.
-    Setup(ID_RAN, ID_SHI);
+    Setup(FIGHTER_RAN, FIGHTER_SHI);
     f0->opponent_side = f1->opponent_side = 0;
     f0->facing = f1->facing = 0;
     f1->pos_x = 7500;

@@ -231,7 +231,7 @@ TEST_F(StateMachine, PreviousStateTests) {
 
 TEST_F(StateMachine, FighterWithoutCodeRunsNothingAndStaysPut) {
     HarnessSetup setup;
-    setup.fighter_id[0] = 16;
+    setup.fighter_id[0] = FIGHTER_QIV;
     setup.stand_in[0] = false;  // the real dispatch: no case for id 16
     HarnessStartRound(setup);
     HarnessRunFights(3);

@@ -23,8 +23,8 @@ uint8_t PadFor(uint32_t* lcg) {
 std::vector<unsigned char> RunScripted(uint32_t seed, int frames) {
     HarnessSetup setup;
     setup.seed = seed;
-    setup.fighter_id[0] = 0;
-    setup.fighter_id[1] = 9;
+    setup.fighter_id[0] = FIGHTER_RAN;
+    setup.fighter_id[1] = FIGHTER_MIK;
     HarnessStartRound(setup);
     uint32_t lcg[2] = {7, 99};
     for (int i = 0; i < frames; ++i) {
@@ -86,13 +86,6 @@ TEST(Stepper, StandInWalksJumpsLandsAndStrikes) {
     EXPECT_EQ(F0()->attack.active, 1);
 }
 
-TEST(Stepper, ListsThePassesThatAreNotLinkedIn) {
-    EXPECT_TRUE(HarnessHasPass("ApplyMotions"));
-    EXPECT_TRUE(HarnessHasPass("HarnessScriptedInputs"));
-    // Whatever is missing is named in the list; present passes are not.
-    EXPECT_EQ(std::strstr(HarnessMissingPasses(), "ApplyPendingStateA"), nullptr);
-}
-
 }  // namespace
 
 namespace {
@@ -118,14 +111,21 @@ TEST(Stepper, IntroAndRoundEndRunTheStatesWithoutInputAndPauseStandsStill) {
     EXPECT_NE(F0()->pos_x, x);
 }
 
-// The pause runs only the window expiry and the empty passes: a sprite left
-// undeclared is not given its default there.
-TEST(Stepper, PauseGivesNoDefaultSprite) {
+// Of the world step the pause runs only the sprite default and the window
+// expiry: a sprite left undeclared is drawn as sprite 0, and undeclared
+// windows close, while nothing else moves.
+TEST(Stepper, PauseDefaultsTheSpriteAndClosesUndeclaredWindows) {
     HarnessStartRound();
     ASSERT_EQ(F0()->sprite, -1);
+    F0()->action_windows[ACTION_KIND_A] = 255;
+    F0()->action_windows[ACTION_KIND_B] = 4;
+    const StateRecord before = F0()->state;
     HarnessStepPause();
-    EXPECT_EQ(F0()->sprite, -1);
-    EXPECT_EQ(F1()->sprite, -1);
+    EXPECT_EQ(F0()->sprite, 0);
+    EXPECT_EQ(F1()->sprite, 0);
+    EXPECT_EQ(F0()->action_windows[ACTION_KIND_A], 0);
+    EXPECT_EQ(F0()->action_windows[ACTION_KIND_B], 4);
+    EXPECT_EQ(F0()->state.pending_a, before.pending_a);  // no state was applied
 }
 
 }  // namespace

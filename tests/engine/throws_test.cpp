@@ -38,7 +38,7 @@ TEST_F(ThrowsTest, EqualPrioritiesClash) {
         {1, 1, STATE_AIR_THROW_CLASH},
     };
     for (const Case& c : cases) {
-        Setup(ID_RAN, ID_SHI);
+        Setup(FIGHTER_RAN, FIGHTER_SHI);
         f0->airborne = c.air0;
         f1->airborne = c.air1;
         DeclareThrow(f0, 3, c.air0 ? REACTION_AIR_THROW : REACTION_THROW, 500, 200);
@@ -79,7 +79,7 @@ TEST_F(ThrowsTest, RefusedAttempts) {
         {"undeclared posture", REACTION_THROW, 7600, 1, 255, 0, 0, 0, false},
     };
     for (const Case& c : cases) {
-        Setup(ID_RAN, ID_SHI);
+        Setup(FIGHTER_RAN, FIGHTER_SHI);
         f1->pos_x = c.victim_x;
         f0->facing = c.facing;
         f0->airborne = c.thrower_air;
@@ -101,7 +101,7 @@ TEST_F(ThrowsTest, HorizontalReachCountsInSpritePixels) {
     ResolveThrows(&Battle);
     EXPECT_EQ(f1->state.current, STATE_HELD_BY_OPPONENT);
 
-    Setup(ID_RAN, ID_SHI);
+    Setup(FIGHTER_RAN, FIGHTER_SHI);
     DeclareThrow(f0, 3);
     f1->pos_x = 7820;
     ResolveThrows(&Battle);
@@ -116,7 +116,7 @@ TEST_F(ThrowsTest, AirThrowNeedsVerticalReach) {
     ResolveThrows(&Battle);
     EXPECT_EQ(f1->state.current, STATE_HELD_BY_OPPONENT);
 
-    Setup(ID_RAN, ID_SHI);
+    Setup(FIGHTER_RAN, FIGHTER_SHI);
     f0->airborne = 1;
     f0->pos_y = 4000;
     DeclareThrow(f0, 3, REACTION_AIR_THROW, 500, 20);

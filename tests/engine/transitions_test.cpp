@@ -7,7 +7,7 @@
 
 #include "engine/battle.h"
 #include "engine/commands.h"
-#include "engine/hit_test.h"
+#include "engine/fighter_hits.h"
 #include "engine/input_sampling.h"
 #include "harness/harness.h"
 #include "harness/standin.h"
@@ -260,7 +260,7 @@ TEST_F(Transitions, ClosedKindsAreNotOffered) {
 
 TEST_F(Transitions, FighterWithoutCodeNeverChangesState) {
     HarnessSetup setup;
-    setup.fighter_id[0] = 16;
+    setup.fighter_id[0] = FIGHTER_QIV;
     setup.stand_in[0] = false;
     HarnessStartRound(setup);
     Fighter* g = F0();

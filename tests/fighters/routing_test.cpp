@@ -56,9 +56,9 @@ TEST_F(FighterRouting, PostActionHooksReadTheirSystemsInput) {
         Start(c.id, 0);
         Fighter* f = F0();
         ASSERT_EQ(f->parry_type, 255);
-        f->held_prev[LINE_NEUTRAL] = 1;
-        f->held[LINE_FORWARD] = 1;
-        f->pressed[LINE_FORWARD] = 1;
+        f->held_prev[INPUT_NEUTRAL] = 1;
+        f->held[INPUT_FORWARD] = 1;
+        f->pressed[INPUT_FORWARD] = 1;
         DispatchAfterAction(f);
         EXPECT_EQ(f->parry_type, c.parry ? 5 : 255) << "fighter " << c.id;
     }

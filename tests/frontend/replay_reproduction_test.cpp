@@ -13,7 +13,6 @@
 #include "frontend/scenes.h"
 #include "frontend_fixture.h"
 #include "harness/harness.h"
-#include "harness/players.h"
 #include "harness/standin_actions.h"
 #include "shell/system.h"
 
@@ -123,7 +122,6 @@ protected:
         Game.settings.inputs[1].device = 2;
     }
     void TearDown() override {
-        HarnessPlayersOn = false;
         ReplayRecordSlot = REPLAY_SLOT_NONE;
         ReplayPlaySlot = REPLAY_SLOT_NONE;
         FrontendTest::TearDown();
@@ -165,7 +163,6 @@ protected:
         for (int side = 0; side < 2; ++side) Game.players[side].colour = kept.players[side].colour;
         StandInActionsInstall(0);
         StandInActionsInstall(1);
-        HarnessPlayersOn = true;
     }
 };
 
@@ -188,8 +185,10 @@ TEST_F(ReplayReproduction, APlayedBackReplayMatchesTheOriginalFrameByFrame) {
     int object_frames = 0, hits = 0, states = 0;
     for (int f = 0; f < RECORDED_FRAMES; ++f) {
         const int distance = std::abs(F0()->pos_x - F1()->pos_x);
-        KitSetPadState(1, p0.Next(distance, F1()->pos_x > F0()->pos_x));
-        KitSetPadState(2, p1.Next(distance, F0()->pos_x > F1()->pos_x));
+        // The harness hands these to joypads 1 and 2, which the kept
+        // settings read through the default masks.
+        HarnessPad[0] = static_cast<uint8_t>(p0.Next(distance, F1()->pos_x > F0()->pos_x));
+        HarnessPad[1] = static_cast<uint8_t>(p1.Next(distance, F0()->pos_x > F1()->pos_x));
         const Snapshot before = Take();
         HarnessStepFight();
         original.push_back(Take());
@@ -205,7 +204,6 @@ TEST_F(ReplayReproduction, APlayedBackReplayMatchesTheOriginalFrameByFrame) {
     EXPECT_GT(hits, 5);
     EXPECT_GT(object_frames, 50);
     SaveReplayFile();  // the match end
-    HarnessPlayersOn = false;
 
     // Playback: scanned and chosen in the menu, straight into the battle.
     ReplayRecordSlot = REPLAY_SLOT_NONE;
@@ -219,8 +217,7 @@ TEST_F(ReplayReproduction, APlayedBackReplayMatchesTheOriginalFrameByFrame) {
     EXPECT_EQ(ReplayBuffer.training_power, 2);
     StartBattle();
     // The pads are ignored while a replay plays.
-    KitSetPadState(1, 0x3FFF);
-    KitSetPadState(2, 0x3FFF);
+    HarnessPad[0] = HarnessPad[1] = 0xFF;
     int played = 0;
     for (int f = 0; f < RECORDED_FRAMES; ++f) {
         HarnessStepFight();

@@ -1,71 +1,50 @@
 #pragma once
-// Headless battle stepper for engine and state tests and the fight benchmark.
+// Headless battle stepper for engine, state and fighter tests and the fight
+// benchmark. It steps the battle scene's own frames (battle/battle_scene.h),
+// so the pass order lives in one place; the stand-in fighter (standin.h)
+// takes a side's fighter code through the dispatch's test seam.
 //
-// The stepper runs the passes of the intro, fight and round-end frames in the
-// game's order (drawing, HUD and sound left out). Every pass is reached through
-// a weak hook named HarnessPass_<PassName>(BattleWorld*): a pass whose hook is
-// not linked in is skipped, so passes slot in as their areas land. To plug a
-// pass in, define its hook in your OWN file under tests/harness/, e.g.
-//
-//     // tests/harness/passes_actions.cpp
-//     void HarnessPass_RunTransitions(BattleWorld* w) {
-//         RunTransitions(&w->fighters[0]);
-//         RunTransitions(&w->fighters[1]);
-//     }
-//
-// The list of passes, in order and with the phases that run them, is the one
-// table in tests/harness/stepper.cpp. Each hook is defined once in the whole
-// test program: passes_core.cpp holds those of the state machine, gauges,
-// declarations, defence timers, motion, presentation, camera and screen effects.
+// Inputs: a scripted side is a human side whose pad is HarnessPad[side]; the
+// harness hands the pad to the kit's scripted joypad that the side's input
+// settings read, so the game's own input sampling turns it into the fighter's
+// lines. A side that is not scripted reads no pad (or the replay buffer while
+// a replay plays back); a computer side is played by the computer player.
 
 #include <cstdint>
 
 #include "engine/battle.h"
+#include "shell/input.h"  // InputLine: the lines of the fighters' input arrays
 
-// Pad bits of the scripted input (lines 0..7 of the input arrays).
-constexpr uint8_t PAD_UP = 0x01;
-constexpr uint8_t PAD_DOWN = 0x02;
-constexpr uint8_t PAD_LEFT = 0x04;
-constexpr uint8_t PAD_RIGHT = 0x08;
-constexpr uint8_t PAD_A = 0x10;
-constexpr uint8_t PAD_B = 0x20;
-constexpr uint8_t PAD_C = 0x40;
-constexpr uint8_t PAD_D = 0x80;
-
-// Input lines of the fighters' arrays.
-enum HarnessLine : int {
-    LINE_UP = 0,
-    LINE_DOWN = 1,
-    LINE_LEFT = 2,
-    LINE_RIGHT = 3,
-    LINE_A = 4,
-    LINE_B = 5,
-    LINE_C = 6,
-    LINE_D = 7,
-    LINE_PAUSE = 8,
-    LINE_SPARE = 9,
-    LINE_FORWARD = 10,
-    LINE_BACK = 11,
-    LINE_NEUTRAL = 12,
-    LINE_BC = 13,
-};
+// Pad bits of the scripted input: bit j is input line j (INPUT_UP .. INPUT_D).
+constexpr uint8_t PAD_UP = 1 << INPUT_UP;
+constexpr uint8_t PAD_DOWN = 1 << INPUT_DOWN;
+constexpr uint8_t PAD_LEFT = 1 << INPUT_LEFT;
+constexpr uint8_t PAD_RIGHT = 1 << INPUT_RIGHT;
+constexpr uint8_t PAD_A = 1 << INPUT_A;
+constexpr uint8_t PAD_B = 1 << INPUT_B;
+constexpr uint8_t PAD_C = 1 << INPUT_C;
+constexpr uint8_t PAD_D = 1 << INPUT_D;
 
 struct HarnessSetup {
     uint32_t seed = 1;
-    int32_t fighter_id[2] = {0, 0};
+    int32_t fighter_id[2] = {0, 0};         // 0..21; ids without code run nothing
     bool stand_in[2] = {true, true};        // route the side's fighter code to the stand-in
-    bool scripted_input[2] = {true, true};  // inputs from HarnessPad (side marked cpu)
+    bool scripted_input[2] = {true, true};  // the side's pad is HarnessPad[side]
+    bool cpu[2] = {false, false};           // the computer player plays the side
     int32_t entry_state = STATE_STAND;      // requested through A, as the round set-up does
     uint16_t round_call = 0xffff;           // 0xffff: the fight runs with no round call
 };
 
-// Zeroes Battle and Game, seeds the generator, links both fighters to their
-// player slots and sets everything the match and round set-up would, then
-// requests the entry state. Call before every test.
+// Zeroes Battle and Game, seeds the generator, sets the player slots up for a
+// versus match and runs the game's match and round set-up on them, then
+// requests the entry state in place of the round's own. Call before every test.
 void HarnessStartRound(const HarnessSetup& setup = HarnessSetup{});
 
-// Buttons each scripted side holds; read once per fight frame at the place of
-// input sampling and turned into held/pressed/timers like the game does.
+// Counts the rounds HarnessStartRound has started, so per-round test records
+// (the effect spawn log) know when to start afresh.
+extern uint32_t HarnessRoundSerial;
+
+// Buttons each scripted side holds (PAD_... bits); sampled by every fight frame.
 extern uint8_t HarnessPad[2];
 
 void HarnessStepFight();     // one fight frame
@@ -73,11 +52,6 @@ void HarnessStepIntro();     // one round-intro frame
 void HarnessStepRoundEnd();  // one round-end frame
 void HarnessStepPause();     // one pause frame: the world stands still
 void HarnessRunFights(int frames);
-
-// Names of the passes of the fight frame whose hooks are not linked in,
-// separated by spaces ("" when all are present).
-const char* HarnessMissingPasses();
-bool HarnessHasPass(const char* name);
 
 // Shorthands.
 inline Fighter* F0() { return &Battle.fighters[0]; }

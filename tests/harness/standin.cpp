@@ -1,9 +1,11 @@
 #include "harness/standin.h"
 
 #include "battle/services.h"
+#include "engine/action_checks.h"
 #include "engine/declare.h"
 #include "engine/dispatch.h"
 #include "engine/gauges.h"
+#include "engine/input_sampling.h"
 #include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "harness/harness.h"
@@ -54,9 +56,6 @@ void EnterState(StateRecord* s) {
     }
 }
 
-bool Held(const Fighter* f, int line) { return f->held[line] != 0; }
-bool Pressed(const Fighter* f, int line) { return f->pressed[line] != 0; }
-
 void Stand(Fighter* f, uint8_t crouching) {
     SetPosture(f, 0, crouching, 1);
     SetDefenceState(f, 0, 0, 0, 0, 0);
@@ -64,26 +63,23 @@ void Stand(Fighter* f, uint8_t crouching) {
 
 // Ground moves open to stand, walk and crouch: jump, strike, crouch, walk.
 bool StartGroundMove(Fighter* f, int32_t current) {
-    if (Held(f, LINE_UP)) {
-        int32_t jump = Held(f, LINE_FORWARD) ? STATE_JUMP_FORWARD
-                       : Held(f, LINE_BACK)  ? STATE_JUMP_BACK
-                                             : STATE_JUMP_UP;
-        RequestStateA(jump, f);
+    if (Held(f, INPUT_UP)) {
+        RequestStateA(JumpByDirection(f, STATE_JUMP_UP, STATE_JUMP_FORWARD, STATE_JUMP_BACK), f);
         return true;
     }
-    if (Pressed(f, LINE_A)) {
+    if (Pressed(f, INPUT_A)) {
         RequestStateA(STATE_STAND_A, f);
         return true;
     }
-    if (Held(f, LINE_DOWN)) {
+    if (Held(f, INPUT_DOWN)) {
         if (current != STATE_CROUCH) RequestStateA(STATE_CROUCH, f);
         return true;
     }
-    if (Held(f, LINE_FORWARD)) {
+    if (Held(f, INPUT_FORWARD)) {
         if (current != STATE_WALK_FORWARD) RequestStateA(STATE_WALK_FORWARD, f);
         return true;
     }
-    if (Held(f, LINE_BACK)) {
+    if (Held(f, INPUT_BACK)) {
         if (current != STATE_WALK_BACK) RequestStateA(STATE_WALK_BACK, f);
         return true;
     }
@@ -114,8 +110,8 @@ void RunWalk(Fighter* f, StateRecord* s, int16_t speed) {
 void RunCrouch(Fighter* f, StateRecord* s) {
     SetSprite(f, STANDIN_SPRITE_CROUCH, 3, 2);
     Stand(f, 1);
-    if (!Held(f, LINE_DOWN)) RequestStateA(STATE_STAND, f);
-    else if (Pressed(f, LINE_A)) RequestStateA(STATE_STAND_A, f);
+    if (!Held(f, INPUT_DOWN)) RequestStateA(STATE_STAND, f);
+    else if (Pressed(f, INPUT_A)) RequestStateA(STATE_STAND_A, f);
 }
 
 void RunJump(Fighter* f, StateRecord* s) {

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int32_t FLAGS_GROUND = TRANSITION_VALID | TRANSITION_SAVE_MOTION | TRANSITION_TURN;
 
-bool Held(const Fighter* f, int line) { return f->held[line] == 1; }
 bool Ready(const Fighter* f, int command) { return f->commands[command].ready > 0; }
 
 bool Grounded(int32_t state) {
@@ -42,13 +41,7 @@ void CheckMove(Fighter* f, TransitionResult* r) {
 
 void CheckJumpStart(Fighter* f, TransitionResult* r) {
     if (!Held(f, INPUT_UP) || f->airborne != 0) return;
-    int32_t next = STATE_JUMP_UP;
-    if (Held(f, INPUT_FORWARD)) {
-        next = STATE_JUMP_FORWARD;
-    } else if (Held(f, INPUT_BACK)) {
-        next = STATE_JUMP_BACK;
-    }
-    SetTransitionResult(r, next, 0, FLAGS_GROUND);
+    SetTransitionResult(r, JumpByDirection(f, STATE_JUMP_UP, STATE_JUMP_FORWARD, STATE_JUMP_BACK), 0, FLAGS_GROUND);
 }
 
 void CheckSpecial(Fighter* f, TransitionResult* r) {

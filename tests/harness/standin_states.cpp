@@ -13,12 +13,6 @@ bool StandInSharedState(Fighter* fighter, StateRecord* state) {
     return RunSharedState(fighter, state) != 0;
 }
 
-int CountEffects(int32_t kind) {
-    int n = 0;
-    for (const Effect& e : Battle.effects) n += e.kind == kind ? 1 : 0;
-    return n;
-}
-
 bool PopupPushed(const Fighter* fighter, int32_t text) {
     for (const PopupText& p : fighter->popup_messages)
         if (p.timer != 0 && p.text == text) return true;

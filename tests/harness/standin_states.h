@@ -11,7 +11,5 @@
 
 extern bool StandInSharedStatesOn;
 
-// What the shared states leave in the battle world for a test to look at:
-// effects of one kind in the effect ring, a pop-up text waiting in a fighter's queue.
-int CountEffects(int32_t kind);
+// Whether a pop-up text waits in a fighter's queue.
 bool PopupPushed(const Fighter* fighter, int32_t text);

@@ -4,7 +4,7 @@
 
 #include "engine/action_checks.h"
 #include "engine/declare.h"
-#include "engine/hit_test.h"
+#include "engine/fighter_hits.h"
 #include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
@@ -85,7 +85,7 @@ void DeclareDefenderExtras(Fighter* f, StateRecord* s) {
     default: return;
     }
     if (DefenderDeclares.allow_defence) SetDefenceAllowed(f, 1);
-    if (DefenderDeclares.guards && f->held[LINE_BACK] != 0) {
+    if (DefenderDeclares.guards && f->held[INPUT_BACK] != 0) {
         uint32_t guard = s->current == STATE_CROUCH ? GUARD_CROUCH
                          : s->current == STATE_FALL ? GUARD_STAND | GUARD_CROUCH
                                                     : GUARD_STAND;
@@ -100,7 +100,7 @@ void DefenderCheckAction(Fighter* f, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_GUARD_CANCEL: CheckGuardCancel(f, result); break;
     case ACTION_KIND_SYSTEM: CheckSystemInput(f, result); break;
     case ACTION_KIND_SPECIAL:
-        if (f->pressed[LINE_C] != 0) SetTransitionResult(result, DEFENDER_SPECIAL, 0, TRANSITION_VALID);
+        if (f->pressed[INPUT_C] != 0) SetTransitionResult(result, DEFENDER_SPECIAL, 0, TRANSITION_VALID);
         break;
     default: break;
     }
@@ -216,7 +216,7 @@ std::string MissingPictures(std::initializer_list<int32_t> defender_ids, std::in
     std::string missing;
     for (int32_t id : defender_ids) {
         for (int32_t state : states) {
-            StartDefenceRound(ID_NAL, id);
+            StartDefenceRound(FIGHTER_NAL, id);
             RequestStateA(state, F1());
             HarnessStepFight();
             int at = FirstFrameIn(state);

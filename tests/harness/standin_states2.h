@@ -12,17 +12,6 @@
 
 #include "engine/battle.h"
 
-// Fighter ids the defence tests run under.
-constexpr int32_t ID_RAN = 0;   // parry
-constexpr int32_t ID_HAT = 1;   // dodge
-constexpr int32_t ID_SEE = 3;   // timed guard
-constexpr int32_t ID_RAY = 4;   // dodge, with a second form
-constexpr int32_t ID_MAR = 6;   // absorb
-constexpr int32_t ID_SHI = 7;   // push guard
-constexpr int32_t ID_HAN = 11;  // absorb
-constexpr int32_t ID_MAK = 15;  // absorb, with the longer air table
-constexpr int32_t ID_NAL = 17;  // no defence system
-
 // Starts a round with the attacker on side 0 and the defender on side 1, both
 // stand-ins, standing 60 pixels apart and facing each other, after one frame.
 // Every box frame but the strike's carries the standing body, so the shared

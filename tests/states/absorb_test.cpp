@@ -7,6 +7,7 @@
 #include "engine/state_machine.h"
 #include "harness/harness.h"
 #include "harness/standin_states2.h"
+#include "states/effect_spawns.h"
 
 namespace {
 
@@ -19,14 +20,10 @@ bool HasPopup(const Fighter* f, int32_t text) {
     return false;
 }
 
-int DustCount() {
-    int n = 0;
-    for (const Effect& e : Battle.effects) n += e.kind == 3 ? 1 : 0;
-    return n;
-}
+int DustCount() { return CountEffects(3); }
 
 TEST(Absorb, StanceAbsorbsFor57FramesThenIsOpenToCounterHitsUntilFrame82) {
-    StartDefenceRound(ID_NAL, ID_MAR);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_MAR);
     RequestStateA(STATE_ABSORB_STANCE, F1());
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND); }, 100), 0);
     ASSERT_EQ(CountFramesIn(STATE_ABSORB_STANCE), 82);
@@ -57,7 +54,7 @@ TEST(Absorb, StanceAbsorbsFor57FramesThenIsOpenToCounterHitsUntilFrame82) {
 class AbsorbStanceLength : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(AbsorbStanceLength, EveryAbsorbFighterStands82FramesIn) {
-    StartDefenceRound(ID_NAL, GetParam());
+    StartDefenceRound(FIGHTER_NAL, GetParam());
     RequestStateA(STATE_ABSORB_STANCE, F1());
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND); }, 100), 0);
     ASSERT_EQ(CountFramesIn(STATE_ABSORB_STANCE), 82);
@@ -74,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(MarMikHanMakLitTad, AbsorbStanceLength, ::testing::Valu
 TEST(Absorb, StancePopupTellsAGuardCancelFromAnOwnCommand) {
     const int32_t from[][2] = {{STATE_STAND_GUARD_IMPACT, 14}, {STATE_AIR_GUARD_IMPACT, 14}, {STATE_STAND, 22}};
     for (const auto& c : from) {
-        StartDefenceRound(ID_NAL, ID_MAR);
+        StartDefenceRound(FIGHTER_NAL, FIGHTER_MAR);
         if (c[0] != STATE_STAND) SetStateNow(c[0], F1());
         RequestStateA(STATE_ABSORB_STANCE, F1());
         HarnessStepFight();
@@ -91,7 +88,7 @@ void StrikeIntoTheStance(int delay) {
 }
 
 TEST(Absorb, EvenAnUnguardableHitIsAbsorbedThenTheFighterRecoils) {
-    StartDefenceRound(ID_NAL, ID_MAR);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_MAR);
     AttackerChanges.extra_flags = ATTACK_UNGUARDABLE;
     StrikeIntoTheStance(10);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_ABSORB_IMPACT); }, 10), 0);
@@ -118,7 +115,7 @@ TEST(Absorb, EvenAnUnguardableHitIsAbsorbedThenTheFighterRecoils) {
 }
 
 TEST(Absorb, ASecondHitDuringTheRecoilIsAbsorbedAgain) {
-    StartDefenceRound(ID_NAL, ID_MAR);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_MAR);
     AttackerChanges.rearms = 1;
     StrikeIntoTheStance(10);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_ABSORB_IMPACT); }, 10), 0);
@@ -130,7 +127,7 @@ TEST(Absorb, ASecondHitDuringTheRecoilIsAbsorbedAgain) {
 }
 
 TEST(Absorb, AHitAfterTheAbsorbWindowLandsAsACounterHit) {
-    StartDefenceRound(ID_NAL, ID_MAR);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_MAR);
     StrikeIntoTheStance(60);
     ASSERT_GT(StepUntil([] { return F1()->state.current != STATE_ABSORB_STANCE; }, 20), 0);
     EXPECT_EQ(F1()->state.current, STATE_HIT_STUN);
@@ -145,7 +142,7 @@ void EnterAirStance(int16_t height) {
 }
 
 TEST(Absorb, AirStanceLandingEarlyGoesOnOnTheGroundTable) {
-    StartDefenceRound(ID_NAL, ID_MAR);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_MAR);
     EnterAirStance(7300);
     int dust = DustCount();
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND); }, 120), 0);
@@ -181,7 +178,7 @@ class AbsorbLateLanding : public ::testing::TestWithParam<LandingCase> {};
 
 TEST_P(AbsorbLateLanding, PlaysTheLastTwoGroundStepsThenStands) {
     const LandingCase& c = GetParam();
-    StartDefenceRound(ID_NAL, c.id);
+    StartDefenceRound(FIGHTER_NAL, c.id);
     g_hang_until = c.hang;
     DefenderDeclares.after_state = HangThenDrop;
     EnterAirStance(7550);
@@ -198,15 +195,15 @@ TEST_P(AbsorbLateLanding, PlaysTheLastTwoGroundStepsThenStands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AbsorbLateLanding,
-                         ::testing::Values(LandingCase{ID_MAR, 100, 20},  // in the hold step: 10 + 10
-                                           LandingCase{ID_HAN, 100, 20},  // 5 + 15
-                                           LandingCase{ID_MAK, 100, 25},  // 5 + 20
-                                           LandingCase{9, 100, 20},       // mik, as mar
-                                           LandingCase{19, 100, 20},      // lit, as mar
-                                           LandingCase{20, 100, 20},      // tad, as han
+                         ::testing::Values(LandingCase{FIGHTER_MAR, 100, 20},  // in the hold step: 10 + 10
+                                           LandingCase{FIGHTER_HAN, 100, 20},  // 5 + 15
+                                           LandingCase{FIGHTER_MAK, 100, 25},  // 5 + 20
+                                           LandingCase{FIGHTER_MIK, 100, 20},  // mik, as mar
+                                           LandingCase{FIGHTER_LIT, 100, 20},  // lit, as mar
+                                           LandingCase{FIGHTER_TAD, 100, 20},  // tad, as han
                                            // mak's last timed air step has no ground step: it lands
                                            // as in the hold step rather than hanging for ever
-                                           LandingCase{ID_MAK, 68, 25}));
+                                           LandingCase{FIGHTER_MAK, 68, 25}));
 
 // Puts the defender in the air stance at `height` and strikes it there.
 void StrikeTheAirStance(int16_t height) {
@@ -216,7 +213,7 @@ void StrikeTheAirStance(int16_t height) {
 }
 
 TEST(Absorb, AirRecoilReachingTheFloorEndsInStandWithDust) {
-    StartDefenceRound(ID_NAL, ID_MAR);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_MAR);
     StrikeTheAirStance(7300);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_AIR_ABSORB_IMPACT); }, 10), 0);
     int dust = DustCount();
@@ -235,7 +232,7 @@ TEST(Absorb, AirRecoilReachingTheFloorEndsInStandWithDust) {
 }
 
 TEST(Absorb, AirRecoilStillAirborneAfter26FramesFalls) {
-    StartDefenceRound(ID_NAL, ID_MAR);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_MAR);
     StrikeTheAirStance(6300);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_AIR_ABSORB_IMPACT); }, 10), 0);
     ASSERT_GT(
@@ -259,7 +256,7 @@ namespace {
 // The whole reward of an absorb: a special put in during the impact's hit
 // stop starts when it ends, and knows where it came from.
 TEST(Absorb, SpecialPutInDuringTheImpactFreezeReplacesTheRecoil) {
-    StartDefenceRound(ID_NAL, ID_MAR);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_MAR);
     StrikeIntoTheStance(10);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_ABSORB_IMPACT); }, 10), 0);
     EXPECT_EQ(PutSpecialIntoImpact(WasInAbsorbImpact), 1);

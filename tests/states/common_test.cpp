@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/fighter_hits.h"
 #include "engine/gauges.h"
-#include "engine/hit_test.h"
 #include "states/shared_states.h"
 #include "tests/states/shared_fixture.h"
 

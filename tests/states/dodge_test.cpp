@@ -30,7 +30,7 @@ class DodgeRoll : public ::testing::TestWithParam<RollCase> {};
 
 TEST_P(DodgeRoll, RollsThroughTheOpponentFor31Frames) {
     const RollCase& c = GetParam();
-    StartDefenceRound(ID_NAL, ID_HAT);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_HAT);
     F1()->power = 9000;
     int16_t start = F1()->pos_x;
     int16_t opponent = F0()->pos_x;
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(PlainAndGuardCancel, DodgeRoll,
                                            RollCase{STATE_GUARD_CANCEL_DODGE_FORWARD, true}));
 
 TEST(Dodge, BackHopLandsOnItsLastAirFrameAndShowsTheDustNext) {
-    StartDefenceRound(ID_NAL, ID_HAT);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_HAT);
     int16_t start = F1()->pos_x;
     RequestStateA(STATE_DODGE_BACK, F1());
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND); }, 60), 0);
@@ -96,7 +96,7 @@ TEST(Dodge, BackHopLandsOnItsLastAirFrameAndShowsTheDustNext) {
 }
 
 TEST(Dodge, RaySecondFormShowsTheAlternatePicturesWithTheSameTiming) {
-    StartDefenceRound(ID_NAL, ID_RAY);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_RAY);
     F1()->fighter_flags[FIGHTER_FLAG_RAY_FORM] = 1;
     RequestStateA(STATE_DODGE_FORWARD, F1());
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND); }, 60), 0);
@@ -120,7 +120,7 @@ class DodgeAir : public ::testing::TestWithParam<AirCase> {};
 
 TEST_P(DodgeAir, DivesAndRollsOnOrRepeatsUntilItLands) {
     const AirCase& c = GetParam();
-    StartDefenceRound(ID_NAL, ID_HAT);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_HAT);
     HoldDefenderInAir(c.height);
     RequestStateA(c.state, F1());
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND); }, 200), 0);
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(LowAndHigh, DodgeAir,
                                            AirCase{STATE_AIR_GUARD_CANCEL_DODGE_FORWARD, 3000, true, -90}));
 
 TEST(Dodge, BackDiveShowsTheDivePicturesInReverse) {
-    StartDefenceRound(ID_NAL, ID_HAT);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_HAT);
     HoldDefenderInAir(7300);
     RequestStateA(STATE_AIR_DODGE_BACK, F1());
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND); }, 100), 0);
@@ -184,7 +184,7 @@ TEST(Dodge, BackDiveShowsTheDivePicturesInReverse) {
 // A guarded strike opens the guard-cancel window for one frame; D with back
 // held then starts the guard-cancel back hop.
 TEST(Dodge, GuardCancelHopPaysFreezesBothFightersAndIsStrikeInvulnerable) {
-    StartDefenceRound(ID_NAL, ID_HAT);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_HAT);
     DefenderDeclares.guards = true;
     F1()->power = 500;
     PressStrike();
@@ -222,7 +222,7 @@ namespace {
 
 // Out of an air guard the guard cancel is the dive, paid and frozen the same way.
 TEST(Dodge, AirGuardCancelDiveTakenOutOfAnAirGuard) {
-    StartDefenceRound(ID_NAL, ID_HAT);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_HAT);
     DefenderDeclares.guards = true;
     AttackerChanges.extra_flags = ATTACK_GUARD_AIR;
     HoldDefenderInAir(7300);
@@ -252,7 +252,7 @@ namespace {
 // step 8: still airborne at the end of that step, it goes back to step 1 with
 // the loop flag set, rolls for that step's 3 frames and then lands in step 9.
 TEST(Dodge, AirDodgeTouchingDownOnTheLastDiveFrameRollsOneStepMore) {
-    StartDefenceRound(ID_NAL, ID_HAT);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_HAT);
     HoldDefenderInAir(7599 - 1900);
     RequestStateA(STATE_AIR_DODGE_FORWARD, F1());
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND); }, 100), 0);
@@ -271,7 +271,7 @@ TEST(Dodge, AirDodgeTouchingDownOnTheLastDiveFrameRollsOneStepMore) {
 
 // Every fighter of the system (hat, ray, sat) has pictures in its states.
 TEST(Dodge, EveryFighterOfTheSystemHasPictures) {
-    EXPECT_EQ(MissingPictures({ID_HAT, ID_RAY, 12},
+    EXPECT_EQ(MissingPictures({FIGHTER_HAT, FIGHTER_RAY, FIGHTER_SAT},
                               {STATE_DODGE_FORWARD, STATE_DODGE_BACK, STATE_AIR_DODGE_FORWARD, STATE_AIR_DODGE_BACK}),
               "");
 }

@@ -4,6 +4,7 @@
 
 #include "engine/motion.h"
 #include "harness/standin_actions.h"
+#include "states/effect_spawns.h"
 #include "tests/states/shared_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/gauges.h"
 #include "engine/motion.h"
 #include "engine/poses.h"
+#include "states/effect_spawns.h"
 #include "states/shared_states.h"
 #include "tests/states/shared_fixture.h"
 

@@ -20,7 +20,7 @@ void ParryTheStrike(uint8_t tap = PAD_LEFT) {
 }
 
 TEST(Parry, StandParryRecoversIn17FramesWhileTheAttackerIsFrozen) {
-    StartDefenceRound(ID_NAL, ID_RAN);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_RAN);
     ParryTheStrike();
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND_PARRY); }, 10), 0);
     size_t hit = DefenderLog.size();
@@ -52,7 +52,7 @@ TEST(Parry, StandParryRecoversIn17FramesWhileTheAttackerIsFrozen) {
 }
 
 TEST(Parry, PatsStandParryStepsThroughItsPictures) {
-    StartDefenceRound(ID_NAL, 2);
+    StartDefenceRound(FIGHTER_NAL, 2);
     ParryTheStrike();
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND_PARRY); }, 10), 0);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND); }, 40), 0);
@@ -66,7 +66,7 @@ TEST(Parry, PatsStandParryStepsThroughItsPictures) {
 }
 
 TEST(Parry, AParriedObjectRecoversIn9Frames) {
-    StartDefenceRound(ID_NAL, ID_RAN);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_RAN);
     ParryTheStrike();
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND_PARRY); }, 10), 0);
     F1()->state.hit_by_object = 1;  // as the hit chain leaves it for an object's attack
@@ -75,7 +75,7 @@ TEST(Parry, AParriedObjectRecoversIn9Frames) {
 }
 
 TEST(Parry, CrouchParryStaysCrouchedAndEndsCrouching) {
-    StartDefenceRound(ID_NAL, ID_RAN);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_RAN);
     ParryTheStrike(PAD_DOWN);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_CROUCH_PARRY); }, 10), 0);
     HarnessPad[1] = PAD_DOWN;  // keep crouching once it may act
@@ -87,7 +87,7 @@ TEST(Parry, CrouchParryStaysCrouchedAndEndsCrouching) {
 }
 
 TEST(Parry, AirParryHangsAtItsHeightThenFallsFromRest) {
-    StartDefenceRound(ID_NAL, ID_RAN);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_RAN);
     HoldDefenderInAir(7300);
     ParryTheStrike();
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_AIR_PARRY); }, 10), 0);
@@ -124,7 +124,7 @@ class ParryRehit : public ::testing::TestWithParam<RehitCase> {};
 
 TEST_P(ParryRehit, OnlyAnInvulnerabilityIgnoringAttackReachesTheRecovery) {
     const RehitCase& c = GetParam();
-    StartDefenceRound(ID_NAL, ID_RAN);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_RAN);
     AttackerChanges.rearms = 1;
     AttackerChanges.extra_flags = c.extra_flags;
     ParryTheStrike();
@@ -154,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParryRehit,
 
 // Every fighter of the system (ran, pat, zov, tig, dem) has pictures in its states.
 TEST(Parry, EveryFighterOfTheSystemHasPictures) {
-    EXPECT_EQ(MissingPictures({0, 2, 5, 13, 18}, {STATE_STAND_PARRY, STATE_CROUCH_PARRY, STATE_AIR_PARRY}), "");
+    EXPECT_EQ(MissingPictures({FIGHTER_RAN, FIGHTER_PAT, FIGHTER_ZOV, FIGHTER_TIG, FIGHTER_DEM},
+                              {STATE_STAND_PARRY, STATE_CROUCH_PARRY, STATE_AIR_PARRY}),
+              "");
 }
 
 }  // namespace

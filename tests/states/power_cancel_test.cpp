@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/motion.h"
+#include "states/effect_spawns.h"
 #include "tests/states/shared_fixture.h"
 
 namespace {
@@ -85,9 +86,9 @@ TEST(PowerCancel, GroundExitGroups) {
         bool keeps_slide;
     };
     const Case cases[] = {
-        {5, STATE_STAND, 224, true},               // zov
-        {2, STATE_DASH, 225, false},               // pat
-        {11, STATE_AIR_JUMP_FORWARD, 227, false},  // han
+        {FIGHTER_ZOV, STATE_STAND, 224, true},              // zov
+        {FIGHTER_PAT, STATE_DASH, 225, false},              // pat
+        {FIGHTER_HAN, STATE_AIR_JUMP_FORWARD, 227, false},  // han
     };
     for (const Case& c : cases) {
         StartWith(c.id, 1);

@@ -29,7 +29,7 @@ class PushGuardStand : public ::testing::TestWithParam<StunCase> {};
 
 TEST_P(PushGuardStand, DefenderStaysWhileTheAttackerIsPushedAway) {
     const StunCase& c = GetParam();
-    StartDefenceRound(ID_NAL, ID_SHI);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_SHI);
     AttackerChanges.strength = c.strength;
     PushGuardTheStrike();
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND_PUSH_GUARD_STUN); }, 10), 0);
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(ByStun, PushGuardStand,
                          ::testing::Values(StunCase{0, 2, 0}, StunCase{3, 14, 1}, StunCase{6, 26, 3}));
 
 TEST(PushGuard, APushGuardedProjectilePushesNobody) {
-    StartDefenceRound(ID_NAL, ID_SHI);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_SHI);
     PushGuardTheStrike();
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND_PUSH_GUARD_STUN); }, 10), 0);
     HarnessPad[1] = 0;
@@ -83,7 +83,7 @@ TEST(PushGuard, APushGuardedProjectilePushesNobody) {
 }
 
 TEST(PushGuard, PressingDownMidStunCrouchesWithoutRestartingTheCount) {
-    StartDefenceRound(ID_NAL, ID_SHI);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_SHI);
     AttackerChanges.strength = 6;  // 26 frames
     PushGuardTheStrike();
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND_PUSH_GUARD_STUN); }, 10), 0);
@@ -113,7 +113,7 @@ class PushGuardAir : public ::testing::TestWithParam<AirCase> {};
 
 TEST_P(PushGuardAir, HangsThenRisesStraightUpWhileTheAttackerIsPushed) {
     const AirCase& c = GetParam();
-    StartDefenceRound(ID_NAL, ID_SHI);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_SHI);
     HoldDefenderInAir(c.height);
     AttackerChanges.strength = c.strength;
     PushGuardTheStrike();
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(ByStun, PushGuardAir,
 
 // The stances: no check enters them, so they are requested here.
 TEST(PushGuardStance, StandStanceCyclesItsStepsAndNeverEndsByItself) {
-    StartDefenceRound(ID_NAL, ID_SHI);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_SHI);
     RequestStateA(STATE_STAND_PUSH_GUARD, F1());
     HarnessRunFights(300);
     int first = FirstFrameIn(STATE_STAND_PUSH_GUARD);
@@ -169,7 +169,7 @@ TEST(PushGuardStance, StandStanceCyclesItsStepsAndNeverEndsByItself) {
 }
 
 TEST(PushGuardStance, AirStanceLandsWithDustOnItsLandingPicture) {
-    StartDefenceRound(ID_NAL, 10);  // men
+    StartDefenceRound(FIGHTER_NAL, 10);  // men
     F1()->pos_y = 7400;
     SetMotion(F1(), 0, 0, 0, 5, MOTION_GRAVITY);
     RequestStateA(STATE_AIR_PUSH_GUARD, F1());
@@ -188,7 +188,7 @@ TEST(PushGuardStance, AirStanceLandsWithDustOnItsLandingPicture) {
 
 // Every fighter of the system (shi, men, esc) has pictures in its states.
 TEST(PushGuard, EveryFighterOfTheSystemHasPictures) {
-    EXPECT_EQ(MissingPictures({ID_SHI, 10, 14},
+    EXPECT_EQ(MissingPictures({FIGHTER_SHI, FIGHTER_MEN, FIGHTER_ESC},
                               {STATE_STAND_PUSH_GUARD_STUN, STATE_CROUCH_PUSH_GUARD_STUN, STATE_AIR_PUSH_GUARD_STUN,
                                STATE_STAND_PUSH_GUARD, STATE_CROUCH_PUSH_GUARD, STATE_AIR_PUSH_GUARD}),
               "");

@@ -5,6 +5,7 @@
 
 #include "engine/motion.h"
 #include "harness/standin_actions.h"
+#include "states/effect_spawns.h"
 #include "states/shared_states.h"
 #include "tests/states/shared_fixture.h"
 
@@ -115,7 +116,7 @@ TEST(AirRecovery, GivesBackAirMovesRiseAndInvulnerability) {
     };
     const Case cases[] = {
         {0, 70, 0, -111, 6, 1, 0},
-        {5, 71, 71, -129, 8, 2, 0},  // zov gets two air jumps
+        {FIGHTER_ZOV, 71, 71, -129, 8, 2, 0},  // zov gets two air jumps
         {11, 72, -39, -193, 10, 1, 1},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/motion.h"
+#include "states/effect_spawns.h"
 #include "tests/states/shared_fixture.h"
 
 namespace {

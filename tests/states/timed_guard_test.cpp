@@ -31,7 +31,7 @@ class TimedGuardGround : public ::testing::TestWithParam<GroundCase> {};
 
 TEST_P(TimedGuardGround, ImpactHoldsThroughTheHitStopThenTheStunSlidesAndStands) {
     const GroundCase& c = GetParam();
-    StartDefenceRound(ID_NAL, ID_SEE);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_SEE);
     AttackerChanges.strength = c.strength;
     TimedGuardAStrike(PAD_RIGHT);  // back for the defender on the right
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND_TIMED_GUARD_IMPACT); }, 20), 0);
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(ByStrength, TimedGuardGround,
                                            GroundCase{14, 50, 6, 317, 89}));
 
 TEST(TimedGuard, PressingDownMidStunSwitchesToCrouchingWithoutRestartingTheCount) {
-    StartDefenceRound(ID_NAL, ID_SEE);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_SEE);
     AttackerChanges.strength = 11;  // stun 9: 38 frames
     TimedGuardAStrike(PAD_RIGHT);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND_TIMED_GUARD_STUN); }, 40), 0);
@@ -109,7 +109,7 @@ TEST(TimedGuard, PressingDownMidStunSwitchesToCrouchingWithoutRestartingTheCount
 
 // fan's rows change picture with the column c * 10 / T.
 TEST(TimedGuard, FanShowsItsColumnsAcrossTheStun) {
-    StartDefenceRound(ID_NAL, 8);
+    StartDefenceRound(FIGHTER_NAL, 8);
     AttackerChanges.strength = 4;  // stun 2: 10 frames, one column each
     TimedGuardAStrike(PAD_RIGHT);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND_TIMED_GUARD_IMPACT); }, 20), 0);
@@ -122,7 +122,7 @@ TEST(TimedGuard, FanShowsItsColumnsAcrossTheStun) {
 }
 
 TEST(TimedGuard, SpecialPutInDuringTheImpactFreezeReplacesTheStun) {
-    StartDefenceRound(ID_NAL, ID_SEE);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_SEE);
     TimedGuardAStrike(PAD_RIGHT);
     ASSERT_GT(StepUntil([] { return DefenderIn(STATE_STAND_TIMED_GUARD_IMPACT); }, 20), 0);
     EXPECT_EQ(PutSpecialIntoImpact(WasInTimedGuardImpact), 1);
@@ -138,7 +138,7 @@ class TimedGuardAir : public ::testing::TestWithParam<AirCase> {};
 
 TEST_P(TimedGuardAir, HangsThenHopsUpAndAway) {
     const AirCase& c = GetParam();
-    StartDefenceRound(ID_NAL, ID_SEE);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_SEE);
     HoldDefenderInAir(7300);
     AttackerChanges.strength = c.strength;
     TimedGuardAStrike(PAD_RIGHT);
@@ -199,7 +199,7 @@ namespace {
 // nal routes the timed-guard block but has no defence system: the same input
 // leaves it to be hit.
 TEST(TimedGuard, NalWithTheSameInputIsHitInstead) {
-    StartDefenceRound(ID_NAL, ID_NAL);
+    StartDefenceRound(FIGHTER_NAL, FIGHTER_NAL);
     PressStrike();
     HarnessPad[1] = PAD_RIGHT;
     ASSERT_GT(StepUntil([] { return F1()->state.current == STATE_HIT_STUN; }, 20), 0);
@@ -210,8 +210,8 @@ TEST(TimedGuard, NalWithTheSameInputIsHitInstead) {
 
 // Every fighter of the system (see, fan) has pictures in its states.
 TEST(TimedGuard, EveryFighterOfTheSystemHasPictures) {
-    EXPECT_EQ(MissingPictures({ID_SEE, 8}, {STATE_STAND_TIMED_GUARD_STUN, STATE_CROUCH_TIMED_GUARD_STUN,
-                                            STATE_AIR_TIMED_GUARD_STUN}),
+    EXPECT_EQ(MissingPictures({FIGHTER_SEE, FIGHTER_FAN}, {STATE_STAND_TIMED_GUARD_STUN, STATE_CROUCH_TIMED_GUARD_STUN,
+                                                           STATE_AIR_TIMED_GUARD_STUN}),
               "");
 }
 

@@ -16,7 +16,8 @@
 // screenshot of frame F shows the picture pass F put on the screen.
 // The program's exit status is the game's exit code (0: still running when
 // the frames ran out). With --scene the run enters a front-end scene
-// directly after start-up (options in scene_entry.h).
+// directly after start-up (options in scene_entry.h); the options that put a
+// match on directly are in battle_options.cpp.
 #include <iconv.h>
 #include <unistd.h>
 
@@ -33,8 +34,9 @@
 #include "shell/game_state.h"
 #include "shell/save_files.h"
 #include "shell/system.h"
-#include "tools/headless/scene_entry.h"
+#include "tools/headless/battle_options.h"
 #include "tools/headless/front_summary.h"
+#include "tools/headless/scene_entry.h"
 
 namespace {
 
@@ -136,7 +138,9 @@ std::string LastLogLine() {
 int Usage() {
     std::fprintf(stderr,
                  "usage: headless [--dir FOLDER] [--frames N] [--script FILE]\n"
-                 "                [--key FRAME:CODE:0|1] [--pad FRAME:DEVICE:BITS] [--shot FRAME:FILE.png]\n");
+                 "                [--key FRAME:CODE:0|1] [--pad FRAME:DEVICE:BITS] [--shot FRAME:FILE.png]\n"
+                 "%s",
+                 BATTLE_OPTIONS_USAGE);
     return 64;
 }
 
@@ -165,6 +169,8 @@ int main(int argc, char** argv) {
                    std::strcmp(opt, "--shot") == 0) {
             if (!ParseOption(opt + 2, value, cwd, &c)) return Usage();
             commands.push_back(c);
+        } else if (const int taken = TakeBattleOption(opt, value); taken != 0) {
+            if (taken < 0) return Usage();
         } else {
             return Usage();
         }
@@ -188,6 +194,7 @@ int main(int argc, char** argv) {
         }
         if (shot) KitRequestFrameCapture();
         RunFramePass();
+        StartBattleWhenReady();
         if (!shot) continue;
         const bool captured = KitGetCapturedFrame(picture.data()) == 0;
         for (const Command& c : commands) {
@@ -202,5 +209,6 @@ int main(int argc, char** argv) {
     std::printf("exit code: %d\n", Game.exit_code);
     std::printf("log: %s\n", LastLogLine().c_str());
     PrintFrontEndSummary();
+    PrintBattleSummary();
     return Game.exit_code;
 }

@@ -257,9 +257,9 @@ bool WriteSelectArchives(const std::string& root) {
 
     ByteBuffer tune;
     MakeTune(&tune, 1.335);  // a fourth above the title's
-    return Write(root + "/data/sel.bin", images) &&
-           Write(root + "/data/sel.pal", ByteBuffer(row, row + PALETTE_ROW_SIZE)) &&
-           Write(root + "/wave/sel.bin", sounds) && Write(root + "/music/select.dat", tune);
+    return WritePlaceholderFile(root + "/data/sel.bin", images) &&
+           WritePlaceholderFile(root + "/data/sel.pal", ByteBuffer(row, row + PALETTE_ROW_SIZE)) &&
+           WritePlaceholderFile(root + "/wave/sel.bin", sounds) && WritePlaceholderFile(root + "/music/select.dat", tune);
 }
 
 }  // namespace
@@ -282,6 +282,6 @@ void AddTitleCaptions(std::vector<ByteBuffer>* title_images) {
 bool WriteFrontEntryData(const std::string& root) {
     ByteBuffer title_sounds;
     BuildSoundArchive({Tone(900, 1100, 60), Tone(700, 1400, 120)}, &title_sounds);
-    const bool title_ok = Write(root + "/wave/tit.bin", title_sounds);
+    const bool title_ok = WritePlaceholderFile(root + "/wave/tit.bin", title_sounds);
     return WriteSelectArchives(root) && title_ok;
 }

@@ -12,9 +12,11 @@
 #include "shell/archive_format.h"
 #include "shell/archive_write.h"
 #include "shell/file_util.h"
+#include "tools/placeholder/battle_data.h"
 #include "tools/placeholder/effect_pictures.h"
-#include "tools/placeholder/story_data.h"
 #include "tools/placeholder/placeholder.h"
+#include "tools/placeholder/placeholder_files.h"
+#include "tools/placeholder/story_data.h"
 
 namespace {
 
@@ -23,16 +25,6 @@ constexpr int HEIGHT = 480;
 constexpr int PALETTE_ROWS = 4;  // colour variants 0..3
 
 }  // namespace
-
-bool Write(const std::string& path, const ByteBuffer& bytes) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    if (!WriteFileAtomically(path.c_str(), bytes.data(), bytes.size())) {
-        std::fprintf(stderr, "placeholder: %s cannot be written\n", path.c_str());
-        return false;
-    }
-    return true;
-}
 
 // A colour table running from deep blue through violet to warm white, with
 // the hue turned a little for each colour variant. Index 0 stays black: the
@@ -76,15 +68,7 @@ void MakeTune(ByteBuffer* out, double pitch) {
     const int rate = 22050;
     double notes[] = {220.0, 277.18, 329.63, 440.0, 329.63, 277.18};
     for (double& f : notes) f *= pitch;
-    const int note_len = rate / 4;
-    std::vector<int16_t> samples;
-    for (double f : notes) {
-        for (int i = 0; i < note_len; ++i) {
-            double env = std::sin(3.14159265 * i / note_len);
-            samples.push_back(static_cast<int16_t>(6000 * env * std::sin(2 * 3.14159265 * f * i / rate)));
-        }
-    }
-    BuildWave(samples.data(), samples.size(), rate, out);
+    BuildToneSequence(notes, 6, rate / 4, rate, 6000, out);
 }
 
 int main(int argc, char** argv) {
@@ -118,8 +102,10 @@ int main(int argc, char** argv) {
     ByteBuffer tune;
     MakeTune(&tune, 1.0);
 
-    bool ok = Write(root + "/data/tit.bin", archive) && Write(root + "/data/tit.pal", palette) &&
-              Write(root + "/music/title.dat", tune);
+    bool ok = WritePlaceholderFile(root + "/data/tit.bin", archive) &&
+              WritePlaceholderFile(root + "/data/tit.pal", palette) &&
+              WritePlaceholderFile(root + "/music/title.dat", tune);
+    ok = WriteBattleData(root) && ok;
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteEffectPictures(root) && ok;
     ok = WriteStoryData(root) && ok;

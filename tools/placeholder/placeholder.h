@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "shell/archive_write.h"
-
-// Writes a file of the data folder (made with its folders), atomically; false
-// after a line on stderr when it cannot be written.
-bool Write(const std::string& path, const ByteBuffer& bytes);
+#include "tools/placeholder/placeholder_files.h"
 
 // A colour table (256 blue, green, red, spare entries) running from deep blue
 // to warm white, turned a little for each colour variant; index 0 is black.

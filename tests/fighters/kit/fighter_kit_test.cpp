@@ -257,4 +257,82 @@ TEST_F(FighterKit, CompanionFlagOnlyWhenTheObjectCameOut) {
     EXPECT_EQ(o->direction, f->facing);
 }
 
+TEST_F(FighterKit, AttackRowFreezeKindAndComboPercentKeepSetAttacksWhenUnset) {
+    struct Case {
+        uint8_t combo_percent;
+        int32_t freeze_kind;
+        int32_t want_freeze;
+        uint8_t want_combo;
+    };
+    // SetAttack gives freeze kind 3 and, for a normal of strength 6, combo 6 * 2 + 80.
+    const Case cases[] = {{255, 0, 3, 92}, {30, 0, 3, 30}, {255, 1, 1, 92}, {30, 1, 1, 30}};
+    for (const Case& c : cases) {
+        SetUp();
+        const AttackRow attack = {.flags = ATTACK_GUARD_STAND,
+                                  .damage = 880,
+                                  .strength = 6,
+                                  .spark = 1,
+                                  .combo_percent = c.combo_percent,
+                                  .freeze_kind = c.freeze_kind};
+        DefineAttack(f, &attack);
+        EXPECT_EQ(f->attack.freeze_kind, c.want_freeze) << (int)c.combo_percent << " " << c.freeze_kind;
+        EXPECT_EQ(f->attack.combo_percent, c.want_combo) << (int)c.combo_percent << " " << c.freeze_kind;
+    }
+}
+
+TEST_F(FighterKit, ASelfHealGainsLifeOnItsStepsAndSpawnsNothing) {
+    // Steps of 2, 1 and 3 frames; life on step 1 and 2 only.
+    const HealRow heal = {
+        .heal = Row(THREE_STEPS, STATE_STAND, 0),
+        .heal_end = Row(THREE_STEPS, STATE_STAND, 0),
+        .d_step = 0,
+        .spawn_step = 1,
+        .companion = {NO_COMPANION, 3, 0},
+        .companion_flag = 0,
+        .end_effect = {.kind = 234},
+        .life_per_frame = 34,
+        .life_first_step = 1,
+        .life_last_step = 2,
+    };
+    f->life = 9000;
+    const int32_t life[] = {9000, 9000, 9034, 9068, 9102, 9136};
+    for (int frame = 0; frame < 6; ++frame) {
+        f->state.pending_a = 0;
+        RunHeal(f, &s, &heal);
+        EXPECT_EQ(f->life, life[frame]) << frame;
+    }
+    for (const GameObject& o : Battle.objects) EXPECT_EQ(o.type, 0) << "no companion";
+    EXPECT_EQ(f->fighter_flags[0], 0);
+    EXPECT_EQ(f->state.pending_a, STATE_STAND);
+}
+
+TEST_F(FighterKit, ThrowAttemptsArmUnlessEnteredOutOfANormal) {
+    struct Case {
+        int32_t current;
+        int32_t left_class;
+        int32_t reaction;  // 0: not armed
+        int16_t dy;        // throw point below pos_y
+        int16_t reach_y;
+    };
+    const Case cases[] = {
+        {STATE_THROW_ATTEMPT, STATE_CLASS_BASIC, REACTION_THROW, 0, 0},
+        {STATE_THROW_ATTEMPT, STATE_CLASS_NORMAL, 0, 0, 0},
+        {STATE_AIR_THROW_ATTEMPT, STATE_CLASS_REACTION, REACTION_AIR_THROW, -1000, 20},
+        {STATE_AIR_THROW_ATTEMPT, STATE_CLASS_NORMAL, 0, 0, 0},
+        {STATE_STAND_C, STATE_CLASS_BASIC, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        s.current = c.current;
+        s.left_class = c.left_class;
+        ArmThrowAttempt(f, &s);
+        EXPECT_EQ(f->throw_reaction, c.reaction) << c.current << " " << c.left_class;
+        if (c.reaction == 0) continue;
+        EXPECT_EQ(f->throw_priority, 3);
+        EXPECT_EQ(f->throw_y, f->pos_y + c.dy);
+        EXPECT_EQ(f->throw_reach_x, 500);
+        EXPECT_EQ(f->throw_reach_y, c.reach_y);
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/objects.h"
 #include "fighters/kit/fighter_kit.h"
 #include "ran_fixture.h"
+#include "states/effect_spawns.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ constexpr int HEAL_FRAMES = 5 + 5 + 5 + 5 + 135;
 constexpr int HEAL_SPAWN_FRAME = 10;  // step 2, frame 0
 constexpr int POWER_UP_FRAMES = 25;
 constexpr int POWER_UP_START_FRAME = 10;
-
-int CountEffects(int32_t kind) {
-    int n = 0;
-    for (const Effect& e : Battle.effects) n += e.kind == kind ? 1 : 0;
-    return n;
-}
 
 int CountObjects(int32_t kind) {
     int n = 0;

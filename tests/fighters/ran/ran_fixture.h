@@ -41,12 +41,15 @@ protected:
     void SetUp() override { Start(); }
     void TearDown() override { DispatchTestHook = nullptr; }
 
-    // Both sides ran unless an opponent id is given; the entry state is
-    // requested through pending state A as the round set-up does.
+    int32_t own_id = FIGHTER_RAN;  // the fighter under test, on side 0
+
+    // Side 0 is own_id (ran unless a derived fixture says otherwise), side 1
+    // ran unless an opponent id is given; the entry state is requested
+    // through pending state A as the round set-up does.
     void Start(int32_t opponent = FIGHTER_RAN, int32_t entry = STATE_STAND, uint32_t seed = 1) {
         HarnessSetup setup;
         setup.seed = seed;
-        setup.fighter_id[0] = FIGHTER_RAN;
+        setup.fighter_id[0] = own_id;
         setup.fighter_id[1] = opponent;
         setup.stand_in[0] = false;
         setup.stand_in[1] = false;

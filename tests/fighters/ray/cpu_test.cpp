@@ -3,6 +3,7 @@
 // takes, since the order of the draws is part of a replayable fight.
 
 #include "engine/cpu.h"
+
 #include "ray_fixture.h"
 #include "shell/game_state.h"
 #include "shell/input.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/round.h"
-#include "harness/players.h"
 #include "ray_fixture.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
@@ -17,9 +16,9 @@ namespace {
 using namespace ray_test;
 
 constexpr int WINS_NEEDED = 2;
-constexpr int MAX_ROUNDS = 5;            // two wins each way and a draw at most
-constexpr int ROUND_FRAMES = 60 * 60;    // a minute of fighting, then the life lead decides
-constexpr int LONGEST_STATE = 400;       // frames: the super's hold with its freezes is shorter
+constexpr int MAX_ROUNDS = 5;          // two wins each way and a draw at most
+constexpr int ROUND_FRAMES = 60 * 60;  // a minute of fighting, then the life lead decides
+constexpr int LONGEST_STATE = 400;     // frames: the super's hold with its freezes is shorter
 constexpr int MAX_LIVE_OBJECTS = 6;
 
 // States that hold while nothing moves the fighter on.
@@ -68,9 +67,6 @@ uint64_t WorldHash() {
 
 class RayMatches : public ::testing::Test {
 protected:
-    void SetUp() override { HarnessPlayersOn = true; }
-    void TearDown() override { HarnessPlayersOn = false; }
-
     // Plays one match; returns the winning side, or -1 when none won.
     int PlayMatch(int32_t opponent, int difficulty, uint32_t seed, std::vector<uint64_t>* hashes = nullptr) {
         uint8_t wins[2] = {0, 0};
@@ -82,6 +78,10 @@ protected:
             setup.fighter_id[1] = opponent;
             setup.stand_in[0] = false;
             setup.stand_in[1] = false;
+            setup.scripted_input[0] = false;
+            setup.scripted_input[1] = false;
+            setup.cpu[0] = true;
+            setup.cpu[1] = true;
             HarnessStartRound(setup);
             if (round > 0) SetGameRandomState(random_state);  // one generator for the whole match
             Game.settings.values[SETTING_DIFFICULTY] = (uint8_t)difficulty;

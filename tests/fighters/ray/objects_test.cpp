@@ -122,7 +122,7 @@ TEST_F(RayObjects, PowerUpKindsStrikeAgainAfterAnyContact) {
         int pause;
     };
     const Case cases[] = {
-        {39, HIT_RESULT_GUARD, 2, 5}, {39, HIT_RESULT_HIT, 2, 5}, {43, HIT_RESULT_GUARD, 2, 3},
+        {39, HIT_RESULT_GUARD, 2, 5}, {39, HIT_RESULT_HIT, 2, 5},   {43, HIT_RESULT_GUARD, 2, 3},
         {38, HIT_RESULT_HIT, 0, 0},   {44, HIT_RESULT_GUARD, 0, 0},
     };
     for (const Case& c : cases) {
@@ -161,7 +161,7 @@ TEST_F(RayObjects, LobbedObjectComesDownOnTheOpponent) {
     const Case cases[] = {
         {48, false, ATTACK_GUARD_STAND | ATTACK_GUARD_AIR, 2000},
         {48, true, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, 1600},  // spent: not redefined
-        {49, true, ATTACK_GUARD_STAND | ATTACK_GUARD_AIR, 800},     // re-armed once it falls
+        {49, true, ATTACK_GUARD_STAND | ATTACK_GUARD_AIR, 800},      // re-armed once it falls
     };
     for (const Case& c : cases) {
         SetUp();

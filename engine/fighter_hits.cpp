@@ -1,4 +1,4 @@
-#include "engine/hit_test.h"
+#include "engine/fighter_hits.h"
 
 #include "battle/services.h"
 #include "engine/boxes.h"

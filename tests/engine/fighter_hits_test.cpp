@@ -1,6 +1,6 @@
 // The fighter hit test and the four defence-system handlers of the hit chain.
 
-#include "engine/hit_test.h"
+#include "engine/fighter_hits.h"
 
 #include "contact_fixture.h"
 #include "engine/clash.h"
@@ -46,7 +46,7 @@ TEST_F(HitTestTest, WhoMayScore) {
         {"255 hits left", 0, 0, 0, 0, 255, 7600, true},
     };
     for (const Case& c : cases) {
-        Setup(ID_RAN, ID_SHI);
+        Setup(FIGHTER_RAN, FIGHTER_SHI);
         f1->pos_x = c.defender_x;
         f1->strike_invuln = c.strike_invuln;
         f0->freeze = c.freeze;
@@ -98,7 +98,7 @@ TEST_F(HitTestTest, ReactionParamsResetTheReactionFrameAndKnockbackDirection) {
     EXPECT_EQ(f1->state.reaction_locals[0], 0);
     EXPECT_EQ(f1->state.reaction_locals[1], -1);
     // nal is knocked away from its opponent whatever the hit's direction.
-    Setup(ID_RAN, ID_NAL);
+    Setup(FIGHTER_RAN, FIGHTER_NAL);
     SetReactionParams(f1, 1, &c, nullptr);
     EXPECT_EQ(f1->state.knockback_dir, 1);  // opponent_side -1
 }
@@ -135,7 +135,7 @@ protected:
                  int32_t (*handler)(Fighter*, GameObject*, int16_t, int16_t, int8_t, AttackData*), int32_t taken) {
         for (size_t i = 0; i < count; ++i) {
             const DefenceRow& r = rows[i];
-            Setup(ID_RAN, defender_id);
+            Setup(FIGHTER_RAN, defender_id);
             f1->airborne = r.airborne;
             f1->guard_flags = r.guard_flags;
             f1->defence_allowed = r.defence_allowed;
@@ -182,7 +182,7 @@ const DefenceRow kTimedRows[] = {
 TEST_F(DefenceSystemTest, TimedGuardAcceptsAndRejects) {
     static_assert(sizeof(kTimedRows) / sizeof(kTimedRows[0]) == sizeof(kTimedInputs) / sizeof(kTimedInputs[0]));
     RunRows(
-        ID_SEE, kTimedRows, std::size(kTimedRows),
+        FIGHTER_SEE, kTimedRows, std::size(kTimedRows),
         [](Fighter* d, size_t i) {
             d->timed_guard_window = kTimedInputs[i].window;
             d->timed_guard_down = kTimedInputs[i].down;
@@ -192,7 +192,7 @@ TEST_F(DefenceSystemTest, TimedGuardAcceptsAndRejects) {
 }
 
 TEST_F(DefenceSystemTest, TimedGuardEffects) {
-    Setup(ID_RAN, ID_SEE);
+    Setup(FIGHTER_RAN, FIGHTER_SEE);
     f1->timed_guard_window = 4;
     f1->timed_guard_back = 1;
     f1->timed_guard_kind = 3;
@@ -213,7 +213,7 @@ TEST_F(DefenceSystemTest, TimedGuardEffects) {
     EXPECT_EQ(SpawnedKinds(), std::vector<int32_t>{35});
 
     // An object's attack freezes only the objects and the defender.
-    Setup(ID_RAN, ID_SEE);
+    Setup(FIGHTER_RAN, FIGHTER_SEE);
     f1->guard_flags = 0x13;
     GameObject o{};
     DeclareObjectAttack(&o, HL, ATTACK_CLASS_NORMAL, 480, 4, 13);
@@ -246,7 +246,7 @@ const DefenceRow kParryRows[] = {
 
 TEST_F(DefenceSystemTest, ParryAcceptsAndRejects) {
     RunRows(
-        ID_RAN, kParryRows, std::size(kParryRows),
+        FIGHTER_RAN, kParryRows, std::size(kParryRows),
         [](Fighter* d, size_t i) {
             d->parry_window = kParryInputs[i].window;
             d->parry_type = kParryInputs[i].type;
@@ -255,7 +255,7 @@ TEST_F(DefenceSystemTest, ParryAcceptsAndRejects) {
 }
 
 TEST_F(DefenceSystemTest, ParryEffects) {
-    Setup(ID_RAN, ID_RAN);
+    Setup(FIGHTER_RAN, FIGHTER_RAN);
     f1->defence_allowed = 1;
     f1->parry_window = 2;
     f1->parry_type = 5;
@@ -276,7 +276,7 @@ TEST_F(DefenceSystemTest, ParryEffects) {
     EXPECT_TRUE(HasPopup(f1, 9));
     EXPECT_EQ(SpawnedKinds(), std::vector<int32_t>{37});  // kind 4: started in guard stun
 
-    Setup(ID_RAN, ID_RAN);
+    Setup(FIGHTER_RAN, FIGHTER_RAN);
     f1->guard_flags = 0x23;
     GameObject o{};
     DeclareObjectAttack(&o, HL, ATTACK_CLASS_NORMAL, 480, 4, 13);
@@ -311,7 +311,7 @@ const DefenceRow kPushRows[] = {
 
 TEST_F(DefenceSystemTest, PushGuardAcceptsAndRejects) {
     RunRows(
-        ID_SHI, kPushRows, std::size(kPushRows),
+        FIGHTER_SHI, kPushRows, std::size(kPushRows),
         [](Fighter* d, size_t i) {
             d->push_guard_request = kPushInputs[i].request;
             d->push_guard_free = kPushInputs[i].free;
@@ -340,7 +340,7 @@ TEST_F(DefenceSystemTest, PushGuardEffects) {
     EXPECT_EQ(SpawnedKinds(), std::vector<int32_t>{38});
 
     // A free request shows its text and costs nothing; an EX gives no power.
-    Setup(ID_RAN, ID_SHI);
+    Setup(FIGHTER_RAN, FIGHTER_SHI);
     f1->push_guard_request = 1;
     f1->push_guard_free = 1;
     f1->guard_flags = GUARD_STAND;
@@ -358,7 +358,7 @@ TEST_F(DefenceSystemTest, PushGuardFreezeKinds) {
         int amount;
     } rows[] = {{1, 11}, {4, 11}, {5, 0}, {0, 0}, {6, 0}};
     for (const auto& r : rows) {
-        Setup(ID_RAN, ID_SHI);
+        Setup(FIGHTER_RAN, FIGHTER_SHI);
         SetPushGuardFreeze(f0, 3, r.kind);
         ExpectFreeze(f0, r.amount, r.amount, r.amount);
         ExpectFreeze(f1, r.amount, r.amount, r.amount);
@@ -374,11 +374,11 @@ const DefenceRow kAbsorbRows[] = {
 
 TEST_F(DefenceSystemTest, AbsorbAcceptsAndRejects) {
     RunRows(
-        ID_MAR, kAbsorbRows, std::size(kAbsorbRows), [](Fighter*, size_t) {}, TryAbsorb, HIT_RESULT_ABSORB);
+        FIGHTER_MAR, kAbsorbRows, std::size(kAbsorbRows), [](Fighter*, size_t) {}, TryAbsorb, HIT_RESULT_ABSORB);
 }
 
 TEST_F(DefenceSystemTest, AbsorbEffects) {
-    Setup(ID_RAN, ID_MAR);
+    Setup(FIGHTER_RAN, FIGHTER_MAR);
     f1->guard_flags = 0x83;
     DeclareAttack(f0, HL, ATTACK_CLASS_SPECIAL, 1200, 7, 13);
     ResolveFighterHits(&Battle);
@@ -391,7 +391,7 @@ TEST_F(DefenceSystemTest, AbsorbEffects) {
     ExpectFreeze(f1, 14, 14, 14);
     EXPECT_EQ(SpawnedKinds(), std::vector<int32_t>{41});  // kind 6, strength 0: tier 1
 
-    Setup(ID_RAN, ID_MAR);
+    Setup(FIGHTER_RAN, FIGHTER_MAR);
     f1->guard_flags = 0x80;
     GameObject o{};
     DeclareObjectAttack(&o, 0, ATTACK_CLASS_NORMAL, 480, 4, 13);
@@ -401,8 +401,8 @@ TEST_F(DefenceSystemTest, AbsorbEffects) {
 }
 
 TEST_F(DefenceSystemTest, DodgeAndNoDefenceGoStraightToTheGuard) {
-    for (int32_t id : {ID_HAT, ID_RAY, 12, ID_NAL, 21}) {
-        Setup(ID_RAN, id);
+    for (int32_t id : {FIGHTER_HAT, FIGHTER_RAY, FIGHTER_SAT, FIGHTER_NAL, FIGHTER_FNA}) {
+        Setup(FIGHTER_RAN, id);
         // Flags every handler would take.
         f1->guard_flags = 0xF3;
         f1->defence_allowed = 1;
@@ -421,7 +421,7 @@ TEST_F(DefenceSystemTest, DodgeAndNoDefenceGoStraightToTheGuard) {
 
 TEST_F(DefenceSystemTest, HandlerTakesTheContactBeforeTheGuard) {
     // A parry fighter who also guards: the parry wins.
-    Setup(ID_RAN, ID_RAN);
+    Setup(FIGHTER_RAN, FIGHTER_RAN);
     f1->guard_flags = 0x23;
     DeclareAttack(f0, HL, ATTACK_CLASS_NORMAL, 480, 4, 13);
     ResolveFighterHits(&Battle);

@@ -1,0 +1,296 @@
+// hat's own action checks. Each tries its rules in order; the first that holds
+// fills the transition result, and a check that fills nothing lets the scan
+// go on to the next lower open kind.
+
+#include "engine/commands.h"
+#include "engine/gauges.h"
+#include "engine/objects.h"
+#include "engine/transitions.h"
+#include "fighters/hat/hat.h"
+#include "fighters/kit/fighter_kit.h"
+#include "shell/input.h"
+
+namespace {
+
+constexpr uint16_t EX_COST = 1000;
+constexpr uint16_t EX_BREAKER_COST = 2000;  // the breaker's EX throws for eight hits
+constexpr uint16_t SUPER_COST = 3000;
+constexpr uint16_t DECIDED_LONG_AGO = 300;  // frames after the decision before the victory pose
+constexpr uint16_t UNDECIDED = 0xffff;
+
+// Motion commands hat reads (directions relative to the opponent).
+constexpr int32_t CMD_DASH = 0;         // forward, forward
+constexpr int32_t CMD_BACK_DASH = 5;    // back, back
+constexpr int32_t CMD_POWER_UP = 19;    // down, down-forward, forward + D
+constexpr int32_t CMD_SUPER = 68;       // forward, down-forward, down, down-back, back + C
+constexpr int32_t CMD_AIR_GRAB_C = 29;  // back, down, down-back + C: the EX air grab
+
+// One rule of a special check: command ready (and the object kind absent,
+// where one is named) -> state.
+struct CommandRule {
+    int32_t command;
+    int32_t state;
+    int32_t absent_object;  // 0 none; else a burst refused while its object is out
+};
+
+// clang-format off
+// Ground specials, in the order they are tried.
+constexpr CommandRule GROUND_SPECIALS[] = {
+    {16, HAT_RUSH_WEAK, 0},                //  1 rush weak        down, down-forward, forward + A
+    {17, HAT_RUSH_STRONG, 0},                //  2 rush strong      + B
+    {18, HAT_RUSH_STRONG, 0},                //  3                  + C (the EX is kind 18's)
+    {27, HAT_GRAB_WEAK, 0},                //  4 grab weak        back, down, down-back + A
+    {28, HAT_GRAB_STRONG, 0},                //  5 grab strong      + B
+    {29, HAT_GRAB_STRONG, 0},                //  6                  + C
+    {20, HAT_BREAKER_WEAK, 0},                //  7 breaker weak     down, down-back, back + A
+    {21, HAT_BREAKER_STRONG, 0},                //  8 breaker strong   + B
+    {22, HAT_BREAKER_STRONG, 0},                //  9                  + C
+    {10, HAT_BURST_A, HAT_OBJ_BURST_A},  // 10 burst A          down, neutral, down + A
+    {11, HAT_BURST_B, HAT_OBJ_BURST_B},  // 11 burst B          + B
+    {12, HAT_BURST_C, HAT_OBJ_BURST_C},  // 12 burst C          + C
+};
+
+// Air specials: the air grabs turn hat about and drop its motion, the air
+// bursts keep the jump going.
+constexpr CommandRule AIR_GRABS[] = {
+    {27, HAT_AIR_GRAB_WEAK, 0},  // 1 air grab weak
+    {28, HAT_AIR_GRAB_STRONG, 0},  // 2 air grab strong
+    {29, HAT_AIR_GRAB_STRONG, 0},  // 3
+};
+constexpr CommandRule AIR_BURSTS[] = {
+    {10, HAT_AIR_BURST_A, HAT_OBJ_BURST_A},  // 4 air burst A
+    {11, HAT_AIR_BURST_B, HAT_OBJ_BURST_B},  // 5 air burst B
+    {12, HAT_AIR_BURST_C, HAT_OBJ_BURST_C},  // 6 air burst C
+};
+
+// Ground EX specials: a row that fails passes on to the next.
+struct ExRule {
+    int32_t command;
+    uint16_t cost;
+    int32_t state;  // also the state it is not started from again
+};
+constexpr ExRule GROUND_EX_SPECIALS[] = {
+    {18, EX_COST, HAT_RUSH_EX},          // 1 rush EX
+    {29, EX_COST, HAT_GRAB_EX},          // 2 grab EX
+    {22, EX_BREAKER_COST, HAT_BREAKER_EX},  // 3 breaker EX
+};
+// clang-format on
+
+bool FacingAway(const Fighter* f) { return f->facing != f->opponent_side; }
+
+bool InState(const Fighter* f, int32_t a, int32_t b) { return f->state.current == a || f->state.current == b; }
+
+enum RuleOutcome : uint8_t {
+    RULE_PASS = 0,   // not this rule: try the next
+    RULE_FIRED = 1,  // the result is filled
+    RULE_STOP = 2,   // the command is there but its object is out: nothing, and no later rule
+};
+
+RuleOutcome TryRule(Fighter* f, TransitionResult* result, const CommandRule* rule, int32_t flags) {
+    if (!CommandReady(f, rule->command)) return RULE_PASS;
+    if (rule->absent_object != 0 && HasObjectOfKind(f, rule->absent_object)) return RULE_STOP;
+    SetTransitionResult(result, rule->state, 0, flags);
+    ResetCommandGroup(f, rule->command);
+    return RULE_FIRED;
+}
+
+template <size_t N>
+RuleOutcome TryRules(Fighter* f, TransitionResult* result, const CommandRule (&rules)[N], int32_t flags) {
+    for (const CommandRule& rule : rules) {
+        const RuleOutcome outcome = TryRule(f, result, &rule, flags);
+        if (outcome != RULE_PASS) return outcome;
+    }
+    return RULE_PASS;
+}
+
+bool AirSpecialAllowed(Fighter* f) {
+    return f->airborne == 1 && f->pos_y < AIR_ATTACK_CEILING_Y && CanAirMove(f, 0, 0, 0, 1);
+}
+
+bool AirAttackAllowed(Fighter* f) { return CanAirMove(f, 0, 0, 1, 0) != 0; }
+
+// Step 3 of the jump check: an air dash or air back dash by command.
+void CheckAirDash(Fighter* f, TransitionResult* result) {
+    if (f->pos_y >= AIR_JUMP_CEILING_Y) return;
+    const bool toward = !FacingAway(f);
+    int32_t command = -1;
+    int32_t state = 0;
+    if (CommandReady(f, CMD_DASH)) {
+        command = CMD_DASH;
+        state = toward ? STATE_AIR_DASH : STATE_AIR_BACK_DASH;
+    } else if (CommandReady(f, CMD_BACK_DASH)) {
+        command = CMD_BACK_DASH;
+        state = toward ? STATE_AIR_BACK_DASH : STATE_AIR_DASH;
+    } else {
+        return;
+    }
+    if (!InState(f, STATE_FALL, STATE_AIR_GUARD) || !CanAirMove(f, 0, 1, 0, 0)) return;
+    SetTransitionResult(result, state, 0, CHECK_STOP);
+    ResetCommandGroup(f, command);
+}
+
+}  // namespace
+
+void hat_CheckMove(Fighter* f, TransitionResult* result) {
+    const int32_t current = f->state.current;
+    // 1. The round is long decided: the victory pose.
+    if (Battle.decision_frames > DECIDED_LONG_AGO && Battle.decision_frames != UNDECIDED) {
+        SetTransitionResult(result, STATE_WIN, 0, CHECK_STOP_TURN);
+        return;
+    }
+    // 2., 3. Dashes, not restarted while they run.
+    if (CommandReady(f, CMD_DASH)) {
+        if (current == STATE_DASH) return;
+        SetTransitionResult(result, STATE_DASH, 0, CHECK_STOP_TURN);
+        ResetCommandGroup(f, CMD_DASH);
+        return;
+    }
+    if (CommandReady(f, CMD_BACK_DASH)) {
+        if (current == STATE_BACK_DASH) return;
+        SetTransitionResult(result, STATE_BACK_DASH, 0, CHECK_STOP_TURN);
+        ResetCommandGroup(f, CMD_BACK_DASH);
+        return;
+    }
+    // 4. Dodges: D with a direction (forward first). D alone is the heal's.
+    if (Pressed(f, INPUT_D)) {
+        if (Held(f, INPUT_FORWARD)) SetTransitionResult(result, STATE_DODGE_FORWARD, 0, CHECK_SAVE_TURN);
+        else if (Held(f, INPUT_BACK)) SetTransitionResult(result, STATE_DODGE_BACK, 0, CHECK_SAVE_TURN);
+        return;
+    }
+    // 5. Down.
+    if (Held(f, INPUT_DOWN)) {
+        if (InState(f, STATE_DASH, STATE_BACK_DASH)) {
+            SetTransitionResult(result, STATE_DASH_STOP, 0, CHECK_SAVE_TURN);
+        } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
+            if (current != STATE_CROUCH_GUARD) SetTransitionResult(result, STATE_CROUCH_GUARD, 0, CHECK_SAVE_TURN);
+        } else if (current != STATE_CROUCH_DOWN && current != STATE_CROUCH && current != STATE_CROUCH_TURN) {
+            SetTransitionResult(result, STATE_CROUCH_DOWN, 0, CHECK_SAVE_TURN);
+        } else if (current == STATE_CROUCH && FacingAway(f)) {
+            SetTransitionResult(result, STATE_CROUCH_TURN, 0, CHECK_SAVE_TURN);
+        }
+        return;
+    }
+    // 6. Forward: not while walking or dashing, nor out of a back dash away from the opponent.
+    if (Held(f, INPUT_FORWARD)) {
+        if (InState(f, STATE_WALK_FORWARD, STATE_DASH)) return;
+        if (current == STATE_BACK_DASH && FacingAway(f)) return;
+        SetTransitionResult(result, STATE_WALK_FORWARD, 0, CHECK_SAVE_TURN);
+        return;
+    }
+    // 7. Back: guard under threat, else walk back.
+    if (Held(f, INPUT_BACK)) {
+        if ((current == STATE_DASH && FacingAway(f)) || current == STATE_BACK_DASH) return;
+        if (IsUnderThreat(f)) {
+            if (current != STATE_STAND_GUARD) SetTransitionResult(result, STATE_STAND_GUARD, 0, CHECK_SAVE_TURN);
+        } else if (current != STATE_WALK_BACK) {
+            SetTransitionResult(result, STATE_WALK_BACK, 0, CHECK_SAVE_TURN);
+        }
+        return;
+    }
+    // 8. No direction.
+    switch (current) {
+    case STATE_STAND:
+    case STATE_TURN:
+    case STATE_STAND_UP:
+    case STATE_LAND:
+        if (current == STATE_STAND && FacingAway(f)) SetTransitionResult(result, STATE_TURN, 0, CHECK_SAVE_TURN);
+        break;
+    case STATE_DASH:
+    case STATE_BACK_DASH: SetTransitionResult(result, STATE_DASH_STOP, 0, CHECK_SAVE_TURN); break;
+    case STATE_CROUCH: SetTransitionResult(result, STATE_STAND_UP, 0, CHECK_SAVE_TURN); break;
+    default: SetTransitionResult(result, STATE_STAND, 0, CHECK_SAVE_TURN); break;
+    }
+}
+
+void hat_CheckJump(Fighter* f, TransitionResult* result) {
+    // 1. A ground jump needs up held only.
+    if (Held(f, INPUT_UP) && f->airborne == 0) {
+        int32_t jump = STATE_JUMP_UP;
+        if (Held(f, INPUT_FORWARD)) jump = STATE_JUMP_FORWARD;
+        else if (Held(f, INPUT_BACK)) jump = STATE_JUMP_BACK;
+        SetTransitionResult(result, jump, 0, CHECK_SAVE_TURN);
+        return;
+    }
+    // 2. Everything else happens in the air.
+    if (f->airborne != 1) return;
+    // 3. The air dash; what follows may replace it.
+    CheckAirDash(f, result);
+    // 4. The first of these applies and ends the check.
+    if (f->pressed[INPUT_D] == 1 && !Held(f, INPUT_UP) && !Held(f, INPUT_DOWN) && f->pos_y < AIR_JUMP_CEILING_Y) {
+        if (InState(f, STATE_FALL, STATE_AIR_GUARD) && AirAttackAllowed(f)) {
+            const int32_t dodge = f->held[INPUT_BACK] == 1 ? STATE_AIR_DODGE_BACK : STATE_AIR_DODGE_FORWARD;
+            SetTransitionResult(result, dodge, 0, CHECK_STOP_TURN);
+        }
+    } else if (Pressed(f, INPUT_UP) && CanAirMove(f, 1, 0, 0, 0) && f->pos_y < AIR_JUMP_CEILING_Y) {
+        // An air jump needs a new press of up.
+        int32_t jump = STATE_AIR_JUMP_UP;
+        if (Held(f, INPUT_FORWARD)) jump = STATE_AIR_JUMP_FORWARD;
+        else if (Held(f, INPUT_BACK)) jump = STATE_AIR_JUMP_BACK;
+        SetTransitionResult(result, jump, 0, CHECK_TURN);
+    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
+        // Air guard through pending state B keeps the fall's variant.
+        if (InState(f, STATE_FALL, STATE_AIR_DASH_FALL) && AirAttackAllowed(f)) {
+            SetTransitionResult(result, 0, STATE_AIR_GUARD, CHECK_VALID);
+        }
+    } else if (f->state.current == STATE_AIR_GUARD) {
+        const int32_t fall = f->motion.mode == MOTION_DASH_FALL ? STATE_AIR_DASH_FALL : STATE_FALL;
+        SetTransitionResult(result, 0, fall, CHECK_VALID);
+    }
+}
+
+void hat_CheckCommandNormal1(Fighter* f, TransitionResult* result) {
+    // Air B, and B again while it runs.
+    if (Pressed(f, INPUT_B) && f->state.current == STATE_AIR_B && f->airborne == 1 && AirAttackAllowed(f) &&
+        f->pos_y < AIR_ATTACK_CEILING_Y) {
+        SetTransitionResult(result, 0, STATE_COMMAND_NORMAL_1, CHECK_VALID);
+    }
+}
+
+void hat_CheckCommandNormal2(Fighter* f, TransitionResult* result) {
+    // Down-forward + C in the air.
+    if (f->held[INPUT_FORWARD] == 1 && f->held[INPUT_DOWN] == 1 && f->pressed[INPUT_C] == 1 && f->airborne == 1 &&
+        AirAttackAllowed(f) && f->pos_y < AIR_ATTACK_CEILING_Y) {
+        SetTransitionResult(result, 0, STATE_COMMAND_NORMAL_2, CHECK_VALID);
+    }
+}
+
+void hat_CheckPowerUp(Fighter* f, TransitionResult* result) {
+    // State 102 spends the cost; one power-up at a time, after-phase included.
+    if (CommandReady(f, CMD_POWER_UP) && f->power_up_mode == POWER_UP_NONE && f->airborne == 0 &&
+        f->power >= HAT_POWER_UP_COST) {
+        SetTransitionResult(result, STATE_POWER_UP, 0, CHECK_STOP_TURN);
+        ResetCommandGroup(f, CMD_POWER_UP);
+    }
+}
+
+void hat_CheckSpecial(Fighter* f, TransitionResult* result) {
+    if (f->airborne == 0) {
+        TryRules(f, result, GROUND_SPECIALS, CHECK_SAVE_TURN);
+    } else if (AirSpecialAllowed(f)) {
+        if (TryRules(f, result, AIR_GRABS, CHECK_STOP_TURN) == RULE_PASS) TryRules(f, result, AIR_BURSTS, CHECK_TURN);
+    }
+}
+
+void hat_CheckExSpecial(Fighter* f, TransitionResult* result) {
+    if (f->airborne == 0) {
+        for (const ExRule& rule : GROUND_EX_SPECIALS) {
+            if (CommandReady(f, rule.command) && f->power >= rule.cost && f->state.current != rule.state) {
+                SetTransitionResult(result, rule.state, 0, CHECK_SAVE_TURN);
+                ResetCommandGroup(f, rule.command);
+                return;
+            }
+        }
+    } else if (AirSpecialAllowed(f)) {
+        if (CommandReady(f, CMD_AIR_GRAB_C) && f->power >= EX_COST && f->state.current != HAT_AIR_GRAB_EX) {
+            SetTransitionResult(result, HAT_AIR_GRAB_EX, 0, CHECK_STOP_TURN);
+            ResetCommandGroup(f, CMD_AIR_GRAB_C);
+        }
+    }
+}
+
+void hat_CheckSuper(Fighter* f, TransitionResult* result) {
+    if (f->airborne == 0 && f->power >= SUPER_COST && f->state.current != HAT_SUPER && CommandReady(f, CMD_SUPER)) {
+        SetTransitionResult(result, HAT_SUPER, 0, CHECK_SAVE_TURN);
+        ResetCommandGroup(f, CMD_SUPER);
+    }
+}

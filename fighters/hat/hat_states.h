@@ -1,0 +1,53 @@
+#pragma once
+// hat's own state functions, each taking the fighter and its state record;
+// hat_RunState reaches them by state id.
+
+#include "engine/battle.h"
+
+// Basic moves
+void hat_RunIntro(Fighter* fighter, StateRecord* state);        // 1
+void hat_RunStand(Fighter* fighter, StateRecord* state);        // 2
+void hat_RunTurn(Fighter* fighter, StateRecord* state);         // 3
+void hat_RunWalkForward(Fighter* fighter, StateRecord* state);  // 4
+void hat_RunWalkBack(Fighter* fighter, StateRecord* state);     // 5
+void hat_RunCrouchDown(Fighter* fighter, StateRecord* state);   // 6
+void hat_RunCrouch(Fighter* fighter, StateRecord* state);       // 7
+void hat_RunStandUp(Fighter* fighter, StateRecord* state);      // 8
+void hat_RunCrouchTurn(Fighter* fighter, StateRecord* state);   // 9
+void hat_RunJump(Fighter* fighter, StateRecord* state);         // 10, 11, 12
+void hat_RunAirJump(Fighter* fighter, StateRecord* state);      // 13..17
+void hat_RunSuperJump(Fighter* fighter, StateRecord* state);    // 18, 19, 20
+void hat_RunFall(Fighter* fighter, StateRecord* state);         // 21, and the glide after an air dash
+void hat_RunLand(Fighter* fighter, StateRecord* state);         // 22
+void hat_RunDash(Fighter* fighter, StateRecord* state);         // 23
+void hat_RunDashStop(Fighter* fighter, StateRecord* state);     // 24
+void hat_RunBackDash(Fighter* fighter, StateRecord* state);     // 25
+void hat_RunAirDash(Fighter* fighter, StateRecord* state);      // 26, 27
+void hat_RunAirDashFall(Fighter* fighter, StateRecord* state);  // 28
+void hat_RunWin(Fighter* fighter, StateRecord* state);          // 136
+
+// Normal moves
+void hat_RunStandA(Fighter* fighter, StateRecord* state);          // 80
+void hat_RunStandB(Fighter* fighter, StateRecord* state);          // 81
+void hat_RunStandC(Fighter* fighter, StateRecord* state);          // 82, and the throw attempt 83
+void hat_RunCrouchA(Fighter* fighter, StateRecord* state);         // 84
+void hat_RunCrouchB(Fighter* fighter, StateRecord* state);         // 85
+void hat_RunCrouchC(Fighter* fighter, StateRecord* state);         // 86
+void hat_RunAirA(Fighter* fighter, StateRecord* state);            // 87
+void hat_RunAirB(Fighter* fighter, StateRecord* state);            // 88
+void hat_RunAirC(Fighter* fighter, StateRecord* state);            // 89, and the air throw attempt 90
+void hat_RunDashA(Fighter* fighter, StateRecord* state);           // 91
+void hat_RunDashB(Fighter* fighter, StateRecord* state);           // 92
+void hat_RunDashC(Fighter* fighter, StateRecord* state);           // 93
+void hat_RunCommandNormal1(Fighter* fighter, StateRecord* state);  // 94 air B, B again
+void hat_RunCommandNormal2(Fighter* fighter, StateRecord* state);  // 95 air down-forward + C
+void hat_RunCommandNormal3(Fighter* fighter, StateRecord* state);  // 96, empty
+
+// Throws
+void hat_RunThrow(Fighter* fighter, StateRecord* state);     // 98
+void hat_RunAirThrow(Fighter* fighter, StateRecord* state);  // 99
+
+// D-button moves
+void hat_RunHeal(Fighter* fighter, StateRecord* state);     // 100
+void hat_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
+void hat_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102

@@ -1,0 +1,122 @@
+// The headless runner's match set-up.
+//
+//   --battle ID0,ID1   fighter ids of side 0 and side 1 (ids with fighter code)
+//   --cpu SIDES        computer-controlled sides: bit 0 side 0, bit 1 side 1 (0..3)
+//   --mode N           game mode by number (2 versus, the default; 3 training; 9 demo ...)
+//   --stand-in SIDES   sides whose fighter code is the test stand-in (0..3)
+//   --seed N           seeds the game's generator as the match starts, so a
+//                      run repeats itself (the game seeds it from the clock)
+//
+// The match starts when the start-up scene hands over to the title, with the
+// settings and play record it loaded: side 0 in colour 0, side 1 in colour 1,
+// the rounds to win from the settings.
+#include "tools/headless/battle_options.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/battle.h"
+#include "harness/standin.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+#include "shell/save_files.h"
+#include "shell/system.h"
+
+const char* const BATTLE_OPTIONS_USAGE =
+    "                [--battle ID0,ID1] [--cpu 0..3] [--mode N] [--stand-in 0..3] [--seed N]\n";
+
+namespace {
+
+struct BattleSetUp {
+    bool wanted = false;
+    bool started = false;
+    int32_t fighter[2] = {0, 0};
+    uint8_t cpu = 0;  // bit per side
+    int32_t mode = MODE_VERSUS;
+    uint8_t stand_in = 0;  // bit per side
+    bool seeded = false;
+    uint32_t seed = 0;
+};
+
+BattleSetUp g_setup;
+
+bool ReadNumber(const char* text, long low, long high, long* out) {
+    char* end;
+    const long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < low || v > high) return false;
+    *out = v;
+    return true;
+}
+
+bool ReadFighters(const char* value) {
+    const char* comma = std::strchr(value, ',');
+    if (comma == nullptr) return false;
+    char first[16];
+    const size_t n = static_cast<size_t>(comma - value);
+    if (n == 0 || n >= sizeof first) return false;
+    std::memcpy(first, value, n);
+    first[n] = '\0';
+    long a, b;
+    // The battle checks the ids itself; only numbers are taken here.
+    if (!ReadNumber(first, -1000, 1000, &a) || !ReadNumber(comma + 1, -1000, 1000, &b)) return false;
+    g_setup.fighter[0] = static_cast<int32_t>(a);
+    g_setup.fighter[1] = static_cast<int32_t>(b);
+    g_setup.wanted = true;
+    return true;
+}
+
+}  // namespace
+
+int TakeBattleOption(const char* option, const char* value) {
+    long v;
+    if (std::strcmp(option, "--battle") == 0) return ReadFighters(value) ? 1 : -1;
+    if (std::strcmp(option, "--cpu") == 0) {
+        if (!ReadNumber(value, 0, 3, &v)) return -1;
+        g_setup.cpu = static_cast<uint8_t>(v);
+        return 1;
+    }
+    if (std::strcmp(option, "--mode") == 0) {
+        if (!ReadNumber(value, 0, 255, &v)) return -1;
+        g_setup.mode = static_cast<int32_t>(v);
+        return 1;
+    }
+    if (std::strcmp(option, "--seed") == 0) {
+        if (!ReadNumber(value, 0, 0x7fffffff, &v)) return -1;
+        g_setup.seeded = true;
+        g_setup.seed = static_cast<uint32_t>(v);
+        return 1;
+    }
+    if (std::strcmp(option, "--stand-in") == 0) {
+        if (!ReadNumber(value, 0, 3, &v)) return -1;
+        g_setup.stand_in = static_cast<uint8_t>(v);
+        return 1;
+    }
+    return 0;
+}
+
+void StartBattleWhenReady() {
+    if (!g_setup.wanted || g_setup.started || Game.scene != SCENE_TITLE) return;
+    g_setup.started = true;
+    Game.game_mode = g_setup.mode;
+    Game.rounds = Game.settings.values[SETTING_ROUNDS];
+    for (int side = 0; side < 2; ++side) {
+        PlayerSlot* slot = &Game.players[side];
+        slot->fighter_id = g_setup.fighter[side];
+        slot->colour = static_cast<uint8_t>(side);
+        slot->cpu = (g_setup.cpu >> side) & 1;
+    }
+    StandInInstall((g_setup.stand_in & 1) != 0, (g_setup.stand_in & 2) != 0);
+    if (g_setup.seeded) SeedGameRandom(g_setup.seed);
+    ChangeScene(SCENE_BATTLE, 1);
+}
+
+void PrintBattleSummary() {
+    std::printf("scene: %d phase: %d\n", Game.scene, Game.phase);
+    if (!g_setup.wanted) return;
+    for (int side = 0; side < 2; ++side) {
+        const Fighter* f = &Battle.fighters[side];
+        std::printf("side %d: fighter %d life %d wins %d\n", side, Game.players[side].fighter_id, f->life,
+                    f->round_wins);
+    }
+}
