@@ -22,12 +22,13 @@ void ray_Connect38(Fighter* fighter);                     // connect id 38
 void ray_Connect63(Fighter* fighter);                     // connect id 63
 
 // fighter_flags bytes; the others are unused. Round start sets the form to 0,
-// the marker x to 255 and the C count to 255, and leaves the marker y alone.
+// the marker x to 255 and the C count to 255, and leaves the marker y alone
+// (the match set-up zeroes it).
 enum RayFlag : int32_t {
-    RAY_FLAG_FORM = 7,       // 0 first form, 1 second form
-    RAY_FLAG_MARKER_X = 8,   // bytes 8-9: x of the released object, signed 16-bit, low byte first
-    RAY_FLAG_MARKER_Y = 10,  // bytes 10-11: its y
-    RAY_FLAG_C_COUNT = 12,   // C presses counted during the super's hold
+    RAY_FLAG_FORM = FIGHTER_FLAG_RAY_FORM,          // 0 first form, 1 second form
+    RAY_FLAG_MARKER_X = FIGHTER_FLAG_RAY_TARGET_X,  // bytes 8-9: x of the released object
+    RAY_FLAG_MARKER_Y = FIGHTER_FLAG_RAY_TARGET_Y,  // bytes 10-11: its y
+    RAY_FLAG_C_COUNT = FIGHTER_FLAG_RAY_EXTRA,      // C presses counted during the super's hold
 };
 
 enum RayForm : int32_t {
@@ -38,19 +39,12 @@ enum RayForm : int32_t {
 inline int32_t RayFormOf(const Fighter* fighter) { return fighter->fighter_flags[RAY_FLAG_FORM] == 1 ? 1 : 0; }
 inline void SetRayForm(Fighter* fighter, int32_t form) { fighter->fighter_flags[RAY_FLAG_FORM] = (uint8_t)form; }
 
-inline int16_t RayFlagWord(const Fighter* fighter, int32_t byte) {
-    return (int16_t)(fighter->fighter_flags[byte] | (fighter->fighter_flags[byte + 1] << 8));
-}
-inline void SetRayFlagWord(Fighter* fighter, int32_t byte, int16_t value) {
-    fighter->fighter_flags[byte] = (uint8_t)(value & 0xff);
-    fighter->fighter_flags[byte + 1] = (uint8_t)((value >> 8) & 0xff);
-}
 // Where the released object flies or lies.
-inline int16_t RayMarkerX(const Fighter* fighter) { return RayFlagWord(fighter, RAY_FLAG_MARKER_X); }
-inline int16_t RayMarkerY(const Fighter* fighter) { return RayFlagWord(fighter, RAY_FLAG_MARKER_Y); }
+inline int16_t RayMarkerX(const Fighter* fighter) { return GetFighterFlagWord(fighter, RAY_FLAG_MARKER_X); }
+inline int16_t RayMarkerY(const Fighter* fighter) { return GetFighterFlagWord(fighter, RAY_FLAG_MARKER_Y); }
 inline void SetRayMarker(Fighter* fighter, int16_t x, int16_t y) {
-    SetRayFlagWord(fighter, RAY_FLAG_MARKER_X, x);
-    SetRayFlagWord(fighter, RAY_FLAG_MARKER_Y, y);
+    SetFighterFlagWord(fighter, RAY_FLAG_MARKER_X, x);
+    SetFighterFlagWord(fighter, RAY_FLAG_MARKER_Y, y);
 }
 inline uint8_t RayCCount(const Fighter* fighter) { return fighter->fighter_flags[RAY_FLAG_C_COUNT]; }
 

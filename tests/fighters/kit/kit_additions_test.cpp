@@ -124,3 +124,71 @@ TEST_F(KitAdditions, AirDodgeTakesDFromFallingAndAirGuardOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KitAdditions, StepMasksDeclarePostureAndDefenceByStep) {
+    const StepMasks masks = {.airborne = StepRange(2, 3),
+                             .crouching = StepBit(5),
+                             .unpushable = StepBit(2),
+                             .strike = StepBit(0),
+                             .ground_throw = StepRange(2, 3),
+                             .air_throw = EVERY_STEP,
+                             .counter = StepRange(0, 2)};
+    struct Case {
+        int32_t step;
+        uint8_t airborne, crouching, pushable;
+        uint16_t strike, ground_throw, air_throw;
+        uint8_t counter;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1, 1, 0, 1, 1},
+        {2, 1, 0, 0, 0, 1, 1, 1},
+        {3, 1, 0, 1, 0, 1, 1, 0},
+        {5, 0, 1, 1, 0, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        HarnessStartRound();
+        DeclareStepMasks(f, c.step, &masks);
+        EXPECT_EQ(f->airborne, c.airborne) << c.step;
+        EXPECT_EQ(f->crouching, c.crouching) << c.step;
+        EXPECT_EQ(f->pushable, c.pushable) << c.step;
+        EXPECT_EQ(f->strike_invuln != 0 && f->strike_invuln != 0xffff, c.strike != 0) << c.step;
+        EXPECT_EQ(f->counter_window, c.counter) << c.step;
+    }
+}
+
+TEST_F(KitAdditions, FlashSpendsFreezesAndAnnounces) {
+    f->power = 2500;
+    const FlashCue flash = {1000, 3, 60, 218, 640, -960, 61, 6};
+    Flash(f, &flash);
+    EXPECT_EQ(f->power, 1500);
+    bool announced = false;
+    for (const PopupText& p : f->popup_messages) announced = announced || (p.timer != 0 && p.text == 6);
+    EXPECT_TRUE(announced);
+}
+
+TEST_F(KitAdditions, ReboundContacts) {
+    struct Case {
+        int32_t result;
+        bool rebounds;
+    };
+    const Case cases[] = {
+        {HIT_RESULT_NONE, false},  {HIT_RESULT_CLASH, false}, {HIT_RESULT_TIMED_GUARD, true},
+        {HIT_RESULT_PARRY, false}, {HIT_RESULT_ABSORB, true}, {HIT_RESULT_PUSH_GUARD, true},
+        {HIT_RESULT_GUARD, true},  {HIT_RESULT_HIT, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsReboundContact(c.result), c.rebounds) << c.result;
+}
+
+TEST_F(KitAdditions, StepsFromBoxRunTheBoxFramesOn) {
+    constexpr uint16_t frames[] = {3, 4, 5};
+    constexpr int16_t sprites[] = {10, 12, 11};
+    constexpr StepTable table = StepsFromBox(LAYER_ATTACK, NO_LOOP, frames, sprites, 600);
+    EXPECT_EQ(table.count, 3);
+    EXPECT_EQ(table.rows[1].frames, 4);
+    EXPECT_EQ(table.rows[2].sprite, 11);
+    EXPECT_EQ(table.rows[2].box, 602);
+}
+
+}  // namespace

@@ -2,9 +2,11 @@
 // rows, the shared guard, hit and dodge states, and the knocked-out ray that
 // drops its object by chance.
 
+#include "battle/battle_scene.h"
 #include "engine/gauges.h"
 #include "engine/poses.h"
 #include "ray_fixture.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -162,6 +164,24 @@ TEST_F(RayFight, KnockedOutRayMayDropItsObjectOnce) {
         EXPECT_EQ(RayMarkerY(F0()), 7600);
     }
     EXPECT_EQ(dropped, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ray_test;
+
+TEST_F(RayFight, MarkerYOutlivesTheRoundStartNotTheMatchSetUp) {
+    SetRayMarker(F0(), 1234, 7600);
+    SetRayForm(F0(), RAY_SECOND_FORM);
+    ResetFighterFlags(F0());
+    EXPECT_EQ(RayFormOf(F0()), RAY_FIRST_FORM);
+    EXPECT_EQ(RayMarkerX(F0()), 255);
+    EXPECT_EQ(RayMarkerY(F0()), 7600);
+    EXPECT_EQ(RayCCount(F0()), 255);
+    SetUpMatchFighters(&Game, &Battle);
+    EXPECT_EQ(RayMarkerY(F0()), 0);
 }
 
 }  // namespace
