@@ -25,14 +25,8 @@ constexpr int32_t CMD_POWER_UP = 19;    // down, down-forward, forward + D
 constexpr int32_t CMD_SUPER = 68;       // forward, down-forward, down, down-back, back + C
 constexpr int32_t CMD_AIR_GRAB_C = 29;  // back, down, down-back + C: the EX air grab
 
-// One rule of a special check: command ready (and the object kind absent,
-// where one is named) -> state.
-struct CommandRule {
-    int32_t command;
-    int32_t state;
-    int32_t absent_object;  // 0 none; else a burst refused while its object is out
-};
-
+// The special checks' rules (the kit's CommandRule): command ready, and the
+// object kind absent where one is named, gives the state.
 // clang-format off
 // Ground specials, in the order they are tried.
 constexpr CommandRule GROUND_SPECIALS[] = {
@@ -79,29 +73,6 @@ constexpr ExRule GROUND_EX_SPECIALS[] = {
 bool FacingAway(const Fighter* f) { return f->facing != f->opponent_side; }
 
 bool InState(const Fighter* f, int32_t a, int32_t b) { return f->state.current == a || f->state.current == b; }
-
-enum RuleOutcome : uint8_t {
-    RULE_PASS = 0,   // not this rule: try the next
-    RULE_FIRED = 1,  // the result is filled
-    RULE_STOP = 2,   // the command is there but its object is out: nothing, and no later rule
-};
-
-RuleOutcome TryRule(Fighter* f, TransitionResult* result, const CommandRule* rule, int32_t flags) {
-    if (!CommandReady(f, rule->command)) return RULE_PASS;
-    if (rule->absent_object != 0 && HasObjectOfKind(f, rule->absent_object)) return RULE_STOP;
-    SetTransitionResult(result, rule->state, 0, flags);
-    ResetCommandGroup(f, rule->command);
-    return RULE_FIRED;
-}
-
-template <size_t N>
-RuleOutcome TryRules(Fighter* f, TransitionResult* result, const CommandRule (&rules)[N], int32_t flags) {
-    for (const CommandRule& rule : rules) {
-        const RuleOutcome outcome = TryRule(f, result, &rule, flags);
-        if (outcome != RULE_PASS) return outcome;
-    }
-    return RULE_PASS;
-}
 
 bool AirSpecialAllowed(Fighter* f) {
     return f->airborne == 1 && f->pos_y < AIR_ATTACK_CEILING_Y && CanAirMove(f, 0, 0, 0, 1);

@@ -1,7 +1,9 @@
 // Action-check pieces more than one fighter builds its own checks from.
 
 #include "engine/action_checks.h"
+#include "engine/commands.h"
 #include "engine/gauges.h"
+#include "engine/objects.h"
 #include "engine/transitions.h"
 #include "fighters/kit/fighter_kit.h"
 #include "shell/input.h"
@@ -40,4 +42,13 @@ bool CheckAirDodge(Fighter* fighter, TransitionResult* result) {
         SetTransitionResult(result, dodge, 0, CHECK_STOP_TURN);
     }
     return true;
+}
+
+RuleOutcome TryRule(Fighter* fighter, TransitionResult* result, const CommandRule* rule, int32_t flags) {
+    if (!CommandReady(fighter, rule->command) || fighter->power < rule->power) return RULE_PASS;
+    if (rule->not_in_state != 0 && fighter->state.current == rule->not_in_state) return RULE_PASS;
+    if (rule->blocking_object != 0 && HasObjectOfKind(fighter, rule->blocking_object)) return RULE_STOP;
+    SetTransitionResult(result, rule->state, 0, flags);
+    ResetCommandGroup(fighter, rule->command);
+    return RULE_FIRED;
 }

@@ -99,6 +99,37 @@ bool CheckGroundDodge(Fighter* fighter, TransitionResult* result);
 // check then ends.
 bool CheckAirDodge(Fighter* fighter, TransitionResult* result);
 
+// ---- command rules of the special checks ----
+
+// One rule of a special check: the command ready (with the power, outside the
+// state) gives the state, unless the fighter's object of blocking_object is
+// still out, which ends the whole check with nothing.
+struct CommandRule {
+    int32_t command;
+    int32_t state;
+    int32_t blocking_object = 0;  // 0 none
+    uint16_t power = 0;           // at least this much power
+    int32_t not_in_state = 0;     // 0 any state
+};
+
+enum RuleOutcome : uint8_t {
+    RULE_PASS = 0,   // not this rule: try the next
+    RULE_FIRED = 1,  // the result is filled and the command's group reset
+    RULE_STOP = 2,   // the command is there but its object is out: nothing, and no later rule
+};
+
+RuleOutcome TryRule(Fighter* fighter, TransitionResult* result, const CommandRule* rule, int32_t flags);
+
+// The rules in order until one fires or stops the check.
+template <size_t N>
+RuleOutcome TryRules(Fighter* fighter, TransitionResult* result, const CommandRule (&rules)[N], int32_t flags) {
+    for (const CommandRule& rule : rules) {
+        const RuleOutcome outcome = TryRule(fighter, result, &rule, flags);
+        if (outcome != RULE_PASS) return outcome;
+    }
+    return RULE_PASS;
+}
+
 // ---- step tables ----
 
 constexpr int MAX_MOVE_STEPS = 40;  // the longest animation (a round intro) has 33 steps

@@ -23,16 +23,6 @@ constexpr int32_t CMD_BACK_DASH = 5;
 constexpr int32_t CMD_POWER_UP = 19;  // down, down-forward, forward + D
 constexpr int32_t CMD_SUPER = 84;     // down, down-forward, forward, twice, + C
 
-// One rule of a special check: command ready (with the power and outside the
-// state) -> state, unless ray's object of that kind is still out.
-struct CommandRule {
-    int32_t command;
-    int32_t state;
-    int32_t blocking_object;  // 0: none
-    uint16_t power;           // at least this much power
-    int32_t not_in_state;     // 0: any state
-};
-
 // clang-format off
 // Ground specials of the second form, in the order they are tried.
 constexpr CommandRule SECOND_FORM_SPECIALS[] = {
@@ -80,29 +70,6 @@ constexpr CommandRule FIRST_FORM_EX[] = {
 };
 constexpr CommandRule AIR_EX = {18, 120, RAY_OBJ_JUMP_TOSS_EX, EX_COST, 120};  // air toss EX
 // clang-format on
-
-enum RuleOutcome : uint8_t {
-    RULE_PASS = 0,   // not this rule: try the next
-    RULE_FIRED = 1,  // the result is filled
-    RULE_STOP = 2,   // the check ends with nothing
-};
-
-RuleOutcome TryRule(Fighter* f, TransitionResult* result, const CommandRule* rule, int32_t flags) {
-    if (!CommandReady(f, rule->command) || f->power < rule->power) return RULE_PASS;
-    if (rule->not_in_state != 0 && f->state.current == rule->not_in_state) return RULE_PASS;
-    // Its object is still out: no later rule either.
-    if (rule->blocking_object != 0 && HasObjectOfKind(f, rule->blocking_object)) return RULE_STOP;
-    SetTransitionResult(result, rule->state, 0, flags);
-    ResetCommandGroup(f, rule->command);
-    return RULE_FIRED;
-}
-
-template <int N>
-void TryRules(Fighter* f, TransitionResult* result, const CommandRule (&rules)[N], int32_t flags) {
-    for (const CommandRule& rule : rules) {
-        if (TryRule(f, result, &rule, flags) != RULE_PASS) return;
-    }
-}
 
 bool FirstForm(const Fighter* f) { return RayFormOf(f) == RAY_FIRST_FORM; }
 
