@@ -2,6 +2,7 @@
 // order the rules are tried, and where a check stops with nothing.
 
 #include "engine/objects.h"
+#include "fighters/check_inputs.h"
 #include "ran_fixture.h"
 #include "shell/input.h"
 
@@ -9,25 +10,7 @@ namespace {
 
 using ran_test::RanFight;
 
-constexpr uint32_t Line(int32_t line) { return 1u << line; }
-constexpr uint32_t UP = Line(INPUT_UP);
-constexpr uint32_t DOWN = Line(INPUT_DOWN);
-constexpr uint32_t FWD = Line(INPUT_FORWARD);
-constexpr uint32_t BACK = Line(INPUT_BACK);
-constexpr uint32_t NEUTRAL = Line(INPUT_NEUTRAL);
-constexpr uint32_t B = Line(INPUT_B);
-constexpr uint32_t C = Line(INPUT_C);
-constexpr uint32_t D = Line(INPUT_D);
-
-constexpr uint8_t GROUND = 0;
-constexpr uint8_t AIR = 1;
-
-struct Expect {
-    int32_t a;
-    int32_t b;
-    int32_t flags;
-};
-constexpr Expect NOTHING = {0, 0, 0};
+using namespace check_test;
 
 class RanChecks : public RanFight {
 protected:
@@ -39,12 +22,7 @@ protected:
         F1()->attack.flags = ATTACK_FLAGS_NONE;  // as a standing opponent declares it: no threat
     }
 
-    void Inputs(uint32_t held, uint32_t pressed) {
-        for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) {
-            f->held[line] = (held >> line) & 1;
-            f->pressed[line] = (pressed >> line) & 1;
-        }
-    }
+    void Inputs(uint32_t held, uint32_t pressed) { SetInputs(f, held, pressed); }
 
     // Commands that read as entered; 0 entries are padding (command 0, the
     // dash, plays no part in these checks).
@@ -63,12 +41,6 @@ protected:
     }
 
     void Spawn(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 0, 0, f->pos_x, f->pos_y, 1), nullptr); }
-
-    static void ExpectResult(const TransitionResult& r, const Expect& e, const char* what) {
-        EXPECT_EQ(r.state_a, e.a) << what;
-        EXPECT_EQ(r.state_b, e.b) << what;
-        EXPECT_EQ(r.flags, e.flags) << what;
-    }
 
     Fighter* f = nullptr;
 };

@@ -10,7 +10,7 @@ namespace {
 using namespace ray_test;
 
 TEST_F(RayFight, IntroLastsItsFrames) {
-    StartRay(FIGHTER_RAN, STATE_INTRO);
+    Start(FIGHTER_RAN, STATE_INTRO);
     Hold(0);
     EXPECT_EQ(FramesIn(STATE_INTRO, 400), 189);
     EXPECT_EQ(F0()->state.current, STATE_STAND);
@@ -44,7 +44,7 @@ TEST_F(RayFight, FallPicturesFollowTheVerticalSpeed) {
     };
     for (int form : {RAY_FIRST_FORM, RAY_SECOND_FORM}) {
         for (const Case& c : cases) {
-            StartRay();
+            Start();
             SetRayForm(F0(), form);
             F0()->pos_y = 4000;
             // Constant speed: gravity 0.
@@ -81,7 +81,7 @@ TEST_F(RayFight, JumpsLandThroughFallAndLandingInEitherForm) {
         {RAY_FIRST_FORM, PAD_UP | BACK, STATE_JUMP_BACK},
     };
     for (const Case& c : cases) {
-        StartRay();
+        Start();
         SetRayForm(F0(), c.form);
         Hold(0, 2);
         Hold(c.pad);
@@ -103,7 +103,7 @@ TEST_F(RayFight, OneAirJumpAfterAJumpNoneAfterASuperJump) {
         bool air_jumps;
     };
     for (const Case c : {Case{false, true}, Case{true, false}}) {
-        StartRay();
+        Start();
         Hold(0, 2);
         if (c.super_jump) {
             Hold(PAD_DOWN);  // neutral, down, then up
@@ -135,7 +135,7 @@ TEST_F(RayFight, WinPoseByFormAndMatchPoint) {
         {"first form, match", RAY_FIRST_FORM, 2, 336, 4},
     };
     for (const Case& c : cases) {
-        StartRay();
+        Start();
         Hold(0);
         Game.rounds = 1;
         F0()->round_wins = c.round_wins;

@@ -2,6 +2,7 @@
 // for in which form, and where a check stops with nothing.
 
 #include "engine/gauges.h"
+#include "fighters/check_inputs.h"
 #include "ray_fixture.h"
 #include "shell/input.h"
 
@@ -9,28 +10,11 @@ namespace {
 
 using ray_test::RayFight;
 
-constexpr uint32_t Line(int32_t line) { return 1u << line; }
-constexpr uint32_t UP = Line(INPUT_UP);
-constexpr uint32_t DOWN = Line(INPUT_DOWN);
-constexpr uint32_t LEFT = Line(INPUT_LEFT);
-constexpr uint32_t FWD = Line(INPUT_FORWARD);
-constexpr uint32_t BACK = Line(INPUT_BACK);
-constexpr uint32_t NEUTRAL = Line(INPUT_NEUTRAL);
-constexpr uint32_t C = Line(INPUT_C);
-constexpr uint32_t D = Line(INPUT_D);
-constexpr uint32_t ALL_LINES = 0x3fff;
+using namespace check_test;
 
-constexpr uint8_t GROUND = 0;
-constexpr uint8_t AIR = 1;
 constexpr int32_t F1ST = RAY_FIRST_FORM;
 constexpr int32_t F2ND = RAY_SECOND_FORM;
-
-struct Expect {
-    int32_t a;
-    int32_t b;
-    int32_t flags;
-};
-constexpr Expect NOTHING = {0, 0, 0};
+constexpr uint32_t ALL_LINES = 0x3fff;
 
 class RayChecks : public RayFight {
 protected:
@@ -43,12 +27,7 @@ protected:
         F1()->attack.flags = ATTACK_FLAGS_NONE;
     }
 
-    void Inputs(uint32_t held, uint32_t pressed) {
-        for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) {
-            f->held[line] = (held >> line) & 1;
-            f->pressed[line] = (pressed >> line) & 1;
-        }
-    }
+    void Inputs(uint32_t held, uint32_t pressed) { SetInputs(f, held, pressed); }
 
     // 0 entries are padding.
     template <size_t N>
@@ -79,12 +58,6 @@ protected:
         TransitionResult r = {0, 0, 0};
         ray_CheckAction(f, (uint8_t)kind, &r);
         return r;
-    }
-
-    static void ExpectResult(const TransitionResult& r, const Expect& e, const char* what) {
-        EXPECT_EQ(r.state_a, e.a) << what;
-        EXPECT_EQ(r.state_b, e.b) << what;
-        EXPECT_EQ(r.flags, e.flags) << what;
     }
 
     Fighter* f = nullptr;

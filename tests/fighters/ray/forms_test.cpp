@@ -48,7 +48,7 @@ TEST_F(RayFight, SharedStatesShowTheFormsPictures) {
     };
     for (const Case& c : cases) {
         for (int form : {RAY_FIRST_FORM, RAY_SECOND_FORM}) {
-            StartRay();
+            Start();
             SetRayForm(F0(), form);
             Close(80);
             Hold(c.ray_pad, 2);
@@ -74,7 +74,7 @@ TEST_F(RayFight, ThrowHoldPicturesFollowTheForm) {
     };
     const Case cases[] = {{RAY_FIRST_FORM, 147, 446, 94}, {RAY_SECOND_FORM, 231, 159, 96}};
     for (const Case& c : cases) {
-        StartRay();
+        Start();
         SetRayForm(F0(), c.form);
         Close(80);
         Hold(0, 2);
@@ -83,7 +83,7 @@ TEST_F(RayFight, ThrowHoldPicturesFollowTheForm) {
         EXPECT_EQ(F0()->sprite, c.thrower_sprite);
         EXPECT_EQ(F0()->box_frame, c.thrower_box);
 
-        StartRay();
+        Start();
         SetRayForm(F0(), c.form);
         Close(80);
         Hold(0, 2);
@@ -110,7 +110,7 @@ TEST_F(RayFight, DodgesRunWithTheFormsPictures) {
     };
     for (const Case& c : cases) {
         for (int form : {RAY_FIRST_FORM, RAY_SECOND_FORM}) {
-            StartRay();
+            Start();
             F1()->pos_x = (int16_t)(F0()->pos_x + 5000);
             SetRayForm(F0(), form);
             Hold(0, 2);
@@ -134,7 +134,7 @@ TEST_F(RayFight, KnockedOutRayMayDropItsObjectOnce) {
     // try ran's power until it comes up while ray is launched.
     int dropped = 0;
     for (int16_t power = 0; power < 64 && dropped == 0; ++power) {
-        StartRay();
+        Start();
         Close(80);
         F0()->life = 1;
         F1()->power = power;

@@ -47,7 +47,7 @@ TEST_F(RayNormals, EachMoveRunsItsLengthInEachForm) {
     };
     for (const Case& c : cases) {
         for (int form : {RAY_FIRST_FORM, RAY_SECOND_FORM}) {
-            StartRay();
+            Start();
             Apart();
             SetRayForm(F0(), form);
             const bool air = c.next == STATE_FALL;
@@ -67,7 +67,7 @@ TEST_F(RayNormals, EachMoveRunsItsLengthInEachForm) {
 
 TEST_F(RayNormals, AirNormalsLandAtAnyStep) {
     for (int form : {RAY_FIRST_FORM, RAY_SECOND_FORM}) {
-        StartRay();
+        Start();
         Apart();
         SetRayForm(F0(), form);
         Hold(0, 2);
@@ -91,7 +91,7 @@ TEST_F(RayNormals, ThrowAttemptArmsOnlyWhenNotCancelledInto) {
 
     // Out of a stand A that hit, forward + C through the on-hit window is the
     // plain strike.
-    StartRay();
+    Start();
     Close(80);
     Hold(0, 2);
     Hold(PAD_A);
@@ -111,7 +111,7 @@ TEST_F(RayNormals, DiveBouncesAtOnceOnContactOrFromTheFloor) {
         int max_frames;
     };
     for (const Case& c : {Case{"whiff", false, 200}, Case{"guarded", true, 18}}) {
-        StartRay();
+        Start();
         Apart();
         F0()->pos_y = 4000;
         Hovering();

@@ -14,20 +14,7 @@ using ran_test::FWD;
 
 class RayFight : public ran_test::RanFight {
 protected:
-    void SetUp() override { StartRay(); }
-
-    void StartRay(int32_t opponent = FIGHTER_RAN, int32_t entry = STATE_STAND, uint32_t seed = 1) {
-        HarnessSetup setup;
-        setup.seed = seed;
-        setup.fighter_id[0] = FIGHTER_RAY;
-        setup.fighter_id[1] = opponent;
-        setup.stand_in[0] = false;
-        setup.stand_in[1] = false;
-        setup.entry_state = entry;
-        HarnessStartRound(setup);
-        ran_test::LoadPlainBoxes(F0());
-        ran_test::LoadPlainBoxes(F1());
-    }
+    RayFight() { own_id = FIGHTER_RAY; }
 
     static void SecondForm(Fighter* f = F0()) { SetRayForm(f, RAY_SECOND_FORM); }
 

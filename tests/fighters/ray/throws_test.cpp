@@ -10,7 +10,7 @@ using namespace ray_test;
 class RayThrows : public RayFight {
 protected:
     void Grab(int32_t form) {
-        StartRay();
+        Start();
         SetRayForm(F0(), form);
         Close(80);
         Hold(0, 2);
