@@ -660,6 +660,18 @@ enum ThrowHoldResult : uint8_t {
     THROW_STARTS = 2,   // the last hold frame ran: the throw begins next frame
 };
 
+// What a thrower may do once it lets go in the air: jump, D, power-up, A, B,
+// C and the specials.
+constexpr uint32_t WINDOWS_AFTER_AIR_THROW = KindBit(ACTION_KIND_JUMP) | KindBit(ACTION_KIND_D) |
+                                             KindBit(ACTION_KIND_POWER_UP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) |
+                                             WINDOWS_SPECIALS;
+constexpr int32_t FALL_STRAIGHT_DOWN = 3;  // the fall's variant after an escaped air throw
+
+// The thrower's side of an escape (THROW_ESCAPED): on the ground it stands
+// with the standard windows; in the air it drops straight down without air
+// moves.
+void LetGoOnEscape(Fighter* fighter, StateRecord* state, uint8_t air);
+
 // One hold frame of a throw, kept in step 0; step_frame counts the frames.
 // On an escape the opponent's follow-up is requested and the thrower is given
 // 50 frames of throw invulnerability; the thrower's own follow-up is left to

@@ -2,6 +2,7 @@
 
 #include "battle/services.h"
 #include "engine/declare.h"
+#include "engine/gauges.h"
 #include "engine/motion.h"
 #include "engine/poses.h"
 #include "engine/state_machine.h"
@@ -75,4 +76,16 @@ uint8_t RunThrowHold(Fighter* f, StateRecord* state, const ThrowHoldRow* row) {
         return THROW_STARTS;
     }
     return THROW_HOLDING;
+}
+
+void LetGoOnEscape(Fighter* f, StateRecord* state, uint8_t air) {
+    if (!air) {
+        DeclareWindows(f, WINDOWS_STANDARD);
+        RequestStateA(STATE_STAND, f);
+        return;
+    }
+    SetAirMoveFlags(f, 0, 0, 0, 0);
+    DeclareWindows(f, WINDOWS_AFTER_AIR_THROW);
+    state->variant = FALL_STRAIGHT_DOWN;
+    RequestStateB(STATE_FALL, f);
 }

@@ -124,10 +124,6 @@ constexpr int8_t SLAM_SHAKE = 20;
 constexpr int16_t SLAM_SPARK_DX = 1000;
 constexpr int32_t SLAM_SPARK = 18;
 
-constexpr uint32_t WINDOWS_AIR_THROW_ESCAPED = KindBit(ACTION_KIND_JUMP) | KindBit(ACTION_KIND_D) |
-                                               KindBit(ACTION_KIND_POWER_UP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) |
-                                               WINDOWS_SPECIALS;
-
 // The carrying of one frame of the throw, the slam's hit and its cleanup.
 template <int N>
 void CarryAndSlam(Fighter* f, const MoveFrame& k, const CarryRow (&carry)[N], int32_t hit_step, int32_t hit_frame) {
@@ -156,10 +152,7 @@ void StartThrow(StateRecord* s) { s->locals[THROW_STEP_LOCAL] = 0; }
 void ran_RunThrow(Fighter* f, StateRecord* s) {
     if (s->step == 0) {
         switch (RunThrowHold(f, s, &GROUND_HOLD)) {
-        case THROW_ESCAPED:
-            DeclareWindows(f, WINDOWS_STANDARD);
-            RequestStateA(STATE_STAND, f);
-            break;
+        case THROW_ESCAPED: LetGoOnEscape(f, s, 0); break;
         case THROW_STARTS: StartThrow(s); break;
         default: break;
         }
@@ -173,13 +166,7 @@ void ran_RunThrow(Fighter* f, StateRecord* s) {
 void ran_RunAirThrow(Fighter* f, StateRecord* s) {
     if (s->step == 0) {
         switch (RunThrowHold(f, s, &AIR_HOLD)) {
-        case THROW_ESCAPED:
-            // ran drops away, falling straight down without air moves.
-            SetAirMoveFlags(f, 0, 0, 0, 0);
-            DeclareWindows(f, WINDOWS_AIR_THROW_ESCAPED);
-            s->variant = 3;
-            RequestStateB(STATE_FALL, f);
-            break;
+        case THROW_ESCAPED: LetGoOnEscape(f, s, 1); break;
         case THROW_STARTS: StartThrow(s); break;
         default: break;
         }

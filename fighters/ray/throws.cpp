@@ -76,12 +76,6 @@ constexpr ThrowHoldRow GROUND_HOLD[FORMS] = {GroundHold({147, 446}, THROW_HIT[0]
 constexpr ThrowHoldRow AIR_HOLD[FORMS] = {AirHold({234, 617}), AirHold({241, 617})};
 constexpr int32_t ESCAPE_FRAME = 5;  // the hold frame on which an escape lets go
 
-// What ray may do once it lets go in the air: jump, D, power-up, A, B, C and
-// the specials.
-constexpr uint32_t WINDOWS_AIR_THROW_END = KindBit(ACTION_KIND_JUMP) | KindBit(ACTION_KIND_D) |
-                                           KindBit(ACTION_KIND_POWER_UP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) |
-                                           WINDOWS_SPECIALS;
-
 // The throw after the hold: its step 0 stands for the hold, so the steps
 // count as in the throw's own table.
 constexpr MoveRow ThrowMove(const StepTable& steps) {
@@ -95,7 +89,7 @@ constexpr MoveRow ThrowMove(const StepTable& steps) {
 // The air throw ends falling (through pending state B).
 constexpr MoveRow AirThrowMove(const StepTable& steps) {
     MoveRow row = ThrowMove(steps);
-    row.end_windows = WINDOWS_AIR_THROW_END;
+    row.end_windows = WINDOWS_AFTER_AIR_THROW;
     row.next = STATE_FALL;
     row.next_keeps_variant = 1;
     return row;
@@ -204,10 +198,7 @@ void SparkAhead(Fighter* f) {
 void ray_RunThrow(Fighter* f, StateRecord* s) {
     const int32_t form = RayFormOf(f);
     if (s->step == 0) {
-        if (RunThrowHold(f, s, &GROUND_HOLD[form]) == THROW_ESCAPED) {
-            DeclareWindows(f, WINDOWS_STANDARD);
-            RequestStateA(STATE_STAND, f);
-        }
+        if (RunThrowHold(f, s, &GROUND_HOLD[form]) == THROW_ESCAPED) LetGoOnEscape(f, s, 0);
         return;
     }
     const MoveFrame k = RunMove(f, s, &THROW[form]);
@@ -230,16 +221,7 @@ void ray_RunAirThrow(Fighter* f, StateRecord* s) {
     const int32_t form = RayFormOf(f);
     if (s->step == 0) {
         const int32_t frame = s->step_frame;
-        switch (RunThrowHold(f, s, &AIR_HOLD[form])) {
-        case THROW_ESCAPED:
-            // ray drops away, falling straight down without air moves.
-            SetAirMoveFlags(f, 0, 0, 0, 0);
-            DeclareWindows(f, WINDOWS_AIR_THROW_END);
-            s->variant = 3;
-            RequestStateB(STATE_FALL, f);
-            break;
-        default: break;
-        }
+        if (RunThrowHold(f, s, &AIR_HOLD[form]) == THROW_ESCAPED) LetGoOnEscape(f, s, 1);
         // Only a marked opponent makes ray let go of the hover on the escape frame.
         if (frame == ESCAPE_FRAME && f->opponent->state.knockback_dir != 0) Drop(f);
         else Hover(f);
