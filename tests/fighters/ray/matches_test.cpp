@@ -125,21 +125,27 @@ protected:
     }
 };
 
-TEST_F(RayMatches, AgainstRanEachDifficulty) {
-    for (int difficulty = 0; difficulty <= 2; ++difficulty) {
-        for (uint32_t seed = 1; seed <= 3; ++seed) {
-            EXPECT_NE(PlayMatch(FIGHTER_RAN, difficulty, seed * 101 + difficulty), -1) << difficulty << " " << seed;
-        }
+// Three matches against each opponent at each difficulty, one test each so
+// they run side by side.
+struct MatchCase {
+    int32_t opponent;
+    int difficulty;
+};
+
+class RayMatchesAt : public RayMatches, public ::testing::WithParamInterface<MatchCase> {};
+
+TEST_P(RayMatchesAt, ThreeMatchesAreDecided) {
+    const MatchCase c = GetParam();
+    for (uint32_t match = 1; match <= 3; ++match) {
+        const uint32_t seed = match * 101 + (uint32_t)c.opponent * 7 + (uint32_t)c.difficulty;
+        EXPECT_NE(PlayMatch(c.opponent, c.difficulty, seed), -1) << "match " << match;
     }
 }
 
-TEST_F(RayMatches, AgainstRayEachDifficulty) {
-    for (int difficulty = 0; difficulty <= 2; ++difficulty) {
-        for (uint32_t seed = 1; seed <= 3; ++seed) {
-            EXPECT_NE(PlayMatch(FIGHTER_RAY, difficulty, seed * 211 + difficulty), -1) << difficulty << " " << seed;
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(RanAndRay, RayMatchesAt,
+                         ::testing::Values(MatchCase{FIGHTER_RAN, 0}, MatchCase{FIGHTER_RAN, 1},
+                                           MatchCase{FIGHTER_RAN, 2}, MatchCase{FIGHTER_RAY, 0},
+                                           MatchCase{FIGHTER_RAY, 1}, MatchCase{FIGHTER_RAY, 2}));
 
 TEST_F(RayMatches, SameSeedSameWorldAtEveryFrame) {
     std::vector<uint64_t> first;
