@@ -6,9 +6,11 @@
 
 namespace {
 
-// ran's set runs to 420 entries, the last picture being sprite 348.
+// ran's set runs to 420 entries, the last picture being sprite 348; ray's
+// objects reach sprite 372.
 constexpr int32_t FIGHTER_SPRITES = 420;
 constexpr int32_t LAST_PICTURE = 348;
+constexpr int32_t RAY_LAST_PICTURE = 372;
 
 // ran's standing sprite 0 and the tall sprite 5; every set places its
 // pictures on these two canvases until its own picture set arrives.
@@ -16,20 +18,22 @@ constexpr SpriteGeometry STANDING = {128, 128, -68, -118};
 constexpr SpriteGeometry TALL = {128, 256, -68, -188};
 constexpr SpriteGeometry NO_PICTURE = {0, 0, 0, 0};
 
-constexpr std::array<SpriteGeometry, FIGHTER_SPRITES> MakeFighterSprites() {
+constexpr std::array<SpriteGeometry, FIGHTER_SPRITES> MakeFighterSprites(int32_t last_picture) {
     std::array<SpriteGeometry, FIGHTER_SPRITES> sprites{};
     for (int32_t s = 0; s < FIGHTER_SPRITES; ++s) {
-        if (s > LAST_PICTURE) sprites[s] = NO_PICTURE;
+        if (s > last_picture) sprites[s] = NO_PICTURE;
         else sprites[s] = s % 10 == 5 ? TALL : STANDING;
     }
     return sprites;
 }
 
-constexpr std::array<SpriteGeometry, FIGHTER_SPRITES> kFighterSprites = MakeFighterSprites();
+constexpr std::array<SpriteGeometry, FIGHTER_SPRITES> kFighterSprites = MakeFighterSprites(LAST_PICTURE);
+constexpr std::array<SpriteGeometry, FIGHTER_SPRITES> kRaySprites = MakeFighterSprites(RAY_LAST_PICTURE);
 static_assert(kFighterSprites[0].width == 128 && kFighterSprites[0].y_offset == -118);
 static_assert(kFighterSprites[5].height == 256 && kFighterSprites[5].y_offset == -188);
 
 constexpr SpriteGeometrySet FIGHTER_SET = {kFighterSprites.data(), FIGHTER_SPRITES};
+constexpr SpriteGeometrySet RAY_SET = {kRaySprites.data(), FIGHTER_SPRITES};
 constexpr SpriteGeometrySet NO_SET = {nullptr, 0};
 
 }  // namespace
@@ -40,7 +44,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     FIGHTER_SET,  // hat
     FIGHTER_SET,  // pat
     FIGHTER_SET,  // see
-    FIGHTER_SET,  // ray
+    RAY_SET,      // ray
     FIGHTER_SET,  // zov
     FIGHTER_SET,  // mar
     FIGHTER_SET,  // shi
