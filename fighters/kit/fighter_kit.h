@@ -84,7 +84,7 @@ constexpr int16_t AIR_JUMP_CEILING_Y = 6960;    // air jumps only above this
 
 // ---- step tables ----
 
-constexpr int MAX_MOVE_STEPS = 40;  // the longest animation (a round intro) has 33 steps
+constexpr int MAX_MOVE_STEPS = 48;  // the longest animation (an EX rush of many strikes) has 44 steps
 constexpr uint8_t NO_STEP = 255;
 constexpr int16_t OWN_PICTURE = -1;  // the state declares its own sprite and box frame
 constexpr uint8_t LAYER_KEEP = 3;    // SetSprite's layer 3 keeps the current draw layer
@@ -225,6 +225,7 @@ struct AttackRow {
     uint8_t active_last = NO_STEP;
     uint8_t counter_until = 0;  // a hit taken on an earlier step is a counter hit
     uint8_t recovery_step = NO_STEP;
+    int32_t connect = 0;  // a grab: the connect reaction (36..63) a clean hit runs on the attacker; 0 none
 };
 
 // Cues fire on frame `frame` of step `step` (the first frame by default).
@@ -491,6 +492,66 @@ enum ThrowHoldResult : uint8_t {
 // 50 frames of throw invulnerability; the thrower's own follow-up is left to
 // the state, which differs on the ground and in the air.
 uint8_t RunThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow* row);
+
+// A grab's clean hit (or a command throw's success) runs the fighter's
+// connect routine inside the hit resolution. Every routine does the same:
+// the fighter goes back into the move's state with variant 1, still and out
+// of reach, and the opponent is held in state 77 at a point relative to it.
+constexpr uint16_t NO_MARGIN = 0;  // a hold row that declares no bound margins
+struct ConnectRow {
+    int32_t state;          // the move; entered again now with variant 1
+    uint8_t hover;          // 1: the fighter hangs in the air (air grabs), else stands still
+    uint16_t margin_front;  // NO_MARGIN: none declared
+    uint8_t airborne;       // the fighter's posture
+    Picture picture;        // the fighter's, on `layer`
+    uint8_t layer;
+    uint8_t opponent_stays;  // 1: the opponent is stopped where it stands
+    int16_t opponent_dx;     // else placed at the fighter + (facing * dx, dy)
+    int16_t opponent_dy;
+    int32_t opponent_pose;
+};
+void HoldOnConnect(Fighter* fighter, const ConnectRow* row);
+
+// One phase (or step) of an executed throw: the holder's picture and stage
+// margins, and where and for how many frames of the phase it holds the
+// opponent. The holder's motion and the phase's own work are the state's.
+constexpr uint8_t HELD_WHOLE_PHASE = 255;
+struct HoldPhase {
+    uint16_t frames;
+    int16_t sprite;
+    uint16_t margin_front;  // NO_MARGIN: none declared
+    uint16_t margin_back;
+    int16_t opponent_dx;  // times facing
+    int16_t opponent_dy;
+    int32_t opponent_pose;
+    uint8_t held_frames;  // the opponent is held on the phase's first frames; 0 not at all
+    uint8_t turn;         // 1: the holder turns about as the phase ends
+};
+// The holder on `frame` of the phase: still posture (not pushable), the
+// phase's sprite with box frame `box` on `layer`, windows shut, no attack,
+// out of reach; and the opponent, held airborne, while the phase holds it.
+void DeclareHoldPhase(Fighter* holder, const HoldPhase* phase, int32_t frame, uint8_t layer, int16_t box,
+                      uint8_t airborne);
+
+// ---- EX moves and supers ----
+
+// The flash that pays for an EX move or a super, on a fixed early frame: the
+// power is spent, the screen effect starts (kind 0: none), both fighters
+// freeze for `freeze` frames (0: none), an effect is spawned over the
+// fighter, a sound plays and a pop-up text is pushed.
+struct FlashRow {
+    uint16_t cost;
+    int32_t screen_effect;
+    uint8_t freeze;
+    int16_t effect;
+    int16_t effect_dy;
+    int16_t sound;
+    int32_t popup;
+};
+void StartFlash(Fighter* fighter, const FlashRow* row);
+
+// A special started straight out of a reaction says so (pop-up text 18).
+void AnnounceReversal(Fighter* fighter);
 
 // ---- dispatch ----
 
