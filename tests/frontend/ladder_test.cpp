@@ -45,7 +45,8 @@ constexpr int SEEDS = 1000;
 
 TEST(Ladder, PlayableRosterToday) {
     EXPECT_TRUE(FighterPlayable(FIGHTER_RAN));
-    for (int id = 1; id < FIGHTER_IDS; ++id) EXPECT_FALSE(FighterPlayable(id)) << id;
+    EXPECT_TRUE(FighterPlayable(FIGHTER_HAT));
+    for (int id = 2; id < FIGHTER_IDS; ++id) EXPECT_FALSE(FighterPlayable(id)) << id;
     EXPECT_FALSE(FighterPlayable(-1));
     EXPECT_FALSE(FighterPlayable(FIGHTER_IDS));
 }
@@ -184,9 +185,11 @@ TEST_F(LadderSetUp, StoryAndArcadePlaceTheFirstOpponentOnSideOne) {
             ASSERT_EQ(Game.phase_counter, 0);
             ASSERT_EQ(Game.ladder_pos, 0);
             ASSERT_EQ(Game.rounds, 2);
-            // Only ran can be fought today: a mirror ladder, never in side 0's colours.
-            ASSERT_EQ(Game.players[1].fighter_id, FIGHTER_RAN);
-            ASSERT_NE(Game.players[1].colour, Game.players[0].colour) << seed;
+            // Only ran and hat can be fought today; a mirror match is never in side 0's colours.
+            ASSERT_TRUE(FighterPlayable(Game.players[1].fighter_id)) << seed;
+            if (Game.players[1].fighter_id == FIGHTER_RAN) {
+                ASSERT_NE(Game.players[1].colour, Game.players[0].colour) << seed;
+            }
             ASSERT_LT(Game.players[1].colour, 4);
             ASSERT_EQ(Game.stage, mode == MODE_STORY ? Game.ladder[0] : StageCursor);
             ASSERT_EQ(Game.players[0].fighter_id, FIGHTER_RAN);
