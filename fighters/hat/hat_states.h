@@ -51,3 +51,41 @@ void hat_RunAirThrow(Fighter* fighter, StateRecord* state);  // 99
 void hat_RunHeal(Fighter* fighter, StateRecord* state);     // 100
 void hat_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
 void hat_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102
+
+// Specials and super
+void hat_RunRushWeak(Fighter* fighter, StateRecord* state);       // 103
+void hat_RunRushStrong(Fighter* fighter, StateRecord* state);     // 104
+void hat_RunRushEx(Fighter* fighter, StateRecord* state);         // 105
+void hat_RunGrabWeak(Fighter* fighter, StateRecord* state);       // 106
+void hat_RunGrabStrong(Fighter* fighter, StateRecord* state);     // 107
+void hat_RunGrabEx(Fighter* fighter, StateRecord* state);         // 108
+void hat_RunBreakerWeak(Fighter* fighter, StateRecord* state);    // 109
+void hat_RunBreakerStrong(Fighter* fighter, StateRecord* state);  // 110
+void hat_RunBreakerEx(Fighter* fighter, StateRecord* state);      // 111
+void hat_RunBurstA(Fighter* fighter, StateRecord* state);         // 112
+void hat_RunBurstB(Fighter* fighter, StateRecord* state);         // 113
+void hat_RunBurstC(Fighter* fighter, StateRecord* state);         // 114
+void hat_RunAirBurstA(Fighter* fighter, StateRecord* state);      // 115
+void hat_RunAirBurstB(Fighter* fighter, StateRecord* state);      // 116
+void hat_RunAirBurstC(Fighter* fighter, StateRecord* state);      // 117
+void hat_RunAirGrabWeak(Fighter* fighter, StateRecord* state);    // 118
+void hat_RunAirGrabStrong(Fighter* fighter, StateRecord* state);  // 119
+void hat_RunAirGrabEx(Fighter* fighter, StateRecord* state);      // 120
+void hat_RunSuper(Fighter* fighter, StateRecord* state);          // 130
+
+// What hat's specials share.
+
+// Draw layers: specials in front of the opponent, EX moves and the super further still.
+constexpr uint8_t HAT_LAYER_SPECIAL = 6;
+constexpr uint8_t HAT_LAYER_EX = 7;
+constexpr uint8_t HAT_LAYER_SUPER = 8;
+
+// Under the timed power-up a special heals hat by half of each clean hit's
+// damage. The move looks at the mode it was entered in, so a power-up that
+// starts during the move does not count, and at the attack's last result,
+// so a guarded or missed strike gives nothing. Run on the frame after the
+// strike's last chance to land, before anything redefines the attack.
+void hat_HealOnCleanHit(Fighter* fighter, const StateRecord* state);
+
+// Every special switches the after-image trail off as it ends.
+void hat_EndSpecial(Fighter* fighter);
