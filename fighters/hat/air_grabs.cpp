@@ -21,7 +21,6 @@ constexpr uint32_t REACH =
     ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR | ATTACK_NO_REACTION | ATTACK_NO_KO;
 constexpr uint32_t AUTO_HIT = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT;
 constexpr uint32_t AUTO_HIT_HELD = AUTO_HIT | ATTACK_NO_REACTION | ATTACK_NO_KO;
-constexpr int32_t LANDED_LOCAL = 0;  // frame_locals[0]: the touch-down was marked
 constexpr int32_t FALL_VARIANT_ATTEMPT = 2;
 constexpr int32_t FALL_VARIANT_THROW = 0;
 constexpr int16_t HOP_VY = -75;
@@ -77,32 +76,23 @@ struct AirGrabRow {
     uint8_t ex;
 };
 
-constexpr AttackRow Hit(uint32_t flags, int32_t attack_class, uint16_t damage, int32_t spark) {
-    return {.flags = flags,
-            .attack_class = attack_class,
-            .damage = damage,
-            .strength = 6,
-            .spark = spark,
-            .freeze_kind = FREEZE_MINIMAL};
-}
-
 // clang-format off
 constexpr AttackRow WEAK_HIT = [] {
-    AttackRow hit = Hit(AUTO_HIT, ATTACK_CLASS_SPECIAL, 980, 1);
+    AttackRow hit = hat_HeldHit(AUTO_HIT, ATTACK_CLASS_SPECIAL, 980, 1);
     hit.cases[0] = {HIT_CASES_ALL_HEIGHTS, 11, 6, -6, 6, 2};
     return hit;
 }();
 constexpr AttackRow STRONG_HIT = [] {
-    AttackRow hit = Hit(AUTO_HIT, ATTACK_CLASS_SPECIAL, 1080, 1);
+    AttackRow hit = hat_HeldHit(AUTO_HIT, ATTACK_CLASS_SPECIAL, 1080, 1);
     hit.combo_percent = 50;
     hit.cases[0] = {HIT_CASES_ALL_HEIGHTS, 16, 6, -8, -2, 3};
     hit.cases[1] = {HIT_CASE_REPEAT, 11, 6, -4, 4, 2};
     hit.repeat_limit = 3;
     return hit;
 }();
-constexpr AttackRow EX_SPIN_HIT = Hit(AUTO_HIT_HELD, ATTACK_CLASS_EX, 300, 21);
+constexpr AttackRow EX_SPIN_HIT = hat_HeldHit(AUTO_HIT_HELD, ATTACK_CLASS_EX, 300, 21);
 constexpr AttackRow EX_FINISH = [] {
-    AttackRow hit = Hit(AUTO_HIT, ATTACK_CLASS_EX, 1500, 1);
+    AttackRow hit = hat_HeldHit(AUTO_HIT, ATTACK_CLASS_EX, 1500, 1);
     hit.combo_percent = 50;
     hit.cases[0] = {HIT_CASES_ALL_HEIGHTS, 17, 6, -8, 3, 3};
     hit.cases[1] = {HIT_CASE_REPEAT, 11, 6, -4, 4, 2};
@@ -184,18 +174,6 @@ constexpr MoveRow Attempt(const StepTable& steps, AttackRow reach, uint8_t voice
     return row;
 }
 
-// Touched down: the attempt's durations on the landing picture, standing.
-constexpr MoveRow Landed(StepTable steps) {
-    for (int i = 0; i < steps.count; ++i) steps.rows[i] = {steps.rows[i].frames, 29, 37};
-    MoveRow row = {.steps = steps};
-    row.posture = POSTURE_STANDING;
-    row.invuln = GROUND_MOVE_INVULN;
-    row.motion[0] = STOP_EVERY_FRAME;
-    row.windows = WINDOWS_NONE;
-    row.next = STATE_STAND;
-    return row;
-}
-
 // Steps: {frames, sprite, box frame}.
 // clang-format off
 constexpr StepTable WEAK_STEPS = Steps(HAT_LAYER_SPECIAL, NO_LOOP, {
@@ -214,7 +192,7 @@ constexpr StepTable EX_STEPS = Steps(HAT_LAYER_EX, NO_LOOP, {
 
 constexpr AirGrabRow AIR_GRAB_WEAK = {
     .attempt = Attempt(WEAK_STEPS, Reach(ATTACK_CLASS_SPECIAL, 51, 64), 3),
-    .landed = Landed(WEAK_STEPS),
+    .landed = hat_TouchdownMove(WEAK_STEPS),
     .hop_vx = -20,
     .steps = WEAK_THROW,
     .step_count = 6,
@@ -228,7 +206,7 @@ constexpr AirGrabRow AIR_GRAB_WEAK = {
 };
 constexpr AirGrabRow AIR_GRAB_STRONG = {
     .attempt = Attempt(STRONG_STEPS, Reach(ATTACK_CLASS_SPECIAL, 52, 64), 3),
-    .landed = Landed(STRONG_STEPS),
+    .landed = hat_TouchdownMove(STRONG_STEPS),
     .hop_vx = -60,
     .steps = STRONG_THROW,
     .step_count = 5,
@@ -242,7 +220,7 @@ constexpr AirGrabRow AIR_GRAB_STRONG = {
 };
 constexpr AirGrabRow AIR_GRAB_EX = {
     .attempt = Attempt(EX_STEPS, Reach(ATTACK_CLASS_EX, 53, 0), 4),
-    .landed = Landed(EX_STEPS),
+    .landed = hat_TouchdownMove(EX_STEPS),
     .hop_vx = -40,
     .steps = EX_THROW,
     .step_count = 24,
@@ -264,13 +242,7 @@ void EndInTheAir(Fighter* f, StateRecord* s, int32_t fall_variant) {
 void RunAttempt(Fighter* f, StateRecord* s, const AirGrabRow* g) {
     if (s->step > 0 && f->motion.mode == MOTION_CLEARED) {
         // Touched down: the reach is gone; standing out the steps.
-        if (s->frame_locals[LANDED_LOCAL] == 0) {
-            s->frame_locals[LANDED_LOCAL] = 1;
-            SpawnEffect(3, f->facing, f->pos_x, f->pos_y);
-            PlayEffectSound(4);
-        }
-        const MoveFrame k = RunMove(f, s, &g->landed);
-        if (k.last) hat_EndSpecial(f);
+        hat_RunTouchedDown(f, s, &g->landed);
         return;
     }
     const MoveFrame k = RunMove(f, s, &g->attempt);

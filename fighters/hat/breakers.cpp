@@ -36,15 +36,10 @@ constexpr AttackRow Breaker(int8_t knockback) {
 }
 
 constexpr MoveRow BreakerMove(const StepTable& steps, int8_t knockback) {
-    MoveRow row = {.steps = steps};
-    row.posture = POSTURE_STANDING;
-    row.invuln = GROUND_MOVE_INVULN;
-    row.motion[0] = STOP_EVERY_FRAME;
+    MoveRow row = DMove(steps, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_NONE);
     row.attack = Breaker(knockback);
     row.voice = {.voice = 45, .choices = 3, .priority = 3};
     row.sounds[0] = {.sound = 15, .step = 2};
-    row.windows = WINDOWS_NONE;
-    row.next = STATE_STAND;
     return row;
 }
 
@@ -110,15 +105,6 @@ constexpr int32_t THROW_STEP = 8;  // the one frame the throw reaches
 constexpr int16_t THROW_REACH = 500;
 constexpr int32_t COUNTER_STEPS = 9;
 
-constexpr AttackRow ThrowHit(uint32_t flags, uint16_t damage) {
-    return {.flags = flags,
-            .attack_class = ATTACK_CLASS_EX,
-            .damage = damage,
-            .strength = 6,
-            .spark = 1,
-            .freeze_kind = FREEZE_MINIMAL};
-}
-
 constexpr uint32_t HELD_HIT = ATTACK_IGNORE_INVULN | ATTACK_NO_REACTION | ATTACK_AUTO_HIT | ATTACK_NO_KO;
 constexpr uint32_t LAST_HIT = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT;
 
@@ -127,13 +113,10 @@ uint16_t ThrowDamage(const StateRecord* s) { return s->knockback_dir == LOW_LIFE
 void RunLeap(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &LEAP);
     if (k.first) {
-        SetAirMoveFlags(f, 0, 0, 0, 1);
-        SetAirMoveCounts(f, 0, 0, 0, 1);
-        SetAfterImage(f, 5, 255);
-        AnnounceReversal(f);
+        hat_StartLeap(f, 5);
         // Decided once: a life change during the move keeps the version.
         if (f->life < MaxLifeTable[FIGHTER_HAT] / 3) s->knockback_dir = LOW_LIFE_MARK;
-        const AttackRow first = ThrowHit(HELD_HIT, ThrowDamage(s));
+        const AttackRow first = hat_HeldHit(HELD_HIT, ATTACK_CLASS_EX, ThrowDamage(s), 1);
         DefineAttack(f, &first);
     }
     if (At(k, 0, LEAP_FLASH_FRAME)) StartFlash(f, &LEAP_FLASH);
@@ -218,7 +201,7 @@ void RunBreakerThrow(Fighter* f, StateRecord* s) {
             PlayEffectSound(48);
         } else {
             const bool last = k.frame == HITS - 1;
-            AttackRow hit = ThrowHit(last ? LAST_HIT : HELD_HIT, ThrowDamage(s));
+            AttackRow hit = hat_HeldHit(last ? LAST_HIT : HELD_HIT, ATTACK_CLASS_EX, ThrowDamage(s), 1);
             if (last) {
                 hit.freeze_kind = 0;  // the last hit keeps SetAttack's freeze
                 hit.cases[0] = {HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 4, 3};

@@ -28,7 +28,6 @@ constexpr uint32_t FOLLOW_UPS = KindBit(ACTION_KIND_EX_SPECIAL) | KindBit(ACTION
 // The end of an air burst: jump, A, B, C and the specials.
 constexpr uint32_t AIR_BURST_END =
     KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) | WINDOWS_SPECIALS;
-constexpr int32_t LANDED_LOCAL = 0;  // frame_locals[0]: the touch-down was marked
 
 // Steps: {frames, sprite, box frame}.
 // clang-format off
@@ -53,16 +52,8 @@ constexpr MoveRow AIR_BURST = {
     .next = STATE_FALL,
     .next_keeps_variant = 1,
 };
-// Touched down: the same steps, standing on the landing picture.
-constexpr MoveRow AIR_BURST_LANDED = {
-    .steps = Steps(HAT_LAYER_SPECIAL, NO_LOOP, {{6, 29, 37}, {6, 29, 37}, {6, 29, 37}, {6, 29, 37}}),
-    .posture = POSTURE_STANDING,
-    .invuln = GROUND_MOVE_INVULN,
-    .motion = {STOP_EVERY_FRAME},
-    .windows = WINDOWS_NONE,
-    .next = STATE_STAND,
-};
 // clang-format on
+constexpr MoveRow AIR_BURST_TOUCHDOWN = hat_TouchdownMove(AIR_BURST.steps);
 
 void PlaceBurst(Fighter* f, int32_t line, int32_t kind, int16_t dy) {
     // Set even when the table is full: nothing waits on it then, and it
@@ -91,14 +82,7 @@ void RunGroundBurst(Fighter* f, StateRecord* s, int32_t line, int32_t kind) {
 
 void RunAirBurst(Fighter* f, StateRecord* s, int32_t line, int32_t kind) {
     if (f->motion.mode == MOTION_CLEARED) {
-        // Touched down: dust once, then standing out the steps; no step work.
-        if (s->frame_locals[LANDED_LOCAL] == 0) {
-            s->frame_locals[LANDED_LOCAL] = 1;
-            SpawnEffect(3, f->facing, f->pos_x, f->pos_y);
-            PlayEffectSound(4);
-        }
-        const MoveFrame k = RunMove(f, s, &AIR_BURST_LANDED);
-        if (k.last) hat_EndSpecial(f);
+        hat_RunTouchedDown(f, s, &AIR_BURST_TOUCHDOWN);
         return;
     }
     const MoveFrame k = RunMove(f, s, &AIR_BURST);

@@ -34,40 +34,28 @@ constexpr int32_t POSE_TURNED = 9;
 constexpr int32_t POSE_LIFTED = 11;
 constexpr int32_t POSE_SLAMMED = 13;
 
-constexpr FlashRow EX_FLASH = {
-    .cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .effect_dy = -960, .sound = 61, .popup = 6};
-
 // The slams: auto hits through invulnerability; the EX grab's middle slams
 // neither knock out nor react, so only its last one launches.
 constexpr uint32_t AUTO_HIT = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT;
 constexpr uint32_t AUTO_HIT_HELD = AUTO_HIT | ATTACK_NO_REACTION | ATTACK_NO_KO;
 
-constexpr AttackRow Slam(uint32_t flags, int32_t attack_class, uint16_t damage) {
-    return {.flags = flags,
-            .attack_class = attack_class,
-            .damage = damage,
-            .strength = 6,
-            .spark = 1,
-            .freeze_kind = FREEZE_MINIMAL};
-}
-
 // clang-format off
 constexpr AttackRow WEAK_SLAM = [] {
-    AttackRow slam = Slam(AUTO_HIT, ATTACK_CLASS_SPECIAL, 800);
+    AttackRow slam = hat_HeldHit(AUTO_HIT, ATTACK_CLASS_SPECIAL, 800, 1);
     slam.cases[0] = {HIT_CASES_ALL_HEIGHTS, 11, 6, 6, 6, 2};
     return slam;
 }();
 constexpr AttackRow STRONG_SLAM = [] {
-    AttackRow slam = Slam(AUTO_HIT, ATTACK_CLASS_SPECIAL, 1800);
+    AttackRow slam = hat_HeldHit(AUTO_HIT, ATTACK_CLASS_SPECIAL, 1800, 1);
     slam.combo_percent = 50;
     slam.cases[0] = {HIT_CASES_ALL_HEIGHTS, 18, 6, 4, 4, 4};
     slam.cases[1] = {HIT_CASE_REPEAT, 11, 6, 4, 4, 2};
     slam.repeat_limit = 3;
     return slam;
 }();
-constexpr AttackRow EX_SLAM = Slam(AUTO_HIT_HELD, ATTACK_CLASS_EX, 620);
+constexpr AttackRow EX_SLAM = hat_HeldHit(AUTO_HIT_HELD, ATTACK_CLASS_EX, 620, 1);
 constexpr AttackRow EX_LAST_SLAM = [] {
-    AttackRow slam = Slam(AUTO_HIT, ATTACK_CLASS_EX, 1240);
+    AttackRow slam = hat_HeldHit(AUTO_HIT, ATTACK_CLASS_EX, 1240, 1);
     slam.combo_percent = 50;
     slam.cases[0] = {HIT_CASES_ALL_HEIGHTS, 11, 8, 4, 6, 2};
     return slam;
@@ -160,15 +148,10 @@ constexpr AttackRow Reach(uint32_t flags, int32_t attack_class, int32_t connect,
 }
 
 constexpr MoveRow Attempt(const StepTable& steps, AttackRow reach, VoiceCue voice, uint8_t sound_step) {
-    MoveRow row = {.steps = steps};
-    row.posture = POSTURE_STANDING;
-    row.invuln = GROUND_MOVE_INVULN;
-    row.motion[0] = STOP_EVERY_FRAME;
+    MoveRow row = DMove(steps, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_NONE);
     row.attack = reach;
     row.voice = voice;
     row.sounds[0] = {.sound = 18, .step = sound_step};
-    row.windows = WINDOWS_NONE;
-    row.next = STATE_STAND;
     return row;
 }
 
@@ -222,7 +205,7 @@ void RunAttempt(Fighter* f, StateRecord* s, const GrabRow* g) {
         if (g->ex) SetAfterImage(f, 5, 255);
     }
     if (g->ex) {
-        if (At(k, EX_FLASH_STEP, 0)) StartFlash(f, &EX_FLASH);
+        if (At(k, EX_FLASH_STEP, 0)) StartFlash(f, &HAT_EX_FLASH);
         const uint16_t invuln = k.step < EX_INVULN_STEPS ? 1 : 0;
         const int16_t counter = k.step < g->attempt.attack.counter_until ? 1 : 0;
         SetDefenceState(f, invuln, invuln, 1, counter, 0);

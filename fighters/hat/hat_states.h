@@ -3,6 +3,7 @@
 // hat_RunState reaches them by state id.
 
 #include "engine/battle.h"
+#include "fighters/kit/fighter_kit.h"
 
 // Basic moves
 void hat_RunIntro(Fighter* fighter, StateRecord* state);        // 1
@@ -89,3 +90,32 @@ void hat_HealOnCleanHit(Fighter* fighter, const StateRecord* state);
 
 // Every special switches the after-image trail off as it ends.
 void hat_EndSpecial(Fighter* fighter);
+
+// The flash of hat's EX moves: 1000 power, screen effect 3, a 60-frame
+// freeze, effect 218 over hat's head.
+constexpr FlashRow HAT_EX_FLASH = {
+    .cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .effect_dy = -960, .sound = 61, .popup = 6};
+
+// A hit of a throw on a held opponent: an auto hit of strength 6 that lands
+// through invulnerability with the shortest hit stop.
+constexpr AttackRow hat_HeldHit(uint32_t flags, int32_t attack_class, uint16_t damage, int32_t spark) {
+    return {.flags = flags,
+            .attack_class = attack_class,
+            .damage = damage,
+            .strength = 6,
+            .spark = spark,
+            .freeze_kind = FREEZE_MINIMAL};
+}
+
+// An air special that touches down before its end stands out the rest of its
+// steps on the landing picture, its strike gone.
+constexpr MoveRow hat_TouchdownMove(StepTable steps) {
+    for (int i = 0; i < steps.count; ++i) steps.rows[i] = {steps.rows[i].frames, 29, 37};
+    return DMove(steps, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_NONE);
+}
+// One such frame: dust and the landing sound on the first, once.
+void hat_RunTouchedDown(Fighter* fighter, StateRecord* state, const MoveRow* touchdown);
+
+// The first frame of a leap: only one air special stays allowed, the
+// after-image trail starts, a reversal says so.
+void hat_StartLeap(Fighter* fighter, int32_t after_image_mode);

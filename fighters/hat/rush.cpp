@@ -18,9 +18,6 @@ constexpr int32_t SPARK_SECOND = 29;
 constexpr int16_t STRIKE_SOUND = 14;
 constexpr int16_t RUSH_STEP_VX = 98;  // forward every frame, whiff, guard or hit alike
 
-constexpr FlashRow EX_FLASH = {
-    .cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .effect_dy = -960, .sound = 61, .popup = 6};
-
 struct RushRow {
     MoveRow move;  // its attack is the first strike
     AttackRow strike;
@@ -170,7 +167,7 @@ void RunRush(Fighter* f, StateRecord* s, const RushRow* r) {
         AnnounceReversal(f);
         if (r->ex) SetAfterImage(f, 5, 255);
     }
-    if (r->ex && At(k, 0, EX_FLASH_FRAME)) StartFlash(f, &EX_FLASH);
+    if (r->ex && At(k, 0, EX_FLASH_FRAME)) StartFlash(f, &HAT_EX_FLASH);
     if (k.frame == 0) {
         for (int32_t i = 1; i < r->strikes; ++i) {
             if (k.step != DefiningStep(i)) continue;

@@ -75,12 +75,7 @@ void Leap(Fighter* f) {
 
 void RunLeap(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &LEAP);
-    if (k.first) {
-        SetAirMoveFlags(f, 0, 0, 0, 1);
-        SetAirMoveCounts(f, 0, 0, 0, 1);
-        SetAfterImage(f, 7, 255);
-        AnnounceReversal(f);
-    }
+    if (k.first) hat_StartLeap(f, 7);
     if (At(k, LEAP_STEP, 0)) Leap(f);
     if (At(k, FLASH_STEP, 0)) StartFlash(f, &SUPER_FLASH);
     if (k.step < CAMERA_HELD_STEPS) SetCameraMode(f, CAMERA_HOLD);
