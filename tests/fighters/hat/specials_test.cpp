@@ -84,6 +84,34 @@ TEST_F(HatSpecials, ARushHealsEachCleanHitOnlyWhenEnteredUnderThePowerUp) {
     }
 }
 
+TEST_F(HatSpecials, TheBreakersGoThroughEveryGuardButNotThroughInvulnerability) {
+    struct Case {
+        const char* what;
+        int32_t state;
+        uint8_t opponent_pad;  // side 1 faces left: right is back
+        bool invulnerable;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"weak, standing guard", HAT_BREAKER_WEAK, PAD_RIGHT, false, true},
+        {"strong, crouching guard", HAT_BREAKER_STRONG, PAD_RIGHT | PAD_DOWN, false, true},
+        {"weak, strike-invulnerable", HAT_BREAKER_WEAK, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        Ready(0);
+        Enter(c.state);
+        bool guarded = false;
+        for (int i = 0; i < 70 && (i == 0 || F0()->state.current == c.state); ++i) {
+            if (c.invulnerable) F1()->strike_invuln = 5;
+            Pinned(800, false, c.opponent_pad);
+            guarded = guarded || F1()->state.current == STATE_STAND_GUARD_IMPACT ||
+                      F1()->state.current == STATE_CROUCH_GUARD_IMPACT;
+        }
+        EXPECT_FALSE(guarded) << c.what;
+        EXPECT_EQ(F1()->life < MaxLifeTable[FIGHTER_RAN], c.hit) << c.what;
+    }
+}
+
 TEST_F(HatSpecials, EXMovesPayOnTheirFlashFrame) {
     struct Case {
         const char* what;
