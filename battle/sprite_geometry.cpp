@@ -34,6 +34,33 @@ static_assert(kFighterSprites[5].height == 256 && kFighterSprites[5].y_offset ==
 
 constexpr SpriteGeometrySet FIGHTER_SET = {kFighterSprites.data(), FIGHTER_SPRITES};
 constexpr SpriteGeometrySet RAY_SET = {kRaySprites.data(), FIGHTER_SPRITES};
+
+// hat: its moves' pictures to 360 on the shared canvases, its objects'
+// pictures (bursts 361..366, the EX breaker's flurry 367..379, the aura 384)
+// centred on the object, and its cut-in portrait 385.
+constexpr int32_t HAT_SPRITES = 386;
+constexpr int32_t HAT_LAST_MOVE = 360;
+constexpr int32_t HAT_LAST_FLURRY = 379;
+constexpr int32_t HAT_AURA = 384;
+constexpr int32_t HAT_CUT_IN = 385;
+constexpr SpriteGeometry OBJECT = {96, 96, -48, -48};
+constexpr SpriteGeometry AURA = {128, 128, -64, -64};
+constexpr SpriteGeometry PORTRAIT = {128, 128, 0, 0};
+
+constexpr std::array<SpriteGeometry, HAT_SPRITES> MakeHatSprites() {
+    std::array<SpriteGeometry, HAT_SPRITES> sprites{};
+    for (int32_t s = 0; s < HAT_SPRITES; ++s) {
+        if (s <= HAT_LAST_MOVE) sprites[s] = s % 10 == 5 ? TALL : STANDING;
+        else if (s <= HAT_LAST_FLURRY) sprites[s] = OBJECT;
+        else if (s == HAT_AURA) sprites[s] = AURA;
+        else if (s == HAT_CUT_IN) sprites[s] = PORTRAIT;
+        else sprites[s] = NO_PICTURE;
+    }
+    return sprites;
+}
+
+constexpr std::array<SpriteGeometry, HAT_SPRITES> kHatSprites = MakeHatSprites();
+constexpr SpriteGeometrySet HAT_SET = {kHatSprites.data(), HAT_SPRITES};
 constexpr SpriteGeometrySet NO_SET = {nullptr, 0};
 
 }  // namespace
@@ -41,7 +68,7 @@ constexpr SpriteGeometrySet NO_SET = {nullptr, 0};
 // clang-format off
 const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     FIGHTER_SET,  // ran
-    FIGHTER_SET,  // hat
+    HAT_SET,      // hat
     FIGHTER_SET,  // pat
     FIGHTER_SET,  // see
     RAY_SET,      // ray
