@@ -48,24 +48,18 @@ constexpr FighterSprites kTig = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTE
 static_assert(kShared[0].width == 128 && kShared[0].y_offset == -118);
 static_assert(kShared[5].height == 256 && kShared[5].y_offset == -188);
 
-<<<<<<< HEAD
 constexpr SpriteGeometrySet Set(const FighterSprites& sprites) { return {sprites.data(), FIGHTER_SPRITES}; }
 constexpr SpriteGeometrySet SHARED = Set(kShared);
-=======
-constexpr SpriteGeometrySet FIGHTER_SET = {kFighterSprites.data(), FIGHTER_SPRITES};
-constexpr SpriteGeometrySet RAY_SET = {kRaySprites.data(), FIGHTER_SPRITES};
 
 // hat: its moves' pictures to 360 on the shared canvases, its objects'
 // pictures (bursts 361..366, the EX breaker's flurry 367..379, the aura 384)
-// centred on the object, and its cut-in portrait 385.
+// centred on the object; its cut-in portrait 385 has no place around it.
 constexpr int32_t HAT_SPRITES = 386;
 constexpr int32_t HAT_LAST_MOVE = 360;
 constexpr int32_t HAT_LAST_FLURRY = 379;
 constexpr int32_t HAT_AURA = 384;
-constexpr int32_t HAT_CUT_IN = 385;
 constexpr SpriteGeometry OBJECT = {96, 96, -48, -48};
 constexpr SpriteGeometry AURA = {128, 128, -64, -64};
-constexpr SpriteGeometry PORTRAIT = {128, 128, 0, 0};
 
 constexpr std::array<SpriteGeometry, HAT_SPRITES> MakeHatSprites() {
     std::array<SpriteGeometry, HAT_SPRITES> sprites{};
@@ -73,7 +67,6 @@ constexpr std::array<SpriteGeometry, HAT_SPRITES> MakeHatSprites() {
         if (s <= HAT_LAST_MOVE) sprites[s] = s % 10 == 5 ? TALL : STANDING;
         else if (s <= HAT_LAST_FLURRY) sprites[s] = OBJECT;
         else if (s == HAT_AURA) sprites[s] = AURA;
-        else if (s == HAT_CUT_IN) sprites[s] = PORTRAIT;
         else sprites[s] = NO_PICTURE;
     }
     return sprites;
@@ -81,7 +74,8 @@ constexpr std::array<SpriteGeometry, HAT_SPRITES> MakeHatSprites() {
 
 constexpr std::array<SpriteGeometry, HAT_SPRITES> kHatSprites = MakeHatSprites();
 constexpr SpriteGeometrySet HAT_SET = {kHatSprites.data(), HAT_SPRITES};
->>>>>>> 5d1d2e6
+static_assert(CutInPortraitTable[FIGHTER_HAT] >= HAT_SPRITES ||
+              kHatSprites[CutInPortraitTable[FIGHTER_HAT]].width == 0);
 constexpr SpriteGeometrySet NO_SET = {nullptr, 0};
 
 // Every portrait but those of the own sets is past the last picture.
@@ -100,9 +94,8 @@ static_assert(PortraitsHaveNoPlace());
 
 // clang-format off
 const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
-<<<<<<< HEAD
     SHARED,     // ran
-    SHARED,     // hat
+    HAT_SET,    // hat
     Set(kPat),  // pat
     SHARED,     // see
     Set(kRay),  // ray
@@ -123,30 +116,6 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     SHARED,     // lit
     SHARED,     // tad
     NO_SET,     // fna: no fighter code
-=======
-    FIGHTER_SET,  // ran
-    HAT_SET,      // hat
-    FIGHTER_SET,  // pat
-    FIGHTER_SET,  // see
-    RAY_SET,      // ray
-    FIGHTER_SET,  // zov
-    FIGHTER_SET,  // mar
-    FIGHTER_SET,  // shi
-    FIGHTER_SET,  // fan
-    FIGHTER_SET,  // mik
-    FIGHTER_SET,  // men
-    FIGHTER_SET,  // han
-    FIGHTER_SET,  // sat
-    FIGHTER_SET,  // tig
-    FIGHTER_SET,  // esc
-    FIGHTER_SET,  // mak
-    NO_SET,       // qiv: no fighter code
-    FIGHTER_SET,  // nal
-    FIGHTER_SET,  // dem
-    FIGHTER_SET,  // lit
-    FIGHTER_SET,  // tad
-    NO_SET,       // fna: no fighter code
->>>>>>> 5d1d2e6
 };
 // clang-format on
 
