@@ -86,7 +86,7 @@ int TakeBattleOption(const char* option, const char* value) {
         return 1;
     }
     if (std::strcmp(option, "--power") == 0) {
-        if (!ReadNumber(value, 0, 9000, &v)) return -1;
+        if (!ReadWholeNumber(value, 0, 9000, &v)) return -1;
         g_setup.power = static_cast<int32_t>(v);
         return 1;
     }
