@@ -18,10 +18,6 @@ int32_t JumpVariant(const StateRecord* state) {
     return (state->variant >= 0 && state->variant < JUMP_VARIANTS) ? state->variant : 0;
 }
 
-void StartArc(Fighter* f, const JumpArc* arc) {
-    SetMotion(f, (int16_t)(arc->vx * f->facing), arc->vy, 0, arc->gravity, MOTION_GRAVITY);
-}
-
 bool OnSteps(int32_t step, uint8_t first, uint8_t last) { return step >= first && step <= last; }
 
 // 13..17: one frame, then falling on with the variant.
@@ -36,6 +32,10 @@ constexpr MoveRow AIR_JUMP = {
 
 }  // namespace
 
+void StartArc(Fighter* f, const JumpArc* arc) {
+    SetMotion(f, (int16_t)(arc->vx * f->facing), arc->vy, 0, arc->gravity, MOTION_GRAVITY);
+}
+
 void RunJumpRow(Fighter* f, StateRecord* s, const JumpRow* row) {
     const int32_t variant = JumpVariant(s);
     const MoveFrame k = RunMove(f, s, &row->move);
@@ -43,7 +43,8 @@ void RunJumpRow(Fighter* f, StateRecord* s, const JumpRow* row) {
         SetAirMoveFlags(f, row->enabled.jump, row->enabled.dash, row->enabled.normal, row->enabled.special);
         SetAirMoveCounts(f, row->counts.jump, row->counts.dash, row->counts.normal, row->counts.special);
     }
-    if (k.step == 0) {
+    // On the ground until the last step, the take-off frame.
+    if (k.step < row->move.steps.count - 1) {
         SetPosture(f, 0, 0, 1);
         return;
     }

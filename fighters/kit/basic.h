@@ -55,6 +55,9 @@ struct JumpArc {
     int16_t gravity;
 };
 
+// The arc as a gravity motion from this frame, vx forward.
+void StartArc(Fighter* fighter, const JumpArc* arc);
+
 // Air jump, air dash, air normal, air special: SetAirMoveFlags / SetAirMoveCounts.
 struct AirMoves {
     uint8_t jump;

@@ -47,6 +47,11 @@ void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result) {
     }
 }
 
+void CheckGroundMoveTurningFromStand(Fighter* f, TransitionResult* result) {
+    CheckGroundMove(f, result);
+    if (result->state_a == STATE_TURN && f->state.current == STATE_TURN) SetTransitionResult(result, 0, 0, 0);
+}
+
 void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     switch (kind) {
     case ACTION_KIND_A: CheckButtonA(fighter, result); break;
