@@ -12,15 +12,7 @@ using namespace pat_test;
 constexpr int HEAL_FRAMES = 5 + 5 + 10 + 15 * 5 + 3 * 3;  // 104
 constexpr int HEAL_FIRST_LIFE_FRAME = 5 + 5 + 10;         // step 3, frame 0
 
-class PatDMoves : public PatFight {
-protected:
-    void StartHeal(uint16_t life) {
-        Hold(0, 2);
-        F0()->life = life;
-        Hold(PAD_D);
-        ASSERT_EQ(F0()->state.current, STATE_HEAL);
-    }
-};
+class PatDMoves : public PatFight {};
 
 TEST_F(PatDMoves, HealGivesTwentyFourLifeOnEachFrameOfItsMiddleSteps) {
     struct Case {

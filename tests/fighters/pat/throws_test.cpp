@@ -12,22 +12,7 @@ constexpr int HOLD_FRAMES = 15;
 constexpr int THROW_FRAMES = 13 * 5;
 constexpr int THROW_HIT_FRAME = 7 * 5;  // the first frame of step 7
 
-class PatThrows : public PatFight {
-protected:
-    // Opponent's life lost at each hit until side 0 leaves `state`.
-    std::vector<int> HitsUntilOut(int32_t state, int* frames) {
-        std::vector<int> hits;
-        *frames = 0;
-        uint16_t life = F1()->life;
-        while (F0()->state.current == state && *frames < 400) {
-            Hold(0);
-            ++*frames;
-            if (F1()->life != life) hits.push_back(life - F1()->life);
-            life = F1()->life;
-        }
-        return hits;
-    }
-};
+class PatThrows : public PatFight {};
 
 TEST_F(PatThrows, AnOpponentGrabbedOutOfNeutralMayEscapeOneInANormalMayNot) {
     // Press frame k: the opponent's forward + C reaches the transition pass
