@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/dispatch.h"
@@ -187,6 +188,25 @@ protected:
         F0()->life = life;
         Hold(PAD_D);
         ASSERT_EQ(F0()->state.current, STATE_HEAL);
+    }
+
+    // Side 0 entered into `state` from standing, for a state its dispatcher
+    // has no function for: three frames later it is still there with nothing
+    // declared (the engine's default picture, posture unset) and nothing
+    // requested. Returns what was said on stderr meanwhile.
+    std::string ExpectRunsNothing(int32_t state) {
+        Start();
+        Hold(0, 2);
+        Enter(state);
+        testing::internal::CaptureStderr();
+        Hold(0, 3);
+        std::string said = testing::internal::GetCapturedStderr();
+        const Fighter* f = F0();
+        EXPECT_EQ(f->state.current, state);
+        EXPECT_EQ(f->sprite, 0) << state << ": the engine's default picture";
+        EXPECT_EQ(f->airborne, POSTURE_UNSET) << state;
+        EXPECT_EQ(f->state.pending_a, 0) << state;
+        return said;
     }
 
     int32_t own_id;       // the fighter under test, on side 0
