@@ -8,7 +8,7 @@
 namespace {
 
 constexpr uint8_t THROW_PRIORITY = 3;
-constexpr int16_t THROW_REACH_X = 500;
+constexpr int16_t AIR_THROW_REACH_X = 500;
 constexpr int16_t AIR_THROW_REACH_Y = 20;
 constexpr int16_t AIR_THROW_POINT_Y = -1000;  // above the feet
 
@@ -54,9 +54,9 @@ void ArmAirThrow(Fighter* f, const StateRecord* s, int16_t reach_x) {
              REACTION_AIR_THROW);
 }
 
-void ArmThrowAttempt(Fighter* f, const StateRecord* s) {
-    if (s->current == STATE_THROW_ATTEMPT) ArmGroundThrow(f, s, THROW_REACH_X);
-    else if (s->current == STATE_AIR_THROW_ATTEMPT) ArmAirThrow(f, s, THROW_REACH_X);
+void ArmThrowAttempt(Fighter* f, const StateRecord* s, int16_t ground_reach_x) {
+    if (s->current == STATE_THROW_ATTEMPT) ArmGroundThrow(f, s, ground_reach_x);
+    else if (s->current == STATE_AIR_THROW_ATTEMPT) ArmAirThrow(f, s, AIR_THROW_REACH_X);
 }
 
 void StopOnceSlideEnds(Fighter* f, const MoveFrame& k) {

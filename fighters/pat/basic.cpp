@@ -53,18 +53,18 @@ constexpr MoveRow INTRO = PresentationMove(Steps(LAYER_KEEP, NO_LOOP, {
     {5, 288, 125}, {5, 287, 125}, {5, 286, 125}, {5, 0, 125},   {5, 1, 125},   {5, 2, 125},    // 18..23
     {5, 3, 125},   {5, 0, 125},   {5, 1, 125},   {5, 2, 125},   {5, 3, 125},   {5, 0, 125},    // 24..29
     {5, 1, 125},   {5, 2, 125},   {5, 3, 125},   {5, 51, 125},                                 // 30..33
-}), {.voice = 48, .choices = 2, .priority = 1}, FULL_INVULN, WINDOWS_NONE, STATE_STAND);
+}), {.voice = 48, .choices = 2, .priority = 1}, STATE_STAND, FULL_INVULN, WINDOWS_NONE);
 
 // 136 victory pose, two forms. Worn out: the last step holds until the round
 // ends. Fresh: steps 11 and 12 alternate until then.
 constexpr VoiceCue WIN_VOICE = {.voice = 50, .choices = 2, .priority = 1};
 constexpr MoveRow WIN_WORN = PresentationMove(Steps(LAYER_KEEP, NO_LOOP, {
     {5, 294, 143}, {5, 295, 143}, {5, 296, 143}, {5, 297, 143}, {5, 298, 143}, {5, 299, 143}, {65535, 300, 143},
-}), WIN_VOICE, FULL_INVULN, WINDOWS_SHUT, STATE_NONE);
+}), WIN_VOICE, STATE_NONE);
 constexpr MoveRow WIN_FRESH = PresentationMove(Steps(LAYER_KEEP, 11, {
     {5, 115, 130}, {5, 100, 130}, {5, 101, 130}, {5, 102, 130}, {5, 103, 130}, {5, 104, 130}, {5, 105, 130},
     {5, 106, 130}, {5, 107, 130}, {5, 46, 130},  {5, 47, 130},  {5, 48, 130},  {5, 49, 130},
-}), WIN_VOICE, FULL_INVULN, WINDOWS_SHUT, STATE_NONE);
+}), WIN_VOICE, STATE_NONE);
 // clang-format on
 
 // ---- jumps ----
@@ -191,7 +191,7 @@ void pat_RunFall(Fighter* f, StateRecord* s) {
     if (landing || !odd) return;
     const int32_t column = FallColumn(&FALL, f->motion.vy);
     if (column != FALL_RISING_COLUMN && column != FALL_DROPPING_COLUMN) return;
-    const int32_t row = FALL.picture_row[(s->variant >= 0 && s->variant < JUMP_VARIANTS) ? s->variant : 0];
+    const int32_t row = FALL.picture_row[JumpVariant(s)];
     const int16_t sprite = FALL_ODD_SPRITES[row][column == FALL_RISING_COLUMN ? 0 : 1];
     SetSprite(f, sprite, LAYER_KEEP, FALL.boxes[row][column]);
 }
@@ -207,7 +207,7 @@ void pat_RunDashStop(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_STOP); }
 
 void pat_RunBackDash(Fighter* f, StateRecord* s) {
     if (s->step == 0 && s->step_frame == 0) {
-        StartArc(f, &BACK_HOP);
+        StartJumpArc(f, &BACK_HOP);
     }
     const bool hopping = f->motion.mode == MOTION_GRAVITY;
     if (hopping) {

@@ -163,11 +163,11 @@ bool ChainInput(Fighter* f, const ChainLink* link) {
 
 }  // namespace
 
-void pat_CheckMove(Fighter* fighter, TransitionResult* result) { CheckGroundMoveTurningFromStand(fighter, result); }
+void pat_CheckMove(Fighter* fighter, TransitionResult* result) { CheckStandingMove(fighter, result); }
 
 void pat_CheckJump(Fighter* f, TransitionResult* result) {
     // A super jump's command wins over the plain jump of the direction held.
-    if (Held(f, INPUT_UP) && OnGround(f) && TryCommandRules(f, result, SUPER_JUMPS)) return;
+    if (Held(f, INPUT_UP) && OnGround(f) && TryCommandRules(f, result, SUPER_JUMPS) == RULE_FIRED) return;
     CheckJumpAndAirGuard(f, result);
 }
 

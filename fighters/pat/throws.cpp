@@ -116,7 +116,7 @@ void RunSlam(Fighter* f, StateRecord* s) {
     }
     bool landed = false;
     if (frame == 0) HoldInPlace(f);
-    else if (frame == 1) StartArc(f, &SLAM_HOP);
+    else if (frame == 1) StartJumpArc(f, &SLAM_HOP);
     else if (f->motion.mode == MOTION_CLEARED) {
         HoldInPlace(f);
         landed = true;
@@ -139,7 +139,7 @@ void RunSlam(Fighter* f, StateRecord* s) {
 void RunRelease(Fighter* f, StateRecord* s) {
     SpawnHitSpark(f->attack.strength, THROW_SPARK, 1, f->facing, (int16_t)(f->pos_x + f->facing * AIR_CARRY_DX),
                   f->pos_y);
-    StartArc(f, &RELEASE_BOUNCE);
+    StartJumpArc(f, &RELEASE_BOUNCE);
     SetPosture(f, 1, 0, 0);
     SetSprite(f, RELEASE_SPRITE, LAYER_ATTACK, AIR_THROW_BOX);
     OpenAirExitWindows(f);
