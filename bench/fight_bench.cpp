@@ -105,6 +105,11 @@ static void BM_FightFrameHatAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameHatAgainstRan)->Unit(benchmark::kMicrosecond);
 
+static void BM_FightFramePatAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_PAT, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFramePatAgainstRan)->Unit(benchmark::kMicrosecond);
+
 static void BM_FightFrameZovAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_ZOV, FIGHTER_RAN, false);
 }

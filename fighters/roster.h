@@ -23,7 +23,7 @@ inline bool FighterHasCode(int32_t id) { return id >= 0 && id < FIGHTER_IDS && i
 inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  0 */ true,   // ran
     /*  1 */ true,   // hat
-    /*  2 */ false,  // pat
+    /*  2 */ true,   // pat
     /*  3 */ false,  // see
     /*  4 */ true,   // ray
     /*  5 */ true,   // zov

@@ -25,10 +25,6 @@ constexpr MoveRow AirNormal(MoveRow row) { return AirNormalMove(row, 0, LANDING)
 // A dash attack slides in on its first frame and stands once the slide has run out.
 constexpr MotionRow DashSlide(int16_t vx) { return StartAt(0, vx, 0, 90, 0, MOTION_SLIDE); }
 
-void StopOnceSlid(Fighter* f, const MoveFrame& k) {
-    if (!k.first && f->motion.mode == MOTION_CLEARED) StopMotion(f);
-}
-
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
 // Steps: {frames, sprite, box frame}.
 
@@ -293,11 +289,11 @@ void hat_RunDashA(Fighter* f, StateRecord* s) {
     if (k.last) s->variant = DASH_A_FALL_VARIANT;
 }
 
-void hat_RunDashB(Fighter* f, StateRecord* s) { StopOnceSlid(f, RunMove(f, s, &DASH_B)); }
+void hat_RunDashB(Fighter* f, StateRecord* s) { StopOnceSlideEnds(f, RunMove(f, s, &DASH_B)); }
 
 void hat_RunDashC(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &DASH_C);
-    StopOnceSlid(f, k);
+    StopOnceSlideEnds(f, k);
     if (At(k, DASH_C_SECOND_STEP, 0)) DefineAttack(f, &DASH_C_SECOND);
 }
 

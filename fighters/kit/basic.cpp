@@ -43,7 +43,8 @@ void RunJumpRow(Fighter* f, StateRecord* s, const JumpRow* row) {
         SetAirMoveFlags(f, row->enabled.jump, row->enabled.dash, row->enabled.normal, row->enabled.special);
         SetAirMoveCounts(f, row->counts.jump, row->counts.dash, row->counts.normal, row->counts.special);
     }
-    if (k.step == 0) {
+    // On the ground until the last step, the take-off frame.
+    if (k.step < row->move.steps.count - 1) {
         SetPosture(f, 0, 0, 1);
         return;
     }

@@ -507,6 +507,13 @@ void SetJumpFamilyVariant(StateRecord* state);
 // ground_reach_x: how far ahead the ground throw reaches.
 constexpr int16_t GROUND_THROW_REACH_X = 500;
 void ArmThrowAttempt(Fighter* fighter, const StateRecord* state, int16_t ground_reach_x = GROUND_THROW_REACH_X);
+// The same one-frame attempt at a reach of the fighter's own, for any state
+// that opens with a throw: on the ground at the feet, in the air above them.
+void ArmGroundThrow(Fighter* fighter, const StateRecord* state, int16_t reach_x);
+void ArmAirThrow(Fighter* fighter, const StateRecord* state, int16_t reach_x);
+
+// A move that slides from its first frame stops once the slide has worn off.
+void StopOnceSlideEnds(Fighter* fighter, const MoveFrame& k);
 
 // ---- specials ----
 
@@ -601,6 +608,9 @@ struct PowerUpRow {
     SpawnRow companion = {NO_COMPANION, 0, 0};
     uint8_t companion_flag;
     uint8_t start_frame = 0;
+    // Nonzero: the power-up is a stock of uses (AddStock) up to this many,
+    // and `frames` is not read.
+    uint8_t stock_limit = 0;
 };
 
 // Spawns the companion; the flag is set only when a slot was free, so a full
@@ -613,6 +623,21 @@ MoveFrame RunHeal(Fighter* fighter, StateRecord* state, const HealRow* row);
 // end of the table ends the heal end at once.
 MoveFrame RunHealEnd(Fighter* fighter, StateRecord* state, const HealRow* row);
 MoveFrame RunPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row);
+
+// A power-up kept as a stock: while `power_up_mode` is the stock's mode,
+// `power_up_frames` holds the count of uses left (the engine does not count
+// that mode down). Each use is paid by a state entered in that mode, which
+// stays powered to its end even when it took the last one.
+int32_t StockCount(const Fighter* fighter, int32_t mode);
+// One more, up to `limit`, from no power-up or from the stock itself; false
+// when refused (full, or another mode running). `end_frames` is written as
+// the after-phase length at every change.
+bool AddStock(Fighter* fighter, int32_t mode, uint8_t limit, uint16_t end_frames);
+// Whether the current state was entered holding the stock.
+bool EnteredWithStock(const Fighter* fighter, int32_t mode);
+// Takes one use for a state entered holding the stock; taking the last
+// starts the after-phase (POWER_UP_AFTER) of the given lengths.
+void TakeStock(Fighter* fighter, int32_t mode, uint16_t after_frames, uint16_t after_end_frames);
 
 // ---- throws ----
 
@@ -640,6 +665,7 @@ struct ThrowHoldRow {
     int32_t escape_state;      // the opponent's state after an escape (throw clash)
     AttackRow attack;          // the throw's hit, defined on the first hold frame
     uint8_t drop_gravity = 7;  // the air throw: gravity of the frame before an escape lets go
+    uint8_t held_aloft = 0;    // 1: the held opponent is declared airborne on the ground too
 };
 
 // The usual hold: the opponent 450 ahead in the grabbed pose (2 on the ground,

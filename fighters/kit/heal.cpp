@@ -47,9 +47,30 @@ MoveFrame RunPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row
     const MoveFrame k = RunMove(fighter, state, &row->move);
     // The check asked for the cost when the move was requested; it is paid here.
     if (At(k, row->start_step, row->start_frame)) {
-        StartPowerUp(fighter, row->mode, row->frames, row->after_frames);
+        if (row->stock_limit != 0) AddStock(fighter, row->mode, row->stock_limit, row->after_frames);
+        else StartPowerUp(fighter, row->mode, row->frames, row->after_frames);
         SpendPower(fighter, row->cost);
         SpawnCompanion(fighter, &row->companion, row->companion_flag);
     }
     return k;
+}
+
+int32_t StockCount(const Fighter* fighter, int32_t mode) {
+    return fighter->power_up_mode == mode ? fighter->power_up_frames : 0;
+}
+
+bool AddStock(Fighter* fighter, int32_t mode, uint8_t limit, uint16_t end_frames) {
+    if (fighter->power_up_mode != POWER_UP_NONE && fighter->power_up_mode != mode) return false;
+    const int32_t count = StockCount(fighter, mode);
+    if (count >= limit) return false;
+    StartPowerUp(fighter, mode, (uint16_t)(count + 1), end_frames);
+    return true;
+}
+
+bool EnteredWithStock(const Fighter* fighter, int32_t mode) { return fighter->state.entry_power_up == mode; }
+
+void TakeStock(Fighter* fighter, int32_t mode, uint16_t after_frames, uint16_t after_end_frames) {
+    if (!EnteredWithStock(fighter, mode) || fighter->power_up_mode != mode) return;
+    fighter->power_up_frames = (uint16_t)(fighter->power_up_frames - 1);
+    if (fighter->power_up_frames == 0) StartPowerUp(fighter, POWER_UP_AFTER, after_frames, after_end_frames);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/declare.h"
 #include "fighters/kit/fighter_kit.h"
+#include "states/common.h"
 
 namespace {
 
@@ -42,12 +43,22 @@ void SetJumpFamilyVariant(StateRecord* state) {
     }
 }
 
-void ArmThrowAttempt(Fighter* f, const StateRecord* s, int16_t ground_reach_x) {
+void ArmGroundThrow(Fighter* f, const StateRecord* s, int16_t reach_x) {
     if (s->left_class == STATE_CLASS_NORMAL) return;
-    if (s->current == STATE_THROW_ATTEMPT) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, ground_reach_x, 0, REACTION_THROW);
-    } else if (s->current == STATE_AIR_THROW_ATTEMPT) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), AIR_THROW_REACH_X,
-                 AIR_THROW_REACH_Y, REACTION_AIR_THROW);
-    }
+    SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, reach_x, 0, REACTION_THROW);
+}
+
+void ArmAirThrow(Fighter* f, const StateRecord* s, int16_t reach_x) {
+    if (s->left_class == STATE_CLASS_NORMAL) return;
+    SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), reach_x, AIR_THROW_REACH_Y,
+             REACTION_AIR_THROW);
+}
+
+void ArmThrowAttempt(Fighter* f, const StateRecord* s, int16_t ground_reach_x) {
+    if (s->current == STATE_THROW_ATTEMPT) ArmGroundThrow(f, s, ground_reach_x);
+    else if (s->current == STATE_AIR_THROW_ATTEMPT) ArmAirThrow(f, s, AIR_THROW_REACH_X);
+}
+
+void StopOnceSlideEnds(Fighter* f, const MoveFrame& k) {
+    if (!k.first && f->motion.mode == MOTION_CLEARED) StopMotion(f);
 }

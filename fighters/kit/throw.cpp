@@ -60,7 +60,7 @@ uint8_t RunThrowHold(Fighter* f, StateRecord* state, const ThrowHoldRow* row) {
     SetAttackActive(f, 0);
 
     // The held opponent may mark an escape while its system window is declared.
-    PlaceHeldOpponent(f, row->opponent_dx, 0, row->opponent_pose, row->air);
+    PlaceHeldOpponent(f, row->opponent_dx, 0, row->opponent_pose, row->air | row->held_aloft);
     ShieldHeldOpponent(f, frame < row->escape_frames ? KindBit(ACTION_KIND_SYSTEM) : WINDOWS_NONE);
 
     state->step_frame = frame + 1;

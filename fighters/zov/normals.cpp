@@ -283,11 +283,6 @@ constexpr int32_t DIVE_STEP = 3;
 constexpr int32_t DIVE_LANDED_STEP = 4;
 // clang-format on
 
-// A slide's motion runs from the first frame until it has worn off; then zov stops.
-void StopOnceSlideEnds(Fighter* f, const MoveFrame& k) {
-    if (!k.first && f->motion.mode == MOTION_CLEARED) StopMotion(f);
-}
-
 // Ground-throw invulnerable in the air, air-throw invulnerable on the ground,
 // with the row's counter window.
 void DeclareAirborneDefence(Fighter* f, const MoveRow* row, const MoveFrame& k, bool airborne) {

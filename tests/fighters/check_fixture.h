@@ -77,6 +77,15 @@ protected:
         }
     }
 
+    // Falling at height y with an air jump, air attack and air special left.
+    void InTheAir(int16_t y) {
+        f->airborne = AIR;
+        f->pos_y = y;
+        f->state.current = STATE_FALL;
+        SetAirMoveFlags(f, 1, 0, 1, 1);
+        SetAirMoveCounts(f, 1, 0, 1, 1);
+    }
+
     void Threatened() { F1()->attack.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH; }
 
     void FaceAway() {

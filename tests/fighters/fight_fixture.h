@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/dispatch.h"
+#include "engine/gauges.h"
+#include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
 #include "harness/harness.h"
@@ -138,6 +141,72 @@ protected:
             ++frames;
         }
         return frames;
+    }
+
+    // Side 0 high in the air, hanging there with an air jump, air attack and
+    // air special left: an air normal runs to its end.
+    void Hanging() {
+        Hold(0, 2);
+        Fighter* f = F0();
+        Enter(STATE_FALL, true);
+        f->pos_y = 3000;
+        SetMotion(f, 0, 0, 0, 0, MOTION_GRAVITY);
+        SetAirMoveFlags(f, 1, 0, 1, 1);
+        SetAirMoveCounts(f, 1, 0, 1, 1);
+        Hold(0);
+    }
+
+    // Frames of side 0 in `state` up to and including the one that requests
+    // the next state; the counter window's frames among them.
+    void Measure(int32_t state, int* frames, int* counter_frames) {
+        *frames = *counter_frames = 0;
+        for (int i = 0; i < 200 && F0()->state.current == state; ++i) {
+            Hold(0);
+            ++*frames;
+            if (F0()->counter_window != 0) ++*counter_frames;
+            if (F0()->state.pending_a != 0 || F0()->state.pending_b != 0) return;
+        }
+    }
+
+    // Opponent's life lost at each hit until side 0 leaves `state`.
+    std::vector<int> HitsUntilOut(int32_t state, int* frames) {
+        std::vector<int> hits;
+        *frames = 0;
+        uint16_t life = F1()->life;
+        while (F0()->state.current == state && *frames < 400) {
+            Hold(0);
+            ++*frames;
+            if (F1()->life != life) hits.push_back(life - F1()->life);
+            life = F1()->life;
+        }
+        return hits;
+    }
+
+    // Side 0 heals from standing with `life`: D with the stick let go.
+    void StartHeal(uint16_t life) {
+        Hold(0, 2);
+        F0()->life = life;
+        Hold(PAD_D);
+        ASSERT_EQ(F0()->state.current, STATE_HEAL);
+    }
+
+    // Side 0 entered into `state` from standing, for a state its dispatcher
+    // has no function for: three frames later it is still there with nothing
+    // declared (the engine's default picture, posture unset) and nothing
+    // requested. Returns what was said on stderr meanwhile.
+    std::string ExpectRunsNothing(int32_t state) {
+        Start();
+        Hold(0, 2);
+        Enter(state);
+        testing::internal::CaptureStderr();
+        Hold(0, 3);
+        std::string said = testing::internal::GetCapturedStderr();
+        const Fighter* f = F0();
+        EXPECT_EQ(f->state.current, state);
+        EXPECT_EQ(f->sprite, 0) << state << ": the engine's default picture";
+        EXPECT_EQ(f->airborne, POSTURE_UNSET) << state;
+        EXPECT_EQ(f->state.pending_a, 0) << state;
+        return said;
     }
 
     int32_t own_id;       // the fighter under test, on side 0

@@ -82,4 +82,27 @@ TEST_F(FighterKit, CommandRulesFireInOrderAndSkipTheirExcludedStates) {
     }
 }
 
+TEST_F(FighterKit, JumpStaysOnTheGroundUntilItsLastStepHoweverLongTheCrouch) {
+    JumpRow row = {.move = JumpMove({40, 31}, 2, WINDOWS_AIR_PLAIN),
+                   .arcs = {{0, -150, 6}, {30, -150, 6}, {-30, -150, 6}, {0, 0, 6}, {0, 0, 6}},
+                   .lift_off = {{41, 32}, {41, 33}, {41, 34}, {41, 35}, {41, 36}},
+                   .enabled = {1, 0, 1, 1},
+                   .counts = {1, 0, 1, 1}};
+    row.move.steps = Steps(LAYER_KEEP, NO_LOOP, {{2, 40, 31}, {2, 42, 37}, {1, OWN_PICTURE, 0}});
+    row.move.motion[0] = StopOn(0, 1);
+    s.variant = 1;
+    for (int frame = 0; frame < 5; ++frame) {
+        Reset();
+        RunJumpRow(f, &s, &row);
+        const bool take_off = frame == 4;
+        EXPECT_EQ(f->airborne, take_off ? 1 : 0) << frame;
+        EXPECT_EQ(f->motion.mode, take_off ? MOTION_GRAVITY : MOTION_STOP) << frame;
+        if (take_off) {
+            EXPECT_EQ(f->motion.vx, 30 * f->facing);
+            EXPECT_EQ(f->sprite, 41);
+        }
+    }
+    EXPECT_EQ(f->state.pending_b, STATE_FALL);
+}
+
 }  // namespace

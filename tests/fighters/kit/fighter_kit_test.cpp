@@ -400,4 +400,27 @@ TEST_F(FighterKit, AnAttackRowWithAConnectCarriesIt) {
     EXPECT_EQ(f->attack.connect, 1) << "SetAttack's: none";
 }
 
+TEST_F(FighterKit, ThrowsOfTheFightersOwnReach) {
+    struct Case {
+        int32_t left_class;
+        bool air;
+        int32_t reaction;  // 0: not armed
+    };
+    const Case cases[] = {
+        {STATE_CLASS_BASIC, false, REACTION_THROW},
+        {STATE_CLASS_NORMAL, false, 0},
+        {STATE_CLASS_BASIC, true, REACTION_AIR_THROW},
+        {STATE_CLASS_NORMAL, true, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        s.current = STATE_COMMAND_NORMAL_1;  // any state may open with one
+        s.left_class = c.left_class;
+        if (c.air) ArmAirThrow(f, &s, 800);
+        else ArmGroundThrow(f, &s, 600);
+        EXPECT_EQ(f->throw_reaction, c.reaction) << c.air << " " << c.left_class;
+        if (c.reaction != 0) EXPECT_EQ(f->throw_reach_x, c.air ? 800 : 600);
+    }
+}
+
 }  // namespace

@@ -54,17 +54,7 @@ TEST_F(RanDispatch, StatesWithoutAFunctionRunNothing) {
         STATE_AIR_DASH, STATE_AIR_BACK_DASH, STATE_AIR_DASH_FALL, STATE_AIR_COMMAND_NORMAL, STATE_SPECIAL_FIRST, 118,
         STATE_SUPER_2};
     for (int32_t state : states) {
-        Start();
-        Hold(0, 2);
-        Enter(state);
-        testing::internal::CaptureStderr();
-        Hold(0, 3);
-        const std::string said = testing::internal::GetCapturedStderr();
-        const Fighter* f = F0();
-        EXPECT_EQ(f->state.current, state);
-        EXPECT_EQ(f->sprite, 0) << state << ": the engine's default picture";
-        EXPECT_EQ(f->airborne, POSTURE_UNSET) << state;
-        EXPECT_EQ(f->state.pending_a, 0) << state;
+        const std::string said = ExpectRunsNothing(state);
 #ifndef NDEBUG
         const std::string line = "ran: state " + std::to_string(state) + " has no state function; nothing runs\n";
         EXPECT_EQ(said, line) << "said once, however many frames";

@@ -13,14 +13,6 @@ using namespace check_test;
 class ZovChecks : public CheckFight {
 protected:
     ZovChecks() : CheckFight(FIGHTER_ZOV) {}
-
-    void InTheAir(int16_t y) {
-        f->airborne = AIR;
-        f->pos_y = y;
-        f->state.current = STATE_FALL;
-        SetAirMoveFlags(f, 1, 0, 1, 1);
-        SetAirMoveCounts(f, 1, 0, 1, 1);
-    }
 };
 
 constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent

@@ -16,13 +16,6 @@ constexpr int POWER_UP_FRAMES = 15;
 
 class ZovDMoves : public ZovFight {
 protected:
-    void StartHeal(uint16_t life) {
-        Hold(0, 2);
-        F0()->life = life;
-        Hold(PAD_D);
-        ASSERT_EQ(F0()->state.current, STATE_HEAL);
-    }
-
     // down, down-forward, forward + D
     void StartPowerUp() {
         Hold(0, 2);

@@ -1,0 +1,335 @@
+// pat's own action checks, rule by rule: which state each asks for, in which
+// order the rules are tried, where a check stops with nothing, and what the
+// special, EX and super checks record inside a running special.
+
+#include "engine/gauges.h"
+#include "fighters/check_fixture.h"
+#include "fighters/pat/pat.h"
+
+namespace {
+
+using namespace check_test;
+
+class PatChecks : public CheckFight {
+protected:
+    PatChecks() : CheckFight(FIGHTER_PAT) {}
+};
+
+constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
+constexpr int32_t M = 0xD;  // valid, motion saved, turned
+constexpr int32_t T = 0x9;  // valid, turned
+constexpr int32_t V = 0x1;
+
+// ---- movement (kind 0) and jumps (kind 1) ----
+
+TEST_F(PatChecks, MoveRules) {
+    struct Case {
+        const char* what;
+        int32_t current;
+        uint32_t held;
+        int command;  // ready command, -1 none
+        bool threat;
+        bool facing_away;
+        uint16_t decision_frames;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"decided 301 frames ago", STATE_STAND, FWD, 0, false, false, 301, {STATE_WIN, 0, S}},
+        {"decided 300 frames ago", STATE_STAND, FWD, -1, false, false, 300, {STATE_WALK_FORWARD, 0, M}},
+        {"dash command", STATE_STAND, FWD, 0, false, false, 0xffff, {STATE_DASH, 0, S}},
+        {"dash command while dashing", STATE_DASH, FWD, 0, false, false, 0xffff, NOTHING},
+        {"back dash command while back dashing", STATE_BACK_DASH, 0, 5, false, false, 0xffff, NOTHING},
+        {"down-back without a threat", STATE_STAND, DOWN | BACK, -1, false, false, 0xffff, {STATE_CROUCH_DOWN, 0, M}},
+        {"down-back crouched, no threat", STATE_CROUCH, DOWN | BACK, -1, false, false, 0xffff, NOTHING},
+        {"down-back crouched facing away",
+         STATE_CROUCH,
+         DOWN | BACK,
+         -1,
+         false,
+         true,
+         0xffff,
+         {STATE_CROUCH_TURN, 0, M}},
+        {"down-back under threat", STATE_STAND, DOWN | BACK, -1, true, false, 0xffff, {STATE_CROUCH_GUARD, 0, M}},
+        {"back under threat", STATE_WALK_BACK, BACK, -1, true, false, 0xffff, {STATE_STAND_GUARD, 0, M}},
+        {"down in a dash", STATE_DASH, DOWN, -1, false, false, 0xffff, {STATE_DASH_STOP, 0, M}},
+        {"standing, facing away", STATE_STAND, 0, -1, false, true, 0xffff, {STATE_TURN, 0, M}},
+        {"turning, facing away", STATE_TURN, 0, -1, false, true, 0xffff, NOTHING},
+        {"released crouched", STATE_CROUCH, 0, -1, false, false, 0xffff, {STATE_STAND_UP, 0, M}},
+        {"released landing", STATE_LAND, 0, -1, false, false, 0xffff, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->state.current = c.current;
+        Inputs(c.held | (c.held == 0 ? NEUTRAL : 0), 0);
+        if (c.command >= 0) f->commands[c.command].ready = 5;
+        if (c.threat) Threatened();
+        if (c.facing_away) FaceAway();
+        Battle.decision_frames = c.decision_frames;
+        Battle.round_result = c.decision_frames == 0xffff ? 255 : 0;
+        ExpectResult(Offer(pat_CheckMove, f), c.expect, c.what);
+    }
+}
+
+TEST_F(PatChecks, JumpRules) {
+    struct Case {
+        const char* what;
+        bool air;
+        int16_t y;
+        uint32_t held;
+        uint32_t pressed;
+        int command;  // ready command, -1 none
+        uint8_t air_jumps;
+        bool threat;
+        int32_t current;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"up", false, 7599, UP, 0, -1, 1, false, STATE_STAND, {STATE_JUMP_UP, 0, M}},
+        {"up-back", false, 7599, UP | BACK, 0, -1, 1, false, STATE_STAND, {STATE_JUMP_BACK, 0, M}},
+        {"super jump up", false, 7599, UP, 0, 7, 1, false, STATE_STAND, {STATE_SUPER_JUMP_UP, 0, M}},
+        {"super jump forward", false, 7599, UP | FWD, 0, 8, 1, false, STATE_STAND, {STATE_SUPER_JUMP_FORWARD, 0, M}},
+        {"super jump back", false, 7599, UP | BACK, 0, 9, 1, false, STATE_STAND, {STATE_SUPER_JUMP_BACK, 0, M}},
+        {"super jump command, up let go", false, 7599, 0, 0, 7, 1, false, STATE_STAND, NOTHING},
+        {"air jump at 6959", true, 6959, UP, UP, -1, 1, false, STATE_FALL, {STATE_AIR_JUMP_UP, 0, T}},
+        {"air jump at 6960", true, 6960, UP, UP, -1, 1, false, STATE_FALL, NOTHING},
+        {"air jump held, not pressed", true, 5000, UP, 0, -1, 1, false, STATE_FALL, NOTHING},
+        {"air jump used up", true, 5000, UP | FWD, UP, -1, 0, false, STATE_FALL, NOTHING},
+        {"air guard from a fall", true, 5000, BACK, 0, -1, 1, true, STATE_FALL, {0, STATE_AIR_GUARD, V}},
+        {"air guard without a threat", true, 5000, 0, 0, -1, 1, false, STATE_AIR_GUARD, {0, STATE_FALL, V}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(c.y);
+        f->state.current = c.current;
+        SetAirMoveCounts(f, c.air_jumps, 0, 1, 1);
+        Inputs(c.held, c.pressed);
+        if (c.command >= 0) f->commands[c.command].ready = 5;
+        if (c.threat) Threatened();
+        ExpectResult(Offer(pat_CheckJump, f), c.expect, c.what);
+    }
+}
+
+// ---- command normals (kinds 8, 9) and power-up (kind 16) ----
+
+TEST_F(PatChecks, CommandNormals) {
+    struct Case {
+        const char* what;
+        Check check;
+        bool air;
+        int16_t y;
+        uint32_t held;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"forward + C", pat_CheckCommandNormal1, false, 7599, FWD, {STATE_COMMAND_NORMAL_1, 0, M}},
+        {"back + C", pat_CheckCommandNormal1, false, 7599, BACK, NOTHING},
+        {"down-forward + C", pat_CheckCommandNormal1, false, 7599, FWD | DOWN, NOTHING},
+        {"forward + C in the air", pat_CheckCommandNormal1, true, 5000, FWD, NOTHING},
+        {"dive at 7279", pat_CheckCommandNormal2, true, 7279, DOWN, {0, STATE_COMMAND_NORMAL_2, V}},
+        {"dive at 7280", pat_CheckCommandNormal2, true, 7280, DOWN, NOTHING},
+        {"down-forward + C in the air", pat_CheckCommandNormal2, true, 5000, DOWN | FWD, NOTHING},
+        {"down + C on the ground", pat_CheckCommandNormal2, false, 7599, DOWN, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(c.y);
+        Inputs(c.held, C);
+        ExpectResult(Offer(c.check, f), c.expect, c.what);
+    }
+    // The dive needs an air attack left.
+    SetUp();
+    InTheAir(5000);
+    UseAirMoves(f, 0, 0, 1, 0);
+    Inputs(DOWN, C);
+    ExpectResult(Offer(pat_CheckCommandNormal2, f), NOTHING, "air attack used");
+}
+
+TEST_F(PatChecks, PowerUpWhileTheStockHasRoom) {
+    struct Case {
+        const char* what;
+        int32_t mode;
+        uint16_t stock;
+        uint8_t airborne;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"no power-up", POWER_UP_NONE, 0xffff, GROUND, {STATE_POWER_UP, 0, S}},
+        {"two stocks", POWER_UP_STOCK, 2, GROUND, {STATE_POWER_UP, 0, S}},
+        {"three stocks", POWER_UP_STOCK, 3, GROUND, NOTHING},
+        {"after-phase", POWER_UP_AFTER, 240, GROUND, NOTHING},
+        {"in the air", POWER_UP_NONE, 0xffff, AIR, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->power = 0;
+        f->power_up_mode = c.mode;
+        f->power_up_frames = c.stock;
+        f->airborne = c.airborne;
+        f->commands[13].ready = 5;
+        ExpectResult(Offer(pat_CheckPowerUp, f), c.expect, c.what);
+    }
+}
+
+// ---- specials (kinds 17, 18) ----
+
+TEST_F(PatChecks, SpecialAndExRulesInOrder) {
+    struct Case {
+        const char* what;
+        Check check;
+        bool air;
+        uint16_t power;
+        int ready[3];
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"A full turn before the rest", pat_CheckSpecial, false, 0, {39, 27, 16}, {PAT_GRAB_SLAM_WEAK, 0, M}},
+        {"C full turn, no power", pat_CheckSpecial, false, 0, {62, 0, 0}, {PAT_GRAB_SLAM_STRONG, 0, M}},
+        {"C full turn, 1000 power", pat_CheckExSpecial, false, 1000, {55, 0, 0}, {PAT_GRAB_SLAM_EX, 0, M}},
+        {"C full turn, 999 power", pat_CheckExSpecial, false, 999, {55, 0, 0}, NOTHING},
+        {"leap-grab before rising strike", pat_CheckSpecial, false, 0, {28, 25, 0}, {PAT_LEAP_GRAB_STRONG, 0, M}},
+        {"rising strike before lunge", pat_CheckSpecial, false, 0, {24, 16, 0}, {PAT_RISING_STRIKE_WEAK, 0, M}},
+        {"lunge C", pat_CheckSpecial, false, 0, {18, 0, 0}, {PAT_LUNGE_STRONG, 0, M}},
+        {"EX: leap-grab before lunge", pat_CheckExSpecial, false, 9000, {18, 29, 0}, {PAT_LEAP_GRAB_EX, 0, M}},
+        {"EX: rising strike before lunge", pat_CheckExSpecial, false, 9000, {18, 26, 0}, {PAT_RISING_STRIKE_EX, 0, M}},
+        {"EX: A commands are not EX", pat_CheckExSpecial, false, 9000, {16, 24, 27}, NOTHING},
+        {"air: longest A hold", pat_CheckSpecial, true, 0, {70, 73, 0}, {PAT_AIR_STRIKE_1200, 0, S}},
+        {"air: A before B", pat_CheckSpecial, true, 0, {77, 70, 0}, {PAT_AIR_STRIKE_60, 0, S}},
+        {"air: ground commands", pat_CheckSpecial, true, 0, {16, 39, 27}, NOTHING},
+        {"air EX: C held 300", pat_CheckExSpecial, true, 1000, {79, 0, 0}, {PAT_AIR_STRIKE_EX_300, 0, S}},
+        {"air EX: A held", pat_CheckExSpecial, true, 1000, {73, 0, 0}, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(5000);
+        f->power = c.power;
+        Ready(c.ready);
+        ExpectResult(Offer(c.check, f), c.expect, c.what);
+        if (c.expect.flags != 0) {
+            for (int command : c.ready) {
+                if (command != 0) EXPECT_EQ(f->commands[command].ready, 0) << c.what << ": the group is reset";
+            }
+        }
+    }
+}
+
+TEST_F(PatChecks, ExSpecialsAreNotRestartedWhileTheyRun) {
+    struct Case {
+        int32_t current;
+        bool air;
+        int command;
+    };
+    const Case cases[] = {{PAT_GRAB_SLAM_EX, false, 55},     {PAT_LEAP_GRAB_EX, false, 29},
+                          {PAT_RISING_STRIKE_EX, false, 26}, {PAT_LUNGE_EX, false, 18},
+                          {PAT_AIR_STRIKE_EX_60, true, 81},  {PAT_AIR_STRIKE_EX_1200, true, 78}};
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(5000);
+        f->state.current = c.current;
+        f->state.variant = 1;  // past the phases that listen for a release
+        f->power = 9000;
+        f->commands[c.command].ready = 5;
+        ExpectResult(Offer(pat_CheckExSpecial, f), NOTHING, "running");
+    }
+}
+
+TEST_F(PatChecks, RunningSpecialsRecordTheReleaseAndStartNothing) {
+    struct Case {
+        const char* what;
+        Check check;
+        int32_t current;
+        int32_t variant;
+        int32_t hold_frames;  // first frame local
+        uint32_t held;
+        int32_t released;  // locals[0] after
+        int32_t variant_after;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"112 with A held", pat_CheckSpecial, PAT_LEAP_GRAB_WEAK, 0, 0, A, 0, 0, NOTHING},
+        {"112, A let go", pat_CheckSpecial, PAT_LEAP_GRAB_WEAK, 0, 0, 0, 1, 0, NOTHING},
+        {"113, B let go", pat_CheckSpecial, PAT_LEAP_GRAB_STRONG, 0, 0, A, 1, 0, NOTHING},
+        {"113 past its first phase", pat_CheckSpecial, PAT_LEAP_GRAB_STRONG, 1, 0, 0, 0, 1, {PAT_LUNGE_WEAK, 0, M}},
+        {"114, C let go", pat_CheckExSpecial, PAT_LEAP_GRAB_EX, 0, 0, 0, 1, 0, NOTHING},
+        {"105, C let go after 6 frames", pat_CheckExSpecial, PAT_LUNGE_EX, 0, 6, 0, 0, 1, NOTHING},
+        {"105, C let go after 5 frames", pat_CheckExSpecial, PAT_LUNGE_EX, 0, 5, 0, 0, 0, NOTHING},
+        {"105, C held", pat_CheckExSpecial, PAT_LUNGE_EX, 0, 30, C, 0, 0, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->state.current = c.current;
+        f->state.variant = c.variant;
+        f->state.frame_locals[0] = c.hold_frames;
+        f->power = 9000;
+        Inputs(c.held, 0);
+        // Commands every rule would take.
+        Ready({16, 18});
+        ExpectResult(Offer(c.check, f), c.expect, c.what);
+        EXPECT_EQ(f->state.locals[0], c.released) << c.what;
+        EXPECT_EQ(f->state.variant, c.variant_after) << c.what;
+    }
+}
+
+// ---- super (kind 19) ----
+
+TEST_F(PatChecks, SuperNeedsThreeThousandPowerOnTheGround) {
+    struct Case {
+        uint16_t power;
+        bool air;
+        Expect expect;
+    };
+    const Case cases[] = {{3000, false, {PAT_CHAIN_SUPER, 0, M}}, {2999, false, NOTHING}, {9000, true, NOTHING}};
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(5000);
+        f->power = c.power;
+        f->commands[84].ready = 5;
+        ExpectResult(Offer(pat_CheckSuper, f), c.expect, "super");
+    }
+}
+
+TEST_F(PatChecks, ChainLinksAdvanceOnlyOnTheirOwnInput) {
+    struct Case {
+        const char* what;
+        int32_t variant;
+        uint32_t held;
+        uint32_t pressed;
+        int command;  // ready command, -1 none
+        bool advances;
+    };
+    const Case cases[] = {
+        {"0: A, neutral", 0, NEUTRAL, A, -1, true},
+        {"0: A and B together", 0, NEUTRAL, A | B, -1, false},
+        {"0: A with forward held", 0, FWD, A, -1, false},
+        {"1: B instead of A", 1, NEUTRAL, B, -1, false},
+        {"3: B, neutral", 3, NEUTRAL, B, -1, true},
+        {"7: C, neutral", 7, NEUTRAL, C, -1, true},
+        {"8: forward + C", 8, FWD, C, -1, true},
+        {"8: down-forward + C", 8, FWD | DOWN, C, -1, false},
+        {"9: up + C", 9, UP, C, -1, true},
+        {"9: up-right + C", 9, UP | Line(INPUT_RIGHT), C, -1, false},
+        {"10: command 65", 10, FWD, C, 65, true},
+        {"10: command 65 with B", 10, FWD, B | C, 65, false},
+        {"10: C without the command", 10, FWD, C, -1, false},
+        {"11: all links done", 11, NEUTRAL, A, 65, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->state.current = PAT_CHAIN_SUPER;
+        f->state.variant = c.variant;
+        f->state.step = 3;
+        f->state.step_frame = 2;
+        f->power = 9000;
+        f->commands[84].ready = 5;  // no new super from inside the chain
+        for (uint8_t& w : f->action_windows) w = 1;
+        Inputs(c.held, c.pressed);
+        if (c.command >= 0) f->commands[c.command].ready = 5;
+        ExpectResult(Offer(pat_CheckSuper, f), NOTHING, c.what);
+        EXPECT_EQ(f->state.variant, c.variant + (c.advances ? 1 : 0)) << c.what;
+        EXPECT_EQ(f->state.step, c.advances ? 0 : 3) << c.what;
+        EXPECT_EQ(f->state.step_frame, c.advances ? 0 : 2) << c.what;
+        EXPECT_EQ(f->action_windows[ACTION_KIND_SUPER], c.advances ? 0 : 1) << c.what;
+        if (c.command == 65 && c.advances) EXPECT_EQ(f->commands[65].ready, 0) << c.what;
+    }
+}
+
+}  // namespace

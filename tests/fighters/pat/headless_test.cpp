@@ -1,0 +1,43 @@
+// pat against ran through the headless runner on the generated data: the
+// real game loop, the battle scene and both fighters' own code, side 0 driven
+// by the keys of tests/tools/pat_against_ran.txt (walks, jumps, an air jump
+// and a super jump, the dashes, every normal and both command normals, a
+// throw and an escaped one, a parry, a heal and three power-ups), with
+// screenshots of a hit, of the heal and of the HUD's three stock icons kept
+// in the build folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tools/tools_fixture.h"
+
+namespace {
+
+class PatHeadless : public Tools {};
+
+TEST_F(PatHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/pat_against_ran.txt";
+    std::string out;
+    ASSERT_EQ(
+        Run(Program("headless") + " --dir game --frames 2600 --battle 2,0 --seed 3 --power 9000 --script " + script,
+            &out),
+        0)
+        << out;
+    // Still fighting: nobody was knocked out on the way.
+    EXPECT_NE(out.find("scene: 7 phase: 4\n"), std::string::npos) << out;
+    int pat_life = 0, pat_power = 0, ran_life = 0, ran_power = 0;
+    ASSERT_TRUE(SideAtEnd(out, 0, &pat_life, &pat_power)) << out;
+    ASSERT_TRUE(SideAtEnd(out, 1, &ran_life, &ran_power)) << out;
+    EXPECT_EQ(pat_power, 9000) << "the power-ups are free";
+    EXPECT_LT(ran_life, 11000 / 2) << "pat's strikes and throw landed";
+    EXPECT_LT(pat_life, 15000) << "ran's stand C landed";
+    EXPECT_GT(pat_life, 15000 - 2448) << "and the heal gave back 1800";
+    KeepShot("pat_hit.png");
+    KeepShot("pat_heal.png");
+    KeepShot("pat_stock.png");
+}
+
+}  // namespace

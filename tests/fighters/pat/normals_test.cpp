@@ -1,0 +1,155 @@
+// pat's normal moves through the fight frame: their length, counter window
+// and follow-up, the throws that open stand C with back and forward + C, the
+// dive held until it lands, and dash C's repeat case.
+
+#include "engine/gauges.h"
+#include "engine/motion.h"
+#include "engine/state_machine.h"
+#include "pat_fixture.h"
+
+namespace {
+
+using namespace pat_test;
+
+class PatNormals : public PatFight {};
+
+TEST_F(PatNormals, LengthCounterWindowAndWhatFollows) {
+    struct Case {
+        int32_t state;
+        bool air;
+        int frames;
+        int counter_frames;  // frames of the steps before the counter limit
+        int32_t next_a;
+        int32_t next_b;
+    };
+    const Case cases[] = {
+        {STATE_STAND_A, false, 18, 6 + 5, STATE_STAND, 0},
+        {STATE_STAND_B, false, 34, 4 + 5 + 2 + 2 + 11, STATE_STAND, 0},
+        {STATE_STAND_C, false, 51, 4 + 5 + 4 + 2 + 2 + 2 + 20, STATE_STAND, 0},
+        {STATE_CROUCH_A, false, 17, 6 + 5, STATE_CROUCH, 0},
+        {STATE_CROUCH_B, false, 36, 5 + 5 + 2 + 2 + 6, STATE_CROUCH, 0},
+        {STATE_CROUCH_C, false, 38, 6 + 6 + 2, STATE_CROUCH, 0},
+        {STATE_AIR_A, true, 27, 3 + 4 + 7, 0, STATE_FALL},
+        {STATE_AIR_B, true, 38, 2 + 2 + 2 + 3 + 3 + 3 + 5 + 3, 0, STATE_FALL},
+        {STATE_AIR_C, true, 51, 5 + 8 + 2 + 2 + 2 + 2 + 5, 0, STATE_FALL},
+        {STATE_DASH_A, false, 29, 3 + 3 + 3 + 2 + 3, STATE_STAND, 0},
+        {STATE_DASH_B, false, 36, 3 + 5 + 5 + 5 + 3 + 3, STATE_STAND, 0},
+        {STATE_DASH_C, false, 47, 2 + 4 + 4 + 2 + 20, STATE_STAND, 0},
+        {STATE_COMMAND_NORMAL_1, false, 58, 5 + 8 + 8 + 1 + 1 + 5, STATE_STAND, 0},
+    };
+    for (const Case& c : cases) {
+        Start();
+        if (c.air) Hanging();
+        else Hold(0, 2);
+        F1()->pos_x = (int16_t)(F0()->pos_x - 900);  // behind: the slides hit nothing
+        Enter(c.state, c.air);
+        Hold(0);
+        ASSERT_EQ(F0()->state.current, c.state);
+        int frames = 0, counter = 0;
+        Measure(c.state, &frames, &counter);
+        EXPECT_EQ(frames + 1, c.frames) << c.state;
+        EXPECT_EQ(counter + 1, c.counter_frames) << c.state;
+        EXPECT_EQ(F0()->state.pending_a, c.next_a) << c.state;
+        EXPECT_EQ(F0()->state.pending_b, c.next_b) << c.state;
+    }
+}
+
+TEST_F(PatNormals, ThrowAttemptsThrowOnlyWhenNotChainedFromANormal) {
+    struct Case {
+        const char* what;
+        int32_t from;  // the state the attempt is entered from
+        int32_t attempt;
+        bool throws;
+    };
+    const Case cases[] = {
+        {"back + C from standing", STATE_STAND, STATE_THROW_ATTEMPT, true},
+        {"back + C out of stand A", STATE_STAND_A, STATE_THROW_ATTEMPT, false},
+        {"forward + C from standing", STATE_STAND, STATE_COMMAND_NORMAL_1, true},
+        {"forward + C out of crouch A", STATE_CROUCH_A, STATE_COMMAND_NORMAL_1, false},
+        {"stand C", STATE_STAND, STATE_STAND_C, false},
+    };
+    for (const Case& c : cases) {
+        Start();
+        Hold(0, 2);
+        if (c.from != STATE_STAND) {
+            Enter(c.from);
+            Hold(0);
+        }
+        // 55 pixels apart: inside the reach of 600, outside the usual 500.
+        Close(55);
+        Enter(c.attempt);
+        Hold(0, 2);
+        EXPECT_EQ(F0()->state.current == STATE_THROW, c.throws) << c.what;
+        EXPECT_EQ(F1()->state.current == STATE_HELD_BY_OPPONENT, c.throws) << c.what;
+    }
+}
+
+TEST_F(PatNormals, ForwardCIsTheCommandNormalAndBackCTheThrowAttempt) {
+    struct Case {
+        uint8_t pad;
+        int32_t state;
+    };
+    const Case cases[] = {{FWD | PAD_C, STATE_COMMAND_NORMAL_1}, {BACK | PAD_C, STATE_THROW_ATTEMPT}};
+    for (const Case& c : cases) {
+        Start();
+        Hold(0, 2);
+        Hold(c.pad);
+        EXPECT_EQ(F0()->state.current, c.state) << (int)c.pad;
+    }
+}
+
+TEST_F(PatNormals, TheDiveStrikesOnceAndLandsIntoTheLanding) {
+    // From 100 pixels up, falling onto a standing opponent just ahead.
+    Hold(0, 2);
+    Fighter* f = F0();
+    Close(70);
+    Enter(STATE_FALL, true);
+    Hold(0);
+    f->pos_y = 6599;
+    SetMotion(f, 0, 0, 0, 1, MOTION_GRAVITY);
+    SetAirMoveFlags(f, 1, 0, 1, 1);
+    SetAirMoveCounts(f, 1, 0, 1, 1);
+    Enter(STATE_COMMAND_NORMAL_2, true);
+    int hits = 0;
+    uint16_t life = F1()->life;
+    int frames = 0;
+    for (; frames < 120 && F0()->state.current != STATE_LAND; ++frames) {
+        Hold(0);
+        if (F1()->life != life) ++hits;
+        life = F1()->life;
+        if (F0()->state.current == STATE_COMMAND_NORMAL_2 && F0()->state.pending_a == 0) {
+            EXPECT_EQ(F0()->counter_window, 1) << "always a counter hit";
+            EXPECT_EQ(F0()->airborne, 1);
+        }
+    }
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(F0()->state.current, STATE_LAND);
+    EXPECT_GT(frames, 10);
+}
+
+TEST_F(PatNormals, DashCTakesItsRepeatCaseFromItsFourthHitInACombo) {
+    // Repeat limit 4 and the engine counts the hit being made: the first three
+    // hits of a combo take dash C's own case (knock-back 8), the fourth and
+    // later the repeat case (knock-back 4). The launched opponent is held in
+    // reach, high enough not to land, so the combo goes on.
+    Hold(0, 2);
+    for (BoxFrame& frame : F1()->box_frames) frame.boxes[5].half_height = 400;
+    const int8_t expected[] = {8, 8, 8, 4, 4};
+    for (int8_t knockback : expected) {
+        Enter(STATE_DASH_C);
+        F1()->state.knockback = 0;
+        int i = 0;
+        for (; i < 60 && F1()->state.knockback == 0; ++i) {
+            F1()->pos_x = (int16_t)(F0()->pos_x + 800);
+            if (F1()->state.current == STATE_LAUNCHED) F1()->pos_y = 6000;
+            Hold(0);
+        }
+        ASSERT_LT(i, 60);
+        EXPECT_EQ(F1()->state.knockback, knockback) << "hit " << F0()->combo_hits;
+        Hold(0);
+        while (IsFighterFrozen(F0())) Hold(0);
+    }
+    EXPECT_EQ(F0()->combo_hits, 5);
+}
+
+}  // namespace
