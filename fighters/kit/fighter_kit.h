@@ -112,6 +112,16 @@ consteval StepTable Steps(uint8_t layer, uint8_t loop, const StepRow (&rows)[N])
     return table;
 }
 
+// A table whose box frames run on from first_box, one per step.
+template <size_t N>
+consteval StepTable StepsFromBox(uint8_t layer, uint8_t loop, const uint16_t (&frames)[N], const int16_t (&sprites)[N],
+                                 int16_t first_box) {
+    static_assert(N >= 1 && N <= MAX_MOVE_STEPS, "a step table holds 1 to MAX_MOVE_STEPS steps");
+    StepTable table = {(uint8_t)N, loop, layer, {}};
+    for (size_t i = 0; i < N; ++i) table.rows[i] = {frames[i], sprites[i], (int16_t)(first_box + i)};
+    return table;
+}
+
 // ---- action windows ----
 //
 // A window set is a mask of action kinds (bit k = kind k). Declaring it opens
@@ -186,7 +196,7 @@ constexpr MotionRow StartAt(uint8_t step, int16_t vx, int16_t vy, int16_t p1, in
     return {step, step, 1, vx, vy, p1, p2, mode};
 }
 constexpr MotionRow STOP_EVERY_FRAME = StopOn(0, TO_LAST_STEP);
-constexpr int MOTION_ROWS = 3;
+constexpr int MOTION_ROWS = 4;
 
 // Which hit cases a HitCaseRow sets.
 enum HitCaseBits : uint8_t {
@@ -252,8 +262,8 @@ struct EffectCue {
     uint8_t step = 0;
     uint8_t frame = 0;
 };
-constexpr int SOUND_CUES = 2;
-constexpr int EFFECT_CUES = 2;
+constexpr int SOUND_CUES = 4;
+constexpr int EFFECT_CUES = 4;
 
 // Declared every frame: strike, ground-throw and air-throw invulnerability.
 struct Invulnerability {
@@ -404,6 +414,51 @@ void SetJumpFamilyVariant(StateRecord* state);
 // armed on their first frame unless entered straight out of a normal move,
 // in which case they are only the strike.
 void ArmThrowAttempt(Fighter* fighter, const StateRecord* state);
+
+// ---- specials ----
+
+// Step masks (bit n = step n) of a move whose posture and defence change from
+// step to step; a row that uses them declares POSTURE_OWN and no
+// invulnerability of its own.
+struct StepMasks {
+    uint32_t airborne = 0;
+    uint32_t crouching = 0;
+    uint32_t unpushable = 0;
+    uint32_t strike = 0;  // strike-invulnerable
+    uint32_t ground_throw = 0;
+    uint32_t air_throw = 0;
+    uint32_t counter = 0;  // a hit taken now is a counter hit
+};
+constexpr uint32_t StepBit(int32_t step) { return 1u << step; }
+constexpr uint32_t StepRange(int32_t first, int32_t last) {
+    uint32_t mask = 0;
+    for (int32_t s = first; s <= last; ++s) mask |= StepBit(s);
+    return mask;
+}
+constexpr uint32_t EVERY_STEP = 0xffffffffu;
+void DeclareStepMasks(Fighter* fighter, int32_t step, const StepMasks* masks);
+
+// Pop-up text 18 when the move was entered straight out of a reaction.
+void AnnounceReversal(Fighter* fighter);
+
+// The flash of an EX move or super: the power spent, the screen effect, a
+// freeze of both fighters, their bodies and objects, the flash effect at
+// (pos_x + facing * dx, pos_y + dy), its sound and the pop-up text.
+struct FlashCue {
+    uint16_t cost;
+    int32_t screen_effect;
+    uint8_t freeze;
+    int32_t effect;
+    int16_t dx;
+    int16_t dy;
+    int32_t sound;
+    int32_t popup;
+};
+void Flash(Fighter* fighter, const FlashCue* flash);
+
+// Contacts a leap rebounds from: guarded in any way, or clean; not a clash or
+// a parry.
+bool IsReboundContact(int32_t result);
 
 // ---- the heal / heal-end pair and the power-up ----
 
