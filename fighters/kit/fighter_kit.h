@@ -122,6 +122,16 @@ consteval StepTable StepsFromBox(uint8_t layer, uint8_t loop, const uint16_t (&f
     return table;
 }
 
+// A table written as three columns: frames, sprites and box frames of each step.
+template <size_t N>
+consteval StepTable StepColumns(uint8_t layer, uint8_t loop, const uint16_t (&frames)[N], const int16_t (&sprites)[N],
+                                const int16_t (&boxes)[N]) {
+    static_assert(N >= 1 && N <= MAX_MOVE_STEPS, "a step table holds 1 to MAX_MOVE_STEPS steps");
+    StepTable table = {(uint8_t)N, loop, layer, {}};
+    for (size_t i = 0; i < N; ++i) table.rows[i] = {frames[i], sprites[i], boxes[i]};
+    return table;
+}
+
 // ---- action windows ----
 //
 // A window set is a mask of action kinds (bit k = kind k). Declaring it opens
@@ -186,6 +196,9 @@ struct MotionRow {
     int16_t p1 = 0;
     int16_t p2 = 0;
     int32_t mode = MOTION_CLEARED;  // 0: the row is empty
+    // Rows declared every frame: only on these frames of each of their steps.
+    uint8_t first_frame = 0;
+    uint8_t last_frame = 255;
 };
 
 constexpr MotionRow StopOn(uint8_t first, uint8_t last) { return {first, last, 0, 0, 0, 0, 0, MOTION_STOP}; }
@@ -195,8 +208,16 @@ constexpr MotionRow MoveOn(uint8_t first, uint8_t last, int16_t vx, int16_t vy, 
 constexpr MotionRow StartAt(uint8_t step, int16_t vx, int16_t vy, int16_t p1, int16_t p2, int32_t mode) {
     return {step, step, 1, vx, vy, p1, p2, mode};
 }
+// Every frame from first_frame to last_frame of one step.
+constexpr MotionRow MoveOnFrames(uint8_t step, uint8_t first_frame, uint8_t last_frame, int16_t vx, int16_t vy,
+                                 int16_t p1, int16_t p2, int32_t mode) {
+    return {step, step, 0, vx, vy, p1, p2, mode, first_frame, last_frame};
+}
 constexpr MotionRow STOP_EVERY_FRAME = StopOn(0, TO_LAST_STEP);
 constexpr int MOTION_ROWS = 4;
+
+// Declares the rows that apply on this frame of this step, in row order.
+void DeclareMotions(Fighter* fighter, const MotionRow* rows, int count, int32_t step, int32_t frame);
 
 // Which hit cases a HitCaseRow sets.
 enum HitCaseBits : uint8_t {
@@ -262,7 +283,10 @@ struct EffectCue {
     uint8_t step = 0;
     uint8_t frame = 0;
 };
-constexpr int SOUND_CUES = 4;
+constexpr int SOUND_CUES = 8;
+
+// Requests the cue's voice (a choice among `choices` in a row), whatever its step.
+void PlayVoiceCue(Fighter* fighter, const VoiceCue* cue);
 constexpr int EFFECT_CUES = 4;
 
 // Declared every frame: strike, ground-throw and air-throw invulnerability.
@@ -420,22 +444,25 @@ void ArmThrowAttempt(Fighter* fighter, const StateRecord* state);
 // Step masks (bit n = step n) of a move whose posture and defence change from
 // step to step; a row that uses them declares POSTURE_OWN and no
 // invulnerability of its own.
+// 64 bits: a step table holds up to MAX_MOVE_STEPS steps.
+using StepMask = uint64_t;
 struct StepMasks {
-    uint32_t airborne = 0;
-    uint32_t crouching = 0;
-    uint32_t unpushable = 0;
-    uint32_t strike = 0;  // strike-invulnerable
-    uint32_t ground_throw = 0;
-    uint32_t air_throw = 0;
-    uint32_t counter = 0;  // a hit taken now is a counter hit
+    StepMask airborne = 0;
+    StepMask crouching = 0;
+    StepMask unpushable = 0;
+    StepMask strike = 0;  // strike-invulnerable
+    StepMask ground_throw = 0;
+    StepMask air_throw = 0;
+    StepMask counter = 0;  // a hit taken now is a counter hit
 };
-constexpr uint32_t StepBit(int32_t step) { return 1u << step; }
-constexpr uint32_t StepRange(int32_t first, int32_t last) {
-    uint32_t mask = 0;
+static_assert(MAX_MOVE_STEPS <= 64, "a step mask has a bit for every step");
+constexpr StepMask StepBit(int32_t step) { return StepMask{1} << step; }
+constexpr StepMask StepRange(int32_t first, int32_t last) {
+    StepMask mask = 0;
     for (int32_t s = first; s <= last; ++s) mask |= StepBit(s);
     return mask;
 }
-constexpr uint32_t EVERY_STEP = 0xffffffffu;
+constexpr StepMask EVERY_STEP = ~StepMask{0};
 void DeclareStepMasks(Fighter* fighter, int32_t step, const StepMasks* masks);
 
 // Pop-up text 18 when the move was entered straight out of a reaction.
@@ -459,6 +486,135 @@ void Flash(Fighter* fighter, const FlashCue* flash);
 // Contacts a leap rebounds from: guarded in any way, or clean; not a clash or
 // a parry.
 bool IsReboundContact(int32_t result);
+
+// A special move or super as data: the pictures, cues, windows and end of a
+// MoveRow, and what a special varies from step to step. RunSpecial runs a
+// frame in this order: the first-frame opening, the attacks defined on this
+// frame, the attack cleared, the flash and its voice; then the row's cues,
+// sprite and windows (RunMove); then the motions, the posture and defence of
+// the step masks and the attack activity.
+
+// An attack defined on frame `frame` of step `step`.
+struct StepAttack {
+    uint8_t step = NO_STEP;
+    uint8_t frame = 0;
+    AttackRow attack = {};  // its power, on_hit and cases as DefineAttack takes them
+};
+constexpr int SPECIAL_ATTACKS = 8;
+constexpr int SPECIAL_MOTIONS = 10;
+
+// The first frame of a special: the power it gains (the weak and strong
+// versions), the after-image it leaves (EX versions and supers; switched off
+// on the last frame), the air special spent, and the reversal pop-up.
+enum SpecialAirMoves : uint8_t {
+    AIR_MOVES_KEPT = 0,
+    AIR_MOVES_SPECIAL_ONLY = 1,  // SetAirMoveFlags (0, 0, 0, 1): nothing more but an air special
+    AIR_MOVES_ONE_SPECIAL = 2,   // and SetAirMoveCounts (0, 0, 0, 1)
+};
+struct SpecialOpen {
+    uint16_t power = 0;
+    int32_t after_image = 0;  // after-image mode; 0 none
+    uint8_t air_moves = AIR_MOVES_KEPT;
+};
+
+// A window opened for `frames` passes on frame `frame` of step `step`.
+struct CancelCue {
+    uint8_t step = NO_STEP;
+    uint8_t frame = 0;
+    uint8_t power_cancel = 0;  // frames, 0 none
+    uint8_t half_power_cancel = 0;
+};
+
+struct SpecialRow {
+    MoveRow move;  // steps, cues, windows and the end; no attack, posture or invulnerability of its own
+    SpecialOpen open = {};
+    StepMasks masks = {};
+    StepMask active = 0;  // steps on which the attack strikes
+    StepAttack attacks[SPECIAL_ATTACKS] = {};
+    uint8_t clear_step = NO_STEP;  // ClearAttack on its frame 0
+    MotionRow motions[SPECIAL_MOTIONS] = {};
+    FlashCue flash = {};
+    uint8_t flash_step = NO_STEP;
+    uint8_t flash_frame = 0;
+    VoiceCue flash_voice = {};  // right after the flash
+    CancelCue cancel = {};
+};
+
+// A step attack with these flags declares the attack marker (SetAttackMarker):
+// a move without a strike of its own, kept until clear_step.
+constexpr AttackRow MARKER_ATTACK = {.flags = ATTACK_FLAGS_MARKER};
+
+MoveFrame RunSpecial(Fighter* fighter, StateRecord* state, const SpecialRow* row);
+
+// The MoveRow of a special: the attack left to the special's own rows, the
+// windows declared closed (on-hit windows stay open) until the last frame,
+// which offers the standard windows and stands.
+constexpr MoveRow SpecialMove(const StepTable& steps) {
+    MoveRow row = {.steps = steps};
+    row.clear_attack = CLEAR_ATTACK_NEVER;
+    row.windows = WINDOWS_NONE;
+    row.end_windows = WINDOWS_STANDARD;
+    row.next = STATE_STAND;
+    return row;
+}
+
+// ---- object scripts ----
+//
+// An object's script is a step table run on the object's own locals: the
+// frame inside the step in locals[0], the step in locals[1]. Each frame the
+// object's updater runs its events, moves it, then StepObject shows the step's
+// picture and advances; the checks that change the kind come after.
+
+constexpr int MAX_OBJECT_STEPS = 32;
+
+struct ObjectStepRow {
+    uint16_t frames;
+    int16_t sprite;
+    int16_t box;  // box frame; -1 none
+};
+
+struct ObjectScript {
+    uint8_t count;
+    uint8_t loop_last;  // after this step comes loop_to; NO_LOOP: the script runs on past its end
+    uint8_t loop_to;
+    ObjectStepRow rows[MAX_OBJECT_STEPS];
+};
+
+template <size_t N>
+consteval ObjectScript Script(uint8_t loop_last, uint8_t loop_to, const ObjectStepRow (&rows)[N]) {
+    static_assert(N >= 1 && N <= MAX_OBJECT_STEPS, "an object script holds 1 to MAX_OBJECT_STEPS steps");
+    ObjectScript script = {(uint8_t)N, loop_last, loop_to, {}};
+    for (size_t i = 0; i < N; ++i) script.rows[i] = rows[i];
+    return script;
+}
+
+// How an object is drawn: SetObjectSprite's arguments after the sprite.
+struct ObjectLook {
+    uint8_t layer;  // 0 behind the fighters, 1 in front
+    uint8_t shadow;
+    int32_t draw_mode;
+    uint8_t alpha;
+};
+
+inline int32_t ObjectFrame(const GameObject* object) { return object->locals[0]; }
+inline int32_t ObjectStep(const GameObject* object) { return object->locals[1]; }
+// An event on step n runs on frame 0 of step n.
+inline bool ObjectAt(const GameObject* object, int32_t step) {
+    return object->locals[1] == step && object->locals[0] == 0;
+}
+inline void SetObjectStep(GameObject* object, int32_t step) {
+    object->locals[0] = 0;
+    object->locals[1] = step;
+}
+
+// Shows the current step's picture and box frame with the look, then counts
+// the frame; true when the step advanced (or looped). A step past the script
+// shows its last step.
+bool StepObject(GameObject* object, const ObjectScript* script, const ObjectLook* look);
+
+// SetObjectKind, and the new kind's script from its first step (SetObjectKind
+// keeps the locals).
+void ChangeObjectKind(GameObject* object, int32_t kind);
 
 // ---- the heal / heal-end pair and the power-up ----
 
@@ -546,6 +702,13 @@ enum ThrowHoldResult : uint8_t {
 // 50 frames of throw invulnerability; the thrower's own follow-up is left to
 // the state, which differs on the ground and in the air.
 uint8_t RunThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow* row);
+
+// ---- computer opponents ----
+
+// Launched (68): the recovery a computer fighter asks for with D. With an air
+// recovery allowed (recovery 2) up, back, forward or none, a quarter each;
+// otherwise the ground recovery forward, in place or back, a third each.
+void ChooseCpuRecovery(Fighter* fighter);
 
 // ---- dispatch ----
 
