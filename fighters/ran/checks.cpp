@@ -40,36 +40,36 @@ struct CommandRule {
 // clang-format off
 // Ground specials, in the order they are tried.
 constexpr CommandRule GROUND_SPECIALS[] = {
-    {24, 106, ORDER_NONE, 0},    //  1 rising rush weak    forward, down, forward + A
-    {25, 107, ORDER_NONE, 0},    //  2 rising rush strong  + B
-    {26, 107, ORDER_NONE, 0},    //  3                     + C
-    {16, 103, ORDER_WEAK, 0},    //  4 call weak           down, down-forward, forward + A
-    {17, 104, ORDER_STRONG, 0},  //  5 call strong         + B
-    {18, 104, ORDER_STRONG, 0},  //  6                     + C
-    {27, 115, ORDER_NONE, 0},    //  7 hop sweep weak      back, down, back + A
-    {28, 116, ORDER_NONE, 0},    //  8 hop sweep strong    + B
-    {29, 116, ORDER_NONE, 0},    //  9                     + C
-    {20, 109, ORDER_NONE, 0},    // 10 hop smash weak      down, down-back, back + A
-    {21, 110, ORDER_NONE, 0},    // 11 hop smash strong    + B
-    {22, 110, ORDER_NONE, 0},    // 12                     + C
+    {24, RAN_RISING_RUSH_WEAK, ORDER_NONE, 0},    //  1 rising rush weak    forward, down, forward + A
+    {25, RAN_RISING_RUSH_STRONG, ORDER_NONE, 0},  //  2 rising rush strong  + B
+    {26, RAN_RISING_RUSH_STRONG, ORDER_NONE, 0},  //  3                     + C
+    {16, RAN_CALL_WEAK, ORDER_WEAK, 0},           //  4 call weak           down, down-forward, forward + A
+    {17, RAN_CALL_STRONG, ORDER_STRONG, 0},       //  5 call strong         + B
+    {18, RAN_CALL_STRONG, ORDER_STRONG, 0},       //  6                     + C
+    {27, RAN_HOP_SWEEP_WEAK, ORDER_NONE, 0},      //  7 hop sweep weak      back, down, back + A
+    {28, RAN_HOP_SWEEP_STRONG, ORDER_NONE, 0},    //  8 hop sweep strong    + B
+    {29, RAN_HOP_SWEEP_STRONG, ORDER_NONE, 0},    //  9                     + C
+    {20, RAN_HOP_SMASH_WEAK, ORDER_NONE, 0},      // 10 hop smash weak      down, down-back, back + A
+    {21, RAN_HOP_SMASH_STRONG, ORDER_NONE, 0},    // 11 hop smash strong    + B
+    {22, RAN_HOP_SMASH_STRONG, ORDER_NONE, 0},    // 12                     + C
 };
 
 // Air specials: the calls only.
 constexpr CommandRule AIR_SPECIALS[] = {
-    {16, 112, ORDER_WEAK, 0},    // 1 air call weak
-    {17, 113, ORDER_STRONG, 0},  // 2 air call strong
-    {18, 113, ORDER_STRONG, 0},  // 3
+    {16, RAN_AIR_CALL_WEAK, ORDER_WEAK, 0},      // 1 air call weak
+    {17, RAN_AIR_CALL_STRONG, ORDER_STRONG, 0},  // 2 air call strong
+    {18, RAN_AIR_CALL_STRONG, ORDER_STRONG, 0},  // 3
 };
 
 // Ground EX specials (C versions of the specials, 1000 power).
 constexpr CommandRule GROUND_EX_SPECIALS[] = {
-    {26, 108, ORDER_NONE, 108},  // 1 rising rush EX
-    {18, 105, ORDER_EX, 105},    // 2 call EX
-    {29, 117, ORDER_NONE, 117},  // 3 hop sweep EX
-    {22, 111, ORDER_NONE, 111},  // 4 hop smash EX
+    {26, RAN_RISING_RUSH_EX, ORDER_NONE, RAN_RISING_RUSH_EX},  // 1 rising rush EX
+    {18, RAN_CALL_EX, ORDER_EX, RAN_CALL_EX},                  // 2 call EX
+    {29, RAN_HOP_SWEEP_EX, ORDER_NONE, RAN_HOP_SWEEP_EX},      // 3 hop sweep EX
+    {22, RAN_HOP_SMASH_EX, ORDER_NONE, RAN_HOP_SMASH_EX},      // 4 hop smash EX
 };
 
-constexpr CommandRule AIR_EX_SPECIAL = {18, 114, ORDER_EX, 114};  // air call EX
+constexpr CommandRule AIR_EX_SPECIAL = {18, RAN_AIR_CALL_EX, ORDER_EX, RAN_AIR_CALL_EX};  // air call EX
 // clang-format on
 
 // A companion special needs the companion free to come, or ran's own power-up
@@ -206,8 +206,8 @@ void ran_CheckExSpecial(Fighter* f, TransitionResult* result) {
 }
 
 void ran_CheckSuper(Fighter* f, TransitionResult* result) {
-    if (f->airborne == 0 && f->power >= SUPER_COST && CommandReady(f, CMD_SUPER) && f->state.current != STATE_SUPER_1) {
-        SetTransitionResult(result, STATE_SUPER_1, 0, CHECK_SAVE_TURN);
+    if (f->airborne == 0 && f->power >= SUPER_COST && CommandReady(f, CMD_SUPER) && f->state.current != RAN_SUPER) {
+        SetTransitionResult(result, RAN_SUPER, 0, CHECK_SAVE_TURN);
         ResetCommandGroup(f, CMD_SUPER);
     }
 }
