@@ -18,16 +18,7 @@ constexpr int CALL_WEAK_FRAMES = 5 + 15 + 5;
 constexpr int CALL_FRAME = 5;     // step 1, frame 0: the weak and strong calls
 constexpr int EX_CALL_FRAME = 6;  // step 2, frame 0 of the EX calls; the flash on frame 5
 
-class RanCalls : public RanFight {
-protected:
-    // Side 0 enters `state` on the next frame; true once it is in it.
-    void EnterNow(int32_t state) {
-        Hold(0, 2);
-        Enter(state);
-        Hold(0);
-        ASSERT_EQ(F0()->state.current, state);
-    }
-};
+class RanCalls : public RanFight {};
 
 TEST_F(RanCalls, ACallWhileTheCompanionIsOutPlaysItsPartAndBringsNobody) {
     Fighter* f = F0();

@@ -103,6 +103,14 @@ protected:
         else RequestStateA(state, F0());
     }
 
+    // Side 0 in `state` from the next frame on; returns after that frame.
+    void EnterNow(int32_t state) {
+        Hold(0, 2);
+        Enter(state);
+        Hold(0);
+        ASSERT_EQ(F0()->state.current, state);
+    }
+
     // Puts the opponent `pixels` in front of side 0.
     void Close(int pixels) {
         F1()->pos_x = (int16_t)(F0()->pos_x + pixels * 10);
