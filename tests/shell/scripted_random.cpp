@@ -24,9 +24,9 @@ int __wrap__Z10GameRandomv() {
 }
 }
 
-void ScriptRandom(std::initializer_list<int> values) {
+void ScriptRandom(const std::vector<int>& values) {
     g_scripted = true;
-    g_values.assign(values.begin(), values.end());
+    g_values = values;
     g_draws = 0;
 }
 

@@ -3,9 +3,9 @@
 // its values in turn (then 0s) and counts the draws; otherwise it is the
 // game's own generator. The test program routes GameRandom through here.
 #include <cstdint>
-#include <initializer_list>
+#include <vector>
 
-void ScriptRandom(std::initializer_list<int> values);
+void ScriptRandom(const std::vector<int>& values);
 void StopScriptingRandom();
 // Draws taken from the script since it was set.
 int ScriptedDraws();
