@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/draw_world.h"
+#include "battle/ran_sprites.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ constexpr SpriteGeometrySet NO_SET = {nullptr, 0};
 
 // clang-format off
 const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
-    FIGHTER_SET,  // ran
+    RanSpriteGeometry,  // ran
     FIGHTER_SET,  // hat
     FIGHTER_SET,  // pat
     FIGHTER_SET,  // see

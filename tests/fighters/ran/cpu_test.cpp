@@ -81,7 +81,9 @@ protected:
         EXPECT_EQ(held, c.held) << c.what;
         EXPECT_EQ(commands, c.commands) << c.what;
         EXPECT_EQ(drawn, c.drawn) << c.what;
-        if (!open_parry) EXPECT_EQ(f->parry_type, c.parry) << c.what;
+        if (!open_parry) {
+            EXPECT_EQ(f->parry_type, c.parry) << c.what;
+        }
     }
 };
 

@@ -1,5 +1,5 @@
-// Computer ran against computer ran, whole matches through the fight frame
-// with a fixed seed, at each difficulty: every match is decided, no fighter
+// Computer ran against computer ran on the generated box frames, whole
+// matches through the fight frame with a fixed seed, at each difficulty: every match is decided, no fighter
 // stays in a state longer than that state can last, the companion and its
 // attacks never pile up in the object table, and the same seed gives the same
 // world bytes at every frame.
@@ -8,10 +8,12 @@
 #include <cstring>
 #include <vector>
 
+#include "battle/services.h"
 #include "engine/objects.h"
 #include "engine/round.h"
 #include "ran_fixture.h"
 #include "shell/game_state.h"
+#include "tools/placeholder/ran_data.h"
 
 namespace {
 
@@ -37,6 +39,12 @@ bool Holds(int32_t state) {
     case STATE_WIN: return true;
     default: return false;
     }
+}
+
+// ran's box frames as the placeholder generator writes them.
+void LoadGeneratedBoxes(Fighter* f) {
+    for (int32_t k = 0; k < BOX_FRAMES; ++k)
+        f->box_frames[k] = k < BoxFrameCountTable[FIGHTER_RAN] ? RanBoxFrame(k) : BoxFrame{};
 }
 
 bool IsCompanion(int32_t kind) { return kind >= RAN_OBJ_CALL_WEAK && kind <= RAN_OBJ_WAITING; }
@@ -70,8 +78,8 @@ protected:
         setup.scripted_input[0] = setup.scripted_input[1] = false;
         setup.cpu[0] = setup.cpu[1] = true;
         HarnessStartRound(setup);
-        LoadPlainBoxes(F0());
-        LoadPlainBoxes(F1());
+        LoadGeneratedBoxes(F0());
+        LoadGeneratedBoxes(F1());
         Game.settings.values[SETTING_DIFFICULTY] = (uint8_t)difficulty;
         Game.rounds = 0;
 
@@ -115,10 +123,9 @@ protected:
         EXPECT_EQ(f->fighter_flags[RAN_FLAG_COMPANION], companions) << "side " << side << " frame " << frame;
         EXPECT_LE(live, MAX_LIVE_OBJECTS) << "frame " << frame;
     }
-};
 
-TEST_F(RanMatches, EveryMatchIsDecidedAtEveryDifficultyAndRepeatsItselfByteForByte) {
-    for (int difficulty = 0; difficulty <= 2; ++difficulty) {
+    // Three matches at one difficulty, each played twice with its seed.
+    void PlayMatchesTwice(int difficulty) {
         for (uint32_t seed : {11u, 22u, 33u}) {
             SCOPED_TRACE(::testing::Message() << "difficulty " << difficulty << " seed " << seed);
             std::vector<uint64_t> first;
@@ -126,13 +133,29 @@ TEST_F(RanMatches, EveryMatchIsDecidedAtEveryDifficultyAndRepeatsItselfByteForBy
             const MatchEnd a = PlayMatch(difficulty, seed, &first);
             ASSERT_FALSE(HasFailure());
             EXPECT_NE(a.winner, -1) << "undecided after " << MATCH_FRAMES << " frames";
+            for (const Fighter& f : Battle.fighters) {
+                for (int32_t s = RAN_CALL_WEAK; s <= RAN_HOP_SWEEP_EX; ++s) specials_used[s] |= f.states_used[s][0];
+                specials_used[RAN_SUPER] |= f.states_used[RAN_SUPER][0];
+            }
             const MatchEnd b = PlayMatch(difficulty, seed, &second);
             EXPECT_EQ(a.winner, b.winner);
             ASSERT_EQ(first.size(), second.size());
             for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "frame " << i;
-            std::printf("difficulty %d seed %u: side %d won after %d frames\n", difficulty, seed, a.winner, a.frames);
         }
     }
+
+    uint8_t specials_used[STATE_COUNT] = {};
+};
+
+TEST_F(RanMatches, DifficultyZeroDecidedAndRepeatedByteForByte) { PlayMatchesTwice(0); }
+TEST_F(RanMatches, DifficultyOneDecidedAndRepeatedByteForByte) { PlayMatchesTwice(1); }
+
+TEST_F(RanMatches, DifficultyTwoDecidedAndRepeatedByteForByte) {
+    PlayMatchesTwice(2);
+    // The computer reaches for its calls and specials, not only its normals.
+    int used = 0;
+    for (uint8_t u : specials_used) used += u;
+    EXPECT_GE(used, 5);
 }
 
 }  // namespace
