@@ -74,32 +74,28 @@ constexpr FlashCue EX_FLASH = {
 constexpr VoiceCue EX_FLASH_VOICE = {.voice = 1, .priority = 3};
 
 // clang-format off
-constexpr CallRow CALL_WEAK = {
-    .special = {
-        .move = CallMove(Steps(LAYER_CALL, NO_LOOP, {{5, 210, 192}, {15, 211, 193}, {5, 210, 192}}),
-                         CALL_SOUND, CALL_VOICE),
-        .open = {.power = CALL_POWER},
-        .masks = {.air_throw = EVERY_STEP, .counter = StepRange(0, 1)},
-        .attacks = {MARKER},
-        .clear_step = 2,
-        .motions = {STOP_EVERY_FRAME},
-    },
-    .kind = RAN_OBJ_CALL_WEAK, .order_flag = RAN_FLAG_ORDER_WEAK, .call_step = 1,
-};
+// The weak and strong ground calls differ in the length of the calling step.
+constexpr CallRow GroundCall(const StepTable& steps, int32_t kind, int32_t order_flag, CancelCue cancel) {
+    return {
+        .special = {
+            .move = CallMove(steps, CALL_SOUND, CALL_VOICE),
+            .open = {.power = CALL_POWER},
+            .masks = {.air_throw = EVERY_STEP, .counter = StepRange(0, 1)},
+            .attacks = {MARKER},
+            .clear_step = 2,
+            .motions = {STOP_EVERY_FRAME},
+            .cancel = cancel,
+        },
+        .kind = kind, .order_flag = order_flag, .call_step = 1,
+    };
+}
 
-constexpr CallRow CALL_STRONG = {
-    .special = {
-        .move = CallMove(Steps(LAYER_CALL, NO_LOOP, {{5, 210, 192}, {34, 211, 193}, {5, 210, 192}}),
-                         CALL_SOUND, CALL_VOICE),
-        .open = {.power = CALL_POWER},
-        .masks = {.air_throw = EVERY_STEP, .counter = StepRange(0, 1)},
-        .attacks = {MARKER},
-        .clear_step = 2,
-        .motions = {STOP_EVERY_FRAME},
-        .cancel = {.step = 1, .frame = 10, .half_power_cancel = 3},
-    },
-    .kind = RAN_OBJ_CALL_STRONG, .order_flag = RAN_FLAG_ORDER_STRONG, .call_step = 1,
-};
+constexpr CallRow CALL_WEAK = GroundCall(Steps(LAYER_CALL, NO_LOOP, {{5, 210, 192}, {15, 211, 193}, {5, 210, 192}}),
+                                         RAN_OBJ_CALL_WEAK, RAN_FLAG_ORDER_WEAK, {});
+// The half power cancel on frames 10 to 12 of the calling step.
+constexpr CallRow CALL_STRONG = GroundCall(Steps(LAYER_CALL, NO_LOOP, {{5, 210, 192}, {34, 211, 193}, {5, 210, 192}}),
+                                           RAN_OBJ_CALL_STRONG, RAN_FLAG_ORDER_STRONG,
+                                           {.step = 1, .frame = 10, .half_power_cancel = 3});
 
 constexpr CallRow CALL_EX = {
     .special = {

@@ -296,38 +296,46 @@ void RunKnocked(Fighter* ran, GameObject* o) {
     }
 }
 
-void RunIdle(Fighter* ran, GameObject* o) {
-    if (ObjectAt(o, 0)) ClearObjectAttack(o);
-    StepObject(o, &IDLE_SCRIPT, &COMPANION_LOOK);
+// The power-up's companion, hit or left without the power-up: true when it
+// was knocked away or turned to leave.
+bool KnockedOrDismissed(Fighter* ran, GameObject* o) {
     if (WasHit(o)) {
         KnockAway(o);
     } else if (!PoweredUp(ran)) {
         TurnAbout(o);
         ChangeObjectKind(o, RAN_OBJ_LEAVING);
-    } else if (ran->state.current == STATE_DOWN && ran->ko == KO_DOWN) {
-        ChangeObjectKind(o, RAN_OBJ_WAITING);
-    } else if (AnyOrder(ran)) {
-        if (Sign(ran->opponent->pos_x - o->pos_x) != o->direction) TurnAbout(o);
-        ChangeObjectKind(o, RAN_OBJ_ORDERED);
-    } else if (Behind(o, ran->pos_x)) {
-        TurnAbout(o);
-    } else if (Distance(ran->pos_x, o->pos_x) >= FOLLOW_DISTANCE) {
-        ChangeObjectKind(o, RAN_OBJ_WALKING);
+    } else {
+        return false;
     }
+    return true;
+}
+
+// An order waiting: it turns to the opponent and carries it out.
+bool SentOnOrder(Fighter* ran, GameObject* o) {
+    if (!AnyOrder(ran)) return false;
+    if (Sign(ran->opponent->pos_x - o->pos_x) != o->direction) TurnAbout(o);
+    ChangeObjectKind(o, RAN_OBJ_ORDERED);
+    return true;
+}
+
+void RunIdle(Fighter* ran, GameObject* o) {
+    if (ObjectAt(o, 0)) ClearObjectAttack(o);
+    StepObject(o, &IDLE_SCRIPT, &COMPANION_LOOK);
+    if (KnockedOrDismissed(ran, o)) return;
+    if (ran->state.current == STATE_DOWN && ran->ko == KO_DOWN) {
+        ChangeObjectKind(o, RAN_OBJ_WAITING);  // stays beside ran knocked out
+        return;
+    }
+    if (SentOnOrder(ran, o)) return;
+    if (Behind(o, ran->pos_x)) TurnAbout(o);
+    else if (Distance(ran->pos_x, o->pos_x) >= FOLLOW_DISTANCE) ChangeObjectKind(o, RAN_OBJ_WALKING);
 }
 
 void RunWalking(Fighter* ran, GameObject* o) {
     o->pos_x = (int16_t)(o->pos_x + o->direction * RUN_SPEED);
     StepObject(o, &WALKING_SCRIPT, &COMPANION_LOOK);
-    if (WasHit(o)) {
-        KnockAway(o);
-    } else if (!PoweredUp(ran)) {
-        TurnAbout(o);
-        ChangeObjectKind(o, RAN_OBJ_LEAVING);
-    } else if (AnyOrder(ran)) {
-        if (Sign(ran->opponent->pos_x - o->pos_x) != o->direction) TurnAbout(o);
-        ChangeObjectKind(o, RAN_OBJ_ORDERED);
-    } else if (Behind(o, ran->pos_x)) {
+    if (KnockedOrDismissed(ran, o) || SentOnOrder(ran, o)) return;
+    if (Behind(o, ran->pos_x)) {
         TurnAbout(o);  // walking away from ran
     } else if (Distance(ran->pos_x, o->pos_x) < FOLLOW_DISTANCE) {
         ChangeObjectKind(o, RAN_OBJ_IDLE);
