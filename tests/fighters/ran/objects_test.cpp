@@ -170,6 +170,21 @@ TEST_F(RanObjects, OrdersAreTakenEXFirstAndTheWeakOneOnTheNextPass) {
     EXPECT_EQ(F0()->fighter_flags[RAN_FLAG_ORDER_WEAK], 0);
 }
 
+TEST_F(RanObjects, ThePowerUpsCompanionStandingOnRansSpotDoesNotTurnAbout) {
+    GameObject* o = PowerUp();
+    ASSERT_NE(o, nullptr);
+    o->pos_x = F0()->pos_x;
+    for (int i = 0; i < 20; ++i) {
+        Hold(0);
+        ASSERT_EQ(o->type, RAN_OBJ_IDLE) << i;
+        EXPECT_EQ(o->direction, 1) << i;
+    }
+    // A step behind ran it turns to face ran once.
+    o->pos_x = (int16_t)(F0()->pos_x + 10);
+    Hold(0, 3);
+    EXPECT_EQ(o->direction, -1);
+}
+
 TEST_F(RanObjects, ShotsBurstAfterTheirContactsTheEXShotAfterFive) {
     struct Case {
         int32_t kind;
