@@ -3,21 +3,15 @@
 #include <array>
 
 #include "battle/draw_world.h"
+#include "battle/ran_sprites.h"
 
 namespace {
 
-// ran's set runs to 420 entries, the last picture being sprite 348.
-constexpr int32_t FIGHTER_SPRITES = 420;
-constexpr int32_t LAST_PICTURE = 348;
-
-// ran's standing sprite 0 and the tall sprite 5, and a canvas whose bottom
-// edge is the fighter's origin; every set places its pictures on these three
+// Every other set runs as far as ran's and places its pictures on ran's pose
 // canvases until its own picture set arrives. The fighter's cut-in portrait
 // has no place around the fighter.
-constexpr SpriteGeometry STANDING = {128, 128, -68, -118};
-constexpr SpriteGeometry TALL = {128, 256, -68, -188};
-constexpr SpriteGeometry ON_ORIGIN = {128, 128, -68, -128};
-constexpr SpriteGeometry NO_PICTURE = {0, 0, 0, 0};
+constexpr int32_t FIGHTER_SPRITES = RAN_SPRITES;
+constexpr int32_t LAST_PICTURE = RAN_LAST_PICTURE;
 
 using FighterSprites = std::array<SpriteGeometry, FIGHTER_SPRITES>;
 
@@ -26,10 +20,8 @@ using FighterSprites = std::array<SpriteGeometry, FIGHTER_SPRITES>;
 constexpr FighterSprites MakeFighterSprites(int32_t portrait) {
     FighterSprites sprites{};
     for (int32_t s = 0; s < FIGHTER_SPRITES; ++s) {
-        if (s > LAST_PICTURE || s == portrait) sprites[s] = NO_PICTURE;
-        else if (s % 10 == 5) sprites[s] = TALL;
-        else if (s % 10 == 7) sprites[s] = ON_ORIGIN;
-        else sprites[s] = STANDING;
+        if (s > LAST_PICTURE || s == portrait) sprites[s] = ran_sprites::NO_PICTURE;
+        else sprites[s] = ran_sprites::PoseCanvas(s);
     }
     return sprites;
 }
@@ -63,7 +55,7 @@ static_assert(PortraitsHaveNoPlace());
 
 // clang-format off
 const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
-    SHARED,     // ran
+    RanSpriteGeometry,  // ran
     SHARED,     // hat
     Set(kPat),  // pat
     SHARED,     // see

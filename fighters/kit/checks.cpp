@@ -7,17 +7,21 @@
 #include "fighters/kit/fighter_kit.h"
 #include "shell/input.h"
 
-bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule* rules, int count) {
+bool CommandRuleHolds(const Fighter* fighter, const CommandRule* rule) {
     const int32_t current = fighter->state.current;
+    return CommandReady(fighter, rule->command) && (rule->not_in[0] == 0 || current != rule->not_in[0]) &&
+           (rule->not_in[1] == 0 || current != rule->not_in[1]);
+}
+
+void FireCommandRule(Fighter* fighter, TransitionResult* result, const CommandRule* rule) {
+    SetTransitionResult(result, rule->state, 0, rule->flags);
+    ResetCommandGroup(fighter, rule->command);
+}
+
+bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule* rules, int count) {
     for (int i = 0; i < count; ++i) {
-        const CommandRule* rule = &rules[i];
-        if (!CommandReady(fighter, rule->command)) continue;
-        if ((rule->not_in[0] != 0 && current == rule->not_in[0]) ||
-            (rule->not_in[1] != 0 && current == rule->not_in[1])) {
-            continue;
-        }
-        SetTransitionResult(result, rule->state, 0, rule->flags);
-        ResetCommandGroup(fighter, rule->command);
+        if (!CommandRuleHolds(fighter, &rules[i])) continue;
+        FireCommandRule(fighter, result, &rules[i]);
         return true;
     }
     return false;

@@ -33,6 +33,24 @@ inline void LoadPlainBoxes(Fighter* f) {
     }
 }
 
+// The first live object of this kind owned by `side`, or null; and how many there are.
+inline GameObject* FirstObject(int32_t kind, int side = 0) {
+    for (GameObject& o : Battle.objects) {
+        if (o.owner == side && o.type == kind) return &o;
+    }
+    return nullptr;
+}
+inline int ObjectsOf(int32_t kind, int side = 0) {
+    int n = 0;
+    for (const GameObject& o : Battle.objects) n += (o.owner == side && o.type == kind) ? 1 : 0;
+    return n;
+}
+
+// A fighter nothing can strike: its vulnerable boxes are taken away.
+inline void TakeVulnerableBoxes(Fighter* f) {
+    for (BoxFrame& frame : f->box_frames) frame.boxes[5] = Box{};
+}
+
 // Pad bits for side 0, which starts on the left facing right.
 constexpr uint8_t FWD = PAD_RIGHT;
 constexpr uint8_t BACK = PAD_LEFT;
@@ -92,6 +110,14 @@ protected:
         CloseActionWindows(F0()->action_windows);
         if (keep_variant) RequestStateB(state, F0());
         else RequestStateA(state, F0());
+    }
+
+    // Side 0 in `state` from the next frame on; returns after that frame.
+    void EnterNow(int32_t state) {
+        Hold(0, 2);
+        Enter(state);
+        Hold(0);
+        ASSERT_EQ(F0()->state.current, state);
     }
 
     // Puts the opponent `pixels` in front of side 0.

@@ -17,6 +17,7 @@
 #include "tools/placeholder/hud_sound_data.h"
 #include "tools/placeholder/placeholder.h"
 #include "tools/placeholder/placeholder_files.h"
+#include "tools/placeholder/ran_data.h"
 #include "tools/placeholder/story_data.h"
 
 namespace {
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
               WritePlaceholderFile(root + "/data/tit.pal", palette) &&
               WritePlaceholderFile(root + "/music/title.dat", tune);
     ok = WriteBattleData(root) && ok;
+    ok = WriteRanData(root) && ok;  // over the generic set's ran
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteEffectPictures(root) && ok;
     ok = WriteStoryData(root) && ok;
