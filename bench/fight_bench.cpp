@@ -2,8 +2,8 @@
 // in: two stand-ins, and the real fighters running their own states. The
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
-// measured is one of a fight still going on. Last, two computer rans in the
-// middle of a match with their objects out.
+// measured is one of a fight still going on. Last, two computer rans and two
+// computer rays in the middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "engine/declare.h"
 #include "engine/objects.h"
 #include "fighters/ran/ran.h"
+#include "fighters/ray/ray.h"
 #include "fighters/roster.h"
 #include "harness/harness.h"
 #include "harness/standin_actions.h"
@@ -110,9 +111,33 @@ static void BM_FightFrameZovAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameZovAgainstRan)->Unit(benchmark::kMicrosecond);
 
+static void BM_FightFrameRayRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAY, FIGHTER_RAN, false); }
+BENCHMARK(BM_FightFrameRayRan)->Unit(benchmark::kMicrosecond);
+
+// Two computer rays in the middle of a match, both in the second form with
+// their objects out.
+static void StartCpuRays() {
+    HarnessSetup setup;
+    setup.seed = 77;
+    setup.fighter_id[0] = FIGHTER_RAY;
+    setup.fighter_id[1] = FIGHTER_RAY;
+    setup.stand_in[0] = false;
+    setup.stand_in[1] = false;
+    setup.scripted_input[0] = false;
+    setup.scripted_input[1] = false;
+    setup.cpu[0] = true;
+    setup.cpu[1] = true;
+    HarnessStartRound(setup);
+    for (int side = 0; side < 2; ++side) {
+        Fighter* f = &Battle.fighters[side];
+        SetRayForm(f, RAY_SECOND_FORM);
+        SpawnObject(f, RAY_OBJ_RESTING, 3, 5, (int16_t)(f->pos_x - f->facing * 800), 7600, f->facing);
+        SpawnObject(f, RAY_OBJ_GROUND_TOSS_EX, 4, 5, f->pos_x, 6600, f->facing);
+    }
+}
+
 // Two computer rans on their generated box frames, both powered up with the
-// companion beside them and a shot in flight, some way into the round; a new
-// round (same seed) whenever one is decided.
+// companion beside them and a shot in flight, some way into the round.
 static void StartCpuRans() {
     HarnessSetup setup;
     setup.seed = 91;
@@ -132,13 +157,19 @@ static void StartCpuRans() {
     for (int i = 0; i < 120; ++i) HarnessStepFight();
 }
 
-static void BM_FightFrameCpuRans(benchmark::State& state) {
-    StartCpuRans();
+// Starts with `start` and again (same seed) whenever a round is decided.
+static void RunCpuFrames(benchmark::State& state, void (*start)()) {
+    start();
     for (auto _ : state) {
-        if (Battle.round_result != 255) StartCpuRans();
+        if (Battle.round_result != 255) start();
         HarnessStepFight();
         benchmark::DoNotOptimize(Battle.fighters[0].pos_x);
     }
     state.SetLabel("time per fight frame; goal under 50 us");
 }
+
+static void BM_FightFrameCpuRays(benchmark::State& state) { RunCpuFrames(state, StartCpuRays); }
+BENCHMARK(BM_FightFrameCpuRays)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameCpuRans(benchmark::State& state) { RunCpuFrames(state, StartCpuRans); }
 BENCHMARK(BM_FightFrameCpuRans)->Unit(benchmark::kMicrosecond);

@@ -57,25 +57,33 @@
 // the fighter's own code (which row to run), never tables of functions.
 //
 // A move that hits more than once names its further hits in more_hits; a
-// lunge that slows down gives its motion rows a slope or a frame range.
+// lunge that slows down gives its motion rows a slope or a frame range. A
+// move whose posture and defence change from step to step leaves them out of
+// its row and declares StepMasks after the call; a table whose box frames
+// simply count up is written StepsFromBox, one given as three columns
+// StepColumns.
 //
-// Specials and supers are SpecialRow: a MoveRow for the steps, cues, windows
-// and end (SpecialMove builds it, with no attack or posture of its own), plus
-// what a special varies step by step: attacks defined at a step and frame,
-// the steps they are active on, posture and invulnerability as step masks,
-// its own motion rows (declared after the row's), the EX or super flash and
-// the power-cancel cues. RunSpecial runs it as RunMove runs a MoveRow.
+// Specials and supers with more going on than that are SpecialRow: a MoveRow
+// for the steps, cues, windows and end (SpecialMove builds it, with no attack
+// or posture of its own), plus what a special varies step by step: attacks
+// defined at a step and frame, the steps they are active on, posture and
+// invulnerability as step masks, its own motion rows (declared after the
+// row's), the EX or super flash and the power-cancel cues. RunSpecial runs it
+// as RunMove runs a MoveRow.
 //
 // A fighter's objects run scripts: a step table on the object's locals
 // (StepObject), the kind changed with ChangeObjectKind; the object's own
 // updater, a switch on its kind, does the rest.
 //
 // Also here: the window sets, the heal / heal-end pair and the power-up fed by
-// a fighter's own rows, the held opponent of throws, the input tests, command
-// rules and checks the action checks share (a fighter with conditions of its
-// own on a rule tests CommandRuleHolds and FireCommandRule itself), and the
-// recovery choice computer opponents share. The basic moves (stand to back
-// dash, intro and victory pose) have their plan in basic.h.
+// a fighter's own rows, the held opponent of throws and the thrower's side of
+// an escape, the pieces of special moves (EX flash, reversal pop-up, rebound
+// contacts), the input tests, dodge inputs, command rules (CommandRule rows
+// tried by TryCommandRules; a fighter with conditions of its own on a rule
+// tests CommandRuleHolds and fires it with FireCommandRule) and checks the
+// action checks share, and the recovery choice computer opponents share. The
+// basic moves (stand to back dash, intro and victory pose) have their plan in
+// basic.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -100,26 +108,22 @@ constexpr int32_t CHECK_SAVE_TURN = TRANSITION_VALID | TRANSITION_SAVE_MOTION | 
 constexpr int16_t AIR_ATTACK_CEILING_Y = 7280;  // air attacks, specials and cancels only above this
 constexpr int16_t AIR_JUMP_CEILING_Y = 6960;    // air jumps only above this
 
-// One rule of a command check: the command ready and the current state none
-// of not_in (0: no test) -> state A with the flags.
-struct CommandRule {
-    int32_t command;
-    int32_t state;
-    int32_t flags;
-    int32_t not_in[2];
-};
+// Frames after the round's decision from which a standing fighter takes its win pose.
+constexpr uint16_t WIN_POSE_AFTER_FRAMES = 300;
+// The round was decided more than WIN_POSE_AFTER_FRAMES ago.
+bool RoundDecidedLongAgo();
 
-// A rule holds when its command is ready and the current state is not one it
-// excludes; firing it fills the result and resets the command's group.
-bool CommandRuleHolds(const Fighter* fighter, const CommandRule* rule);
-void FireCommandRule(Fighter* fighter, TransitionResult* result, const CommandRule* rule);
-// Tries the rules in order and fires the first that holds (a rule whose state
-// excludes the current one passes on to the next). Returns whether one fired.
-bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule* rules, int count);
-template <size_t N>
-bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule (&rules)[N]) {
-    return TryCommandRules(fighter, result, rules, (int)N);
-}
+// The shared ground movement, except that a turn under way is not started again.
+void CheckStandingMove(Fighter* fighter, TransitionResult* result);
+
+// The dodge system's own inputs. On the ground D with forward rolls (50) and
+// with back hops away (51); true when a dodge was given.
+bool CheckGroundDodge(Fighter* fighter, TransitionResult* result);
+// In the air, D with neither up nor down above the air-jump ceiling is the air
+// dodge (52, or 53 with back), given from falling or the air guard while an air
+// normal is allowed. True when D was taken this way, dodge or not: the jump
+// check then ends.
+bool CheckAirDodge(Fighter* fighter, TransitionResult* result);
 
 // The shared check of kinds 2..7, 12..15 and 20..23 (buttons, crouching and
 // dash attacks, D, the power cancels, the system kind and the guard cancel);
@@ -130,6 +134,39 @@ void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result)
 // ground, air jumps above AIR_JUMP_CEILING_Y, and the air guard out of a fall
 // (through pending state B, keeping the fall's variant) and back.
 void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result);
+
+// ---- command rules of the special checks ----
+
+// One rule of a command check: the command ready, at least `power`, and the
+// current state none of not_in (0: no test) -> state A with the flags; but
+// while the fighter's object of kind blocking_object is still out, the whole
+// check ends with nothing.
+struct CommandRule {
+    int32_t command;
+    int32_t state;
+    int32_t flags;
+    int32_t not_in[2] = {};
+    int32_t blocking_object = 0;  // 0 none
+    uint16_t power = 0;
+};
+
+enum RuleOutcome : uint8_t {
+    RULE_PASS = 0,   // not this rule: try the next
+    RULE_FIRED = 1,  // the result is filled and the command's group reset
+    RULE_STOP = 2,   // the command is there but its object is out: nothing, and no later rule
+};
+
+// The rule's command ready, its power there and the current state not one it
+// excludes; firing it fills the result and resets the command's group.
+bool CommandRuleHolds(const Fighter* fighter, const CommandRule* rule);
+void FireCommandRule(Fighter* fighter, TransitionResult* result, const CommandRule* rule);
+RuleOutcome TryCommandRule(Fighter* fighter, TransitionResult* result, const CommandRule* rule);
+// The rules in order until one fires or stops the check; RULE_PASS when none did.
+RuleOutcome TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule* rules, int count);
+template <size_t N>
+RuleOutcome TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule (&rules)[N]) {
+    return TryCommandRules(fighter, result, rules, (int)N);
+}
 
 // ---- step tables ----
 
@@ -510,7 +547,9 @@ void SetJumpFamilyVariant(StateRecord* state);
 // The throw attempts 83 and 90 (stand C and air C with forward or back):
 // armed on their first frame unless entered straight out of a normal move,
 // in which case they are only the strike.
-void ArmThrowAttempt(Fighter* fighter, const StateRecord* state);
+// ground_reach_x: how far ahead the ground throw reaches.
+constexpr int16_t GROUND_THROW_REACH_X = 500;
+void ArmThrowAttempt(Fighter* fighter, const StateRecord* state, int16_t ground_reach_x = GROUND_THROW_REACH_X);
 
 // ---- specials ----
 
@@ -697,12 +736,15 @@ void ChangeObjectKind(GameObject* object, int32_t kind);
 inline int32_t* HealStep(StateRecord* state) { return &state->stun; }
 inline int32_t* HealFrame(StateRecord* state) { return &state->knockback_dir; }
 
-// A companion object that comes out behind (negative dx) or ahead of the fighter.
-constexpr int32_t NO_COMPANION = 0;  // object kind 0 is never spawned
+// A companion object that comes out behind (negative dx) or ahead of the
+// fighter, dy above (negative) or below its feet.
+constexpr int32_t NO_COMPANION = 0;         // object kind 0 is never spawned
+constexpr uint8_t NO_COMPANION_FLAG = 255;  // no fighter_flags byte marks the companion
 struct SpawnRow {
     int32_t kind;
     uint8_t arg;
     int16_t dx;
+    int16_t dy = 0;
 };
 
 struct HealRow {

@@ -92,12 +92,6 @@ bool OrderStillOut(Fighter* f, uint8_t order) {
     }
 }
 
-enum RuleOutcome : uint8_t {
-    RULE_PASS = 0,   // not this rule: try the next
-    RULE_FIRED = 1,  // the result is filled
-    RULE_STOP = 2,   // the check ends with nothing
-};
-
 RuleOutcome TryRule(Fighter* f, TransitionResult* result, const SpecialRule* special) {
     if (!CommandRuleHolds(f, &special->rule)) return RULE_PASS;
     if (special->order != ORDER_NONE) {
@@ -120,13 +114,7 @@ bool HighEnoughForAirSpecial(Fighter* f) { return f->pos_y < AIR_ATTACK_CEILING_
 
 }  // namespace
 
-void ran_CheckMove(Fighter* fighter, TransitionResult* result) {
-    // ran walks, crouches, guards, dashes and poses as the shared ground-move
-    // check has it, except that only standing turns about: a turn under way
-    // is not started again.
-    CheckGroundMove(fighter, result);
-    if (result->state_a == STATE_TURN && fighter->state.current == STATE_TURN) SetTransitionResult(result, 0, 0, 0);
-}
+void ran_CheckMove(Fighter* fighter, TransitionResult* result) { CheckStandingMove(fighter, result); }
 
 void ran_CheckJump(Fighter* fighter, TransitionResult* result) { CheckJumpAndAirGuard(fighter, result); }
 

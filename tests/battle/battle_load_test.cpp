@@ -1,4 +1,4 @@
-// The battle load on the generated placeholder data: everything a Part draws
+// The battle load on the generated placeholder data: everything the battle draws
 // or plays gets a handle, a missing archive fails the load, and the music
 // follows the game mode.
 #include "battle/battle_load.h"
@@ -14,10 +14,11 @@
 #include "battle/draw_world.h"
 #include "battle/generated_battle.h"
 #include "engine/learning.h"
+#include "harness/audio_log.h"
 #include "kit/kit.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
-#include "tools/placeholder/battle_data.h"
+#include "tools/placeholder/ran_data.h"
 
 namespace {
 
@@ -41,12 +42,8 @@ protected:
 
     // The music the load started, or "" when it started none.
     static std::string MusicStarted() {
-        std::string path;
-        for (int i = 0; i < KitAudioLogCount(); ++i) {
-            const KitAudioEvent* e = KitAudioLogEntry(i);
-            if (e->call == KIT_AUDIO_MUSIC_START) path = e->path;
-        }
-        return path;
+        const std::vector<KitAudioEvent> starts = AudioCalls(KIT_AUDIO_MUSIC_START);
+        return starts.empty() ? "" : starts.back().path;
     }
 
     static void ExpectAllLoaded(const int32_t* handles, int count, const char* what) {
@@ -54,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(BattleLoad, GivesEveryPictureAndSoundAPartUsesAHandle) {
+TEST_F(BattleLoad, GivesEveryPictureAndSoundTheBattleUsesAHandle) {
     // Leftovers of an earlier battle must not survive the load.
     Battle.fighters[0].voice_sounds[99] = 12345;
     Battle.fighters[1].box_frames[999].boxes[0].half_width = 7;
@@ -85,11 +82,16 @@ TEST_F(BattleLoad, GivesEveryPictureAndSoundAPartUsesAHandle) {
     EXPECT_NE(Battle.fighters[0].images[0], Battle.fighters[1].images[0]);
 
     // ran's box file widens the vulnerable box of its first frames over the
-    // table; from the table's count on every frame is empty.
+    // table (ran's own generated frames); from the table's count on every
+    // frame is empty.
     const Fighter* f = &Battle.fighters[1];
     EXPECT_EQ(f->box_frames[0].boxes[5].half_width, 24);
-    EXPECT_EQ(f->box_frames[20].boxes[5].half_width, 20);
-    EXPECT_EQ(f->box_frames[425].boxes[1].x, 40);
+    EXPECT_EQ(f->box_frames[20].boxes[5].half_width, RanBoxFrame(20).boxes[5].half_width);
+    int32_t last = 425;  // the table's last frame with a body
+    while (last > 0 && RanBoxFrame(last).boxes[0].half_width == 0) --last;
+    ASSERT_GT(last, 20);
+    EXPECT_EQ(f->box_frames[last].boxes[0].y, RanBoxFrame(last).boxes[0].y);
+    EXPECT_EQ(f->box_frames[last].boxes[0].half_width, RanBoxFrame(last).boxes[0].half_width);
     EXPECT_EQ(f->box_frames[426].boxes[0].half_width, 0);
     EXPECT_EQ(f->box_frames[999].boxes[0].half_width, 0);
 }

@@ -13,7 +13,7 @@
 #include "shell/archive_format.h"
 #include "shell/archive_write.h"
 #include "tools/placeholder/labels.h"
-#include "tools/placeholder/placeholder_files.h"
+#include "tools/placeholder/placeholder.h"
 
 namespace {
 
@@ -41,16 +41,10 @@ struct Rgb {
     double r, g, b;
 };
 
-void Set(uint8_t colours[1024], int index, Rgb c) {
-    auto byte = [](double v) { return static_cast<uint8_t>(v <= 0 ? 1 : (v >= 1 ? 255 : 1 + v * 254)); };
-    colours[4 * index] = byte(c.b);
-    colours[4 * index + 1] = byte(c.g);
-    colours[4 * index + 2] = byte(c.r);
-    colours[4 * index + 3] = 0;
-}
+void Set(uint8_t colours[1024], int index, Rgb c) { SetColour(colours, index, c.r, c.g, c.b); }
 
 // Variant 0 deep blue, 1 green, 2 red, 3 pale; the companion keeps its fur.
-void MakeColours(int variant, uint8_t colours[1024]) {
+void RanColours(int variant, uint8_t colours[1024]) {
     std::memset(colours, 0, 1024);
     static const Rgb kBody[VARIANTS] = {{0.2, 0.3, 0.8}, {0.2, 0.65, 0.3}, {0.75, 0.2, 0.2}, {0.7, 0.7, 0.75}};
     const Rgb body = kBody[variant];
@@ -71,18 +65,13 @@ void MakeColours(int variant, uint8_t colours[1024]) {
 
 // ---- painting ----
 
+// A picture with the shapes ran's poses are drawn from.
 struct Paint {
-    int w;
-    int h;
-    std::vector<uint8_t> px;
+    Picture pic;
 
-    Paint(int width, int height) : w(width), h(height), px(static_cast<size_t>(width) * height, CLEAR) {}
+    Paint(int width, int height) : pic(MakePicture(width, height, CLEAR)) {}
 
-    void Box(int x1, int y1, int x2, int y2, uint8_t c) {  // inclusive
-        for (int y = y1 < 0 ? 0 : y1; y <= y2 && y < h; ++y) {
-            for (int x = x1 < 0 ? 0 : x1; x <= x2 && x < w; ++x) px[static_cast<size_t>(y) * w + x] = c;
-        }
-    }
+    void Box(int x1, int y1, int x2, int y2, uint8_t c) { FillBox(&pic, x1, y1, x2, y2, c); }
 
     // An ellipse around (cx, cy).
     void Oval(int cx, int cy, int rx, int ry, uint8_t c) {
@@ -107,18 +96,18 @@ struct Paint {
         const int lw = static_cast<int>(std::strlen(text)) * size + 4;
         const int lh = size + 4;
         const std::vector<uint8_t> mask = TextMask(text, size, lw, lh);
-        for (int y = 0; y < lh && y < h; ++y) {
-            for (int x = 0; x < lw && x < w; ++x) px[static_cast<size_t>(y) * w + x] = mask[y * lw + x] ? WHITE : PLATE;
+        for (int y = 0; y < lh && y < pic.h; ++y) {
+            for (int x = 0; x < lw && x < pic.w; ++x) {
+                pic.px[static_cast<size_t>(y) * pic.w + x] = mask[y * lw + x] ? WHITE : PLATE;
+            }
         }
     }
 };
 
 ByteBuffer Bitmap(const Paint& p) {
     uint8_t colours[1024];
-    MakeColours(0, colours);
-    ByteBuffer bmp;
-    BuildBitmap8(p.w, p.h, p.px.data(), colours, &bmp);
-    return bmp;
+    RanColours(0, colours);
+    return PictureBitmap(p.pic, colours);
 }
 
 // ---- ran's poses ----
@@ -277,11 +266,9 @@ ByteBuffer RanPicture(int32_t sprite) {
 ByteBuffer Palette() {
     ByteBuffer file;
     uint8_t colours[1024];
-    uint8_t row[PALETTE_ROW_SIZE];
     for (int v = 0; v < VARIANTS; ++v) {
-        MakeColours(v, colours);
-        BuildPaletteRow(colours, row);
-        file.insert(file.end(), row, row + PALETTE_ROW_SIZE);
+        RanColours(v, colours);
+        AppendPaletteRow(&file, colours);
     }
     return file;
 }
@@ -405,8 +392,6 @@ BoxFrame RanBoxFrame(int32_t frame) {
 bool WriteRanData(const std::string& root) {
     std::vector<ByteBuffer> pictures;
     for (int32_t s = 0; s < FIGHTER_IMAGES; ++s) pictures.push_back(RanPicture(s));
-    ByteBuffer archive;
-    BuildImageArchive(pictures, &archive);
 
     std::vector<int16_t> words;
     for (int32_t k = 0; k < BoxFrameCountTable[FIGHTER_RAN]; ++k) {
@@ -417,7 +402,7 @@ bool WriteRanData(const std::string& root) {
     BuildBoxTable(words.data(), words.size(), &table);
 
     const FighterFiles& files = FighterFileTable[FIGHTER_RAN];
-    return WritePlaceholderFile(root + "/" + files.images, archive) &&
+    return WriteImageArchiveFile(root + "/" + files.images, pictures) &&
            WritePlaceholderFile(root + "/" + files.palette, Palette()) &&
            WritePlaceholderFile(root + "/" + files.box_table, table);
 }
