@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "engine/dispatch.h"
@@ -49,6 +50,20 @@ inline int ObjectsOf(int32_t kind, int side = 0) {
 // A fighter nothing can strike: its vulnerable boxes are taken away.
 inline void TakeVulnerableBoxes(Fighter* f) {
     for (BoxFrame& frame : f->box_frames) frame.boxes[5] = Box{};
+}
+
+// The world's bytes folded word by word; any byte that differs changes it.
+inline uint64_t WorldHash() {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&Battle);
+    uint64_t h = 1469598103934665603ull;
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= sizeof Battle; i += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        h = (h ^ word) * 1099511628211ull;
+    }
+    for (; i < sizeof Battle; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    return h;
 }
 
 // Pad bits for side 0, which starts on the left facing right.

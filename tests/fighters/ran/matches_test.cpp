@@ -17,6 +17,8 @@
 
 namespace {
 
+using fight_test::WorldHash;
+
 using namespace ran_test;
 
 constexpr int MATCH_FRAMES = 60 * 60 * 3;  // far more than any match here takes
@@ -48,20 +50,6 @@ void LoadGeneratedBoxes(Fighter* f) {
 }
 
 bool IsCompanion(int32_t kind) { return kind >= RAN_OBJ_CALL_WEAK && kind <= RAN_OBJ_WAITING; }
-
-// The world's bytes folded word by word; any byte that differs changes it.
-uint64_t WorldHash() {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&Battle);
-    uint64_t h = 1469598103934665603ull;
-    size_t i = 0;
-    for (; i + sizeof(uint64_t) <= sizeof Battle; i += sizeof(uint64_t)) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        h = (h ^ word) * 1099511628211ull;
-    }
-    for (; i < sizeof Battle; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
-    return h;
-}
 
 struct MatchEnd {
     int winner = -1;  // side, 2 after a double knock-out, -1 undecided
