@@ -219,14 +219,13 @@ void DrawCompanion(Paint* p, int ox, int oy, int32_t sprite) {
 ByteBuffer RanPicture(int32_t sprite) {
     char text[32];
     if (sprite == RAN_CUT_IN_PORTRAIT) {
-        // The cut-in: ran and its companion in the super-move band.
+        // The cut-in: ran and its companion in the super-move band, the face
+        // where every fighter's portrait has it.
         Paint p(512, 220);
-        DrawRan(&p, 200, 210, CALL, 0);
-        p.Box(100, 110, 310, 219, CLEAR);
-        p.Oval(230, 150, 90, 70, INK);
-        p.Oval(230, 150, 86, 66, BODY);
-        p.Oval(230, 60, 50, 50, INK);
-        p.Oval(230, 60, 46, 46, SKIN);
+        p.Oval(280, 185, 120, 34, INK);
+        p.Oval(280, 185, 116, 30, BODY);
+        p.Oval(280, 90, 72, 72, INK);
+        p.Oval(280, 90, 68, 68, SKIN);
         DrawCompanion(&p, 400, 210, 270);
         std::snprintf(text, sizeof text, "%d RAN CUT-IN", sprite);
         p.Label(text, 16);
