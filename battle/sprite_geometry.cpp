@@ -3,23 +3,17 @@
 #include <array>
 
 #include "battle/draw_world.h"
+#include "battle/ran_sprites.h"
 
 namespace {
 
 // ran's set runs to 420 entries, the last picture being sprite 348; ray's
-// objects reach sprite 372.
-constexpr int32_t FIGHTER_SPRITES = 420;
-constexpr int32_t LAST_PICTURE = 348;
+// objects reach sprite 372. Every other set runs as far as ran's and places
+// its pictures on ran's pose canvases until its own picture set arrives. The
+// fighter's cut-in portrait has no place around the fighter.
+constexpr int32_t FIGHTER_SPRITES = RAN_SPRITES;
+constexpr int32_t LAST_PICTURE = RAN_LAST_PICTURE;
 constexpr int32_t RAY_LAST_PICTURE = 372;
-
-// ran's standing sprite 0 and the tall sprite 5, and a canvas whose bottom
-// edge is the fighter's origin; every set places its pictures on these three
-// canvases until its own picture set arrives. The fighter's cut-in portrait
-// has no place around the fighter.
-constexpr SpriteGeometry STANDING = {128, 128, -68, -118};
-constexpr SpriteGeometry TALL = {128, 256, -68, -188};
-constexpr SpriteGeometry ON_ORIGIN = {128, 128, -68, -128};
-constexpr SpriteGeometry NO_PICTURE = {0, 0, 0, 0};
 
 using FighterSprites = std::array<SpriteGeometry, FIGHTER_SPRITES>;
 
@@ -29,10 +23,8 @@ using FighterSprites = std::array<SpriteGeometry, FIGHTER_SPRITES>;
 constexpr FighterSprites MakeFighterSprites(int32_t last_picture, int32_t portrait) {
     FighterSprites sprites{};
     for (int32_t s = 0; s < FIGHTER_SPRITES; ++s) {
-        if (s > last_picture || s == portrait) sprites[s] = NO_PICTURE;
-        else if (s % 10 == 5) sprites[s] = TALL;
-        else if (s % 10 == 7) sprites[s] = ON_ORIGIN;
-        else sprites[s] = STANDING;
+        if (s > last_picture || s == portrait) sprites[s] = ran_sprites::NO_PICTURE;
+        else sprites[s] = ran_sprites::PoseCanvas(s);
     }
     return sprites;
 }
@@ -67,7 +59,7 @@ constexpr std::array<SpriteGeometry, HAT_SPRITES> MakeHatSprites() {
         if (s <= HAT_LAST_MOVE) sprites[s] = kShared[s];
         else if (s <= HAT_LAST_FLURRY) sprites[s] = OBJECT;
         else if (s == HAT_AURA) sprites[s] = AURA;
-        else sprites[s] = NO_PICTURE;
+        else sprites[s] = ran_sprites::NO_PICTURE;
     }
     return sprites;
 }
@@ -94,7 +86,7 @@ static_assert(PortraitsHaveNoPlace());
 
 // clang-format off
 const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
-    SHARED,     // ran
+    RanSpriteGeometry,  // ran
     HAT_SET,    // hat
     Set(kPat),  // pat
     SHARED,     // see

@@ -2,8 +2,9 @@
 // in: two stand-ins, and the real fighters running their own states. The
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
-// measured is one of a fight still going on. Last, two computer rays and two
-// computer hats in the middle of a match with their objects out.
+// measured is one of a fight still going on. Last, two computer rans, two
+// computer rays and two computer hats in the middle of a match with their
+// objects out.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,12 +12,17 @@
 #include "engine/gauges.h"
 #include "engine/objects.h"
 #include "fighters/hat/hat.h"
+#include "battle/services.h"
+#include "engine/declare.h"
+#include "engine/objects.h"
+#include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
 #include "fighters/roster.h"
 #include "harness/harness.h"
 #include "harness/standin_actions.h"
 #include "shell/game_state.h"
 #include "shell/save_files.h"
+#include "tools/placeholder/ran_data.h"
 
 namespace {
 
@@ -119,7 +125,7 @@ static void BM_FightFrameRayRan(benchmark::State& state) { RunFightFrames(state,
 BENCHMARK(BM_FightFrameRayRan)->Unit(benchmark::kMicrosecond);
 
 // Two computer rays in the middle of a match, both in the second form with
-// their objects out; a new round (same seed) whenever one is decided.
+// their objects out.
 static void StartCpuRays() {
     HarnessSetup setup;
     setup.seed = 77;
@@ -140,15 +146,39 @@ static void StartCpuRays() {
     }
 }
 
-static void BM_FightFrameCpuRays(benchmark::State& state) {
-    StartCpuRays();
+// Two computer rans on their generated box frames, both powered up with the
+// companion beside them and a shot in flight, some way into the round.
+static void StartCpuRans() {
+    HarnessSetup setup;
+    setup.seed = 91;
+    setup.stand_in[0] = setup.stand_in[1] = false;
+    setup.scripted_input[0] = setup.scripted_input[1] = false;
+    setup.cpu[0] = setup.cpu[1] = true;
+    HarnessStartRound(setup);
+    Game.settings.values[SETTING_DIFFICULTY] = 2;
+    for (Fighter& f : Battle.fighters) {
+        for (int32_t k = 0; k < BoxFrameCountTable[FIGHTER_RAN]; ++k) f.box_frames[k] = RanBoxFrame(k);
+        f.power = 9000;
+        StartPowerUp(&f, POWER_UP_COST_2000, 1200, 600);
+        SpawnObject(&f, RAN_OBJ_IDLE, 3, 0, (int16_t)(f.pos_x - f.facing * 600), f.pos_y, f.facing);
+        f.fighter_flags[RAN_FLAG_COMPANION] = 1;
+        SpawnObject(&f, RAN_OBJ_SHOT_EX, 3, 1, f.pos_x, (int16_t)(f.pos_y - 1000), f.facing);
+    }
+    for (int i = 0; i < 120; ++i) HarnessStepFight();
+}
+
+// Starts with `start` and again (same seed) whenever a round is decided.
+static void RunCpuFrames(benchmark::State& state, void (*start)()) {
+    start();
     for (auto _ : state) {
-        if (Battle.round_result != 255) StartCpuRays();
+        if (Battle.round_result != 255) start();
         HarnessStepFight();
         benchmark::DoNotOptimize(Battle.fighters[0].pos_x);
     }
     state.SetLabel("time per fight frame; goal under 50 us");
 }
+
+static void BM_FightFrameCpuRays(benchmark::State& state) { RunCpuFrames(state, StartCpuRays); }
 BENCHMARK(BM_FightFrameCpuRays)->Unit(benchmark::kMicrosecond);
 
 // Keeps a hat's three burst objects and its aura on the field: they go off
@@ -186,3 +216,5 @@ static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
     state.SetLabel("time per fight frame, goal under 50 us");
 }
 BENCHMARK(BM_FightFrameTwoComputerHats)->Unit(benchmark::kMicrosecond);
+static void BM_FightFrameCpuRans(benchmark::State& state) { RunCpuFrames(state, StartCpuRans); }
+BENCHMARK(BM_FightFrameCpuRans)->Unit(benchmark::kMicrosecond);

@@ -44,15 +44,21 @@ bool CheckAirDodge(Fighter* fighter, TransitionResult* result) {
     return true;
 }
 
-RuleOutcome TryCommandRule(Fighter* fighter, TransitionResult* result, const CommandRule* rule) {
-    if (!CommandReady(fighter, rule->command) || fighter->power < rule->power) return RULE_PASS;
+bool CommandRuleHolds(const Fighter* fighter, const CommandRule* rule) {
+    if (!CommandReady(fighter, rule->command) || fighter->power < rule->power) return false;
     const int32_t current = fighter->state.current;
-    if ((rule->not_in[0] != 0 && current == rule->not_in[0]) || (rule->not_in[1] != 0 && current == rule->not_in[1])) {
-        return RULE_PASS;
-    }
-    if (rule->blocking_object != 0 && HasObjectOfKind(fighter, rule->blocking_object)) return RULE_STOP;
+    return (rule->not_in[0] == 0 || current != rule->not_in[0]) && (rule->not_in[1] == 0 || current != rule->not_in[1]);
+}
+
+void FireCommandRule(Fighter* fighter, TransitionResult* result, const CommandRule* rule) {
     SetTransitionResult(result, rule->state, 0, rule->flags);
     ResetCommandGroup(fighter, rule->command);
+}
+
+RuleOutcome TryCommandRule(Fighter* fighter, TransitionResult* result, const CommandRule* rule) {
+    if (!CommandRuleHolds(fighter, rule)) return RULE_PASS;
+    if (rule->blocking_object != 0 && HasObjectOfKind(fighter, rule->blocking_object)) return RULE_STOP;
+    FireCommandRule(fighter, result, rule);
     return RULE_FIRED;
 }
 

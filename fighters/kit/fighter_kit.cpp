@@ -33,15 +33,6 @@ bool IsAt(int32_t step, int32_t frame, uint8_t cue_step, uint8_t cue_frame) {
 
 bool OnSteps(int32_t step, uint8_t first, uint8_t last) { return step >= first && step <= last; }
 
-void DeclareMotion(Fighter* f, const MotionRow* rows, int32_t step, int32_t frame) {
-    for (int i = 0; i < MOTION_ROWS; ++i) {
-        const MotionRow* m = &rows[i];
-        if (m->mode == MOTION_CLEARED) continue;
-        bool now = m->once ? (step == m->first && frame == 0) : OnSteps(step, m->first, m->last);
-        if (now) SetMotion(f, (int16_t)((m->vx + m->slope * frame) * f->facing), m->vy, m->p1, m->p2, m->mode);
-    }
-}
-
 void DeclarePosture(Fighter* f, uint8_t posture) {
     switch (posture) {
     case POSTURE_STANDING: SetPosture(f, 0, 0, 1); break;
@@ -53,11 +44,7 @@ void DeclarePosture(Fighter* f, uint8_t posture) {
 
 void PlayCues(Fighter* f, const MoveRow* move, int32_t step, int32_t frame) {
     const VoiceCue* v = &move->voice;
-    if (v->voice >= 0 && IsAt(step, frame, v->step, v->frame)) {
-        int32_t voice = v->voice;
-        if (v->choices > 1) voice += GameRandom() % v->choices;
-        RequestVoice(f, v->priority, voice, v->chance);
-    }
+    if (IsAt(step, frame, v->step, v->frame)) PlayVoiceCue(f, v);
     for (const SoundCue& s : move->sounds) {
         if (s.sound >= 0 && IsAt(step, frame, s.step, s.frame)) PlayEffectSound(s.sound);
     }
@@ -116,6 +103,24 @@ void Advance(const StepTable* steps, int32_t* step, int32_t* frame) {
 }
 
 }  // namespace
+
+void PlayVoiceCue(Fighter* f, const VoiceCue* v) {
+    if (v->voice < 0) return;
+    int32_t voice = v->voice;
+    if (v->choices > 1) voice += GameRandom() % v->choices;
+    RequestVoice(f, v->priority, voice, v->chance);
+}
+
+void DeclareMotions(Fighter* f, const MotionRow* rows, int count, int32_t step, int32_t frame) {
+    for (int i = 0; i < count; ++i) {
+        const MotionRow* m = &rows[i];
+        if (m->mode == MOTION_CLEARED) continue;
+        const bool now = m->once
+                             ? (step == m->first && frame == 0)
+                             : OnSteps(step, m->first, m->last) && frame >= m->first_frame && frame <= m->last_frame;
+        if (now) SetMotion(f, (int16_t)((m->vx + m->slope * frame) * f->facing), m->vy, m->p1, m->p2, m->mode);
+    }
+}
 
 void DeclareWindows(Fighter* fighter, uint32_t set) {
     if (set & WINDOWS_OWN) return;
@@ -179,7 +184,7 @@ MoveFrame RunMoveOn(Fighter* f, const MoveRow* move, int32_t* step, int32_t* fra
     if (strikes && *step == attack->recovery_step && *frame == 0) ClearAttack(f);
 
     // 3. This frame's declarations.
-    DeclareMotion(f, move->motion, *step, *frame);
+    DeclareMotions(f, move->motion, MOTION_ROWS, *step, *frame);
     DeclarePosture(f, move->posture);
     const StepRow* row = &steps->rows[shown];
     if (row->sprite != OWN_PICTURE) SetSprite(f, row->sprite, steps->layer, row->box);

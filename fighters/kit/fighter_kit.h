@@ -56,18 +56,35 @@
 // WINDOWS_OWN) and declares them itself. Per-fighter choices are switches in
 // the fighter's own code (which row to run), never tables of functions.
 //
-// A move whose posture and defence change from step to step leaves them out
-// of its row and declares StepMasks after the call; a table whose box frames
-// simply count up is written StepsFromBox.
+// A move that hits more than once names its further hits in more_hits; a
+// lunge that slows down gives its motion rows a slope or a frame range. A
+// move whose posture and defence change from step to step leaves them out of
+// its row and declares StepMasks after the call; a table whose box frames
+// simply count up is written StepsFromBox, one given as three columns
+// StepColumns.
+//
+// Specials and supers with more going on than that are SpecialRow: a MoveRow
+// for the steps, cues, windows and end (SpecialMove builds it, with no attack
+// or posture of its own), plus what a special varies step by step: attacks
+// defined at a step and frame, the steps they are active on, posture and
+// invulnerability as step masks, its own motion rows (declared after the
+// row's), the EX or super flash and the power-cancel cues. RunSpecial runs it
+// as RunMove runs a MoveRow.
+//
+// A fighter's objects run scripts: a step table on the object's locals
+// (StepObject), the kind changed with ChangeObjectKind; the object's own
+// updater, a switch on its kind, does the rest.
 //
 // Also here: the window sets, the heal / heal-end pair and the power-up fed by
 // a fighter's own rows, the held opponent of throws, the thrower's side of an
 // escape, the connect routine of a grab (HoldOnConnect) and the phases of an
 // executed throw (HoldPhase), the pieces of special moves (EX flash, reversal
 // pop-up, rebound contacts), and the input tests, dodge inputs, command rules
-// (CommandRule rows tried by TryCommandRules) and checks the action checks
+// (CommandRule rows tried by TryCommandRules; a fighter with conditions of its
+// own on a rule tests CommandRuleHolds and fires it with FireCommandRule) and checks the action checks
 // share. The basic moves (stand to back dash, intro and victory pose) have
-// their plan in basic.h; a computer opponent's rules are rows of cpu_rules.h.
+// their plan in basic.h; a computer opponent's rules are rows of cpu_rules.h,
+// and computer opponents share the recovery choice.
 
 #include <cstddef>
 #include <cstdint>
@@ -140,6 +157,10 @@ enum RuleOutcome : uint8_t {
     RULE_STOP = 2,   // the command is there but its object is out: nothing, and no later rule
 };
 
+// The rule's command ready, its power there and the current state not one it
+// excludes; firing it fills the result and resets the command's group.
+bool CommandRuleHolds(const Fighter* fighter, const CommandRule* rule);
+void FireCommandRule(Fighter* fighter, TransitionResult* result, const CommandRule* rule);
 RuleOutcome TryCommandRule(Fighter* fighter, TransitionResult* result, const CommandRule* rule);
 // The rules in order until one fires or stops the check; RULE_PASS when none did.
 RuleOutcome TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule* rules, int count);
@@ -185,6 +206,16 @@ consteval StepTable StepsFromBox(uint8_t layer, uint8_t loop, const uint16_t (&f
     static_assert(N >= 1 && N <= MAX_MOVE_STEPS, "a step table holds 1 to MAX_MOVE_STEPS steps");
     StepTable table = {(uint8_t)N, loop, layer, {}};
     for (size_t i = 0; i < N; ++i) table.rows[i] = {frames[i], sprites[i], (int16_t)(first_box + i)};
+    return table;
+}
+
+// A table written as three columns: frames, sprites and box frames of each step.
+template <size_t N>
+consteval StepTable StepColumns(uint8_t layer, uint8_t loop, const uint16_t (&frames)[N], const int16_t (&sprites)[N],
+                                const int16_t (&boxes)[N]) {
+    static_assert(N >= 1 && N <= MAX_MOVE_STEPS, "a step table holds 1 to MAX_MOVE_STEPS steps");
+    StepTable table = {(uint8_t)N, loop, layer, {}};
+    for (size_t i = 0; i < N; ++i) table.rows[i] = {frames[i], sprites[i], boxes[i]};
     return table;
 }
 
@@ -259,6 +290,9 @@ struct MotionRow {
     int16_t p2 = 0;
     int32_t mode = MOTION_CLEARED;  // 0: the row is empty
     int16_t slope = 0;
+    // Rows declared every frame: only on these frames of each of their steps.
+    uint8_t first_frame = 0;
+    uint8_t last_frame = 255;
 };
 
 constexpr MotionRow StopOn(uint8_t first, uint8_t last) { return {first, last, 0, 0, 0, 0, 0, MOTION_STOP}; }
@@ -272,9 +306,17 @@ constexpr MotionRow StartAt(uint8_t step, int16_t vx, int16_t vy, int16_t p1, in
 constexpr MotionRow StepForwardOn(uint8_t step, int16_t vx, int16_t slope) {
     return {step, step, 0, vx, 0, 1, 0, MOTION_STEP, slope};
 }
+// Every frame from first_frame to last_frame of one step.
+constexpr MotionRow MoveOnFrames(uint8_t step, uint8_t first_frame, uint8_t last_frame, int16_t vx, int16_t vy,
+                                 int16_t p1, int16_t p2, int32_t mode) {
+    return {step, step, 0, vx, vy, p1, p2, mode, 0, first_frame, last_frame};
+}
 constexpr MotionRow STOP_EVERY_FRAME = StopOn(0, TO_LAST_STEP);
 // A lunge that slows step by step takes a row per step.
 constexpr int MOTION_ROWS = 12;
+
+// Declares the rows that apply on this frame of this step, in row order.
+void DeclareMotions(Fighter* fighter, const MotionRow* rows, int count, int32_t step, int32_t frame);
 
 // Which hit cases a HitCaseRow sets.
 enum HitCaseBits : uint8_t {
@@ -352,7 +394,10 @@ struct EffectCue {
     uint8_t step = 0;
     uint8_t frame = 0;
 };
-constexpr int SOUND_CUES = 4;
+constexpr int SOUND_CUES = 8;
+
+// Requests the cue's voice (a choice among `choices` in a row), whatever its step.
+void PlayVoiceCue(Fighter* fighter, const VoiceCue* cue);
 constexpr int EFFECT_CUES = 4;
 
 // Declared every frame: strike, ground-throw and air-throw invulnerability.
@@ -520,22 +565,25 @@ void StopOnceSlideEnds(Fighter* fighter, const MoveFrame& k);
 // Step masks (bit n = step n) of a move whose posture and defence change from
 // step to step; a row that uses them declares POSTURE_OWN and no
 // invulnerability of its own.
+// 64 bits: a step table holds up to MAX_MOVE_STEPS steps.
+using StepMask = uint64_t;
 struct StepMasks {
-    uint32_t airborne = 0;
-    uint32_t crouching = 0;
-    uint32_t unpushable = 0;
-    uint32_t strike = 0;  // strike-invulnerable
-    uint32_t ground_throw = 0;
-    uint32_t air_throw = 0;
-    uint32_t counter = 0;  // a hit taken now is a counter hit
+    StepMask airborne = 0;
+    StepMask crouching = 0;
+    StepMask unpushable = 0;
+    StepMask strike = 0;  // strike-invulnerable
+    StepMask ground_throw = 0;
+    StepMask air_throw = 0;
+    StepMask counter = 0;  // a hit taken now is a counter hit
 };
-constexpr uint32_t StepBit(int32_t step) { return 1u << step; }
-constexpr uint32_t StepRange(int32_t first, int32_t last) {
-    uint32_t mask = 0;
+static_assert(MAX_MOVE_STEPS <= 64, "a step mask has a bit for every step");
+constexpr StepMask StepBit(int32_t step) { return StepMask{1} << step; }
+constexpr StepMask StepRange(int32_t first, int32_t last) {
+    StepMask mask = 0;
     for (int32_t s = first; s <= last; ++s) mask |= StepBit(s);
     return mask;
 }
-constexpr uint32_t EVERY_STEP = 0xffffffffu;
+constexpr StepMask EVERY_STEP = ~StepMask{0};
 void DeclareStepMasks(Fighter* fighter, int32_t step, const StepMasks* masks);
 
 // A special started straight out of a reaction says so (pop-up text 18).
@@ -560,6 +608,135 @@ void Flash(Fighter* fighter, const FlashCue* flash);
 // Contacts a leap rebounds from: guarded in any way, or clean; not a clash or
 // a parry.
 bool IsReboundContact(int32_t result);
+
+// A special move or super as data: the pictures, cues, windows and end of a
+// MoveRow, and what a special varies from step to step. RunSpecial runs a
+// frame in this order: the first-frame opening, the attacks defined on this
+// frame, the attack cleared, the flash and its voice; then the row's cues,
+// sprite and windows (RunMove); then the motions, the posture and defence of
+// the step masks and the attack activity.
+
+// An attack defined on frame `frame` of step `step`.
+struct StepAttack {
+    uint8_t step = NO_STEP;
+    uint8_t frame = 0;
+    AttackRow attack = {};  // its power, on_hit and cases as DefineAttack takes them
+};
+constexpr int SPECIAL_ATTACKS = 8;
+constexpr int SPECIAL_MOTIONS = 10;
+
+// The first frame of a special: the power it gains (the weak and strong
+// versions), the after-image it leaves (EX versions and supers; switched off
+// on the last frame), the air special spent, and the reversal pop-up.
+enum SpecialAirMoves : uint8_t {
+    AIR_MOVES_KEPT = 0,
+    AIR_MOVES_SPECIAL_ONLY = 1,  // SetAirMoveFlags (0, 0, 0, 1): nothing more but an air special
+    AIR_MOVES_ONE_SPECIAL = 2,   // and SetAirMoveCounts (0, 0, 0, 1)
+};
+struct SpecialOpen {
+    uint16_t power = 0;
+    int32_t after_image = 0;  // after-image mode; 0 none
+    uint8_t air_moves = AIR_MOVES_KEPT;
+};
+
+// A window opened for `frames` passes on frame `frame` of step `step`.
+struct CancelCue {
+    uint8_t step = NO_STEP;
+    uint8_t frame = 0;
+    uint8_t power_cancel = 0;  // frames, 0 none
+    uint8_t half_power_cancel = 0;
+};
+
+struct SpecialRow {
+    MoveRow move;  // steps, cues, windows and the end; no attack, posture or invulnerability of its own
+    SpecialOpen open = {};
+    StepMasks masks = {};
+    StepMask active = 0;  // steps on which the attack strikes
+    StepAttack attacks[SPECIAL_ATTACKS] = {};
+    uint8_t clear_step = NO_STEP;  // ClearAttack on its frame 0
+    MotionRow motions[SPECIAL_MOTIONS] = {};
+    FlashCue flash = {};
+    uint8_t flash_step = NO_STEP;
+    uint8_t flash_frame = 0;
+    VoiceCue flash_voice = {};  // right after the flash
+    CancelCue cancel = {};
+};
+
+// A step attack with these flags declares the attack marker (SetAttackMarker):
+// a move without a strike of its own, kept until clear_step.
+constexpr AttackRow MARKER_ATTACK = {.flags = ATTACK_FLAGS_MARKER};
+
+MoveFrame RunSpecial(Fighter* fighter, StateRecord* state, const SpecialRow* row);
+
+// The MoveRow of a special: the attack left to the special's own rows, the
+// windows declared closed (on-hit windows stay open) until the last frame,
+// which offers the standard windows and stands.
+constexpr MoveRow SpecialMove(const StepTable& steps) {
+    MoveRow row = {.steps = steps};
+    row.clear_attack = CLEAR_ATTACK_NEVER;
+    row.windows = WINDOWS_NONE;
+    row.end_windows = WINDOWS_STANDARD;
+    row.next = STATE_STAND;
+    return row;
+}
+
+// ---- object scripts ----
+//
+// An object's script is a step table run on the object's own locals: the
+// frame inside the step in locals[0], the step in locals[1]. Each frame the
+// object's updater runs its events, moves it, then StepObject shows the step's
+// picture and advances; the checks that change the kind come after.
+
+constexpr int MAX_OBJECT_STEPS = 32;
+
+struct ObjectStepRow {
+    uint16_t frames;
+    int16_t sprite;
+    int16_t box;  // box frame; -1 none
+};
+
+struct ObjectScript {
+    uint8_t count;
+    uint8_t loop_last;  // after this step comes loop_to; NO_LOOP: the script runs on past its end
+    uint8_t loop_to;
+    ObjectStepRow rows[MAX_OBJECT_STEPS];
+};
+
+template <size_t N>
+consteval ObjectScript Script(uint8_t loop_last, uint8_t loop_to, const ObjectStepRow (&rows)[N]) {
+    static_assert(N >= 1 && N <= MAX_OBJECT_STEPS, "an object script holds 1 to MAX_OBJECT_STEPS steps");
+    ObjectScript script = {(uint8_t)N, loop_last, loop_to, {}};
+    for (size_t i = 0; i < N; ++i) script.rows[i] = rows[i];
+    return script;
+}
+
+// How an object is drawn: SetObjectSprite's arguments after the sprite.
+struct ObjectLook {
+    uint8_t layer;  // 0 behind the fighters, 1 in front
+    uint8_t shadow;
+    int32_t draw_mode;
+    uint8_t alpha;
+};
+
+inline int32_t ObjectFrame(const GameObject* object) { return object->locals[0]; }
+inline int32_t ObjectStep(const GameObject* object) { return object->locals[1]; }
+// An event on step n runs on frame 0 of step n.
+inline bool ObjectAt(const GameObject* object, int32_t step) {
+    return object->locals[1] == step && object->locals[0] == 0;
+}
+inline void SetObjectStep(GameObject* object, int32_t step) {
+    object->locals[0] = 0;
+    object->locals[1] = step;
+}
+
+// Shows the current step's picture and box frame with the look, then counts
+// the frame; true when the step advanced (or looped). A step past the script
+// shows its last step.
+bool StepObject(GameObject* object, const ObjectScript* script, const ObjectLook* look);
+
+// SetObjectKind, and the new kind's script from its first step (SetObjectKind
+// keeps the locals).
+void ChangeObjectKind(GameObject* object, int32_t kind);
 
 // ---- the heal / heal-end pair and the power-up ----
 
@@ -740,6 +917,13 @@ struct HoldPhase {
 // out of reach; and the opponent, held airborne, while the phase holds it.
 void DeclareHoldPhase(Fighter* holder, const HoldPhase* phase, int32_t frame, uint8_t layer, int16_t box,
                       uint8_t airborne);
+
+// ---- computer opponents ----
+
+// Launched (68): the recovery a computer fighter asks for with D. With an air
+// recovery allowed (recovery 2) up, back, forward or none, a quarter each;
+// otherwise the ground recovery forward, in place or back, a third each.
+void ChooseCpuRecovery(Fighter* fighter);
 
 // ---- dispatch ----
 

@@ -5,11 +5,12 @@
 #include "engine/gauges.h"
 #include "engine/motion.h"
 #include "engine/state_machine.h"
+#include "engine/transitions.h"
 #include "fighters/kit/fighter_kit.h"
 
 namespace {
 
-uint8_t On(uint32_t mask, int32_t step) { return (step >= 0 && step < 32 && (mask & StepBit(step)) != 0) ? 1 : 0; }
+uint8_t On(StepMask mask, int32_t step) { return (step >= 0 && step < 64 && (mask & StepBit(step)) != 0) ? 1 : 0; }
 
 constexpr int32_t REVERSAL_TEXT = 18;
 
@@ -27,6 +28,8 @@ void AnnounceReversal(Fighter* fighter) {
 
 void Flash(Fighter* fighter, const FlashCue* flash) {
     SpendPower(fighter, flash->cost);
+    // A glow: the power and the look of a flash without the background and
+    // the freeze.
     if (flash->screen_effect != 0) StartScreenEffect(fighter, flash->screen_effect);
     const uint8_t n = flash->freeze;
     if (n != 0) RequestFreeze(fighter, n, n, n, n, n, n);
@@ -45,4 +48,47 @@ bool IsReboundContact(int32_t result) {
     case HIT_RESULT_HIT: return true;
     default: return false;
     }
+}
+
+namespace {
+
+void OpenSpecial(Fighter* f, const SpecialOpen* open) {
+    if (open->power != 0) AddPower(f, open->power);
+    if (open->after_image != 0) SetAfterImage(f, open->after_image, 255);
+    if (open->air_moves != AIR_MOVES_KEPT) SetAirMoveFlags(f, 0, 0, 0, 1);
+    if (open->air_moves == AIR_MOVES_ONE_SPECIAL) SetAirMoveCounts(f, 0, 0, 0, 1);
+    AnnounceReversal(f);
+}
+
+}  // namespace
+
+MoveFrame RunSpecial(Fighter* f, StateRecord* state, const SpecialRow* row) {
+    const int32_t step = state->step;
+    const int32_t frame = state->step_frame;
+
+    // Events of this frame, before the row's cues.
+    if (step == 0 && frame == 0) OpenSpecial(f, &row->open);
+    for (const StepAttack& a : row->attacks) {
+        if (a.step != step || a.frame != frame) continue;
+        if (a.attack.flags == ATTACK_FLAGS_MARKER) SetAttackMarker(f);
+        else DefineAttack(f, &a.attack);
+    }
+    if (step == row->clear_step && frame == 0) ClearAttack(f);
+    if (step == row->flash_step && frame == row->flash_frame) {
+        Flash(f, &row->flash);
+        PlayVoiceCue(f, &row->flash_voice);
+    }
+
+    const MoveFrame k = RunMove(f, state, &row->move);
+    if (k.last && row->open.after_image != 0) SetAfterImage(f, 0, 255);
+    const CancelCue* c = &row->cancel;
+    if (!k.last && k.step == c->step && k.frame == c->frame) {
+        OpenPowerCancelWindows(f, c->power_cancel, c->half_power_cancel);
+    }
+
+    // This frame's declarations by step.
+    DeclareMotions(f, row->motions, SPECIAL_MOTIONS, k.step, k.frame);
+    DeclareStepMasks(f, k.step, &row->masks);
+    SetAttackActive(f, On(row->active, k.step));
+    return k;
 }

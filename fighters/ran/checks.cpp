@@ -29,47 +29,51 @@ enum CompanionOrder : uint8_t {
     ORDER_EX = 3,
 };
 
-// One rule of a special check: command ready -> state.
-struct CommandRule {
-    int32_t command;
-    int32_t state;
-    uint8_t order;         // CompanionOrder of a companion special
-    int32_t not_in_state;  // the rule is skipped while this is the current state; 0 never
+// A special's command rule, and for a companion special the order it gives.
+struct SpecialRule {
+    CommandRule rule;
+    uint8_t order;  // CompanionOrder
 };
+
+constexpr int32_t GROUND = CHECK_SAVE_TURN;
+constexpr int32_t AIR = CHECK_TURN;
 
 // clang-format off
 // Ground specials, in the order they are tried.
-constexpr CommandRule GROUND_SPECIALS[] = {
-    {24, 106, ORDER_NONE, 0},    //  1 rising rush weak    forward, down, forward + A
-    {25, 107, ORDER_NONE, 0},    //  2 rising rush strong  + B
-    {26, 107, ORDER_NONE, 0},    //  3                     + C
-    {16, 103, ORDER_WEAK, 0},    //  4 call weak           down, down-forward, forward + A
-    {17, 104, ORDER_STRONG, 0},  //  5 call strong         + B
-    {18, 104, ORDER_STRONG, 0},  //  6                     + C
-    {27, 115, ORDER_NONE, 0},    //  7 hop sweep weak      back, down, back + A
-    {28, 116, ORDER_NONE, 0},    //  8 hop sweep strong    + B
-    {29, 116, ORDER_NONE, 0},    //  9                     + C
-    {20, 109, ORDER_NONE, 0},    // 10 hop smash weak      down, down-back, back + A
-    {21, 110, ORDER_NONE, 0},    // 11 hop smash strong    + B
-    {22, 110, ORDER_NONE, 0},    // 12                     + C
+constexpr SpecialRule GROUND_SPECIALS[] = {
+    {{24, RAN_RISING_RUSH_WEAK, GROUND, {}}, ORDER_NONE},    //  1 rising rush weak    forward, down, forward + A
+    {{25, RAN_RISING_RUSH_STRONG, GROUND, {}}, ORDER_NONE},  //  2 rising rush strong  + B
+    {{26, RAN_RISING_RUSH_STRONG, GROUND, {}}, ORDER_NONE},  //  3                     + C
+    {{16, RAN_CALL_WEAK, GROUND, {}}, ORDER_WEAK},           //  4 call weak           down, down-forward, forward + A
+    {{17, RAN_CALL_STRONG, GROUND, {}}, ORDER_STRONG},       //  5 call strong         + B
+    {{18, RAN_CALL_STRONG, GROUND, {}}, ORDER_STRONG},       //  6                     + C
+    {{27, RAN_HOP_SWEEP_WEAK, GROUND, {}}, ORDER_NONE},      //  7 hop sweep weak      back, down, back + A
+    {{28, RAN_HOP_SWEEP_STRONG, GROUND, {}}, ORDER_NONE},    //  8 hop sweep strong    + B
+    {{29, RAN_HOP_SWEEP_STRONG, GROUND, {}}, ORDER_NONE},    //  9                     + C
+    {{20, RAN_HOP_SMASH_WEAK, GROUND, {}}, ORDER_NONE},      // 10 hop smash weak      down, down-back, back + A
+    {{21, RAN_HOP_SMASH_STRONG, GROUND, {}}, ORDER_NONE},    // 11 hop smash strong    + B
+    {{22, RAN_HOP_SMASH_STRONG, GROUND, {}}, ORDER_NONE},    // 12                     + C
 };
 
 // Air specials: the calls only.
-constexpr CommandRule AIR_SPECIALS[] = {
-    {16, 112, ORDER_WEAK, 0},    // 1 air call weak
-    {17, 113, ORDER_STRONG, 0},  // 2 air call strong
-    {18, 113, ORDER_STRONG, 0},  // 3
+constexpr SpecialRule AIR_SPECIALS[] = {
+    {{16, RAN_AIR_CALL_WEAK, AIR, {}}, ORDER_WEAK},      // 1 air call weak
+    {{17, RAN_AIR_CALL_STRONG, AIR, {}}, ORDER_STRONG},  // 2 air call strong
+    {{18, RAN_AIR_CALL_STRONG, AIR, {}}, ORDER_STRONG},  // 3
 };
 
-// Ground EX specials (C versions of the specials, 1000 power).
-constexpr CommandRule GROUND_EX_SPECIALS[] = {
-    {26, 108, ORDER_NONE, 108},  // 1 rising rush EX
-    {18, 105, ORDER_EX, 105},    // 2 call EX
-    {29, 117, ORDER_NONE, 117},  // 3 hop sweep EX
-    {22, 111, ORDER_NONE, 111},  // 4 hop smash EX
+// Ground EX specials (C versions of the specials, 1000 power); none starts
+// itself again.
+constexpr SpecialRule GROUND_EX_SPECIALS[] = {
+    {{26, RAN_RISING_RUSH_EX, GROUND, {RAN_RISING_RUSH_EX}}, ORDER_NONE},  // 1 rising rush EX
+    {{18, RAN_CALL_EX, GROUND, {RAN_CALL_EX}}, ORDER_EX},                  // 2 call EX
+    {{29, RAN_HOP_SWEEP_EX, GROUND, {RAN_HOP_SWEEP_EX}}, ORDER_NONE},      // 3 hop sweep EX
+    {{22, RAN_HOP_SMASH_EX, GROUND, {RAN_HOP_SMASH_EX}}, ORDER_NONE},      // 4 hop smash EX
 };
 
-constexpr CommandRule AIR_EX_SPECIAL = {18, 114, ORDER_EX, 114};  // air call EX
+constexpr SpecialRule AIR_EX_SPECIALS[] = {
+    {{18, RAN_AIR_CALL_EX, AIR, {RAN_AIR_CALL_EX}}, ORDER_EX},  // air call EX
+};
 // clang-format on
 
 // A companion special needs the companion free to come, or ran's own power-up
@@ -88,28 +92,21 @@ bool OrderStillOut(Fighter* f, uint8_t order) {
     }
 }
 
-enum RuleOutcome : uint8_t {
-    RULE_PASS = 0,   // not this rule: try the next
-    RULE_FIRED = 1,  // the result is filled
-    RULE_STOP = 2,   // the check ends with nothing
-};
-
-RuleOutcome TryRule(Fighter* f, TransitionResult* result, const CommandRule* rule, int32_t flags) {
-    if (!CommandReady(f, rule->command)) return RULE_PASS;
-    if (rule->not_in_state != 0 && f->state.current == rule->not_in_state) return RULE_PASS;
-    if (rule->order != ORDER_NONE) {
+RuleOutcome TryRule(Fighter* f, TransitionResult* result, const SpecialRule* special) {
+    if (!CommandRuleHolds(f, &special->rule)) return RULE_PASS;
+    if (special->order != ORDER_NONE) {
         if (!CompanionFree(f)) return RULE_PASS;
         // The last order is still being carried out: no later rule either.
-        if (OrderStillOut(f, rule->order)) return RULE_STOP;
+        if (OrderStillOut(f, special->order)) return RULE_STOP;
     }
-    SetTransitionResult(result, rule->state, 0, flags);
-    ResetCommandGroup(f, rule->command);
+    FireCommandRule(f, result, &special->rule);
     return RULE_FIRED;
 }
 
-void TryRules(Fighter* f, TransitionResult* result, const CommandRule* rules, int count, int32_t flags) {
-    for (int i = 0; i < count; ++i) {
-        if (TryRule(f, result, &rules[i], flags) != RULE_PASS) return;
+template <size_t N>
+void TryRules(Fighter* f, TransitionResult* result, const SpecialRule (&rules)[N]) {
+    for (const SpecialRule& rule : rules) {
+        if (TryRule(f, result, &rule) != RULE_PASS) return;
     }
 }
 
@@ -160,26 +157,19 @@ void ran_CheckPowerUp(Fighter* f, TransitionResult* result) {
 }
 
 void ran_CheckSpecial(Fighter* f, TransitionResult* result) {
-    if (f->airborne == 0) {
-        TryRules(f, result, GROUND_SPECIALS, sizeof GROUND_SPECIALS / sizeof GROUND_SPECIALS[0], CHECK_SAVE_TURN);
-    } else if (f->airborne == 1 && HighEnoughForAirSpecial(f)) {
-        TryRules(f, result, AIR_SPECIALS, sizeof AIR_SPECIALS / sizeof AIR_SPECIALS[0], CHECK_TURN);
-    }
+    if (f->airborne == 0) TryRules(f, result, GROUND_SPECIALS);
+    else if (f->airborne == 1 && HighEnoughForAirSpecial(f)) TryRules(f, result, AIR_SPECIALS);
 }
 
 void ran_CheckExSpecial(Fighter* f, TransitionResult* result) {
     if (f->power < EX_COST) return;
-    if (f->airborne == 0) {
-        TryRules(f, result, GROUND_EX_SPECIALS, sizeof GROUND_EX_SPECIALS / sizeof GROUND_EX_SPECIALS[0],
-                 CHECK_SAVE_TURN);
-    } else if (f->airborne == 1 && HighEnoughForAirSpecial(f)) {
-        TryRules(f, result, &AIR_EX_SPECIAL, 1, CHECK_TURN);
-    }
+    if (f->airborne == 0) TryRules(f, result, GROUND_EX_SPECIALS);
+    else if (f->airborne == 1 && HighEnoughForAirSpecial(f)) TryRules(f, result, AIR_EX_SPECIALS);
 }
 
 void ran_CheckSuper(Fighter* f, TransitionResult* result) {
-    if (f->airborne == 0 && f->power >= SUPER_COST && CommandReady(f, CMD_SUPER) && f->state.current != STATE_SUPER_1) {
-        SetTransitionResult(result, STATE_SUPER_1, 0, CHECK_SAVE_TURN);
+    if (f->airborne == 0 && f->power >= SUPER_COST && CommandReady(f, CMD_SUPER) && f->state.current != RAN_SUPER) {
+        SetTransitionResult(result, RAN_SUPER, 0, CHECK_SAVE_TURN);
         ResetCommandGroup(f, CMD_SUPER);
     }
 }

@@ -18,11 +18,9 @@ void ran_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_AIR_COMMAND_NORMAL: break;  // ran has no air command normal
     case ACTION_KIND_D: ran_CheckButtonD(fighter, result); break;
     case ACTION_KIND_POWER_UP: ran_CheckPowerUp(fighter, result); break;
-    // ran_CheckSpecial, ran_CheckExSpecial and ran_CheckSuper are routed here
-    // together with the states they request (103..117, 130).
-    case ACTION_KIND_SPECIAL: break;
-    case ACTION_KIND_EX_SPECIAL: break;
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SPECIAL: ran_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: ran_CheckExSpecial(fighter, result); break;
+    case ACTION_KIND_SUPER: ran_CheckSuper(fighter, result); break;
     default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
 }
@@ -87,13 +85,25 @@ void ran_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL: ran_RunHeal(fighter, state); break;
     case STATE_HEAL_END: ran_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: ran_RunPowerUp(fighter, state); break;
+    case RAN_CALL_WEAK: ran_RunCallWeak(fighter, state); break;
+    case RAN_CALL_STRONG: ran_RunCallStrong(fighter, state); break;
+    case RAN_CALL_EX: ran_RunCallEx(fighter, state); break;
+    case RAN_RISING_RUSH_WEAK: ran_RunRisingRushWeak(fighter, state); break;
+    case RAN_RISING_RUSH_STRONG: ran_RunRisingRushStrong(fighter, state); break;
+    case RAN_RISING_RUSH_EX: ran_RunRisingRushEx(fighter, state); break;
+    case RAN_HOP_SMASH_WEAK: ran_RunHopSmashWeak(fighter, state); break;
+    case RAN_HOP_SMASH_STRONG: ran_RunHopSmashStrong(fighter, state); break;
+    case RAN_HOP_SMASH_EX: ran_RunHopSmashEx(fighter, state); break;
+    case RAN_AIR_CALL_WEAK: ran_RunAirCallWeak(fighter, state); break;
+    case RAN_AIR_CALL_STRONG: ran_RunAirCallStrong(fighter, state); break;
+    case RAN_AIR_CALL_EX: ran_RunAirCallEx(fighter, state); break;
+    case RAN_HOP_SWEEP_WEAK: ran_RunHopSweepWeak(fighter, state); break;
+    case RAN_HOP_SWEEP_STRONG: ran_RunHopSweepStrong(fighter, state); break;
+    case RAN_HOP_SWEEP_EX: ran_RunHopSweepEx(fighter, state); break;
+    case RAN_SUPER: ran_RunSuper(fighter, state); break;
     case STATE_WIN: ran_RunWin(fighter, state); break;
-    // No air dashes (26, 27, 28), no air command normal (97); the specials
-    // (103..117) and the super (130) come with their own states.
+    // No air dashes (26, 27, 28), no air command normal (97), nothing in
+    // 118..129 and 131.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
-
-void ran_RunCpu(Fighter* fighter) {}
-
-void ran_RunObject(Fighter* owner, GameObject* object) {}

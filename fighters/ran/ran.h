@@ -23,16 +23,48 @@ enum RanFlag : int32_t {
     RAN_FLAG_ORDER_EX = 3,
 };
 
-// Object kinds the states of this fighter spawn or look for.
+// ran's object kinds. The companion is one object that moves from kind to
+// kind (2 to 12); its attacks are a muzzle flash and a shot per strength; the
+// bursts belong to the super. Kind 8 is not used.
 enum RanObject : int32_t {
-    RAN_OBJ_HEALER = 5,  // the companion healing ran
-    RAN_OBJ_IDLE = 9,    // the companion following ran during the power-up
+    RAN_OBJ_CALL_WEAK = 2,  // called in: runs in, attacks, leaves
+    RAN_OBJ_CALL_STRONG = 3,
+    RAN_OBJ_CALL_EX = 4,
+    RAN_OBJ_HEALER = 5,   // the companion healing ran
+    RAN_OBJ_LEAVING = 6,  // walks off and frees the companion flag once off the screen
+    RAN_OBJ_KNOCKED = 7,  // hit: knocked away
+    RAN_OBJ_IDLE = 9,     // the companion following ran during the power-up
+    RAN_OBJ_WALKING = 10,
+    RAN_OBJ_ORDERED = 11,  // carrying out an order
+    RAN_OBJ_WAITING = 12,  // beside ran knocked out
     RAN_OBJ_FLASH_WEAK = 13,
     RAN_OBJ_SHOT_WEAK = 14,
     RAN_OBJ_FLASH_STRONG = 15,
     RAN_OBJ_SHOT_STRONG = 16,
     RAN_OBJ_FLASH_EX = 17,
     RAN_OBJ_SHOT_EX = 18,
+    RAN_OBJ_BURST = 19,  // the super's burst
+    RAN_OBJ_BURST_STRONG = 20,
+};
+
+// ran's specials and super (103..117, 130); 118..129 and 131 are not in its plan.
+enum RanState : int32_t {
+    RAN_CALL_WEAK = 103,
+    RAN_CALL_STRONG = 104,
+    RAN_CALL_EX = 105,
+    RAN_RISING_RUSH_WEAK = 106,
+    RAN_RISING_RUSH_STRONG = 107,
+    RAN_RISING_RUSH_EX = 108,
+    RAN_HOP_SMASH_WEAK = 109,
+    RAN_HOP_SMASH_STRONG = 110,
+    RAN_HOP_SMASH_EX = 111,
+    RAN_AIR_CALL_WEAK = 112,
+    RAN_AIR_CALL_STRONG = 113,
+    RAN_AIR_CALL_EX = 114,
+    RAN_HOP_SWEEP_WEAK = 115,
+    RAN_HOP_SWEEP_STRONG = 116,
+    RAN_HOP_SWEEP_EX = 117,
+    RAN_SUPER = STATE_SUPER_1,
 };
 
 constexpr uint16_t RAN_POWER_UP_COST = 2000;

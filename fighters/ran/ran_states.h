@@ -49,3 +49,25 @@ void ran_RunAirThrow(Fighter* fighter, StateRecord* state);  // 99
 void ran_RunHeal(Fighter* fighter, StateRecord* state);     // 100
 void ran_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
 void ran_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102
+
+// Companion calls
+void ran_RunCallWeak(Fighter* fighter, StateRecord* state);       // 103
+void ran_RunCallStrong(Fighter* fighter, StateRecord* state);     // 104
+void ran_RunCallEx(Fighter* fighter, StateRecord* state);         // 105
+void ran_RunAirCallWeak(Fighter* fighter, StateRecord* state);    // 112
+void ran_RunAirCallStrong(Fighter* fighter, StateRecord* state);  // 113
+void ran_RunAirCallEx(Fighter* fighter, StateRecord* state);      // 114
+
+// Strike specials
+void ran_RunRisingRushWeak(Fighter* fighter, StateRecord* state);    // 106
+void ran_RunRisingRushStrong(Fighter* fighter, StateRecord* state);  // 107
+void ran_RunRisingRushEx(Fighter* fighter, StateRecord* state);      // 108
+void ran_RunHopSmashWeak(Fighter* fighter, StateRecord* state);      // 109
+void ran_RunHopSmashStrong(Fighter* fighter, StateRecord* state);    // 110
+void ran_RunHopSmashEx(Fighter* fighter, StateRecord* state);        // 111
+void ran_RunHopSweepWeak(Fighter* fighter, StateRecord* state);      // 115
+void ran_RunHopSweepStrong(Fighter* fighter, StateRecord* state);    // 116
+void ran_RunHopSweepEx(Fighter* fighter, StateRecord* state);        // 117
+
+// Super
+void ran_RunSuper(Fighter* fighter, StateRecord* state);  // 130

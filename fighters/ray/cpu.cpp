@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 
+#include "fighters/kit/fighter_kit.h"
 #include "fighters/ray/ray.h"
 #include "shell/input.h"
-#include "shell/random.h"
 
 namespace {
 
@@ -43,31 +43,6 @@ void Command(Fighter* f, int32_t command) { TriggerCpuCommand(f, command); }
 
 // Low unless the attack can only be guarded standing.
 void Guard(Fighter* f) { Hold(f, (GetCpuThreat(f) & 3) == 1 ? BACK : DOWN); }
-
-// Rule 1: launched, the recovery choice read by the system-input check.
-void ChooseRecovery(Fighter* f) {
-    if (f->state.recovery == 2) {
-        switch (GameRandom() % 4) {
-        case 0: Hold(f, UP); break;
-        case 1: Hold(f, BACK); break;
-        case 2: Hold(f, FORWARD); break;
-        default: break;
-        }
-    } else {
-        switch (GameRandom() % 3) {
-        case 0:
-            Hold(f, DOWN);
-            Hold(f, FORWARD);
-            break;
-        case 1: Hold(f, DOWN); break;
-        default:
-            Hold(f, DOWN);
-            Hold(f, BACK);
-            break;
-        }
-    }
-    Tap(f, INPUT_D);
-}
 
 // Near band, rules 3 to 13; true when a rule acted.
 bool RunNear(Fighter* f, int32_t state, int32_t opponent_state, int32_t d) {
@@ -233,7 +208,7 @@ void ray_RunCpu(Fighter* f) {
     const int32_t state = f->state.current;
     const int32_t opponent_state = f->opponent->state.current;
     if (state == STATE_LAUNCHED) {  // 1
-        ChooseRecovery(f);
+        ChooseCpuRecovery(f);       // read by the system-input check
         return;
     }
     if (state == STATE_HELD_BY_OPPONENT) {  // 2: try to escape; the call ends either way

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <cstring>
 #include <vector>
 
 #include "engine/dispatch.h"
@@ -34,6 +35,38 @@ inline void LoadPlainBoxes(Fighter* f) {
         SetBox(&frame.boxes[1], 30, -45, 25, 20);  // attack
         SetBox(&frame.boxes[5], 0, -45, 24, 48);   // vulnerable
     }
+}
+
+// The first live object of this kind owned by `side`, or null; and how many there are.
+inline GameObject* FirstObject(int32_t kind, int side = 0) {
+    for (GameObject& o : Battle.objects) {
+        if (o.owner == side && o.type == kind) return &o;
+    }
+    return nullptr;
+}
+inline int ObjectsOf(int32_t kind, int side = 0) {
+    int n = 0;
+    for (const GameObject& o : Battle.objects) n += (o.owner == side && o.type == kind) ? 1 : 0;
+    return n;
+}
+
+// A fighter nothing can strike: its vulnerable boxes are taken away.
+inline void TakeVulnerableBoxes(Fighter* f) {
+    for (BoxFrame& frame : f->box_frames) frame.boxes[5] = Box{};
+}
+
+// The world's bytes folded word by word; any byte that differs changes it.
+inline uint64_t WorldHash() {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&Battle);
+    uint64_t h = 1469598103934665603ull;
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= sizeof Battle; i += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        h = (h ^ word) * 1099511628211ull;
+    }
+    for (; i < sizeof Battle; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    return h;
 }
 
 // Pad bits for side 0, which starts on the left facing right.
@@ -95,6 +128,14 @@ protected:
         CloseActionWindows(F0()->action_windows);
         if (keep_variant) RequestStateB(state, F0());
         else RequestStateA(state, F0());
+    }
+
+    // Side 0 in `state` from the next frame on; returns after that frame.
+    void EnterNow(int32_t state) {
+        Hold(0, 2);
+        Enter(state);
+        Hold(0);
+        ASSERT_EQ(F0()->state.current, state);
     }
 
     // Puts the opponent `pixels` in front of side 0.

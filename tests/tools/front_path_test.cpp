@@ -41,10 +41,9 @@ TEST_F(FrontPath, TitleAndSelectHandAnArcadeMatchOfRanAgainstRanToTheBattle) {
     KeepShot("front_select.png");
 }
 
-// Needs the battle scene and ran's own states: the match must be fought to
-// its end by the computer's ran against an idle player, and the arcade
-// match then returns to the select screen.
-TEST_F(FrontPath, DISABLED_FightOfRanAgainstRanAndBackToSelect) {
+// The computer's ran fights the match to its end against an idle player, and
+// the arcade match then returns to the select screen.
+TEST_F(FrontPath, FightOfRanAgainstRanAndBackToSelect) {
     const std::string out = RunScript("--frames 36000");
     EXPECT_NE(out.find("front end: scene 5, mode 1,"), std::string::npos) << out;
     KeepShot("front_title.png");

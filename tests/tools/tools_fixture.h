@@ -31,6 +31,15 @@ protected:
         std::filesystem::copy_file(name, StartDir() / name, std::filesystem::copy_options::overwrite_existing);
     }
 
+    // Life and power the headless runner reported for a side at the end; false
+    // when the line is missing.
+    static bool SideAtEnd(const std::string& out, int side, int* life, int* power) {
+        const size_t at = out.find("side " + std::to_string(side) + ": ");
+        int fighter, wins;
+        return at != std::string::npos && std::sscanf(out.c_str() + at + 8, "fighter %d life %d wins %d power %d",
+                                                      &fighter, life, &wins, power) == 4;
+    }
+
     // Runs a command, returns its exit status and fills its output.
     static int Run(const std::string& command, std::string* output = nullptr) {
         FILE* pipe = popen((command + " 2>&1").c_str(), "r");
@@ -42,14 +51,5 @@ protected:
         const int status = pclose(pipe);
         if (output) *output = out;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    // Life and power the headless runner reported for a side at the end of a
-    // match; false when the line is missing.
-    static bool SideAtEnd(const std::string& out, int side, int* life, int* power) {
-        const size_t at = out.find("side " + std::to_string(side) + ": ");
-        int fighter, wins;
-        return at != std::string::npos && std::sscanf(out.c_str() + at + 8, "fighter %d life %d wins %d power %d",
-                                                      &fighter, life, &wins, power) == 4;
     }
 };

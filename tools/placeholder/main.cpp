@@ -12,6 +12,7 @@
 #include "tools/placeholder/front_entry_data.h"
 #include "tools/placeholder/hud_sound_data.h"
 #include "tools/placeholder/placeholder.h"
+#include "tools/placeholder/ran_data.h"
 #include "tools/placeholder/replay_options_data.h"
 #include "tools/placeholder/story_data.h"
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     const std::string root = argv[1];
     bool ok = WriteTitleData(root);
     ok = WriteBattleData(root) && ok;
+    ok = WriteRanData(root) && ok;  // over the generic set's ran
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;

@@ -358,14 +358,18 @@ TEST_F(RanChecks, AFiredSpecialResetsTheWholeSpecialGroup) {
     EXPECT_EQ(f->commands[68].ready, 0);
 }
 
-TEST_F(RanChecks, SpecialsEXAndSuperAreNotOfferedYet) {
-    // Built and tested, but no open window reaches them until their states exist.
-    f->power = 9000;
-    Ready({16, 26, 68});
-    for (int kind : {ACTION_KIND_SPECIAL, ACTION_KIND_EX_SPECIAL, ACTION_KIND_SUPER}) {
+TEST_F(RanChecks, TheDispatcherRoutesTheSpecialEXAndSuperKinds) {
+    // Each kind with the other two kinds' commands ready as well.
+    const Expect expected[] = {{RAN_CALL_WEAK, 0, 13}, {RAN_RISING_RUSH_EX, 0, 13}, {RAN_SUPER, 0, 13}};
+    const int kinds[] = {ACTION_KIND_SPECIAL, ACTION_KIND_EX_SPECIAL, ACTION_KIND_SUPER};
+    for (int i = 0; i < 3; ++i) {
+        SetUp();
+        f->power = 9000;
+        Ready({16, 68});
+        if (kinds[i] == ACTION_KIND_EX_SPECIAL) Ready({26});
         TransitionResult r = {0, 0, 0};
-        ran_CheckAction(f, (uint8_t)kind, &r);
-        EXPECT_EQ(r.flags, 0) << kind;
+        ran_CheckAction(f, (uint8_t)kinds[i], &r);
+        ExpectResult(r, expected[i], "routed");
     }
 }
 

@@ -51,8 +51,8 @@ TEST_F(RanDispatch, EnteringThroughASetsTheVariantAndThroughBKeepsIt) {
 
 TEST_F(RanDispatch, StatesWithoutAFunctionRunNothing) {
     const int32_t states[] = {
-        STATE_AIR_DASH, STATE_AIR_BACK_DASH, STATE_AIR_DASH_FALL, STATE_AIR_COMMAND_NORMAL, STATE_SPECIAL_FIRST, 118,
-        STATE_SUPER_2};
+        STATE_AIR_DASH,     STATE_AIR_BACK_DASH, STATE_AIR_DASH_FALL, STATE_AIR_COMMAND_NORMAL, 118,
+        STATE_SPECIAL_LAST, STATE_SUPER_2};
     for (int32_t state : states) {
         const std::string said = ExpectRunsNothing(state);
 #ifndef NDEBUG

@@ -8,9 +8,12 @@ namespace ran_test {
 
 using fight_test::BACK;
 using fight_test::EffectsOfFrame;
+using fight_test::FirstObject;
 using fight_test::FWD;
 using fight_test::LoadPlainBoxes;
+using fight_test::ObjectsOf;
 using fight_test::SetBox;
+using fight_test::TakeVulnerableBoxes;
 
 class RanFight : public fight_test::FighterFight {
 protected:

@@ -13,6 +13,8 @@
 
 namespace {
 
+using fight_test::WorldHash;
+
 using namespace ray_test;
 
 constexpr int WINS_NEEDED = 2;
@@ -49,20 +51,6 @@ int LiveObjects() {
     int n = 0;
     for (const GameObject& o : Battle.objects) n += o.type > 1 ? 1 : 0;
     return n;
-}
-
-// The world's bytes folded word by word; any byte that differs changes it.
-uint64_t WorldHash() {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&Battle);
-    uint64_t h = 1469598103934665603ull;
-    size_t i = 0;
-    for (; i + sizeof(uint64_t) <= sizeof Battle; i += sizeof(uint64_t)) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        h = (h ^ word) * 1099511628211ull;
-    }
-    for (; i < sizeof Battle; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
-    return h;
 }
 
 class RayMatches : public ::testing::Test {

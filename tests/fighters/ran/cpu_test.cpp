@@ -1,0 +1,195 @@
+// ran's computer opponent under a scripted generator: which rule acts, what
+// it holds, taps and enters, and how many numbers each path draws (the
+// generator is shared with the rest of the game, so the draws are behaviour).
+// At difficulty 2 chance n is `draw % n == 0`, at difficulty 0 `draw % 6n == 0`:
+// a draw of 0 always succeeds, 1 fails every chance above 1.
+
+#include <vector>
+
+#include "ran_fixture.h"
+#include "shell/game_state.h"
+#include "shell/input.h"
+#include "shell/scripted_random.h"
+
+namespace {
+
+using namespace ran_test;
+
+constexpr uint32_t UP = 1u << INPUT_UP;
+constexpr uint32_t DOWN = 1u << INPUT_DOWN;
+constexpr uint32_t BACK = 1u << INPUT_LEFT;  // the opponent is to the right
+constexpr uint32_t FORWARD = 1u << INPUT_RIGHT;
+constexpr uint32_t B = 1u << INPUT_B;
+constexpr uint32_t C = 1u << INPUT_C;
+constexpr uint32_t D = 1u << INPUT_D;
+constexpr uint32_t NONE = 0;
+
+constexpr uint32_t NO_THREAT = 0;
+constexpr uint32_t MID_THREAT = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
+constexpr uint32_t OVERHEAD_THREAT = ATTACK_GUARD_STAND;
+
+struct CpuCase {
+    const char* what;
+    uint8_t difficulty;
+    int32_t own;
+    uint16_t power;
+    int32_t opponent;  // its state
+    int32_t distance;
+    uint32_t threat;  // the opponent's active attack flags
+    std::vector<int> draws;
+    uint32_t held;  // lines held this frame
+    std::vector<int> commands;
+    int drawn;  // numbers the path takes
+    int32_t parry = 255;
+};
+
+class RanCpu : public RanFight {
+protected:
+    void Run(const CpuCase& c, int32_t thrower = FIGHTER_RAN, uint8_t open_parry = 0, int32_t recovery = 0) {
+        Start();
+        Fighter* f = F0();
+        Fighter* o = F1();
+        Game.settings.values[SETTING_DIFFICULTY] = c.difficulty;
+        o->pos_x = (int16_t)(f->pos_x + c.distance);
+        f->opponent_side = 1;
+        f->state.current = c.own;
+        f->state.recovery = recovery;
+        f->power = c.power;
+        o->state.current = c.opponent;
+        o->player->fighter_id = thrower;
+        o->attack.active = c.threat != NO_THREAT ? 1 : 0;
+        o->attack.flags = c.threat;
+        if (open_parry) {
+            f->parry_type = 5;
+            f->parry_window = 4;
+        }
+        for (int line = 0; line < FIGHTER_INPUT_LINES; ++line)
+            f->held[line] = f->pressed[line] = f->held_prev[line] = 0;
+        for (CommandState& command : f->commands) command.ready = 0;
+
+        ScriptRandom(c.draws);
+        ran_RunCpu(f);
+        const int drawn = ScriptedDraws();
+        StopScriptingRandom();
+
+        uint32_t held = 0;
+        for (int line = INPUT_UP; line <= INPUT_D; ++line) held |= f->held[line] != 0 ? 1u << line : 0;
+        std::vector<int> commands;
+        for (int k = 0; k < COMMAND_COUNT; ++k) {
+            if (f->commands[k].ready != 0) commands.push_back(k);
+        }
+        EXPECT_EQ(held, c.held) << c.what;
+        EXPECT_EQ(commands, c.commands) << c.what;
+        EXPECT_EQ(drawn, c.drawn) << c.what;
+        if (!open_parry) {
+            EXPECT_EQ(f->parry_type, c.parry) << c.what;
+        }
+    }
+};
+
+TEST_F(RanCpu, NearBandRulesInTheirOrder) {
+    // clang-format off
+    const CpuCase cases[] = {
+        // A1: a threat at difficulty 2 always takes A1 (chance 1): the 1-in-50
+        // reversal, else parry or guard.
+        {"threat: no reversal, no parry: guard low", 2, STATE_STAND, 0, STATE_STAND_B, 1500, MID_THREAT,
+         {7, 1, 1}, BACK | DOWN, {}, 3},
+        {"threat: the weak rising rush", 2, STATE_STAND, 0, STATE_STAND_B, 1500, MID_THREAT, {7, 0, 0}, NONE, {24}, 3},
+        {"threat: the strong rising rush", 2, STATE_STAND, 0, STATE_STAND_B, 1500, MID_THREAT, {7, 0, 1}, NONE, {25}, 3},
+        {"an overhead is guarded standing", 2, STATE_STAND, 0, STATE_STAND_B, 1500, OVERHEAD_THREAT,
+         {7, 1, 1}, BACK, {}, 3},
+        {"a parry instead of the guard", 2, STATE_STAND, 0, STATE_STAND_B, 1500, MID_THREAT, {7, 1, 0}, NONE, {}, 3,
+         5},
+        // A2: the opponent in hit stun close by.
+        {"hit stun after stand A: B", 2, STATE_STAND_A, 0, STATE_HIT_STUN, 1500, NO_THREAT, {0}, B, {}, 1},
+        {"hit stun after stand B with power: the EX rush", 2, STATE_STAND_B, 1000, STATE_HIT_STUN, 1500, NO_THREAT,
+         {0, 0}, NONE, {26}, 2},
+        {"hit stun after stand B, its chance fails: dash C", 2, STATE_STAND_B, 1000, STATE_HIT_STUN, 1500, NO_THREAT,
+         {0, 1}, NONE, {4}, 2},
+        {"hit stun after stand B without power: no roll", 2, STATE_STAND_B, 999, STATE_HIT_STUN, 1500, NO_THREAT,
+         {0}, NONE, {4}, 1},
+        {"hit stun at difficulty 0, chance 1 in 6 holds", 0, STATE_STAND_A, 0, STATE_HIT_STUN, 1500, NO_THREAT,
+         {6}, B, {}, 1},
+        {"hit stun at difficulty 0, chance fails: on to A9", 0, STATE_STAND_A, 0, STATE_HIT_STUN, 1500, NO_THREAT,
+         {1, 1}, NONE, {}, 2},
+        // A4: within throw range.
+        {"a throw attempt", 2, STATE_STAND, 0, STATE_STAND, 900, NO_THREAT, {0}, FORWARD | C, {}, 1},
+        {"no throw from 1000", 2, STATE_STAND, 0, STATE_STAND, 1000, NO_THREAT, {1}, NONE, {}, 1},
+        // A9: a jump in with B.
+        {"a jump in", 2, STATE_STAND, 0, STATE_STAND, 1500, NO_THREAT, {0, 0, 0}, UP | FORWARD | B, {}, 3},
+    };
+    // clang-format on
+    for (const CpuCase& c : cases) Run(c);
+}
+
+TEST_F(RanCpu, MiddleAndFarBandRules) {
+    // clang-format off
+    const CpuCase cases[] = {
+        {"B1: under the other ran's stand B, crouching C", 2, STATE_STAND, 0, STATE_STAND_B, 3000, NO_THREAT, {0},
+         DOWN | C, {}, 1},
+        {"B2: a threat in the middle band: guard", 2, STATE_STAND, 0, STATE_STAND_A, 3000, MID_THREAT, {0, 1},
+         BACK | DOWN, {}, 2},
+        {"B5: a dash A at a standing opponent", 2, STATE_STAND, 0, STATE_STAND, 3999, NO_THREAT, {0}, NONE, {2}, 1},
+        {"C1: the super through a threat", 2, STATE_STAND, 3000, STATE_STAND_A, 4000, MID_THREAT, {0, 0}, NONE,
+         {68}, 2},
+        {"C1 without the power: its roll, then guard", 2, STATE_STAND, 2999, STATE_STAND_A, 4000, MID_THREAT,
+         {0, 0, 1}, BACK | DOWN, {}, 3},
+        {"C8: a dash runs on without a draw", 0, STATE_DASH, 0, STATE_STAND, 5000, NO_THREAT, {}, FORWARD, {}, 0},
+        {"C9: the EX call with power", 2, STATE_STAND, 1000, STATE_STAND, 5000, NO_THREAT, {0, 0, 0}, NONE, {18}, 3},
+        {"C9: nothing when its chance fails", 2, STATE_STAND, 0, STATE_STAND, 5000, NO_THREAT, {1}, NONE, {}, 1},
+    };
+    // clang-format on
+    for (const CpuCase& c : cases) Run(c);
+}
+
+TEST_F(RanCpu, ADefenceWithAParryWaitingHoldsNothing) {
+    Run({"parry window open", 2, STATE_STAND, 0, STATE_STAND_B, 1500, MID_THREAT, {7, 1, 1}, NONE, {}, 3}, FIGHTER_RAN,
+        1);
+}
+
+TEST_F(RanCpu, HeldOrLaunchedItsOwnRulesEndTheCall) {
+    // Rule 3 only while held: an escape whose chance depends on the thrower;
+    // it ends the call either way, threat or not.
+    Run({"held by ran: chance 2", 2, STATE_HELD_BY_OPPONENT, 0, STATE_THROW, 500, MID_THREAT, {0}, FORWARD | C, {}, 1});
+    Run({"held by ran, the chance fails",
+         0,
+         STATE_HELD_BY_OPPONENT,
+         0,
+         STATE_THROW,
+         500,
+         MID_THREAT,
+         {1},
+         NONE,
+         {},
+         1});
+    Run({"held by hat: chance 150", 2, STATE_HELD_BY_OPPONENT, 0, STATE_THROW, 500, MID_THREAT, {149}, NONE, {}, 1},
+        FIGHTER_HAT);
+    Run({"held by hat: 150 holds",
+         2,
+         STATE_HELD_BY_OPPONENT,
+         0,
+         STATE_THROW,
+         500,
+         MID_THREAT,
+         {150},
+         FORWARD | C,
+         {},
+         1},
+        FIGHTER_HAT);
+    // Rules 1 and 2: one draw for the recovery, D tapped.
+    Run({"launched, air recovery allowed", 2, STATE_LAUNCHED, 0, STATE_STAND_A, 1500, MID_THREAT, {1}, BACK | D, {}, 1},
+        FIGHTER_RAN, 0, 2);
+    Run({"launched, ground recovery",
+         2,
+         STATE_LAUNCHED,
+         0,
+         STATE_STAND_A,
+         1500,
+         MID_THREAT,
+         {0},
+         DOWN | FORWARD | D,
+         {},
+         1});
+}
+
+}  // namespace
