@@ -880,8 +880,9 @@ void LetGoAfterEscape(Fighter* fighter, StateRecord* state, uint8_t air);
 
 // A grab's clean hit (or a command throw's success) runs the fighter's
 // connect routine inside the hit resolution. Every routine does the same:
-// the fighter goes back into the move's state with variant 1, still and out
-// of reach, and the opponent is held in state 77 at a point relative to it.
+// the fighter goes back into the move's state with the row's variant (1
+// unless it says), still and out of reach, and the opponent is held in state
+// 77 at a point relative to it.
 constexpr uint16_t NO_MARGIN = 0;  // a hold row that declares no bound margins
 struct ConnectRow {
     int32_t state;          // the move; entered again now with variant 1
@@ -894,6 +895,9 @@ struct ConnectRow {
     int16_t opponent_dx;     // else placed at the fighter + (facing * dx, dy)
     int16_t opponent_dy;
     int32_t opponent_pose;
+    int32_t variant = 1;            // the move's variant from the connect on
+    uint8_t opponent_airborne = 1;  // 0: the opponent is held standing (a ground command throw)
+    uint8_t keeps_motion = 0;       // 1: the fighter's own motion goes on (a rise under way)
 };
 void HoldOnConnect(Fighter* fighter, const ConnectRow* row);
 

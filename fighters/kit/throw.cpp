@@ -93,22 +93,27 @@ void LetGoAfterEscape(Fighter* fighter, StateRecord* state, uint8_t air) {
 
 void HoldOnConnect(Fighter* f, const ConnectRow* row) {
     // The fighter, first: its move again from the top, in its hold.
-    if (row->hover) HoldInPlace(f);
-    else StopMotion(f);
+    if (row->keeps_motion) {
+        // the move's own motion carries the fighter on
+    } else if (row->hover) {
+        HoldInPlace(f);
+    } else {
+        StopMotion(f);
+    }
     if (row->margin_front != NO_MARGIN) SetBoundMargins(f, row->margin_front, HOLD_MARGIN_BACK);
     SetPosture(f, row->airborne, 0, 0);
     SetSprite(f, row->picture.sprite, row->layer, row->picture.box);
     CloseActionWindows(f->action_windows);
     SetAttackActive(f, 0);  // the attack data stays as the move defined it
     SetDefenceState(f, 1, 1, 1, 0, 0);
-    f->state.variant = 1;
+    f->state.variant = row->variant;
     SetStateNow(row->state, f);
 
     // Then the opponent, held from this frame whatever it was doing.
     Fighter* opponent = f->opponent;
     if (row->opponent_stays) StopMotion(opponent);
     else SetMotion(opponent, (int16_t)(f->facing * row->opponent_dx), row->opponent_dy, 0, 0, MOTION_TO_OPPONENT);
-    PoseHeldOpponent(f, row->opponent_pose, 1);
+    PoseHeldOpponent(f, row->opponent_pose, row->opponent_airborne);
     CloseActionWindows(opponent->action_windows);
     ClearAttack(opponent);
     ShieldHeldOpponent(f, WINDOWS_SHUT);
