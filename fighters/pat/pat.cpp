@@ -18,11 +18,9 @@ void pat_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_COMMAND_NORMAL_3:
     case ACTION_KIND_AIR_COMMAND_NORMAL: break;
     case ACTION_KIND_POWER_UP: pat_CheckPowerUp(fighter, result); break;
-    // pat_CheckSpecial, pat_CheckExSpecial and pat_CheckSuper are routed here
-    // together with the states they request (103..122, 130).
-    case ACTION_KIND_SPECIAL:
-    case ACTION_KIND_EX_SPECIAL:
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SPECIAL: pat_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: pat_CheckExSpecial(fighter, result); break;
+    case ACTION_KIND_SUPER: pat_CheckSuper(fighter, result); break;
     default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
 }
@@ -90,8 +88,28 @@ void pat_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL: pat_RunHeal(fighter, state); break;
     case STATE_HEAL_END: pat_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: pat_RunPowerUp(fighter, state); break;
+    case PAT_LUNGE_WEAK: pat_RunLungeWeak(fighter, state); break;
+    case PAT_LUNGE_STRONG: pat_RunLungeStrong(fighter, state); break;
+    case PAT_LUNGE_EX: pat_RunLungeEx(fighter, state); break;
+    case PAT_RISING_STRIKE_WEAK: pat_RunRisingStrikeWeak(fighter, state); break;
+    case PAT_RISING_STRIKE_STRONG: pat_RunRisingStrikeStrong(fighter, state); break;
+    case PAT_RISING_STRIKE_EX: pat_RunRisingStrikeEx(fighter, state); break;
+    case PAT_GRAB_SLAM_WEAK: pat_RunGrabSlamWeak(fighter, state); break;
+    case PAT_GRAB_SLAM_STRONG: pat_RunGrabSlamStrong(fighter, state); break;
+    case PAT_GRAB_SLAM_EX: pat_RunGrabSlamEx(fighter, state); break;
+    case PAT_LEAP_GRAB_WEAK: pat_RunLeapGrabWeak(fighter, state); break;
+    case PAT_LEAP_GRAB_STRONG: pat_RunLeapGrabStrong(fighter, state); break;
+    case PAT_LEAP_GRAB_EX: pat_RunLeapGrabEx(fighter, state); break;
+    case PAT_AIR_STRIKE_60:
+    case PAT_AIR_STRIKE_300:
+    case PAT_AIR_STRIKE_600:
+    case PAT_AIR_STRIKE_1200:
+    case PAT_AIR_STRIKE_EX_60:
+    case PAT_AIR_STRIKE_EX_300:
+    case PAT_AIR_STRIKE_EX_600:
+    case PAT_AIR_STRIKE_EX_1200: pat_RunAirStrike(fighter, state); break;
+    case PAT_CHAIN_SUPER: pat_RunChainSuper(fighter, state); break;
     case STATE_WIN: pat_RunWin(fighter, state); break;
-    // The specials (103..122) and the super (130) come with their own states.
     // 29..34, 38..57, 97, 123..129, 131 and ids past the plan: nothing runs.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
@@ -106,17 +124,3 @@ void pat_UseStock(Fighter* fighter) {
 bool pat_IsStockPowered(const Fighter* fighter) { return EnteredWithStock(fighter, POWER_UP_STOCK); }
 
 void pat_RunCpu(Fighter* fighter) {}
-
-void pat_Connect42(Fighter* fighter) {}
-
-void pat_Connect43(Fighter* fighter) {}
-
-void pat_Connect44(Fighter* fighter) {}
-
-void pat_Connect45(Fighter* fighter) {}
-
-void pat_Connect46(Fighter* fighter) {}
-
-void pat_Connect47(Fighter* fighter) {}
-
-void pat_Connect63(Fighter* fighter) {}

@@ -3,6 +3,7 @@
 // pat_RunState reaches them by state id.
 
 #include "engine/battle.h"
+#include "fighters/kit/fighter_kit.h"
 
 // Basic moves
 void pat_RunIntro(Fighter* fighter, StateRecord* state);        // 1
@@ -51,3 +52,46 @@ void pat_RunAirThrow(Fighter* fighter, StateRecord* state);  // 99
 void pat_RunHeal(Fighter* fighter, StateRecord* state);     // 100
 void pat_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
 void pat_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102: one stock more
+
+// Lunges
+void pat_RunLungeWeak(Fighter* fighter, StateRecord* state);    // 103
+void pat_RunLungeStrong(Fighter* fighter, StateRecord* state);  // 104
+void pat_RunLungeEx(Fighter* fighter, StateRecord* state);      // 105: charge while C is held, then lunge
+
+// Rising strikes
+void pat_RunRisingStrikeWeak(Fighter* fighter, StateRecord* state);    // 106
+void pat_RunRisingStrikeStrong(Fighter* fighter, StateRecord* state);  // 107
+void pat_RunRisingStrikeEx(Fighter* fighter, StateRecord* state);      // 108: a stance that answers a hit
+
+// Grab-slams: the full-turn command throws
+void pat_RunGrabSlamWeak(Fighter* fighter, StateRecord* state);    // 109
+void pat_RunGrabSlamStrong(Fighter* fighter, StateRecord* state);  // 110
+void pat_RunGrabSlamEx(Fighter* fighter, StateRecord* state);      // 111
+
+// Leap-grabs: run while the button is held, leap on its release
+void pat_RunLeapGrabWeak(Fighter* fighter, StateRecord* state);    // 112
+void pat_RunLeapGrabStrong(Fighter* fighter, StateRecord* state);  // 113
+void pat_RunLeapGrabEx(Fighter* fighter, StateRecord* state);      // 114
+
+// Air strikes, by how long the button was held (115..118; EX 119..122)
+void pat_RunAirStrike(Fighter* fighter, StateRecord* state);
+
+// The chain super
+void pat_RunChainSuper(Fighter* fighter, StateRecord* state);  // 130
+
+// What pat's specials share.
+// GUARD_ARMOUR when `armoured` holds: a clean hit hurts but does not stop the move.
+uint32_t pat_Armour(bool armoured);
+// The EX flash of the lunge, the rising strike and the air strike: 1000
+// power, the EX background, a 60-frame freeze, the flash above pat.
+constexpr FlashCue PAT_EX_FLASH = {
+    .cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dx = 0, .dy = -1280, .sound = 61, .popup = 6};
+// The spin of a slam or the super: pat in the air on spin picture `sub_step`
+// (0..3) on `layer`, out of reach, and the opponent circling it, passing in
+// front on the last sub-step.
+void pat_SpinOpponent(Fighter* fighter, int32_t sub_step, uint8_t layer);
+// Counts the spin's frame in step_frame; the sub-step turns every 3 frames.
+void pat_AdvanceSpin(StateRecord* state, int32_t* sub_step);
+// The great slam's impact: the after-image off, the ground shaken, dust and
+// debris and a spark 10 pixels ahead.
+void pat_Impact(Fighter* fighter);
