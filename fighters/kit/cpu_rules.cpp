@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int16_t FLOOR_Y = 7599;
+constexpr uint8_t NO_PARRY = 255;  // parry_type while no parry waits for a hit
 // A guard against attacks guarded standing only must stand.
 constexpr uint32_t GUARD_BITS = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
 
@@ -41,6 +42,8 @@ bool GateHolds(Fighter* f, const CpuStep* step) {
     case CPU_CHANCE: holds = RollCpuChance(step->value) != 0; break;
     case CPU_OWN_STATE: holds = f->state.current == step->value; break;
     case CPU_LOW_LIFE_READY: holds = f->life < step->value && f->power_up_mode == POWER_UP_NONE; break;
+    case CPU_OWN_VARIANT_AT_MOST: holds = f->state.variant <= step->value; break;
+    case CPU_PARRY_IDLE: holds = f->parry_type == NO_PARRY; break;
     default: break;
     }
     return holds && f->power >= step->min_power;
@@ -58,6 +61,7 @@ void RunSteps(Fighter* f, const CpuStep* steps) {
         if (step->pick_count > 0) GiveLines(f, step->picks[GameRandom() % step->pick_count]);
         GiveLines(f, step->lines);
         if (step->command >= 0) TriggerCpuCommand(f, step->command);
+        if (step->parry) StartCpuParry(f);
         if (step->guard) Guard(f);
         i = step->then;
     }
@@ -68,6 +72,10 @@ bool ConditionHolds(Fighter* f, const CpuRule* rule, int32_t distance) {
     if (rule->band != CPU_ANY && rule->band != BandOf(distance)) return false;
     if (rule->own_state != CPU_ANY_STATE && f->state.current != rule->own_state) return false;
     if (rule->own_recovery >= 0 && f->state.recovery != rule->own_recovery) return false;
+    if (rule->own_previous_from != CPU_ANY_STATE &&
+        (f->state.previous < rule->own_previous_from || f->state.previous > rule->own_previous_to)) {
+        return false;
+    }
     if (rule->opponent_fighter >= 0 && o->player->fighter_id != rule->opponent_fighter) return false;
     if (rule->opponent_state != CPU_ANY_STATE && o->state.current != rule->opponent_state) return false;
     if (rule->threatened && GetCpuThreat(f) == 0) return false;

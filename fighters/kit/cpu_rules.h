@@ -42,9 +42,11 @@ constexpr int32_t CPU_FAR_FROM = 4000;
 
 enum CpuGate : uint8_t {
     CPU_ALWAYS = 0,
-    CPU_CHANCE = 1,          // RollCpuChance(value)
-    CPU_OWN_STATE = 2,       // the own state is `value`
-    CPU_LOW_LIFE_READY = 3,  // life below `value` and no power-up running
+    CPU_CHANCE = 1,               // RollCpuChance(value)
+    CPU_OWN_STATE = 2,            // the own state is `value`
+    CPU_LOW_LIFE_READY = 3,       // life below `value` and no power-up running
+    CPU_OWN_VARIANT_AT_MOST = 4,  // the own state record's variant is `value` or less
+    CPU_PARRY_IDLE = 5,           // no parry waiting for a hit (parry type 255)
 };
 
 constexpr int8_t CPU_END = -1;
@@ -61,6 +63,7 @@ struct CpuStep {
     uint8_t lines = 0;       // CPU_UP..CPU_FORWARD held, CPU_TAP_A..CPU_TAP_D tapped
     int16_t command = -1;    // TriggerCpuCommand; -1 none
     uint8_t guard = 0;       // 1: hold down, or back alone against an attack guarded standing only
+    uint8_t parry = 0;       // 1: StartCpuParry (after the lines and the command, before the guard)
     uint8_t pick_count = 0;  // >0: hold picks[rand() % pick_count] (one draw)
     uint8_t picks[CPU_PICKS] = {};
     int8_t then = CPU_END;
@@ -70,7 +73,9 @@ struct CpuStep {
 struct CpuRule {
     uint8_t band = CPU_ANY;
     int32_t own_state = CPU_ANY_STATE;
-    int32_t own_recovery = -1;  // the own state record's recovery; -1 any
+    int32_t own_recovery = -1;                  // the own state record's recovery; -1 any
+    int32_t own_previous_from = CPU_ANY_STATE;  // the own previous state within from..to; -1 any
+    int32_t own_previous_to = CPU_ANY_STATE;
     int32_t opponent_state = CPU_ANY_STATE;
     int32_t opponent_fighter = -1;  // the opponent's fighter id; -1 any
     uint8_t threatened = 0;         // 1: GetCpuThreat is not 0

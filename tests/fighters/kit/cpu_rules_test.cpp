@@ -182,4 +182,45 @@ TEST_F(CpuRules, APickHoldsOneOfItsChoicesOnOneDraw) {
     }
 }
 
+TEST_F(CpuRules, PreviousStateVariantAndParryGates) {
+    // clang-format off
+    const CpuRule rules[] = {
+        {.own_previous_from = STATE_STAND_PARRY, .own_previous_to = STATE_AIR_PARRY,
+         .steps = {{.lines = CPU_TAP_D}}},
+        {.own_state = STATE_STAND_A,
+         .steps = {{.gate = CPU_OWN_VARIANT_AT_MOST, .value = 1, .lines = CPU_TAP_A, .other = 1},
+                   {.gate = CPU_OWN_VARIANT_AT_MOST, .value = 3, .lines = CPU_TAP_B}}},
+        {.threatened = 1,
+         .steps = {{.parry = 1}, {.gate = CPU_PARRY_IDLE, .guard = 1}}},
+    };
+    // clang-format on
+    struct Case {
+        const char* what;
+        int32_t previous;
+        int32_t state;
+        int32_t variant;
+        uint8_t parry_type;  // before the frame
+        uint8_t lines;
+    };
+    const Case cases[] = {
+        {"a stand parry just ended", STATE_STAND_PARRY, STATE_STAND, 0, 255, CPU_TAP_D},
+        {"an air parry just ended", STATE_AIR_PARRY, STATE_STAND, 0, 255, CPU_TAP_D},
+        {"one past the range", STATE_AIR_PARRY + 1, STATE_STAND_A, 1, 255, CPU_TAP_A},
+        {"variant 3", STATE_STAND, STATE_STAND_A, 3, 255, CPU_TAP_B},
+        {"variant 4: nothing", STATE_STAND, STATE_STAND_A, 4, 255, 0},
+        // The parry starts on this frame: no guard with it.
+        {"threatened, no parry yet", STATE_STAND, STATE_STAND, 0, 255, 0},
+    };
+    for (const Case& c : cases) {
+        f->state.previous = c.previous;
+        f->state.current = c.state;
+        f->state.variant = c.variant;
+        f->parry_type = c.parry_type;
+        F1()->attack.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
+        F1()->attack.active = 1;
+        EXPECT_EQ(Run(rules, 3), c.lines) << c.what;
+    }
+    EXPECT_NE(f->parry_type, 255) << "the parry started";
+}
+
 }  // namespace
