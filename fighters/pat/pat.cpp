@@ -122,5 +122,3 @@ void pat_UseStock(Fighter* fighter) {
 }
 
 bool pat_IsStockPowered(const Fighter* fighter) { return EnteredWithStock(fighter, POWER_UP_STOCK); }
-
-void pat_RunCpu(Fighter* fighter) {}

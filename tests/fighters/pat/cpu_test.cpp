@@ -1,0 +1,149 @@
+// pat's computer opponent on a prepared frame with a scripted generator:
+// which rule acts, what it presses, and how many numbers its path draws.
+
+#include "engine/cpu.h"
+
+#include <vector>
+
+#include "pat_fixture.h"
+#include "shell/game_state.h"
+#include "shell/save_files.h"
+#include "shell/scripted_random.h"
+
+namespace {
+
+using namespace pat_test;
+
+constexpr uint32_t UP = 1u << INPUT_UP;
+constexpr uint32_t DOWN = 1u << INPUT_DOWN;
+constexpr uint32_t AWAY = 1u << INPUT_LEFT;  // the opponent is to the right
+constexpr uint32_t TOWARD = 1u << INPUT_RIGHT;
+constexpr uint32_t A = 1u << INPUT_A;
+constexpr uint32_t B = 1u << INPUT_B;
+constexpr uint32_t C = 1u << INPUT_C;
+constexpr uint32_t D = 1u << INPUT_D;
+constexpr uint32_t NONE = 0;
+constexpr uint32_t NO_THREAT = 0;
+constexpr uint32_t MID_THREAT = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
+constexpr uint8_t NO_PARRY = 255;
+
+struct CpuCase {
+    const char* what;
+    int32_t own;
+    int32_t variant;   // the own state record's
+    int32_t previous;  // the own previous state
+    int32_t recovery;
+    uint16_t power;
+    int32_t opponent;  // its state
+    int32_t distance;
+    uint32_t threat;  // the opponent's active attack flags
+    std::vector<int> draws;
+    uint32_t held;  // lines held or tapped this frame
+    std::vector<int> commands;
+    int drawn;
+    bool parries = false;
+};
+
+class PatCpu : public PatFight {
+protected:
+    void Run(const CpuCase& c) {
+        Start();
+        Fighter* f = F0();
+        Fighter* o = F1();
+        Game.settings.values[SETTING_DIFFICULTY] = 2;  // chance n: one draw, n-th part
+        o->pos_x = (int16_t)(f->pos_x + c.distance);
+        f->opponent_side = 1;
+        f->state.current = c.own;
+        f->state.variant = c.variant;
+        f->state.previous = c.previous;
+        f->state.recovery = c.recovery;
+        f->power = c.power;
+        o->state.current = c.opponent;
+        o->attack.active = c.threat != NO_THREAT ? 1 : 0;
+        o->attack.flags = c.threat;
+        for (int line = 0; line < FIGHTER_INPUT_LINES; ++line)
+            f->held[line] = f->pressed[line] = f->held_prev[line] = 0;
+        for (CommandState& command : f->commands) command.ready = 0;
+
+        ScriptRandom(c.draws);
+        pat_RunCpu(f);
+        const int drawn = ScriptedDraws();
+        StopScriptingRandom();
+
+        uint32_t held = 0;
+        for (int line = INPUT_UP; line <= INPUT_D; ++line) held |= f->held[line] != 0 ? 1u << line : 0;
+        std::vector<int> commands;
+        for (int k = 0; k < COMMAND_COUNT; ++k) {
+            if (f->commands[k].ready != 0) commands.push_back(k);
+        }
+        EXPECT_EQ(held, c.held) << c.what;
+        EXPECT_EQ(commands, c.commands) << c.what;
+        EXPECT_EQ(drawn, c.drawn) << c.what;
+        EXPECT_EQ(f->parry_type != NO_PARRY, c.parries) << c.what;
+    }
+};
+
+TEST_F(PatCpu, RulesInTheirOrder) {
+    // clang-format off
+    const CpuCase cases[] = {
+        // Launched or held, whatever the distance.
+        {"launched, air recovery: a direction, then D", STATE_LAUNCHED, 0, 0, 2, 0, STATE_STAND, 5000, NO_THREAT,
+         {2}, TOWARD | D, {}, 1},
+        {"launched, no air recovery: down, then D", STATE_LAUNCHED, 0, 0, 1, 0, STATE_STAND, 5000, NO_THREAT,
+         {1}, DOWN | D, {}, 1},
+        {"held: the escape, 1 in 10", STATE_HELD_BY_OPPONENT, 0, 0, 0, 0, STATE_STAND, 500, NO_THREAT,
+         {0}, TOWARD | C, {}, 1},
+        {"held: no escape", STATE_HELD_BY_OPPONENT, 0, 0, 0, 0, STATE_STAND, 500, NO_THREAT, {1}, NONE, {}, 1},
+        // Near.
+        {"a parry just ended: the A grab-slam", STATE_STAND, 0, STATE_CROUCH_PARRY, 0, 0, STATE_STAND, 1500,
+         NO_THREAT, {0}, NONE, {44}, 1},
+        {"threat: the reversal at 1 in 100, EX with power", STATE_STAND, 0, 0, 0, 1000, STATE_STAND_B, 1500,
+         MID_THREAT, {0, 0, 0}, NONE, {26}, 3},
+        {"threat: the reversal without power, weak", STATE_STAND, 0, 0, 0, 999, STATE_STAND_B, 1500, MID_THREAT,
+         {0, 0, 0, 0}, NONE, {24}, 4},
+        {"threat: the reversal without power, strong", STATE_STAND, 0, 0, 0, 999, STATE_STAND_B, 1500, MID_THREAT,
+         {0, 0, 0, 1}, NONE, {25}, 4},
+        {"threat: a parry at 1 in 10, no guard with it", STATE_STAND, 0, 0, 0, 0, STATE_STAND_B, 1500, MID_THREAT,
+         {0, 1, 0}, NONE, {}, 3, true},
+        {"threat: no parry, the guard", STATE_STAND, 0, 0, 0, 0, STATE_STAND_B, 1500, MID_THREAT,
+         {0, 1, 1}, AWAY | DOWN, {}, 3},
+        {"stun after stand A: down A", STATE_STAND_A, 0, 0, 0, 0, STATE_HIT_STUN, 1500, NO_THREAT,
+         {0}, DOWN | A, {}, 1},
+        {"stun in the chain's link 2: B", PAT_CHAIN_SUPER, 2, 0, 0, 0, STATE_HIT_STUN, 1500, NO_THREAT,
+         {0}, B, {}, 1},
+        {"stun in the chain's link 8: forward C", PAT_CHAIN_SUPER, 8, 0, 0, 0, STATE_HIT_STUN, 1500, NO_THREAT,
+         {0}, TOWARD | C, {}, 1},
+        {"stun in the chain's link 9: nothing", PAT_CHAIN_SUPER, 9, 0, 0, 0, STATE_HIT_STUN, 1500, NO_THREAT,
+         {0}, NONE, {}, 1},
+        {"very close: the B grab-slam", STATE_STAND, 0, 0, 0, 0, STATE_STAND, 999, NO_THREAT,
+         {0, 0}, NONE, {52}, 2},
+        {"very close: the throw", STATE_STAND, 0, 0, 0, 0, STATE_STAND, 999, NO_THREAT, {0, 1}, TOWARD | C, {}, 2},
+        // Middle.
+        {"threat with power: the EX grab-slam", STATE_STAND, 0, 0, 0, 1000, STATE_STAND_B, 3000, MID_THREAT,
+         {0, 0, 0}, NONE, {60}, 3},
+        {"threat with power: the EX lunge", STATE_STAND, 0, 0, 0, 1000, STATE_STAND_B, 3000, MID_THREAT,
+         {0, 0, 1}, NONE, {18}, 3},
+        {"threat: guard", STATE_STAND, 0, 0, 0, 0, STATE_STAND_B, 3000, MID_THREAT, {0, 1}, AWAY | DOWN, {}, 2},
+        {"stun after dash A: dash C", STATE_DASH_A, 0, 0, 0, 0, STATE_HIT_STUN, 3000, NO_THREAT, {0}, NONE, {4}, 1},
+        // Far.
+        {"dashing: forward, no draw", STATE_DASH, 0, 0, 0, 0, STATE_STAND, 5000, NO_THREAT, {}, TOWARD, {}, 0},
+        {"stun: the strong lunge", STATE_STAND, 0, 0, 0, 0, STATE_HIT_STUN, 5000, NO_THREAT, {0}, NONE, {17}, 1},
+    };
+    // clang-format on
+    for (const CpuCase& c : cases) Run(c);
+}
+
+TEST_F(PatCpu, ALaunchedPatTapsDEveryFrame) {
+    Start();
+    Fighter* f = F0();
+    Game.settings.values[SETTING_DIFFICULTY] = 0;
+    f->state.current = STATE_LAUNCHED;
+    for (int frame = 0; frame < 6; ++frame) {
+        f->state.recovery = frame % 2 == 0 ? 2 : 1;
+        for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) f->held[line] = f->pressed[line] = 0;
+        pat_RunCpu(f);
+        EXPECT_NE(f->held[INPUT_D], 0) << frame;
+    }
+}
+
+}  // namespace
