@@ -113,6 +113,9 @@ struct FallRow {
     int16_t sprites[FALL_PICTURE_ROWS][FALL_COLUMNS];
     int16_t boxes[FALL_PICTURE_ROWS][FALL_COLUMNS];
     uint8_t guard_needs_air_normal;  // 1: guarding allowed while an air normal is enabled and left; 0: never
+    // Nonzero: the last column's picture and the one after it take turns, this
+    // many frames each, counted by the fall's step_frame.
+    uint8_t alternate_every = 0;
 };
 
 // The column of the vertical speed.

@@ -23,6 +23,11 @@ bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRu
     return false;
 }
 
+void CheckStandingTurnMove(Fighter* fighter, TransitionResult* result) {
+    CheckGroundMove(fighter, result);
+    if (result->state_a == STATE_TURN && fighter->state.current == STATE_TURN) SetTransitionResult(result, 0, 0, 0);
+}
+
 void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result) {
     if (Held(f, INPUT_UP) && f->airborne == 0) {
         int32_t jump = STATE_JUMP_UP;

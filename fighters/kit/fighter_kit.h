@@ -107,6 +107,11 @@ bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRu
 // any other kind, a fighter's own or none at all, gets nothing here.
 void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result);
 
+// Kind 0 as the shared ground-move check has it (walks, crouches, guards,
+// dashes, the victory pose), except that only standing turns about: a turn
+// under way is not started again.
+void CheckStandingTurnMove(Fighter* fighter, TransitionResult* result);
+
 // Kind 1 for a fighter without super jumps or air dashes: jumps on the
 // ground, air jumps above AIR_JUMP_CEILING_Y, and the air guard out of a fall
 // (through pending state B, keeping the fall's variant) and back.
@@ -267,6 +272,7 @@ struct AttackRow {
     uint8_t active_last = NO_STEP;
     uint8_t counter_until = 0;  // a hit taken on an earlier step is a counter hit
     uint8_t recovery_step = NO_STEP;
+    int32_t spark_variant = 0;  // 0 keeps what SetAttack gives
 };
 
 // A move that hits again: on the first frame of each step first..last the
@@ -339,6 +345,11 @@ struct MoveRow {
     uint32_t end_windows = WINDOWS_STANDARD;
     int32_t next = STATE_NONE;       // follow-up on the last frame; STATE_NONE: none (loops or holds)
     uint8_t next_keeps_variant = 0;  // 1: RequestStateB, for moves that end in the air
+    // 1: the step advance comes first, so each frame declares the step it has
+    // just reached and the move ends a frame earlier. The cues are still
+    // tested before the advance (a cue on step s comes a frame after its
+    // picture), and the first frame's work runs on the entry frame.
+    uint8_t advance_first = 0;
 };
 
 // A neutral state (stand, walk, crouch, turn...): it may guard, cannot be
@@ -458,6 +469,9 @@ void SetJumpFamilyVariant(StateRecord* state);
 // armed on their first frame unless entered straight out of a normal move,
 // in which case they are only the strike.
 void ArmThrowAttempt(Fighter* fighter, const StateRecord* state);
+// The air throw of any state that tries one (an air strike that also grabs),
+// on the same terms: not when entered straight out of a normal move.
+void ArmAirThrow(Fighter* fighter, const StateRecord* state);
 
 // ---- the heal / heal-end pair and the power-up ----
 

@@ -111,15 +111,10 @@ bool AirSpecialAllowed(Fighter* f) { return InAir(f) && f->pos_y < AIR_ATTACK_CE
 }  // namespace
 
 void zov_CheckMove(Fighter* f, TransitionResult* result) {
-    // zov walks, crouches, guards, dashes and poses as the shared ground-move
-    // check has it, with two differences.
-    CheckGroundMove(f, result);
+    // zov walks, crouches, guards, dashes, poses and turns about as the kit's
+    // ground-move check has it, with one difference.
+    CheckStandingTurnMove(f, result);
     const int32_t current = f->state.current;
-    // Only standing turns about: a turn under way is not started again.
-    if (result->state_a == STATE_TURN && current == STATE_TURN) {
-        SetTransitionResult(result, 0, 0, 0);
-        return;
-    }
     // The back dash starts again during a back dash, where the shared list
     // stops with nothing.
     if (result->flags == 0 && current == STATE_BACK_DASH && CommandReady(f, CMD_BACK_DASH) &&
