@@ -100,6 +100,22 @@ void RunJumpRow(Fighter* fighter, StateRecord* state, const JumpRow* row);
 // uses up one air jump.
 void RunAirJumpRow(Fighter* fighter, StateRecord* state, const JumpRow* row);
 
+// ---- air dashes (26, 27) ----
+
+// One frame, its sound, every window shut, then `next` through pending state
+// B, which keeps the variant; the fighter declares the dash's motion and
+// picture after it.
+constexpr MoveRow AirDashMove(int32_t next) {
+    MoveRow row = {.steps = {1, NO_LOOP, LAYER_KEEP, {{1, OWN_PICTURE, 0}}}};
+    row.posture = POSTURE_AIRBORNE;
+    row.invuln = AIR_MOVE_INVULN;
+    row.sounds[0] = {.sound = 6};
+    row.end_windows = WINDOWS_SHUT;
+    row.next = next;
+    row.next_keeps_variant = 1;
+    return row;
+}
+
 // ---- falling (21) ----
 
 constexpr int FALL_COLUMNS = 10;

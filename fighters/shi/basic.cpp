@@ -171,15 +171,7 @@ struct AirDashRow {
 };
 constexpr AirDashRow AIR_DASHES[2] = {{123, {46, 52}}, {-98, {50, 41}}};  // by variant: 26 on, 27 back
 constexpr int16_t AIR_DASH_GRAVITY = 3;
-constexpr MoveRow AIR_DASH = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{1, OWN_PICTURE, 0}}),
-    .posture = POSTURE_AIRBORNE,
-    .invuln = AIR_MOVE_INVULN,
-    .sounds = {{.sound = 6}},
-    .end_windows = WINDOWS_SHUT,
-    .next = STATE_AIR_DASH_FALL,
-    .next_keeps_variant = 1,
-};
+constexpr MoveRow AIR_DASH = AirDashMove(STATE_AIR_DASH_FALL);
 
 // 28: pictures cycle every 6 frames by the dash's direction; nothing may be
 // done for its first 10 frames, and no air jump at all.

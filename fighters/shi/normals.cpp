@@ -40,6 +40,13 @@ void ThrowShot(Fighter* f, const ShotRow* shot) {
                 (int16_t)(f->pos_y + shot->dy), f->facing);
 }
 
+// A move's first hit, which also brings the move's power gain; the further
+// hits of the same row bring none.
+constexpr AttackRow GainingPower(AttackRow row, uint16_t power) {
+    row.power = power;
+    return row;
+}
+
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
 // Steps: {frames, sprite, box frame}.
 
@@ -61,17 +68,12 @@ constexpr AttackRow STAND_B_HIT = {.flags = MID, .damage = 350, .strength = 4, .
                                    .on_hit = KindBit(1) | KindBit(4) | KindRange(6, 20),
                                    .active_first = 2, .active_last = 4, .counter_until = 5, .recovery_step = 5,
                                    .spark_variant = 6};
-constexpr AttackRow StandBFirst() {
-    AttackRow row = STAND_B_HIT;
-    row.power = 8;
-    return row;
-}
 constexpr MoveRow STAND_B = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{3, 111, 168}, {3, 112, 169}, {3, 113, 170}, {3, 114, 171},
                                            {3, 115, 172}, {7, 116, 173}, {7, 117, 174}}),
     .posture = POSTURE_STANDING,
     .motion = {STOP_EVERY_FRAME},
-    .attack = StandBFirst(),
+    .attack = GainingPower(STAND_B_HIT, 8),
     .more_hits = {{3, 4, &STAND_B_HIT}},
     .voice = {.voice = 6, .choices = 2, .chance = 50},
     .sounds = {{.sound = 17}},
@@ -130,18 +132,13 @@ constexpr AttackRow CROUCH_C_LAUNCH = {.flags = MID, .damage = 380, .strength = 
                                        .cases = {{HIT_CASE_STAND | HIT_CASE_CROUCH, 12, 4, 3, 3, 4},
                                                  {HIT_CASE_AIR, 11, 4, 4, 4, 2}},
                                        .on_hit = CROUCH_C_ON_HIT, .spark_variant = 5};
-constexpr AttackRow CrouchCFirst() {
-    AttackRow row = CROUCH_C_HIT;
-    row.power = 16;
-    return row;
-}
 constexpr MoveRow CROUCH_C = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{5, 138, 198}, {5, 139, 199}, {5, 140, 200}, {3, 141, 201},
                                            {3, 142, 202}, {3, 143, 203}, {3, 144, 204}, {11, 145, 205},
                                            {7, 146, 206}}),
     .posture = POSTURE_CROUCHING,
     .motion = {STOP_EVERY_FRAME},
-    .attack = CrouchCFirst(),
+    .attack = GainingPower(CROUCH_C_HIT, 16),
     .more_hits = {{4, 4, &CROUCH_C_HIT}, {5, 5, &CROUCH_C_LAUNCH}},
     .voice = {.voice = 13, .choices = 2, .chance = 50},
     .sounds = {{.sound = 17}},
@@ -196,17 +193,12 @@ constexpr AttackRow DASH_A_HIT = {.flags = MID, .damage = 200, .strength = 4, .s
                                   .on_hit = KindBit(1) | KindBit(4) | KindRange(14, 20),
                                   .active_first = 2, .active_last = 6, .counter_until = 7, .recovery_step = 7,
                                   .spark_variant = 6};
-constexpr AttackRow DashAFirst() {
-    AttackRow row = DASH_A_HIT;
-    row.power = 2;
-    return row;
-}
 constexpr MoveRow DASH_A = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{2, 112, 207}, {15, 170, 208}, {3, 113, 209}, {3, 114, 210},
                                            {3, 115, 211}, {3, 114, 212}, {3, 115, 213}, {3, 116, 214},
                                            {17, 117, 215}}),
     .motion = {StopOn(0, 0), StartAt(DASH_A_HOP, 70, -47, 0, 6, MOTION_GRAVITY), StopOn(2, TO_LAST_STEP)},
-    .attack = DashAFirst(),
+    .attack = GainingPower(DASH_A_HIT, 2),
     .more_hits = {{3, 6, &DASH_A_HIT}},
     .voice = {.voice = 20},
     .sounds = {{.sound = 17}},

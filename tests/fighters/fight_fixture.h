@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/dispatch.h"
+#include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
 #include "harness/harness.h"
@@ -138,6 +139,35 @@ protected:
             ++frames;
         }
         return frames;
+    }
+
+    // Side 0 falling from high up with a vertical speed that stays, after its
+    // first frame of the fall.
+    void FallWith(int16_t vy, int32_t variant) {
+        Start();
+        Hold(0, 2);
+        Enter(STATE_FALL, true);
+        F0()->state.variant = variant;
+        F0()->pos_y = 3000;
+        SetMotion(F0(), 0, vy, 0, 0, MOTION_GRAVITY);  // no gravity: the speed stays
+        Hold(0);
+    }
+
+    // Side 0 sent into `state` for a few frames: a state without a function
+    // declares nothing (the engine's default picture, no posture) and asks for
+    // no other state.
+    void ExpectStateRunsNothing(int32_t state) {
+        Start();
+        Hold(0, 2);
+        Enter(state);
+        testing::internal::CaptureStderr();  // a debug build names the state once
+        Hold(0, 3);
+        testing::internal::GetCapturedStderr();
+        const Fighter* f = F0();
+        EXPECT_EQ(f->state.current, state);
+        EXPECT_EQ(f->sprite, 0) << state << ": the engine's default picture";
+        EXPECT_EQ(f->airborne, POSTURE_UNSET) << state;
+        EXPECT_EQ(f->state.pending_a, 0) << state;
     }
 
     int32_t own_id;       // the fighter under test, on side 0

@@ -13,16 +13,6 @@ using namespace shi_test;
 
 class ShiBasic : public ShiFight {
 protected:
-    // Side 0 falling from high up with a vertical speed that stays.
-    void FallWith(int16_t vy, int32_t variant) {
-        Start();
-        Hold(0, 2);
-        Enter(STATE_FALL, true);
-        F0()->state.variant = variant;
-        F0()->pos_y = 3000;
-        SetMotion(F0(), 0, vy, 0, 0, MOTION_GRAVITY);  // no gravity: the speed stays
-    }
-
     // Sprites of side 0 over `frames` frames.
     std::vector<int32_t> Sprites(int frames, uint8_t pad = 0) {
         std::vector<int32_t> sprites;
@@ -186,7 +176,6 @@ TEST_F(ShiBasic, FallingPictureFollowsTheVerticalSpeedBand) {
     for (const Case& c : cases) {
         for (int32_t variant = 0; variant < 3; ++variant) {
             FallWith(c.vy, variant);
-            Hold(0);
             EXPECT_EQ(F0()->sprite, c.sprite[variant]) << c.vy << " variant " << variant;
             EXPECT_EQ(F0()->box_frame, c.box[variant]) << c.vy << " variant " << variant;
         }
@@ -195,8 +184,10 @@ TEST_F(ShiBasic, FallingPictureFollowsTheVerticalSpeedBand) {
 
 TEST_F(ShiBasic, FastFallAlternatesTwoPicturesEveryFiveFrames) {
     FallWith(50, 1);
-    // The count grows before the picture is chosen: 4 frames, then 5 each.
-    EXPECT_EQ(Sprites(14), Runs({{34, 4}, {35, 5}, {34, 5}}));
+    // The count grows before the picture is chosen: 4 frames (one of them
+    // the fall's first), then 5 each.
+    EXPECT_EQ(F0()->sprite, 34);
+    EXPECT_EQ(Sprites(13), Runs({{34, 3}, {35, 5}, {34, 5}}));
     EXPECT_EQ(F0()->defence_allowed, 0) << "no guard offered while falling";
 }
 

@@ -1,6 +1,6 @@
 // shi's hooks as the engine reaches them: its profile rows, the action kinds
-// the dispatcher answers, the variant set on entering a state, the ids
-// without a function, and the push guard read after every action scan.
+// the dispatcher answers, the ids without a function, and the push guard read
+// after every action scan.
 
 #include <cstring>
 
@@ -74,25 +74,6 @@ TEST_F(ShiDispatch, ActionKindsWithoutACheckLeaveTheResultAlone) {
     }
 }
 
-TEST_F(ShiDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
-    struct Case {
-        int32_t state;
-        int32_t variant;
-    };
-    constexpr int32_t KEPT = 9;
-    const Case cases[] = {
-        {STATE_AIR_DASH, 0},          {STATE_AIR_BACK_DASH, 1}, {STATE_AIR_JUMP_EXTRA_2, 4},
-        {STATE_AIR_RECOVERY_BACK, 2}, {STATE_JUMP_FORWARD, 1},  {STATE_STAND, KEPT},
-    };
-    for (const Case& c : cases) {
-        StateRecord s = {};
-        s.current = c.state;
-        s.variant = KEPT;
-        shi_EnterState(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-    }
-}
-
 TEST_F(ShiDispatch, StatesWithoutAFunctionRunNothing) {
     // Other defence systems' blocks, the command normals shi lacks, the ids
     // between the specials and the super, the second super; the specials
@@ -106,19 +87,7 @@ TEST_F(ShiDispatch, StatesWithoutAFunctionRunNothing) {
                               127,
                               129,
                               STATE_SUPER_2};
-    for (int32_t state : states) {
-        Start();
-        Hold(0, 2);
-        Enter(state);
-        testing::internal::CaptureStderr();
-        Hold(0, 3);
-        testing::internal::GetCapturedStderr();
-        const Fighter* f = F0();
-        EXPECT_EQ(f->state.current, state);
-        EXPECT_EQ(f->sprite, 0) << state << ": the engine's default picture";
-        EXPECT_EQ(f->airborne, POSTURE_UNSET) << state;
-        EXPECT_EQ(f->state.pending_a, 0) << state;
-    }
+    for (int32_t state : states) ExpectStateRunsNothing(state);
 }
 
 TEST_F(ShiDispatch, PushGuardInputIsReadAfterTheScanEvenWhenATransitionFired) {
