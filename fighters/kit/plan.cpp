@@ -7,7 +7,7 @@
 namespace {
 
 constexpr uint8_t THROW_PRIORITY = 3;
-constexpr int16_t THROW_REACH_X = 500;
+constexpr int16_t AIR_THROW_REACH_X = 500;
 constexpr int16_t AIR_THROW_REACH_Y = 20;
 constexpr int16_t AIR_THROW_POINT_Y = -1000;  // above the feet
 
@@ -42,10 +42,10 @@ void SetJumpFamilyVariant(StateRecord* state) {
     }
 }
 
-void ArmThrowAttempt(Fighter* f, const StateRecord* s) {
+void ArmThrowAttempt(Fighter* f, const StateRecord* s, int16_t ground_reach_x) {
     if (s->left_class == STATE_CLASS_NORMAL) return;
     if (s->current == STATE_THROW_ATTEMPT) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, THROW_REACH_X, 0, REACTION_THROW);
+        SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, ground_reach_x, 0, REACTION_THROW);
     } else if (s->current == STATE_AIR_THROW_ATTEMPT) {
         ArmAirThrow(f, s);
     }
@@ -53,6 +53,6 @@ void ArmThrowAttempt(Fighter* f, const StateRecord* s) {
 
 void ArmAirThrow(Fighter* f, const StateRecord* s) {
     if (s->left_class == STATE_CLASS_NORMAL) return;
-    SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), THROW_REACH_X, AIR_THROW_REACH_Y,
+    SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), AIR_THROW_REACH_X, AIR_THROW_REACH_Y,
              REACTION_AIR_THROW);
 }

@@ -117,7 +117,7 @@ bool HighEnoughForAirSpecial(Fighter* f) { return f->pos_y < AIR_ATTACK_CEILING_
 
 }  // namespace
 
-void ran_CheckMove(Fighter* fighter, TransitionResult* result) { CheckStandingTurnMove(fighter, result); }
+void ran_CheckMove(Fighter* fighter, TransitionResult* result) { CheckStandingMove(fighter, result); }
 
 void ran_CheckJump(Fighter* fighter, TransitionResult* result) { CheckJumpAndAirGuard(fighter, result); }
 

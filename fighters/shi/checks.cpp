@@ -137,7 +137,7 @@ constexpr int32_t AIR_GUARD_VARIANT_LIMIT = 5;
 
 }  // namespace
 
-void shi_CheckMove(Fighter* fighter, TransitionResult* result) { CheckStandingTurnMove(fighter, result); }
+void shi_CheckMove(Fighter* fighter, TransitionResult* result) { CheckStandingMove(fighter, result); }
 
 void shi_CheckJump(Fighter* f, TransitionResult* result) {
     if (Held(f, INPUT_UP) && OnGround(f)) {

@@ -113,7 +113,7 @@ bool AirSpecialAllowed(Fighter* f) { return InAir(f) && f->pos_y < AIR_ATTACK_CE
 void zov_CheckMove(Fighter* f, TransitionResult* result) {
     // zov walks, crouches, guards, dashes, poses and turns about as the kit's
     // ground-move check has it, with one difference.
-    CheckStandingTurnMove(f, result);
+    CheckStandingMove(f, result);
     const int32_t current = f->state.current;
     // The back dash starts again during a back dash, where the shared list
     // stops with nothing.
