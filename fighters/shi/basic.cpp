@@ -64,7 +64,7 @@ constexpr MoveRow STAND_UP = Neutral(Steps(LAYER_KEEP, NO_LOOP, {{3, 26, 19}, {3
 constexpr MoveRow IntroMove() {
     MoveRow row = PresentationMove(Steps(LAYER_KEEP, NO_LOOP, {
         {130, 0, 150}, {5, 1, 151}, {20, 2, 152}, {5, 0, 153}, {5, 3, 154}, {5, 4, 155}, {5, 5, 156}, {5, 6, 157},
-    }), VoiceCue{}, FULL_INVULN, WINDOWS_SHUT, STATE_STAND);
+    }), VoiceCue{}, STATE_STAND);
     row.advance_first = 1;
     return row;
 }
@@ -76,10 +76,10 @@ constexpr int32_t INTRO_VOICE_STEP = 3;
 constexpr VoiceCue WIN_VOICE = {.voice = 3, .priority = 1};
 constexpr MoveRow WIN_FRESH = PresentationMove(Steps(LAYER_KEEP, NO_LOOP, {
     {10, 295, 164}, {10, 296, 164}, {10, 297, 164}, {10, 298, 164}, {65535, 299, 164},
-}), WIN_VOICE, GROUND_MOVE_INVULN, WINDOWS_SHUT, STATE_NONE);
+}), WIN_VOICE, STATE_NONE, GROUND_MOVE_INVULN);
 constexpr MoveRow WIN_WORN = PresentationMove(Steps(LAYER_KEEP, NO_LOOP, {
     {10, 289, 158}, {10, 290, 159}, {10, 291, 160}, {10, 292, 161}, {20, 293, 162}, {65535, 294, 163},
-}), WIN_VOICE, GROUND_MOVE_INVULN, WINDOWS_SHUT, STATE_NONE);
+}), WIN_VOICE, STATE_NONE, GROUND_MOVE_INVULN);
 
 // ---- jumps ----
 
