@@ -8,7 +8,6 @@
 namespace {
 
 constexpr uint8_t THROW_PRIORITY = 3;
-constexpr int16_t AIR_THROW_REACH_X = 500;
 constexpr int16_t AIR_THROW_REACH_Y = 20;
 constexpr int16_t AIR_THROW_POINT_Y = -1000;  // above the feet
 
