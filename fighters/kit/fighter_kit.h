@@ -78,7 +78,7 @@
 // Also here: the window sets, the heal / heal-end pair and the power-up fed by
 // a fighter's own rows, the held opponent of throws, the thrower's side of an
 // escape, the connect routine of a grab (HoldOnConnect) and the phases of an
-// executed throw (HoldPhase), the pieces of special moves (EX flash, reversal
+// executed throw (HoldPhase), what special moves share (EX flash, reversal
 // pop-up, rebound contacts), and the input tests, dodge inputs, command rules
 // (CommandRule rows tried by TryCommandRules; a fighter with conditions of its
 // own on a rule tests CommandRuleHolds and fires it with FireCommandRule) and checks the action checks

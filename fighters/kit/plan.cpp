@@ -1,4 +1,4 @@
-// The pieces of the state plan every fighter shares: the landing, the jump
+// What every fighter's state plan shares: the landing, the jump
 // families' variants and the throw attempts.
 
 #include "engine/declare.h"
