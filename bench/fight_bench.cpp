@@ -9,12 +9,11 @@
 
 #include <string>
 
+#include "battle/services.h"
+#include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/objects.h"
 #include "fighters/hat/hat.h"
-#include "battle/services.h"
-#include "engine/declare.h"
-#include "engine/objects.h"
 #include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
 #include "fighters/roster.h"
@@ -218,3 +217,7 @@ static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
 BENCHMARK(BM_FightFrameTwoComputerHats)->Unit(benchmark::kMicrosecond);
 static void BM_FightFrameCpuRans(benchmark::State& state) { RunCpuFrames(state, StartCpuRans); }
 BENCHMARK(BM_FightFrameCpuRans)->Unit(benchmark::kMicrosecond);
+static void BM_FightFrameShiAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_SHI, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameShiAgainstRan)->Unit(benchmark::kMicrosecond);
