@@ -85,6 +85,21 @@ struct CpuRule {
     CpuStep steps[CPU_RULE_STEPS] = {};
 };
 
+// The first rows of every computer opponent, before any distance: launched,
+// a random direction (with the air recovery allowed) or down and a side, then
+// D for the recovery; held, the throw escape now and then.
+// clang-format off
+constexpr CpuRule CPU_AIR_RECOVERY_RULE = {
+    .own_state = STATE_LAUNCHED, .own_recovery = 2,
+    .steps = {{.lines = CPU_TAP_D, .pick_count = 4, .picks = {CPU_UP, CPU_BACK, CPU_FORWARD, 0}}}};
+constexpr CpuRule CPU_GROUND_RECOVERY_RULE = {
+    .own_state = STATE_LAUNCHED,
+    .steps = {{.lines = CPU_TAP_D, .pick_count = 3, .picks = {CPU_DOWN | CPU_FORWARD, CPU_DOWN, CPU_DOWN | CPU_BACK}}}};
+constexpr CpuRule CPU_THROW_ESCAPE_RULE = {
+    .own_state = STATE_HELD_BY_OPPONENT,
+    .steps = {{.gate = CPU_CHANCE, .value = 10, .lines = CPU_FORWARD | CPU_TAP_C}}};
+// clang-format on
+
 // One frame of the computer opponent: the first rule that holds.
 void RunCpuRules(Fighter* fighter, const CpuRule* rules, int count);
 

@@ -25,16 +25,10 @@ constexpr uint16_t EX_POWER = 1000;
 
 // clang-format off
 constexpr CpuRule PAT_CPU[] = {
-    // 1 launched, air recovery allowed: a random direction, then D
-    {.own_state = STATE_LAUNCHED, .own_recovery = 2,
-     .steps = {{.lines = CPU_TAP_D, .pick_count = 4, .picks = {CPU_UP, CPU_BACK, CPU_FORWARD, 0}}}},
-    // 2 launched otherwise: down and a random side, then D
-    {.own_state = STATE_LAUNCHED,
-     .steps = {{.lines = CPU_TAP_D, .pick_count = 3,
-                .picks = {CPU_DOWN | CPU_FORWARD, CPU_DOWN, CPU_DOWN | CPU_BACK}}}},
-    // 3 held: try the throw escape now and then
-    {.own_state = STATE_HELD_BY_OPPONENT,
-     .steps = {{.gate = CPU_CHANCE, .value = 10, .lines = CPU_FORWARD | CPU_TAP_C}}},
+    // 1 launched, air recovery allowed; 2 launched otherwise; 3 held
+    CPU_AIR_RECOVERY_RULE,
+    CPU_GROUND_RECOVERY_RULE,
+    CPU_THROW_ESCAPE_RULE,
 
     // N4 a parry just ended: the A grab-slam
     {.band = CPU_NEAR, .own_previous_from = STATE_STAND_PARRY, .own_previous_to = STATE_AIR_PARRY, .chance = 2,
