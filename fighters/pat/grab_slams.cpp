@@ -6,6 +6,8 @@
 // sub-step within phases 0 to 2, and step_frame the frames of the sub-step
 // (of the whole slam in phase 3).
 
+#include <array>
+
 #include "battle/services.h"
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -47,7 +49,8 @@ constexpr int32_t SUB_STEP_LOCAL = 0;  // frame_locals[0]
 
 // Hold rows: {frames, sprite, front margin, back margin, dx, dy, pose, held frames, turn}.
 // clang-format off
-constexpr HoldPhase WEAK_LIFT[] = {
+constexpr int32_t LIFT_STEPS = 11;
+constexpr std::array<HoldPhase, LIFT_STEPS> WEAK_LIFT = {{
     {5, 211, 1050, BACK, 900, 0, POSE_GRABBED, WHOLE, 0},     //  0
     {5, 212, 1450, BACK, 1300, 0, POSE_GRABBED, WHOLE, 0},    //  1
     {5, 213, 1550, BACK, 1400, 0, POSE_GRABBED, WHOLE, 0},    //  2
@@ -59,20 +62,17 @@ constexpr HoldPhase WEAK_LIFT[] = {
     {3, 219, 850, BACK, 700, 0, POSE_GRABBED, WHOLE, 0},      //  8
     {5, 220, NO_MARGIN, 0, 0, 0, POSE_TOSSED, NOT_HELD, 0},   //  9 the lift's hit; thrown up
     {4, 221, NO_MARGIN, 0, 0, 0, POSE_TOSSED, NOT_HELD, 0},   // 10
-};
-constexpr HoldPhase STRONG_LIFT[] = {
-    {5, 211, 1050, BACK, 900, 0, POSE_GRABBED, WHOLE, 0},     //  0
-    {5, 212, 1450, BACK, 1300, 0, POSE_GRABBED, WHOLE, 0},    //  1
-    {5, 213, 1550, BACK, 1400, 0, POSE_GRABBED, WHOLE, 0},    //  2
-    {5, 214, 1050, BACK, 900, 0, POSE_GRABBED, WHOLE, 0},     //  3
-    {5, 215, 850, BACK, 700, 0, POSE_GRABBED, WHOLE, 0},      //  4
-    {10, 216, 850, BACK, 700, 0, POSE_GRABBED, WHOLE, 0},     //  5
-    {2, 217, 850, BACK, 700, 0, POSE_GRABBED, WHOLE, 0},      //  6
-    {2, 218, 850, BACK, 700, 0, POSE_GRABBED, WHOLE, 0},      //  7
-    {2, 219, 850, BACK, 700, 0, POSE_GRABBED, WHOLE, 0},      //  8
-    {5, 220, NO_MARGIN, 0, 0, 0, POSE_TOSSED, NOT_HELD, 0},   //  9 the lift's hit; thrown up
-    {4, 221, NO_MARGIN, 0, 0, 0, POSE_TOSSED, NOT_HELD, 0},   // 10
-};
+}};
+// clang-format on
+// 110 lifts the same way with a longer heave before the throw.
+constexpr std::array<HoldPhase, LIFT_STEPS> StrongLift() {
+    std::array<HoldPhase, LIFT_STEPS> lift = WEAK_LIFT;
+    lift[5].frames = 10;
+    lift[6].frames = lift[7].frames = lift[8].frames = 2;
+    return lift;
+}
+constexpr std::array<HoldPhase, LIFT_STEPS> STRONG_LIFT = StrongLift();
+// clang-format off
 // 111: three lifts, each with a hit (sub-steps 9, 21 and 30).
 constexpr HoldPhase EX_LIFT[] = {
     {3, 211, EX_FRONT, BACK, 800, 0, POSE_GRABBED, WHOLE, 0},       //  0
@@ -183,7 +183,7 @@ constexpr MoveRow AttemptMove(const StepTable& steps, const AttackRow& attack, V
 constexpr GrabSlamRow GRAB_SLAM_WEAK = {
     .attempt = AttemptMove(ATTEMPT_STEPS, Attempt(ATTACK_CLASS_SPECIAL, 64), {}),
     .ex = 0, .throw_frame = 0, .priority = 3, .reach = 1400, .powered_reach = 1600, .reaction = 42,
-    .lift_voice = 23, .lift = WEAK_LIFT, .lift_count = 11,
+    .lift_voice = 23, .lift = WEAK_LIFT.data(), .lift_count = LIFT_STEPS,
     .hits = {{9, {}, -135, -1}},
     .lift_spark_dx = 700, .lift_spark_dy = -1200, .jump_vy = -155,
     .slam = Slam(ATTACK_CLASS_SPECIAL, 2000, 6, 6, 4, -12), .hop_vy = -113, .half_cancel = 0,
@@ -191,7 +191,7 @@ constexpr GrabSlamRow GRAB_SLAM_WEAK = {
 constexpr GrabSlamRow GRAB_SLAM_STRONG = {
     .attempt = AttemptMove(ATTEMPT_STEPS, Attempt(ATTACK_CLASS_SPECIAL, 64), {}),
     .ex = 0, .throw_frame = 0, .priority = 3, .reach = 920, .powered_reach = 1060, .reaction = 43,
-    .lift_voice = 24, .lift = STRONG_LIFT, .lift_count = 11,
+    .lift_voice = 24, .lift = STRONG_LIFT.data(), .lift_count = LIFT_STEPS,
     .hits = {{9, {}, -175, -1}},
     .lift_spark_dx = 700, .lift_spark_dy = -1200, .jump_vy = -195,
     .slam = Slam(ATTACK_CLASS_SPECIAL, 2800, 6, 6, 5, -14), .hop_vy = -143, .half_cancel = 1,
