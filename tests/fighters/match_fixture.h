@@ -46,11 +46,22 @@ inline int LiveObjects() {
 }
 
 struct MatchRules {
-    int32_t fighter;       // side 0
-    int longest_state;     // frames any state but the holding ones may last
-    int max_live_objects;  // both sides' objects together
+    int32_t fighter;         // side 0
+    int longest_state;       // frames any state but the holding ones may last
+    int max_live_objects;    // both sides' objects together
+    int32_t own_kind_first;  // the fighter's own objects: kinds first..last,
+    int32_t own_kind_last;
+    int max_own_objects;  // at most this many out on a side it plays
 };
 
+// Objects of kinds first..last that `side` has out.
+inline int ObjectsOut(int side, int32_t first, int32_t last) {
+    int n = 0;
+    for (const GameObject& o : Battle.objects) {
+        if (o.owner == side && o.type >= first && o.type <= last) ++n;
+    }
+    return n;
+}
 // Plays one match; returns the winning side, or -1 when none won.
 inline int PlayMatch(const MatchRules& rules, int32_t opponent, int difficulty, uint32_t seed,
                      std::vector<uint64_t>* hashes = nullptr) {
@@ -90,6 +101,10 @@ inline int PlayMatch(const MatchRules& rules, int32_t opponent, int difficulty, 
                 if (!Holds(f->state.current)) {
                     EXPECT_LE(held[side], rules.longest_state) << "side " << side << " state " << f->state.current;
                     if (held[side] > rules.longest_state) return -1;
+                }
+                if (f->player->fighter_id == rules.fighter) {
+                    EXPECT_LE(ObjectsOut(side, rules.own_kind_first, rules.own_kind_last), rules.max_own_objects)
+                        << "side " << side << " frame " << frame;
                 }
             }
             EXPECT_LE(LiveObjects(), rules.max_live_objects) << frame;

@@ -3,6 +3,7 @@
 // what a state can last, pat leaves no object about, and the same seed gives
 // the same world at every frame.
 
+#include <cstdint>
 #include <vector>
 
 #include "fighters/match_fixture.h"
@@ -15,7 +16,13 @@ using match_test::PlayMatch;
 
 // pat's longest state is the EX leap-grab's carry: 75 frames of run, 63 of
 // leap and 246 of carry and double slam, less than 400 without its freezes.
-constexpr MatchRules PAT = {.fighter = FIGHTER_PAT, .longest_state = 400, .max_live_objects = 4};
+// pat owns no objects: none of any kind is ever out on its side.
+constexpr MatchRules PAT = {.fighter = FIGHTER_PAT,
+                            .longest_state = 400,
+                            .max_live_objects = 4,
+                            .own_kind_first = 1,
+                            .own_kind_last = INT32_MAX,
+                            .max_own_objects = 0};
 
 struct MatchCase {
     int32_t opponent;
