@@ -5,10 +5,10 @@
 
 #include <vector>
 
+#include "fighters/cpu_frame.h"
 #include "pat_fixture.h"
 #include "shell/game_state.h"
 #include "shell/save_files.h"
-#include "shell/scripted_random.h"
 
 namespace {
 
@@ -61,24 +61,10 @@ protected:
         o->state.current = c.opponent;
         o->attack.active = c.threat != NO_THREAT ? 1 : 0;
         o->attack.flags = c.threat;
-        for (int line = 0; line < FIGHTER_INPUT_LINES; ++line)
-            f->held[line] = f->pressed[line] = f->held_prev[line] = 0;
-        for (CommandState& command : f->commands) command.ready = 0;
-
-        ScriptRandom(c.draws);
-        pat_RunCpu(f);
-        const int drawn = ScriptedDraws();
-        StopScriptingRandom();
-
-        uint32_t held = 0;
-        for (int line = INPUT_UP; line <= INPUT_D; ++line) held |= f->held[line] != 0 ? 1u << line : 0;
-        std::vector<int> commands;
-        for (int k = 0; k < COMMAND_COUNT; ++k) {
-            if (f->commands[k].ready != 0) commands.push_back(k);
-        }
-        EXPECT_EQ(held, c.held) << c.what;
-        EXPECT_EQ(commands, c.commands) << c.what;
-        EXPECT_EQ(drawn, c.drawn) << c.what;
+        const cpu_test::CpuFrame frame = cpu_test::RunCpuFrame(f, c.draws);
+        EXPECT_EQ(frame.held, c.held) << c.what;
+        EXPECT_EQ(frame.commands, c.commands) << c.what;
+        EXPECT_EQ(frame.drawn, c.drawn) << c.what;
         EXPECT_EQ(f->parry_type != NO_PARRY, c.parries) << c.what;
     }
 };
