@@ -336,11 +336,16 @@ TEST_F(FighterKit, AGrabsConnectHoldsBothAtOnce) {
         int16_t opponent_y;
         int16_t front_margin;
     };
-    // {state, hover, front margin, airborne, picture, layer, stays, dx, dy, pose}
+    // {state, hover, front margin, airborne, picture, layer, stays, dx, dy, pose,
+    //  variant, opponent airborne, keeps motion}
     const Case cases[] = {
         {"ground, placed", {110, 0, 3000, 0, {20, 21}, 6, 0, 1200, -2400, 8}, 6200, 600, 3000},
         {"air, below", {111, 1, 1200, 1, {22, 23}, 6, 0, 1100, 2600, 8}, 6100, 5600, 1200},
         {"stays where it is", {112, 0, NO_MARGIN, 1, {24, 25}, 8, 1, 0, 0, 8}, 6000, 6000, -1},
+        // A command throw holds the opponent standing and plays its throw as variant 1.
+        {"held standing", {109, 0, 600, 0, {26, 27}, 6, 0, 450, 0, 2, 1, 0, 0}, 5450, 3000, 600},
+        // A rise under way goes on with the opponent in tow, in the move's own variant.
+        {"rising on", {130, 0, 600, 1, {28, 29}, 8, 0, 450, 0, 7, 12, 1, 1}, 5450, 3000, 600},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -354,13 +359,18 @@ TEST_F(FighterKit, AGrabsConnectHoldsBothAtOnce) {
         o->attack.flags = ATTACK_GUARD_STAND;
         f->state.current = c.row.state;
         f->state.step = 4;
+        f->motion = MotionRecord{0, -135, 0, 4, 0, MOTION_GRAVITY};
         HoldOnConnect(f, &c.row);
         ApplyOwnMotion(o);  // as the hit resolution does right after the routine
         EXPECT_EQ(f->state.current, c.row.state) << c.what;
-        EXPECT_EQ(f->state.variant, 1) << c.what;
+        EXPECT_EQ(f->state.variant, c.row.variant) << c.what;
         EXPECT_EQ(f->state.step, 0) << c.what;
         EXPECT_EQ(f->sprite, c.row.picture.sprite) << c.what;
-        EXPECT_EQ(f->motion.mode, c.row.hover ? MOTION_GRAVITY : MOTION_STOP) << c.what;
+        EXPECT_EQ(f->motion.mode, c.row.hover || c.row.keeps_motion ? MOTION_GRAVITY : MOTION_STOP) << c.what;
+        if (c.row.keeps_motion) {
+            EXPECT_EQ(f->motion.vy, -135) << c.what;
+        }
+        EXPECT_EQ(o->airborne, c.row.opponent_airborne) << c.what;
         EXPECT_EQ((int)f->bound_margin_front, c.front_margin == -1 ? 0xffff : c.front_margin) << c.what;
         EXPECT_EQ(f->strike_invuln, 1) << c.what;
         EXPECT_EQ(o->state.current, STATE_HELD_BY_OPPONENT) << c.what;
