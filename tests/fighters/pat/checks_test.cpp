@@ -206,7 +206,9 @@ TEST_F(PatChecks, SpecialAndExRulesInOrder) {
         ExpectResult(Offer(c.check, f), c.expect, c.what);
         if (c.expect.flags != 0) {
             for (int command : c.ready) {
-                if (command != 0) EXPECT_EQ(f->commands[command].ready, 0) << c.what << ": the group is reset";
+                if (command != 0) {
+                    EXPECT_EQ(f->commands[command].ready, 0) << c.what << ": the group is reset";
+                }
             }
         }
     }
@@ -328,7 +330,9 @@ TEST_F(PatChecks, ChainLinksAdvanceOnlyOnTheirOwnInput) {
         EXPECT_EQ(f->state.step, c.advances ? 0 : 3) << c.what;
         EXPECT_EQ(f->state.step_frame, c.advances ? 0 : 2) << c.what;
         EXPECT_EQ(f->action_windows[ACTION_KIND_SUPER], c.advances ? 0 : 1) << c.what;
-        if (c.command == 65 && c.advances) EXPECT_EQ(f->commands[65].ready, 0) << c.what;
+        if (c.command == 65 && c.advances) {
+            EXPECT_EQ(f->commands[65].ready, 0) << c.what;
+        }
     }
 }
 
