@@ -103,6 +103,7 @@ void pat_RunAirStrike(Fighter* f, StateRecord* s) {
                     pat_Armour(pat_IsStockPowered(f) && k.step < ARMOUR_UNTIL));
     if (k.last) {
         SetAirMoveFlags(f, 0, 0, 1, 1);
+        SetAfterImage(f, 0, 255);
         s->variant = 0;
     }
 }

@@ -64,6 +64,7 @@ void RunLunge(Fighter* f, StateRecord* s, const SpecialRow* row) {
     StopOnceSlideEnds(f, k);
     const bool armoured = pat_IsStockPowered(f) && k.step < ARMOUR_UNTIL;
     SetDefenceState(f, 0, 0, 1, k.step < COUNTER_UNTIL ? 1 : 0, pat_Armour(armoured));
+    if (k.last) SetAfterImage(f, 0, 255);
 }
 
 // ---- 105: the charge (variant 0), then the lunge (variant 1) ----
