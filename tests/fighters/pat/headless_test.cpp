@@ -4,7 +4,8 @@
 // and a super jump, the dashes, every normal and both command normals, a
 // throw and an escaped one, a parry, a heal and three power-ups), with
 // screenshots of a hit, of the heal and of the HUD's three stock icons kept
-// in the build folder.
+// in the build folder; and the chain super's opening with its flash and cut-in
+// (tests/tools/pat_super.txt).
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace {
 class PatHeadless : public Tools {};
 
 TEST_F(PatHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
-    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    ASSERT_TRUE(PlaceholderData("game"));
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/pat_against_ran.txt";
     std::string out;
     ASSERT_EQ(
@@ -38,6 +39,23 @@ TEST_F(PatHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
     KeepShot("pat_hit.png");
     KeepShot("pat_heal.png");
     KeepShot("pat_stock.png");
+}
+
+TEST_F(PatHeadless, TheChainSuperOpensWithItsFlashAndPaysOnce) {
+    ASSERT_TRUE(PlaceholderData("game"));
+    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/pat_super.txt";
+    std::string out;
+    ASSERT_EQ(
+        Run(Program("headless") + " --dir game --frames 520 --battle 2,0 --seed 3 --power 9000 --script " + script,
+            &out),
+        0)
+        << out;
+    int pat_life = 0, pat_power = 0, ran_life = 0, ran_power = 0;
+    ASSERT_TRUE(SideAtEnd(out, 0, &pat_life, &pat_power)) << out;
+    ASSERT_TRUE(SideAtEnd(out, 1, &ran_life, &ran_power)) << out;
+    EXPECT_EQ(pat_power, 9000 - 3000) << "the opening pays for the chain";
+    EXPECT_LT(ran_life, 11000) << "the opening struck";
+    KeepShot("pat_super.png");
 }
 
 }  // namespace
