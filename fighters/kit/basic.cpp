@@ -77,7 +77,14 @@ void RunFallRow(Fighter* f, StateRecord* s, const FallRow* row) {
     }
     const int32_t picture_row = row->picture_row[JumpVariant(s)];
     const int32_t column = FallColumn(row, f->motion.vy);
-    SetSprite(f, row->sprites[picture_row][column], row->move.steps.layer, row->boxes[picture_row][column]);
+    const bool second = row->alternate_every != 0 && ((row->alternating_columns >> column) & 1) != 0 &&
+                        (k.frame / row->alternate_every) % 2 == 1;
+    if (second) {
+        SetSprite(f, row->second_sprites[picture_row][column], row->move.steps.layer,
+                  row->second_boxes[picture_row][column]);
+    } else {
+        SetSprite(f, row->sprites[picture_row][column], row->move.steps.layer, row->boxes[picture_row][column]);
+    }
     if (row->guard_needs_air_normal && CanAirMove(f, 0, 0, 1, 0)) SetDefenceAllowed(f, 1);
 }
 
@@ -100,5 +107,5 @@ void RunBackDashRow(Fighter* f, StateRecord* s, const BackDashRow* row) {
     const MoveFrame k = RunMove(f, s, &row->move);
     SetPosture(f, OnSteps(k.step, row->airborne_first, row->airborne_last) ? 1 : 0, 0, 1);
     const bool air_move = OnSteps(k.step, row->air_move_first, row->air_move_last);
-    SetDefenceState(f, 0, air_move ? 1 : 0, air_move ? 0 : 1, 0, 0);
+    SetDefenceState(f, air_move && row->strikes_miss_hop ? 1 : 0, air_move ? 1 : 0, air_move ? 0 : 1, 0, 0);
 }

@@ -113,6 +113,12 @@ struct FallRow {
     int16_t sprites[FALL_PICTURE_ROWS][FALL_COLUMNS];
     int16_t boxes[FALL_PICTURE_ROWS][FALL_COLUMNS];
     uint8_t guard_needs_air_normal;  // 1: guarding allowed while an air normal is enabled and left; 0: never
+    // Columns whose bit is set here show their second picture on every other
+    // run of alternate_every frames (counted from the fall's first frame).
+    uint16_t alternating_columns = 0;
+    uint8_t alternate_every = 0;
+    int16_t second_sprites[FALL_PICTURE_ROWS][FALL_COLUMNS] = {};
+    int16_t second_boxes[FALL_PICTURE_ROWS][FALL_COLUMNS] = {};
 };
 
 // The column of the vertical speed.
@@ -163,6 +169,7 @@ struct BackDashRow {
     uint8_t airborne_last;
     uint8_t air_move_first;  // ground-throw invulnerable on these steps, air-throw on the others
     uint8_t air_move_last;
+    uint8_t strikes_miss_hop = 0;  // 1: strike-invulnerable on the air-move steps too
 };
 
 // A hop backwards: stopped until `hop_step`, the arc from its first frame,

@@ -84,18 +84,22 @@ constexpr int32_t CHECK_SAVE_TURN = TRANSITION_VALID | TRANSITION_SAVE_MOTION | 
 constexpr int16_t AIR_ATTACK_CEILING_Y = 7280;  // air attacks, specials and cancels only above this
 constexpr int16_t AIR_JUMP_CEILING_Y = 6960;    // air jumps only above this
 
-// One rule of a command check: the command ready and the current state none
-// of not_in (0: no test) -> state A with the flags.
+// One rule of a command check: the command ready, the current state none of
+// not_in (0: no test) and at least min_power -> state A with the flags. While
+// the fighter owns an object of kind refused_by (0: no test) the rule gives
+// nothing and no later rule is tried: one of that object is on the field.
 struct CommandRule {
     int32_t command;
     int32_t state;
     int32_t flags;
     int32_t not_in[2];
+    uint16_t min_power = 0;
+    int32_t refused_by = 0;
 };
 
 // Tries the rules in order; the first that holds fills the result and resets
-// its command's group. A rule whose state excludes the current one passes on
-// to the next. Returns whether one fired.
+// its command's group. A rule whose state or power excludes it passes on to
+// the next; one refused by its object ends the list. Returns whether one fired.
 bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule* rules, int count);
 template <size_t N>
 bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule (&rules)[N]) {
@@ -262,6 +266,7 @@ struct AttackRow {
     uint8_t repeat_limit = 255;   // hits per combo before the repeat case; 255 none
     uint8_t combo_percent = 255;  // 255 keeps what SetAttack gives
     int32_t freeze_kind = 0;      // 0 keeps what SetAttack gives
+    int32_t spark_variant = 0;    // 0 keeps what SetAttack gives
     uint32_t on_hit = 0;          // action kinds the engine opens when the attack lands
     uint8_t active_first = NO_STEP;
     uint8_t active_last = NO_STEP;
@@ -458,6 +463,9 @@ void SetJumpFamilyVariant(StateRecord* state);
 // armed on their first frame unless entered straight out of a normal move,
 // in which case they are only the strike.
 void ArmThrowAttempt(Fighter* fighter, const StateRecord* state);
+// The ground throw attempt of 83 for a state of the fighter's own that
+// throws as well (a command normal), on the same terms.
+void ArmGroundThrowAttempt(Fighter* fighter, const StateRecord* state);
 
 // ---- the heal / heal-end pair and the power-up ----
 

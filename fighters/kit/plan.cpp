@@ -42,10 +42,15 @@ void SetJumpFamilyVariant(StateRecord* state) {
     }
 }
 
+void ArmGroundThrowAttempt(Fighter* f, const StateRecord* s) {
+    if (s->left_class == STATE_CLASS_NORMAL) return;
+    SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, THROW_REACH_X, 0, REACTION_THROW);
+}
+
 void ArmThrowAttempt(Fighter* f, const StateRecord* s) {
     if (s->left_class == STATE_CLASS_NORMAL) return;
     if (s->current == STATE_THROW_ATTEMPT) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, THROW_REACH_X, 0, REACTION_THROW);
+        ArmGroundThrowAttempt(f, s);
     } else if (s->current == STATE_AIR_THROW_ATTEMPT) {
         SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), THROW_REACH_X, AIR_THROW_REACH_Y,
                  REACTION_AIR_THROW);

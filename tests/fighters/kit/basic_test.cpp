@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/commands.h"
+#include "engine/objects.h"
 #include "kit_fixture.h"
 
 namespace {
@@ -78,6 +79,97 @@ TEST_F(FighterKit, CommandRulesFireInOrderAndSkipTheirExcludedStates) {
         EXPECT_EQ(r.flags, c.flags) << c.what;
         if (c.state != 0) {
             EXPECT_EQ(f->commands[16].ready, 0) << c.what << ": the fired command's group is reset";
+        }
+    }
+}
+
+TEST_F(FighterKit, CommandRulesPassOnShortOfPowerAndStopAtTheirObject) {
+    // clang-format off
+    const CommandRule rules[] = {
+        {26, 108, CHECK_SAVE_TURN, {108, 0}, 1000, 0},
+        {38, 123, CHECK_SAVE_TURN, {123, 0}, 1000, 33},
+        {16, 109, CHECK_SAVE_TURN, {0, 0}, 0, 0},
+    };
+    // clang-format on
+    struct Case {
+        const char* what;
+        uint16_t power;
+        bool object_out;  // an object of kind 33 of side 0 is on the field
+        int ready[2];
+        int32_t state;  // 0: nothing
+    };
+    const Case cases[] = {
+        {"power enough", 1000, false, {26, 16}, 108},
+        {"short of power: the next rule", 999, false, {26, 16}, 109},
+        {"its object out: nothing, not even a later rule", 1000, true, {38, 16}, 0},
+        {"short of power with its object out: the next rule", 500, true, {38, 16}, 109},
+        {"object out, its command not ready", 1000, true, {16, 0}, 109},
+    };
+    for (const Case& c : cases) {
+        HarnessStartRound();
+        f = F0();
+        f->power = c.power;
+        if (c.object_out) {
+            ASSERT_NE(SpawnObject(f, 33, 0, 0, f->pos_x, f->pos_y, f->facing), nullptr);
+        }
+        for (int command : c.ready) {
+            if (command != 0) f->commands[command].ready = 5;
+        }
+        TransitionResult r = {0, 0, 0};
+        EXPECT_EQ(TryCommandRules(f, &r, rules), c.state != 0) << c.what;
+        EXPECT_EQ(r.state_a, c.state) << c.what;
+        EXPECT_EQ(f->commands[38].ready != 0, c.ready[0] == 38 && c.state == 0)
+            << c.what << ": a refusal resets nothing";
+    }
+}
+
+TEST_F(FighterKit, FallAlternatesOnlyItsMarkedColumns) {
+    FallRow row = {.move = FallMove({22, 46}), .columns = 2, .vy_top = {-75}, .picture_row = {0, 0, 0, 0, 0}};
+    row.sprites[0][0] = 25;
+    row.boxes[0][0] = 21;
+    row.second_sprites[0][0] = 26;
+    row.second_boxes[0][0] = 22;
+    row.sprites[0][1] = 28;
+    row.boxes[0][1] = 24;
+    row.second_sprites[0][1] = 99;
+    row.alternating_columns = 0x1;
+    row.alternate_every = 3;
+    f->motion.mode = MOTION_GRAVITY;
+    const int32_t fast_sprites[] = {25, 25, 25, 26, 26, 26, 25};
+    const int32_t fast_boxes[] = {21, 21, 21, 22, 22, 22, 21};
+    for (int frame = 0; frame < 7; ++frame) {
+        f->motion.vy = -100;
+        Reset();
+        RunFallRow(f, &s, &row);
+        EXPECT_EQ(f->sprite, fast_sprites[frame]) << frame;
+        EXPECT_EQ(f->box_frame, fast_boxes[frame]) << frame;
+    }
+    for (int frame = 0; frame < 6; ++frame) {
+        f->motion.vy = 0;
+        Reset();
+        RunFallRow(f, &s, &row);
+        EXPECT_EQ(f->sprite, 28) << "a column without its bit never alternates";
+    }
+}
+
+TEST_F(FighterKit, BackHopStrikeInvulnerableOnlyWhereAsked) {
+    BackDashRow row = {
+        .move = BackHopMove(Steps(LAYER_KEEP, NO_LOOP, {{1, 40, 55}, {2, 41, 56}, {2, 40, 57}}), 1, 2, {-88, -36, 5}),
+        .airborne_first = 1,
+        .airborne_last = 1,
+        .air_move_first = 0,
+        .air_move_last = 1};
+    for (uint8_t strikes_miss : {0, 1}) {
+        SetUp();
+        row.strikes_miss_hop = strikes_miss;
+        for (int frame = 0; frame < 5; ++frame) {
+            f->strike_invuln = 0;
+            f->ground_throw_invuln = 0;
+            Reset();
+            RunBackDashRow(f, &s, &row);
+            const bool hop = frame < 3;
+            EXPECT_EQ(f->strike_invuln != 0, strikes_miss && hop) << frame;
+            EXPECT_EQ(f->ground_throw_invuln != 0, hop) << frame;
         }
     }
 }
