@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/dispatch.h"
+#include "engine/gauges.h"
+#include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
 #include "harness/harness.h"
@@ -138,6 +140,89 @@ protected:
             ++frames;
         }
         return frames;
+    }
+
+    // Side 0 high in the air, hanging there: an air move runs to its end.
+    void Hanging() {
+        Hold(0, 2);
+        Fighter* f = F0();
+        Enter(STATE_FALL, true);
+        f->pos_y = 3000;
+        SetMotion(f, 0, 0, 0, 0, MOTION_GRAVITY);
+        SetAirMoveFlags(f, 1, 0, 1, 1);
+        SetAirMoveCounts(f, 1, 0, 1, 1);
+        Hold(0);
+    }
+
+    // Side 0 falling from high up with a vertical speed that stays.
+    void FallWith(int16_t vy, int32_t variant) {
+        Start();
+        Hold(0, 2);
+        Enter(STATE_FALL, true);
+        F0()->state.variant = variant;
+        F0()->pos_y = 3000;
+        SetMotion(F0(), 0, vy, 0, 0, MOTION_GRAVITY);  // no gravity: the speed stays
+        Hold(0);
+    }
+
+    // Frames of side 0 in `state` up to and including the one that requests
+    // the next state; the counter window's frames among them.
+    void Measure(int32_t state, int* frames, int* counter_frames) {
+        *frames = *counter_frames = 0;
+        for (int i = 0; i < 200 && F0()->state.current == state; ++i) {
+            Hold(0);
+            ++*frames;
+            if (F0()->counter_window != 0) ++*counter_frames;
+            if (F0()->state.pending_a != 0 || F0()->state.pending_b != 0) return;
+        }
+    }
+
+    // Lowers of the opponent's life while side 0 plays `state` from 80 pixels away.
+    int HitsOn(int32_t state) {
+        Start();
+        Hold(0, 2);
+        Close(80);
+        Enter(state);
+        int hits = 0;
+        uint16_t life = F1()->life;
+        for (int i = 0; i < 150; ++i) {
+            Hold(0);
+            if (F1()->life != life) ++hits;
+            life = F1()->life;
+            if (F0()->state.current != state && !IsFighterFrozen(F0())) break;
+        }
+        return hits;
+    }
+
+    // Opponent's life lost at each hit until side 0 leaves `state`.
+    std::vector<int> HitsUntilOut(int32_t state, int* frames) {
+        std::vector<int> hits;
+        *frames = 0;
+        uint16_t life = F1()->life;
+        while (F0()->state.current == state && *frames < 300) {
+            Hold(0);
+            ++*frames;
+            if (F1()->life != life) hits.push_back(life - F1()->life);
+            life = F1()->life;
+        }
+        return hits;
+    }
+
+    // Side 0 heals from `life`: D with the stick at neutral.
+    void StartHeal(uint16_t life) {
+        Hold(0, 2);
+        F0()->life = life;
+        Hold(PAD_D);
+        ASSERT_EQ(F0()->state.current, STATE_HEAL);
+    }
+
+    // Side 0 powers up by down, down-forward, forward + D.
+    void StartQuarterCirclePowerUp() {
+        Hold(0, 2);
+        Hold(PAD_DOWN);
+        Hold(PAD_DOWN | FWD);
+        Hold(FWD | PAD_D);
+        ASSERT_EQ(F0()->state.current, STATE_POWER_UP);
     }
 
     int32_t own_id;       // the fighter under test, on side 0

@@ -11,19 +11,7 @@ namespace {
 
 using namespace see_test;
 
-class SeeBasic : public SeeFight {
-protected:
-    // Side 0 falling from high up with a vertical speed that stays.
-    void FallWith(int16_t vy, int32_t variant) {
-        Start();
-        Hold(0, 2);
-        Enter(STATE_FALL, true);
-        F0()->state.variant = variant;
-        F0()->pos_y = 3000;
-        SetMotion(F0(), 0, vy, 0, 0, MOTION_GRAVITY);  // no gravity: the speed stays
-        Hold(0);
-    }
-};
+class SeeBasic : public SeeFight {};
 
 TEST_F(SeeBasic, IntroLengthAndVoiceDependOnTheOpponent) {
     struct Case {

@@ -14,24 +14,7 @@ constexpr int HEAL_FRAMES = 13 * 5 + 45 + 5 + 5;
 constexpr int HEAL_FIRST_LIFE_FRAME = 6 * 5;  // step 6, frame 0
 constexpr int POWER_UP_FRAMES = 15;
 
-class SeeDMoves : public SeeFight {
-protected:
-    void StartHeal(uint16_t life) {
-        Hold(0, 2);
-        F0()->life = life;
-        Hold(PAD_D);
-        ASSERT_EQ(F0()->state.current, STATE_HEAL);
-    }
-
-    // down, down-forward, forward + D
-    void StartPowerUp() {
-        Hold(0, 2);
-        Hold(PAD_DOWN);
-        Hold(PAD_DOWN | FWD);
-        Hold(FWD | PAD_D);
-        ASSERT_EQ(F0()->state.current, STATE_POWER_UP);
-    }
-};
+class SeeDMoves : public SeeFight {};
 
 TEST_F(SeeDMoves, HealGivesAtMostTwentyTwoHundredFifty) {
     struct Case {
@@ -48,8 +31,12 @@ TEST_F(SeeDMoves, HealGivesAtMostTwentyTwoHundredFifty) {
         for (; frame < 200 && F0()->state.current == STATE_HEAL; ++frame) {
             const Fighter* f = F0();
             if (first_gain < 0 && f->life != c.life) first_gain = frame;
-            if (frame == 10) EXPECT_EQ(f->voice_request, 45);
-            if (frame == HEAL_FIRST_LIFE_FRAME) EXPECT_EQ(CountEffects(233), 1);
+            if (frame == 10) {
+                EXPECT_EQ(f->voice_request, 45);
+            }
+            if (frame == HEAL_FIRST_LIFE_FRAME) {
+                EXPECT_EQ(CountEffects(233), 1);
+            }
             // D alone on step 1; every window on the heal's last frame.
             const bool d = frame >= 5 && frame <= 9;
             const bool last = frame == HEAL_FRAMES - 1;
@@ -112,7 +99,7 @@ TEST_F(SeeDMoves, HealEndCarriedPastItsStepsEndsAtOnce) {
 TEST_F(SeeDMoves, PowerUpIsPaidAndStartedOnItsFirstFrame) {
     F0()->power = 2500;
     const uint8_t effects = Battle.effect_write_index;
-    StartPowerUp();
+    StartQuarterCirclePowerUp();
     EXPECT_EQ(F0()->power, 2000);
     EXPECT_EQ(F0()->power_up_mode, POWER_UP_COST_500);
     EXPECT_EQ(F0()->power_up_frames, 600);

@@ -13,22 +13,7 @@ constexpr int THROW_FRAMES = 5 + 7 + 3 + 3 + 3 + 20 + 5;
 constexpr int AIR_THROW_FRAMES = 4 + 8 + 3 + 3 + 3 + 3 + 5 + 5;
 constexpr int HIT_STOP = 12;  // the blows' strength 6
 
-class SeeThrows : public SeeFight {
-protected:
-    // Opponent's life lost at each hit until side 0 leaves `state`.
-    std::vector<int> HitsUntilOut(int32_t state, int* frames) {
-        std::vector<int> hits;
-        *frames = 0;
-        uint16_t life = F1()->life;
-        while (F0()->state.current == state && *frames < 300) {
-            Hold(0);
-            ++*frames;
-            if (F1()->life != life) hits.push_back(life - F1()->life);
-            life = F1()->life;
-        }
-        return hits;
-    }
-};
+class SeeThrows : public SeeFight {};
 
 TEST_F(SeeThrows, EscapeInsideTheWindowLetsGoOnTheSixthHoldFrame) {
     // Press frame k: the opponent's forward + C reaches the transition pass

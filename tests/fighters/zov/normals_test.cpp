@@ -10,49 +10,7 @@ namespace {
 
 using namespace zov_test;
 
-class ZovNormals : public ZovFight {
-protected:
-    // Side 0 high in the air, hanging there: an air normal runs to its end.
-    void Hanging() {
-        Hold(0, 2);
-        Fighter* f = F0();
-        Enter(STATE_FALL, true);
-        f->pos_y = 3000;
-        SetMotion(f, 0, 0, 0, 0, MOTION_GRAVITY);
-        SetAirMoveFlags(f, 1, 0, 1, 1);
-        SetAirMoveCounts(f, 1, 0, 1, 1);
-        Hold(0);
-    }
-
-    // Frames of side 0 in `state` up to and including the one that requests
-    // the next state; the counter window's frames among them.
-    void Measure(int32_t state, int* frames, int* counter_frames) {
-        *frames = *counter_frames = 0;
-        for (int i = 0; i < 200 && F0()->state.current == state; ++i) {
-            Hold(0);
-            ++*frames;
-            if (F0()->counter_window != 0) ++*counter_frames;
-            if (F0()->state.pending_a != 0 || F0()->state.pending_b != 0) return;
-        }
-    }
-
-    // Lowers of the opponent's life while side 0 plays `state` from 80 pixels away.
-    int HitsOn(int32_t state) {
-        Start();
-        Hold(0, 2);
-        Close(80);
-        Enter(state);
-        int hits = 0;
-        uint16_t life = F1()->life;
-        for (int i = 0; i < 150; ++i) {
-            Hold(0);
-            if (F1()->life != life) ++hits;
-            life = F1()->life;
-            if (F0()->state.current != state && !IsFighterFrozen(F0())) break;
-        }
-        return hits;
-    }
-};
+class ZovNormals : public ZovFight {};
 
 TEST_F(ZovNormals, LengthCounterWindowAndWhatFollows) {
     struct Case {
