@@ -28,7 +28,7 @@ TEST_F(SeeHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/see_against_ran.txt";
     std::string out;
     ASSERT_EQ(
-        Run(Program("headless") + " --dir game --frames 2300 --battle 3,0 --seed 3 --power 9000 --script " + script,
+        Run(Program("headless") + " --dir game --frames 2370 --battle 3,0 --seed 3 --power 9000 --script " + script,
             &out),
         0)
         << out;
