@@ -60,7 +60,7 @@ consteval StepTable IntroSteps(uint8_t count, uint16_t hold) {
 }
 
 constexpr MoveRow IntroMove(const StepTable& steps, int16_t voice) {
-    return PresentationMove(steps, {.voice = voice, .priority = 1}, FULL_INVULN, WINDOWS_SHUT, STATE_STAND);
+    return PresentationMove(steps, {.voice = voice, .priority = 1}, STATE_STAND);
 }
 
 constexpr MoveRow INTRO_AGAINST_FAN = IntroMove(IntroSteps(37, 0), 0);                   // 185 frames
@@ -96,10 +96,8 @@ constexpr StepTable WIN_WORN_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 });
 // clang-format on
 
-constexpr MoveRow WIN_FRESH =
-    PresentationMove(WIN_FRESH_STEPS, {.voice = 47, .priority = 1}, FULL_INVULN, WINDOWS_SHUT, STATE_NONE);
-constexpr MoveRow WIN_WORN =
-    PresentationMove(WIN_WORN_STEPS, {.voice = 46, .priority = 1, .step = 3}, FULL_INVULN, WINDOWS_SHUT, STATE_NONE);
+constexpr MoveRow WIN_FRESH = PresentationMove(WIN_FRESH_STEPS, {.voice = 47, .priority = 1}, STATE_NONE);
+constexpr MoveRow WIN_WORN = PresentationMove(WIN_WORN_STEPS, {.voice = 46, .priority = 1, .step = 3}, STATE_NONE);
 
 // ---- jumps ----
 

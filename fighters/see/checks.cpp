@@ -25,21 +25,21 @@ constexpr int32_t S = CHECK_STOP_TURN;
 // Commands, with A, B, C: 16..18 down, down-forward, forward; 20..22 down,
 // down-back, back; 24..26 forward, down, down-forward; 36..38 down,
 // down-forward, forward, up-forward; 66..68 forward to back through down.
-// {command, state A, flags, {not in states}, power, refused while this object is out}
+// {command, state A, flags, {not in states}, refused while this object is out, power}
 constexpr CommandRule GROUND_SPECIALS[] = {
     {24, SEE_RISING_STRIKE_WEAK,   M, {0, 0}, 0, 0},                           //  1
     {25, SEE_RISING_STRIKE_STRONG, M, {0, 0}, 0, 0},                           //  2
     {26, SEE_RISING_STRIKE_STRONG, M, {0, 0}, 0, 0},                           //  3
-    {36, SEE_ERUPTION_WEAK,        M, {0, 0}, 0, SEE_OBJECT_ERUPTION},         //  4
-    {37, SEE_ERUPTION_STRONG,      M, {0, 0}, 0, SEE_OBJECT_ERUPTION_STRONG},  //  5
-    {38, SEE_ERUPTION_STRONG,      M, {0, 0}, 0, SEE_OBJECT_ERUPTION_STRONG},  //  6
+    {36, SEE_ERUPTION_WEAK,        M, {0, 0}, SEE_OBJECT_ERUPTION, 0},         //  4
+    {37, SEE_ERUPTION_STRONG,      M, {0, 0}, SEE_OBJECT_ERUPTION_STRONG, 0},  //  5
+    {38, SEE_ERUPTION_STRONG,      M, {0, 0}, SEE_OBJECT_ERUPTION_STRONG, 0},  //  6
     {16, SEE_DASH_STRIKE_WEAK,     M, {0, 0}, 0, 0},                           //  7
     {17, SEE_DASH_STRIKE_STRONG,   M, {0, 0}, 0, 0},                           //  8
     {18, SEE_DASH_STRIKE_STRONG,   M, {0, 0}, 0, 0},                           //  9
     {66, SEE_SLIDE_WEAK,           M, {0, 0}, 0, 0},                           // 10
     {67, SEE_SLIDE_STRONG,         M, {0, 0}, 0, 0},                           // 11
     {68, SEE_SLIDE_STRONG,         M, {0, 0}, 0, 0},                           // 12
-    {20, SEE_SHOT,                 M, {0, 0}, 0, SEE_OBJECT_SHOT},             // 13
+    {20, SEE_SHOT,                 M, {0, 0}, SEE_OBJECT_SHOT, 0},             // 13
     {21, SEE_BURST,                M, {0, 0}, 0, 0},                           // 14
     {22, SEE_BURST,                M, {0, 0}, 0, 0},                           // 15
 };
@@ -51,13 +51,13 @@ constexpr CommandRule AIR_SPECIALS[] = {
 // A line short of power or in its own state passes on to the next; the EX
 // states spend the power themselves.
 constexpr CommandRule GROUND_EX_SPECIALS[] = {
-    {26, SEE_RISING_STRIKE_EX,     M, {SEE_RISING_STRIKE_EX, 0}, 1000, 0},                       // 1
-    {38, SEE_ERUPTION_EX,          M, {SEE_ERUPTION_EX, 0},      1000, SEE_OBJECT_ERUPTION_EX},  // 2
-    {18, SEE_DASH_STRIKE_EX,       M, {SEE_DASH_STRIKE_EX, 0},   2000, 0},                       // 3
-    {22, SEE_BURST_EX,             M, {SEE_BURST_EX, 0},         1000, SEE_OBJECT_BURST_EX},     // 4
+    {26, SEE_RISING_STRIKE_EX,     M, {SEE_RISING_STRIKE_EX, 0}, 0, 1000},                       // 1
+    {38, SEE_ERUPTION_EX,          M, {SEE_ERUPTION_EX, 0},      SEE_OBJECT_ERUPTION_EX, 1000},  // 2
+    {18, SEE_DASH_STRIKE_EX,       M, {SEE_DASH_STRIKE_EX, 0},   0, 2000},                       // 3
+    {22, SEE_BURST_EX,             M, {SEE_BURST_EX, 0},         SEE_OBJECT_BURST_EX, 1000},     // 4
 };
 constexpr CommandRule AIR_EX_SPECIALS[] = {
-    {18, SEE_AIR_STRIKE_EX,        S, {SEE_AIR_STRIKE_EX, 0},    1000, 0},                       // 1
+    {18, SEE_AIR_STRIKE_EX,        S, {SEE_AIR_STRIKE_EX, 0},    0, 1000},                       // 1
 };
 // clang-format on
 

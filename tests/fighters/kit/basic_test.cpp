@@ -86,8 +86,8 @@ TEST_F(FighterKit, CommandRulesFireInOrderAndSkipTheirExcludedStates) {
 TEST_F(FighterKit, CommandRulesPassOnShortOfPowerAndStopAtTheirObject) {
     // clang-format off
     const CommandRule rules[] = {
-        {26, 108, CHECK_SAVE_TURN, {108, 0}, 1000, 0},
-        {38, 123, CHECK_SAVE_TURN, {123, 0}, 1000, 33},
+        {26, 108, CHECK_SAVE_TURN, {108, 0}, 0, 1000},
+        {38, 123, CHECK_SAVE_TURN, {123, 0}, 33, 1000},
         {16, 109, CHECK_SAVE_TURN, {0, 0}, 0, 0},
     };
     // clang-format on
@@ -96,14 +96,15 @@ TEST_F(FighterKit, CommandRulesPassOnShortOfPowerAndStopAtTheirObject) {
         uint16_t power;
         bool object_out;  // an object of kind 33 of side 0 is on the field
         int ready[2];
+        RuleOutcome outcome;
         int32_t state;  // 0: nothing
     };
     const Case cases[] = {
-        {"power enough", 1000, false, {26, 16}, 108},
-        {"short of power: the next rule", 999, false, {26, 16}, 109},
-        {"its object out: nothing, not even a later rule", 1000, true, {38, 16}, 0},
-        {"short of power with its object out: the next rule", 500, true, {38, 16}, 109},
-        {"object out, its command not ready", 1000, true, {16, 0}, 109},
+        {"power enough", 1000, false, {26, 16}, RULE_FIRED, 108},
+        {"short of power: the next rule", 999, false, {26, 16}, RULE_FIRED, 109},
+        {"its object out: nothing, not even a later rule", 1000, true, {38, 16}, RULE_STOP, 0},
+        {"short of power with its object out: the next rule", 500, true, {38, 16}, RULE_FIRED, 109},
+        {"object out, its command not ready", 1000, true, {16, 0}, RULE_FIRED, 109},
     };
     for (const Case& c : cases) {
         HarnessStartRound();
@@ -116,10 +117,9 @@ TEST_F(FighterKit, CommandRulesPassOnShortOfPowerAndStopAtTheirObject) {
             if (command != 0) f->commands[command].ready = 5;
         }
         TransitionResult r = {0, 0, 0};
-        EXPECT_EQ(TryCommandRules(f, &r, rules), c.state != 0) << c.what;
+        EXPECT_EQ(TryCommandRules(f, &r, rules), c.outcome) << c.what;
         EXPECT_EQ(r.state_a, c.state) << c.what;
-        EXPECT_EQ(f->commands[38].ready != 0, c.ready[0] == 38 && c.state == 0)
-            << c.what << ": a refusal resets nothing";
+        EXPECT_EQ(f->commands[38].ready != 0, c.outcome == RULE_STOP) << c.what << ": a refusal resets nothing";
     }
 }
 
