@@ -12,6 +12,23 @@
 
 namespace cpu_test {
 
+// What a frame held, by input line; back and forward as the computer helpers
+// read them, with the opponent to the right.
+constexpr uint32_t UP = 1u << INPUT_UP;
+constexpr uint32_t DOWN = 1u << INPUT_DOWN;
+constexpr uint32_t BACK = 1u << INPUT_LEFT;
+constexpr uint32_t FORWARD = 1u << INPUT_RIGHT;
+constexpr uint32_t A = 1u << INPUT_A;
+constexpr uint32_t B = 1u << INPUT_B;
+constexpr uint32_t C = 1u << INPUT_C;
+constexpr uint32_t D = 1u << INPUT_D;
+constexpr uint32_t NONE = 0;
+
+// The opponent's active attack flags.
+constexpr uint32_t NO_THREAT = 0;
+constexpr uint32_t MID_THREAT = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
+constexpr uint32_t OVERHEAD_THREAT = ATTACK_GUARD_STAND;
+
 struct CpuFrame {
     uint32_t held;  // bit j: line j held this frame (taps hold it too)
     std::vector<int> commands;

@@ -12,19 +12,8 @@
 
 namespace {
 
-using namespace pat_test;
+using namespace cpu_test;
 
-constexpr uint32_t UP = 1u << INPUT_UP;
-constexpr uint32_t DOWN = 1u << INPUT_DOWN;
-constexpr uint32_t AWAY = 1u << INPUT_LEFT;  // the opponent is to the right
-constexpr uint32_t TOWARD = 1u << INPUT_RIGHT;
-constexpr uint32_t A = 1u << INPUT_A;
-constexpr uint32_t B = 1u << INPUT_B;
-constexpr uint32_t C = 1u << INPUT_C;
-constexpr uint32_t D = 1u << INPUT_D;
-constexpr uint32_t NONE = 0;
-constexpr uint32_t NO_THREAT = 0;
-constexpr uint32_t MID_THREAT = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
 constexpr uint8_t NO_PARRY = 255;
 
 struct CpuCase {
@@ -44,7 +33,7 @@ struct CpuCase {
     bool parries = false;
 };
 
-class PatCpu : public PatFight {
+class PatCpu : public pat_test::PatFight {
 protected:
     void Run(const CpuCase& c) {
         Start();
@@ -74,11 +63,11 @@ TEST_F(PatCpu, RulesInTheirOrder) {
     const CpuCase cases[] = {
         // Launched or held, whatever the distance.
         {"launched, air recovery: a direction, then D", STATE_LAUNCHED, 0, 0, 2, 0, STATE_STAND, 5000, NO_THREAT,
-         {2}, TOWARD | D, {}, 1},
+         {2}, FORWARD | D, {}, 1},
         {"launched, no air recovery: down, then D", STATE_LAUNCHED, 0, 0, 1, 0, STATE_STAND, 5000, NO_THREAT,
          {1}, DOWN | D, {}, 1},
         {"held: the escape, 1 in 10", STATE_HELD_BY_OPPONENT, 0, 0, 0, 0, STATE_STAND, 500, NO_THREAT,
-         {0}, TOWARD | C, {}, 1},
+         {0}, FORWARD | C, {}, 1},
         {"held: no escape", STATE_HELD_BY_OPPONENT, 0, 0, 0, 0, STATE_STAND, 500, NO_THREAT, {1}, NONE, {}, 1},
         // Near.
         {"a parry just ended: the A grab-slam", STATE_STAND, 0, STATE_CROUCH_PARRY, 0, 0, STATE_STAND, 1500,
@@ -92,27 +81,27 @@ TEST_F(PatCpu, RulesInTheirOrder) {
         {"threat: a parry at 1 in 10, no guard with it", STATE_STAND, 0, 0, 0, 0, STATE_STAND_B, 1500, MID_THREAT,
          {0, 1, 0}, NONE, {}, 3, true},
         {"threat: no parry, the guard", STATE_STAND, 0, 0, 0, 0, STATE_STAND_B, 1500, MID_THREAT,
-         {0, 1, 1}, AWAY | DOWN, {}, 3},
+         {0, 1, 1}, BACK | DOWN, {}, 3},
         {"stun after stand A: down A", STATE_STAND_A, 0, 0, 0, 0, STATE_HIT_STUN, 1500, NO_THREAT,
          {0}, DOWN | A, {}, 1},
         {"stun in the chain's link 2: B", PAT_CHAIN_SUPER, 2, 0, 0, 0, STATE_HIT_STUN, 1500, NO_THREAT,
          {0}, B, {}, 1},
         {"stun in the chain's link 8: forward C", PAT_CHAIN_SUPER, 8, 0, 0, 0, STATE_HIT_STUN, 1500, NO_THREAT,
-         {0}, TOWARD | C, {}, 1},
+         {0}, FORWARD | C, {}, 1},
         {"stun in the chain's link 9: nothing", PAT_CHAIN_SUPER, 9, 0, 0, 0, STATE_HIT_STUN, 1500, NO_THREAT,
          {0}, NONE, {}, 1},
         {"very close: the B grab-slam", STATE_STAND, 0, 0, 0, 0, STATE_STAND, 999, NO_THREAT,
          {0, 0}, NONE, {52}, 2},
-        {"very close: the throw", STATE_STAND, 0, 0, 0, 0, STATE_STAND, 999, NO_THREAT, {0, 1}, TOWARD | C, {}, 2},
+        {"very close: the throw", STATE_STAND, 0, 0, 0, 0, STATE_STAND, 999, NO_THREAT, {0, 1}, FORWARD | C, {}, 2},
         // Middle.
         {"threat with power: the EX grab-slam", STATE_STAND, 0, 0, 0, 1000, STATE_STAND_B, 3000, MID_THREAT,
          {0, 0, 0}, NONE, {60}, 3},
         {"threat with power: the EX lunge", STATE_STAND, 0, 0, 0, 1000, STATE_STAND_B, 3000, MID_THREAT,
          {0, 0, 1}, NONE, {18}, 3},
-        {"threat: guard", STATE_STAND, 0, 0, 0, 0, STATE_STAND_B, 3000, MID_THREAT, {0, 1}, AWAY | DOWN, {}, 2},
+        {"threat: guard", STATE_STAND, 0, 0, 0, 0, STATE_STAND_B, 3000, MID_THREAT, {0, 1}, BACK | DOWN, {}, 2},
         {"stun after dash A: dash C", STATE_DASH_A, 0, 0, 0, 0, STATE_HIT_STUN, 3000, NO_THREAT, {0}, NONE, {4}, 1},
         // Far.
-        {"dashing: forward, no draw", STATE_DASH, 0, 0, 0, 0, STATE_STAND, 5000, NO_THREAT, {}, TOWARD, {}, 0},
+        {"dashing: forward, no draw", STATE_DASH, 0, 0, 0, 0, STATE_STAND, 5000, NO_THREAT, {}, FORWARD, {}, 0},
         {"stun: the strong lunge", STATE_STAND, 0, 0, 0, 0, STATE_HIT_STUN, 5000, NO_THREAT, {0}, NONE, {17}, 1},
     };
     // clang-format on

@@ -15,18 +15,18 @@ namespace {
 
 using namespace ran_test;
 
-constexpr uint32_t UP = 1u << INPUT_UP;
-constexpr uint32_t DOWN = 1u << INPUT_DOWN;
-constexpr uint32_t BACK = 1u << INPUT_LEFT;  // the opponent is to the right
-constexpr uint32_t FORWARD = 1u << INPUT_RIGHT;
-constexpr uint32_t B = 1u << INPUT_B;
-constexpr uint32_t C = 1u << INPUT_C;
-constexpr uint32_t D = 1u << INPUT_D;
-constexpr uint32_t NONE = 0;
-
-constexpr uint32_t NO_THREAT = 0;
-constexpr uint32_t MID_THREAT = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
-constexpr uint32_t OVERHEAD_THREAT = ATTACK_GUARD_STAND;
+// ran_test has pad bits of the same names: these are the lines the computer held.
+using cpu_test::B;
+using cpu_test::BACK;
+using cpu_test::C;
+using cpu_test::D;
+using cpu_test::DOWN;
+using cpu_test::FORWARD;
+using cpu_test::MID_THREAT;
+using cpu_test::NO_THREAT;
+using cpu_test::NONE;
+using cpu_test::OVERHEAD_THREAT;
+using cpu_test::UP;
 
 struct CpuCase {
     const char* what;
