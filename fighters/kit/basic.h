@@ -120,6 +120,36 @@ int32_t FallColumn(const FallRow* row, int16_t vy);
 // The picture by speed and variant; guarding on the landing frame always.
 void RunFallRow(Fighter* fighter, StateRecord* state, const FallRow* row);
 
+// ---- air dashes (26, 27) and the glide of the fall after them ----
+
+// An air dash hands over to the fall with its variant raised by 5: the fall
+// glides level for a while, then drops with variant `drop_variant`.
+constexpr int32_t GLIDE_FORWARD = 5;  // after 26, toward the opponent
+constexpr int32_t GLIDE_BACK = 6;     // after 27, away from it
+
+struct GlideRow {
+    int16_t vx;       // forward, every frame of the glide
+    int16_t drop_vx;  // forward, the fall after it
+    Picture first;    // and the next picture, alternating every 5 frames
+};
+
+struct AirDashRow {
+    GlideRow glides[2];    // toward the opponent (26), away (27)
+    int16_t sound;         // on the air dash's frame
+    uint8_t glide_frames;  // the fall's frames that glide
+    uint8_t drop_gravity;
+    int32_t drop_variant;         // the fall's variant once the glide is over
+    uint8_t specials_from = 255;  // glide frame from which the specials are offered; 255 never
+};
+
+inline bool Gliding(const StateRecord* state) {
+    return state->variant == GLIDE_FORWARD || state->variant == GLIDE_BACK;
+}
+// The one frame of 26 or 27: an air dash used, the glide started, the fall next.
+void RunAirDashRow(Fighter* fighter, StateRecord* state, const AirDashRow* row);
+// A frame of the fall while Gliding: level flight, then the drop.
+void RunGlideRow(Fighter* fighter, StateRecord* state, const AirDashRow* row);
+
 // ---- dash (23), dash stop (24) and back dash (25) ----
 
 struct DashRow {

@@ -3,6 +3,7 @@
 #include "engine/action_checks.h"
 #include "engine/commands.h"
 #include "engine/gauges.h"
+#include "engine/objects.h"
 #include "engine/transitions.h"
 #include "fighters/kit/fighter_kit.h"
 #include "shell/input.h"
@@ -16,6 +17,7 @@ bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRu
             (rule->not_in[1] != 0 && current == rule->not_in[1])) {
             continue;
         }
+        if (rule->refused_while != 0 && HasObjectOfKind(fighter, rule->refused_while)) return false;
         SetTransitionResult(result, rule->state, 0, rule->flags);
         ResetCommandGroup(fighter, rule->command);
         return true;

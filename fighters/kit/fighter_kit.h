@@ -85,17 +85,20 @@ constexpr int16_t AIR_ATTACK_CEILING_Y = 7280;  // air attacks, specials and can
 constexpr int16_t AIR_JUMP_CEILING_Y = 6960;    // air jumps only above this
 
 // One rule of a command check: the command ready and the current state none
-// of not_in (0: no test) -> state A with the flags.
+// of not_in (0: no test) -> state A with the flags. A move that may have only
+// one object of its kind out names that kind in refused_while (0: none).
 struct CommandRule {
     int32_t command;
     int32_t state;
     int32_t flags;
     int32_t not_in[2];
+    int32_t refused_while = 0;
 };
 
 // Tries the rules in order; the first that holds fills the result and resets
 // its command's group. A rule whose state excludes the current one passes on
-// to the next. Returns whether one fired.
+// to the next; a rule whose object is still out ends the check with nothing.
+// Returns whether one fired.
 bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule* rules, int count);
 template <size_t N>
 bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule (&rules)[N]) {
@@ -339,6 +342,7 @@ struct MoveRow {
     uint32_t end_windows = WINDOWS_STANDARD;
     int32_t next = STATE_NONE;       // follow-up on the last frame; STATE_NONE: none (loops or holds)
     uint8_t next_keeps_variant = 0;  // 1: RequestStateB, for moves that end in the air
+    int16_t landing_sound = 4;       // effect sound of the landing frame
 };
 
 // A neutral state (stand, walk, crouch, turn...): it may guard, cannot be
@@ -458,6 +462,10 @@ void SetJumpFamilyVariant(StateRecord* state);
 // armed on their first frame unless entered straight out of a normal move,
 // in which case they are only the strike.
 void ArmThrowAttempt(Fighter* fighter, const StateRecord* state);
+// The same for any state that tries a throw, with the fighter's own reach:
+// the ground throw (REACTION_THROW) from the feet, the air throw
+// (REACTION_AIR_THROW) from above them.
+void ArmThrowWithReach(Fighter* fighter, const StateRecord* state, uint8_t air, int16_t reach_x);
 
 // ---- the heal / heal-end pair and the power-up ----
 
@@ -491,6 +499,9 @@ struct HealRow {
     uint8_t life_once = 0;
     uint8_t d_first_frame = 0;  // D is offered on these frames of d_step
     uint8_t d_last_frame = 255;
+    // 1: the D frames count from the heal's first frame, across its steps
+    // (d_step plays no part), for a window longer than one step.
+    uint8_t d_frames_from_start = 0;
 };
 
 struct PowerUpRow {

@@ -42,12 +42,17 @@ void SetJumpFamilyVariant(StateRecord* state) {
     }
 }
 
-void ArmThrowAttempt(Fighter* f, const StateRecord* s) {
+void ArmThrowWithReach(Fighter* f, const StateRecord* s, uint8_t air, int16_t reach_x) {
     if (s->left_class == STATE_CLASS_NORMAL) return;
-    if (s->current == STATE_THROW_ATTEMPT) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, THROW_REACH_X, 0, REACTION_THROW);
-    } else if (s->current == STATE_AIR_THROW_ATTEMPT) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), THROW_REACH_X, AIR_THROW_REACH_Y,
+    if (!air) {
+        SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, reach_x, 0, REACTION_THROW);
+    } else {
+        SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), reach_x, AIR_THROW_REACH_Y,
                  REACTION_AIR_THROW);
     }
+}
+
+void ArmThrowAttempt(Fighter* f, const StateRecord* s) {
+    if (s->current == STATE_THROW_ATTEMPT) ArmThrowWithReach(f, s, 0, THROW_REACH_X);
+    else if (s->current == STATE_AIR_THROW_ATTEMPT) ArmThrowWithReach(f, s, 1, THROW_REACH_X);
 }

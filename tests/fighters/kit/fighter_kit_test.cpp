@@ -309,4 +309,31 @@ TEST_F(FighterKit, ThrowAttemptsArmUnlessEnteredOutOfANormal) {
     }
 }
 
+TEST_F(FighterKit, ThrowWithItsOwnReachArmsFromAnyState) {
+    struct Case {
+        uint8_t air;
+        int32_t left_class;
+        int32_t reaction;  // 0: not armed
+        int16_t dy;
+        int16_t reach_y;
+    };
+    const Case cases[] = {
+        {0, STATE_CLASS_BASIC, REACTION_THROW, 0, 0},
+        {1, STATE_CLASS_BASIC, REACTION_AIR_THROW, -1000, 20},
+        {0, STATE_CLASS_NORMAL, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        s.current = STATE_COMMAND_NORMAL_1;
+        s.left_class = c.left_class;
+        ArmThrowWithReach(f, &s, c.air, 550);
+        EXPECT_EQ(f->throw_reaction, c.reaction) << (int)c.air << " " << c.left_class;
+        if (c.reaction == 0) continue;
+        EXPECT_EQ(f->throw_x, f->pos_x);
+        EXPECT_EQ(f->throw_y, f->pos_y + c.dy);
+        EXPECT_EQ(f->throw_reach_x, 550);
+        EXPECT_EQ(f->throw_reach_y, c.reach_y);
+    }
+}
+
 }  // namespace
