@@ -102,3 +102,8 @@ static void BM_FightFrameZovAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_ZOV, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameZovAgainstRan)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameMarAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_MAR, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameMarAgainstRan)->Unit(benchmark::kMicrosecond);
