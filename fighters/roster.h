@@ -27,7 +27,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  3 */ false,  // see
     /*  4 */ false,  // ray
     /*  5 */ true,   // zov
-    /*  6 */ false,  // mar
+    /*  6 */ true,   // mar
     /*  7 */ false,  // shi
     /*  8 */ false,  // fan
     /*  9 */ false,  // mik
