@@ -140,6 +140,21 @@ protected:
         return frames;
     }
 
+    // The opponent's life lost at each hit until side 0 leaves `state`; the
+    // frames run in `frames`.
+    std::vector<int> HitsUntilOut(int32_t state, int* frames) {
+        std::vector<int> hits;
+        *frames = 0;
+        uint16_t life = F1()->life;
+        while (F0()->state.current == state && *frames < 300) {
+            Hold(0);
+            ++*frames;
+            if (F1()->life != life) hits.push_back(life - F1()->life);
+            life = F1()->life;
+        }
+        return hits;
+    }
+
     int32_t own_id;       // the fighter under test, on side 0
     int32_t opponent_id;  // side 1 unless a test says otherwise: the same fighter
 };

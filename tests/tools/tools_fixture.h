@@ -38,4 +38,13 @@ protected:
         if (output) *output = out;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+
+    // Life and power the headless runner reported for a side at the end of
+    // its run; false when the line is missing.
+    static bool SideAtEnd(const std::string& out, int side, int* life, int* power) {
+        const size_t at = out.find("side " + std::to_string(side) + ": ");
+        int fighter, wins;
+        return at != std::string::npos && std::sscanf(out.c_str() + at + 8, "fighter %d life %d wins %d power %d",
+                                                      &fighter, life, &wins, power) == 4;
+    }
 };

@@ -13,22 +13,7 @@ constexpr int HOLD_FRAMES = 15;
 constexpr int THROW_FRAMES = 5 + 5 + 5 + 5 + 38 + 8;
 constexpr int AIR_THROW_FRAMES = 5 + 5 + 5 + 5 + 10;
 
-class MarThrows : public MarFight {
-protected:
-    // Opponent's life lost at each hit until side 0 leaves `state`.
-    std::vector<int> HitsUntilOut(int32_t state, int* frames) {
-        std::vector<int> hits;
-        *frames = 0;
-        uint16_t life = F1()->life;
-        while (F0()->state.current == state && *frames < 300) {
-            Hold(0);
-            ++*frames;
-            if (F1()->life != life) hits.push_back(life - F1()->life);
-            life = F1()->life;
-        }
-        return hits;
-    }
-};
+class MarThrows : public MarFight {};
 
 TEST_F(MarThrows, EscapeInsideTheWindowLetsGoOnTheSixthHoldFrame) {
     struct Case {

@@ -12,22 +12,7 @@ constexpr int HOLD_FRAMES = 15;
 constexpr int THROW_FRAMES = 5 + 11 * 3 + 31 + 3;
 constexpr int AIR_THROW_FRAMES = 3 + 5 + 5 + 5 + 3 + 3 + 3 + 3 + 5;
 
-class ZovThrows : public ZovFight {
-protected:
-    // Opponent's life lost at each hit until side 0 leaves `state`.
-    std::vector<int> HitsUntilOut(int32_t state, int* frames) {
-        std::vector<int> hits;
-        *frames = 0;
-        uint16_t life = F1()->life;
-        while (F0()->state.current == state && *frames < 300) {
-            Hold(0);
-            ++*frames;
-            if (F1()->life != life) hits.push_back(life - F1()->life);
-            life = F1()->life;
-        }
-        return hits;
-    }
-};
+class ZovThrows : public ZovFight {};
 
 TEST_F(ZovThrows, EscapeInsideTheWindowLetsGoOnTheSixthHoldFrame) {
     // Press frame k: the opponent's forward + C reaches the transition pass
