@@ -2,13 +2,14 @@
 // jumps, falling (with the glide after an air dash) and landing, the dashes,
 // the air dashes and the victory pose.
 
+#include "fighters/kit/basic.h"
+
 #include "battle/services.h"
 #include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/motion.h"
 #include "fighters/hat/hat.h"
 #include "fighters/hat/hat_states.h"
-#include "fighters/kit/basic.h"
 #include "fighters/kit/fighter_kit.h"
 #include "states/common.h"
 
@@ -290,15 +291,8 @@ void hat_RunAirJump(Fighter* f, StateRecord* s) {
 
 void hat_RunFall(Fighter* f, StateRecord* s) {
     // The glide does not look for the floor: it holds its height.
-    if (Gliding(s)) {
-        RunGlideRow(f, s, &AIR_DASH);
-        return;
-    }
-    const MoveFrame k = RunMove(f, s, &FALL);
-    if (k.landed) {
-        SetDefenceAllowed(f, 1);
-        return;
-    }
+    MoveFrame k = {};
+    if (!RunFallOrGlide(f, s, &FALL, &AIR_DASH, &k)) return;
     const FallPictures* pictures = FallPicturesOf(s->variant);
     const int32_t entry = FallEntry(f->motion.vy, k.frame + 1);
     SetSprite(f, pictures->sprites[entry], LAYER_KEEP, pictures->boxes[entry]);

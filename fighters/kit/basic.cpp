@@ -24,18 +24,8 @@ void StartArc(Fighter* f, const JumpArc* arc) {
 
 bool OnSteps(int32_t step, uint8_t first, uint8_t last) { return step >= first && step <= last; }
 
-// 13..17: one frame, then falling on with the variant.
-constexpr MoveRow AIR_JUMP = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{1, OWN_PICTURE, 0}}),
-    .posture = POSTURE_AIRBORNE,
-    .invuln = AIR_MOVE_INVULN,
-    .end_windows = WINDOWS_SHUT,
-    .next = STATE_FALL,
-    .next_keeps_variant = 1,
-};
-
-// 26, 27: one frame, then the fall glides on with the variant.
-constexpr MoveRow AIR_DASH = {
+// 13..17, 26 and 27: one frame, then falling on with the variant.
+constexpr MoveRow ONE_AIR_FRAME = {
     .steps = Steps(LAYER_KEEP, NO_LOOP, {{1, OWN_PICTURE, 0}}),
     .posture = POSTURE_AIRBORNE,
     .invuln = AIR_MOVE_INVULN,
@@ -60,7 +50,7 @@ void RunAirDashRow(Fighter* f, StateRecord* s, const AirDashRow* row) {
     // Variant 0 (26, toward the opponent) or 1 (27) as the entry set it.
     const GlideRow* g = &row->glides[s->variant == 1 ? 1 : 0];
     UseAirMoves(f, 0, 1, 0, 0);
-    RunMove(f, s, &AIR_DASH);
+    RunMove(f, s, &ONE_AIR_FRAME);
     if (row->sound >= 0) PlayEffectSound(row->sound);
     Glide(f, g);
     SetSprite(f, g->first.sprite, LAYER_KEEP, g->first.box);
@@ -79,6 +69,19 @@ void RunGlideRow(Fighter* f, StateRecord* s, const AirDashRow* row) {
         s->variant = row->drop_variant;
         s->step_frame = 0;
     }
+}
+
+bool RunFallOrGlide(Fighter* f, StateRecord* s, const MoveRow* fall, const AirDashRow* air_dash, MoveFrame* k) {
+    if (Gliding(s)) {
+        RunGlideRow(f, s, air_dash);
+        return false;
+    }
+    *k = RunMove(f, s, fall);
+    if (k->landed) {
+        SetDefenceAllowed(f, 1);
+        return false;
+    }
+    return true;
 }
 
 void RunJumpRow(Fighter* f, StateRecord* s, const JumpRow* row) {
@@ -101,7 +104,7 @@ void RunJumpRow(Fighter* f, StateRecord* s, const JumpRow* row) {
 void RunAirJumpRow(Fighter* f, StateRecord* s, const JumpRow* row) {
     const int32_t variant = JumpVariant(s);
     UseAirMoves(f, 1, 0, 0, 0);
-    RunMove(f, s, &AIR_JUMP);
+    RunMove(f, s, &ONE_AIR_FRAME);
     StartArc(f, &row->arcs[variant]);
     SetSprite(f, row->lift_off[variant].sprite, LAYER_KEEP, row->lift_off[variant].box);
 }

@@ -149,6 +149,11 @@ inline bool Gliding(const StateRecord* state) {
 void RunAirDashRow(Fighter* fighter, StateRecord* state, const AirDashRow* row);
 // A frame of the fall while Gliding: level flight, then the drop.
 void RunGlideRow(Fighter* fighter, StateRecord* state, const AirDashRow* row);
+// The fall of a fighter with air dashes: the glide while Gliding, else a
+// frame of the fall row, guarding allowed on its landing frame. True when
+// the fighter is falling on and the caller declares the picture for frame *k.
+bool RunFallOrGlide(Fighter* fighter, StateRecord* state, const MoveRow* fall, const AirDashRow* air_dash,
+                    MoveFrame* k);
 
 // ---- dash (23), dash stop (24) and back dash (25) ----
 

@@ -182,15 +182,8 @@ void mar_RunAirJump(Fighter* f, StateRecord* s) { RunAirJumpRow(f, s, &JUMP); }
 void mar_RunSuperJump(Fighter* f, StateRecord* s) { RunJumpRow(f, s, &SUPER_JUMP); }
 
 void mar_RunFall(Fighter* f, StateRecord* s) {
-    if (Gliding(s)) {
-        RunGlideRow(f, s, &AIR_DASH);
-        return;
-    }
-    const MoveFrame k = RunMove(f, s, &FALL);
-    if (k.landed) {
-        SetDefenceAllowed(f, 1);
-        return;
-    }
+    MoveFrame k = {};
+    if (!RunFallOrGlide(f, s, &FALL, &AIR_DASH, &k)) return;
     // Three pictures in turn, 5 frames each, whatever the speed.
     const int16_t column = (int16_t)((k.frame / 5) % 3);
     SetSprite(f, LIFT_OFF.sprite + column, LAYER_KEEP, (uint16_t)(LIFT_OFF.box + column));
