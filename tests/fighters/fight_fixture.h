@@ -140,6 +140,22 @@ protected:
         return frames;
     }
 
+    // Side 0 sent into a state its dispatcher has no function for: three
+    // frames on it declares nothing (a debug build's note on stderr aside).
+    void ExpectNothingRunsIn(int32_t state) {
+        Start();
+        Hold(0, 2);
+        Enter(state);
+        testing::internal::CaptureStderr();
+        Hold(0, 3);
+        testing::internal::GetCapturedStderr();
+        const Fighter* f = F0();
+        EXPECT_EQ(f->state.current, state);
+        EXPECT_EQ(f->sprite, 0) << state << ": the engine's default picture";
+        EXPECT_EQ(f->airborne, POSTURE_UNSET) << state;
+        EXPECT_EQ(f->state.pending_a, 0) << state;
+    }
+
     // The opponent's life lost at each hit until side 0 leaves `state`; the
     // frames run in `frames`.
     std::vector<int> HitsUntilOut(int32_t state, int* frames) {

@@ -119,7 +119,9 @@ TEST_F(MarBasic, ForwardAirDashGlidesTwentyOneFramesThenDrops) {
         ASSERT_EQ(F0()->state.current, STATE_FALL) << i;
         steps.push_back((int16_t)(F0()->pos_x - x));
         // The 21st frame of the fall sets the drop's motion before it moves.
-        if (i < 20) EXPECT_EQ(F0()->pos_y, y) << "level on glide frame " << i;
+        if (i < 20) {
+            EXPECT_EQ(F0()->pos_y, y) << "level on glide frame " << i;
+        }
         if (specials_from < 0 && F0()->action_windows[ACTION_KIND_SPECIAL] == 1) specials_from = i;
     }
     EXPECT_EQ(specials_from, 10) << "specials from the 11th glide frame";

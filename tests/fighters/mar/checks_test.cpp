@@ -89,7 +89,9 @@ TEST_F(MarChecks, MoveRulesInOrder) {
         if (c.threat) Threatened();
         if (c.facing_away) FaceAway();
         ExpectResult(Offer(mar_CheckMove, f), c.expect, c.what);
-        if (c.command == 23 && c.expect.flags != 0) EXPECT_EQ(f->commands[23].ready, 0) << c.what;
+        if (c.command == 23 && c.expect.flags != 0) {
+            EXPECT_EQ(f->commands[23].ready, 0) << c.what;
+        }
     }
 }
 

@@ -82,19 +82,7 @@ TEST_F(MarDispatch, StatesWithoutAFunctionRunNothing) {
                               STATE_AIR_COMMAND_NORMAL,
                               121,
                               131};
-    for (int32_t state : states) {
-        Start();
-        Hold(0, 2);
-        Enter(state);
-        testing::internal::CaptureStderr();
-        Hold(0, 3);
-        testing::internal::GetCapturedStderr();
-        const Fighter* f = F0();
-        EXPECT_EQ(f->state.current, state);
-        EXPECT_EQ(f->sprite, 0) << state << ": the engine's default picture";
-        EXPECT_EQ(f->airborne, POSTURE_UNSET) << state;
-        EXPECT_EQ(f->state.pending_a, 0) << state;
-    }
+    for (int32_t state : states) ExpectNothingRunsIn(state);
 }
 
 TEST_F(MarDispatch, NoParryOrTimedGuardIsReadAfterTheChecks) {

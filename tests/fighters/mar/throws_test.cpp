@@ -37,7 +37,9 @@ TEST_F(MarThrows, EscapeInsideTheWindowLetsGoOnTheSixthHoldFrame) {
             EXPECT_EQ(F0()->air_throw_invuln, 50);
             OpponentHolds(0);
             EXPECT_EQ(F1()->life, 10000) << "escaped unhurt";
-            if (c.air) EXPECT_EQ(F0()->state.variant, 3);
+            if (c.air) {
+                EXPECT_EQ(F0()->state.variant, 3);
+            }
         } else {
             OpponentHolds(0);
             EXPECT_EQ(F0()->state.current, c.air ? STATE_AIR_THROW : STATE_THROW) << c.press;

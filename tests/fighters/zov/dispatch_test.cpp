@@ -109,19 +109,7 @@ TEST_F(ZovDispatch, StatesWithoutAFunctionRunNothing) {
     // plan zov leaves empty.
     const int32_t states[] = {
         STATE_AIR_DASH, STATE_AIR_DASH_FALL, STATE_STAND_TIMED_GUARD_IMPACT, STATE_ABSORB_STANCE, 121, STATE_SUPER_2};
-    for (int32_t state : states) {
-        Start();
-        Hold(0, 2);
-        Enter(state);
-        testing::internal::CaptureStderr();
-        Hold(0, 3);
-        testing::internal::GetCapturedStderr();
-        const Fighter* f = F0();
-        EXPECT_EQ(f->state.current, state);
-        EXPECT_EQ(f->sprite, 0) << state << ": the engine's default picture";
-        EXPECT_EQ(f->airborne, POSTURE_UNSET) << state;
-        EXPECT_EQ(f->state.pending_a, 0) << state;
-    }
+    for (int32_t state : states) ExpectNothingRunsIn(state);
 }
 
 TEST_F(ZovDispatch, ATapForwardAsTheStrikeComesParriesIt) {
