@@ -7,7 +7,7 @@
 namespace {
 
 constexpr uint8_t THROW_PRIORITY = 3;
-constexpr int16_t THROW_REACH_X = 500;
+constexpr int16_t AIR_THROW_REACH_X = 500;
 constexpr int16_t AIR_THROW_REACH_Y = 20;
 constexpr int16_t AIR_THROW_POINT_Y = -1000;  // above the feet
 
@@ -52,7 +52,7 @@ void ArmThrowWithReach(Fighter* f, const StateRecord* s, uint8_t air, int16_t re
     }
 }
 
-void ArmThrowAttempt(Fighter* f, const StateRecord* s) {
-    if (s->current == STATE_THROW_ATTEMPT) ArmThrowWithReach(f, s, 0, THROW_REACH_X);
-    else if (s->current == STATE_AIR_THROW_ATTEMPT) ArmThrowWithReach(f, s, 1, THROW_REACH_X);
+void ArmThrowAttempt(Fighter* f, const StateRecord* s, int16_t ground_reach_x) {
+    if (s->current == STATE_THROW_ATTEMPT) ArmThrowWithReach(f, s, 0, ground_reach_x);
+    else if (s->current == STATE_AIR_THROW_ATTEMPT) ArmThrowWithReach(f, s, 1, AIR_THROW_REACH_X);
 }

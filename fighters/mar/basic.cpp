@@ -72,16 +72,15 @@ constexpr StepTable WIN_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{10, 63, 130}, {10, 
 // clang-format on
 
 constexpr MoveRow IntroMove() {
-    MoveRow row = PresentationMove(INTRO_STEPS, {.voice = 0, .choices = 2, .priority = 1}, FULL_INVULN, WINDOWS_SHUT,
-                                   STATE_STAND);
+    MoveRow row = PresentationMove(INTRO_STEPS, {.voice = 0, .choices = 2, .priority = 1}, STATE_STAND);
     row.sounds[0] = {.sound = 0, .step = 1};
     row.sounds[1] = {.sound = 0, .step = 5};
     return row;
 }
 constexpr MoveRow INTRO = IntroMove();
 // Not invulnerable in the victory pose.
-constexpr MoveRow WIN = PresentationMove(WIN_STEPS, {.voice = 2, .choices = 3, .priority = 1}, GROUND_MOVE_INVULN,
-                                         WINDOWS_SHUT, STATE_NONE);
+constexpr MoveRow WIN =
+    PresentationMove(WIN_STEPS, {.voice = 2, .choices = 3, .priority = 1}, STATE_NONE, GROUND_MOVE_INVULN);
 
 // ---- jumps ----
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr uint16_t EX_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
-constexpr uint16_t DECIDED_POSE_AFTER = 300;  // frames after the decision before the victory pose
 
 // Motion commands mar reads (directions toward the opponent).
 constexpr int32_t CMD_DASH = 0;       // forward, neutral, forward
@@ -127,8 +126,7 @@ void CheckAirDash(Fighter* f, TransitionResult* result, int32_t command, int32_t
 
 void mar_CheckMove(Fighter* f, TransitionResult* result) {
     const int32_t current = f->state.current;
-    const uint16_t decided = FighterWorld(f)->decision_frames;
-    if (decided > DECIDED_POSE_AFTER && decided != 0xffff) {
+    if (RoundDecidedLongAgo()) {
         SetTransitionResult(result, STATE_WIN, 0, S);
     } else if (CommandReady(f, CMD_DASH)) {
         if (current != STATE_DASH) Fire(f, result, STATE_DASH, S, CMD_DASH);

@@ -163,7 +163,7 @@ TEST_F(FighterKit, CommandRuleWhoseObjectIsOutEndsTheCheckWithNothing) {
             ASSERT_NE(o, nullptr);
         }
         TransitionResult r = {0, 0, 0};
-        EXPECT_EQ(TryCommandRules(f, &r, rules), c.state != 0) << c.what;
+        EXPECT_EQ(TryCommandRules(f, &r, rules), c.state != 0 ? RULE_FIRED : RULE_STOP) << c.what;
         EXPECT_EQ(r.state_a, c.state) << c.what;
         EXPECT_EQ(f->commands[24].ready != 0, c.state == 0) << c.what << ": reset only when one fired";
     }
