@@ -16,7 +16,7 @@ namespace {
 class ZovHeadless : public Tools {};
 
 TEST_F(ZovHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
-    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    ASSERT_TRUE(PlaceholderData("game"));
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/zov_against_ran.txt";
     std::string out;
     ASSERT_EQ(
