@@ -64,7 +64,7 @@ constexpr SpriteGeometry AURA = {128, 128, -64, -64};
 constexpr std::array<SpriteGeometry, HAT_SPRITES> MakeHatSprites() {
     std::array<SpriteGeometry, HAT_SPRITES> sprites{};
     for (int32_t s = 0; s < HAT_SPRITES; ++s) {
-        if (s <= HAT_LAST_MOVE) sprites[s] = s % 10 == 5 ? TALL : STANDING;
+        if (s <= HAT_LAST_MOVE) sprites[s] = kShared[s];
         else if (s <= HAT_LAST_FLURRY) sprites[s] = OBJECT;
         else if (s == HAT_AURA) sprites[s] = AURA;
         else sprites[s] = NO_PICTURE;
