@@ -76,7 +76,8 @@ void RunFallRow(Fighter* f, StateRecord* s, const FallRow* row) {
         return;
     }
     const int32_t picture_row = row->picture_row[JumpVariant(s)];
-    const int32_t column = FallColumn(row, f->motion.vy);
+    int32_t column = FallColumn(row, f->motion.vy);
+    if ((row->alternating >> column) & 1) column += (k.frame / FALL_ALTERNATE_FRAMES) % 2;
     SetSprite(f, row->sprites[picture_row][column], row->move.steps.layer, row->boxes[picture_row][column]);
     if (row->guard_needs_air_normal && CanAirMove(f, 0, 0, 1, 0)) SetDefenceAllowed(f, 1);
 }

@@ -113,7 +113,11 @@ struct FallRow {
     int16_t sprites[FALL_PICTURE_ROWS][FALL_COLUMNS];
     int16_t boxes[FALL_PICTURE_ROWS][FALL_COLUMNS];
     uint8_t guard_needs_air_normal;  // 1: guarding allowed while an air normal is enabled and left; 0: never
+    // Bit c: column c's picture alternates with column c + 1's every
+    // FALL_ALTERNATE_FRAMES frames (a fast rise or drop that flickers).
+    uint32_t alternating = 0;
 };
+constexpr int32_t FALL_ALTERNATE_FRAMES = 5;
 
 // The column of the vertical speed.
 int32_t FallColumn(const FallRow* row, int16_t vy);

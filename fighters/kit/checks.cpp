@@ -3,9 +3,22 @@
 #include "engine/action_checks.h"
 #include "engine/commands.h"
 #include "engine/gauges.h"
+#include "engine/objects.h"
 #include "engine/transitions.h"
 #include "fighters/kit/fighter_kit.h"
 #include "shell/input.h"
+
+namespace {
+
+bool OwnsObjectIn(Fighter* fighter, int32_t first, int32_t last) {
+    if (first == 0) return false;
+    for (int32_t kind = first; kind <= last; ++kind) {
+        if (HasObjectOfKind(fighter, kind)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule* rules, int count) {
     const int32_t current = fighter->state.current;
@@ -16,6 +29,7 @@ bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRu
             (rule->not_in[1] != 0 && current == rule->not_in[1])) {
             continue;
         }
+        if (OwnsObjectIn(fighter, rule->objects_first, rule->objects_last)) return false;
         SetTransitionResult(result, rule->state, 0, rule->flags);
         ResetCommandGroup(fighter, rule->command);
         return true;

@@ -135,8 +135,8 @@ void DefineAttack(Fighter* fighter, const AttackRow* attack) {
     AddPower(fighter, attack->power);
     SetAttack(fighter, attack->flags, attack->attack_class, attack->damage, attack->strength, attack->spark);
     for (const HitCaseRow& c : attack->cases) SetCase(fighter, &c, attack->repeat_limit);
-    if (attack->combo_percent != 255 || attack->freeze_kind != 0) {
-        ModifyAttack(fighter, 255, 0xffff, attack->combo_percent, attack->freeze_kind, 0);
+    if (attack->combo_percent != 255 || attack->freeze_kind != 0 || attack->spark_variant != 0) {
+        ModifyAttack(fighter, 255, 0xffff, attack->combo_percent, attack->freeze_kind, attack->spark_variant);
     }
     SetHitActionMask(fighter, attack->on_hit);
 }

@@ -85,17 +85,22 @@ constexpr int16_t AIR_ATTACK_CEILING_Y = 7280;  // air attacks, specials and can
 constexpr int16_t AIR_JUMP_CEILING_Y = 6960;    // air jumps only above this
 
 // One rule of a command check: the command ready and the current state none
-// of not_in (0: no test) -> state A with the flags.
+// of not_in (0: no test) -> state A with the flags. A rule may also be refused
+// while the fighter owns an object of a kind in objects_first..objects_last
+// (0: no test): a move that throws one waits until the last is gone.
 struct CommandRule {
     int32_t command;
     int32_t state;
     int32_t flags;
     int32_t not_in[2];
+    int32_t objects_first = 0;
+    int32_t objects_last = 0;
 };
 
 // Tries the rules in order; the first that holds fills the result and resets
 // its command's group. A rule whose state excludes the current one passes on
-// to the next. Returns whether one fired.
+// to the next; a ready rule refused by its objects ends the list with nothing.
+// Returns whether one fired.
 bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule* rules, int count);
 template <size_t N>
 bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule (&rules)[N]) {
@@ -262,6 +267,7 @@ struct AttackRow {
     uint8_t repeat_limit = 255;   // hits per combo before the repeat case; 255 none
     uint8_t combo_percent = 255;  // 255 keeps what SetAttack gives
     int32_t freeze_kind = 0;      // 0 keeps what SetAttack gives
+    int32_t spark_variant = 0;    // 0 keeps what SetAttack gives (1)
     uint32_t on_hit = 0;          // action kinds the engine opens when the attack lands
     uint8_t active_first = NO_STEP;
     uint8_t active_last = NO_STEP;
@@ -406,6 +412,7 @@ constexpr MoveRow DMove(const StepTable& steps, uint8_t clear_attack, uint32_t w
 
 // The landing (22) on the fighter's own picture and length: it may guard,
 // and walking and jumping wait LANDING_LOCKED_FRAMES while attacks do not.
+// A landing of several steps counts those frames from its start.
 constexpr int32_t LANDING_LOCKED_FRAMES = 3;
 constexpr MoveRow LandingMove(Picture picture, uint16_t frames) {
     MoveRow row = {.steps = {1, NO_LOOP, LAYER_KEEP, {{frames, (int16_t)picture.sprite, picture.box}}}};
@@ -458,6 +465,9 @@ void SetJumpFamilyVariant(StateRecord* state);
 // armed on their first frame unless entered straight out of a normal move,
 // in which case they are only the strike.
 void ArmThrowAttempt(Fighter* fighter, const StateRecord* state);
+// The ground throw of a throw attempt, for a state of any id that arms one
+// (a command normal that also throws): the same reach and the same rule.
+void ArmGroundThrow(Fighter* fighter, const StateRecord* state);
 
 // ---- the heal / heal-end pair and the power-up ----
 

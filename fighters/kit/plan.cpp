@@ -15,7 +15,11 @@ constexpr int16_t AIR_THROW_POINT_Y = -1000;  // above the feet
 
 MoveFrame RunLanding(Fighter* fighter, StateRecord* state, const MoveRow* landing) {
     const MoveFrame k = RunMove(fighter, state, landing);
-    if (!k.last) DeclareWindows(fighter, k.frame < LANDING_LOCKED_FRAMES ? WINDOWS_LANDING : WINDOWS_STANDARD);
+    int32_t since_start = k.frame;
+    for (int32_t step = 0; step < k.step && step < landing->steps.count; ++step) {
+        since_start += landing->steps.rows[step].frames;
+    }
+    if (!k.last) DeclareWindows(fighter, since_start < LANDING_LOCKED_FRAMES ? WINDOWS_LANDING : WINDOWS_STANDARD);
     return k;
 }
 
@@ -42,10 +46,15 @@ void SetJumpFamilyVariant(StateRecord* state) {
     }
 }
 
+void ArmGroundThrow(Fighter* f, const StateRecord* s) {
+    if (s->left_class == STATE_CLASS_NORMAL) return;
+    SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, THROW_REACH_X, 0, REACTION_THROW);
+}
+
 void ArmThrowAttempt(Fighter* f, const StateRecord* s) {
     if (s->left_class == STATE_CLASS_NORMAL) return;
     if (s->current == STATE_THROW_ATTEMPT) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, THROW_REACH_X, 0, REACTION_THROW);
+        ArmGroundThrow(f, s);
     } else if (s->current == STATE_AIR_THROW_ATTEMPT) {
         SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), THROW_REACH_X, AIR_THROW_REACH_Y,
                  REACTION_AIR_THROW);

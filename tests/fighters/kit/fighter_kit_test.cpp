@@ -231,15 +231,22 @@ TEST_F(FighterKit, CompanionFlagOnlyWhenTheObjectCameOut) {
     EXPECT_EQ(o->direction, f->facing);
 }
 
-TEST_F(FighterKit, AttackRowFreezeKindAndComboPercentKeepSetAttacksWhenUnset) {
+TEST_F(FighterKit, AttackRowFreezeKindComboPercentAndSparkVariantKeepSetAttacksWhenUnset) {
     struct Case {
         uint8_t combo_percent;
         int32_t freeze_kind;
         int32_t want_freeze;
         uint8_t want_combo;
+        int32_t spark_variant;
+        int32_t want_variant;
     };
     // SetAttack gives freeze kind 3 and, for a normal of strength 6, combo 6 * 2 + 80.
-    const Case cases[] = {{255, 0, 3, 92}, {30, 0, 3, 30}, {255, 1, 1, 92}, {30, 1, 1, 30}};
+    // SetAttack's spark variant is 1.
+    const Case cases[] = {{255, 0, 3, 92, 0, 1},
+                          {30, 0, 3, 30, 0, 1},
+                          {255, 1, 1, 92, 0, 1},
+                          {30, 1, 1, 30, 0, 1},
+                          {255, 0, 3, 92, 8, 8}};
     for (const Case& c : cases) {
         SetUp();
         const AttackRow attack = {.flags = ATTACK_GUARD_STAND,
@@ -247,10 +254,12 @@ TEST_F(FighterKit, AttackRowFreezeKindAndComboPercentKeepSetAttacksWhenUnset) {
                                   .strength = 6,
                                   .spark = 1,
                                   .combo_percent = c.combo_percent,
-                                  .freeze_kind = c.freeze_kind};
+                                  .freeze_kind = c.freeze_kind,
+                                  .spark_variant = c.spark_variant};
         DefineAttack(f, &attack);
         EXPECT_EQ(f->attack.freeze_kind, c.want_freeze) << (int)c.combo_percent << " " << c.freeze_kind;
         EXPECT_EQ(f->attack.combo_percent, c.want_combo) << (int)c.combo_percent << " " << c.freeze_kind;
+        EXPECT_EQ(f->attack.spark_variant, c.want_variant) << c.spark_variant;
     }
 }
 
@@ -294,12 +303,16 @@ TEST_F(FighterKit, ThrowAttemptsArmUnlessEnteredOutOfANormal) {
         {STATE_AIR_THROW_ATTEMPT, STATE_CLASS_REACTION, REACTION_AIR_THROW, -1000, 20},
         {STATE_AIR_THROW_ATTEMPT, STATE_CLASS_NORMAL, 0, 0, 0},
         {STATE_STAND_C, STATE_CLASS_BASIC, 0, 0, 0},
+        // A command normal that also throws arms the ground throw by the same rule.
+        {STATE_COMMAND_NORMAL_3, STATE_CLASS_BASIC, REACTION_THROW, 0, 0},
+        {STATE_COMMAND_NORMAL_3, STATE_CLASS_NORMAL, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SetUp();
         s.current = c.current;
         s.left_class = c.left_class;
-        ArmThrowAttempt(f, &s);
+        if (c.current == STATE_COMMAND_NORMAL_3) ArmGroundThrow(f, &s);
+        else ArmThrowAttempt(f, &s);
         EXPECT_EQ(f->throw_reaction, c.reaction) << c.current << " " << c.left_class;
         if (c.reaction == 0) continue;
         EXPECT_EQ(f->throw_priority, 3);
