@@ -1,3 +1,4 @@
+#include "battle/draw_world.h"
 #include "battle/services.h"
 
 // The setters only store what the state functions declare; drawing reads it.
@@ -97,20 +98,21 @@ void DefaultUnsetSprites(BattleWorld* world) {
 
 // Shifts each running fighter's after-image history and records this frame's
 // pose while its mode is on; a timed mode switches itself off when its frames
-// run out. A frozen fighter's trail stands still.
+// run out. A frozen fighter's trail stands still. A mode outside the table
+// is taken as off.
 void RecordAfterImages(BattleWorld* world) {
     for (Fighter& f : world->fighters) {
         if (!Declares(&f)) continue;
         for (int i = AFTER_IMAGES - 1; i > 0; --i) f.after_images[i] = f.after_images[i - 1];
-        if (f.after_image_mode != 0 && f.after_image_frames != 255) {
+        if (AfterImageModeOn(f.after_image_mode) && f.after_image_frames != 255) {
             f.after_image_frames -= 1;
             if (f.after_image_frames == 0) {
-                f.after_image_mode = 0;
+                f.after_image_mode = AFTER_IMAGE_OFF;
                 f.after_image_frames = 255;
             }
         }
         AfterImage* a = &f.after_images[0];
-        if (f.after_image_mode != 0) {
+        if (AfterImageModeOn(f.after_image_mode)) {
             *a = AfterImage{f.pos_x, f.pos_y, f.facing, f.sprite, f.after_image_mode};
         } else {
             *a = AfterImage{0, 0, 0, -1, 0};

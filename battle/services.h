@@ -11,8 +11,13 @@ extern const uint16_t BoxFrameCountTable[FIGHTER_IDS];
 
 // Writes the next ring slot, live or not.
 void SpawnEffect(int32_t kind, int8_t direction, int16_t x, int16_t y);
-// Taken when rand() % (100 / chance) is 0; chance 0 does nothing.
-void RequestVoice(Fighter* fighter, int32_t priority, int32_t voice, uint16_t chance);
+// This frame's voice request of the fighter, played at the end of the frame
+// (battle/battle_sound.cpp). Taken when rand() % (100 / chance) is 0, so any
+// chance above 50 is sure; a chance of 0 or less does nothing and draws no
+// random number, 100 or more is always taken. A voice the fighter's voice
+// archive does not hold is not requested. A taken request replaces the
+// frame's earlier one, whatever their priorities.
+void RequestVoice(Fighter* fighter, int32_t priority, int32_t voice, int32_t chance);
 void PlayEffectSound(int32_t kind);  // at most once per kind per frame
 extern uint8_t EffectSoundVariant;   // variant the next played kind gets: 0, 1, 2 in turn
 void ClearEffectSoundFlags(BattleWorld* world);

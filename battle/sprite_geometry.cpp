@@ -10,54 +10,81 @@ namespace {
 constexpr int32_t FIGHTER_SPRITES = 420;
 constexpr int32_t LAST_PICTURE = 348;
 
-// ran's standing sprite 0 and the tall sprite 5; every set places its
-// pictures on these two canvases until its own picture set arrives.
+// ran's standing sprite 0 and the tall sprite 5, and a canvas whose bottom
+// edge is the fighter's origin; every set places its pictures on these three
+// canvases until its own picture set arrives. The fighter's cut-in portrait
+// has no place around the fighter.
 constexpr SpriteGeometry STANDING = {128, 128, -68, -118};
 constexpr SpriteGeometry TALL = {128, 256, -68, -188};
+constexpr SpriteGeometry ON_ORIGIN = {128, 128, -68, -128};
 constexpr SpriteGeometry NO_PICTURE = {0, 0, 0, 0};
 
-constexpr std::array<SpriteGeometry, FIGHTER_SPRITES> MakeFighterSprites() {
-    std::array<SpriteGeometry, FIGHTER_SPRITES> sprites{};
+using FighterSprites = std::array<SpriteGeometry, FIGHTER_SPRITES>;
+
+// The shared layout with the entry of the fighter's portrait emptied; most
+// portraits lie past the last picture, where every entry is empty anyway.
+constexpr FighterSprites MakeFighterSprites(int32_t portrait) {
+    FighterSprites sprites{};
     for (int32_t s = 0; s < FIGHTER_SPRITES; ++s) {
-        if (s > LAST_PICTURE) sprites[s] = NO_PICTURE;
-        else sprites[s] = s % 10 == 5 ? TALL : STANDING;
+        if (s > LAST_PICTURE || s == portrait) sprites[s] = NO_PICTURE;
+        else if (s % 10 == 5) sprites[s] = TALL;
+        else if (s % 10 == 7) sprites[s] = ON_ORIGIN;
+        else sprites[s] = STANDING;
     }
     return sprites;
 }
 
-constexpr std::array<SpriteGeometry, FIGHTER_SPRITES> kFighterSprites = MakeFighterSprites();
-static_assert(kFighterSprites[0].width == 128 && kFighterSprites[0].y_offset == -118);
-static_assert(kFighterSprites[5].height == 256 && kFighterSprites[5].y_offset == -188);
+constexpr FighterSprites kShared = MakeFighterSprites(-1);
+constexpr FighterSprites kPat = MakeFighterSprites(CutInPortraitTable[FIGHTER_PAT]);
+constexpr FighterSprites kMar = MakeFighterSprites(CutInPortraitTable[FIGHTER_MAR]);
+constexpr FighterSprites kMen = MakeFighterSprites(CutInPortraitTable[FIGHTER_MEN]);
+constexpr FighterSprites kSat = MakeFighterSprites(CutInPortraitTable[FIGHTER_SAT]);
+constexpr FighterSprites kTig = MakeFighterSprites(CutInPortraitTable[FIGHTER_TIG]);
+static_assert(kShared[0].width == 128 && kShared[0].y_offset == -118);
+static_assert(kShared[5].height == 256 && kShared[5].y_offset == -188);
 
-constexpr SpriteGeometrySet FIGHTER_SET = {kFighterSprites.data(), FIGHTER_SPRITES};
+constexpr SpriteGeometrySet Set(const FighterSprites& sprites) { return {sprites.data(), FIGHTER_SPRITES}; }
+constexpr SpriteGeometrySet SHARED = Set(kShared);
 constexpr SpriteGeometrySet NO_SET = {nullptr, 0};
+
+// Every portrait but those of the own sets is past the last picture.
+constexpr bool PortraitsHaveNoPlace() {
+    for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
+        const int32_t portrait = CutInPortraitTable[id];
+        const bool own_set =
+            id == FIGHTER_PAT || id == FIGHTER_MAR || id == FIGHTER_MEN || id == FIGHTER_SAT || id == FIGHTER_TIG;
+        if (portrait > 0 && !own_set && portrait <= LAST_PICTURE) return false;
+    }
+    return true;
+}
+static_assert(PortraitsHaveNoPlace());
 
 }  // namespace
 
 // clang-format off
 const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
-    FIGHTER_SET,  // ran
-    FIGHTER_SET,  // hat
-    FIGHTER_SET,  // pat
-    FIGHTER_SET,  // see
-    FIGHTER_SET,  // ray
-    FIGHTER_SET,  // zov
-    FIGHTER_SET,  // mar
-    FIGHTER_SET,  // shi
-    FIGHTER_SET,  // fan
-    FIGHTER_SET,  // mik
-    FIGHTER_SET,  // men
-    FIGHTER_SET,  // han
-    FIGHTER_SET,  // sat
-    FIGHTER_SET,  // tig
-    FIGHTER_SET,  // esc
-    FIGHTER_SET,  // mak
-    NO_SET,       // qiv: no fighter code
-    FIGHTER_SET,  // nal
-    FIGHTER_SET,  // dem
-    FIGHTER_SET,  // lit
-    FIGHTER_SET,  // tad
-    NO_SET,       // fna: no fighter code
+    SHARED,     // ran
+    SHARED,     // hat
+    Set(kPat),  // pat
+    SHARED,     // see
+    SHARED,     // ray
+    SHARED,     // zov
+    Set(kMar),  // mar
+    SHARED,     // shi
+    SHARED,     // fan
+    SHARED,     // mik
+    Set(kMen),  // men
+    SHARED,     // han
+    Set(kSat),  // sat
+    Set(kTig),  // tig
+    SHARED,     // esc
+    SHARED,     // mak
+    NO_SET,     // qiv: no fighter code
+    SHARED,     // nal: no super move, no portrait
+    SHARED,     // dem
+    SHARED,     // lit
+    SHARED,     // tad
+    NO_SET,     // fna: no fighter code
 };
 // clang-format on
 

@@ -1,7 +1,9 @@
 // The battle on generated placeholder data: the load of a two-fighter battle,
-// and one whole battle frame (the fight step and every pass of the frame that
-// exists, drawing included as it arrives). The fight step alone is in
-// fight_bench.cpp.
+// and one whole battle frame: the fight step and every pass of the frame,
+// drawing the stage, both fighters with their shadows and a few objects
+// scaled and turned; also with every banner of the HUD up at once, and a
+// pause frame with the menu and the input history. The fight step alone is
+// in fight_bench.cpp. The goal for a whole drawn frame is 2 ms.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 
 #include "battle/battle_load.h"
 #include "battle/battle_scene.h"
+#include "battle/hud.h"
 #include "engine/learning.h"
 #include "harness/harness.h"
 #include "harness/standin.h"
@@ -18,6 +21,7 @@
 #include "shell/game_state.h"
 #include "shell/random.h"
 #include "tools/placeholder/battle_data.h"
+#include "tools/placeholder/hud_sound_data.h"
 
 namespace {
 
@@ -31,6 +35,7 @@ void EnterBattleData() {
     WriteSharedBattleData(name);
     WriteFighterData(name, FIGHTER_RAN);
     WriteFighterData(name, FIGHTER_HAT);
+    WriteHudSoundData(name);  // the HUD pictures at the sizes the game places them
     std::filesystem::current_path(name);
     KitSelectHeadless();
     StartKit();
@@ -67,7 +72,33 @@ void BM_LoadBattle(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadBattle)->Unit(benchmark::kMillisecond);
 
-void BM_BattleFrame(benchmark::State& state) {
+// Objects of a kind the stand-ins leave alone, so they stay put frame after
+// frame: two behind the fighters, two in front, with shadows, one of them
+// scaled and one turned.
+void PlaceObjects() {
+    for (int i = 0; i < 4; ++i) {
+        GameObject* o = &Battle.objects[i];
+        *o = GameObject{};
+        o->owner = (uint8_t)(i % 2);
+        o->owner_slot = (uint8_t)(i % 2);
+        o->type = 40;
+        o->pos_x = (int16_t)(6000 + 1200 * i);
+        o->pos_y = 7000;
+        o->direction = i % 2 == 0 ? 1 : -1;
+        o->sprite = i;
+        o->layer = (uint8_t)(i / 2);
+        o->shadow = 1;
+        o->draw_mode = i == 3 ? 2 : 0;
+        o->alpha = 160;
+        o->scale_x = i == 1 ? 150 : 100;
+        o->scale_y = i == 1 ? 150 : 100;
+        o->rotation_z = i == 2 ? 30 : 0;
+        o->box_frame = -1;
+    }
+}
+
+// Two stand-ins played by the computer player, loaded and set for the fight.
+bool StartStandInFight(benchmark::State& state) {
     EnterBattleData();
     SetUpMatch();
     DeleteAllImages();
@@ -75,19 +106,86 @@ void BM_BattleFrame(benchmark::State& state) {
     LoadBattle(&Game, &Battle);
     InitMatch(&Game, &Battle);
     InitRound(&Game, &Battle);
-    if (Game.exit_code != EXIT_RUNNING) state.SkipWithError("the generated data did not load");
-    // Two stand-ins played by the computer player walk in and trade blows.
+    if (Game.exit_code != EXIT_RUNNING) {
+        state.SkipWithError("the generated data did not load");
+        return false;
+    }
     Game.players[0].cpu = 1;
     Game.players[1].cpu = 1;
     StandInInstall(true, true);
+    PlaceObjects();
     SetDrawTarget(KIT_BACK_SCREEN);
+    return true;
+}
+
+// Every banner at its busiest: both combo counters with their shadows, the
+// damage percent, five pop-up texts a side, the six round-call letters, the
+// winner banner and a human winner's result panel, full and blinking gauges,
+// power-up bars and the off-screen markers.
+void RaiseEveryBanner() {
+    Game.game_mode = MODE_TRAINING;
+    Game.show_damage = 1;
+    Game.players[0].cpu = 0;
+    Battle.round_call = 60;
+    Battle.round_result = 0;
+    Battle.decision_frames = 399;
+    OffscreenMarkerAlpha = 250;
+    for (Fighter& f : Battle.fighters) {
+        f.combo_display_hits = 23;
+        f.combo_display_timer = 30;
+        f.combo_display_damage = 3000;
+        for (PopupText& p : f.popup_messages) p = PopupText{40, 3};
+        f.life = 2000;
+        f.shown_life = 5000;
+        f.power = f.shown_power = 9000;
+        f.guard_gauge = 0;
+        f.power_up_mode = POWER_UP_COST_2000;
+        f.power_up_frames = 200;
+        f.power_up_frames_start = 400;
+    }
+    Battle.fighters[1].pos_y = 1000;  // high above the view
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+    if (!StartStandInFight(state)) return;
+    // The stand-ins walk in and trade blows.
     for (auto _ : state) {
         ClearDrawTarget();
         RunFightFrame(&Game, &Battle);
         benchmark::DoNotOptimize(Battle.fighters[0].pos_x);
     }
-    state.SetLabel("time per battle frame");
+    state.SetLabel("time per battle frame, drawn");
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrameAllBanners(benchmark::State& state) {
+    if (!StartStandInFight(state)) return;
+    for (auto _ : state) {
+        RaiseEveryBanner();
+        ClearDrawTarget();
+        RunFightFrame(&Game, &Battle);
+        benchmark::DoNotOptimize(Battle.fighters[0].combo_display_timer);
+    }
+    state.SetLabel("time per battle frame, every banner up");
+}
+BENCHMARK(BM_BattleFrameAllBanners)->Unit(benchmark::kMicrosecond);
+
+// The pause menu over the still battle, with the training input history.
+void BM_PauseFrame(benchmark::State& state) {
+    if (!StartStandInFight(state)) return;
+    RaiseEveryBanner();
+    Game.show_inputs = 1;
+    for (int i = 0; i < HISTORY_SIZE; ++i) {
+        Game.history_dirs[i] = static_cast<uint8_t>(i % 9);
+        Game.history_buttons[i] = static_cast<uint8_t>(i);
+    }
+    for (auto _ : state) {
+        ClearDrawTarget();
+        RunPauseFrame(&Game, &Battle);
+        benchmark::DoNotOptimize(Battle.fighters[0].combo_display_timer);
+    }
+    state.SetLabel("time per pause frame");
+}
+BENCHMARK(BM_PauseFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The two read-only pages of the options scene over the play record: one
 // fighter's versus statistics, and the achievements with their levels.
+#include "battle/win_rating.h"
 #include "frontend/menu_common.h"
 #include "frontend/options.h"
 #include "shell/draw.h"
@@ -8,10 +9,6 @@
 namespace {
 
 constexpr int32_t NUMBER_DIGITS = 6;  // larger numbers show their low six digits
-// Ratings and their grades: above the best limit the best grade, below the
-// worst limit the worst, one grade per ten points in between.
-constexpr int32_t GRADE_BEST_ABOVE = 100;
-constexpr int32_t GRADE_WORST_BELOW = 50;
 constexpr uint8_t ACHIEVEMENT_MAX_LEVEL = 3;
 
 // clang-format off
@@ -38,11 +35,7 @@ int32_t NextAvailableFighter(int32_t from, int32_t step) {
     return from;
 }
 
-int32_t GradePicture(int32_t rating) {
-    if (rating > GRADE_BEST_ABOVE) return PIC_GRADE_BEST;
-    if (rating < GRADE_WORST_BELOW) return PIC_GRADE_WORST;
-    return PIC_GRADE_WORST - (rating - GRADE_WORST_BELOW) / 10;
-}
+int32_t GradePicture(int32_t rating) { return PIC_GRADE_BEST + RatingGrade(rating); }
 
 // Units first, right to left from x 256; leading zeros are left out.
 void DrawNumber(const OptionsWork* work, uint32_t n, int32_t y) {

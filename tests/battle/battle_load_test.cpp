@@ -12,6 +12,7 @@
 
 #include "battle/battle_scene.h"
 #include "battle/draw_world.h"
+#include "battle/generated_battle.h"
 #include "engine/learning.h"
 #include "kit/kit.h"
 #include "shell/game_state.h"
@@ -20,31 +21,11 @@
 
 namespace {
 
-class BattleLoad : public ::testing::Test {
+class BattleLoad : public GeneratedBattle {
 protected:
-    // Generated once for the whole suite: the files every battle reads and
-    // those of ran and hat.
-    static void SetUpTestSuite() {
-        char name[] = "/tmp/quorvane_battle_XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        data_dir_ = name;
-        ASSERT_TRUE(WriteSharedBattleData(data_dir_));
-        ASSERT_TRUE(WriteFighterData(data_dir_, FIGHTER_RAN));
-        ASSERT_TRUE(WriteFighterData(data_dir_, FIGHTER_HAT));
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        std::filesystem::remove_all(data_dir_, ec);
-    }
-
     void SetUp() override {
-        start_dir_ = std::filesystem::current_path();
-        std::filesystem::current_path(data_dir_);
-        std::memset(&Game, 0, sizeof Game);
-        std::memset(&Battle, 0, sizeof Battle);
+        GeneratedBattle::SetUp();
         SeedGameRandom(3);
-        KitSelectHeadless();
-        ASSERT_EQ(StartKit(), 0);
         Game.music_on = 1;
         Game.sound_on = 1;
         Game.game_mode = MODE_VERSUS;
@@ -56,12 +37,6 @@ protected:
         for (uint8_t& v : Game.settings.values) v = 5;
         Game.settings.values[SETTING_ANNOUNCER] = 3;
         KitClearAudioLog();
-    }
-    void TearDown() override {
-        DeleteAllImages();
-        DeleteAllSounds();
-        EmptyLearningTables();
-        std::filesystem::current_path(start_dir_);
     }
 
     // The music the load started, or "" when it started none.
@@ -77,12 +52,7 @@ protected:
     static void ExpectAllLoaded(const int32_t* handles, int count, const char* what) {
         for (int i = 0; i < count; ++i) EXPECT_NE(handles[i], -1) << what << " " << i;
     }
-
-    static std::string data_dir_;
-    std::filesystem::path start_dir_;
 };
-
-std::string BattleLoad::data_dir_;
 
 TEST_F(BattleLoad, GivesEveryPictureAndSoundAPartUsesAHandle) {
     // Leftovers of an earlier battle must not survive the load.

@@ -24,8 +24,8 @@ int32_t Sign(int32_t v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 
 }  // namespace
 
-// The linker routes the kit's SetBlend, SetTint, DrawImageWarped and
-// DrawFormattedText here (see the test program's link options); __real_ names
+// The linker routes the kit's SetBlend, SetTint, DrawImageWarped, DrawImage
+// and DrawFormattedText here (see the test program's link options); __real_ names
 // are the kit's own functions.
 extern "C" {
 int __real__Z8SetBlendii(int mode, int value);
@@ -33,6 +33,7 @@ int __real__Z7SetTintiii(int r, int g, int b);
 int __real__Z15DrawImageWarpediiiiiiiiii(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image,
                                          int transparent);
 int __real__Z17DrawFormattedTextiijPKcz(int x, int y, uint32_t colour, const char* format, ...);
+int __real__Z9DrawImageiiii(int x, int y, int image, int transparent);
 
 int __wrap__Z8SetBlendii(int mode, int value) {
     if (Recording) Calls.push_back(DrawCall{CALL_BLEND, mode, value, 0, {}, {}, -1, {}});
@@ -49,7 +50,7 @@ int __wrap__Z15DrawImageWarpediiiiiiiiii(int x1, int y1, int x2, int y2, int x3,
     if (Recording) {
         // Undo DrawQuadImage's widening: the far x edge by one pixel, and the
         // lower corners one pixel away from the corner above them.
-        DrawCall call{CALL_QUAD, 0, 0, 0, {x1, x2, x3, x4}, {y1, y2, y3, y4}, PictureOf(image), {}};
+        DrawCall call{CALL_QUAD, 0, 0, 0, {x1, x2, x3, x4}, {y1, y2, y3, y4}, PictureOf(image), {}, image};
         if (x1 < x2) {
             call.x[1] -= 1;
             call.x[2] -= 1;
@@ -62,6 +63,11 @@ int __wrap__Z15DrawImageWarpediiiiiiiiii(int x1, int y1, int x2, int y2, int x3,
         Calls.push_back(call);
     }
     return __real__Z15DrawImageWarpediiiiiiiiii(x1, y1, x2, y2, x3, y3, x4, y4, image, transparent);
+}
+
+int __wrap__Z9DrawImageiiii(int x, int y, int image, int transparent) {
+    if (Recording) Calls.push_back(DrawCall{CALL_IMAGE, x, y, 0, {}, {}, -1, {}, image});
+    return __real__Z9DrawImageiiii(x, y, image, transparent);
 }
 
 int __wrap__Z17DrawFormattedTextiijPKcz(int x, int y, uint32_t colour, const char* format, ...) {
@@ -85,9 +91,9 @@ std::vector<DrawCall> StopRecording() {
     return Calls;
 }
 
-std::vector<DrawnQuad> QuadsOf(const std::vector<DrawCall>& calls) {
+std::vector<DrawnQuad> QuadsOf(const std::vector<DrawCall>& calls, bool images) {
     std::vector<DrawnQuad> quads;
-    DrawnQuad state{{}, {}, -1, KIT_BLEND_NONE, 255, 255, 255, 255};
+    DrawnQuad state{{}, {}, -1, -1, KIT_BLEND_NONE, 255, 255, 255, 255};
     for (const DrawCall& call : calls) {
         switch (call.kind) {
         case CALL_BLEND:
@@ -104,6 +110,17 @@ std::vector<DrawnQuad> QuadsOf(const std::vector<DrawCall>& calls) {
             std::memcpy(quads.back().x, call.x, sizeof call.x);
             std::memcpy(quads.back().y, call.y, sizeof call.y);
             quads.back().pic = call.pic;
+            quads.back().image = call.image;
+            break;
+        case CALL_IMAGE:
+            if (!images) break;
+            quads.push_back(state);
+            for (int i = 0; i < 4; ++i) {
+                quads.back().x[i] = call.a;
+                quads.back().y[i] = call.b;
+            }
+            quads.back().pic = IMAGE_AT;
+            quads.back().image = call.image;
             break;
         case CALL_TEXT: break;
         }

@@ -1,7 +1,7 @@
 #pragma once
 // What the effect pass hands the kit. While recording, every blend, tint,
-// warped-image and text call is noted on its way through to the headless kit
-// (the calls still draw). Quad corners are given back as the game passed
+// warped-image, image and text call is noted on its way through to the
+// headless kit (the calls still draw). Quad corners are given back as the game passed
 // them to DrawQuadImage, before its one-pixel widening of the far edges.
 //
 // EffectsTest starts the headless kit with 53 effect pictures made in memory
@@ -16,20 +16,25 @@
 #include "engine/battle.h"
 #include "kit/kit_test_support.h"
 
-enum DrawCallKind { CALL_BLEND, CALL_TINT, CALL_QUAD, CALL_TEXT };
+enum DrawCallKind { CALL_BLEND, CALL_TINT, CALL_QUAD, CALL_TEXT, CALL_IMAGE };
+
+// The pic of a picture drawn at its own size in QuadsOf.
+constexpr int32_t IMAGE_AT = -2;
 
 struct DrawCall {
     DrawCallKind kind;
-    int32_t a, b, c;     // blend: mode, value; tint: r, g, b; text: x, y
+    int32_t a, b, c;     // blend: mode, value; tint: r, g, b; text and image: x, y
     int32_t x[4], y[4];  // quad corners, top-left, top-right, bottom-right, bottom-left
     int32_t pic;         // quad: effect picture index, -1 for another image
     std::string text;
+    int32_t image = -1;  // quad and image: the kit image handle
 };
 
 // A quad with the blend and tint in force when it was drawn.
 struct DrawnQuad {
     int32_t x[4], y[4];
     int32_t pic;
+    int32_t image;         // the kit image handle
     int32_t blend, value;  // kit blend mode and value
     int32_t r, g, b;
 };
@@ -38,8 +43,9 @@ void StartRecording();
 std::vector<DrawCall> StopRecording();
 
 // The quads of a recording, each with the state set before it; the state
-// starts as none / white.
-std::vector<DrawnQuad> QuadsOf(const std::vector<DrawCall>& calls);
+// starts as none / white. With `images` the pictures drawn at their own size
+// come too, as quads with all four corners at (x, y) and pic IMAGE_AT.
+std::vector<DrawnQuad> QuadsOf(const std::vector<DrawCall>& calls, bool images = false);
 int32_t CountCalls(const std::vector<DrawCall>& calls, DrawCallKind kind);
 
 class EffectsTest : public HeadlessKit {

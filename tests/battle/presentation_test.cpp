@@ -1,5 +1,5 @@
-// Presentation setters and their per-frame wipes, the camera, and the effect,
-// voice and effect-sound services the engine calls.
+// Presentation setters and their per-frame wipes, the camera, and the effect
+// ring the engine calls. Voices and effect sounds: battle_sound_test.cpp.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -115,108 +115,6 @@ TEST_F(Presentation, EffectRingOverwritesInTurn) {
     EXPECT_EQ(Battle.effects[0].pos_y, -6);
     EXPECT_EQ(Battle.effects[0].params[2], 0);
     EXPECT_EQ(Battle.effect_write_index, 1);
-}
-
-TEST_F(Presentation, VoiceRequestsByChance) {
-    Fighter* f = F0();
-    SeedGameRandom(5);
-    uint32_t state = GameRandomState();
-    RequestVoice(f, 3, 12, 0);  // chance 0: nothing, and no random number drawn
-    EXPECT_EQ(f->voice_request, -1);
-    EXPECT_EQ(GameRandomState(), state);
-    RequestVoice(f, 3, 12, 75);  // 100 / 75 = 1: always
-    EXPECT_EQ(f->voice_request, 12);
-    EXPECT_EQ(f->voice_request_priority, 3);
-    RequestVoice(f, 1, 13, 100);  // overwrites whatever its priority
-    EXPECT_EQ(f->voice_request_priority, 1);
-    RequestVoice(f, 2, 14, 250);  // above 100: as sure as 100, no division by zero
-    EXPECT_EQ(f->voice_request, 14);
-
-    // chance 40: taken exactly when the draw is even
-    SeedGameRandom(77);
-    int expected = 0;
-    for (int i = 0; i < 50; ++i) expected += GameRandom() % 2 == 0;
-    SeedGameRandom(77);
-    int taken = 0;
-    for (int i = 0; i < 50; ++i) {
-        f->voice_request = -1;
-        RequestVoice(f, 1, 5, 40);
-        taken += f->voice_request == 5;
-    }
-    EXPECT_EQ(taken, expected);
-    ClearVoiceRequests(&Battle);
-    EXPECT_EQ(f->voice_request, -1);
-    EXPECT_EQ(f->voice_request_priority, 0);
-}
-
-TEST_F(Presentation, EffectSoundsOncePerKindPerFrameWithSharedRotor) {
-    EffectSoundVariant = 0;
-    PlayEffectSound(10);
-    PlayEffectSound(10);  // second call in the frame does nothing
-    EXPECT_EQ(EffectSoundVariant, 1);
-    PlayEffectSound(11);
-    PlayEffectSound(12);
-    EXPECT_EQ(EffectSoundVariant, 0);  // 0, 1, 2 used; a fourth kind gets 0 again
-    EXPECT_EQ(Battle.effect_sound_played[10], 1);
-    PlayEffectSound(66);  // no such kind: ignored
-    PlayEffectSound(-1);
-    EXPECT_EQ(EffectSoundVariant, 0);
-    ClearEffectSoundFlags(&Battle);
-    EXPECT_EQ(Battle.effect_sound_played[10], 0);
-    PlayEffectSound(10);
-    EXPECT_EQ(EffectSoundVariant, 1);
-}
-
-// Each kind starts its current variant from the beginning, once per frame.
-class EffectSoundPlayback : public HeadlessKit {
-protected:
-    void SetUp() override {
-        HeadlessKit::SetUp();
-        saved_ = Game;
-        Game.sound_on = 1;
-        std::vector<uint8_t> wave = MakeWave(100);
-        for (int v = 0; v < EFFECT_SOUND_VARIANTS; ++v) {
-            Battle.effect_sounds[10][v] = CreateSoundFromMemory(wave.data(), (int)wave.size(), -1);
-            Battle.effect_sounds[11][v] = CreateSoundFromMemory(wave.data(), (int)wave.size(), -1);
-        }
-        ClearEffectSoundFlags(&Battle);
-        EffectSoundVariant = 0;
-        KitClearAudioLog();
-    }
-    void TearDown() override {
-        Game = saved_;
-        HeadlessKit::TearDown();
-    }
-    static std::vector<std::pair<int32_t, int32_t>> Calls() {
-        std::vector<std::pair<int32_t, int32_t>> v;
-        for (int i = 0; i < KitAudioLogCount(); i++)
-            v.push_back({KitAudioLogEntry(i)->call, KitAudioLogEntry(i)->handle});
-        return v;
-    }
-    GameState saved_;
-};
-
-TEST_F(EffectSoundPlayback, RestartsTheKindsCurrentVariant) {
-    PlayEffectSound(10);
-    PlayEffectSound(10);  // once per frame
-    PlayEffectSound(11);  // the rotor moved on: variant 1
-    int32_t a = Battle.effect_sounds[10][0];
-    int32_t b = Battle.effect_sounds[11][1];
-    std::vector<std::pair<int32_t, int32_t>> want = {
-        {KIT_AUDIO_SOUND_HALT, a}, {KIT_AUDIO_SOUND_HALT, a}, {KIT_AUDIO_SOUND_START, a},
-        {KIT_AUDIO_SOUND_HALT, b}, {KIT_AUDIO_SOUND_HALT, b}, {KIT_AUDIO_SOUND_START, b},
-    };
-    EXPECT_EQ(Calls(), want);
-    EXPECT_EQ(IsSoundPlaying(a), 1);
-
-    // With sound off the kind is still marked and the rotor still turns.
-    Game.sound_on = 0;
-    ClearEffectSoundFlags(&Battle);
-    KitClearAudioLog();
-    PlayEffectSound(10);
-    for (const auto& c : Calls()) EXPECT_NE(c.first, KIT_AUDIO_SOUND_START);
-    EXPECT_EQ(Battle.effect_sound_played[10], 1);
-    EXPECT_EQ(EffectSoundVariant, 0);
 }
 
 class CameraTest : public ::testing::Test {

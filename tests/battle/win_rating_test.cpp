@@ -80,4 +80,53 @@ TEST_F(WinRating, Formula) {
     EXPECT_EQ(ComputeWinRating(), 20 - 30 - 270);
 }
 
+// The worked examples: a winner untouched at full life after 60 seconds,
+// best combo 2500 damage and 10 hits, 35 moves of its own, against a loser
+// with 30 moves and no round won.
+TEST_F(WinRating, Examples) {
+    Battle.round_result = 0;
+    Game.players[0].fighter_id = FIGHTER_RAN;
+    Fighter* w = &Battle.fighters[0];
+    Fighter* o = &Battle.fighters[1];
+    struct Case {
+        const char* what;
+        int32_t mode;
+        int32_t seconds;
+        int loser_moves;
+        int32_t rating;
+    };
+    const Case cases[] = {
+        {"arcade: 20 + 5 + 5 + 2 + 35", MODE_ARCADE, 60, 30, 67},
+        {"versus: no flawless bonus", MODE_VERSUS, 60, 30, 62},
+        {"61 seconds cost (61 - 60) / 2 = 0", MODE_VERSUS, 61, 30, 62},
+        {"130 seconds cost (130 - 60) / 2 = 35", MODE_VERSUS, 130, 30, 27},
+        {"a loser with 29 moves costs one point", MODE_VERSUS, 60, 29, 61},
+        {"a loser with no moves costs 30", MODE_VERSUS, 60, 0, 32},
+    };
+    for (const Case& c : cases) {
+        Game.game_mode = c.mode;
+        w->life = MaxLifeTable[FIGHTER_RAN];
+        w->was_hit = 0;
+        w->frames_fought = c.seconds * 60;
+        w->best_combo_damage = 2500;
+        w->best_combo_hits = 10;
+        Moves(w, 35);
+        Moves(o, c.loser_moves);
+        EXPECT_EQ(ComputeWinRating(), c.rating) << c.what;
+    }
+    // The arcade example's 67 earns the 60..69 grade.
+    EXPECT_EQ(RatingGrade(67), 4);
+}
+
+TEST_F(WinRating, GradeEdges) {
+    struct Case {
+        int32_t rating, grade;
+    };
+    const Case cases[] = {
+        {1000, 0}, {101, 0}, {100, 0}, {99, 1}, {90, 1}, {89, 2}, {80, 2}, {79, 3},
+        {70, 3},   {69, 4},  {60, 4},  {59, 5}, {50, 5}, {49, 5}, {0, 5},  {-40, 5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RatingGrade(c.rating), c.grade) << c.rating;
+}
+
 }  // namespace

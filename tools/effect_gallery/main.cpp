@@ -27,6 +27,7 @@
 #include "kit/kit.h"
 #include "shell/archive.h"
 #include "shell/random.h"
+#include "tools/shared/sheet.h"
 
 namespace {
 
@@ -47,20 +48,12 @@ constexpr uint32_t BACKDROP = 0x606060;
 constexpr int VISIBLE_STEP = 8;  // a channel moved this far off the backdrop shows
 constexpr uint32_t SEEDS_TRIED = 20;
 
-struct Sheet {
-    int w;
-    int h;
-    std::vector<uint32_t> px;
-};
-
-int Channel(uint32_t c, int shift) { return (int)((c >> shift) & 0xff); }
-
 // Whether the effect moved any pixel of the screen visibly off the backdrop.
 bool AnythingShows() {
     const uint32_t* b = KitBackBuffer();
     for (int i = 0; i < KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT; ++i) {
         for (int shift : {0, 8, 16}) {
-            if (std::abs(Channel(b[i], shift) - Channel(BACKDROP, shift)) >= VISIBLE_STEP) return true;
+            if (std::abs(SheetChannel(b[i], shift) - SheetChannel(BACKDROP, shift)) >= VISIBLE_STEP) return true;
         }
     }
     return false;
@@ -68,36 +61,12 @@ bool AnythingShows() {
 
 // The view around the anchor, averaged down into the cell at (left, top).
 void CopyCell(Sheet* sheet, int left, int top) {
-    const uint32_t* b = KitBackBuffer();
-    const int x0 = ANCHOR_X - VIEW_W / 2, y0 = ANCHOR_Y - VIEW_H * 3 / 5;
-    for (int cy = 0; cy < CELL_H; ++cy) {
-        for (int cx = 0; cx < CELL_W; ++cx) {
-            int sum[3] = {0, 0, 0};
-            for (int dy = 0; dy < SHRINK; ++dy) {
-                for (int dx = 0; dx < SHRINK; ++dx) {
-                    uint32_t c = b[(y0 + cy * SHRINK + dy) * KIT_SCREEN_WIDTH + x0 + cx * SHRINK + dx];
-                    for (int k = 0; k < 3; ++k) sum[k] += Channel(c, 8 * k);
-                }
-            }
-            uint32_t out = 0;
-            for (int k = 0; k < 3; ++k) out |= (uint32_t)(sum[k] / (SHRINK * SHRINK)) << (8 * k);
-            sheet->px[(size_t)(top + cy) * sheet->w + left + cx] = out;
-        }
-    }
+    CopyScreenToSheet(sheet, left, top, ANCHOR_X - VIEW_W / 2, ANCHOR_Y - VIEW_H * 3 / 5, VIEW_W, VIEW_H, SHRINK);
 }
 
 // A line of text, drawn by the kit on black and copied into the sheet.
 void Label(Sheet* sheet, int left, int top, const char* text) {
-    SetBlend(KIT_BLEND_NONE, 255);
-    SetTint(255, 255, 255);
-    ClearDrawTarget();
-    DrawTextAt(0, 0, text, MakeColor(255, 255, 255), 0);
-    const uint32_t* b = KitBackBuffer();
-    for (int y = 0; y < LABEL_H; ++y) {
-        for (int x = 0; x < GROUP_W - GAP && left + x < sheet->w; ++x) {
-            sheet->px[(size_t)(top + y) * sheet->w + left + x] = b[y * KIT_SCREEN_WIDTH + x];
-        }
-    }
+    SheetCaption(sheet, left, top, GROUP_W - GAP, LABEL_H, text);
 }
 
 // Puts one effect of the kind, spawned with the given seed, into the empty

@@ -25,6 +25,7 @@
 #include "shell/random.h"
 #include "shell/save_files.h"
 #include "shell/system.h"
+#include "tools/shared/arguments.h"
 
 const char* const BATTLE_OPTIONS_USAGE =
     "                [--battle ID0,ID1] [--cpu 0..3] [--mode N] [--stand-in 0..3] [--seed N] [--power N]\n";
@@ -46,14 +47,6 @@ struct BattleSetUp {
 
 BattleSetUp g_setup;
 
-bool ReadNumber(const char* text, long low, long high, long* out) {
-    char* end;
-    const long v = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || v < low || v > high) return false;
-    *out = v;
-    return true;
-}
-
 bool ReadFighters(const char* value) {
     const char* comma = std::strchr(value, ',');
     if (comma == nullptr) return false;
@@ -64,7 +57,7 @@ bool ReadFighters(const char* value) {
     first[n] = '\0';
     long a, b;
     // The battle checks the ids itself; only numbers are taken here.
-    if (!ReadNumber(first, -1000, 1000, &a) || !ReadNumber(comma + 1, -1000, 1000, &b)) return false;
+    if (!ReadWholeNumber(first, -1000, 1000, &a) || !ReadWholeNumber(comma + 1, -1000, 1000, &b)) return false;
     g_setup.fighter[0] = static_cast<int32_t>(a);
     g_setup.fighter[1] = static_cast<int32_t>(b);
     g_setup.wanted = true;
@@ -77,28 +70,28 @@ int TakeBattleOption(const char* option, const char* value) {
     long v;
     if (std::strcmp(option, "--battle") == 0) return ReadFighters(value) ? 1 : -1;
     if (std::strcmp(option, "--cpu") == 0) {
-        if (!ReadNumber(value, 0, 3, &v)) return -1;
+        if (!ReadWholeNumber(value, 0, 3, &v)) return -1;
         g_setup.cpu = static_cast<uint8_t>(v);
         return 1;
     }
     if (std::strcmp(option, "--mode") == 0) {
-        if (!ReadNumber(value, 0, 255, &v)) return -1;
+        if (!ReadWholeNumber(value, 0, 255, &v)) return -1;
         g_setup.mode = static_cast<int32_t>(v);
         return 1;
     }
     if (std::strcmp(option, "--seed") == 0) {
-        if (!ReadNumber(value, 0, 0x7fffffff, &v)) return -1;
+        if (!ReadWholeNumber(value, 0, 0x7fffffff, &v)) return -1;
         g_setup.seeded = true;
         g_setup.seed = static_cast<uint32_t>(v);
         return 1;
     }
     if (std::strcmp(option, "--power") == 0) {
-        if (!ReadNumber(value, 0, 9000, &v)) return -1;
+        if (!ReadWholeNumber(value, 0, 9000, &v)) return -1;
         g_setup.power = static_cast<int32_t>(v);
         return 1;
     }
     if (std::strcmp(option, "--stand-in") == 0) {
-        if (!ReadNumber(value, 0, 3, &v)) return -1;
+        if (!ReadWholeNumber(value, 0, 3, &v)) return -1;
         g_setup.stand_in = static_cast<uint8_t>(v);
         return 1;
     }

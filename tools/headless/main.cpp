@@ -17,7 +17,7 @@
 // The program's exit status is the game's exit code (0: still running when
 // the frames ran out). With --scene the run enters a front-end scene
 // directly after start-up (options in scene_entry.h); the options that put a
-// match on directly are in battle_options.cpp.
+// match on directly are in battle_options.cpp, the sound log in sound_log.h.
 #include <iconv.h>
 #include <unistd.h>
 
@@ -37,6 +37,7 @@
 #include "tools/headless/battle_options.h"
 #include "tools/headless/front_summary.h"
 #include "tools/headless/scene_entry.h"
+#include "tools/headless/sound_log.h"
 
 namespace {
 
@@ -139,8 +140,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: headless [--dir FOLDER] [--frames N] [--script FILE]\n"
                  "                [--key FRAME:CODE:0|1] [--pad FRAME:DEVICE:BITS] [--shot FRAME:FILE.png]\n"
-                 "%s",
-                 BATTLE_OPTIONS_USAGE);
+                 "%s%s",
+                 BATTLE_OPTIONS_USAGE, SOUND_LOG_USAGE);
     return 64;
 }
 
@@ -171,6 +172,8 @@ int main(int argc, char** argv) {
             commands.push_back(c);
         } else if (const int taken = TakeBattleOption(opt, value); taken != 0) {
             if (taken < 0) return Usage();
+        } else if (const int logged = TakeSoundLogOption(opt, value); logged != 0) {
+            if (logged < 0) return 64;
         } else {
             return Usage();
         }
@@ -194,6 +197,7 @@ int main(int argc, char** argv) {
         }
         if (shot) KitRequestFrameCapture();
         RunFramePass();
+        LogSoundsOfPass(static_cast<int>(frame));
         StartBattleWhenReady();
         if (!shot) continue;
         const bool captured = KitGetCapturedFrame(picture.data()) == 0;
@@ -204,6 +208,7 @@ int main(int argc, char** argv) {
         }
     }
     const int32_t frames_run = Game.frame_count;
+    EndSoundLog();
     ShutdownSystem();
     std::printf("frames: %d\n", frames_run);
     std::printf("exit code: %d\n", Game.exit_code);

@@ -280,11 +280,40 @@ void DrawFigure(Canvas* c, int ox, int oy, int pose) {
     c->Disc(ox + 38, arm_y + 3, 5, C_SKIN);
 }
 
-// Picture `sprite` of a fighter set placed by `geometry`.
+// The cut-in portrait slid into the super-move band: head and shoulders in
+// the fighter's colours, as tall as the band, with its number.
+ByteBuffer PortraitPicture(int32_t sprite) {
+    constexpr int W = 512, H = 220;
+    Canvas c(W, H, C_CLEAR);
+    c.Rect(150, 150, 400, H - 1, C_INK);
+    c.Rect(154, 154, 396, H - 1, C_BODY);
+    c.Rect(154, 190, 396, 200, C_TRIM);
+    c.Disc(280, 90, 72, C_INK);
+    c.Disc(280, 90, 68, C_SKIN);
+    c.Rect(300, 70, 330, 80, C_INK);  // an eye, looking ahead
+    c.Rect(212, 20, 348, 40, C_BODY_SHADE);
+    char text[32];
+    std::snprintf(text, sizeof text, "CUT-IN %d", sprite);
+    c.Label(8, 8, text, 3);
+    return Bitmap(c);
+}
+
+// Whether a sprite number is some fighter's cut-in portrait.
+bool IsPortrait(int32_t sprite) {
+    for (int16_t portrait : CutInPortraitTable) {
+        if (portrait > 0 && sprite == portrait) return true;
+    }
+    return false;
+}
+
+// Picture `sprite` of a fighter set: a figure placed by its geometry, or,
+// where the set has no figure, a portrait at the cut-in numbers and a label
+// elsewhere.
 ByteBuffer FighterPicture(const SpriteGeometrySet* set, int32_t sprite) {
     char text[32];
     const SpriteGeometry* g = sprite < set->count ? &set->sprites[sprite] : nullptr;
     if (g == nullptr || g->width <= 0 || g->height <= 0) {
+        if (IsPortrait(sprite)) return PortraitPicture(sprite);
         std::snprintf(text, sizeof text, "%d NONE", sprite);
         return LabelPicture(text);
     }

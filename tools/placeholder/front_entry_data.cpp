@@ -13,6 +13,7 @@
 #include "shell/archive_format.h"
 #include "shell/archive_write.h"
 #include "tools/placeholder/labels.h"
+#include "tools/placeholder/picture.h"
 #include "tools/placeholder/placeholder.h"
 
 namespace {
@@ -40,45 +41,6 @@ void SelectColours(uint8_t colours[1024]) {
     for (int i = 0; i < 10; ++i)
         for (int c = 0; c < 3; ++c) colours[4 * i + c] = named[i][c];
 }
-
-// An 8-bit picture being painted, by colour index.
-struct Picture {
-    int w, h;
-    std::vector<uint8_t> px;
-    Picture(int width, int height, uint8_t fill) : w(width), h(height), px(static_cast<size_t>(width) * height, fill) {}
-    void Set(int x, int y, uint8_t c) {
-        if (x >= 0 && x < w && y >= 0 && y < h) px[static_cast<size_t>(y) * w + x] = c;
-    }
-    void Fill(int x1, int y1, int x2, int y2, uint8_t c) {
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x) Set(x, y, c);
-    }
-    void Outline(int thickness, uint8_t c) {
-        Fill(0, 0, w - 1, thickness - 1, c);
-        Fill(0, h - thickness, w - 1, h - 1, c);
-        Fill(0, 0, thickness - 1, h - 1, c);
-        Fill(w - thickness, 0, w - 1, h - 1, c);
-    }
-    // Text centred in the box, in one ink.
-    void Text(const char* text, int size, int x, int y, int bw, int bh, uint8_t ink) {
-        const std::vector<uint8_t> mask = TextMask(text, size, bw, bh);
-        for (int j = 0; j < bh; ++j)
-            for (int i = 0; i < bw; ++i)
-                if (mask[static_cast<size_t>(j) * bw + i]) Set(x + i, y + j, ink);
-    }
-    void Text(const char* text, int size, uint8_t ink) { Text(text, size, 0, 0, w, h, ink); }
-    // A see-through cover: every other pixel.
-    void Checker(uint8_t c) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if ((x + y) % 2 == 0) Set(x, y, c);
-    }
-    ByteBuffer Bitmap(const uint8_t colours[1024]) const {
-        ByteBuffer out;
-        BuildBitmap8(w, h, px.data(), colours, &out);
-        return out;
-    }
-};
 
 std::string Upper(const char* s) {
     std::string u = s;
@@ -259,7 +221,8 @@ bool WriteSelectArchives(const std::string& root) {
     MakeTune(&tune, 1.335);  // a fourth above the title's
     return WritePlaceholderFile(root + "/data/sel.bin", images) &&
            WritePlaceholderFile(root + "/data/sel.pal", ByteBuffer(row, row + PALETTE_ROW_SIZE)) &&
-           WritePlaceholderFile(root + "/wave/sel.bin", sounds) && WritePlaceholderFile(root + "/music/select.dat", tune);
+           WritePlaceholderFile(root + "/wave/sel.bin", sounds) &&
+           WritePlaceholderFile(root + "/music/select.dat", tune);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "shell/file_util.h"
 #include "tools/placeholder/battle_data.h"
 #include "tools/placeholder/effect_pictures.h"
+#include "tools/placeholder/hud_sound_data.h"
 #include "tools/placeholder/placeholder.h"
 #include "tools/placeholder/placeholder_files.h"
 #include "tools/placeholder/story_data.h"
@@ -110,5 +111,6 @@ int main(int argc, char** argv) {
     ok = WriteEffectPictures(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;
+    ok = WriteHudSoundData(root) && ok;  // over the battle data's plain HUD and sounds
     return ok ? 0 : 1;
 }

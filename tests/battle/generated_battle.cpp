@@ -1,0 +1,46 @@
+#include "battle/generated_battle.h"
+
+#include <unistd.h>
+
+#include <cstring>
+
+#include "engine/battle.h"
+#include "engine/learning.h"
+#include "kit/kit.h"
+#include "shell/game_state.h"
+#include "tools/placeholder/battle_data.h"
+
+std::string GeneratedBattle::data_dir_;
+
+void GeneratedBattle::SetUpTestSuite() {
+    char name[] = "/tmp/quorvane_battle_XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    data_dir_ = name;
+    ASSERT_TRUE(WriteSharedBattleData(data_dir_));
+    ASSERT_TRUE(WriteFighterData(data_dir_, FIGHTER_RAN));
+    ASSERT_TRUE(WriteFighterData(data_dir_, FIGHTER_HAT));
+}
+
+void GeneratedBattle::TearDownTestSuite() {
+    std::error_code ec;
+    std::filesystem::remove_all(data_dir_, ec);
+}
+
+void GeneratedBattle::SetUp() {
+    // A test may start afresh by calling SetUp again: it still returns to
+    // where it started.
+    if (start_dir_.empty()) start_dir_ = std::filesystem::current_path();
+    std::filesystem::current_path(data_dir_);
+    std::memset(&Game, 0, sizeof Game);
+    std::memset(&Battle, 0, sizeof Battle);
+    KitSelectHeadless();
+    ASSERT_EQ(StartKit(), 0);
+    KitReleaseAllKeys();
+}
+
+void GeneratedBattle::TearDown() {
+    DeleteAllImages();
+    DeleteAllSounds();
+    EmptyLearningTables();
+    std::filesystem::current_path(start_dir_);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Tests on the generated placeholder data of a battle: the files every
+// battle reads and those of ran and hat are written once per suite into a
+// temporary folder; each test runs in that folder with a fresh game record
+// and battle world and the headless kit started, and leaves no kit images,
+// sounds or learning tables behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+class GeneratedBattle : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Where the tests were started (the build folder under ctest).
+    const std::filesystem::path& StartDir() const { return start_dir_; }
+
+private:
+    static std::string data_dir_;
+    std::filesystem::path start_dir_;
+};

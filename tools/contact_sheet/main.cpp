@@ -1,0 +1,203 @@
+// Contact sheet of the battle's drawing, for checking the looks by eye: one
+// fighter's sprites as the fighter pass draws them (with their shadows, the
+// origin marked by a red cross and the geometry's rectangle in yellow), and
+// the four super-move backgrounds with the band and cut-in at a few timer
+// values, on the battle stage. Drawn by the game's own passes from the data
+// of a folder.
+//
+//   contact_sheet [--dir FOLDER] [--fighter ID] [--first SPRITE] SHEET.png
+//
+// FOLDER (default: the current folder) holds the battle data as the
+// placeholder generator writes it; ID (default 0, ran) is a fighter with
+// code of its own; the sheet shows 24 sprite numbers from SPRITE (default 0),
+// an empty geometry entry as a labelled empty cell. Exits 1 when the data
+// cannot be read or the sheet cannot be written, 2 on a usage error.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle/battle_load.h"
+#include "battle/draw_world.h"
+#include "battle/effects.h"
+#include "battle/services.h"
+#include "kit/kit.h"
+#include "shell/archive.h"
+#include "shell/draw.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+#include "tools/shared/arguments.h"
+#include "tools/shared/sheet.h"
+
+namespace {
+
+constexpr int SPRITES = 24;
+constexpr int SPRITES_PER_ROW = 8;
+// A sprite cell shows the screen around the fighter's origin, halved.
+constexpr int ORIGIN_X = 320;
+constexpr int ORIGIN_Y = 440;
+constexpr int SPRITE_VIEW_X = ORIGIN_X - 160;
+constexpr int SPRITE_VIEW_W = 320;
+constexpr int SPRITE_SHRINK = 2;
+// An effect cell shows the whole screen, quartered.
+constexpr int EFFECT_SHRINK = 4;
+constexpr int EFFECT_TIMERS[] = {1, 8, 16, 40};
+constexpr int LABEL_H = 14;
+constexpr int GAP = 6;
+constexpr uint32_t BACKDROP = 0x506070;
+constexpr uint32_t SHEET_BACKGROUND = 0x202020;
+
+// A line of white text above a cell of the given width.
+void Caption(Sheet* sheet, int left, int top, int width, const char* text) {
+    SheetCaption(sheet, left, top, width, LABEL_H, text);
+}
+
+void Backdrop() {
+    SetBlendKind(BLEND_NONE, 255);
+    SetDrawTint(255, 255, 255);
+    DrawBoxInclusive(0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1, BACKDROP, 1);
+}
+
+// Sprite `sprite` of side 0 standing on the floor with its origin at
+// (ORIGIN_X, ORIGIN_Y), drawn by the fighter pass, into the cell.
+void DrawSpriteCell(Sheet* sheet, int32_t fighter_id, int32_t sprite, int left, int top) {
+    Fighter* f = &Battle.fighters[0];
+    f->sprite = sprite;
+    f->facing = 1;
+    f->pos_x = 8000;
+    f->pos_y = 7599;
+    Battle.camera = Camera{(int16_t)(800 - ORIGIN_X), (int16_t)(759 - ORIGIN_Y), 0, 0};
+    Backdrop();
+    DrawFighters(&Battle, 0);
+    const SpriteGeometry* g = FindSpriteGeometry(fighter_id, sprite);
+    char text[48];
+    if (g != nullptr) {
+        DrawBoxInclusive(ORIGIN_X + 2 * g->x_offset, ORIGIN_Y + 2 * g->y_offset,
+                         ORIGIN_X + 2 * (g->x_offset + g->width) - 1, ORIGIN_Y + 2 * (g->y_offset + g->height) - 1,
+                         MakeRgb(255, 220, 0), 0);
+        std::snprintf(text, sizeof text, "%d: %dx%d %d,%d", sprite, g->width, g->height, g->x_offset, g->y_offset);
+    } else {
+        std::snprintf(text, sizeof text, "%d: none", sprite);
+    }
+    DrawLineInclusive(ORIGIN_X - 6, ORIGIN_Y, ORIGIN_X + 6, ORIGIN_Y, MakeRgb(255, 40, 40));
+    DrawLineInclusive(ORIGIN_X, ORIGIN_Y - 6, ORIGIN_X, ORIGIN_Y + 6, MakeRgb(255, 40, 40));
+    CopyScreenToSheet(sheet, left, top + LABEL_H, SPRITE_VIEW_X, 0, SPRITE_VIEW_W, KIT_SCREEN_HEIGHT, SPRITE_SHRINK);
+    Caption(sheet, left, top, SPRITE_VIEW_W / SPRITE_SHRINK, text);
+}
+
+// The super-move background `kind` of side 0, run from its start to `timer`
+// frame by frame as a battle does, with the stage, the band and the fighter.
+void DrawEffectCell(Sheet* sheet, int32_t kind, int timer, int left, int top) {
+    Fighter* f = &Battle.fighters[0];
+    f->sprite = 0;
+    f->facing = 1;
+    f->pos_x = 7200;
+    f->pos_y = 7599;
+    f->screen_effect = kind;
+    f->screen_effect_timer = 0;
+    Battle.camera = Camera{490, 319, 0, 0};
+    SeedGameRandom((uint32_t)kind);
+    for (int t = 1; t <= timer; ++t) {
+        UpdateScreenEffects(&Battle);
+        Backdrop();
+        DrawStage(&Battle);
+        DrawScreenEffects(&Battle);  // the streaks, bubbles and beams move as they are drawn
+        DrawSuperCutIn(&Battle);
+        DrawFighters(&Battle, t);
+    }
+    CopyScreenToSheet(sheet, left, top + LABEL_H, 0, 0, KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT, EFFECT_SHRINK);
+    char text[32];
+    std::snprintf(text, sizeof text, "kind %d, frame %d", kind, timer);
+    Caption(sheet, left, top, KIT_SCREEN_WIDTH / EFFECT_SHRINK, text);
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: contact_sheet [--dir FOLDER] [--fighter ID] [--first SPRITE] SHEET.png\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dir = ".";
+    std::string out;
+    long fighter_id = FIGHTER_RAN;
+    long first = 0;
+    for (int i = 1; i < argc; ++i) {
+        const bool has_value = i + 1 < argc;
+        if (std::strcmp(argv[i], "--dir") == 0 && has_value) dir = argv[++i];
+        else if (std::strcmp(argv[i], "--fighter") == 0 && has_value) {
+            if (!ReadWholeNumber(argv[++i], 0, FIGHTER_IDS - 1, &fighter_id) || !FighterHasCode((int32_t)fighter_id))
+                return Usage();
+        } else if (std::strcmp(argv[i], "--first") == 0 && has_value) {
+            if (!ReadWholeNumber(argv[++i], 0, FIGHTER_IMAGES - SPRITES, &first)) return Usage();
+        } else if (out.empty() && argv[i][0] != '-') {
+            out = argv[i];
+        } else {
+            return Usage();
+        }
+    }
+    if (out.empty()) return Usage();
+    out = std::filesystem::absolute(out).string();
+    if (chdir(dir.c_str()) != 0) {
+        std::fprintf(stderr, "contact_sheet: cannot enter %s\n", dir.c_str());
+        return 1;
+    }
+    KitSelectHeadless();
+    if (StartKit() != 0) return 1;
+    SetClipRect(0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1);
+    SetTextSize(12);
+
+    Game.players[0].fighter_id = (int32_t)fighter_id;
+    Game.players[1].side = 1;
+    Battle.fighters[0].player = &Game.players[0];
+    Battle.fighters[1].player = &Game.players[1];
+    Battle.fighters[0].opponent = &Battle.fighters[1];
+    Battle.fighters[1].opponent = &Battle.fighters[0];
+    Battle.fighters[0].flash_kind = FLASH_NONE;
+    Battle.fighters[0].overlay_sprite = -1;
+    Battle.fighters[1].sprite = -1;
+    Battle.fighters[1].overlay_sprite = -1;
+    Game.stage = BATTLE_STAGE;
+    const FighterFiles* files = &FighterFileTable[(size_t)fighter_id];
+    const bool loaded =
+        LoadArchiveImages(Battle.fighters[0].images, FIGHTER_IMAGES, files->images, files->palette, 0) >= 0 &&
+        LoadArchiveImages(Battle.effect_images, EFFECT_IMAGES, "data/eft.bin", "data/eft.pal", 0) >= 0 &&
+        (LoadStageImage(&Battle), Battle.stage_image >= 0);
+    if (!loaded) {
+        ShutdownKit();
+        return 1;  // the reader has said why
+    }
+
+    const int sprite_w = SPRITE_VIEW_W / SPRITE_SHRINK + GAP;
+    const int sprite_h = LABEL_H + KIT_SCREEN_HEIGHT / SPRITE_SHRINK + GAP;
+    const int effect_w = KIT_SCREEN_WIDTH / EFFECT_SHRINK + GAP;
+    const int effect_h = LABEL_H + KIT_SCREEN_HEIGHT / EFFECT_SHRINK + GAP;
+    const int timers = (int)(sizeof EFFECT_TIMERS / sizeof EFFECT_TIMERS[0]);
+    const int sprite_rows = (SPRITES + SPRITES_PER_ROW - 1) / SPRITES_PER_ROW;
+    Sheet sheet{GAP + std::max(SPRITES_PER_ROW * sprite_w, timers * effect_w), 0, {}};
+    sheet.h = GAP + sprite_rows * sprite_h + 4 * effect_h;
+    sheet.px.assign((size_t)sheet.w * sheet.h, SHEET_BACKGROUND);
+    for (int i = 0; i < SPRITES; ++i) {
+        DrawSpriteCell(&sheet, (int32_t)fighter_id, (int32_t)(first + i), GAP + (i % SPRITES_PER_ROW) * sprite_w,
+                       GAP + (i / SPRITES_PER_ROW) * sprite_h);
+    }
+    for (int32_t kind = SCREEN_EFFECT_DARKEN; kind <= SCREEN_EFFECT_YELLOW; ++kind) {
+        for (int t = 0; t < timers; ++t) {
+            DrawEffectCell(&sheet, kind, EFFECT_TIMERS[t], GAP + t * effect_w,
+                           GAP + sprite_rows * sprite_h + (kind - SCREEN_EFFECT_DARKEN) * effect_h);
+        }
+    }
+    const int written = KitWritePng(out.c_str(), sheet.px.data(), sheet.w, sheet.h);
+    ShutdownKit();
+    if (written != 0) {
+        std::fprintf(stderr, "contact_sheet: %s cannot be written\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
