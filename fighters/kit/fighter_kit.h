@@ -147,6 +147,24 @@ consteval StepTable Steps(uint8_t layer, uint8_t loop, const StepRow (&rows)[N])
     return table;
 }
 
+// A table whose sprite and box frame both count up from a base, step by step.
+template <size_t N>
+consteval StepTable CountingSteps(uint8_t layer, uint8_t loop, int16_t sprite, int16_t box,
+                                  const uint16_t (&frames)[N]) {
+    StepRow rows[N] = {};
+    for (size_t i = 0; i < N; ++i) rows[i] = {frames[i], (int16_t)(sprite + i), (int16_t)(box + i)};
+    return Steps(layer, loop, rows);
+}
+
+// A table of the sprites given whose box frames count up from a base.
+template <size_t N>
+consteval StepTable StepsOnBoxes(uint8_t layer, uint8_t loop, int16_t box, const uint16_t (&frames)[N],
+                                 const int16_t (&sprites)[N]) {
+    StepRow rows[N] = {};
+    for (size_t i = 0; i < N; ++i) rows[i] = {frames[i], sprites[i], (int16_t)(box + i)};
+    return Steps(layer, loop, rows);
+}
+
 // ---- action windows ----
 //
 // A window set is a mask of action kinds (bit k = kind k). Declaring it opens
@@ -359,6 +377,15 @@ constexpr MoveRow NeutralMove(const StepTable& steps, uint8_t posture, int32_t n
     row.windows = WINDOWS_STANDARD;
     row.end_windows = WINDOWS_STANDARD;
     row.next = next;
+    return row;
+}
+
+// The same for a fighter whose defence system takes its guard input in
+// states of its own (the timed guard, the dodge): no guard timing here.
+constexpr MoveRow UnguardedNeutralMove(const StepTable& steps, uint8_t posture, int32_t next,
+                                       MotionRow motion = STOP_EVERY_FRAME) {
+    MoveRow row = NeutralMove(steps, posture, next, motion);
+    row.defence_allowed = 0;
     return row;
 }
 
