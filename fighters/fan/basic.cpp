@@ -20,39 +20,31 @@ namespace {
 constexpr Picture CROUCHED = {30, 36};  // before a jump
 constexpr Picture LANDING = {31, 64};   // touching down
 
-// fan's neutral states leave the guard timing to the timed guard's own input.
-constexpr MoveRow Neutral(const StepTable& steps, uint8_t posture, int32_t next, MotionRow motion = STOP_EVERY_FRAME) {
-    MoveRow row = NeutralMove(steps, posture, next, motion);
-    row.defence_allowed = 0;
-    return row;
-}
+// fan's neutral states leave the guard timing to the timed guard's own input:
+// UnguardedNeutralMove.
 
 // clang-format off
-// 2 stand: eighteen steps of 12 frames, looping.
-constexpr MoveRow STAND = Neutral(Steps(LAYER_KEEP, 0, {
-    {12, 9, 1},   {12, 10, 2},  {12, 11, 3},  {12, 10, 4},  {12, 12, 5},  {12, 13, 6},
-    {12, 9, 7},   {12, 14, 8},  {12, 15, 9},  {12, 16, 10}, {12, 9, 11},  {12, 14, 12},
-    {12, 15, 13}, {12, 16, 14}, {12, 9, 15},  {12, 14, 16}, {12, 15, 17}, {12, 16, 18},
-}), POSTURE_STANDING, STATE_NONE);
+// 2 stand: eighteen steps of 12 frames, looping; box frames 1..18.
+constexpr MoveRow STAND = UnguardedNeutralMove(StepsOnBoxes(LAYER_KEEP, 0, 1,
+    {12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12},
+    {9, 10, 11, 10, 12, 13, 9, 14, 15, 16, 9, 14, 15, 16, 9, 14, 15, 16}), POSTURE_STANDING, STATE_NONE);
 
 // 3 turn: 4 frames
-constexpr MoveRow TURN = Neutral(Steps(LAYER_KEEP, NO_LOOP, {{4, 17, 19}}), POSTURE_STANDING, STATE_STAND);
+constexpr MoveRow TURN = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{4, 17, 19}}), POSTURE_STANDING, STATE_STAND);
 
 // 4 walk forward: six steps of 10 frames; 5 walk back: six of 8, cycling.
-constexpr MoveRow WALK_FORWARD = Neutral(Steps(LAYER_KEEP, 0, {
-    {10, 18, 20}, {10, 19, 21}, {10, 20, 22}, {10, 21, 23}, {10, 22, 24}, {10, 23, 25},
-}), POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, 38, 0, 1, 0, MOTION_STEP));
-constexpr MoveRow WALK_BACK = Neutral(Steps(LAYER_KEEP, 0, {
-    {8, 24, 26}, {8, 25, 27}, {8, 26, 28}, {8, 27, 29}, {8, 28, 30}, {8, 29, 31},
-}), POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, -30, 0, 1, 0, MOTION_STEP));
+constexpr MoveRow WALK_FORWARD = UnguardedNeutralMove(CountingSteps(LAYER_KEEP, 0, 18, 20, {10, 10, 10, 10, 10, 10}),
+    POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, 38, 0, 1, 0, MOTION_STEP));
+constexpr MoveRow WALK_BACK = UnguardedNeutralMove(CountingSteps(LAYER_KEEP, 0, 24, 26, {8, 8, 8, 8, 8, 8}),
+    POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, -30, 0, 1, 0, MOTION_STEP));
 
 // 6 crouch down, 7 crouch, 8 stand up (crouching to its end), 9 crouch turn
 constexpr MoveRow CROUCH_DOWN =
-    Neutral(Steps(LAYER_KEEP, NO_LOOP, {{2, 30, 32}, {2, 31, 33}}), POSTURE_CROUCHING, STATE_CROUCH);
-constexpr MoveRow CROUCH = Neutral(Steps(LAYER_KEEP, 0, {{1, 32, 34}}), POSTURE_CROUCHING, STATE_NONE);
+    UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{2, 30, 32}, {2, 31, 33}}), POSTURE_CROUCHING, STATE_CROUCH);
+constexpr MoveRow CROUCH = UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {{1, 32, 34}}), POSTURE_CROUCHING, STATE_NONE);
 constexpr MoveRow STAND_UP =
-    Neutral(Steps(LAYER_KEEP, NO_LOOP, {{2, 31, 33}, {2, 30, 32}}), POSTURE_CROUCHING, STATE_STAND);
-constexpr MoveRow CROUCH_TURN = Neutral(Steps(LAYER_KEEP, NO_LOOP, {{4, 33, 35}}), POSTURE_CROUCHING, STATE_CROUCH);
+    UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{2, 31, 33}, {2, 30, 32}}), POSTURE_CROUCHING, STATE_STAND);
+constexpr MoveRow CROUCH_TURN = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{4, 33, 35}}), POSTURE_CROUCHING, STATE_CROUCH);
 
 // 1 round intro, by the opponent; box frame 0 throughout.
 constexpr StepTable INTRO_LONG_STEPS = Steps(LAYER_KEEP, NO_LOOP, {

@@ -10,19 +10,12 @@
 namespace {
 
 // clang-format off
-// Steps: {frames, sprite, box frame}; box frames 553 + step.
-constexpr StepTable HEAL_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
-    {5, 215, 553},                                                              // 0
-    {5, 291, 554},                                                              // 1: D again ends it early
-    {20, 292, 555},                                                             // 2: the voice
-    {5, 293, 556}, {5, 294, 557}, {5, 295, 558}, {5, 296, 559}, {5, 297, 560},  // 3..18
-    {5, 298, 561}, {5, 294, 562}, {5, 295, 563}, {5, 296, 564}, {5, 297, 565},
-    {5, 298, 566},
-    {5, 294, 567},                                                              // 14: the life, on frame 85
-    {5, 295, 568}, {5, 296, 569}, {5, 297, 570}, {5, 298, 571},
-    {50, 299, 572}, {5, 300, 573}, {5, 215, 574},                               // 19..21
-});
-// The heal end carries the heal's step and frame on: entered on step 1 it
+// Steps 0, 1 (D again ends it early), 2 (the voice), then sixteen of 5 frames
+// (step 14, on frame 85, gives the life), 19..21; box frames 553 + step.
+constexpr StepTable HEAL_STEPS = StepsOnBoxes(LAYER_KEEP, NO_LOOP, 553,
+    {5, 5, 20, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 50, 5, 5},
+    {215, 291, 292, 293, 294, 295, 296, 297, 298, 294, 295, 296, 297, 298, 294, 295, 296, 297, 298, 299, 300, 215});
+// Steps: {frames, sprite, box frame}. The heal end carries the heal's step and frame on: entered on step 1 it
 // lasts 12 to 15 frames, on step 2's first frame 11.
 constexpr StepTable HEAL_END_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
     {5, 215, 553}, {5, 291, 554}, {6, 291, 554}, {5, 215, 574},

@@ -22,20 +22,14 @@ constexpr uint32_t ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK
 
 constexpr Picture LANDING = {31, 64};
 
-// A step table whose sprite and box frame both count up from a base.
+// Attacks are drawn on the attack layer and run once.
 template <size_t N>
-consteval StepTable CountingSteps(int16_t sprite, int16_t box, const uint16_t (&frames)[N]) {
-    StepRow rows[N] = {};
-    for (size_t i = 0; i < N; ++i) rows[i] = {frames[i], (int16_t)(sprite + i), (int16_t)(box + i)};
-    return Steps(LAYER_ATTACK, NO_LOOP, rows);
+consteval StepTable AttackSteps(int16_t sprite, int16_t box, const uint16_t (&frames)[N]) {
+    return CountingSteps(LAYER_ATTACK, NO_LOOP, sprite, box, frames);
 }
-
-// The sprites of a step table, box frames counting up from a base.
 template <size_t N>
-consteval StepTable StepsOnBoxes(int16_t box, const uint16_t (&frames)[N], const int16_t (&sprites)[N]) {
-    StepRow rows[N] = {};
-    for (size_t i = 0; i < N; ++i) rows[i] = {frames[i], sprites[i], (int16_t)(box + i)};
-    return Steps(LAYER_ATTACK, NO_LOOP, rows);
+consteval StepTable AttackStepsOnBoxes(int16_t box, const uint16_t (&frames)[N], const int16_t (&sprites)[N]) {
+    return StepsOnBoxes(LAYER_ATTACK, NO_LOOP, box, frames, sprites);
 }
 
 // fan's air normals end on the plain air windows: no command normal follows
@@ -52,7 +46,7 @@ constexpr MoveRow FanAirNormal(const MoveRow& row) {
 // clang-format off
 // 80 stand A
 constexpr MoveRow STAND_A = GroundNormalMove(MoveRow{
-    .steps = StepsOnBoxes(166, {4, 5, 5}, {123, 124, 123}),
+    .steps = AttackStepsOnBoxes(166, {4, 5, 5}, {123, 124, 123}),
     .posture = POSTURE_STANDING,
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = MID, .damage = 181, .strength = 2, .spark = 16, .power = 2,
@@ -64,7 +58,7 @@ constexpr MoveRow STAND_A = GroundNormalMove(MoveRow{
 
 // 81 stand B
 constexpr MoveRow STAND_B = GroundNormalMove(MoveRow{
-    .steps = CountingSteps(125, 169, {2, 5, 1, 3, 3, 14, 4}),
+    .steps = AttackSteps(125, 169, {2, 5, 1, 3, 3, 14, 4}),
     .posture = POSTURE_STANDING,
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = MID, .damage = 636, .strength = 4, .spark = 13, .power = 8,
@@ -77,7 +71,7 @@ constexpr MoveRow STAND_B = GroundNormalMove(MoveRow{
 // 82 stand C, and 83, the throw attempt that strikes like it; a trail over
 // the swing (overlay sprites by step, -1 none).
 constexpr MoveRow STAND_C = GroundNormalMove(MoveRow{
-    .steps = CountingSteps(132, 176, {3, 3, 3, 1, 2, 2, 2, 21, 5}),
+    .steps = AttackSteps(132, 176, {3, 3, 3, 1, 2, 2, 2, 21, 5}),
     .posture = POSTURE_STANDING,
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = MID, .damage = 840, .strength = 5, .spark = 13, .power = 16, .spark_variant = 8,
@@ -92,7 +86,7 @@ constexpr uint8_t TRAIL_ALPHA = 192;
 
 // 84 crouch A
 constexpr MoveRow CROUCH_A = GroundNormalMove(MoveRow{
-    .steps = StepsOnBoxes(185, {4, 5, 5}, {141, 142, 141}),
+    .steps = AttackStepsOnBoxes(185, {4, 5, 5}, {141, 142, 141}),
     .posture = POSTURE_CROUCHING,
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = LOW, .damage = 181, .strength = 2, .spark = 16, .power = 2,
@@ -105,7 +99,7 @@ constexpr MoveRow CROUCH_A = GroundNormalMove(MoveRow{
 
 // 85 crouch B
 constexpr MoveRow CROUCH_B = GroundNormalMove(MoveRow{
-    .steps = CountingSteps(143, 188, {2, 6, 1, 1, 3, 3, 16, 5}),
+    .steps = AttackSteps(143, 188, {2, 6, 1, 1, 3, 3, 16, 5}),
     .posture = POSTURE_CROUCHING,
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = LOW, .damage = 568, .strength = 4, .spark = 12, .power = 8,
@@ -125,7 +119,7 @@ constexpr AttackRow CROUCH_C_LAUNCH = {
     .on_hit = KindBit(1) | KindRange(12, 20),
     .active_first = 5, .active_last = 5};
 constexpr MoveRow CROUCH_C = GroundNormalMove(MoveRow{
-    .steps = CountingSteps(151, 196, {5, 3, 3, 10, 2, 2, 2, 2, 2, 11, 5}),
+    .steps = AttackSteps(151, 196, {5, 3, 3, 10, 2, 2, 2, 2, 2, 11, 5}),
     .posture = POSTURE_CROUCHING,
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = LOW, .damage = 68, .strength = 4, .spark = 17, .power = 16,
@@ -139,7 +133,7 @@ constexpr MoveRow CROUCH_C = GroundNormalMove(MoveRow{
 
 // 87 air A
 constexpr MoveRow AIR_A = FanAirNormal(MoveRow{
-    .steps = StepsOnBoxes(207, {4, 1, 5, 11}, {162, 163, 164, 162}),
+    .steps = AttackStepsOnBoxes(207, {4, 1, 5, 11}, {162, 163, 164, 162}),
     .attack = {.flags = AIR_HIGH, .damage = 272, .strength = 2, .spark = 16, .power = 2,
                .on_hit = KindRange(1, 4) | KindRange(17, 18) | KindBit(20),
                .active_first = 2, .active_last = 2, .counter_until = 3, .recovery_step = 3},
@@ -149,7 +143,7 @@ constexpr MoveRow AIR_A = FanAirNormal(MoveRow{
 
 // 88 air B
 constexpr MoveRow AIR_B = FanAirNormal(MoveRow{
-    .steps = CountingSteps(165, 211, {2, 5, 1, 3, 2, 2, 5, 15, 5}),
+    .steps = AttackSteps(165, 211, {2, 5, 1, 3, 2, 2, 5, 15, 5}),
     .attack = {.flags = AIR_HIGH, .damage = 590, .strength = 4, .spark = 12, .power = 8,
                .on_hit = KindRange(1, 2) | KindBit(4) | KindRange(17, 18) | KindBit(20),
                .active_first = 3, .active_last = 3, .counter_until = 6, .recovery_step = 6},
@@ -159,7 +153,7 @@ constexpr MoveRow AIR_B = FanAirNormal(MoveRow{
 
 // 89 air C, and 90, the air throw attempt that strikes like it.
 constexpr MoveRow AIR_C = FanAirNormal(MoveRow{
-    .steps = CountingSteps(174, 220, {2, 5, 5, 3, 3, 3, 3, 19, 5}),
+    .steps = AttackSteps(174, 220, {2, 5, 5, 3, 3, 3, 3, 19, 5}),
     .attack = {.flags = AIR_HIGH, .damage = 863, .strength = 4, .spark = 14, .power = 16,
                .on_hit = KindBit(1) | KindRange(17, 18) | KindBit(20),
                .active_first = 4, .active_last = 5, .counter_until = 7, .recovery_step = 7},
@@ -169,7 +163,7 @@ constexpr MoveRow AIR_C = FanAirNormal(MoveRow{
 
 // 91 dash A: two steps forward, then the strike.
 constexpr MoveRow DASH_A = GroundNormalMove(MoveRow{
-    .steps = StepsOnBoxes(229, {15, 3, 5, 3, 3}, {123, 183, 184, 184, 123}),
+    .steps = AttackStepsOnBoxes(229, {15, 3, 5, 3, 3}, {123, 183, 184, 184, 123}),
     .posture = POSTURE_STANDING,
     .motion = {MoveOn(0, 1, 40, 0, 1, 0, MOTION_STEP), StopOn(2, TO_LAST_STEP)},
     .attack = {.flags = MID, .damage = 568, .strength = 4, .spark = 17, .power = 2,
@@ -185,7 +179,7 @@ constexpr uint32_t DASH_B_ON_HIT = KindBit(1) | KindBit(9) | KindRange(15, 20);
 constexpr AttackRow DASH_B_SECOND = {.flags = MID, .damage = 454, .strength = 4, .spark = 12,
                                      .on_hit = DASH_B_ON_HIT, .active_first = 9, .active_last = 9};
 constexpr MoveRow DASH_B = GroundNormalMove(MoveRow{
-    .steps = StepsOnBoxes(234, {3, 3, 3, 1, 3, 2, 4, 6, 1, 3, 2, 5, 7, 4},
+    .steps = AttackStepsOnBoxes(234, {3, 3, 3, 1, 3, 2, 4, 6, 1, 3, 2, 5, 7, 4},
                           {185, 186, 189, 190, 191, 192, 193, 189, 190, 191, 194, 195, 196, 131}),
     .posture = POSTURE_STANDING,
     .motion = {MoveOn(0, 10, 55, 0, 1, 0, MOTION_STEP), StopOn(11, TO_LAST_STEP)},
@@ -218,7 +212,7 @@ constexpr int32_t DASH_C_LEAP_LAST = 9;
 
 // 94 forward + A
 constexpr MoveRow COMMAND_NORMAL_1 = GroundNormalMove(MoveRow{
-    .steps = StepsOnBoxes(258, {3, 3, 3, 3, 18, 5}, {185, 186, 187, 188, 188, 125}),
+    .steps = AttackStepsOnBoxes(258, {3, 3, 3, 3, 18, 5}, {185, 186, 187, 188, 188, 125}),
     .posture = POSTURE_STANDING,
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = MID, .damage = 681, .strength = 4, .spark = 19, .power = 2,
@@ -232,7 +226,7 @@ constexpr MoveRow COMMAND_NORMAL_1 = GroundNormalMove(MoveRow{
 // 95 forward + C out of the dash stop, and 96 the same strike from anywhere
 // else, which also throws.
 constexpr MoveRow COMMAND_NORMAL_2 = GroundNormalMove(MoveRow{
-    .steps = CountingSteps(201, 264, {6, 7, 7, 2, 2, 2, 16, 5, 5}),
+    .steps = AttackSteps(201, 264, {6, 7, 7, 2, 2, 2, 16, 5, 5}),
     .posture = POSTURE_STANDING,
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = OVERHEAD, .damage = 1250, .strength = 6, .spark = 14, .power = 16,
