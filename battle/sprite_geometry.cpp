@@ -9,6 +9,8 @@ namespace {
 // ran's set runs to 420 entries, the last picture being sprite 348.
 constexpr int32_t FIGHTER_SPRITES = 420;
 constexpr int32_t LAST_PICTURE = 348;
+// fan's runs on to its air dash's sparkle (349) and the trail of its stand C (350..353).
+constexpr int32_t FAN_LAST_PICTURE = 353;
 
 // ran's standing sprite 0 and the tall sprite 5, and a canvas whose bottom
 // edge is the fighter's origin; every set places its pictures on these three
@@ -23,10 +25,10 @@ using FighterSprites = std::array<SpriteGeometry, FIGHTER_SPRITES>;
 
 // The shared layout with the entry of the fighter's portrait emptied; most
 // portraits lie past the last picture, where every entry is empty anyway.
-constexpr FighterSprites MakeFighterSprites(int32_t portrait) {
+constexpr FighterSprites MakeFighterSprites(int32_t portrait, int32_t last_picture = LAST_PICTURE) {
     FighterSprites sprites{};
     for (int32_t s = 0; s < FIGHTER_SPRITES; ++s) {
-        if (s > LAST_PICTURE || s == portrait) sprites[s] = NO_PICTURE;
+        if (s > last_picture || s == portrait) sprites[s] = NO_PICTURE;
         else if (s % 10 == 5) sprites[s] = TALL;
         else if (s % 10 == 7) sprites[s] = ON_ORIGIN;
         else sprites[s] = STANDING;
@@ -40,6 +42,7 @@ constexpr FighterSprites kMar = MakeFighterSprites(CutInPortraitTable[FIGHTER_MA
 constexpr FighterSprites kMen = MakeFighterSprites(CutInPortraitTable[FIGHTER_MEN]);
 constexpr FighterSprites kSat = MakeFighterSprites(CutInPortraitTable[FIGHTER_SAT]);
 constexpr FighterSprites kTig = MakeFighterSprites(CutInPortraitTable[FIGHTER_TIG]);
+constexpr FighterSprites kFan = MakeFighterSprites(CutInPortraitTable[FIGHTER_FAN], FAN_LAST_PICTURE);
 static_assert(kShared[0].width == 128 && kShared[0].y_offset == -118);
 static_assert(kShared[5].height == 256 && kShared[5].y_offset == -188);
 
@@ -54,6 +57,7 @@ constexpr bool PortraitsHaveNoPlace() {
         const bool own_set =
             id == FIGHTER_PAT || id == FIGHTER_MAR || id == FIGHTER_MEN || id == FIGHTER_SAT || id == FIGHTER_TIG;
         if (portrait > 0 && !own_set && portrait <= LAST_PICTURE) return false;
+        if (id == FIGHTER_FAN && portrait <= FAN_LAST_PICTURE) return false;
     }
     return true;
 }
@@ -71,7 +75,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     SHARED,     // zov
     Set(kMar),  // mar
     SHARED,     // shi
-    SHARED,     // fan
+    Set(kFan),  // fan
     SHARED,     // mik
     Set(kMen),  // men
     SHARED,     // han
