@@ -102,3 +102,8 @@ static void BM_FightFrameZovAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_ZOV, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameZovAgainstRan)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameFanAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_FAN, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameFanAgainstRan)->Unit(benchmark::kMicrosecond);
