@@ -61,6 +61,16 @@ void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result) {
     }
 }
 
+bool CheckPowerUpCommand(Fighter* f, TransitionResult* result, uint16_t cost) {
+    constexpr int32_t CMD_POWER_UP = 19;  // down, down-forward, forward + D
+    if (!CommandReady(f, CMD_POWER_UP) || f->power_up_mode != POWER_UP_NONE || f->airborne != 0 || f->power < cost) {
+        return false;
+    }
+    SetTransitionResult(result, STATE_POWER_UP, 0, CHECK_STOP_TURN);
+    ResetCommandGroup(f, CMD_POWER_UP);
+    return true;
+}
+
 void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     switch (kind) {
     case ACTION_KIND_A: CheckButtonA(fighter, result); break;

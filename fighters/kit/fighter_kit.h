@@ -107,6 +107,11 @@ bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRu
     return TryCommandRules(fighter, result, rules, (int)N);
 }
 
+// Kind 16 for a fighter whose power-up is only a price: the power-up command
+// (19) on the ground, no power-up running, the cost in hand (the state pays
+// it) -> 102. Returns whether it fired.
+bool CheckPowerUpCommand(Fighter* fighter, TransitionResult* result, uint16_t cost);
+
 // The shared check of kinds 2..7, 12..15 and 20..23 (buttons, crouching and
 // dash attacks, D, the power cancels, the system kind and the guard cancel);
 // any other kind, a fighter's own or none at all, gets nothing here.
@@ -613,6 +618,9 @@ uint8_t RunThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow* r
 // standard windows; in the air it drops (variant 3) with no air move left to
 // it and the plain air windows.
 void LetGoAfterEscape(Fighter* fighter, StateRecord* state, uint8_t air);
+// The hold of a throw kept in step 0 with the usual let-go on an escape;
+// true while the hold had the frame, false once the throw itself runs.
+bool RunUsualThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow* row);
 
 // ---- dispatch ----
 

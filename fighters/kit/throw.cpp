@@ -90,3 +90,9 @@ void LetGoAfterEscape(Fighter* fighter, StateRecord* state, uint8_t air) {
     state->variant = ESCAPED_AIR_FALL_VARIANT;
     RequestStateB(STATE_FALL, fighter);
 }
+
+bool RunUsualThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow* row) {
+    if (state->step != 0) return false;
+    if (RunThrowHold(fighter, state, row) == THROW_ESCAPED) LetGoAfterEscape(fighter, state, row->air);
+    return true;
+}

@@ -156,4 +156,35 @@ TEST_F(FighterKit, LandingOfTwoStepsLocksWalkingByFramesSinceItsStart) {
     EXPECT_EQ(walking, (std::vector<int>{0, 0, 0, 1, 1}));
 }
 
+TEST_F(FighterKit, PowerUpCommandNeedsTheCostOnTheGroundWithNoPowerUpRunning) {
+    struct Case {
+        const char* what;
+        uint16_t power;
+        int32_t mode;
+        uint8_t airborne;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"the cost", 1000, POWER_UP_NONE, 0, true},
+        {"one short", 999, POWER_UP_NONE, 0, false},
+        {"in the after-phase", 9000, POWER_UP_AFTER, 0, false},
+        {"in the air", 9000, POWER_UP_NONE, 1, false},
+        {"posture undeclared", 9000, POWER_UP_NONE, 255, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->power = c.power;
+        f->power_up_mode = c.mode;
+        f->airborne = c.airborne;
+        f->commands[19].ready = 5;
+        f->commands[16].ready = 5;
+        TransitionResult r = {0, 0, 0};
+        EXPECT_EQ(CheckPowerUpCommand(f, &r, 1000), c.fires) << c.what;
+        EXPECT_EQ(r.state_a, c.fires ? STATE_POWER_UP : 0) << c.what;
+        EXPECT_EQ(r.flags, c.fires ? CHECK_STOP_TURN : 0) << c.what;
+        EXPECT_EQ(f->commands[16].ready == 0, c.fires) << c.what << ": the special group is reset";
+        EXPECT_EQ(f->power, c.power) << c.what << ": the state pays";
+    }
+}
+
 }  // namespace
