@@ -22,7 +22,6 @@ constexpr int32_t CMD_AIR_BACK_DASH = 6;   // not back, back, neutral, back
 constexpr int32_t CMD_HIGH_JUMP_UP = 7;    // neutral, down, then up
 constexpr int32_t CMD_HIGH_JUMP_FWD = 8;   // ... then up-forward
 constexpr int32_t CMD_HIGH_JUMP_BACK = 9;  // ... then up-back
-constexpr int32_t CMD_POWER_UP = 19;       // down, down-forward, forward + D
 constexpr int32_t CMD_SUPER = 84;          // down, down-forward, forward twice + C
 
 constexpr int32_t M = CHECK_SAVE_TURN;  // the motion runs on into the special
@@ -155,14 +154,8 @@ void fan_CheckCommandNormal2(Fighter* f, TransitionResult* result) {
     SetTransitionResult(result, state, 0, M);
 }
 
-void fan_CheckPowerUp(Fighter* f, TransitionResult* result) {
-    // The power is paid by the power-up state itself.
-    if (CommandReady(f, CMD_POWER_UP) && f->power_up_mode == POWER_UP_NONE && OnGround(f) &&
-        f->power >= FAN_POWER_UP_COST) {
-        SetTransitionResult(result, STATE_POWER_UP, 0, S);
-        ResetCommandGroup(f, CMD_POWER_UP);
-    }
-}
+// The power is paid by the power-up state itself.
+void fan_CheckPowerUp(Fighter* f, TransitionResult* result) { CheckPowerUpCommand(f, result, FAN_POWER_UP_COST); }
 
 void fan_CheckSpecial(Fighter* f, TransitionResult* result) {
     if (OnGround(f)) TryCommandRules(f, result, GROUND_SPECIALS);

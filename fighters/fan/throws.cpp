@@ -80,17 +80,10 @@ constexpr int16_t AIR_THROW_CARRY_DX = 450;
 constexpr int16_t AIR_THROW_CARRY_DY = 650;  // below fan
 // clang-format on
 
-// The hold: true once it is over (or let go) for this frame.
-bool RunHold(Fighter* f, StateRecord* s, const ThrowHoldRow* row) {
-    if (s->step != 0) return false;
-    if (RunThrowHold(f, s, row) == THROW_ESCAPED) LetGoAfterEscape(f, s, row->air);
-    return true;
-}
-
 }  // namespace
 
 void fan_RunThrow(Fighter* f, StateRecord* s) {
-    if (RunHold(f, s, &GROUND_HOLD)) return;
+    if (RunUsualThrowHold(f, s, &GROUND_HOLD)) return;
     const MoveFrame k = RunMoveOn(f, &THROW, &s->frame_locals[THROW_STEP_LOCAL], &s->step_frame);
     if (k.step == 0) SetBoundMargins(f, THROW_MARGIN_FRONT, MARGIN_BACK);
     const bool leaping = k.step >= THROW_LEAP_FIRST && k.step <= THROW_LEAP_LAST;
@@ -113,7 +106,7 @@ void fan_RunThrow(Fighter* f, StateRecord* s) {
 }
 
 void fan_RunAirThrow(Fighter* f, StateRecord* s) {
-    if (RunHold(f, s, &AIR_HOLD)) return;
+    if (RunUsualThrowHold(f, s, &AIR_HOLD)) return;
     const MoveFrame k = RunMoveOn(f, &AIR_THROW, &s->frame_locals[THROW_STEP_LOCAL], &s->step_frame);
     SetBoundMargins(f, AIR_MARGIN_FRONT, MARGIN_BACK);
     SetPosture(f, 1, 0, 0);

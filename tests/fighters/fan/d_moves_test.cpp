@@ -59,7 +59,9 @@ TEST_F(FanDMoves, HealGivesItsLifeAtOnceOnFrameEightyFive) {
         for (; frame < 200 && F0()->state.current == STATE_HEAL; ++frame) {
             const Fighter* f = F0();
             if (gain_frame < 0 && f->life != c.life) gain_frame = frame;
-            if (frame == HEAL_LIFE_FRAME) EXPECT_EQ(CountEffects(233), 1);
+            if (frame == HEAL_LIFE_FRAME) {
+                EXPECT_EQ(CountEffects(233), 1);
+            }
             // D alone through step 1 (frames 5..9); every window on its last.
             const bool d = frame >= 5 && frame <= 9;
             const bool last = frame == HEAL_FRAMES - 1;

@@ -140,7 +140,9 @@ TEST_F(FanNormals, StandCDrawsItsTrailOverTheSwing) {
     for (int i = 0; i < 18; ++i) {
         Hold(0);
         trail.push_back(F0()->overlay_sprite);
-        if (i == 0) EXPECT_EQ(F0()->attack.spark_variant, 8);
+        if (i == 0) {
+            EXPECT_EQ(F0()->attack.spark_variant, 8);
+        }
     }
     // Steps 0..6 of 3, 3, 3, 1, 2, 2, 2 frames, then nothing.
     const std::vector<int32_t> expected = {-1,  -1,  -1,  -1,  -1,  -1,  134, 134, 134,
