@@ -68,6 +68,11 @@ protected:
         InitRound(&Game, &Battle);
         Battle.round_call = ROUND_CALL_OVER;
         SetBattlePhase(&Game, BATTLE_PHASE_FIGHT);
+        // Only the HUD is looked at here: the stage and the fighters stay out
+        // of the picture, so any pixel drawn is the HUD's.
+        Battle.stage_image = -1;
+        for (Fighter& f : Battle.fighters)
+            for (int32_t& image : f.images) image = -1;
     }
 
     // Draws one frame of the phase and keeps it as hud_<name>.png beside the tests.
