@@ -80,10 +80,10 @@ TEST_F(SelectScene, EnterSetsUpTheChoice) {
     EXPECT_EQ(Game.fade, 25);
     EXPECT_EQ(KitLiveImageCount(), SELECT_IMAGES);
     EXPECT_EQ(KitLiveSoundCount(), 3 + 3 * SELECT_VOICED_FIGHTERS);
-    // Available is not enough: ray and fan have no states of their own yet.
+    // Available is not enough: ray has no states of its own yet; fan has.
     EXPECT_EQ(SelectFighterFlags[FIGHTER_RAN], 1);
     EXPECT_EQ(SelectFighterFlags[FIGHTER_RAY], 0);
-    EXPECT_EQ(SelectFighterFlags[FIGHTER_FAN], 0);
+    EXPECT_EQ(SelectFighterFlags[FIGHTER_FAN], 1);
 
     // Fighters without a cell in the grid as it is start on the fallback cells.
     struct Case {
