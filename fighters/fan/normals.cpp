@@ -238,13 +238,6 @@ constexpr MoveRow COMMAND_NORMAL_2 = GroundNormalMove(MoveRow{
 }, STATE_STAND);
 // clang-format on
 
-// Ground-throw invulnerable in the air, air-throw invulnerable on the ground,
-// with the row's counter window.
-void DeclareAirborneDefence(Fighter* f, const MoveRow* row, const MoveFrame& k, bool airborne) {
-    const int16_t counter = k.step < row->attack.counter_until ? 1 : 0;
-    SetDefenceState(f, 0, airborne ? 1 : 0, airborne ? 0 : 1, counter, 0);
-}
-
 // An air normal that runs to its end out of an air dash falls on as the
 // dash's fall; the row asked for the plain fall.
 void RunAirNormal(Fighter* f, StateRecord* s, const MoveRow* row) {

@@ -478,6 +478,11 @@ MoveFrame RunMoveOn(Fighter* fighter, const MoveRow* move, int32_t* step, int32_
 // percent, freeze kind, on-hit windows, and the power gain.
 void DefineAttack(Fighter* fighter, const AttackRow* attack);
 
+// For a ground move that leaves the ground on some steps (a hop, a leap):
+// ground-throw invulnerable while airborne, air-throw invulnerable on the
+// ground, with the row's counter window.
+void DeclareAirborneDefence(Fighter* fighter, const MoveRow* move, const MoveFrame& k, bool airborne);
+
 // An airborne move touching down: dust, sound, the landing picture on the
 // move's layer, stopped and standing, the landing windows, landing (22) next.
 void LandMove(Fighter* fighter, const MoveRow* move);
