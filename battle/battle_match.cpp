@@ -170,6 +170,8 @@ void SetUpMatchFighters(GameState* game, BattleWorld* world) {
         f->voice_request = -1;
         f->voice_playing_priority = 0;
         f->voice_playing = -1;
+        // ray's target y outlives each round start; a match starts it from 0.
+        SetFighterFlagWord(f, FIGHTER_FLAG_RAY_TARGET_Y, 0);
     }
 }
 

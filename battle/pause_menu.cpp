@@ -8,7 +8,7 @@
 #include "battle/hud.h"
 #include "battle/hud_draw.h"
 #include "engine/input_sampling.h"
-#include "frontend/menu_common.h"
+#include "frontend/menu.h"
 #include "frontend/replay_data.h"
 #include "shell/draw.h"
 #include "shell/game_state.h"
@@ -51,10 +51,10 @@ void PlaySystemSound(const BattleWorld* world, int32_t sound) { RestartBattleSou
 // Left lowers the option, right raises it, within 0..its maximum; a change
 // sounds the cursor sound.
 void ChangeOption(const BattleWorld* world, uint8_t* value, uint8_t max) {
-    if (MenuPressed(&Game, INPUT_LEFT) && *value > 0) {
+    if (PressedOnEitherSide(&Game, INPUT_LEFT) && *value > 0) {
         *value = static_cast<uint8_t>(*value - 1);
         PlaySystemSound(world, SYSTEM_SOUND_CURSOR);
-    } else if (MenuPressed(&Game, INPUT_RIGHT) && *value < max) {
+    } else if (PressedOnEitherSide(&Game, INPUT_RIGHT) && *value < max) {
         *value = static_cast<uint8_t>(*value + 1);
         PlaySystemSound(world, SYSTEM_SOUND_CURSOR);
     }
@@ -158,21 +158,21 @@ bool PauseItemActive(const GameState* game, int32_t item) {
 
 uint8_t UpdatePauseMenu(BattleWorld* world) {
     GameState* game = &Game;
-    if (MenuPressed(game, INPUT_PAUSE)) {
+    if (PressedOnEitherSide(game, INPUT_PAUSE)) {
         PlaySystemSound(world, SYSTEM_SOUND_CONFIRM);
         return PAUSE_RESUME;
     }
-    if (MenuPressed(game, INPUT_UP)) {
+    if (PressedOnEitherSide(game, INPUT_UP)) {
         PlaySystemSound(world, SYSTEM_SOUND_CURSOR);
         game->pause_cursor = static_cast<uint8_t>(StepInRing(game->pause_cursor, -1, PAUSE_ITEMS));
-    } else if (MenuPressed(game, INPUT_DOWN)) {
+    } else if (PressedOnEitherSide(game, INPUT_DOWN)) {
         PlaySystemSound(world, SYSTEM_SOUND_CURSOR);
         game->pause_cursor = static_cast<uint8_t>(StepInRing(game->pause_cursor, 1, PAUSE_ITEMS));
     }
     const int32_t item = game->pause_cursor;
     if (!PauseItemActive(game, item)) return PAUSE_STAY;
     if (item == PAUSE_ITEM_TO_SELECT || item == PAUSE_ITEM_TO_TITLE) {
-        if (!MenuConfirmPressed(game)) return PAUSE_STAY;
+        if (!ConfirmPressed(game)) return PAUSE_STAY;
         PlaySystemSound(world, SYSTEM_SOUND_CONFIRM);
         return item == PAUSE_ITEM_TO_SELECT ? PAUSE_QUIT_TO_SELECT : PAUSE_QUIT_TO_TITLE;
     }

@@ -6,9 +6,11 @@
 
 namespace {
 
-// ran's set runs to 420 entries, the last picture being sprite 348.
+// ran's set runs to 420 entries, the last picture being sprite 348; ray's
+// objects reach sprite 372.
 constexpr int32_t FIGHTER_SPRITES = 420;
 constexpr int32_t LAST_PICTURE = 348;
+constexpr int32_t RAY_LAST_PICTURE = 372;
 // fan's runs on to its air dash's sparkle (349) and the trail of its stand C (350..353).
 constexpr int32_t FAN_LAST_PICTURE = 353;
 
@@ -23,9 +25,10 @@ constexpr SpriteGeometry NO_PICTURE = {0, 0, 0, 0};
 
 using FighterSprites = std::array<SpriteGeometry, FIGHTER_SPRITES>;
 
-// The shared layout with the entry of the fighter's portrait emptied; most
-// portraits lie past the last picture, where every entry is empty anyway.
-constexpr FighterSprites MakeFighterSprites(int32_t portrait, int32_t last_picture = LAST_PICTURE) {
+// The shared layout up to the set's last picture, with the entry of the
+// fighter's portrait emptied; most portraits lie past the last picture, where
+// every entry is empty anyway.
+constexpr FighterSprites MakeFighterSprites(int32_t last_picture, int32_t portrait) {
     FighterSprites sprites{};
     for (int32_t s = 0; s < FIGHTER_SPRITES; ++s) {
         if (s > last_picture || s == portrait) sprites[s] = NO_PICTURE;
@@ -36,13 +39,15 @@ constexpr FighterSprites MakeFighterSprites(int32_t portrait, int32_t last_pictu
     return sprites;
 }
 
-constexpr FighterSprites kShared = MakeFighterSprites(-1);
-constexpr FighterSprites kPat = MakeFighterSprites(CutInPortraitTable[FIGHTER_PAT]);
-constexpr FighterSprites kMar = MakeFighterSprites(CutInPortraitTable[FIGHTER_MAR]);
-constexpr FighterSprites kMen = MakeFighterSprites(CutInPortraitTable[FIGHTER_MEN]);
-constexpr FighterSprites kSat = MakeFighterSprites(CutInPortraitTable[FIGHTER_SAT]);
-constexpr FighterSprites kTig = MakeFighterSprites(CutInPortraitTable[FIGHTER_TIG]);
-constexpr FighterSprites kFan = MakeFighterSprites(CutInPortraitTable[FIGHTER_FAN], FAN_LAST_PICTURE);
+constexpr int32_t Portrait(int32_t id) { return CutInPortraitTable[id]; }
+constexpr FighterSprites kShared = MakeFighterSprites(LAST_PICTURE, -1);
+constexpr FighterSprites kRay = MakeFighterSprites(RAY_LAST_PICTURE, Portrait(FIGHTER_RAY));
+constexpr FighterSprites kPat = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_PAT));
+constexpr FighterSprites kMar = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MAR));
+constexpr FighterSprites kMen = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MEN));
+constexpr FighterSprites kSat = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_SAT));
+constexpr FighterSprites kTig = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_TIG));
+constexpr FighterSprites kFan = MakeFighterSprites(FAN_LAST_PICTURE, Portrait(FIGHTER_FAN));
 static_assert(kShared[0].width == 128 && kShared[0].y_offset == -118);
 static_assert(kShared[5].height == 256 && kShared[5].y_offset == -188);
 
@@ -54,8 +59,8 @@ constexpr SpriteGeometrySet NO_SET = {nullptr, 0};
 constexpr bool PortraitsHaveNoPlace() {
     for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
         const int32_t portrait = CutInPortraitTable[id];
-        const bool own_set =
-            id == FIGHTER_PAT || id == FIGHTER_MAR || id == FIGHTER_MEN || id == FIGHTER_SAT || id == FIGHTER_TIG;
+        const bool own_set = id == FIGHTER_RAY || id == FIGHTER_PAT || id == FIGHTER_MAR || id == FIGHTER_MEN ||
+                             id == FIGHTER_SAT || id == FIGHTER_TIG;
         if (portrait > 0 && !own_set && portrait <= LAST_PICTURE) return false;
         if (id == FIGHTER_FAN && portrait <= FAN_LAST_PICTURE) return false;
     }
@@ -71,7 +76,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     SHARED,     // hat
     Set(kPat),  // pat
     SHARED,     // see
-    SHARED,     // ray
+    Set(kRay),  // ray
     SHARED,     // zov
     Set(kMar),  // mar
     SHARED,     // shi

@@ -2,11 +2,14 @@
 // in: two stand-ins, and the real fighters running their own states. The
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
-// measured is one of a fight still going on.
+// measured is one of a fight still going on. Last, two computer rays in the
+// middle of a match with objects out.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "engine/objects.h"
+#include "fighters/ray/ray.h"
 #include "fighters/roster.h"
 #include "harness/harness.h"
 #include "harness/standin_actions.h"
@@ -107,3 +110,39 @@ static void BM_FightFrameFanAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_FAN, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameFanAgainstRan)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameRayRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAY, FIGHTER_RAN, false); }
+BENCHMARK(BM_FightFrameRayRan)->Unit(benchmark::kMicrosecond);
+
+// Two computer rays in the middle of a match, both in the second form with
+// their objects out; a new round (same seed) whenever one is decided.
+static void StartCpuRays() {
+    HarnessSetup setup;
+    setup.seed = 77;
+    setup.fighter_id[0] = FIGHTER_RAY;
+    setup.fighter_id[1] = FIGHTER_RAY;
+    setup.stand_in[0] = false;
+    setup.stand_in[1] = false;
+    setup.scripted_input[0] = false;
+    setup.scripted_input[1] = false;
+    setup.cpu[0] = true;
+    setup.cpu[1] = true;
+    HarnessStartRound(setup);
+    for (int side = 0; side < 2; ++side) {
+        Fighter* f = &Battle.fighters[side];
+        SetRayForm(f, RAY_SECOND_FORM);
+        SpawnObject(f, RAY_OBJ_RESTING, 3, 5, (int16_t)(f->pos_x - f->facing * 800), 7600, f->facing);
+        SpawnObject(f, RAY_OBJ_GROUND_TOSS_EX, 4, 5, f->pos_x, 6600, f->facing);
+    }
+}
+
+static void BM_FightFrameCpuRays(benchmark::State& state) {
+    StartCpuRays();
+    for (auto _ : state) {
+        if (Battle.round_result != 255) StartCpuRays();
+        HarnessStepFight();
+        benchmark::DoNotOptimize(Battle.fighters[0].pos_x);
+    }
+    state.SetLabel("time per fight frame; goal under 50 us");
+}
+BENCHMARK(BM_FightFrameCpuRays)->Unit(benchmark::kMicrosecond);

@@ -25,7 +25,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  1 */ false,  // hat
     /*  2 */ false,  // pat
     /*  3 */ false,  // see
-    /*  4 */ false,  // ray
+    /*  4 */ true,   // ray
     /*  5 */ true,   // zov
     /*  6 */ false,  // mar
     /*  7 */ false,  // shi

@@ -166,11 +166,11 @@ void DrawDialogueFrame(const DialogueHandles* h) {
     SetOpaque();
     DrawStageBackdrop(h->stage);
     SetAlpha(HALF_ALPHA);
-    DrawBlackBox(0, 639, UPPER_TOP, UPPER_BOTTOM);
-    DrawBlackBox(0, 639, LOWER_TOP, LOWER_BOTTOM);
+    DrawBlackBox(0, UPPER_TOP, 639, UPPER_BOTTOM);
+    DrawBlackBox(0, LOWER_TOP, 639, LOWER_BOTTOM);
     SetOpaque();
-    DrawPictureOnto(h->busts[0], 0, 255, 0, 255);
-    DrawPictureOnto(h->busts[1], 639, 384, 240, 495);  // the rival faces P1
+    DrawImageOnto(0, 0, 255, 255, h->busts[0]);
+    DrawImageOnto(639, 240, 384, 495, h->busts[1]);  // the rival faces P1
 }
 
 // One strip of a step: the voice starts with the step, and a sliding line
@@ -182,10 +182,10 @@ void DrawStripLine(int32_t c, int32_t line_image, int32_t voice, uint8_t slides,
     if (c < SLIDE_DISTANCE && slides == 1) {
         const int32_t left = rest_left - moves * (SLIDE_DISTANCE - c);
         SetAlpha(ALPHA_STEP * c);
-        DrawPictureOnto(line_image, left, left + LINE_WIDTH - 1, top, bottom);
+        DrawImageOnto(left, top, left + LINE_WIDTH - 1, bottom, line_image);
         SetOpaque();
     } else {
-        DrawPictureOnto(line_image, rest_left, rest_left + LINE_WIDTH - 1, top, bottom);
+        DrawImageOnto(rest_left, top, rest_left + LINE_WIDTH - 1, bottom, line_image);
     }
 }
 
@@ -203,7 +203,7 @@ void LoadDialogue(GameState* game, int32_t member, DialogueHandles* h) {
     if (!script) {
         // Nothing to say: straight on to what follows the cut-in.
         if (m->next_fade >= 0) game->fade = m->next_fade;
-        EnterPhase(game, m->next_phase);
+        GoToPhase(game, m->next_phase);
         return;
     }
     h->stage = LoadStagePicture(game);
@@ -221,7 +221,7 @@ void LoadDialogue(GameState* game, int32_t member, DialogueHandles* h) {
         ApplyVolumeSetting(VOLUME_GROUP_EXTRA_VOICE, h->voices[k]);
     }
     game->fade = 0;
-    EnterPhase(game, m->load_phase + 1);
+    GoToPhase(game, m->load_phase + 1);
     if (m->plays_win_music == 1) PlayMusicTrack(WinMusicTrack(game->players[0].fighter_id));
 }
 
@@ -230,11 +230,11 @@ void FadeInDialogue(GameState* game, int32_t member, const DialogueHandles* h) {
     SetAlpha(ALPHA_STEP * c);
     DrawStageBackdrop(h->stage);
     SetAlpha(4 * c);
-    DrawBlackBox(0, 639, UPPER_TOP, UPPER_BOTTOM);
-    DrawBlackBox(0, 639, LOWER_TOP, LOWER_BOTTOM);
+    DrawBlackBox(0, UPPER_TOP, 639, UPPER_BOTTOM);
+    DrawBlackBox(0, LOWER_TOP, 639, LOWER_BOTTOM);
     SetAlpha(ALPHA_STEP * c);
-    DrawPictureOnto(h->busts[0], c - 32, c + 223, 0, 255);     // in from the left
-    DrawPictureOnto(h->busts[1], 671 - c, 416 - c, 240, 495);  // in from the right
+    DrawImageOnto(c - 32, 0, c + 223, 255, h->busts[0]);     // in from the left
+    DrawImageOnto(671 - c, 240, 416 - c, 495, h->busts[1]);  // in from the right
     SetOpaque();
     RunTimedPhase(game, FADE_FRAMES, DialogueMembers[member].load_phase + 2);
 }
@@ -261,7 +261,7 @@ void PlayDialogueStep(GameState* game, int32_t member, const DialogueHandles* h)
     if (step->lower_voice != DIALOGUE_NONE) StopSound(VoiceHandle(h, step->lower_voice));
     const int32_t next = s + 1;
     const bool script_ends = next >= m->step_count || !StepShowsLine(&script->steps[next]);
-    EnterPhase(game, script_ends ? FadeOutPhase(m) : game->phase + 1);
+    GoToPhase(game, script_ends ? FadeOutPhase(m) : game->phase + 1);
 }
 
 void FadeOutDialogue(GameState* game, int32_t member, const DialogueHandles* h) {
@@ -270,16 +270,16 @@ void FadeOutDialogue(GameState* game, int32_t member, const DialogueHandles* h) 
     SetAlpha(255 - ALPHA_STEP * c);
     DrawStageBackdrop(h->stage);
     SetAlpha(HALF_ALPHA - 4 * c);
-    DrawBlackBox(0, 639, UPPER_TOP, UPPER_BOTTOM);
-    DrawBlackBox(0, 639, LOWER_TOP, LOWER_BOTTOM);
+    DrawBlackBox(0, UPPER_TOP, 639, UPPER_BOTTOM);
+    DrawBlackBox(0, LOWER_TOP, 639, LOWER_BOTTOM);
     SetAlpha(255 - ALPHA_STEP * c);
-    DrawPictureOnto(h->busts[0], -c, 255 - c, 0, 255);         // out to the left
-    DrawPictureOnto(h->busts[1], 639 + c, 384 + c, 240, 495);  // out to the right
+    DrawImageOnto(-c, 0, 255 - c, 255, h->busts[0]);         // out to the left
+    DrawImageOnto(639 + c, 240, 384 + c, 495, h->busts[1]);  // out to the right
     SetOpaque();
     if (c < FADE_FRAMES - 1) {
         game->phase_counter += 1;
         return;
     }
     if (m->next_fade >= 0) game->fade = m->next_fade;
-    EnterPhase(game, m->next_phase);
+    GoToPhase(game, m->next_phase);
 }

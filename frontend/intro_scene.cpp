@@ -75,9 +75,9 @@ const TintRgb* BackBandTint(int32_t fighter_id) {
 
 // The emblem shrinking about the screen centre from 512 pixels, 16 a frame.
 void DrawSettlingEmblem(int32_t emblem, int32_t c) {
-    DrawPictureOnto(emblem, 8 * c + 64, 575 - 8 * c, 8 * c - 16, 495 - 8 * c);
+    DrawImageOnto(8 * c + 64, 8 * c - 16, 575 - 8 * c, 495 - 8 * c, emblem);
 }
-void DrawRestingEmblem(int32_t emblem) { DrawPictureOnto(emblem, 192, 447, 112, 367); }
+void DrawRestingEmblem(int32_t emblem) { DrawImageOnto(192, 112, 447, 367, emblem); }
 
 // The last phase of a presentation: after its frames the battle starts.
 void HoldThenLeave(GameState* game, int32_t frames) {
@@ -91,14 +91,14 @@ void LoadStoryOpening(GameState* game, IntroHandleTable* h) {
     h->opening_text = LoadIntroPicture(DMO_OPENING_TEXT + FighterOf(game, 0));
     LoadStoryVersusGroup(game, h);
     game->fade = 0;
-    EnterPhase(game, INTRO_SLIDE_IN_OPENING);
+    GoToPhase(game, INTRO_SLIDE_IN_OPENING);
 }
 
 void SlideInStoryOpening(GameState* game, const IntroHandleTable* h) {
     const int32_t c = game->phase_counter;
     SetAlpha(8 * c);
-    DrawPictureOnto(h->portraits[0], c - 32, c + 479, 0, 511);
-    DrawPictureOnto(h->name_plates[0], 384 - c, 639 - c, 384, 447);
+    DrawImageOnto(c - 32, 0, c + 479, 511, h->portraits[0]);
+    DrawImageOnto(384 - c, 384, 639 - c, 447, h->name_plates[0]);
     SetOpaque();
     RunTimedPhase(game, OPENING_FRAMES, INTRO_SHOW_OPENING);
 }
@@ -106,33 +106,33 @@ void SlideInStoryOpening(GameState* game, const IntroHandleTable* h) {
 void ShowStoryOpening(GameState* game, const IntroHandleTable* h) {
     const int32_t c = game->phase_counter;
     SetOpaque();
-    DrawPictureOnto(h->portraits[0], 0, 511, 0, 511);
-    DrawPictureOnto(h->name_plates[0], 352, 607, 384, 447);
+    DrawImageOnto(0, 0, 511, 511, h->portraits[0]);
+    DrawImageOnto(352, 384, 607, 447, h->name_plates[0]);
     if (c >= 32) {
         SetAlpha(HALF_ALPHA);
-        DrawBlackBox(0, 639, 128, 383);
+        DrawBlackBox(0, 128, 639, 383);
         SetOpaque();
-        DrawPictureOnto(h->opening_text, 0, 1023, 128, 383);
+        DrawImageOnto(0, 128, 1023, 383, h->opening_text);
     } else {
         // The text rises into place under its darkening box.
         SetAlpha(4 * c);
-        DrawBlackBox(0, 639, 2 * c + 64, 2 * c + 319);
+        DrawBlackBox(0, 2 * c + 64, 639, 2 * c + 319);
         SetAlpha(8 * c);
-        DrawPictureOnto(h->opening_text, 0, 1023, 2 * c + 64, 2 * c + 319);
+        DrawImageOnto(0, 2 * c + 64, 1023, 2 * c + 319, h->opening_text);
         SetOpaque();
     }
-    if (PageEnds(game, PAGE_PRESS_FROM, PAGE_TIME_OUT)) EnterPhase(game, INTRO_SLIDE_OUT_OPENING);
+    if (PageEnds(game, PAGE_PRESS_FROM, PAGE_TIME_OUT)) GoToPhase(game, INTRO_SLIDE_OUT_OPENING);
 }
 
 void SlideOutStoryOpening(GameState* game, const IntroHandleTable* h) {
     const int32_t c = game->phase_counter;
     SetAlpha(255 - 8 * c);
-    DrawPictureOnto(h->portraits[0], -c, 511 - c, 0, 511);
-    DrawPictureOnto(h->name_plates[0], 352 + c, 607 + c, 384, 447);
+    DrawImageOnto(-c, 0, 511 - c, 511, h->portraits[0]);
+    DrawImageOnto(352 + c, 384, 607 + c, 447, h->name_plates[0]);
     SetAlpha(HALF_ALPHA - 4 * c);
-    DrawBlackBox(0, 639, 128 - 2 * c, 383 - 2 * c);
+    DrawBlackBox(0, 128 - 2 * c, 639, 383 - 2 * c);
     SetAlpha(255 - 8 * c);
-    DrawPictureOnto(h->opening_text, 0, 1023, 128 - 2 * c, 383 - 2 * c);
+    DrawImageOnto(0, 128 - 2 * c, 1023, 383 - 2 * c, h->opening_text);
     SetOpaque();
     if (c < OPENING_FRAMES - 1) {
         game->phase_counter += 1;
@@ -140,7 +140,7 @@ void SlideOutStoryOpening(GameState* game, const IntroHandleTable* h) {
     }
     // The story versus pictures came with the opening: no load phase.
     game->fade = FADE_BLACK;
-    EnterPhase(game, INTRO_FADE_IN_STORY_VERSUS);
+    GoToPhase(game, INTRO_FADE_IN_STORY_VERSUS);
 }
 
 // ---- rival dialogues ------------------------------------------------------
@@ -155,28 +155,28 @@ void LoadRivalDialogue(GameState* game, int32_t member, IntroHandleTable* h) {
 void LoadStoryVersus(GameState* game, IntroHandleTable* h) {
     LoadStoryVersusGroup(game, h);
     game->fade = FADE_BLACK;
-    EnterPhase(game, INTRO_FADE_IN_STORY_VERSUS);
+    GoToPhase(game, INTRO_FADE_IN_STORY_VERSUS);
 }
 
 void FadeInStoryVersus(GameState* game, const IntroHandleTable* h) {
     DrawStageBackdrop(h->stage);
-    if (FadeInStep(game)) EnterPhase(game, INTRO_SLIDE_IN_STORY_VERSUS);
+    if (FadeInStep(game)) GoToPhase(game, INTRO_SLIDE_IN_STORY_VERSUS);
 }
 
 // The story versus frame: black bars above and below the two portraits.
 void DrawStoryVersusBars() {
-    DrawBlackBox(0, 639, 0, 63);
-    DrawBlackBox(0, 639, 352, 479);
+    DrawBlackBox(0, 0, 639, 63);
+    DrawBlackBox(0, 352, 639, 479);
 }
 
 void SlideInStoryVersus(GameState* game, const IntroHandleTable* h) {
     const int32_t c = game->phase_counter;
     DrawStageBackdrop(h->stage);
     SetAlpha(16 * c);
-    DrawPictureOnto(h->portraits[0], 544 - 32 * c, 1055 - 32 * c, 64, 575);  // in from the right
-    DrawPictureOnto(h->portraits[1], 95 + 32 * c, 32 * c - 416, 64, 575);    // in from the left, facing P1
-    DrawBlackBox(0, 639, 0, 4 * c);
-    DrawBlackBox(0, 639, 479 - 8 * c, 479);
+    DrawImageOnto(544 - 32 * c, 64, 1055 - 32 * c, 575, h->portraits[0]);  // in from the right
+    DrawImageOnto(95 + 32 * c, 64, 32 * c - 416, 575, h->portraits[1]);    // in from the left, facing P1
+    DrawBlackBox(0, 0, 639, 4 * c);
+    DrawBlackBox(0, 479 - 8 * c, 639, 479);
     SetOpaque();
     RunTimedPhase(game, STORY_VERSUS_STEP_FRAMES, INTRO_SETTLE_STORY_VERSUS);
 }
@@ -184,12 +184,12 @@ void SlideInStoryVersus(GameState* game, const IntroHandleTable* h) {
 void SettleStoryVersus(GameState* game, const IntroHandleTable* h) {
     const int32_t c = game->phase_counter;
     DrawStageBackdrop(h->stage);
-    DrawPictureOnto(h->portraits[0], 32 - 2 * c, 543 - 2 * c, 64, 575);
-    DrawPictureOnto(h->portraits[1], 607 + 2 * c, 96 + 2 * c, 64, 575);
+    DrawImageOnto(32 - 2 * c, 64, 543 - 2 * c, 575, h->portraits[0]);
+    DrawImageOnto(607 + 2 * c, 64, 96 + 2 * c, 575, h->portraits[1]);
     DrawStoryVersusBars();
     SetAlpha(16 * c);
-    DrawPictureOnto(h->name_plates[0], 32, 287, 384, 448);
-    DrawPictureOnto(h->name_plates[1], 352, 607, 384, 448);
+    DrawImageOnto(32, 384, 287, 448, h->name_plates[0]);
+    DrawImageOnto(352, 384, 607, 448, h->name_plates[1]);
     SetOpaque();
     DrawSettlingEmblem(h->emblem, c);
     RunTimedPhase(game, STORY_VERSUS_STEP_FRAMES, INTRO_HOLD_STORY_VERSUS);
@@ -197,11 +197,11 @@ void SettleStoryVersus(GameState* game, const IntroHandleTable* h) {
 
 void HoldStoryVersus(GameState* game, const IntroHandleTable* h) {
     DrawStageBackdrop(h->stage);
-    DrawPictureOnto(h->portraits[0], 0, 511, 64, 575);
-    DrawPictureOnto(h->portraits[1], 639, 128, 64, 575);
+    DrawImageOnto(0, 64, 511, 575, h->portraits[0]);
+    DrawImageOnto(639, 64, 128, 575, h->portraits[1]);
     DrawStoryVersusBars();
-    DrawPictureOnto(h->name_plates[0], 32, 287, 384, 448);
-    DrawPictureOnto(h->name_plates[1], 352, 607, 384, 448);
+    DrawImageOnto(32, 384, 287, 448, h->name_plates[0]);
+    DrawImageOnto(352, 384, 607, 448, h->name_plates[1]);
     DrawRestingEmblem(h->emblem);
     HoldThenLeave(game, STORY_VERSUS_STEP_FRAMES);
 }
@@ -214,16 +214,16 @@ void LoadOpponentIntro(GameState* game, IntroHandleTable* h) {
     h->name_plates[1] = LoadIntroPicture(DMO_NAME_PLATE + FighterOf(game, 1));
     h->emblem = LoadIntroPicture(DMO_EMBLEM);
     game->fade = FADE_BLACK;
-    EnterPhase(game, INTRO_FADE_IN_OPPONENT);
+    GoToPhase(game, INTRO_FADE_IN_OPPONENT);
 }
 
 void FadeInOpponentIntro(GameState* game) {
-    if (FadeInStep(game)) EnterPhase(game, INTRO_REVEAL_OPPONENT);
+    if (FadeInStep(game)) GoToPhase(game, INTRO_REVEAL_OPPONENT);
 }
 
 void DrawOpponentPortrait(const IntroHandleTable* h, int32_t light) {
     SetDrawTint(light, light, light);
-    DrawPictureOnto(h->portraits[1], 639, 128, 0, 511);
+    DrawImageOnto(639, 0, 128, 511, h->portraits[1]);
     ClearTint();
 }
 
@@ -232,8 +232,8 @@ void RevealOpponent(GameState* game, const IntroHandleTable* h) {
     DrawStageBackdrop(h->stage);
     DrawOpponentPortrait(h, 0);  // a black silhouette
     // Two panels moving right 20 pixels a frame; the gap shows the silhouette.
-    DrawBlackBox(20 * c - 656, 20 * c - 336, 0, 479);
-    DrawBlackBox(20 * c - 16, 20 * c + 639, 0, 479);
+    DrawBlackBox(20 * c - 656, 0, 20 * c - 336, 479);
+    DrawBlackBox(20 * c - 16, 0, 20 * c + 639, 479);
     RunTimedPhase(game, REVEAL_FRAMES, INTRO_LIGHT_OPPONENT);
 }
 
@@ -241,10 +241,10 @@ void LightOpponent(GameState* game, const IntroHandleTable* h) {
     const int32_t c = game->phase_counter;
     DrawStageBackdrop(h->stage);
     DrawOpponentPortrait(h, 16 * c);
-    DrawBlackBox(c - 16, c + 304, 0, 479);
-    DrawBlackBox(c + 624, c + 1279, 0, 479);
+    DrawBlackBox(c - 16, 0, c + 304, 479);
+    DrawBlackBox(c + 624, 0, c + 1279, 479);
     SetAlpha(16 * c);
-    DrawPictureOnto(h->name_plates[1], 32, 287, 384, 448);
+    DrawImageOnto(32, 384, 287, 448, h->name_plates[1]);
     SetOpaque();
     DrawSettlingEmblem(h->emblem, c);
     RunTimedPhase(game, OPPONENT_STEP_FRAMES, INTRO_HOLD_OPPONENT);
@@ -252,9 +252,9 @@ void LightOpponent(GameState* game, const IntroHandleTable* h) {
 
 void HoldOpponentIntro(GameState* game, const IntroHandleTable* h) {
     DrawStageBackdrop(h->stage);
-    DrawPictureOnto(h->portraits[1], 639, 128, 0, 511);
-    DrawBlackBox(0, 320, 0, 479);
-    DrawPictureOnto(h->name_plates[1], 32, 287, 384, 448);
+    DrawImageOnto(639, 0, 128, 511, h->portraits[1]);
+    DrawBlackBox(0, 0, 320, 479);
+    DrawImageOnto(32, 384, 287, 448, h->name_plates[1]);
     DrawRestingEmblem(h->emblem);
     HoldThenLeave(game, OPPONENT_STEP_FRAMES);
 }
@@ -270,29 +270,29 @@ void LoadVersusIntro(GameState* game, IntroHandleTable* h) {
     h->strokes = LoadIntroPicture(DMO_STROKES);
     h->emblem = LoadIntroPicture(DMO_EMBLEM);
     game->fade = FADE_BLACK;
-    EnterPhase(game, INTRO_FADE_IN_VERSUS);
+    GoToPhase(game, INTRO_FADE_IN_VERSUS);
 }
 
 void FadeInVersusIntro(GameState* game, const IntroHandleTable* h) {
     DrawStageBackdrop(h->stage);
-    if (FadeInStep(game)) EnterPhase(game, INTRO_OPEN_VERSUS_BANDS);
+    if (FadeInStep(game)) GoToPhase(game, INTRO_OPEN_VERSUS_BANDS);
 }
 
 void OpenVersusBands(GameState* game, const IntroHandleTable* h) {
     const int32_t c = game->phase_counter;
     DrawStageBackdrop(h->stage);
-    DrawBlackBox(0, 32 * c, UPPER_BAND_TOP, UPPER_BAND_BOTTOM);          // growing from the left
-    DrawBlackBox(639 - 32 * c, 639, LOWER_BAND_TOP, LOWER_BAND_BOTTOM);  // growing from the right
+    DrawBlackBox(0, UPPER_BAND_TOP, 32 * c, UPPER_BAND_BOTTOM);          // growing from the left
+    DrawBlackBox(639 - 32 * c, LOWER_BAND_TOP, 639, LOWER_BAND_BOTTOM);  // growing from the right
     RunTimedPhase(game, OPEN_BANDS_FRAMES, INTRO_SLIDE_IN_VERSUS_BANDS);
 }
 
 void SlideInVersusBands(GameState* game, const IntroHandleTable* h) {
     const int32_t c = game->phase_counter;
     DrawStageBackdrop(h->stage);
-    DrawBlackBox(0, 639, UPPER_BAND_TOP, UPPER_BAND_BOTTOM);
-    DrawPictureOnto(h->bands[0], 656 - 144 * c, 1679 - 144 * c, UPPER_BAND_TOP, UPPER_BAND_BOTTOM);
-    DrawBlackBox(0, 639, LOWER_BAND_TOP, LOWER_BAND_BOTTOM);
-    DrawPictureOnto(h->bands[1], 144 * c - 17, 144 * c - 1040, LOWER_BAND_TOP, LOWER_BAND_BOTTOM);
+    DrawBlackBox(0, UPPER_BAND_TOP, 639, UPPER_BAND_BOTTOM);
+    DrawImageOnto(656 - 144 * c, UPPER_BAND_TOP, 1679 - 144 * c, UPPER_BAND_BOTTOM, h->bands[0]);
+    DrawBlackBox(0, LOWER_BAND_TOP, 639, LOWER_BAND_BOTTOM);
+    DrawImageOnto(144 * c - 17, LOWER_BAND_TOP, 144 * c - 1040, LOWER_BAND_BOTTOM, h->bands[1]);
     RunTimedPhase(game, SLIDE_BANDS_FRAMES, INTRO_STRIKE_VERSUS);
 }
 
@@ -302,13 +302,13 @@ void DrawVersusBand(const GameState* game, const IntroHandleTable* h, int side, 
                     int32_t band_x1, int32_t band_x2) {
     const int32_t top = side == 0 ? UPPER_BAND_TOP : LOWER_BAND_TOP;
     const int32_t bottom = side == 0 ? UPPER_BAND_BOTTOM : LOWER_BAND_BOTTOM;
-    DrawBlackBox(0, 639, top, bottom);
+    DrawBlackBox(0, top, 639, bottom);
     SetAlpha(HALF_ALPHA);
     UseTint(BackBandTint(FighterOf(game, side)));
-    DrawPictureOnto(h->back_bands[side], back_x1, back_x2, top, bottom);
+    DrawImageOnto(back_x1, top, back_x2, bottom, h->back_bands[side]);
     SetOpaque();
     ClearTint();
-    DrawPictureOnto(h->bands[side], band_x1, band_x2, top, bottom);
+    DrawImageOnto(band_x1, top, band_x2, bottom, h->bands[side]);
 }
 
 // One slash of the strokes picture hanging from the top edge: its top edge
@@ -362,7 +362,7 @@ void DrawStrikeTimeline(const IntroHandleTable* h, int32_t c) {
         // A large copy swells and fades while the emblem shrinks into place.
         const int32_t k = c - 32;
         SetAlpha(255 - 16 * k);
-        DrawPictureOnto(h->emblem, 64 - k, 575 + k, -16 - k, 495 + k);
+        DrawImageOnto(64 - k, -16 - k, 575 + k, 495 + k, h->emblem);
         SetOpaque();
         DrawSettlingEmblem(h->emblem, k);
     } else {
@@ -376,11 +376,11 @@ void StrikeVersusIntro(GameState* game, const IntroHandleTable* h) {
     DrawStageBackdrop(h->stage);
     DrawVersusBand(game, h, 0, q - 496, q + 527, -496 - q, 527 - q);
     SetAlpha(4 * c);
-    DrawPictureOnto(h->name_plates[0], 352, 617, 72, 135);
+    DrawImageOnto(352, 72, 617, 135, h->name_plates[0]);
     SetOpaque();
     DrawVersusBand(game, h, 1, 1135 - q, 112 - q, 1135 + q, 112 + q);
     SetAlpha(4 * c);
-    DrawPictureOnto(h->name_plates[1], 32, 287, 344, 407);
+    DrawImageOnto(32, 344, 287, 407, h->name_plates[1]);
     SetOpaque();
     DrawStrikeTimeline(h, c);
     RunTimedPhase(game, STRIKE_FRAMES, INTRO_HOLD_VERSUS);
@@ -389,9 +389,9 @@ void StrikeVersusIntro(GameState* game, const IntroHandleTable* h) {
 void HoldVersusIntro(GameState* game, const IntroHandleTable* h) {
     DrawStageBackdrop(h->stage);
     DrawVersusBand(game, h, 0, -480, 543, -512, 511);
-    DrawPictureOnto(h->name_plates[0], 352, 617, 72, 135);
+    DrawImageOnto(352, 72, 617, 135, h->name_plates[0]);
     DrawVersusBand(game, h, 1, 1119, 96, 1151, 128);
-    DrawPictureOnto(h->name_plates[1], 32, 287, 344, 407);
+    DrawImageOnto(32, 344, 287, 407, h->name_plates[1]);
     DrawRestingEmblem(h->emblem);
     HoldThenLeave(game, HOLD_VERSUS_FRAMES);
 }
@@ -420,7 +420,7 @@ void ChooseIntroPath(GameState* game) {
         LeaveIntroScene(game);
         return;
     }
-    EnterPhase(game, next);
+    GoToPhase(game, next);
     PlayMusicTrack(track);
 }
 

@@ -3,7 +3,7 @@
 // devices themselves, not the mapped player lines, and acts on a button only
 // after a frame in which nothing was down anywhere (the quiet test), so the
 // press that opened the page or changed a row does not assign itself.
-#include "frontend/menu_common.h"
+#include "frontend/menu.h"
 #include "frontend/options.h"
 #include "kit/kit.h"
 #include "shell/draw.h"

@@ -1,11 +1,12 @@
 #include "frontend/options.h"
 
-#include "frontend/menu_common.h"
+#include "frontend/menu.h"
 #include "frontend/scenes.h"
 #include "kit/kit.h"
 #include "shell/archive.h"
 #include "shell/draw.h"
 #include "shell/game_state.h"
+#include "shell/input.h"
 #include "shell/system.h"
 
 std::unique_ptr<OptionsWork> OptionsScene;
@@ -13,7 +14,6 @@ int32_t OptionsPadPrevious;
 
 namespace {
 
-constexpr int32_t FADE_STEPS = 25;
 constexpr int32_t NO_PICTURE = -1;
 
 // clang-format off
@@ -49,11 +49,6 @@ constexpr int32_t ROUNDS_PICTURES[3] = {PIC_DIGIT + 1, PIC_DIGIT + 3, PIC_DIGIT 
 
 // The setting a values slot holds: setting 25 is skipped.
 int32_t SettingOfValue(int32_t i) { return i < OPTIONS_SKIPPED_SETTING ? i : i + 1; }
-
-void SetPhase(int32_t phase) {
-    Game.phase = phase;
-    Game.phase_counter = 0;
-}
 
 bool IsSwitchItem(int32_t item) {
     return item == ITEM_STAGE_SCREENS || item == ITEM_REDUCED_EFFECTS || item == ITEM_CPU_LEARNING ||
@@ -109,10 +104,10 @@ int32_t SmallerOf(int32_t a, int32_t b) { return a < b ? a : b; }
 // ---- Settings page input ----
 
 void EditLevel(OptionsWork* work, uint8_t* v, uint8_t max) {
-    if (MenuPressed(&Game, INPUT_UP) && *v > 0) {
+    if (PressedOnEitherSide(&Game, INPUT_UP) && *v > 0) {
         *v -= 1;
         PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
-    } else if (MenuPressed(&Game, INPUT_DOWN) && *v < max) {
+    } else if (PressedOnEitherSide(&Game, INPUT_DOWN) && *v < max) {
         *v += 1;
         PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
     }
@@ -121,10 +116,10 @@ void EditLevel(OptionsWork* work, uint8_t* v, uint8_t max) {
 // Each key tests only the bound it moves toward, so a value outside 0..1
 // read from a file cannot be switched.
 void EditSwitch(OptionsWork* work, uint8_t* v) {
-    if (MenuPressed(&Game, INPUT_UP) && *v == 1) {
+    if (PressedOnEitherSide(&Game, INPUT_UP) && *v == 1) {
         *v = 0;
         PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
-    } else if (MenuPressed(&Game, INPUT_DOWN) && *v == 0) {
+    } else if (PressedOnEitherSide(&Game, INPUT_DOWN) && *v == 0) {
         *v = 1;
         PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
     }
@@ -132,9 +127,9 @@ void EditSwitch(OptionsWork* work, uint8_t* v) {
 
 // Left and right on a volume; true when it changed.
 bool EditVolume(OptionsWork* work, uint8_t* v) {
-    if (MenuPressed(&Game, INPUT_LEFT) && *v > 0) {
+    if (PressedOnEitherSide(&Game, INPUT_LEFT) && *v > 0) {
         *v -= 1;
-    } else if (MenuPressed(&Game, INPUT_RIGHT) && *v < VOLUME_MAX) {
+    } else if (PressedOnEitherSide(&Game, INPUT_RIGHT) && *v < VOLUME_MAX) {
         *v += 1;
     } else {
         return false;
@@ -144,7 +139,7 @@ bool EditVolume(OptionsWork* work, uint8_t* v) {
 }
 
 void EditVolumeList(OptionsWork* work) {
-    if (MenuPressed(&Game, INPUT_UP)) {
+    if (PressedOnEitherSide(&Game, INPUT_UP)) {
         PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
         if (work->volume_row > 0) {
             work->volume_row -= 1;
@@ -153,7 +148,7 @@ void EditVolumeList(OptionsWork* work) {
             work->volume_row = VOLUME_ROWS - 1;
             work->list_top = VOLUME_ROWS - VOLUME_VISIBLE_ROWS;
         }
-    } else if (MenuPressed(&Game, INPUT_DOWN)) {
+    } else if (PressedOnEitherSide(&Game, INPUT_DOWN)) {
         PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
         if (work->volume_row < VOLUME_ROWS - 1) {
             work->volume_row += 1;
@@ -169,7 +164,7 @@ void EditVolumeList(OptionsWork* work) {
 
 void EditAnnouncer(OptionsWork* work) {
     uint8_t* v = &work->values[VALUE_ANNOUNCER];
-    if (MenuPressed(&Game, INPUT_UP)) {
+    if (PressedOnEitherSide(&Game, INPUT_UP)) {
         PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
         if (*v > 0) {
             *v -= 1;
@@ -178,7 +173,7 @@ void EditAnnouncer(OptionsWork* work) {
             *v = ANNOUNCER_RANDOM;
             work->list_top = ANNOUNCER_RANDOM + 1 - VOLUME_VISIBLE_ROWS;
         }
-    } else if (MenuPressed(&Game, INPUT_DOWN)) {
+    } else if (PressedOnEitherSide(&Game, INPUT_DOWN)) {
         PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
         if (*v == ANNOUNCER_RANDOM) {
             *v = 0;
@@ -220,7 +215,7 @@ bool EditMayEnd(const OptionsWork* work) {
 // Returns true when the page goes back to the main menu.
 bool ReadSettingsInput(OptionsWork* work) {
     if (work->settings_mode == 0) {
-        if (MenuConfirmPressed(&Game)) {
+        if (ConfirmPressed(&Game)) {
             PlayOptionsSound(work, OPTIONS_SOUND_CONFIRM);
             work->settings_mode = 1;
             work->volume_row = 0;
@@ -228,26 +223,26 @@ bool ReadSettingsInput(OptionsWork* work) {
             // Open the announcer list where the current announcer shows.
             if (work->settings_item == ITEM_ANNOUNCER)
                 work->list_top = LargerOf(0, work->values[VALUE_ANNOUNCER] - (VOLUME_VISIBLE_ROWS - 1));
-        } else if (MenuBackPressed(&Game)) {
+        } else if (BackPressed(&Game)) {
             PlayOptionsSound(work, OPTIONS_SOUND_BACK);
             return true;
-        } else if (MenuPressed(&Game, INPUT_UP)) {
+        } else if (PressedOnEitherSide(&Game, INPUT_UP)) {
             PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
             work->settings_item = StepInRing(work->settings_item, -1, work->item_count);
-        } else if (MenuPressed(&Game, INPUT_DOWN)) {
+        } else if (PressedOnEitherSide(&Game, INPUT_DOWN)) {
             PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
             work->settings_item = StepInRing(work->settings_item, 1, work->item_count);
         }
         return false;
     }
-    if (MenuConfirmPressed(&Game)) {
+    if (ConfirmPressed(&Game)) {
         if (EditMayEnd(work)) {
             PlayOptionsSound(work, OPTIONS_SOUND_CONFIRM);
             work->settings_mode = 0;
         } else {
             PlayOptionsSound(work, OPTIONS_SOUND_BACK);
         }
-    } else if (MenuBackPressed(&Game)) {
+    } else if (BackPressed(&Game)) {
         // Back ends the edit but keeps what was changed.
         PlayOptionsSound(work, OPTIONS_SOUND_BACK);
         if (EditMayEnd(work)) work->settings_mode = 0;
@@ -347,21 +342,19 @@ void EnterOptions() {
     for (int32_t i = 0; i < OPTIONS_VALUES; ++i) work->values[i] = Game.settings.values[SettingOfValue(i)];
     work->inputs[0] = Game.settings.inputs[0];
     work->inputs[1] = Game.settings.inputs[1];
-    Game.fade = FADE_STEPS;
-    SetPhase(OPTIONS_FADE_IN);
+    Game.fade = FADE_BLACK;
+    GoToPhase(&Game, OPTIONS_FADE_IN);
     PlayMusicTrack(MUSIC_OPTION);
 }
 
 void FadeInOptions(OptionsWork* work) {
     DrawOptionsMainMenu(work);
-    Game.fade -= 1;
-    if (Game.fade <= 0) SetPhase(OPTIONS_MAIN_MENU);
+    if (FadeInStep(&Game)) GoToPhase(&Game, OPTIONS_MAIN_MENU);
 }
 
 void LeaveOptions(OptionsWork* work) {
     DrawOptionsMainMenu(work);
-    Game.fade += 1;
-    if (Game.fade >= FADE_STEPS) {
+    if (FadeOutStep(&Game)) {
         OptionsScene.reset();
         ChangeScene(SCENE_TITLE, 1);
     }
@@ -382,7 +375,7 @@ void DrawOptionsPicture(const OptionsWork* work, int32_t x, int32_t y, int32_t p
     DrawImageAt(x, y, work->images[picture], 1);
 }
 
-void ReturnToOptionsMainMenu() { SetPhase(OPTIONS_MAIN_MENU); }
+void ReturnToOptionsMainMenu() { GoToPhase(&Game, OPTIONS_MAIN_MENU); }
 
 void DrawOptionsMainMenu(OptionsWork* work) {
     DrawOptionsPicture(work, 0, 0, PIC_BACKGROUND);
@@ -403,44 +396,44 @@ void ApplyOptionsMenuResult(OptionsWork* work, int32_t result) {
         work->settings_item = 0;
         work->volume_row = 0;
         work->list_top = 0;
-        SetPhase(OPTIONS_SETTINGS);
+        GoToPhase(&Game, OPTIONS_SETTINGS);
         break;
     case OPTIONS_ENTRY_KEYS:
         work->keys_mode = 0;
         work->keys_side = 0;
         work->keys_row = 0;
-        SetPhase(OPTIONS_KEYS);
+        GoToPhase(&Game, OPTIONS_KEYS);
         break;
     case OPTIONS_ENTRY_RECORDS:
         work->records_fighter = 0;
-        SetPhase(OPTIONS_RECORDS);
+        GoToPhase(&Game, OPTIONS_RECORDS);
         break;
     case OPTIONS_ENTRY_ACHIEVEMENTS:
         work->achievement_row = 0;
         work->achievement_top = 0;
-        SetPhase(OPTIONS_ACHIEVEMENTS);
+        GoToPhase(&Game, OPTIONS_ACHIEVEMENTS);
         break;
     case OPTIONS_ENTRY_EXIT:
         // The only way edits reach the game; setting 25 keeps its value.
         for (int32_t i = 0; i < OPTIONS_VALUES; ++i) Game.settings.values[SettingOfValue(i)] = work->values[i];
         Game.settings.inputs[0] = work->inputs[0];
         Game.settings.inputs[1] = work->inputs[1];
-        SetPhase(OPTIONS_LEAVE);
+        GoToPhase(&Game, OPTIONS_LEAVE);
         break;
-    case OPTIONS_RESULT_DISCARD: SetPhase(OPTIONS_LEAVE); break;
+    case OPTIONS_RESULT_DISCARD: GoToPhase(&Game, OPTIONS_LEAVE); break;
     default: break;
     }
 }
 
 void RunOptionsMainMenu(OptionsWork* work) {
     int32_t result = OPTIONS_RESULT_NONE;
-    if (MenuPressed(&Game, INPUT_UP)) {
+    if (PressedOnEitherSide(&Game, INPUT_UP)) {
         PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
         work->menu_cursor = StepInRing(work->menu_cursor, -1, OPTIONS_MENU_ENTRIES);
-    } else if (MenuPressed(&Game, INPUT_DOWN)) {
+    } else if (PressedOnEitherSide(&Game, INPUT_DOWN)) {
         PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
         work->menu_cursor = StepInRing(work->menu_cursor, 1, OPTIONS_MENU_ENTRIES);
-    } else if (MenuConfirmPressed(&Game)) {
+    } else if (ConfirmPressed(&Game)) {
         PlayOptionsSound(work, OPTIONS_SOUND_CONFIRM);
         // The records and achievements entries are dimmed: the press is heard
         // and nothing opens.

@@ -1,10 +1,11 @@
 // The two read-only pages of the options scene over the play record: one
 // fighter's versus statistics, and the achievements with their levels.
 #include "battle/win_rating.h"
-#include "frontend/menu_common.h"
+#include "frontend/menu.h"
 #include "frontend/options.h"
 #include "shell/draw.h"
 #include "shell/game_state.h"
+#include "shell/input.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void DrawRecordsScreen(const OptionsWork* work) {
     const PlayRecordRow* row = &Game.record.rows[f];
     DrawOptionsPicture(work, 0, 0, PIC_BACKGROUND);
     // The portrait fills the right of the screen, facing the other way.
-    DrawQuadImage(639, 0, 128, 0, 128, 511, 639, 511, work->images[PIC_PORTRAIT + f], 1);
+    DrawImageOntoMirrored(128, 0, 639, 511, work->images[PIC_PORTRAIT + f]);
     DrawDarkBox(16, 16, 303, 399);
     // Mirror matches count in the rows but not in the totals shown.
     uint32_t played = 0;
@@ -93,11 +94,11 @@ void DrawAchievementsScreen(const OptionsWork* work) {
 
 // Confirm and back both leave a read-only page; true when one was pressed.
 bool LeavePagePressed(const OptionsWork* work) {
-    if (MenuConfirmPressed(&Game)) {
+    if (ConfirmPressed(&Game)) {
         PlayOptionsSound(work, OPTIONS_SOUND_CONFIRM);
         return true;
     }
-    if (MenuBackPressed(&Game)) {
+    if (BackPressed(&Game)) {
         PlayOptionsSound(work, OPTIONS_SOUND_BACK);
         return true;
     }
@@ -109,10 +110,10 @@ bool LeavePagePressed(const OptionsWork* work) {
 void RunRecordsScreen(OptionsWork* work) {
     const bool to_menu = LeavePagePressed(work);
     if (!to_menu) {
-        if (MenuPressed(&Game, INPUT_LEFT)) {
+        if (PressedOnEitherSide(&Game, INPUT_LEFT)) {
             PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
             work->records_fighter = NextAvailableFighter(work->records_fighter, -1);
-        } else if (MenuPressed(&Game, INPUT_RIGHT)) {
+        } else if (PressedOnEitherSide(&Game, INPUT_RIGHT)) {
             PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
             work->records_fighter = NextAvailableFighter(work->records_fighter, 1);
         }
@@ -125,7 +126,7 @@ void RunAchievementsScreen(OptionsWork* work) {
     const bool to_menu = LeavePagePressed(work);
     int32_t& r = work->achievement_row;
     int32_t& t = work->achievement_top;
-    if (!to_menu && MenuPressed(&Game, INPUT_UP)) {
+    if (!to_menu && PressedOnEitherSide(&Game, INPUT_UP)) {
         PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
         if (r > 0) {
             r -= 1;
@@ -135,7 +136,7 @@ void RunAchievementsScreen(OptionsWork* work) {
             r = ACHIEVEMENT_ROWS - 1;
             t = ACHIEVEMENT_LAST_TOP;
         }
-    } else if (!to_menu && MenuPressed(&Game, INPUT_DOWN)) {
+    } else if (!to_menu && PressedOnEitherSide(&Game, INPUT_DOWN)) {
         PlayOptionsSound(work, OPTIONS_SOUND_MOVE);
         if (r < ACHIEVEMENT_ROWS - 1) {
             r += 1;

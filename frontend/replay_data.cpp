@@ -45,38 +45,19 @@ void Put32(uint8_t* p, int32_t value) {
     p[3] = static_cast<uint8_t>(v >> 24);
 }
 
-// Opens a replay file for reading; only a regular file counts, so a folder
-// or a device named like a slot is refused rather than read. missing tells a
-// slot without a file from one whose file cannot be used.
-FILE* OpenReplayFile(const char* path, const char** reason, bool* missing) {
-    FILE* file = OpenGameFile(path, "rb");
-    *missing = file == nullptr && errno == ENOENT;
-    if (file == nullptr) {
-        *reason = std::strerror(errno);
-        return nullptr;
-    }
-    struct stat info;
-    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(file);
-        *reason = "not a regular file";
-        return nullptr;
-    }
-    return file;
-}
-
-// Opens the file of a slot (its game path into path, REPLAY_PATH_SIZE bytes).
-FILE* OpenSlotFile(int32_t slot, char* path, const char** reason, bool* missing) {
-    *missing = false;
+// Reads a slot's whole file into FileBytes: its game path into path
+// (REPLAY_PATH_SIZE bytes) and its length into length. Only a regular file
+// is read; a missing one gives GAME_FILE_MISSING silently, one that is there
+// but cannot be read GAME_FILE_UNREADABLE with its line on stderr (and it is
+// held back from saves until the player records over it).
+GameFileStatus ReadSlotFile(int32_t slot, char* path, uint64_t* length) {
+    *length = 0;
     if (!ReplayFilePath(slot, path)) {
         std::snprintf(path, REPLAY_PATH_SIZE, "slot %d", static_cast<int>(slot));
-        *reason = "no such slot";
-        return nullptr;
+        return GAME_FILE_MISSING;
     }
-    return OpenReplayFile(path, reason, missing);
-}
-
-bool ReadAt(FILE* file, long offset, uint8_t* out, size_t size) {
-    return std::fseek(file, offset, SEEK_SET) == 0 && std::fread(out, 1, size, file) == size;
+    // One byte more than a replay, so a file that grew is seen as too long.
+    return ReadPlayerFile(path, FileBytes, sizeof FileBytes, length);
 }
 
 }  // namespace
@@ -160,42 +141,36 @@ const char* DecodeReplay(const uint8_t* data, size_t size, ReplayData* out) {
 
 bool CheckReplaySlot(int32_t slot, ReplayHeader* out) {
     char path[REPLAY_PATH_SIZE];
-    const char* reason = nullptr;
-    bool missing = false;
-    FILE* file = OpenSlotFile(slot, path, &reason, &missing);
-    if (file == nullptr) {
-        // An empty slot has no file; that is no damage worth a line.
-        if (!missing) std::fprintf(stderr, "%s: cannot be read (%s)\n", path, reason);
-        return false;
-    }
-    uint8_t head[REPLAY_HEADER_SIZE];
-    uint8_t trailer[REPLAY_TRAILER_SIZE];
-    const long size = FileSizeOf(file);
-    if (size != static_cast<long>(REPLAY_FILE_SIZE)) {
-        reason = "not a replay (wrong size)";
-    } else if (!ReadAt(file, 0, head, sizeof head) || !ReadAt(file, REPLAY_TRAILER_OFFSET, trailer, sizeof trailer)) {
-        reason = "cannot be read";
-    } else {
-        reason = DecodeReplayHeader(head, trailer, out);
-    }
-    std::fclose(file);
+    uint64_t length;
+    // An empty slot has no file, which is no damage worth a line; an
+    // unreadable one has had its line.
+    if (ReadSlotFile(slot, path, &length) != GAME_FILE_OK) return false;
+    const char* reason = length != REPLAY_FILE_SIZE
+                             ? "not a replay (wrong size)"
+                             : DecodeReplayHeader(FileBytes, FileBytes + REPLAY_TRAILER_OFFSET, out);
     if (reason != nullptr) std::fprintf(stderr, "%s: %s; the slot is shown empty\n", path, reason);
     return reason == nullptr;
 }
 
 bool LoadReplaySlot(int32_t slot, ReplayData* out) {
     char path[REPLAY_PATH_SIZE];
-    const char* reason = nullptr;
-    bool missing = false;
-    FILE* file = OpenSlotFile(slot, path, &reason, &missing);
-    if (file != nullptr) {
-        // One byte more than a replay, so a file that grew is seen as too long.
-        const size_t got = std::fread(FileBytes, 1, sizeof FileBytes, file);
-        reason = std::ferror(file) ? "cannot be read" : DecodeReplay(FileBytes, got, out);
-        std::fclose(file);
+    uint64_t length;
+    switch (ReadSlotFile(slot, path, &length)) {
+    case GAME_FILE_OK: break;
+    case GAME_FILE_MISSING:
+        // Chosen from the list, so it was there at the scan.
+        std::fprintf(stderr, "%s: %s; the replay is not played\n", path, std::strerror(ENOENT));
+        return false;
+    case GAME_FILE_UNREADABLE: return false;
     }
+    const char* reason = DecodeReplay(FileBytes, length < sizeof FileBytes ? length : sizeof FileBytes, out);
     if (reason != nullptr) std::fprintf(stderr, "%s: %s; the replay is not played\n", path, reason);
     return reason == nullptr;
+}
+
+void ReleaseReplaySlot(int32_t slot) {
+    char path[REPLAY_PATH_SIZE];
+    if (ReplayFilePath(slot, path)) ReleasePlayerFile(path);
 }
 
 void RefillGaugesToLevels(BattleWorld* world, uint8_t life_level, uint8_t power_level) {
@@ -260,6 +235,6 @@ void SaveReplayFile() {
                      std::strerror(errno));
         return;
     }
-    if (!WriteFileAtomically(path, FileBytes, REPLAY_FILE_SIZE))
-        std::fprintf(stderr, "%s: the replay cannot be written; any older file is kept\n", path);
+    // Says why on stderr when it fails; the older file stays.
+    SavePlayerFile(path, FileBytes, REPLAY_FILE_SIZE);
 }

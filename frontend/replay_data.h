@@ -87,14 +87,21 @@ const char* DecodeReplayHeader(const uint8_t* head, const uint8_t* trailer, Repl
 // REPLAY_FILE_SIZE and the header is valid; else the reason, out untouched.
 const char* DecodeReplay(const uint8_t* data, size_t size, ReplayData* out);
 
-// The slot scan: whether the slot's file is a valid replay, reading only its
-// header and frame count into out. A missing file is an empty slot, silently;
-// a damaged one also gets a line on stderr.
+// The slot files are player files (shell/file_util.h): only regular files
+// are read, and one that is there but cannot be read is held back from saves
+// until the player chooses its slot for a new recording.
+//
+// The slot scan: whether the slot's file is a valid replay, its header and
+// frame count into out. A missing file is an empty slot, silently; an
+// unreadable or damaged one also gets a line on stderr.
 bool CheckReplaySlot(int32_t slot, ReplayHeader* out);
 // Reads and checks the slot's whole file into out. A file that is missing,
 // unreadable or not a valid replay leaves out untouched, gets a line on
 // stderr and gives false.
 bool LoadReplaySlot(int32_t slot, ReplayData* out);
+// The player chose the slot for a new recording, which replaces whatever file
+// is there, even one that could not be read: its hold is lifted.
+void ReleaseReplaySlot(int32_t slot);
 
 // Battle passes. RefillReplayGauges runs early in each fight frame and
 // refills both fighters from the replay header's training levels, in replay
@@ -107,6 +114,6 @@ void RecordReplayFrame(BattleWorld* world);
 // the maximum and power to level thousands (a level of 0 refills nothing).
 void RefillGaugesToLevels(BattleWorld* world, uint8_t life_level, uint8_t power_level);
 // At every match end: writes the replay being recorded to its slot's file
-// (creating the "replay" folder), replacing the old file only once the new
-// one is complete. Does nothing unless recording.
+// (creating the "replay" folder) as a player file, replacing the old file
+// only once the new one is complete. Does nothing unless recording.
 void SaveReplayFile();

@@ -2,11 +2,12 @@
 
 #include <cstring>
 
-#include "frontend/menu_common.h"
+#include "frontend/menu.h"
 #include "frontend/scenes.h"
 #include "shell/archive.h"
 #include "shell/draw.h"
 #include "shell/game_state.h"
+#include "shell/input.h"
 #include "shell/system.h"
 
 uint8_t ReplayMenuChoice;
@@ -16,21 +17,14 @@ int32_t ReplaySlotFighters[REPLAY_SLOTS][2];
 
 namespace {
 
-constexpr int32_t FADE_STEPS = 25;
-
 int32_t Images[REPLAY_MENU_IMAGES];
 int32_t Sounds[REPLAY_MENU_SOUNDS];
 
-void SetPhase(int32_t phase) {
-    Game.phase = phase;
-    Game.phase_counter = 0;
-}
-
 void PlaySound(int32_t sound) { RestartSound(Sounds[sound]); }
 
-// A picture stretched over the inclusive rectangle.
+// A picture of the menu stretched over the inclusive rectangle.
 void DrawStretched(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t picture) {
-    DrawQuadImage(x1, y1, x2, y1, x2, y2, x1, y2, Images[picture], 1);
+    DrawImageOnto(x1, y1, x2, y2, Images[picture]);
 }
 
 void DrawBackground() {
@@ -76,8 +70,8 @@ void EnterReplayMenu() {
     LoadArchiveImages(Images, REPLAY_MENU_IMAGES, "data\\rep.bin", "data\\rep.pal", 0);
     LoadArchiveSounds(Sounds, REPLAY_MENU_SOUNDS, "wave\\rep.bin");
     for (int32_t sound : Sounds) ApplyVolumeSetting(VOLUME_GROUP_SE, sound);
-    Game.fade = FADE_STEPS;
-    SetPhase(REPLAY_MENU_FADE_IN);
+    Game.fade = FADE_BLACK;
+    GoToPhase(&Game, REPLAY_MENU_FADE_IN);
     ReplayMenuChoice = REPLAY_CHOICE_RECORD;
     ScanReplaySlots();
     PlayMusicTrack(MUSIC_SELECT);
@@ -85,22 +79,21 @@ void EnterReplayMenu() {
 
 void FadeInReplayMenu() {
     DrawModeMenu();
-    Game.fade -= 1;
-    if (Game.fade <= 0) SetPhase(REPLAY_MENU_MODE);
+    if (FadeInStep(&Game)) GoToPhase(&Game, REPLAY_MENU_MODE);
 }
 
 void RunReplayModeMenu() {
     DrawModeMenu();
-    if (MenuPressed(&Game, INPUT_UP) || MenuPressed(&Game, INPUT_DOWN)) {
+    if (PressedOnEitherSide(&Game, INPUT_UP) || PressedOnEitherSide(&Game, INPUT_DOWN)) {
         PlaySound(REPLAY_SOUND_MOVE);
         ReplayMenuChoice = ReplayMenuChoice == REPLAY_CHOICE_RECORD ? REPLAY_CHOICE_PLAY : REPLAY_CHOICE_RECORD;
-    } else if (MenuConfirmPressed(&Game)) {
+    } else if (ConfirmPressed(&Game)) {
         PlaySound(REPLAY_SOUND_CONFIRM);
-        SetPhase(REPLAY_MENU_SLOTS);
+        GoToPhase(&Game, REPLAY_MENU_SLOTS);
         ReplaySlotCursor = 0;
-    } else if (MenuBackPressed(&Game)) {
+    } else if (BackPressed(&Game)) {
         PlaySound(REPLAY_SOUND_CANCEL);
-        SetPhase(REPLAY_MENU_LEAVE);
+        GoToPhase(&Game, REPLAY_MENU_LEAVE);
     }
 }
 
@@ -111,46 +104,46 @@ void RunReplaySlotList() {
     DrawSlotList();
     const int32_t page_start = ReplaySlotCursor - ReplaySlotCursor % REPLAY_SLOTS_PER_PAGE;
     const int32_t row = ReplaySlotCursor % REPLAY_SLOTS_PER_PAGE;
-    if (MenuPressed(&Game, INPUT_UP)) {
+    if (PressedOnEitherSide(&Game, INPUT_UP)) {
         PlaySound(REPLAY_SOUND_MOVE);
         ReplaySlotCursor = static_cast<uint8_t>(page_start + StepInRing(row, -1, REPLAY_SLOTS_PER_PAGE));
-    } else if (MenuPressed(&Game, INPUT_DOWN)) {
+    } else if (PressedOnEitherSide(&Game, INPUT_DOWN)) {
         PlaySound(REPLAY_SOUND_MOVE);
         ReplaySlotCursor = static_cast<uint8_t>(page_start + StepInRing(row, 1, REPLAY_SLOTS_PER_PAGE));
-    } else if (MenuPressed(&Game, INPUT_LEFT)) {
+    } else if (PressedOnEitherSide(&Game, INPUT_LEFT)) {
         PlaySound(REPLAY_SOUND_MOVE);
         ReplaySlotCursor = static_cast<uint8_t>(StepInRing(ReplaySlotCursor, -REPLAY_SLOTS_PER_PAGE, REPLAY_SLOTS));
-    } else if (MenuPressed(&Game, INPUT_RIGHT)) {
+    } else if (PressedOnEitherSide(&Game, INPUT_RIGHT)) {
         PlaySound(REPLAY_SOUND_MOVE);
         ReplaySlotCursor = static_cast<uint8_t>(StepInRing(ReplaySlotCursor, REPLAY_SLOTS_PER_PAGE, REPLAY_SLOTS));
-    } else if (MenuConfirmPressed(&Game)) {
+    } else if (ConfirmPressed(&Game)) {
         // Any slot can be recorded over; only a valid one can be played.
         if (ReplayMenuChoice == REPLAY_CHOICE_RECORD || ReplaySlotValid[ReplaySlotCursor] == 1) {
             PlaySound(REPLAY_SOUND_CONFIRM);
-            SetPhase(REPLAY_MENU_SLOTS_FADE_OUT);
+            GoToPhase(&Game, REPLAY_MENU_SLOTS_FADE_OUT);
         }
-    } else if (MenuBackPressed(&Game)) {
+    } else if (BackPressed(&Game)) {
         PlaySound(REPLAY_SOUND_CANCEL);
-        SetPhase(REPLAY_MENU_MODE);
+        GoToPhase(&Game, REPLAY_MENU_MODE);
     }
 }
 
 void LeaveReplayMenuToTitle() {
     DrawModeMenu();
-    Game.fade += 1;
-    if (Game.fade >= FADE_STEPS) ChangeScene(SCENE_TITLE, 1);
+    if (FadeOutStep(&Game)) ChangeScene(SCENE_TITLE, 1);
 }
 
 void FadeOutReplaySlotList() {
     DrawSlotList();
-    Game.fade += 1;
-    if (Game.fade >= FADE_STEPS) SetPhase(REPLAY_MENU_BEGIN);
+    if (FadeOutStep(&Game)) GoToPhase(&Game, REPLAY_MENU_BEGIN);
 }
 
 void BeginRecording() {
     Game.players[0].fighter_id = 0;  // where the select scene's cursors start
     Game.players[1].fighter_id = 1;
     ReplayRecordSlot = ReplaySlotCursor;
+    // Recording over a slot replaces its file, even one the scan could not read.
+    ReleaseReplaySlot(ReplaySlotCursor);
     ReplayPlaySlot = REPLAY_SLOT_NONE;
     ReplayFrame = 0;
     ReplayBuffer.magic = REPLAY_MAGIC;
@@ -172,7 +165,7 @@ void BeginPlayback() {
     if (!LoadReplaySlot(ReplaySlotCursor, &ReplayBuffer)) {
         PlaySound(REPLAY_SOUND_CANCEL);
         ReplaySlotValid[ReplaySlotCursor] = 0;
-        SetPhase(REPLAY_MENU_SLOTS);
+        GoToPhase(&Game, REPLAY_MENU_SLOTS);
         return;
     }
     ReplayRecordSlot = REPLAY_SLOT_NONE;

@@ -189,7 +189,7 @@ void DrawSelectBackground(int32_t mode) {
 }
 
 // The black block stretched onto a box: tinted black under alpha.
-void DrawDarkBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t alpha) {
+void DrawShadeBlock(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t alpha) {
     if (alpha <= 0 || x2 < x1 || y2 < y1) return;
     if (alpha < 255) SetBlendKind(BLEND_ALPHA, alpha);
     SetDrawTint(0, 0, 0);
@@ -198,7 +198,7 @@ void DrawDarkBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t alpha) 
 }
 
 // Alpha blending only when it is not opaque.
-void SetAlpha(int32_t alpha) {
+void SetAlphaOrOpaque(int32_t alpha) {
     if (alpha < 255) SetBlendKind(BLEND_ALPHA, Clamp255(alpha));
     else SetBlendKind(BLEND_NONE, 255);
 }
@@ -224,7 +224,7 @@ void DrawPortraits(int32_t shift) {
 
 void DrawNamePlates(int32_t alpha, const GameState* game) {
     if (alpha <= 0) return;
-    SetAlpha(alpha);
+    SetAlphaOrOpaque(alpha);
     for (int32_t side = 0; side < 2; ++side) {
         const int32_t id = ShownFighter(side);
         if (id < 0) continue;
@@ -242,7 +242,7 @@ void DrawGridCells(const FighterScreenLook* look) {
         const bool covered = !CursorOnCell(i);
         const int32_t tint = covered ? look->dim_tint : 255;
         if (FighterSelectable(id) && look->icon_alpha > 0) {
-            SetAlpha(look->icon_alpha);
+            SetAlphaOrOpaque(look->icon_alpha);
             SetDrawTint(tint, tint, tint);
             DrawImageAt(CellX(i), CellY(i), Image(SEL_IMAGE_ICON + id), 1);
             ResetDrawState();
@@ -277,8 +277,8 @@ void DrawCursors(int32_t add) {
 void DrawFighterScreen(const GameState* game, int32_t background, const FighterScreenLook* look) {
     DrawSelectBackground(background);
     DrawPortraits(look->portrait_shift);
-    DrawDarkBox(384, 384, 639, 463, look->band_alpha);
-    DrawDarkBox(0, 384, 255, 463, look->band_alpha);
+    DrawShadeBlock(384, 384, 639, 463, look->band_alpha);
+    DrawShadeBlock(0, 384, 255, 463, look->band_alpha);
     DrawNamePlates(look->plate_alpha, game);
     DrawGridCells(look);
     DrawCursors(look->cursor_add);
@@ -302,7 +302,7 @@ void DrawOpeningCells(int32_t t) {
         if (FighterSelectable(id)) DrawImageAt(x, y, Image(SEL_IMAGE_ICON + id), 1);
         DrawImageAt(x, y, Image(SEL_IMAGE_FIGHTER_COVER), 1);
         if (u < 2 * OPEN_OUTLINE_FRAMES)
-            DrawDarkBox(x, y, x + CELL_WIDTH - 1, y + CELL_HEIGHT - 1, 255 - 16 * (u - OPEN_OUTLINE_FRAMES));
+            DrawShadeBlock(x, y, x + CELL_WIDTH - 1, y + CELL_HEIGHT - 1, 255 - 16 * (u - OPEN_OUTLINE_FRAMES));
     }
 }
 
@@ -319,7 +319,7 @@ void DrawStageCursor(int32_t add) {
 
 void DrawStageName(int32_t alpha) {
     if (alpha <= 0 || !StageSelectable(StageCursor)) return;
-    SetAlpha(alpha);
+    SetAlphaOrOpaque(alpha);
     DrawImageAt(70, 384, Image(SEL_IMAGE_STAGE_NAME + StageCursor), 1);
     ResetDrawState();
 }
@@ -344,12 +344,12 @@ void DrawStageScreen(int32_t background, bool show_cursor) {
     DrawSelectBackground(background);
     DrawStageCells(STAGE_CELL_WIDTH / 2, false);
     if (show_cursor) DrawStageCursor(CURSOR_ADD);
-    DrawDarkBox(0, 384, 639, 463, BAND_ALPHA);
+    DrawShadeBlock(0, 384, 639, 463, BAND_ALPHA);
     DrawStageName(255);
 }
 
 void DrawBackMenu() {
-    DrawDarkBox(0, 0, 639, 479, BAND_ALPHA);
+    DrawShadeBlock(0, 0, 639, 479, BAND_ALPHA);
     for (int32_t choice = 0; choice < 2; ++choice) {
         if (choice == BackMenuChoice) SetDrawTint(255, 0, 0);
         DrawImageAt(192, 202 + 32 * choice, Image(SEL_IMAGE_BACK_CHOICE + choice), 1);
@@ -636,14 +636,14 @@ void OpenStageSelect(GameState* game) {
                                   : (STAGE_CELL_WIDTH / 2) * (t - STAGE_OPEN_BLOCKS_FRAMES + 1) / STAGE_OPEN_STEPS;
         for (int32_t s = 0; s < STAGE_IDS; ++s) {
             const int32_t left = StageLeft(s), top = StageTop(s);
-            DrawDarkBox(left + inset, top, left + STAGE_CELL_WIDTH - 1 - inset, top + STAGE_CELL_HEIGHT - 1, alpha);
+            DrawShadeBlock(left + inset, top, left + STAGE_CELL_WIDTH - 1 - inset, top + STAGE_CELL_HEIGHT - 1, alpha);
         }
     } else {
         // The thumbnails open out of the cell middles.
         const int32_t u = t - STAGE_OPEN_NARROW_END + 1;
         DrawStageCells((STAGE_CELL_WIDTH / 2) * u / STAGE_OPEN_STEPS, true);
         DrawStageCursor(6 * u);
-        DrawDarkBox(0, 384, 639, 463, 4 * u);
+        DrawShadeBlock(0, 384, 639, 463, 4 * u);
         DrawStageName(8 * u);
     }
     if (CountPhase(game, SELECT_OPEN_STAGES_FRAMES)) GoToPhase(game, SELECT_STAGES);

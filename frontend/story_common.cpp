@@ -15,42 +15,17 @@ constexpr int32_t BACKDROP_TOP = -320, BACKDROP_BOTTOM = 703;
 
 }  // namespace
 
-void DrawPictureOnto(int32_t image, int32_t x1, int32_t x2, int32_t y1, int32_t y2) {
-    DrawQuadImage(x1, y1, x2, y1, x2, y2, x1, y2, image, 1);
-}
-
-void DrawBlackBox(int32_t x1, int32_t x2, int32_t y1, int32_t y2) {
-    DrawBoxInclusive(x1, y1, x2, y2, MakeRgb(0, 0, 0), 1);
-}
-
-void SetAlpha(int32_t alpha) { SetBlendKind(BLEND_ALPHA, alpha); }
-
-void SetOpaque() { SetBlendKind(BLEND_NONE, 255); }
-
 void DrawStageBackdrop(int32_t stage_image) {
-    DrawPictureOnto(stage_image, BACKDROP_LEFT, BACKDROP_RIGHT, BACKDROP_TOP, BACKDROP_BOTTOM);
+    DrawImageOnto(BACKDROP_LEFT, BACKDROP_TOP, BACKDROP_RIGHT, BACKDROP_BOTTOM, stage_image);
 }
 
 int32_t LoadStagePicture(const GameState* game) {
     return LoadArchiveImage("data\\stg.bin", "data\\stg.pal", game->stage, 0);
 }
 
-bool EitherSidePressed(const GameState* game, int32_t line) {
-    return game->players[0].pressed[line] != 0 || game->players[1].pressed[line] != 0;
-}
-
-bool ConfirmPressed(const GameState* game) {
-    return EitherSidePressed(game, INPUT_A) || EitherSidePressed(game, INPUT_C);
-}
-
-void EnterPhase(GameState* game, int32_t next_phase) {
-    game->phase = next_phase;
-    game->phase_counter = 0;
-}
-
 void RunTimedPhase(GameState* game, int32_t frames, int32_t next_phase) {
     if (game->phase_counter >= frames - 1) {
-        EnterPhase(game, next_phase);
+        GoToPhase(game, next_phase);
     } else {
         game->phase_counter += 1;
     }

@@ -1,10 +1,10 @@
 #pragma once
-// What the story scenes (intro, dialogue cut-ins, win scene) share: laying
-// pictures onto screen rectangles, the stage backdrop, the menu presses of
-// both sides and the phase and fade steps every one of their phases takes.
+// What the story scenes (intro, dialogue cut-ins, win scene) share beyond
+// the menu helpers: the ladder's story positions, the stage backdrop, the
+// timed phases and waiting pages, and the win and last-battle music.
 #include <cstdint>
 
-#include "frontend/menu.h"  // FadeInStep, FadeOutStep
+#include "frontend/menu.h"
 
 struct GameState;
 
@@ -22,26 +22,11 @@ constexpr int32_t HALF_ALPHA = 128;
 constexpr int32_t PAGE_PRESS_FROM = 32;
 constexpr int32_t PAGE_TIME_OUT = 640;
 
-// The picture laid onto [x1, x2] x [y1, y2] (inclusive screen pixels), with
-// its transparent colour left out; x1 > x2 draws it mirrored left to right.
-void DrawPictureOnto(int32_t image, int32_t x1, int32_t x2, int32_t y1, int32_t y2);
-// A filled black box [x1, x2] x [y1, y2].
-void DrawBlackBox(int32_t x1, int32_t x2, int32_t y1, int32_t y2);
-// Blending of the next draws: alpha a (0..255), or opaque.
-void SetAlpha(int32_t alpha);
-void SetOpaque();
 // The stage picture as the backdrop of a presentation, at the current blend.
 void DrawStageBackdrop(int32_t stage_image);
 // Picture `stage` of the stage archive, palette row 0.
 int32_t LoadStagePicture(const GameState* game);
 
-// A menu line pressed (this frame's press edge) on either side.
-bool EitherSidePressed(const GameState* game, int32_t line);
-// A or C pressed on either side.
-bool ConfirmPressed(const GameState* game);
-
-// phase = next, phase_counter = 0.
-void EnterPhase(GameState* game, int32_t next_phase);
 // A phase of `frames` frames: raises the counter, and on the frame that
 // started with the counter at frames - 1 enters next_phase instead.
 void RunTimedPhase(GameState* game, int32_t frames, int32_t next_phase);

@@ -47,7 +47,7 @@ constexpr TitleEntryEffect TitleEntryEffects[TITLE_ENTRIES] = {
 
 bool EntrySelectable(int32_t entry) { return Game.flags[FLAG_TITLE_ENTRY + entry] == 1; }
 
-void DrawTitleBackground() { DrawQuadImage(0, 0, 639, 0, 639, 479, 0, 479, TitleImages[0], 1); }
+void DrawTitleBackground() { DrawImageOnto(0, 0, 639, 479, TitleImages[0]); }
 
 // Drawn before the frame's input is taken, so the cursor shows where it was.
 void DrawTitleMenu() {

@@ -68,41 +68,41 @@ void EnterWinScene(GameState* game, WinHandleTable* h) {
         ApplyVolumeSetting(w, h->quote_voice);
     }
     game->fade = FADE_BLACK;
-    EnterPhase(game, WIN_FADE_IN);
+    GoToPhase(game, WIN_FADE_IN);
     if (winner >= 0) PlayMusicTrack(WinMusicTrack(w));
 }
 
 void DrawWinnerScreen(const WinHandleTable* h) {
-    DrawPictureOnto(h->portrait, 0, 1023, 0, 511);
+    DrawImageOnto(0, 0, 1023, 511, h->portrait);
     SetAlpha(HALF_ALPHA);
-    DrawPictureOnto(h->quote_backdrop, 0, 1023, 224, 511);
+    DrawImageOnto(0, 224, 1023, 511, h->quote_backdrop);
     SetOpaque();
-    DrawPictureOnto(h->quote_frame, 0, 1023, 224, 511);
-    DrawPictureOnto(h->quote, 0, 1023, 224, 511);
+    DrawImageOnto(0, 224, 1023, 511, h->quote_frame);
+    DrawImageOnto(0, 224, 1023, 511, h->quote);
 }
 
 // The prompt over the darkened winner screen, the chosen answer lit.
 void DrawContinuePrompt(const WinHandleTable* h, uint8_t lit) {
     SetAlpha(HALF_ALPHA);
-    DrawBlackBox(0, 639, 0, 479);
+    DrawBlackBox(0, 0, 639, 479);
     SetOpaque();
-    DrawPictureOnto(h->continue_banner, 64, 575, 112, 239);
+    DrawImageOnto(64, 112, 575, 239, h->continue_banner);
     if (lit != CONTINUE_YES) SetAlpha(HALF_ALPHA);
-    DrawPictureOnto(h->yes_label, 128, 255, 304, 368);
+    DrawImageOnto(128, 304, 255, 368, h->yes_label);
     SetOpaque();
     if (lit != CONTINUE_NO) SetAlpha(HALF_ALPHA);
-    DrawPictureOnto(h->no_label, 384, 511, 304, 368);
+    DrawImageOnto(384, 304, 511, 368, h->no_label);
     SetOpaque();
 }
 
 void FadeInWinScreen(GameState* game, const WinHandleTable* h) {
     DrawWinnerScreen(h);
-    if (FadeInStep(game)) EnterPhase(game, WIN_SHOW_QUOTE);
+    if (FadeInStep(game)) GoToPhase(game, WIN_SHOW_QUOTE);
 }
 
 void OpenContinuePrompt(GameState* game) {
     ContinueChoice = CONTINUE_YES;
-    EnterPhase(game, WIN_CONTINUE_PROMPT);
+    GoToPhase(game, WIN_CONTINUE_PROMPT);
 }
 
 void ShowWinQuote(GameState* game, const WinHandleTable* h) {
@@ -125,7 +125,7 @@ void ShowWinQuote(GameState* game, const WinHandleTable* h) {
         PlayMusicTrack(MUSIC_CONTINUE);
     } else {
         game->fade = 0;
-        EnterPhase(game, WIN_FADE_OUT);
+        GoToPhase(game, WIN_FADE_OUT);
     }
 }
 
@@ -133,16 +133,16 @@ void RunContinuePrompt(GameState* game, const WinHandleTable* h) {
     DrawWinnerScreen(h);
     DrawContinuePrompt(h, ContinueChoice);
     // No time limit: the player answers.
-    if (EitherSidePressed(game, INPUT_LEFT) || EitherSidePressed(game, INPUT_RIGHT)) {
+    if (PressedOnEitherSide(game, INPUT_LEFT) || PressedOnEitherSide(game, INPUT_RIGHT)) {
         RestartIfLoaded(h->cursor_sound);
         ContinueChoice = ContinueChoice == CONTINUE_YES ? CONTINUE_NO : CONTINUE_YES;
     } else if (ConfirmPressed(game)) {
         RestartIfLoaded(h->confirm_sound);
         if (ContinueChoice == CONTINUE_YES) {
             game->fade = 0;
-            EnterPhase(game, WIN_FADE_OUT_CONTINUE);
+            GoToPhase(game, WIN_FADE_OUT_CONTINUE);
         } else {
-            EnterPhase(game, WIN_GAME_OVER);
+            GoToPhase(game, WIN_GAME_OVER);
             PlayMusicTrack(MUSIC_STOP);
             PlayMusicTrack(MUSIC_GAMEOVER);
         }
@@ -152,7 +152,7 @@ void RunContinuePrompt(GameState* game, const WinHandleTable* h) {
 void FadeOutContinue(GameState* game, const WinHandleTable* h) {
     DrawWinnerScreen(h);
     DrawContinuePrompt(h, CONTINUE_YES);
-    if (FadeOutStep(game)) EnterPhase(game, WIN_ADVANCE_LADDER);
+    if (FadeOutStep(game)) GoToPhase(game, WIN_ADVANCE_LADDER);
 }
 
 void ShowGameOver(GameState* game, const WinHandleTable* h) {
@@ -161,25 +161,25 @@ void ShowGameOver(GameState* game, const WinHandleTable* h) {
     DrawContinuePrompt(h, CONTINUE_NO);
     // The picture slides down from above the screen, a pixel a frame.
     const int32_t top = c >= GAME_OVER_DROP_FRAMES ? 0 : c - GAME_OVER_DROP_FRAMES;
-    DrawBlackBox(0, 639, top, c >= GAME_OVER_DROP_FRAMES ? 479 : c - 1);
-    DrawPictureOnto(h->game_over, 0, 1023, top, top + 511);
+    DrawBlackBox(0, top, 639, c >= GAME_OVER_DROP_FRAMES ? 479 : c - 1);
+    DrawImageOnto(0, top, 1023, top + 511, h->game_over);
     if (PageEnds(game, 0, GAME_OVER_FRAMES)) {
         game->fade = 0;
-        EnterPhase(game, WIN_FADE_OUT_GAME_OVER);
+        GoToPhase(game, WIN_FADE_OUT_GAME_OVER);
     }
 }
 
 void FadeOutGameOver(GameState* game, const WinHandleTable* h) {
     DrawWinnerScreen(h);
     DrawContinuePrompt(h, CONTINUE_NO);
-    DrawBlackBox(0, 639, 0, 479);
-    DrawPictureOnto(h->game_over, 0, 1023, 0, 511);
-    if (FadeOutStep(game)) EnterPhase(game, WIN_ADVANCE_LADDER);
+    DrawBlackBox(0, 0, 639, 479);
+    DrawImageOnto(0, 0, 1023, 511, h->game_over);
+    if (FadeOutStep(game)) GoToPhase(game, WIN_ADVANCE_LADDER);
 }
 
 void FadeOutWinScreen(GameState* game, const WinHandleTable* h) {
     DrawWinnerScreen(h);
-    if (FadeOutStep(game)) EnterPhase(game, WIN_ADVANCE_LADDER);
+    if (FadeOutStep(game)) GoToPhase(game, WIN_ADVANCE_LADDER);
 }
 
 // ---- story ending -----------------------------------------------------------
@@ -196,7 +196,7 @@ void LoadStoryEnding(GameState* game, WinHandleTable* h) {
     const int32_t p = EndingFighter(game);
     if (!HasEnding(p)) {
         // No story to tell: straight on to the ladder.
-        EnterPhase(game, WIN_ADVANCE_LADDER);
+        GoToPhase(game, WIN_ADVANCE_LADDER);
         return;
     }
     h->backgrounds[ENDING_FIRST_BACKGROUND] = LoadWinPicture(WIN_PICTURE_ENDING_BACKGROUND + 2 * p);
@@ -217,7 +217,7 @@ void LoadStoryEnding(GameState* game, WinHandleTable* h) {
         ApplyVolumeSetting(VOLUME_GROUP_EXTRA_VOICE, h->voices[i]);
     }
     game->fade = 0;
-    EnterPhase(game, WIN_ENDING_PAGES);
+    GoToPhase(game, WIN_ENDING_PAGES);
     PlayMusicTrack(LastBattleMusicTrack(p));
 }
 
@@ -228,18 +228,18 @@ void ShowEndingPage(GameState* game, const WinHandleTable* h) {
     const EndingPage* e = &EndingPageTable[p][page];
     const int32_t voice = EndingEntry(h->voices, ENDING_VOICES, EndingPageVoiceTable[p][page]);
 
-    if (e->background != ENDING_NONE) DrawPictureOnto(EndingEntry(h->backgrounds, 2, e->background), 0, 1023, 0, 511);
+    if (e->background != ENDING_NONE) DrawImageOnto(0, 0, 1023, 511, EndingEntry(h->backgrounds, 2, e->background));
     if (e->caption != ENDING_NONE) {
         SetAlpha(HALF_ALPHA);
-        DrawBlackBox(73, 200, 327, 348);
+        DrawBlackBox(73, 327, 200, 348);
         SetOpaque();
-        DrawPictureOnto(EndingEntry(h->captions, ENDING_CAPTIONS, e->caption), 32, 287, 320, 351);
+        DrawImageOnto(32, 320, 287, 351, EndingEntry(h->captions, ENDING_CAPTIONS, e->caption));
     }
     if (e->text != ENDING_NONE) {
         SetAlpha(HALF_ALPHA);
-        DrawBlackBox(8, 632, 355, 477);
+        DrawBlackBox(8, 355, 632, 477);
         SetOpaque();
-        DrawPictureOnto(EndingEntry(h->texts, ENDING_TEXTS, e->text), 0, 1023, 352, 479);
+        DrawImageOnto(0, 352, 1023, 479, EndingEntry(h->texts, ENDING_TEXTS, e->text));
     }
     if (game->phase_counter == 0) RestartIfLoaded(voice);
 
@@ -249,7 +249,7 @@ void ShowEndingPage(GameState* game, const WinHandleTable* h) {
     StopIfLoaded(voice);
     const int32_t next_page = page + 1;
     const bool last = next_page >= EndingPageCountTable[p] || next_page >= ENDING_PAGES;
-    EnterPhase(game, last ? WIN_ADVANCE_LADDER : game->phase + 1);
+    GoToPhase(game, last ? WIN_ADVANCE_LADDER : game->phase + 1);
 }
 
 // ---- ladder advance -----------------------------------------------------------
@@ -305,7 +305,7 @@ void ChooseWinPath(GameState* game) {
         if (game->ladder_pos == STORY_RIVAL_1_POSITION) next = WIN_DIALOGUE;
         if (game->ladder_pos == STORY_RIVAL_2_POSITION) next = WIN_LOAD_ENDING;
     }
-    EnterPhase(game, next);
+    GoToPhase(game, next);
 }
 
 void AdvanceLadder(GameState* game) {

@@ -6,10 +6,12 @@
 
 namespace {
 
-void PushWord(ByteBuffer* out, uint32_t word) {
-    uint8_t b[4];
-    WriteLe32(b, word);
-    out->insert(out->end(), b, b + 4);
+// Appends the words to out, each XORed with mask.
+void PushWords(ByteBuffer* out, const uint32_t* words, size_t count, uint32_t mask) {
+    const size_t at = out->size();
+    out->resize(at + 4 * count);
+    uint8_t* p = out->data() + at;
+    for (size_t i = 0; i < count; ++i) WriteLe32(p + 4 * i, words[i] ^ mask);
 }
 
 uint32_t WordAt(const uint8_t* data, size_t size, size_t i) {
@@ -29,32 +31,46 @@ void WriteArchiveHeader(ByteBuffer* out, uint32_t count, uint32_t mask) {
 
 uint32_t PackImageData(const uint8_t* data, size_t size, ByteBuffer* packed) {
     const size_t words = RoundUp4(size) / 4;
+    std::vector<uint32_t> word(words);  // the last one padded with zeros
+    for (size_t i = 0; i < words; ++i) word[i] = WordAt(data, size, i);
     // The marker is the first of FIRST_MARKER, FIRST_MARKER - 1, ... that the
     // data does not hold, tried down to MARKER_TRIES below it; only words in
     // that window need remembering.
     constexpr uint32_t FIRST_MARKER = 0xFEEDF00Du, MARKER_TRIES = 4096;
     std::vector<bool> held(MARKER_TRIES + 1, false);
-    for (size_t i = 0; i < words; ++i) {
-        const uint32_t below = FIRST_MARKER - WordAt(data, size, i);
+    for (uint32_t w : word) {
+        const uint32_t below = FIRST_MARKER - w;
         if (below <= MARKER_TRIES) held[below] = true;
     }
     uint32_t marker = FIRST_MARKER;
     while (held[FIRST_MARKER - marker] && marker != FIRST_MARKER - MARKER_TRIES) --marker;
 
-    packed->clear();
-    for (size_t i = 0; i < words;) {
-        uint32_t word = WordAt(data, size, i);
-        size_t run = 1;
-        while (i + run < words && run < 0xFFFFFFFFu && WordAt(data, size, i + run) == word) ++run;
-        if (run >= 3 || word == marker) {
-            PushWord(packed, marker ^ MASK_IMAGE_DATA);
-            PushWord(packed, static_cast<uint32_t>(run) ^ MASK_IMAGE_DATA);
-            PushWord(packed, word ^ MASK_IMAGE_DATA);
-        } else {
-            for (size_t k = 0; k < run; ++k) PushWord(packed, word ^ MASK_IMAGE_DATA);
+    // Runs of three or more, and the marker word itself, go out as marker,
+    // length, word; the rest as they are. The output is sized in a first pass.
+    std::vector<uint32_t> out;
+    for (int pass = 0; pass < 2; ++pass) {
+        size_t n = 0;
+        for (size_t i = 0; i < words;) {
+            size_t run = 1;
+            while (i + run < words && run < 0xFFFFFFFFu && word[i + run] == word[i]) ++run;
+            if (run >= 3 || word[i] == marker) {
+                if (pass == 1) {
+                    out[n] = marker;
+                    out[n + 1] = static_cast<uint32_t>(run);
+                    out[n + 2] = word[i];
+                }
+                n += 3;
+            } else {
+                for (size_t k = 0; k < run; ++k)
+                    if (pass == 1) out[n + k] = word[i];
+                n += run;
+            }
+            i += run;
         }
-        i += run;
+        if (pass == 0) out.resize(n);
     }
+    packed->clear();
+    PushWords(packed, out.data(), out.size(), MASK_IMAGE_DATA);
     return marker;
 }
 
@@ -133,10 +149,12 @@ void BuildSharedSoundArchive(const std::vector<ByteBuffer>& waves, const std::ve
         WriteLe32(e, offsets[blocks[i]] ^ MASK_SOUND_HEADER);
         WriteLe32(e + 4, static_cast<uint32_t>(waves[blocks[i]].size()) ^ MASK_SOUND_HEADER);
     }
+    std::vector<uint32_t> words;
     for (uint32_t b : order) {
         const ByteBuffer& w = waves[b];
-        for (size_t k = 0; k < RoundUp4(w.size()) / 4; ++k)
-            PushWord(out, WordAt(w.data(), w.size(), k) ^ MASK_SOUND_DATA);
+        words.resize(RoundUp4(w.size()) / 4);
+        for (size_t k = 0; k < words.size(); ++k) words[k] = WordAt(w.data(), w.size(), k);
+        PushWords(out, words.data(), words.size(), MASK_SOUND_DATA);
     }
     WriteArchiveHeader(out, count, MASK_SOUND_HEADER);
 }

@@ -238,4 +238,6 @@ bool SavePlayerFile(const char* game_path, const void* data, size_t size) {
     return false;
 }
 
+void ReleasePlayerFile(const char* game_path) { SetHeld(game_path, false); }
+
 void ForgetHeldPlayerFiles() { HeldFiles.clear(); }

@@ -78,6 +78,11 @@ bool MayWritePlayerFile(const char* game_path);
 // the path and the reason; the previous file stays as it was.
 bool SavePlayerFile(const char* game_path, const void* data, size_t size);
 
+// The player asked for the file to be replaced (a replay slot chosen for a
+// new recording): a hold from an earlier read of it is lifted, so the next
+// SavePlayerFile writes it.
+void ReleasePlayerFile(const char* game_path);
+
 // Forgets which files were held back, for tests that run several program
 // lifetimes in one process.
 void ForgetHeldPlayerFiles();

@@ -25,9 +25,9 @@ constexpr Picture LANDING = {31, 64};   // touching down
 
 // clang-format off
 // 2 stand: eighteen steps of 12 frames, looping; box frames 1..18.
-constexpr MoveRow STAND = UnguardedNeutralMove(StepsOnBoxes(LAYER_KEEP, 0, 1,
+constexpr MoveRow STAND = UnguardedNeutralMove(StepsFromBox(LAYER_KEEP, 0,
     {12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12},
-    {9, 10, 11, 10, 12, 13, 9, 14, 15, 16, 9, 14, 15, 16, 9, 14, 15, 16}), POSTURE_STANDING, STATE_NONE);
+    {9, 10, 11, 10, 12, 13, 9, 14, 15, 16, 9, 14, 15, 16, 9, 14, 15, 16}, 1), POSTURE_STANDING, STATE_NONE);
 
 // 3 turn: 4 frames
 constexpr MoveRow TURN = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{4, 17, 19}}), POSTURE_STANDING, STATE_STAND);
@@ -61,14 +61,11 @@ constexpr StepTable WIN_FRESH_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 constexpr StepTable WIN_WORN_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{10, 2, 575}, {10, 1, 575}, {65535, 0, 575}});
 // clang-format on
 
-constexpr MoveRow INTRO_LONG =
-    PresentationMove(INTRO_LONG_STEPS, {.voice = 2, .priority = 1}, FULL_INVULN, WINDOWS_SHUT, STATE_STAND);
-constexpr MoveRow INTRO_SHORT = PresentationMove(INTRO_SHORT_STEPS, {.voice = 0, .choices = 2, .priority = 1},
-                                                 FULL_INVULN, WINDOWS_SHUT, STATE_STAND);
-constexpr MoveRow WIN_FRESH =
-    PresentationMove(WIN_FRESH_STEPS, {.voice = 50, .priority = 1, .step = 3}, FULL_INVULN, WINDOWS_SHUT, STATE_NONE);
-constexpr MoveRow WIN_WORN =
-    PresentationMove(WIN_WORN_STEPS, {.voice = 49, .priority = 1}, FULL_INVULN, WINDOWS_SHUT, STATE_NONE);
+constexpr MoveRow INTRO_LONG = PresentationMove(INTRO_LONG_STEPS, {.voice = 2, .priority = 1}, STATE_STAND);
+constexpr MoveRow INTRO_SHORT =
+    PresentationMove(INTRO_SHORT_STEPS, {.voice = 0, .choices = 2, .priority = 1}, STATE_STAND);
+constexpr MoveRow WIN_FRESH = PresentationMove(WIN_FRESH_STEPS, {.voice = 50, .priority = 1, .step = 3}, STATE_NONE);
+constexpr MoveRow WIN_WORN = PresentationMove(WIN_WORN_STEPS, {.voice = 49, .priority = 1}, STATE_NONE);
 
 // The opponents against whom fan plays the longer intro.
 constexpr uint32_t IdBit(int32_t id) { return 1u << id; }

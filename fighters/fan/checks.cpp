@@ -31,39 +31,39 @@ constexpr int32_t S = CHECK_STOP_TURN;
 // Commands, with A, B, C: 16..18 down, down-forward, forward; 20..22 down,
 // down-back, back; 63..65 back to forward through down; 66..68 forward to
 // back through down. A rule is refused (and the list ends) while fan owns an
-// object of its range.
-// {command, state A, flags, {not in states}, objects first, last}
+// object of its kinds.
+// {command, state A, flags, {not in states}, blocking kind[, 0 (power: the check tests it), last blocking kind]}
 constexpr CommandRule GROUND_SPECIALS[] = {
-    {16, FAN_BLAST_WEAK,        M, {0, 0}, FAN_OBJ_BLAST_WEAK, FAN_OBJ_BLAST_STRONG},       // 1
-    {17, FAN_BLAST_STRONG,      M, {0, 0}, FAN_OBJ_BLAST_EX, FAN_OBJ_BLAST_EX},             // 2
-    {18, FAN_BLAST_STRONG,      M, {0, 0}, FAN_OBJ_BLAST_EX, FAN_OBJ_BLAST_EX},             // 3
+    {16, FAN_BLAST_WEAK,        M, {0, 0}, FAN_OBJ_BLAST_WEAK, 0, FAN_OBJ_BLAST_STRONG},       // 1
+    {17, FAN_BLAST_STRONG,      M, {0, 0}, FAN_OBJ_BLAST_EX},             // 2
+    {18, FAN_BLAST_STRONG,      M, {0, 0}, FAN_OBJ_BLAST_EX},             // 3
     {66, FAN_FLASH_DASH_WEAK,   M, {0, 0}},                                                  // 4
     {67, FAN_FLASH_DASH_STRONG, M, {0, 0}},                                                  // 5
     {68, FAN_FLASH_DASH_STRONG, M, {0, 0}},                                                  // 6
-    {20, FAN_SHOT_WEAK,         M, {0, 0}, FAN_OBJ_SHOT_WEAK, FAN_OBJ_SHOT_WEAK},           // 7
-    {21, FAN_SHOT_STRONG,       M, {0, 0}, FAN_OBJ_SHOT_STRONG, FAN_OBJ_SHOT_STRONG},       // 8
-    {22, FAN_SHOT_STRONG,       M, {0, 0}, FAN_OBJ_SHOT_STRONG, FAN_OBJ_SHOT_STRONG},       // 9
+    {20, FAN_SHOT_WEAK,         M, {0, 0}, FAN_OBJ_SHOT_WEAK},           // 7
+    {21, FAN_SHOT_STRONG,       M, {0, 0}, FAN_OBJ_SHOT_STRONG},       // 8
+    {22, FAN_SHOT_STRONG,       M, {0, 0}, FAN_OBJ_SHOT_STRONG},       // 9
 };
 constexpr CommandRule AIR_SPECIALS[] = {
     {63, FAN_AIR_STRIKE_WEAK,   S, {0, 0}},                                                  // 1
     {64, FAN_AIR_STRIKE_STRONG, S, {0, 0}},                                                  // 2
     {65, FAN_AIR_STRIKE_STRONG, S, {0, 0}},                                                  // 3
-    {16, FAN_AIR_BLAST_WEAK,    S, {0, 0}, FAN_OBJ_AIR_BLAST_WEAK, FAN_OBJ_AIR_BLAST_WEAK},     // 4
-    {17, FAN_AIR_BLAST_STRONG,  S, {0, 0}, FAN_OBJ_AIR_BLAST_STRONG, FAN_OBJ_AIR_BLAST_STRONG}, // 5
-    {18, FAN_AIR_BLAST_STRONG,  S, {0, 0}, FAN_OBJ_AIR_BLAST_STRONG, FAN_OBJ_AIR_BLAST_STRONG}, // 6
-    {20, FAN_AIR_SHOT_WEAK,     S, {0, 0}, FAN_OBJ_DIVING_SHOT_WEAK, FAN_OBJ_DIVING_SHOT_WEAK},     // 7
-    {21, FAN_AIR_SHOT_STRONG,   S, {0, 0}, FAN_OBJ_DIVING_SHOT_STRONG, FAN_OBJ_DIVING_SHOT_STRONG}, // 8
-    {22, FAN_AIR_SHOT_STRONG,   S, {0, 0}, FAN_OBJ_DIVING_SHOT_STRONG, FAN_OBJ_DIVING_SHOT_STRONG}, // 9
+    {16, FAN_AIR_BLAST_WEAK,    S, {0, 0}, FAN_OBJ_AIR_BLAST_WEAK},     // 4
+    {17, FAN_AIR_BLAST_STRONG,  S, {0, 0}, FAN_OBJ_AIR_BLAST_STRONG}, // 5
+    {18, FAN_AIR_BLAST_STRONG,  S, {0, 0}, FAN_OBJ_AIR_BLAST_STRONG}, // 6
+    {20, FAN_AIR_SHOT_WEAK,     S, {0, 0}, FAN_OBJ_DIVING_SHOT_WEAK},     // 7
+    {21, FAN_AIR_SHOT_STRONG,   S, {0, 0}, FAN_OBJ_DIVING_SHOT_STRONG}, // 8
+    {22, FAN_AIR_SHOT_STRONG,   S, {0, 0}, FAN_OBJ_DIVING_SHOT_STRONG}, // 9
 };
 constexpr CommandRule GROUND_EX_SPECIALS[] = {
-    {18, FAN_BLAST_EX,      M, {FAN_BLAST_EX, FAN_AIR_BLAST_EX}, FAN_OBJ_SPARK_FIRST, FAN_OBJ_SPARK_LAST},        // 1
+    {18, FAN_BLAST_EX,      M, {FAN_BLAST_EX, FAN_AIR_BLAST_EX}, FAN_OBJ_SPARK_FIRST, 0, FAN_OBJ_SPARK_LAST},        // 1
     {68, FAN_FLASH_DASH_EX, M, {FAN_FLASH_DASH_EX, 0}},                                                          // 2
-    {22, FAN_SHOT_EX,       M, {FAN_SHOT_EX, FAN_AIR_SHOT_EX}, FAN_OBJ_EX_SHOT, FAN_OBJ_EX_DELAYED_SHOT_3},       // 3
+    {22, FAN_SHOT_EX,       M, {FAN_SHOT_EX, FAN_AIR_SHOT_EX}, FAN_OBJ_EX_SHOT, 0, FAN_OBJ_EX_DELAYED_SHOT_3},       // 3
 };
 constexpr CommandRule AIR_EX_SPECIALS[] = {
     {65, FAN_AIR_STRIKE_EX, S, {FAN_AIR_STRIKE_EX, 0}},                                                          // 1
-    {18, FAN_AIR_BLAST_EX,  S, {FAN_BLAST_EX, FAN_AIR_BLAST_EX}, FAN_OBJ_AIR_BLAST_EX, FAN_OBJ_AIR_BLAST_EX},    // 2
-    {22, FAN_AIR_SHOT_EX,   S, {FAN_SHOT_EX, FAN_AIR_SHOT_EX}, FAN_OBJ_EX_DIVING_SHOT, FAN_OBJ_STRIKE_FORWARD},  // 3
+    {18, FAN_AIR_BLAST_EX,  S, {FAN_BLAST_EX, FAN_AIR_BLAST_EX}, FAN_OBJ_AIR_BLAST_EX},    // 2
+    {22, FAN_AIR_SHOT_EX,   S, {FAN_SHOT_EX, FAN_AIR_SHOT_EX}, FAN_OBJ_EX_DIVING_SHOT, 0, FAN_OBJ_STRIKE_FORWARD},  // 3
 };
 // clang-format on
 
@@ -97,8 +97,7 @@ void fan_CheckMove(Fighter* f, TransitionResult* result) {
     // fan walks, crouches, guards, dashes and poses as the shared ground-move
     // check has it, except that only standing turns about: a turn under way
     // is not started again.
-    CheckGroundMove(f, result);
-    if (result->state_a == STATE_TURN && f->state.current == STATE_TURN) SetTransitionResult(result, 0, 0, 0);
+    CheckStandingMove(f, result);
 }
 
 void fan_CheckJump(Fighter* f, TransitionResult* result) {

@@ -11,10 +11,11 @@ namespace {
 
 // clang-format off
 // Steps 0, 1 (D again ends it early), 2 (the voice), then sixteen of 5 frames
-// (step 14, on frame 85, gives the life), 19..21; box frames 553 + step.
-constexpr StepTable HEAL_STEPS = StepsOnBoxes(LAYER_KEEP, NO_LOOP, 553,
+// (step 14, on frame 85, gives the life), 19..21; box frames from 553.
+constexpr StepTable HEAL_STEPS = StepsFromBox(LAYER_KEEP, NO_LOOP,
     {5, 5, 20, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 50, 5, 5},
-    {215, 291, 292, 293, 294, 295, 296, 297, 298, 294, 295, 296, 297, 298, 294, 295, 296, 297, 298, 299, 300, 215});
+    {215, 291, 292, 293, 294, 295, 296, 297, 298, 294, 295, 296, 297, 298, 294, 295, 296, 297, 298, 299, 300, 215},
+    553);
 // Steps: {frames, sprite, box frame}. The heal end carries the heal's step and frame on: entered on step 1 it
 // lasts 12 to 15 frames, on step 2's first frame 11.
 constexpr StepTable HEAL_END_STEPS = Steps(LAYER_KEEP, NO_LOOP, {

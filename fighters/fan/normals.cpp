@@ -28,8 +28,8 @@ consteval StepTable AttackSteps(int16_t sprite, int16_t box, const uint16_t (&fr
     return CountingSteps(LAYER_ATTACK, NO_LOOP, sprite, box, frames);
 }
 template <size_t N>
-consteval StepTable AttackStepsOnBoxes(int16_t box, const uint16_t (&frames)[N], const int16_t (&sprites)[N]) {
-    return StepsOnBoxes(LAYER_ATTACK, NO_LOOP, box, frames, sprites);
+consteval StepTable AttackStepsFromBox(int16_t box, const uint16_t (&frames)[N], const int16_t (&sprites)[N]) {
+    return StepsFromBox(LAYER_ATTACK, NO_LOOP, frames, sprites, box);
 }
 
 // fan's air normals end on the plain air windows: no command normal follows
@@ -46,7 +46,7 @@ constexpr MoveRow FanAirNormal(const MoveRow& row) {
 // clang-format off
 // 80 stand A
 constexpr MoveRow STAND_A = GroundNormalMove(MoveRow{
-    .steps = AttackStepsOnBoxes(166, {4, 5, 5}, {123, 124, 123}),
+    .steps = AttackStepsFromBox(166, {4, 5, 5}, {123, 124, 123}),
     .posture = POSTURE_STANDING,
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = MID, .damage = 181, .strength = 2, .spark = 16, .power = 2,
@@ -86,7 +86,7 @@ constexpr uint8_t TRAIL_ALPHA = 192;
 
 // 84 crouch A
 constexpr MoveRow CROUCH_A = GroundNormalMove(MoveRow{
-    .steps = AttackStepsOnBoxes(185, {4, 5, 5}, {141, 142, 141}),
+    .steps = AttackStepsFromBox(185, {4, 5, 5}, {141, 142, 141}),
     .posture = POSTURE_CROUCHING,
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = LOW, .damage = 181, .strength = 2, .spark = 16, .power = 2,
@@ -133,7 +133,7 @@ constexpr MoveRow CROUCH_C = GroundNormalMove(MoveRow{
 
 // 87 air A
 constexpr MoveRow AIR_A = FanAirNormal(MoveRow{
-    .steps = AttackStepsOnBoxes(207, {4, 1, 5, 11}, {162, 163, 164, 162}),
+    .steps = AttackStepsFromBox(207, {4, 1, 5, 11}, {162, 163, 164, 162}),
     .attack = {.flags = AIR_HIGH, .damage = 272, .strength = 2, .spark = 16, .power = 2,
                .on_hit = KindRange(1, 4) | KindRange(17, 18) | KindBit(20),
                .active_first = 2, .active_last = 2, .counter_until = 3, .recovery_step = 3},
@@ -163,7 +163,7 @@ constexpr MoveRow AIR_C = FanAirNormal(MoveRow{
 
 // 91 dash A: two steps forward, then the strike.
 constexpr MoveRow DASH_A = GroundNormalMove(MoveRow{
-    .steps = AttackStepsOnBoxes(229, {15, 3, 5, 3, 3}, {123, 183, 184, 184, 123}),
+    .steps = AttackStepsFromBox(229, {15, 3, 5, 3, 3}, {123, 183, 184, 184, 123}),
     .posture = POSTURE_STANDING,
     .motion = {MoveOn(0, 1, 40, 0, 1, 0, MOTION_STEP), StopOn(2, TO_LAST_STEP)},
     .attack = {.flags = MID, .damage = 568, .strength = 4, .spark = 17, .power = 2,
@@ -179,7 +179,7 @@ constexpr uint32_t DASH_B_ON_HIT = KindBit(1) | KindBit(9) | KindRange(15, 20);
 constexpr AttackRow DASH_B_SECOND = {.flags = MID, .damage = 454, .strength = 4, .spark = 12,
                                      .on_hit = DASH_B_ON_HIT, .active_first = 9, .active_last = 9};
 constexpr MoveRow DASH_B = GroundNormalMove(MoveRow{
-    .steps = AttackStepsOnBoxes(234, {3, 3, 3, 1, 3, 2, 4, 6, 1, 3, 2, 5, 7, 4},
+    .steps = AttackStepsFromBox(234, {3, 3, 3, 1, 3, 2, 4, 6, 1, 3, 2, 5, 7, 4},
                           {185, 186, 189, 190, 191, 192, 193, 189, 190, 191, 194, 195, 196, 131}),
     .posture = POSTURE_STANDING,
     .motion = {MoveOn(0, 10, 55, 0, 1, 0, MOTION_STEP), StopOn(11, TO_LAST_STEP)},
@@ -212,7 +212,7 @@ constexpr int32_t DASH_C_LEAP_LAST = 9;
 
 // 94 forward + A
 constexpr MoveRow COMMAND_NORMAL_1 = GroundNormalMove(MoveRow{
-    .steps = AttackStepsOnBoxes(258, {3, 3, 3, 3, 18, 5}, {185, 186, 187, 188, 188, 125}),
+    .steps = AttackStepsFromBox(258, {3, 3, 3, 3, 18, 5}, {185, 186, 187, 188, 188, 125}),
     .posture = POSTURE_STANDING,
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = MID, .damage = 681, .strength = 4, .spark = 19, .power = 2,

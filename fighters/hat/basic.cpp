@@ -2,13 +2,14 @@
 // jumps, falling (with the glide after an air dash) and landing, the dashes,
 // the air dashes and the victory pose.
 
+#include "fighters/kit/basic.h"
+
 #include "battle/services.h"
 #include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/motion.h"
 #include "fighters/hat/hat.h"
 #include "fighters/hat/hat_states.h"
-#include "fighters/kit/fighter_kit.h"
 #include "states/common.h"
 
 namespace {
@@ -72,44 +73,27 @@ constexpr StepTable WIN_LOW_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 constexpr StepTable WIN_MIDDLE_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{10, 351, 0}, {10, 352, 0}, {65535, 353, 0}});
 // clang-format on
 
-// Intro and victory pose: nothing offered but the end.
-constexpr MoveRow Presentation(const StepTable& steps, VoiceCue voice, Invulnerability invuln, int32_t next) {
-    MoveRow row = {.steps = steps};
-    row.posture = POSTURE_STANDING;
-    row.invuln = invuln;
-    row.motion[0] = STOP_EVERY_FRAME;
-    row.voice = voice;
-    row.windows = WINDOWS_SHUT;
-    row.next = next;
-    return row;
-}
-
 constexpr MoveRow INTRO =
-    Presentation(INTRO_STEPS, {.voice = 0, .choices = 2, .priority = 1}, FULL_INVULN, STATE_STAND);
-constexpr MoveRow WIN_HIGH = Presentation(WIN_HIGH_STEPS, {.voice = 2, .priority = 1}, GROUND_MOVE_INVULN, STATE_NONE);
-constexpr MoveRow WIN_LOW = Presentation(WIN_LOW_STEPS, {.voice = 3, .priority = 1}, GROUND_MOVE_INVULN, STATE_NONE);
+    PresentationMove(INTRO_STEPS, {.voice = 0, .choices = 2, .priority = 1}, STATE_STAND, FULL_INVULN);
+constexpr MoveRow WIN_HIGH =
+    PresentationMove(WIN_HIGH_STEPS, {.voice = 2, .priority = 1}, STATE_NONE, GROUND_MOVE_INVULN);
+constexpr MoveRow WIN_LOW =
+    PresentationMove(WIN_LOW_STEPS, {.voice = 3, .priority = 1}, STATE_NONE, GROUND_MOVE_INVULN);
 constexpr MoveRow WIN_MIDDLE =
-    Presentation(WIN_MIDDLE_STEPS, {.voice = 4, .priority = 1}, GROUND_MOVE_INVULN, STATE_NONE);
+    PresentationMove(WIN_MIDDLE_STEPS, {.voice = 4, .priority = 1}, STATE_NONE, GROUND_MOVE_INVULN);
 
 // ---- jumps ----
 
-constexpr int JUMP_VARIANTS = 5;  // 0 up, 1 forward, 2 back, 3 straight drop, 4 high forward
-
-struct JumpMotion {
-    int16_t vx;  // times facing
-    int16_t vy;
-    int16_t gravity;
-};
-
+// By variant (the kit's JumpArc): 0 up, 1 forward, 2 back, 3 straight drop, 4 high forward.
 // clang-format off
-constexpr JumpMotion JUMP_MOTIONS[JUMP_VARIANTS] = {
+constexpr JumpArc JUMP_MOTIONS[JUMP_VARIANTS] = {
     {0, -178, 6},     // 0 up
     {38, -178, 6},    // 1 forward
     {-38, -178, 6},   // 2 back
     {0, 0, 6},        // 3 (air jump only)
     {38, -231, 6},    // 4 (air jump only)
 };
-constexpr JumpMotion SUPER_JUMP_MOTIONS[JUMP_VARIANTS] = {
+constexpr JumpArc SUPER_JUMP_MOTIONS[JUMP_VARIANTS] = {
     {0, -205, 7},     // 0 up
     {38, -205, 7},    // 1 forward
     {-38, -205, 7},   // 2 back
@@ -145,14 +129,8 @@ constexpr MoveRow AIR_JUMP = {
     .next_keeps_variant = 1,
 };
 
-int32_t JumpVariant(const StateRecord* s) { return (s->variant >= 0 && s->variant < JUMP_VARIANTS) ? s->variant : 0; }
-
-void SetJumpMotion(Fighter* f, const JumpMotion* m) {
-    SetMotion(f, (int16_t)(m->vx * f->facing), m->vy, 0, m->gravity, MOTION_GRAVITY);
-}
-
 // Returns whether this was the lift-off frame.
-bool RunJumpOf(Fighter* f, StateRecord* s, const JumpMotion* motions) {
+bool RunJumpOf(Fighter* f, StateRecord* s, const JumpArc* motions) {
     const int32_t variant = JumpVariant(s);
     if (IsFirstFrame(s)) {
         // One air jump, air dash, air attack and air special per jump.
@@ -165,7 +143,7 @@ bool RunJumpOf(Fighter* f, StateRecord* s, const JumpMotion* motions) {
         return false;
     }
     SetPosture(f, 1, 0, 1);
-    SetJumpMotion(f, &motions[variant]);
+    StartJumpArc(f, &motions[variant]);
     return true;
 }
 
@@ -330,7 +308,7 @@ void hat_RunSuperJump(Fighter* f, StateRecord* s) {
 void hat_RunAirJump(Fighter* f, StateRecord* s) {
     UseAirMoves(f, 1, 0, 0, 0);
     RunMove(f, s, &AIR_JUMP);
-    SetJumpMotion(f, &JUMP_MOTIONS[JumpVariant(s)]);
+    StartJumpArc(f, &JUMP_MOTIONS[JumpVariant(s)]);
 }
 
 void hat_RunFall(Fighter* f, StateRecord* s) {

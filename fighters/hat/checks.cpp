@@ -24,83 +24,51 @@ constexpr int32_t CMD_BACK_DASH = 5;    // back, back
 constexpr int32_t CMD_SUPER = 68;       // forward, down-forward, down, down-back, back + C
 constexpr int32_t CMD_AIR_GRAB_C = 29;  // back, down, down-back + C: the EX air grab
 
-// One rule of a special check: command ready (and the object kind absent,
-// where one is named) -> state.
-struct CommandRule {
-    int32_t command;
-    int32_t state;
-    int32_t absent_object;  // 0 none; else a burst refused while its object is out
-};
-
 // clang-format off
 // Ground specials, in the order they are tried.
+// {command, state A, flags, {not in states}, object that must be gone, power}
 constexpr CommandRule GROUND_SPECIALS[] = {
-    {16, HAT_RUSH_WEAK, 0},                //  1 rush weak        down, down-forward, forward + A
-    {17, HAT_RUSH_STRONG, 0},                //  2 rush strong      + B
-    {18, HAT_RUSH_STRONG, 0},                //  3                  + C (the EX is kind 18's)
-    {27, HAT_GRAB_WEAK, 0},                //  4 grab weak        back, down, down-back + A
-    {28, HAT_GRAB_STRONG, 0},                //  5 grab strong      + B
-    {29, HAT_GRAB_STRONG, 0},                //  6                  + C
-    {20, HAT_BREAKER_WEAK, 0},                //  7 breaker weak     down, down-back, back + A
-    {21, HAT_BREAKER_STRONG, 0},                //  8 breaker strong   + B
-    {22, HAT_BREAKER_STRONG, 0},                //  9                  + C
-    {10, HAT_BURST_A, HAT_OBJ_BURST_A},  // 10 burst A          down, neutral, down + A
-    {11, HAT_BURST_B, HAT_OBJ_BURST_B},  // 11 burst B          + B
-    {12, HAT_BURST_C, HAT_OBJ_BURST_C},  // 12 burst C          + C
+    {16, HAT_RUSH_WEAK,      CHECK_SAVE_TURN},                       //  1 rush weak        down, down-forward, forward + A
+    {17, HAT_RUSH_STRONG,    CHECK_SAVE_TURN},                       //  2 rush strong      + B
+    {18, HAT_RUSH_STRONG,    CHECK_SAVE_TURN},                       //  3                  + C (the EX is kind 18's)
+    {27, HAT_GRAB_WEAK,      CHECK_SAVE_TURN},                       //  4 grab weak        back, down, down-back + A
+    {28, HAT_GRAB_STRONG,    CHECK_SAVE_TURN},                       //  5 grab strong      + B
+    {29, HAT_GRAB_STRONG,    CHECK_SAVE_TURN},                       //  6                  + C
+    {20, HAT_BREAKER_WEAK,   CHECK_SAVE_TURN},                       //  7 breaker weak     down, down-back, back + A
+    {21, HAT_BREAKER_STRONG, CHECK_SAVE_TURN},                       //  8 breaker strong   + B
+    {22, HAT_BREAKER_STRONG, CHECK_SAVE_TURN},                       //  9                  + C
+    {10, HAT_BURST_A,        CHECK_SAVE_TURN, {}, HAT_OBJ_BURST_A},  // 10 burst A          down, neutral, down + A
+    {11, HAT_BURST_B,        CHECK_SAVE_TURN, {}, HAT_OBJ_BURST_B},  // 11 burst B          + B
+    {12, HAT_BURST_C,        CHECK_SAVE_TURN, {}, HAT_OBJ_BURST_C},  // 12 burst C          + C
 };
 
 // Air specials: the air grabs turn hat about and drop its motion, the air
 // bursts keep the jump going.
 constexpr CommandRule AIR_GRABS[] = {
-    {27, HAT_AIR_GRAB_WEAK, 0},  // 1 air grab weak
-    {28, HAT_AIR_GRAB_STRONG, 0},  // 2 air grab strong
-    {29, HAT_AIR_GRAB_STRONG, 0},  // 3
+    {27, HAT_AIR_GRAB_WEAK,   CHECK_STOP_TURN},  // 1 air grab weak
+    {28, HAT_AIR_GRAB_STRONG, CHECK_STOP_TURN},  // 2 air grab strong
+    {29, HAT_AIR_GRAB_STRONG, CHECK_STOP_TURN},  // 3
 };
 constexpr CommandRule AIR_BURSTS[] = {
-    {10, HAT_AIR_BURST_A, HAT_OBJ_BURST_A},  // 4 air burst A
-    {11, HAT_AIR_BURST_B, HAT_OBJ_BURST_B},  // 5 air burst B
-    {12, HAT_AIR_BURST_C, HAT_OBJ_BURST_C},  // 6 air burst C
+    {10, HAT_AIR_BURST_A, CHECK_TURN, {}, HAT_OBJ_BURST_A},  // 4 air burst A
+    {11, HAT_AIR_BURST_B, CHECK_TURN, {}, HAT_OBJ_BURST_B},  // 5 air burst B
+    {12, HAT_AIR_BURST_C, CHECK_TURN, {}, HAT_OBJ_BURST_C},  // 6 air burst C
 };
 
-// Ground EX specials: a row that fails passes on to the next.
-struct ExRule {
-    int32_t command;
-    uint16_t cost;
-    int32_t state;  // also the state it is not started from again
+// EX specials, each refused while hat is in it already; a ground row that
+// fails passes on to the next.
+constexpr CommandRule GROUND_EX_SPECIALS[] = {
+    {18, HAT_RUSH_EX,    CHECK_SAVE_TURN, {HAT_RUSH_EX, 0},    0, EX_COST},          // 1 rush EX
+    {29, HAT_GRAB_EX,    CHECK_SAVE_TURN, {HAT_GRAB_EX, 0},    0, EX_COST},          // 2 grab EX
+    {22, HAT_BREAKER_EX, CHECK_SAVE_TURN, {HAT_BREAKER_EX, 0}, 0, EX_BREAKER_COST},  // 3 breaker EX
 };
-constexpr ExRule GROUND_EX_SPECIALS[] = {
-    {18, EX_COST, HAT_RUSH_EX},          // 1 rush EX
-    {29, EX_COST, HAT_GRAB_EX},          // 2 grab EX
-    {22, EX_BREAKER_COST, HAT_BREAKER_EX},  // 3 breaker EX
-};
+constexpr CommandRule AIR_EX_SPECIAL =
+    {CMD_AIR_GRAB_C, HAT_AIR_GRAB_EX, CHECK_STOP_TURN, {HAT_AIR_GRAB_EX, 0}, 0, EX_COST};
 // clang-format on
 
 bool FacingAway(const Fighter* f) { return f->facing != f->opponent_side; }
 
 bool InState(const Fighter* f, int32_t a, int32_t b) { return f->state.current == a || f->state.current == b; }
-
-enum RuleOutcome : uint8_t {
-    RULE_PASS = 0,   // not this rule: try the next
-    RULE_FIRED = 1,  // the result is filled
-    RULE_STOP = 2,   // the command is there but its object is out: nothing, and no later rule
-};
-
-RuleOutcome TryRule(Fighter* f, TransitionResult* result, const CommandRule* rule, int32_t flags) {
-    if (!CommandReady(f, rule->command)) return RULE_PASS;
-    if (rule->absent_object != 0 && HasObjectOfKind(f, rule->absent_object)) return RULE_STOP;
-    SetTransitionResult(result, rule->state, 0, flags);
-    ResetCommandGroup(f, rule->command);
-    return RULE_FIRED;
-}
-
-template <size_t N>
-RuleOutcome TryRules(Fighter* f, TransitionResult* result, const CommandRule (&rules)[N], int32_t flags) {
-    for (const CommandRule& rule : rules) {
-        const RuleOutcome outcome = TryRule(f, result, &rule, flags);
-        if (outcome != RULE_PASS) return outcome;
-    }
-    return RULE_PASS;
-}
 
 bool AirSpecialAllowed(Fighter* f) {
     return f->airborne == 1 && f->pos_y < AIR_ATTACK_CEILING_Y && CanAirMove(f, 0, 0, 0, 1);
@@ -258,26 +226,17 @@ void hat_CheckPowerUp(Fighter* f, TransitionResult* result) { CheckPowerUpComman
 
 void hat_CheckSpecial(Fighter* f, TransitionResult* result) {
     if (f->airborne == 0) {
-        TryRules(f, result, GROUND_SPECIALS, CHECK_SAVE_TURN);
+        TryCommandRules(f, result, GROUND_SPECIALS);
     } else if (AirSpecialAllowed(f)) {
-        if (TryRules(f, result, AIR_GRABS, CHECK_STOP_TURN) == RULE_PASS) TryRules(f, result, AIR_BURSTS, CHECK_TURN);
+        if (TryCommandRules(f, result, AIR_GRABS) == RULE_PASS) TryCommandRules(f, result, AIR_BURSTS);
     }
 }
 
 void hat_CheckExSpecial(Fighter* f, TransitionResult* result) {
     if (f->airborne == 0) {
-        for (const ExRule& rule : GROUND_EX_SPECIALS) {
-            if (CommandReady(f, rule.command) && f->power >= rule.cost && f->state.current != rule.state) {
-                SetTransitionResult(result, rule.state, 0, CHECK_SAVE_TURN);
-                ResetCommandGroup(f, rule.command);
-                return;
-            }
-        }
+        TryCommandRules(f, result, GROUND_EX_SPECIALS);
     } else if (AirSpecialAllowed(f)) {
-        if (CommandReady(f, CMD_AIR_GRAB_C) && f->power >= EX_COST && f->state.current != HAT_AIR_GRAB_EX) {
-            SetTransitionResult(result, HAT_AIR_GRAB_EX, 0, CHECK_STOP_TURN);
-            ResetCommandGroup(f, CMD_AIR_GRAB_C);
-        }
+        TryCommandRule(f, result, &AIR_EX_SPECIAL);
     }
 }
 

@@ -164,9 +164,6 @@ constexpr int16_t AIR_DROP_GRAVITY = 6;  // the hover lets go
 constexpr int32_t AIR_HOLD_LET_GO_FRAME = 5;
 
 // What hat may do while falling away: jump, D, power-up, A, B, C and the specials.
-constexpr uint32_t WINDOWS_AFTER_AIR_THROW = KindBit(ACTION_KIND_JUMP) | KindBit(ACTION_KIND_D) |
-                                             KindBit(ACTION_KIND_POWER_UP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) |
-                                             WINDOWS_SPECIALS;
 constexpr int32_t AIR_FALL_VARIANT = 3;  // the straight fall's pictures
 
 // clang-format off
@@ -182,7 +179,7 @@ constexpr MoveRow AIR_SWING = {
     .voice = {.voice = 21, .step = 1},
     .sounds = {{.sound = 15, .step = 1}},
     .windows = WINDOWS_SHUT,
-    .end_windows = WINDOWS_AFTER_AIR_THROW,
+    .end_windows = WINDOWS_AIR_PLAIN,
     .next = STATE_FALL,
     .next_keeps_variant = 1,
 };
@@ -230,10 +227,7 @@ void RunAirSwing(Fighter* f, StateRecord* s) {
 void hat_RunThrow(Fighter* f, StateRecord* s) {
     switch (s->step) {
     case PHASE_HOLD:
-        if (RunThrowHold(f, s, &GROUND_HOLD) == THROW_ESCAPED) {
-            DeclareWindows(f, WINDOWS_STANDARD);
-            RequestStateA(STATE_STAND, f);
-        }
+        if (RunThrowHold(f, s, &GROUND_HOLD) == THROW_ESCAPED) LetGoAfterEscape(f, s, 0);
         break;
     case PHASE_LIFT: RunLift(f, s); break;
     case PHASE_TOSS: RunToss(f, s); break;
@@ -252,10 +246,5 @@ void hat_RunAirThrow(Fighter* f, StateRecord* s) {
     if (frame == AIR_HOLD_LET_GO_FRAME && f->opponent->state.knockback_dir != 0) {
         SetMotion(f, 0, 0, 0, AIR_DROP_GRAVITY, MOTION_GRAVITY);
     }
-    if (held == THROW_ESCAPED) {
-        SetAirMoveFlags(f, 0, 0, 0, 0);
-        DeclareWindows(f, WINDOWS_AFTER_AIR_THROW);
-        s->variant = AIR_FALL_VARIANT;
-        RequestStateB(STATE_FALL, f);
-    }
+    if (held == THROW_ESCAPED) LetGoAfterEscape(f, s, 1);
 }

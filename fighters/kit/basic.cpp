@@ -14,14 +14,6 @@ namespace {
 constexpr int32_t DASH_FRAMES_LOCAL = 1;  // frame_locals[1]: frames since the dash began
 constexpr uint8_t AFTER_IMAGE_MODE = 1;
 
-int32_t JumpVariant(const StateRecord* state) {
-    return (state->variant >= 0 && state->variant < JUMP_VARIANTS) ? state->variant : 0;
-}
-
-void StartArc(Fighter* f, const JumpArc* arc) {
-    SetMotion(f, (int16_t)(arc->vx * f->facing), arc->vy, 0, arc->gravity, MOTION_GRAVITY);
-}
-
 bool OnSteps(int32_t step, uint8_t first, uint8_t last) { return step >= first && step <= last; }
 
 // 13..17: one frame, then falling on with the variant.
@@ -36,6 +28,14 @@ constexpr MoveRow AIR_JUMP = {
 
 }  // namespace
 
+int32_t JumpVariant(const StateRecord* state) {
+    return (state->variant >= 0 && state->variant < JUMP_VARIANTS) ? state->variant : 0;
+}
+
+void StartJumpArc(Fighter* f, const JumpArc* arc) {
+    SetMotion(f, (int16_t)(arc->vx * f->facing), arc->vy, 0, arc->gravity, MOTION_GRAVITY);
+}
+
 void RunJumpRow(Fighter* f, StateRecord* s, const JumpRow* row) {
     const int32_t variant = JumpVariant(s);
     const MoveFrame k = RunMove(f, s, &row->move);
@@ -47,7 +47,7 @@ void RunJumpRow(Fighter* f, StateRecord* s, const JumpRow* row) {
         SetPosture(f, 0, 0, 1);
         return;
     }
-    StartArc(f, &row->arcs[variant]);
+    StartJumpArc(f, &row->arcs[variant]);
     SetPosture(f, 1, 0, 1);
     SetSprite(f, row->lift_off[variant].sprite, row->move.steps.layer, row->lift_off[variant].box);
     if (row->after_image_frames != 0) SetAfterImage(f, AFTER_IMAGE_MODE, row->after_image_frames);
@@ -57,7 +57,7 @@ void RunAirJumpRow(Fighter* f, StateRecord* s, const JumpRow* row) {
     const int32_t variant = JumpVariant(s);
     UseAirMoves(f, 1, 0, 0, 0);
     RunMove(f, s, &AIR_JUMP);
-    StartArc(f, &row->arcs[variant]);
+    StartJumpArc(f, &row->arcs[variant]);
     SetSprite(f, row->lift_off[variant].sprite, LAYER_KEEP, row->lift_off[variant].box);
 }
 

@@ -29,11 +29,11 @@
 
 // ---- intro and victory pose ----
 
-// Standing still out of reach of the throws `invuln` names, the voice on its
-// step, the windows on every frame but the last, `next` (STATE_NONE: the
-// last step holds) after it.
-constexpr MoveRow PresentationMove(const StepTable& steps, VoiceCue voice, Invulnerability invuln, uint32_t windows,
-                                   int32_t next) {
+// Standing still out of reach of the throws `invuln` names (of everything,
+// by default), the voice on its step, the windows on every frame but the last
+// (none by default), `next` (STATE_NONE: the last step holds) after it.
+constexpr MoveRow PresentationMove(const StepTable& steps, VoiceCue voice, int32_t next,
+                                   Invulnerability invuln = FULL_INVULN, uint32_t windows = WINDOWS_SHUT) {
     MoveRow row = {.steps = steps};
     row.posture = POSTURE_STANDING;
     row.invuln = invuln;
@@ -54,6 +54,11 @@ struct JumpArc {
     int16_t vy;
     int16_t gravity;
 };
+
+// The state's variant, or 0 for one outside the arc tables.
+int32_t JumpVariant(const StateRecord* state);
+// The arc from this frame on: vx times facing, gravity added to vy every frame.
+void StartJumpArc(Fighter* fighter, const JumpArc* arc);
 
 // Air jump, air dash, air normal, air special: SetAirMoveFlags / SetAirMoveCounts.
 struct AirMoves {
@@ -97,7 +102,8 @@ constexpr MoveRow JumpMove(Picture crouch, uint16_t crouch_frames, uint32_t take
 // the take-off frame.
 void RunJumpRow(Fighter* fighter, StateRecord* state, const JumpRow* row);
 // An air jump: one frame that starts the variant's arc of the row anew and
-// uses up one air jump.
+// uses up one air jump. Only the row's arcs and lift-off pictures are read,
+// so an air jump with arcs of its own has a JumpRow of its own.
 void RunAirJumpRow(Fighter* fighter, StateRecord* state, const JumpRow* row);
 
 // ---- falling (21) ----

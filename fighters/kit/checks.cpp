@@ -1,4 +1,4 @@
-// Action checks more than one fighter has word for word.
+// Action-check pieces more than one fighter builds its own checks from.
 
 #include "engine/action_checks.h"
 #include "engine/commands.h"
@@ -8,33 +8,65 @@
 #include "fighters/kit/fighter_kit.h"
 #include "shell/input.h"
 
-namespace {
+bool RoundDecidedLongAgo() {
+    const uint16_t decided = Battle.decision_frames;
+    return decided > WIN_POSE_AFTER_FRAMES && decided != 0xffff;
+}
 
-bool OwnsObjectIn(Fighter* fighter, int32_t first, int32_t last) {
-    if (first == 0) return false;
-    for (int32_t kind = first; kind <= last; ++kind) {
-        if (HasObjectOfKind(fighter, kind)) return true;
+void CheckStandingMove(Fighter* fighter, TransitionResult* result) {
+    CheckGroundMove(fighter, result);
+    if (result->state_a == STATE_TURN && fighter->state.current == STATE_TURN) SetTransitionResult(result, 0, 0, 0);
+}
+
+bool CheckGroundDodge(Fighter* fighter, TransitionResult* result) {
+    if (!Pressed(fighter, INPUT_D)) return false;
+    if (Held(fighter, INPUT_FORWARD)) {
+        SetTransitionResult(result, STATE_DODGE_FORWARD, 0, CHECK_SAVE_TURN);
+        return true;
+    }
+    if (Held(fighter, INPUT_BACK)) {
+        SetTransitionResult(result, STATE_DODGE_BACK, 0, CHECK_SAVE_TURN);
+        return true;
     }
     return false;
 }
 
-}  // namespace
-
-bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule* rules, int count) {
-    const int32_t current = fighter->state.current;
-    for (int i = 0; i < count; ++i) {
-        const CommandRule* rule = &rules[i];
-        if (!CommandReady(fighter, rule->command)) continue;
-        if ((rule->not_in[0] != 0 && current == rule->not_in[0]) ||
-            (rule->not_in[1] != 0 && current == rule->not_in[1])) {
-            continue;
-        }
-        if (OwnsObjectIn(fighter, rule->objects_first, rule->objects_last)) return false;
-        SetTransitionResult(result, rule->state, 0, rule->flags);
-        ResetCommandGroup(fighter, rule->command);
-        return true;
+bool CheckAirDodge(Fighter* fighter, TransitionResult* result) {
+    if (fighter->airborne != 1 || !Pressed(fighter, INPUT_D) || Held(fighter, INPUT_UP) || Held(fighter, INPUT_DOWN) ||
+        fighter->pos_y >= AIR_JUMP_CEILING_Y) {
+        return false;
     }
-    return false;
+    const int32_t current = fighter->state.current;
+    if ((current == STATE_FALL || current == STATE_AIR_GUARD) && CanAirMove(fighter, 0, 0, 1, 0)) {
+        const int32_t dodge = Held(fighter, INPUT_BACK) ? STATE_AIR_DODGE_BACK : STATE_AIR_DODGE_FORWARD;
+        SetTransitionResult(result, dodge, 0, CHECK_STOP_TURN);
+    }
+    return true;
+}
+
+RuleOutcome TryCommandRule(Fighter* fighter, TransitionResult* result, const CommandRule* rule) {
+    if (!CommandReady(fighter, rule->command) || fighter->power < rule->power) return RULE_PASS;
+    const int32_t current = fighter->state.current;
+    if ((rule->not_in[0] != 0 && current == rule->not_in[0]) || (rule->not_in[1] != 0 && current == rule->not_in[1])) {
+        return RULE_PASS;
+    }
+    if (rule->blocking_object != 0) {
+        const int32_t last = rule->blocking_last != 0 ? rule->blocking_last : rule->blocking_object;
+        for (int32_t kind = rule->blocking_object; kind <= last; ++kind) {
+            if (HasObjectOfKind(fighter, kind)) return RULE_STOP;
+        }
+    }
+    SetTransitionResult(result, rule->state, 0, rule->flags);
+    ResetCommandGroup(fighter, rule->command);
+    return RULE_FIRED;
+}
+
+RuleOutcome TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule* rules, int count) {
+    for (int i = 0; i < count; ++i) {
+        const RuleOutcome outcome = TryCommandRule(fighter, result, &rules[i]);
+        if (outcome != RULE_PASS) return outcome;
+    }
+    return RULE_PASS;
 }
 
 void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result) {

@@ -56,10 +56,17 @@
 // WINDOWS_OWN) and declares them itself. Per-fighter choices are switches in
 // the fighter's own code (which row to run), never tables of functions.
 //
+// A move whose posture and defence change from step to step leaves them out
+// of its row and declares StepMasks after the call; a table whose box frames
+// simply count up is written StepsFromBox.
+//
 // Also here: the window sets, the heal / heal-end pair and the power-up fed by
-// a fighter's own rows, the held opponent of throws, and the input tests,
-// command rules and checks the action checks share. The basic moves (stand
-// to back dash, intro and victory pose) have their plan in basic.h.
+// a fighter's own rows, the held opponent of throws and the thrower's side of
+// an escape, the pieces of special moves (EX flash, reversal pop-up, rebound
+// contacts), and the input tests, dodge inputs, command rules (CommandRule
+// rows tried by TryCommandRules) and checks the action checks share. The
+// basic moves (stand to back dash, intro and victory pose) have their plan in
+// basic.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -84,28 +91,22 @@ constexpr int32_t CHECK_SAVE_TURN = TRANSITION_VALID | TRANSITION_SAVE_MOTION | 
 constexpr int16_t AIR_ATTACK_CEILING_Y = 7280;  // air attacks, specials and cancels only above this
 constexpr int16_t AIR_JUMP_CEILING_Y = 6960;    // air jumps only above this
 
-// One rule of a command check: the command ready and the current state none
-// of not_in (0: no test) -> state A with the flags. A rule may also be refused
-// while the fighter owns an object of a kind in objects_first..objects_last
-// (0: no test): a move that throws one waits until the last is gone.
-struct CommandRule {
-    int32_t command;
-    int32_t state;
-    int32_t flags;
-    int32_t not_in[2];
-    int32_t objects_first = 0;
-    int32_t objects_last = 0;
-};
+// Frames after the round's decision from which a standing fighter takes its win pose.
+constexpr uint16_t WIN_POSE_AFTER_FRAMES = 300;
+// The round was decided more than WIN_POSE_AFTER_FRAMES ago.
+bool RoundDecidedLongAgo();
 
-// Tries the rules in order; the first that holds fills the result and resets
-// its command's group. A rule whose state excludes the current one passes on
-// to the next; a ready rule refused by its objects ends the list with nothing.
-// Returns whether one fired.
-bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule* rules, int count);
-template <size_t N>
-bool TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule (&rules)[N]) {
-    return TryCommandRules(fighter, result, rules, (int)N);
-}
+// The shared ground movement, except that a turn under way is not started again.
+void CheckStandingMove(Fighter* fighter, TransitionResult* result);
+
+// The dodge system's own inputs. On the ground D with forward rolls (50) and
+// with back hops away (51); true when a dodge was given.
+bool CheckGroundDodge(Fighter* fighter, TransitionResult* result);
+// In the air, D with neither up nor down above the air-jump ceiling is the air
+// dodge (52, or 53 with back), given from falling or the air guard while an air
+// normal is allowed. True when D was taken this way, dodge or not: the jump
+// check then ends.
+bool CheckAirDodge(Fighter* fighter, TransitionResult* result);
 
 // Kind 16 for a fighter whose power-up is only a price: the power-up command
 // (19) on the ground, no power-up running, the cost in hand (the state pays
@@ -121,6 +122,36 @@ void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result)
 // ground, air jumps above AIR_JUMP_CEILING_Y, and the air guard out of a fall
 // (through pending state B, keeping the fall's variant) and back.
 void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result);
+
+// ---- command rules of the special checks ----
+
+// One rule of a command check: the command ready, at least `power`, and the
+// current state none of not_in (0: no test) -> state A with the flags; but
+// while the fighter's object of kind blocking_object (or of any kind from it
+// to blocking_last) is still out, the whole check ends with nothing.
+struct CommandRule {
+    int32_t command;
+    int32_t state;
+    int32_t flags;
+    int32_t not_in[2] = {};
+    int32_t blocking_object = 0;  // 0 none
+    uint16_t power = 0;
+    int32_t blocking_last = 0;  // 0: blocking_object alone
+};
+
+enum RuleOutcome : uint8_t {
+    RULE_PASS = 0,   // not this rule: try the next
+    RULE_FIRED = 1,  // the result is filled and the command's group reset
+    RULE_STOP = 2,   // the command is there but its object is out: nothing, and no later rule
+};
+
+RuleOutcome TryCommandRule(Fighter* fighter, TransitionResult* result, const CommandRule* rule);
+// The rules in order until one fires or stops the check; RULE_PASS when none did.
+RuleOutcome TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule* rules, int count);
+template <size_t N>
+RuleOutcome TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule (&rules)[N]) {
+    return TryCommandRules(fighter, result, rules, (int)N);
+}
 
 // ---- step tables ----
 
@@ -161,13 +192,14 @@ consteval StepTable CountingSteps(uint8_t layer, uint8_t loop, int16_t sprite, i
     return Steps(layer, loop, rows);
 }
 
-// A table of the sprites given whose box frames count up from a base.
+// A table whose box frames run on from first_box, one per step.
 template <size_t N>
-consteval StepTable StepsOnBoxes(uint8_t layer, uint8_t loop, int16_t box, const uint16_t (&frames)[N],
-                                 const int16_t (&sprites)[N]) {
-    StepRow rows[N] = {};
-    for (size_t i = 0; i < N; ++i) rows[i] = {frames[i], sprites[i], (int16_t)(box + i)};
-    return Steps(layer, loop, rows);
+consteval StepTable StepsFromBox(uint8_t layer, uint8_t loop, const uint16_t (&frames)[N], const int16_t (&sprites)[N],
+                                 int16_t first_box) {
+    static_assert(N >= 1 && N <= MAX_MOVE_STEPS, "a step table holds 1 to MAX_MOVE_STEPS steps");
+    StepTable table = {(uint8_t)N, loop, layer, {}};
+    for (size_t i = 0; i < N; ++i) table.rows[i] = {frames[i], sprites[i], (int16_t)(first_box + i)};
+    return table;
 }
 
 // ---- action windows ----
@@ -334,8 +366,8 @@ struct EffectCue {
     uint8_t step = 0;
     uint8_t frame = 0;
 };
-constexpr int SOUND_CUES = 2;
-constexpr int EFFECT_CUES = 2;
+constexpr int SOUND_CUES = 4;
+constexpr int EFFECT_CUES = 4;
 
 // Declared every frame: strike, ground-throw and air-throw invulnerability.
 struct Invulnerability {
@@ -501,10 +533,57 @@ void SetJumpFamilyVariant(StateRecord* state);
 // The throw attempts 83 and 90 (stand C and air C with forward or back):
 // armed on their first frame unless entered straight out of a normal move,
 // in which case they are only the strike.
-void ArmThrowAttempt(Fighter* fighter, const StateRecord* state);
+// ground_reach_x: how far ahead the ground throw reaches.
+constexpr int16_t GROUND_THROW_REACH_X = 500;
+void ArmThrowAttempt(Fighter* fighter, const StateRecord* state, int16_t ground_reach_x = GROUND_THROW_REACH_X);
 // The ground throw of a throw attempt, for a state of any id that arms one
 // (a command normal that also throws): the same reach and the same rule.
 void ArmGroundThrow(Fighter* fighter, const StateRecord* state);
+
+// ---- specials ----
+
+// Step masks (bit n = step n) of a move whose posture and defence change from
+// step to step; a row that uses them declares POSTURE_OWN and no
+// invulnerability of its own.
+struct StepMasks {
+    uint32_t airborne = 0;
+    uint32_t crouching = 0;
+    uint32_t unpushable = 0;
+    uint32_t strike = 0;  // strike-invulnerable
+    uint32_t ground_throw = 0;
+    uint32_t air_throw = 0;
+    uint32_t counter = 0;  // a hit taken now is a counter hit
+};
+constexpr uint32_t StepBit(int32_t step) { return 1u << step; }
+constexpr uint32_t StepRange(int32_t first, int32_t last) {
+    uint32_t mask = 0;
+    for (int32_t s = first; s <= last; ++s) mask |= StepBit(s);
+    return mask;
+}
+constexpr uint32_t EVERY_STEP = 0xffffffffu;
+void DeclareStepMasks(Fighter* fighter, int32_t step, const StepMasks* masks);
+
+// Pop-up text 18 when the move was entered straight out of a reaction.
+void AnnounceReversal(Fighter* fighter);
+
+// The flash of an EX move or super: the power spent, the screen effect, a
+// freeze of both fighters, their bodies and objects, the flash effect at
+// (pos_x + facing * dx, pos_y + dy), its sound and the pop-up text.
+struct FlashCue {
+    uint16_t cost;
+    int32_t screen_effect;
+    uint8_t freeze;
+    int32_t effect;
+    int16_t dx;
+    int16_t dy;
+    int32_t sound;
+    int32_t popup;
+};
+void Flash(Fighter* fighter, const FlashCue* flash);
+
+// Contacts a leap rebounds from: guarded in any way, or clean; not a clash or
+// a parry.
+bool IsReboundContact(int32_t result);
 
 // ---- the heal / heal-end pair and the power-up ----
 
@@ -514,12 +593,15 @@ void ArmGroundThrow(Fighter* fighter, const StateRecord* state);
 inline int32_t* HealStep(StateRecord* state) { return &state->stun; }
 inline int32_t* HealFrame(StateRecord* state) { return &state->knockback_dir; }
 
-// A companion object that comes out behind (negative dx) or ahead of the fighter.
-constexpr int32_t NO_COMPANION = 0;  // object kind 0 is never spawned
+// A companion object that comes out behind (negative dx) or ahead of the
+// fighter, dy above (negative) or below its feet.
+constexpr int32_t NO_COMPANION = 0;         // object kind 0 is never spawned
+constexpr uint8_t NO_COMPANION_FLAG = 255;  // no fighter_flags byte marks the companion
 struct SpawnRow {
     int32_t kind;
     uint8_t arg;
     int16_t dx;
+    int16_t dy = 0;
 };
 
 struct HealRow {

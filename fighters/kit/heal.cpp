@@ -10,8 +10,8 @@ GameObject* SpawnCompanion(Fighter* fighter, const SpawnRow* spawn, uint8_t comp
     if (spawn->kind == NO_COMPANION) return nullptr;
     GameObject* object =
         SpawnObject(fighter, spawn->kind, spawn->arg, 0, (int16_t)(fighter->pos_x + fighter->facing * spawn->dx),
-                    fighter->pos_y, fighter->facing);
-    if (object != nullptr) fighter->fighter_flags[companion_flag] = 1;
+                    (int16_t)(fighter->pos_y + spawn->dy), fighter->facing);
+    if (object != nullptr && companion_flag != NO_COMPANION_FLAG) fighter->fighter_flags[companion_flag] = 1;
     return object;
 }
 

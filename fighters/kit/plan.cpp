@@ -7,7 +7,7 @@
 namespace {
 
 constexpr uint8_t THROW_PRIORITY = 3;
-constexpr int16_t THROW_REACH_X = 500;
+constexpr int16_t AIR_THROW_REACH_X = 500;
 constexpr int16_t AIR_THROW_REACH_Y = 20;
 constexpr int16_t AIR_THROW_POINT_Y = -1000;  // above the feet
 
@@ -48,15 +48,15 @@ void SetJumpFamilyVariant(StateRecord* state) {
 
 void ArmGroundThrow(Fighter* f, const StateRecord* s) {
     if (s->left_class == STATE_CLASS_NORMAL) return;
-    SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, THROW_REACH_X, 0, REACTION_THROW);
+    SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, GROUND_THROW_REACH_X, 0, REACTION_THROW);
 }
 
-void ArmThrowAttempt(Fighter* f, const StateRecord* s) {
+void ArmThrowAttempt(Fighter* f, const StateRecord* s, int16_t ground_reach_x) {
     if (s->left_class == STATE_CLASS_NORMAL) return;
     if (s->current == STATE_THROW_ATTEMPT) {
-        ArmGroundThrow(f, s);
+        SetThrow(f, THROW_PRIORITY, f->pos_x, f->pos_y, ground_reach_x, 0, REACTION_THROW);
     } else if (s->current == STATE_AIR_THROW_ATTEMPT) {
-        SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), THROW_REACH_X, AIR_THROW_REACH_Y,
-                 REACTION_AIR_THROW);
+        SetThrow(f, THROW_PRIORITY, f->pos_x, (int16_t)(f->pos_y + AIR_THROW_POINT_Y), AIR_THROW_REACH_X,
+                 AIR_THROW_REACH_Y, REACTION_AIR_THROW);
     }
 }

@@ -83,15 +83,11 @@ constexpr StepTable WIN_WORN_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 });
 // clang-format on
 
-// Intro and victory pose: out of reach, nothing offered but the end.
-constexpr MoveRow Presentation(const StepTable& steps, VoiceCue voice, int32_t next) {
-    return PresentationMove(steps, voice, FULL_INVULN, WINDOWS_SHUT, next);
-}
-
-constexpr MoveRow INTRO_LONG = Presentation(INTRO_LONG_STEPS, {.voice = 25, .priority = 1, .step = 1}, STATE_STAND);
-constexpr MoveRow INTRO_SHORT = Presentation(INTRO_SHORT_STEPS, {.voice = 25, .priority = 1, .step = 1}, STATE_STAND);
-constexpr MoveRow WIN_FRESH = Presentation(WIN_FRESH_STEPS, {.voice = 27, .priority = 1, .step = 1}, STATE_NONE);
-constexpr MoveRow WIN_WORN = Presentation(WIN_WORN_STEPS, {.voice = 26, .priority = 1, .step = 1}, STATE_NONE);
+constexpr MoveRow INTRO_LONG = PresentationMove(INTRO_LONG_STEPS, {.voice = 25, .priority = 1, .step = 1}, STATE_STAND);
+constexpr MoveRow INTRO_SHORT =
+    PresentationMove(INTRO_SHORT_STEPS, {.voice = 25, .priority = 1, .step = 1}, STATE_STAND);
+constexpr MoveRow WIN_FRESH = PresentationMove(WIN_FRESH_STEPS, {.voice = 27, .priority = 1, .step = 1}, STATE_NONE);
+constexpr MoveRow WIN_WORN = PresentationMove(WIN_WORN_STEPS, {.voice = 26, .priority = 1, .step = 1}, STATE_NONE);
 
 // ---- jumps ----
 

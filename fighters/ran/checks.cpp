@@ -117,13 +117,7 @@ bool HighEnoughForAirSpecial(Fighter* f) { return f->pos_y < AIR_ATTACK_CEILING_
 
 }  // namespace
 
-void ran_CheckMove(Fighter* fighter, TransitionResult* result) {
-    // ran walks, crouches, guards, dashes and poses as the shared ground-move
-    // check has it, except that only standing turns about: a turn under way
-    // is not started again.
-    CheckGroundMove(fighter, result);
-    if (result->state_a == STATE_TURN && fighter->state.current == STATE_TURN) SetTransitionResult(result, 0, 0, 0);
-}
+void ran_CheckMove(Fighter* fighter, TransitionResult* result) { CheckStandingMove(fighter, result); }
 
 void ran_CheckJump(Fighter* fighter, TransitionResult* result) { CheckJumpAndAirGuard(fighter, result); }
 

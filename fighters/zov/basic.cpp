@@ -62,12 +62,12 @@ constexpr StepTable WIN_WORN_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 // clang-format on
 
 constexpr MoveRow INTRO_LONG =
-    PresentationMove(INTRO_LONG_STEPS, {.voice = 37, .priority = 1}, FULL_INVULN, WINDOWS_NONE, STATE_STAND);
+    PresentationMove(INTRO_LONG_STEPS, {.voice = 37, .priority = 1}, STATE_STAND, FULL_INVULN, WINDOWS_NONE);
 constexpr MoveRow INTRO_SHORT =
-    PresentationMove(INTRO_SHORT_STEPS, {.voice = 38, .priority = 1}, FULL_INVULN, WINDOWS_NONE, STATE_STAND);
+    PresentationMove(INTRO_SHORT_STEPS, {.voice = 38, .priority = 1}, STATE_STAND, FULL_INVULN, WINDOWS_NONE);
 constexpr VoiceCue WIN_VOICE = {.voice = 39, .choices = 2, .priority = 1};
-constexpr MoveRow WIN_FRESH = PresentationMove(WIN_FRESH_STEPS, WIN_VOICE, FULL_INVULN, WINDOWS_SHUT, STATE_NONE);
-constexpr MoveRow WIN_WORN = PresentationMove(WIN_WORN_STEPS, WIN_VOICE, FULL_INVULN, WINDOWS_SHUT, STATE_NONE);
+constexpr MoveRow WIN_FRESH = PresentationMove(WIN_FRESH_STEPS, WIN_VOICE, STATE_NONE);
+constexpr MoveRow WIN_WORN = PresentationMove(WIN_WORN_STEPS, WIN_VOICE, STATE_NONE);
 
 // The opponents against whom zov plays the longer intro.
 constexpr uint32_t IdBit(int32_t id) { return 1u << id; }

@@ -1,4 +1,4 @@
-// The battle load on the generated placeholder data: everything a Part draws
+// The battle load on the generated placeholder data: everything the battle draws
 // or plays gets a handle, a missing archive fails the load, and the music
 // follows the game mode.
 #include "battle/battle_load.h"
@@ -14,10 +14,10 @@
 #include "battle/draw_world.h"
 #include "battle/generated_battle.h"
 #include "engine/learning.h"
+#include "harness/audio_log.h"
 #include "kit/kit.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
-#include "tools/placeholder/battle_data.h"
 
 namespace {
 
@@ -41,12 +41,8 @@ protected:
 
     // The music the load started, or "" when it started none.
     static std::string MusicStarted() {
-        std::string path;
-        for (int i = 0; i < KitAudioLogCount(); ++i) {
-            const KitAudioEvent* e = KitAudioLogEntry(i);
-            if (e->call == KIT_AUDIO_MUSIC_START) path = e->path;
-        }
-        return path;
+        const std::vector<KitAudioEvent> starts = AudioCalls(KIT_AUDIO_MUSIC_START);
+        return starts.empty() ? "" : starts.back().path;
     }
 
     static void ExpectAllLoaded(const int32_t* handles, int count, const char* what) {
@@ -54,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(BattleLoad, GivesEveryPictureAndSoundAPartUsesAHandle) {
+TEST_F(BattleLoad, GivesEveryPictureAndSoundTheBattleUsesAHandle) {
     // Leftovers of an earlier battle must not survive the load.
     Battle.fighters[0].voice_sounds[99] = 12345;
     Battle.fighters[1].box_frames[999].boxes[0].half_width = 7;

@@ -6,9 +6,9 @@
 
 #include "engine/battle.h"
 #include "engine/learning.h"
+#include "harness/placeholder_set.h"
 #include "kit/kit.h"
 #include "shell/game_state.h"
-#include "tools/placeholder/battle_data.h"
 
 std::string GeneratedBattle::data_dir_;
 
@@ -16,9 +16,7 @@ void GeneratedBattle::SetUpTestSuite() {
     char name[] = "/tmp/quorvane_battle_XXXXXX";
     ASSERT_NE(mkdtemp(name), nullptr);
     data_dir_ = name;
-    ASSERT_TRUE(WriteSharedBattleData(data_dir_));
-    ASSERT_TRUE(WriteFighterData(data_dir_, FIGHTER_RAN));
-    ASSERT_TRUE(WriteFighterData(data_dir_, FIGHTER_HAT));
+    ASSERT_TRUE(CopyPlaceholderSet(std::filesystem::current_path(), data_dir_));
 }
 
 void GeneratedBattle::TearDownTestSuite() {

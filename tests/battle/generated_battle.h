@@ -1,7 +1,7 @@
 #pragma once
-// Tests on the generated placeholder data of a battle: the files every
-// battle reads and those of ran and hat are written once per suite into a
-// temporary folder; each test runs in that folder with a fresh game record
+// Tests on the generated placeholder data of a battle: the shared set is
+// copied once per suite into a temporary folder (the cases may move files
+// away and back); each test runs in that folder with a fresh game record
 // and battle world and the headless kit started, and leaves no kit images,
 // sounds or learning tables behind.
 #include <gtest/gtest.h>

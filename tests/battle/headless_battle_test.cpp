@@ -1,31 +1,17 @@
 // Whole battles through the headless runner on generated data: the real
 // frame loop from the start-up scene into the battle and on to the next scene.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "../shell/shell_fixture.h"
+#include "../tools/tools_fixture.h"
 
 namespace {
 
-class HeadlessBattle : public ShellTest {
+class HeadlessBattle : public Tools {
 protected:
-    std::string Program(const char* name) const { return (StartDir() / name).string(); }
-
-    // Runs a command; its exit status, with its output and errors in `output`.
-    static int Run(const std::string& command, std::string* output) {
-        FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-        if (!pipe) return -1;
-        char buf[512];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) output->append(buf, n);
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
     // The round wins the runner reported for a side, or -1.
     static int WinsOf(const std::string& out, int side) {
         const size_t at = out.find("side " + std::to_string(side) + ": ");
@@ -39,20 +25,24 @@ protected:
 };
 
 // Two stand-ins played by the computer fight a two-round match from the
-// intro to the match end; the scene then switches to select and the run ends
-// there with exit code 0.
+// intro to the match end; the scene then switches to select, where the run
+// ends on the pass of the switch with exit code 0.
 TEST_F(HeadlessBattle, StandInsPlayAWholeMatch) {
-    std::string out;
-    ASSERT_EQ(Run(Program("placeholder") + " game", &out), 0) << out;
+    ASSERT_TRUE(PlaceholderData("game"));
     const std::string shot = (StartDir() / "headless_battle.png").string();
     std::filesystem::remove(shot);
-    out.clear();
-    const int status = Run(Program("headless") + " --dir game --frames 12000 --battle 0,0 --cpu 3 --stand-in 3" +
-                               " --seed 5 --shot 400:" + shot,
+    std::string out;
+    const int status = Run(Program("headless") + " --dir game --frames 12000 --until-scene 5 --battle 0,0 --cpu 3" +
+                               " --stand-in 3 --seed 5 --shot 400:" + shot,
                            &out);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("exit code: 0\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("scene: 5 phase: "), std::string::npos) << out;
+    EXPECT_NE(out.find("scene: 5 phase: 0\n"), std::string::npos) << out;
+    int frames = 0;
+    const size_t at = out.find("frames: ");
+    ASSERT_NE(at, std::string::npos) << out;
+    std::sscanf(out.c_str() + at, "frames: %d", &frames);
+    EXPECT_LT(frames, 12000) << "the run ended as the select scene began";
     const int wins0 = WinsOf(out, 0);
     const int wins1 = WinsOf(out, 1);
     EXPECT_TRUE((wins0 == 2 && wins1 < 2) || (wins1 == 2 && wins0 < 2)) << out;
@@ -68,8 +58,20 @@ TEST_F(HeadlessBattle, AnUnplayableFighterEndsTheRunWithTheLoadFailure) {
     EXPECT_NE(out.find("side 0: fighter 16 "), std::string::npos) << out;
 }
 
+// --mode sets the match's game mode, by name or number, as it does for a
+// front-end scene.
+TEST_F(HeadlessBattle, TheModeOptionSetsTheMatchMode) {
+    for (const char* mode : {"training", "3"}) {
+        SCOPED_TRACE(mode);
+        std::string out;
+        EXPECT_EQ(Run(Program("headless") + " --frames 50 --battle 16,0 --mode " + mode, &out), 4) << out;
+        EXPECT_NE(out.find("front end: scene 7, mode 3,"), std::string::npos) << out;
+    }
+}
+
 TEST_F(HeadlessBattle, BadBattleOptionsAreUsageErrors) {
-    for (const char* options : {"--battle 0", "--battle x,1", "--cpu 4", "--stand-in -1", "--seed z"}) {
+    for (const char* options : {"--battle 0", "--battle x,1", "--cpu 4", "--stand-in -1", "--seed z", "--mode fight",
+                                "--until-scene 5x", "--until-scene -1"}) {
         SCOPED_TRACE(options);
         std::string out;
         EXPECT_EQ(Run(Program("headless") + " " + options, &out), 64);

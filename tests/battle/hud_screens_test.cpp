@@ -29,14 +29,13 @@ namespace {
 
 class HudScreens : public Tools {
 protected:
-    // The whole placeholder set, made once by the generator program.
+    // A copy of the whole placeholder set, made once a run.
     static void SetUpTestSuite() {
         tests_dir_ = std::filesystem::current_path();
         char name[] = "/tmp/quorvane_hud_XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         data_dir_ = name;
-        std::string out;
-        ASSERT_EQ(Run((tests_dir_ / "placeholder").string() + " " + data_dir_, &out), 0) << out;
+        ASSERT_TRUE(CopyPlaceholderSet(tests_dir_, data_dir_));
     }
     static void TearDownTestSuite() {
         std::error_code ec;

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "engine/cpu.h"
 #include "engine/dispatch.h"
 #include "engine/input_sampling.h"
+#include "harness/test_files.h"
 #include "shell/file_util.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
@@ -25,17 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uint8_t BIT_DOWN = 0x2, BIT_BEHIND = 0x4, BIT_AHEAD = 0x8, BIT_A = 0x10;
-
-std::vector<uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<uint8_t> TableBytes(const LearningTable* t) {
     const auto* p = reinterpret_cast<const uint8_t*>(t);

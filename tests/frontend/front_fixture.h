@@ -12,6 +12,7 @@
 #include "../shell/shell_fixture.h"
 #include "frontend/select_scene.h"
 #include "frontend/title_scene.h"
+#include "harness/audio_log.h"
 #include "kit/kit.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
@@ -67,14 +68,6 @@ protected:
         WriteBytes(path, std::vector<uint8_t>(row, row + 1024));
     }
 
-    static void WriteSounds(const char* path, int count) {
-        std::vector<int16_t> samples(64, 1000);
-        ByteBuffer wave, archive;
-        BuildWave(samples.data(), samples.size(), 22050, &wave);
-        BuildSharedSoundArchive({wave}, std::vector<uint32_t>(count, 0), &archive);
-        WriteBytes(path, archive);
-    }
-
     // Title: background of colour 1, white 256 x 24 captions.
     // Select: picture i of colour i + 1, the portraits clear.
     static void WriteFrontArchives() {
@@ -84,7 +77,7 @@ protected:
         BuildImageArchive(title, &archive);
         WriteBytes("data/tit.bin", archive);
         WritePalette("data/tit.pal");
-        WriteSounds("wave/tit.bin", TITLE_SOUNDS);
+        WriteSoundArchive("wave/tit.bin", TITLE_SOUNDS);
 
         std::vector<ByteBuffer> select;
         for (int i = 0; i < SELECT_IMAGES; ++i) {
@@ -94,7 +87,7 @@ protected:
         BuildImageArchive(select, &archive);
         WriteBytes("data/sel.bin", archive);
         WritePalette("data/sel.pal");
-        WriteSounds("wave/sel.bin", SELECT_SOUND_ENTRIES);
+        WriteSoundArchive("wave/sel.bin", SELECT_SOUND_ENTRIES);
     }
 
     // This frame's menu input, as the frame loop's polling would leave it.
@@ -111,18 +104,6 @@ protected:
     static void Hold(int side, int line) { Game.players[side].held[line] = 1; }
 
     // Starts of a sound handle in the kit's audio log since it was cleared.
-    static int Starts(int32_t handle) {
-        int n = 0;
-        for (int i = 0; i < KitAudioLogCount(); ++i) {
-            const KitAudioEvent* e = KitAudioLogEntry(i);
-            if (e->call == KIT_AUDIO_SOUND_START && e->handle == handle && handle >= 0) ++n;
-        }
-        return n;
-    }
-    static int AllStarts() {
-        int n = 0;
-        for (int i = 0; i < KitAudioLogCount(); ++i)
-            if (KitAudioLogEntry(i)->call == KIT_AUDIO_SOUND_START) ++n;
-        return n;
-    }
+    static int Starts(int32_t handle) { return handle < 0 ? 0 : CountAudio(KIT_AUDIO_SOUND_START, handle); }
+    static int AllStarts() { return CountAudio(KIT_AUDIO_SOUND_START); }
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/replay_data.h"
+#include "harness/audio_log.h"
 #include "kit/kit.h"
 #include "shell/archive_write.h"
 #include "shell/input.h"
@@ -60,16 +61,7 @@ protected:
         uint8_t row[1024];
         BuildPaletteRow(colours, row);
         WriteBytes(palette, std::vector<uint8_t>(row, row + 1024));
-        std::vector<ByteBuffer> waves;
-        const int16_t samples[4] = {0, 100, -100, 0};
-        for (int s = 0; s < sound_count; ++s) {
-            ByteBuffer wave;
-            BuildWave(samples, 4, 11025, &wave);
-            waves.push_back(wave);
-        }
-        ByteBuffer sound_archive;
-        BuildSoundArchive(waves, &sound_archive);
-        WriteBytes(sounds, sound_archive);
+        WriteSoundArchive(sounds, sound_count);
     }
 
     // The picture whose colour is at (x, y) drawn untinted, or -1.
@@ -114,20 +106,7 @@ protected:
     // each after loading (audio log since it was last cleared).
     static std::vector<int> SoundHandles() {
         std::vector<int> handles;
-        for (int i = 0; i < KitAudioLogCount(); ++i) {
-            const KitAudioEvent* e = KitAudioLogEntry(i);
-            if (e->call == KIT_AUDIO_SOUND_VOLUME) handles.push_back(e->handle);
-        }
+        for (const KitAudioEvent& e : AudioCalls(KIT_AUDIO_SOUND_VOLUME)) handles.push_back(e.handle);
         return handles;
-    }
-
-    // Sound starts and volume changes in the audio log since it was cleared.
-    static int CountAudio(int call, int handle = -2) {
-        int n = 0;
-        for (int i = 0; i < KitAudioLogCount(); ++i) {
-            const KitAudioEvent* e = KitAudioLogEntry(i);
-            if (e->call == call && (handle == -2 || e->handle == handle)) ++n;
-        }
-        return n;
     }
 };

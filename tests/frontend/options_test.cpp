@@ -212,11 +212,7 @@ TEST_F(Options, VolumesAreHeardAtOnceButSavedOnlyByTheExitEntry) {
     KitClearAudioLog();
     Frame({INPUT_RIGHT});
     ASSERT_EQ(CountAudio(KIT_AUDIO_MUSIC_VOLUME), 1);
-    for (int i = 0; i < KitAudioLogCount(); ++i) {
-        if (KitAudioLogEntry(i)->call == KIT_AUDIO_MUSIC_VOLUME) {
-            EXPECT_EQ(KitAudioLogEntry(i)->value, 6 * 255 / 10);
-        }
-    }
+    for (const KitAudioEvent& e : AudioCalls(KIT_AUDIO_MUSIC_VOLUME)) EXPECT_EQ(e.value, 6 * 255 / 10);
     Frame({INPUT_B});  // back ends the edit and keeps the value
     Frame({INPUT_DOWN});
     Frame({INPUT_UP});
@@ -225,11 +221,7 @@ TEST_F(Options, VolumesAreHeardAtOnceButSavedOnlyByTheExitEntry) {
     KitClearAudioLog();
     Frame({INPUT_LEFT});
     EXPECT_EQ(CountAudio(KIT_AUDIO_SOUND_VOLUME), OPTIONS_SOUNDS);
-    for (int i = 0; i < KitAudioLogCount(); ++i) {
-        if (KitAudioLogEntry(i)->call == KIT_AUDIO_SOUND_VOLUME) {
-            EXPECT_EQ(KitAudioLogEntry(i)->value, 40);
-        }
-    }
+    for (const KitAudioEvent& e : AudioCalls(KIT_AUDIO_SOUND_VOLUME)) EXPECT_EQ(e.value, 40);
     Frame({INPUT_B});
     Frame({INPUT_B});
     ASSERT_EQ(Game.phase, OPTIONS_MAIN_MENU);

@@ -9,6 +9,7 @@
 
 #include "frontend/options.h"
 #include "frontend/replay_menu.h"
+#include "harness/placeholder_set.h"
 #include "shell/input.h"
 #include "shell/shell_fixture.h"
 #include "shell/system.h"
@@ -19,8 +20,7 @@ class PlayerFlow : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        const std::string placeholder = (StartDir() / "placeholder").string();
-        ASSERT_EQ(std::system((placeholder + " . > /dev/null").c_str()), 0);
+        ASSERT_TRUE(CopyPlaceholderSet(StartDir(), "."));
     }
 
     // A new run of the program up to its title.

@@ -221,6 +221,27 @@ TEST_F(ReplaySave, NothingIsWrittenUnlessRecording) {
     EXPECT_FALSE(std::filesystem::exists("replay"));
 }
 
+// A slot file the scan could not read (a FIFO here) is held back: a save
+// leaves it until the player chooses its slot for a new recording.
+TEST_F(ReplaySave, AnUnreadableSlotFileIsReplacedOnlyOnceItsSlotIsChosen) {
+    std::filesystem::create_directories("replay");
+    ASSERT_EQ(mkfifo("replay/data07.rep", 0644), 0);
+    ReplayHeader header{};
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(CheckReplaySlot(7, &header));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("replay\\data07.rep: cannot be read (a FIFO"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+
+    SaveReplayFile();
+    EXPECT_TRUE(std::filesystem::is_fifo("replay/data07.rep")) << "not written over unasked";
+    ReleaseReplaySlot(7);
+    SaveReplayFile();
+    ASSERT_TRUE(std::filesystem::is_regular_file("replay/data07.rep"));
+    EXPECT_TRUE(CheckReplaySlot(7, &header));
+    EXPECT_EQ(header.frame_count, 600);
+}
+
 // A save that cannot be completed keeps the file that was there and says so.
 TEST_F(ReplaySave, AFailedSaveKeepsTheOldFile) {
     const std::vector<uint8_t> old(REPLAY_FILE_SIZE, 0x5A);

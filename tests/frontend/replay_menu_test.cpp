@@ -3,6 +3,7 @@
 #include "frontend/replay_menu.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
@@ -145,14 +146,9 @@ TEST_F(ReplayMenu, MenuSoundsPlayAtTheSoundEffectVolume) {
     Game.settings.values[SETTING_SE_VOLUME] = 7;
     KitClearAudioLog();
     Enter();
-    int volumes = 0;
-    for (int i = 0; i < KitAudioLogCount(); ++i) {
-        const KitAudioEvent* e = KitAudioLogEntry(i);
-        if (e->call != KIT_AUDIO_SOUND_VOLUME) continue;
-        ++volumes;
-        EXPECT_EQ(e->value, 70);
-    }
-    EXPECT_EQ(volumes, REPLAY_MENU_SOUNDS);
+    const std::vector<KitAudioEvent> volumes = AudioCalls(KIT_AUDIO_SOUND_VOLUME);
+    for (const KitAudioEvent& e : volumes) EXPECT_EQ(e.value, 70);
+    EXPECT_EQ(volumes.size(), static_cast<size_t>(REPLAY_MENU_SOUNDS));
 }
 
 TEST_F(ReplayMenu, RecordingStartsThroughTheSelectSceneWithAFreshBuffer) {
@@ -182,6 +178,27 @@ TEST_F(ReplayMenu, RecordingStartsThroughTheSelectSceneWithAFreshBuffer) {
     EXPECT_EQ(ReplayBuffer.frame_count, REPLAY_FRAMES);
     EXPECT_EQ(ReplayBuffer.inputs[0][0], 0);
     EXPECT_EQ(ReplayBuffer.inputs[REPLAY_LAST_FRAME][1], 0);
+}
+
+// Recording over a slot whose file the scan could not read is the player
+// asking to replace it: the match end saves over it.
+TEST_F(ReplayMenu, RecordingOverAnUnreadableSlotReplacesItsFile) {
+    std::filesystem::create_directories("replay");
+    ASSERT_EQ(mkfifo("replay/data14.rep", 0644), 0);
+    testing::internal::CaptureStderr();
+    Enter();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("replay\\data14.rep: cannot be read"), std::string::npos);
+    EXPECT_EQ(ReplaySlotValid[14], 0);
+    OpenSlots(REPLAY_CHOICE_RECORD);
+    MoveTo(14);
+    ConfirmAndBegin();
+    ASSERT_EQ(ReplayRecordSlot, 14);
+    ReplayFrame = 40;
+    SaveReplayFile();  // the match end
+    ReplayHeader header{};
+    ASSERT_TRUE(std::filesystem::is_regular_file("replay/data14.rep"));
+    EXPECT_TRUE(CheckReplaySlot(14, &header));
+    EXPECT_EQ(header.frame_count, 40);
 }
 
 TEST_F(ReplayMenu, PlayingGoesStraightToTheBattleWithTheStoredMatch) {
@@ -237,10 +254,9 @@ TEST_F(ReplayMenu, AFileThatChangedSinceTheScanIsRefused) {
         EXPECT_EQ(ReplayPlaySlot, REPLAY_SLOT_NONE);
         EXPECT_EQ(ReplayBuffer.frame_count, 55) << "the buffer takes only a file that passed";
         EXPECT_NE(err.find("replay\\data06.rep"), std::string::npos) << err;
-        int last_start = -1;
-        for (int i = 0; i < KitAudioLogCount(); ++i)
-            if (KitAudioLogEntry(i)->call == KIT_AUDIO_SOUND_START) last_start = KitAudioLogEntry(i)->handle;
-        EXPECT_EQ(last_start, sounds[REPLAY_SOUND_CANCEL]);
+        const std::vector<KitAudioEvent> starts = AudioCalls(KIT_AUDIO_SOUND_START);
+        ASSERT_FALSE(starts.empty());
+        EXPECT_EQ(starts.back().handle, sounds[REPLAY_SOUND_CANCEL]);
         KitClearAudioLog();
         Frame({INPUT_A});
         EXPECT_EQ(CountAudio(KIT_AUDIO_SOUND_START), 0) << "the emptied slot cannot be played";

@@ -16,6 +16,7 @@
 #include "frontend/scenes.h"
 #include "frontend/win_scene.h"
 #include "frontend/win_tables.h"
+#include "harness/audio_log.h"
 #include "kit/kit.h"
 #include "shell/draw.h"
 #include "shell/input.h"
@@ -32,8 +33,8 @@ protected:
         WritePictures("data/dmo", DMO_PICTURE_COUNT);
         WritePictures("data/win", WIN_PICTURE_COUNT);
         WritePictures("data/stg", STAGE_PICTURES);
-        WriteSounds("wav/dmo.bin", DMO_VOICE_COUNT);
-        WriteSounds("wave/win.bin", WIN_SOUND_COUNT);
+        WriteSoundArchive("wav/dmo.bin", DMO_VOICE_COUNT);
+        WriteSoundArchive("wave/win.bin", WIN_SOUND_COUNT);
         InitSystem();
         SetDefaultSettings(&Game.settings);
         Game.players[0].side = 0;
@@ -100,13 +101,6 @@ protected:
         return static_cast<int>(p & 0xFFFF);
     }
 
-    // Audio calls logged since the last clear, of one kind.
-    static std::vector<KitAudioEvent> AudioCalls(int32_t call) {
-        std::vector<KitAudioEvent> v;
-        for (int i = 0; i < KitAudioLogCount(); ++i)
-            if (KitAudioLogEntry(i)->call == call) v.push_back(*KitAudioLogEntry(i));
-        return v;
-    }
     static std::vector<std::string> MusicStarted() {
         std::vector<std::string> v;
         for (const KitAudioEvent& e : AudioCalls(KIT_AUDIO_MUSIC_START)) v.push_back(e.path);
@@ -124,10 +118,8 @@ protected:
         return s;
     }
     static int VolumeOf(int32_t handle) {
-        int v = -1;
-        for (const KitAudioEvent& e : AudioCalls(KIT_AUDIO_SOUND_VOLUME))
-            if (e.handle == handle) v = e.value;
-        return v;
+        const std::vector<KitAudioEvent> volumes = AudioCalls(KIT_AUDIO_SOUND_VOLUME, handle);
+        return volumes.empty() ? -1 : volumes.back().value;
     }
 
 private:
@@ -146,13 +138,5 @@ private:
         BuildImageArchive(bitmaps, &archive);
         WriteBytes((base + ".bin").c_str(), archive);
         WriteBytes((base + ".pal").c_str(), std::vector<uint8_t>(1024, 0));
-    }
-
-    static void WriteSounds(const char* path, int count) {
-        const int16_t samples[8] = {0, 1000, 2000, 1000, 0, -1000, -2000, -1000};
-        ByteBuffer wave, archive;
-        BuildWave(samples, 8, 11025, &wave);
-        BuildSharedSoundArchive({wave}, std::vector<uint32_t>(count, 0), &archive);
-        WriteBytes(path, archive);
     }
 };

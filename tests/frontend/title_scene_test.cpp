@@ -40,15 +40,13 @@ TEST_F(TitleScene, EntersFadesInAndPlaysItsMusic) {
     EXPECT_EQ(TitleCursor, 0);
     EXPECT_EQ(KitLiveImageCount(), TITLE_IMAGES);
     EXPECT_EQ(KitLiveSoundCount(), TITLE_SOUNDS);
-    bool music = false;
-    int volumes = 0;
-    for (int i = 0; i < KitAudioLogCount(); ++i) {
-        const KitAudioEvent* e = KitAudioLogEntry(i);
-        if (e->call == KIT_AUDIO_MUSIC_START) music = std::string(e->path) == "music\\title.dat";
-        if (e->call == KIT_AUDIO_SOUND_VOLUME && e->value == Game.settings.values[SETTING_SE_VOLUME] * 10) ++volumes;
-    }
-    EXPECT_TRUE(music);
-    EXPECT_EQ(volumes, TITLE_SOUNDS) << "both menu sounds at the effect volume";
+    const std::vector<KitAudioEvent> music = AudioCalls(KIT_AUDIO_MUSIC_START);
+    ASSERT_FALSE(music.empty());
+    EXPECT_STREQ(music.back().path, "music\\title.dat");
+    const std::vector<KitAudioEvent> volumes = AudioCalls(KIT_AUDIO_SOUND_VOLUME);
+    EXPECT_EQ(volumes.size(), static_cast<size_t>(TITLE_SOUNDS));
+    for (const KitAudioEvent& e : volumes)
+        EXPECT_EQ(e.value, Game.settings.values[SETTING_SE_VOLUME] * 10) << "both menu sounds at the effect volume";
     // 25 frames of fade-in; the cursor takes input only after them.
     for (int i = 1; i <= 25; ++i) {
         Press(0, INPUT_DOWN);

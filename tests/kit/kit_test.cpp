@@ -6,9 +6,9 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "harness/test_files.h"
 #include "kit/kit_internal.h"
 #include "kit/kit_test_support.h"
 
@@ -323,8 +323,7 @@ TEST_F(Kit, ScreenshotIsAValidPngOfTheBackBuffer) {
         for (int x = 0; x < 640; x++) DrawRect(x, y, x + 1, y + 1, MakeColor(x, y, x ^ y), 1);
     std::string path = testing::TempDir() + "kit_shot.png";
     ASSERT_EQ(KitSaveScreenshot(path.c_str()), 0);
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> f((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> f = ReadBytes(path);
     std::remove(path.c_str());
     ASSERT_GT(f.size(), 8u);
     EXPECT_EQ(std::memcmp(f.data(), "\x89PNG\r\n\x1a\n", 8), 0);

@@ -69,10 +69,7 @@ struct ReadCase {
 void WriteCount(size_t n) {
     std::vector<uint8_t> bytes(n);
     for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<uint8_t>(i + 1);
-    fs::create_directories("saves");
-    FILE* f = std::fopen("saves/p.bin", "wb");
-    if (n) std::fwrite(bytes.data(), 1, n, f);
-    std::fclose(f);
+    WriteBytes("saves/p.bin", bytes);
 }
 
 // clang-format off

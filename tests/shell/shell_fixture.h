@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/test_files.h"
 #include "kit/kit.h"
 #include "shell/archive_write.h"
 #include "shell/file_util.h"
@@ -47,23 +48,13 @@ protected:
     // Where the tests were started (the build folder under ctest).
     std::filesystem::path StartDir() const { return start_dir_; }
 
-    static std::vector<uint8_t> ReadBytes(const char* path) {
-        std::vector<uint8_t> bytes;
-        FILE* f = std::fopen(path, "rb");
-        if (!f) return bytes;
-        int c;
-        while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
-        std::fclose(f);
-        return bytes;
-    }
-
-    static void WriteBytes(const char* path, const std::vector<uint8_t>& bytes) {
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-        FILE* f = std::fopen(path, "wb");
-        ASSERT_NE(f, nullptr) << path;
-        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
+    // A sound archive of count entries that all hold one short wave.
+    static void WriteSoundArchive(const char* path, int count) {
+        const int16_t samples[8] = {0, 1000, 2000, 1000, 0, -1000, -2000, -1000};
+        ByteBuffer wave, archive;
+        BuildWave(samples, 8, 11025, &wave);
+        BuildSharedSoundArchive({wave}, std::vector<uint32_t>(count, 0), &archive);
+        WriteBytes(path, archive);
     }
 
     // A title archive like the placeholder one: image 0 is an 8-bit

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/audio_log.h"
 #include "kit/kit.h"
 #include "shell/draw.h"
 #include "shell_fixture.h"
@@ -159,9 +160,7 @@ TEST_F(FrameLoop, ChangeSceneFreesImagesAndSoundsAndStopsMusicOnlyOnOne) {
         EXPECT_EQ(Game.phase_counter, 0);
         EXPECT_EQ(KitLiveImageCount(), 0);
         EXPECT_EQ(KitLiveSoundCount(), 0);
-        int halts = 0;
-        for (int i = 0; i < KitAudioLogCount(); ++i) halts += KitAudioLogEntry(i)->call == KIT_AUDIO_MUSIC_HALT;
-        EXPECT_EQ(halts, stop == 1 ? 1 : 0);
+        EXPECT_EQ(CountAudio(KIT_AUDIO_MUSIC_HALT), stop == 1 ? 1 : 0);
     }
     ShutdownKit();
 }

@@ -13,21 +13,20 @@ namespace {
 
 class FrontPath : public Tools {
 protected:
-    // Runs the script for the given frames; the runner's output.
-    std::string RunScript(int frames) {
-        EXPECT_EQ(Run(Program("placeholder") + " game"), 0);
+    // Runs the script until the runner's options end it; the runner's output.
+    std::string RunScript(const std::string& until) {
+        EXPECT_TRUE(PlaceholderData("game"));
         const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/title_to_fight.txt";
         std::string out;
-        EXPECT_EQ(
-            Run(Program("headless") + " --dir game --frames " + std::to_string(frames) + " --script " + script, &out),
-            0)
-            << out;
+        EXPECT_EQ(Run(Program("headless") + " --dir game " + until + " --script " + script, &out), 0) << out;
         return out;
     }
 };
 
 TEST_F(FrontPath, TitleAndSelectHandAnArcadeMatchOfRanAgainstRanToTheBattle) {
-    const std::string out = RunScript(477);
+    // Pass 476 hands over to the battle, which runs from pass 477.
+    const std::string out = RunScript("--frames 600 --until-scene 7");
+    EXPECT_NE(out.find("frames: 476\n"), std::string::npos) << out;
     // Arcade, stage 2 (no stage screens), two rounds to win; the computer's
     // ran in another colour than the player's.
     const std::string expected =
@@ -46,7 +45,7 @@ TEST_F(FrontPath, TitleAndSelectHandAnArcadeMatchOfRanAgainstRanToTheBattle) {
 // its end by the computer's ran against an idle player, and the arcade
 // match then returns to the select screen.
 TEST_F(FrontPath, DISABLED_FightOfRanAgainstRanAndBackToSelect) {
-    const std::string out = RunScript(36000);
+    const std::string out = RunScript("--frames 36000");
     EXPECT_NE(out.find("front end: scene 5, mode 1,"), std::string::npos) << out;
     KeepShot("front_title.png");
     KeepShot("front_select.png");

@@ -117,7 +117,7 @@ class PlayerFiles : public Tools {
 protected:
     void SetUp() override {
         Tools::SetUp();
-        ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+        ASSERT_TRUE(PlaceholderData("game"));
     }
 
     // Fresh save files in the game folder, nothing else of an earlier run.

@@ -1,6 +1,7 @@
 #pragma once
-// Runs the built programs (the placeholder generator, the headless runner,
-// the game itself) from a test, in the fresh working folder of ShellTest.
+// Runs the built programs (the headless runner, the game itself, the tools)
+// from a test, in the fresh working folder of ShellTest, on a copy of the
+// generated placeholder data.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "../shell/shell_fixture.h"
+#include "harness/placeholder_set.h"
 
 class Tools : public ShellTest {
 protected:
@@ -17,6 +19,9 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(p)) << p << " is built with the tests";
         return p.string();
     }
+
+    // A copy of the generated placeholder data in folder (made once a run).
+    bool PlaceholderData(const char* folder) { return CopyPlaceholderSet(StartDir(), folder); }
 
     // A screenshot the run wrote in the working folder, kept in the build
     // folder to look at.

@@ -21,7 +21,7 @@
 namespace {
 
 TEST_F(Tools, HeadlessRunOnPlaceholderDataShowsTheBenchmarkAndEndsOnEsc) {
-    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    ASSERT_TRUE(PlaceholderData("game"));
     const std::string shot = (StartDir() / "headless_benchmark.png").string();
     std::filesystem::remove(shot);
     std::string out;
@@ -43,7 +43,7 @@ TEST_F(Tools, HeadlessRunOnPlaceholderDataShowsTheBenchmarkAndEndsOnEsc) {
 }
 
 TEST_F(Tools, HeadlessScriptFile) {
-    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    ASSERT_TRUE(PlaceholderData("game"));
     const std::string script =
         "# right Ctrl for the first frame, a pad press, a picture, then Esc\n"
         "1 key 157 1\n"
@@ -63,7 +63,7 @@ TEST_F(Tools, HeadlessScriptFile) {
 }
 
 TEST_F(Tools, PlaceholderDataReadsBackThroughTheGame) {
-    ASSERT_EQ(Run(Program("placeholder") + " ."), 0);
+    ASSERT_TRUE(PlaceholderData("."));
     ASSERT_EQ(StartKit(), 0);
     const int32_t image = LoadArchiveImage("data\\tit.bin", "data\\tit.pal", 0, 0);
     int w = 0, h = 0;
@@ -83,7 +83,7 @@ TEST_F(Tools, PlaceholderDataReadsBackThroughTheGame) {
 }
 
 TEST_F(Tools, EffectGalleryDrawsEveryKindFromThePlaceholderPictures) {
-    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    ASSERT_TRUE(PlaceholderData("game"));
     ASSERT_EQ(StartKit(), 0);
     int32_t handles[EFFECT_IMAGES + 1];
     EXPECT_EQ(LoadArchiveImages(handles, EFFECT_IMAGES + 1, "game/data/eft.bin", "game/data/eft.pal", 0),
@@ -162,7 +162,7 @@ TEST_F(Tools, PackerOutputReadsBack) {
 }
 
 TEST_F(Tools, HeadlessEntersTheStoryScenesOnPlaceholderData) {
-    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    ASSERT_TRUE(PlaceholderData("game"));
     // The archives hold every entry the scenes name.
     const struct {
         const char* path;

@@ -49,9 +49,11 @@ constexpr int VISIBLE_STEP = 8;  // a channel moved this far off the backdrop sh
 constexpr uint32_t SEEDS_TRIED = 20;
 
 // Whether the effect moved any pixel of the screen visibly off the backdrop.
+// Most pixels are the backdrop itself, so those are passed over whole.
 bool AnythingShows() {
     const uint32_t* b = KitBackBuffer();
     for (int i = 0; i < KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT; ++i) {
+        if ((b[i] & 0xFFFFFF) == BACKDROP) continue;
         for (int shift : {0, 8, 16}) {
             if (std::abs(SheetChannel(b[i], shift) - SheetChannel(BACKDROP, shift)) >= VISIBLE_STEP) return true;
         }

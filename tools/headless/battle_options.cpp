@@ -2,7 +2,8 @@
 //
 //   --battle ID0,ID1   fighter ids of side 0 and side 1 (ids with fighter code)
 //   --cpu SIDES        computer-controlled sides: bit 0 side 0, bit 1 side 1 (0..3)
-//   --mode N           game mode by number (2 versus, the default; 3 training; 9 demo ...)
+//   --mode MODE        game mode by name or number (versus, the default; see
+//                      scene_entry.h, which reads the option for both)
 //   --stand-in SIDES   sides whose fighter code is the test stand-in (0..3)
 //   --seed N           seeds the game's generator as the match starts, so a
 //                      run repeats itself (the game seeds it from the clock)
@@ -25,10 +26,11 @@
 #include "shell/random.h"
 #include "shell/save_files.h"
 #include "shell/system.h"
+#include "tools/headless/scene_entry.h"
 #include "tools/shared/arguments.h"
 
 const char* const BATTLE_OPTIONS_USAGE =
-    "                [--battle ID0,ID1] [--cpu 0..3] [--mode N] [--stand-in 0..3] [--seed N] [--power N]\n";
+    "                [--battle ID0,ID1] [--cpu 0..3] [--mode MODE] [--stand-in 0..3] [--seed N] [--power N]\n";
 
 namespace {
 
@@ -36,8 +38,7 @@ struct BattleSetUp {
     bool wanted = false;
     bool started = false;
     int32_t fighter[2] = {0, 0};
-    uint8_t cpu = 0;  // bit per side
-    int32_t mode = MODE_VERSUS;
+    uint8_t cpu = 0;       // bit per side
     uint8_t stand_in = 0;  // bit per side
     bool seeded = false;
     uint32_t seed = 0;
@@ -55,11 +56,10 @@ bool ReadFighters(const char* value) {
     if (n == 0 || n >= sizeof first) return false;
     std::memcpy(first, value, n);
     first[n] = '\0';
-    long a, b;
     // The battle checks the ids itself; only numbers are taken here.
-    if (!ReadWholeNumber(first, -1000, 1000, &a) || !ReadWholeNumber(comma + 1, -1000, 1000, &b)) return false;
-    g_setup.fighter[0] = static_cast<int32_t>(a);
-    g_setup.fighter[1] = static_cast<int32_t>(b);
+    if (!ReadWholeNumber(first, -1000, 1000, &g_setup.fighter[0]) ||
+        !ReadWholeNumber(comma + 1, -1000, 1000, &g_setup.fighter[1]))
+        return false;
     g_setup.wanted = true;
     return true;
 }
@@ -67,16 +67,11 @@ bool ReadFighters(const char* value) {
 }  // namespace
 
 int TakeBattleOption(const char* option, const char* value) {
-    long v;
+    int32_t v;
     if (std::strcmp(option, "--battle") == 0) return ReadFighters(value) ? 1 : -1;
     if (std::strcmp(option, "--cpu") == 0) {
         if (!ReadWholeNumber(value, 0, 3, &v)) return -1;
         g_setup.cpu = static_cast<uint8_t>(v);
-        return 1;
-    }
-    if (std::strcmp(option, "--mode") == 0) {
-        if (!ReadWholeNumber(value, 0, 255, &v)) return -1;
-        g_setup.mode = static_cast<int32_t>(v);
         return 1;
     }
     if (std::strcmp(option, "--seed") == 0) {
@@ -87,7 +82,7 @@ int TakeBattleOption(const char* option, const char* value) {
     }
     if (std::strcmp(option, "--power") == 0) {
         if (!ReadWholeNumber(value, 0, 9000, &v)) return -1;
-        g_setup.power = static_cast<int32_t>(v);
+        g_setup.power = v;
         return 1;
     }
     if (std::strcmp(option, "--stand-in") == 0) {
@@ -111,7 +106,8 @@ void StartBattleWhenReady() {
     }
     if (!g_setup.wanted || g_setup.started || Game.scene != SCENE_TITLE) return;
     g_setup.started = true;
-    Game.game_mode = g_setup.mode;
+    Game.game_mode = MODE_VERSUS;
+    RequestedMode(&Game.game_mode);
     Game.rounds = Game.settings.values[SETTING_ROUNDS];
     for (int side = 0; side < 2; ++side) {
         PlayerSlot* slot = &Game.players[side];

@@ -4,10 +4,14 @@
 // frame and screenshots as PNG, then shuts down as the game does and prints
 // the exit code and the log line of the run.
 //
-//   headless [--dir FOLDER] [--frames N] [--script FILE]
+//   headless [--dir FOLDER] [--frames N] [--until-scene ID] [--script FILE]
 //            [--key FRAME:CODE:0|1] [--pad FRAME:DEVICE:BITS] [--shot FRAME:FILE.png]
 //
 // FOLDER is the game's working folder (its data, music and save files).
+// --until-scene ends the run after the pass that switches the scene to ID
+// (the scene numbers of shell/game_state.h, 5 for the select scene), so a
+// run that waits for a scene change need not guess its frames; N stays the
+// most it may take.
 // A script file holds one command per line, "#" starts a comment:
 //   FRAME key CODE 0|1     key code (the kit's KEY_... numbers) up or down
 //   FRAME pad DEVICE BITS  pad state of joypad 1..4
@@ -38,6 +42,7 @@
 #include "tools/headless/front_summary.h"
 #include "tools/headless/scene_entry.h"
 #include "tools/headless/sound_log.h"
+#include "tools/shared/arguments.h"
 
 namespace {
 
@@ -136,9 +141,19 @@ std::string LastLogLine() {
     return out;
 }
 
+// The screenshots of a frame whose picture was asked for.
+void WriteShots(const std::vector<Command>& commands, int32_t frame, uint32_t* picture) {
+    const bool captured = KitGetCapturedFrame(picture) == 0;
+    for (const Command& c : commands) {
+        if (c.frame != frame || c.kind != COMMAND_SHOT) continue;
+        if (!captured || KitWritePng(c.path.c_str(), picture, KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT) != 0)
+            std::fprintf(stderr, "headless: screenshot %s could not be written\n", c.path.c_str());
+    }
+}
+
 int Usage() {
     std::fprintf(stderr,
-                 "usage: headless [--dir FOLDER] [--frames N] [--script FILE]\n"
+                 "usage: headless [--dir FOLDER] [--frames N] [--until-scene ID] [--script FILE]\n"
                  "                [--key FRAME:CODE:0|1] [--pad FRAME:DEVICE:BITS] [--shot FRAME:FILE.png]\n"
                  "%s%s",
                  BATTLE_OPTIONS_USAGE, SOUND_LOG_USAGE);
@@ -150,7 +165,8 @@ int Usage() {
 int main(int argc, char** argv) {
     const std::string cwd = std::filesystem::current_path().string();
     std::string dir;
-    long frames = 600;
+    int32_t frames = 600;
+    int32_t until_scene = -1;  // none
     std::vector<Command> commands;
     if (!TakeSceneOptions(&argc, argv)) return Usage();
     for (int i = 1; i < argc; ++i) {
@@ -161,9 +177,9 @@ int main(int argc, char** argv) {
         if (std::strcmp(opt, "--dir") == 0) {
             dir = value;
         } else if (std::strcmp(opt, "--frames") == 0) {
-            char* end;
-            frames = std::strtol(value, &end, 10);
-            if (*end || frames < 0) return Usage();
+            if (!ReadWholeNumber(value, 0, INT32_MAX, &frames)) return Usage();
+        } else if (std::strcmp(opt, "--until-scene") == 0) {
+            if (!ReadWholeNumber(value, 0, 255, &until_scene)) return Usage();
         } else if (std::strcmp(opt, "--script") == 0) {
             if (!ReadScript(value, cwd, &commands)) return 64;
         } else if (std::strcmp(opt, "--key") == 0 || std::strcmp(opt, "--pad") == 0 ||
@@ -187,7 +203,7 @@ int main(int argc, char** argv) {
     InitSystem();
     EnterRequestedScene();
     std::vector<uint32_t> picture(KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT);
-    for (long frame = 1; frame <= frames && Game.exit_code == EXIT_RUNNING; ++frame) {
+    for (int32_t frame = 1; frame <= frames && Game.exit_code == EXIT_RUNNING; ++frame) {
         bool shot = false;
         for (const Command& c : commands) {
             if (c.frame != frame) continue;
@@ -196,16 +212,13 @@ int main(int argc, char** argv) {
             if (c.kind == COMMAND_SHOT) shot = true;
         }
         if (shot) KitRequestFrameCapture();
+        const int32_t scene_before = Game.scene;
         RunFramePass();
         LogSoundsOfPass(static_cast<int>(frame));
         StartBattleWhenReady();
-        if (!shot) continue;
-        const bool captured = KitGetCapturedFrame(picture.data()) == 0;
-        for (const Command& c : commands) {
-            if (c.frame != frame || c.kind != COMMAND_SHOT) continue;
-            if (!captured || KitWritePng(c.path.c_str(), picture.data(), KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT) != 0)
-                std::fprintf(stderr, "headless: screenshot %s could not be written\n", c.path.c_str());
-        }
+        const bool scene_reached = Game.scene == until_scene && scene_before != until_scene;
+        if (shot) WriteShots(commands, frame, picture.data());
+        if (scene_reached) break;
     }
     const int32_t frames_run = Game.frame_count;
     EndSoundLog();

@@ -9,11 +9,13 @@
 #include "shell/game_state.h"
 #include "shell/save_files.h"
 #include "shell/system.h"
+#include "tools/shared/arguments.h"
 
 namespace {
 
 struct SceneRequest {
     int32_t scene = -1;  // none requested
+    bool mode_given = false;
     int32_t mode = MODE_STORY;
     int32_t ladder_pos = 0;
     int32_t fighters[2] = {0, 1};
@@ -22,14 +24,6 @@ struct SceneRequest {
 };
 SceneRequest Request;
 
-bool ParseNumber(const char* text, long low, long high, int32_t* out) {
-    char* end;
-    const long v = std::strtol(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || v < low || v > high) return false;
-    *out = static_cast<int32_t>(v);
-    return true;
-}
-
 bool ParseFighter(const std::string& text, int32_t* out) {
     for (int id = 0; id < FIGHTER_IDS; ++id) {
         if (text == FighterCodes[id]) {
@@ -37,7 +31,7 @@ bool ParseFighter(const std::string& text, int32_t* out) {
             return true;
         }
     }
-    return ParseNumber(text.c_str(), 0, FIGHTER_IDS - 1, out);
+    return ReadWholeNumber(text.c_str(), 0, FIGHTER_IDS - 1, out);
 }
 
 bool ParseMode(const char* text, int32_t* out) {
@@ -53,7 +47,7 @@ bool ParseMode(const char* text, int32_t* out) {
             return true;
         }
     }
-    return ParseNumber(text, 0, 255, out);
+    return ReadWholeNumber(text, 0, 255, out);
 }
 
 // One scene option; false when the value does not fit.
@@ -64,15 +58,15 @@ bool TakeOption(const char* option, const char* value) {
         else return false;
         return true;
     }
-    if (std::strcmp(option, "--mode") == 0) return ParseMode(value, &Request.mode);
-    if (std::strcmp(option, "--ladder") == 0) return ParseNumber(value, 0, LADDER_SIZE - 1, &Request.ladder_pos);
-    if (std::strcmp(option, "--stage") == 0) return ParseNumber(value, 0, 255, &Request.stage);
+    if (std::strcmp(option, "--mode") == 0) return Request.mode_given = ParseMode(value, &Request.mode);
+    if (std::strcmp(option, "--ladder") == 0) return ReadWholeNumber(value, 0, LADDER_SIZE - 1, &Request.ladder_pos);
+    if (std::strcmp(option, "--stage") == 0) return ReadWholeNumber(value, 0, 255, &Request.stage);
     if (std::strcmp(option, "--winner") == 0) {
         if (std::strcmp(value, "none") == 0) {
             Request.winner = RESULT_UNDECIDED;
             return true;
         }
-        return ParseNumber(value, 0, 255, &Request.winner);
+        return ReadWholeNumber(value, 0, 255, &Request.winner);
     }
     if (std::strcmp(option, "--fighters") == 0) {
         const std::string text = value;
@@ -108,6 +102,11 @@ bool TakeSceneOptions(int* argc, char** argv) {
     *argc = kept;
     argv[kept] = nullptr;
     return true;
+}
+
+bool RequestedMode(int32_t* mode) {
+    if (Request.mode_given) *mode = Request.mode;
+    return Request.mode_given;
 }
 
 void EnterRequestedScene() {

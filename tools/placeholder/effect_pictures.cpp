@@ -4,18 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 
-#include "shell/file_util.h"
+#include "tools/placeholder/placeholder.h"
 
 namespace {
 
-// A picture of grey levels 0..255; 0 is transparent.
-struct Canvas {
-    int w;
-    int h;
-    std::vector<uint8_t> px;
-};
+// The pictures are grey levels 0..255 on a grey colour table; 0 is
+// transparent.
 
 double Clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
@@ -43,8 +38,8 @@ double Noise(double x, double y, int seed) {
 // -1..1 and the plain ones x, y in 0..1; a result of 0 or less leaves the
 // pixel transparent.
 template <typename F>
-Canvas Paint(int w, int h, F level) {
-    Canvas c{w, h, std::vector<uint8_t>((size_t)w * h, 0)};
+Picture Paint(int w, int h, F level) {
+    Picture c = MakePicture(w, h, 0);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             double fx = (x + 0.5) / w, fy = (y + 0.5) / h;
@@ -69,7 +64,7 @@ double Billow(double x, double y, double cx, double cy, double rx, double ry, do
 }
 
 // The single pictures 0..18.
-Canvas SinglePicture(int index) {
+Picture SinglePicture(int index) {
     switch (index) {
     case 0:  // a plate: shards and whole-screen flashes
         return Paint(64, 64, [](double, double, double x, double y) { return 0.8 + 0.2 * Noise(x * 8, y * 8, 1); });
@@ -173,7 +168,7 @@ Canvas SinglePicture(int index) {
 // The animation strips of the dust kinds, frame f of n. Kinds 1, 2, 4 and 5
 // stand on the anchor (their quads have their bottom edge there), so their
 // dust rises from the bottom of the picture; kind 3 is centred.
-Canvas StripPicture(int kind, int f, int n) {
+Picture StripPicture(int kind, int f, int n) {
     double t = (f + 0.5) / n;       // 0..1 through the strip
     double density = 1 - 0.75 * t;  // thinning out
     int seed = kind * 100 + f;
@@ -219,36 +214,22 @@ const Strip STRIPS[5] = {{1, 19, 6}, {2, 25, 9}, {3, 34, 4}, {4, 38, 7}, {5, 45,
 
 }  // namespace
 
-void BuildEffectPictures(std::vector<ByteBuffer>* bitmaps, uint8_t palette_row[1024]) {
-    uint8_t colours[1024];
-    for (int i = 0; i < 256; ++i) {
-        colours[4 * i] = colours[4 * i + 1] = colours[4 * i + 2] = (uint8_t)i;  // grey, index 0 black
-        colours[4 * i + 3] = 0;
-    }
-    BuildPaletteRow(colours, palette_row);
+void BuildEffectPictures(std::vector<ByteBuffer>* bitmaps, uint8_t colours[1024]) {
+    for (int i = 0; i < 256; ++i) SetColour(colours, i, i / 255.0, i / 255.0, i / 255.0);
     bitmaps->assign(EFFECT_PICTURE_COUNT, ByteBuffer());
     for (int i = 0; i < EFFECT_PICTURE_COUNT; ++i) {
-        Canvas c = i <= 18 ? SinglePicture(i) : Canvas{};
+        Picture c = i <= 18 ? SinglePicture(i) : Picture{};
         for (const Strip& s : STRIPS) {
             if (i >= s.first && i < s.first + s.frames) c = StripPicture(s.kind, i - s.first, s.frames);
         }
-        BuildBitmap8(c.w, c.h, c.px.data(), colours, &(*bitmaps)[i]);
+        (*bitmaps)[i] = PictureBitmap(c, colours);
     }
 }
 
 bool WriteEffectPictures(const std::string& root) {
     std::vector<ByteBuffer> bitmaps;
-    uint8_t row[1024];
-    BuildEffectPictures(&bitmaps, row);
-    ByteBuffer archive;
-    BuildImageArchive(bitmaps, &archive);
-    std::error_code ec;
-    std::filesystem::create_directories(root + "/data", ec);
-    auto write = [&root](const char* name, const void* data, size_t size) {
-        const std::string path = root + name;
-        if (WriteFileAtomically(path.c_str(), data, size)) return true;
-        std::fprintf(stderr, "placeholder: %s cannot be written\n", path.c_str());
-        return false;
-    };
-    return write("/data/eft.bin", archive.data(), archive.size()) && write("/data/eft.pal", row, sizeof row);
+    uint8_t colours[1024];
+    BuildEffectPictures(&bitmaps, colours);
+    return WriteImageArchiveFile(root + "/data/eft.bin", bitmaps) &&
+           WritePlaceholderFile(root + "/data/eft.pal", PaletteFileOf(colours));
 }

@@ -9,9 +9,8 @@
 constexpr int EFFECT_PICTURE_COUNT = 53;
 
 // The pictures in archive order as 8-bit bitmaps on one grey colour table
-// (index 0 black, the kit's transparent colour), and that table as a
-// palette row for the palette file.
-void BuildEffectPictures(std::vector<ByteBuffer>* bitmaps, uint8_t palette_row[1024]);
+// (index 0 black, the kit's transparent colour), and that table.
+void BuildEffectPictures(std::vector<ByteBuffer>* bitmaps, uint8_t colours[1024]);
 
 // Writes "data/eft.bin" and "data/eft.pal" under root; false, with a line on
 // stderr, when a file cannot be written.

@@ -1,7 +1,8 @@
 // Placeholder data of the way into a fight: the title's captions and
 // sounds, the select scene's pictures and sounds, and the select music.
 // Every picture says what it is in plain text.
-#include <cctype>
+#include "tools/placeholder/front_entry_data.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -10,17 +11,13 @@
 #include "fighters/roster.h"
 #include "frontend/select_scene.h"
 #include "frontend/title_scene.h"
-#include "shell/archive_format.h"
-#include "shell/archive_write.h"
 #include "tools/placeholder/labels.h"
-#include "tools/placeholder/picture.h"
 #include "tools/placeholder/placeholder.h"
 
 namespace {
 
 constexpr int SCREEN_W = 640;
 constexpr int SCREEN_H = 480;
-constexpr int RATE = 22050;
 
 // Colour indexes of the select palette; 16..255 hold the shared ramp.
 constexpr uint8_t INK_NONE = 0;  // black: transparent
@@ -35,17 +32,18 @@ constexpr uint8_t RAMP = 16;
 
 void SelectColours(uint8_t colours[1024]) {
     MakeColours(0, colours);
-    // blue, green, red of the named inks
-    const uint8_t named[][3] = {{0, 0, 0},     {255, 255, 255}, {200, 200, 200}, {128, 128, 128}, {60, 60, 60},
-                                {40, 40, 220}, {230, 90, 40},   {60, 200, 240},  {90, 190, 60},   {60, 24, 20}};
-    for (int i = 0; i < 10; ++i)
-        for (int c = 0; c < 3; ++c) colours[4 * i + c] = named[i][c];
+    // red, green, blue of the named inks 1..9
+    const int named[][3] = {{255, 255, 255}, {200, 200, 200}, {128, 128, 128}, {60, 60, 60}, {220, 40, 40},
+                            {40, 90, 230},   {240, 200, 60},  {60, 190, 90},   {20, 24, 60}};
+    for (int i = 1; i < 10; ++i)
+        SetColour(colours, i, named[i - 1][0] / 255.0, named[i - 1][1] / 255.0, named[i - 1][2] / 255.0);
 }
 
-std::string Upper(const char* s) {
-    std::string u = s;
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
+// A see-through cover: every other pixel.
+void Checker(Picture* p, uint8_t index) {
+    for (int y = 0; y < p->h; ++y)
+        for (int x = 0; x < p->w; ++x)
+            if ((x + y) % 2 == 0) p->px[static_cast<size_t>(y) * p->w + x] = index;
 }
 
 // A colour of the ramp for each id, spread so neighbours differ.
@@ -54,7 +52,7 @@ uint8_t RampInk(int id) { return static_cast<uint8_t>(RAMP + 40 + (id * 53) % 18
 // A figure in the fighter's colour on a clear ground, named across its chest.
 void AddPortraits(std::vector<Picture>* pictures) {
     for (int id = 0; id < FIGHTER_IDS; ++id) {
-        Picture p(128, 128, INK_NONE);
+        Picture p = MakePicture(128, 128, INK_NONE);
         const uint8_t ink = RampInk(id);
         for (int y = 0; y < 128; ++y) {
             for (int x = 0; x < 128; ++x) {
@@ -62,25 +60,25 @@ void AddPortraits(std::vector<Picture>* pictures) {
                 const bool head = hx * hx + hy * hy <= 18 * 18;
                 const int half = 22 + (y - 52) / 2;  // the shoulders widen downwards
                 const bool body = y >= 52 && x >= 64 - half && x <= 63 + half;
-                if (head || body) p.Set(x, y, ink);
+                if (head || body) p.px[y * p.w + x] = ink;
             }
         }
-        p.Text(Upper(FighterCodes[id]).c_str(), 28, 0, 60, 128, 36, INK_WHITE);
+        DrawText(&p, CodeInCapitals(id).c_str(), 28, 0, 60, 128, 36, INK_WHITE);
         char line[32];
         std::snprintf(line, sizeof line, "fighter %d", id);
-        p.Text(line, 12, 0, 100, 128, 16, INK_WHITE);
+        DrawText(&p, line, 12, 0, 100, 128, 16, INK_WHITE);
         pictures->push_back(p);
     }
 }
 
 void AddIcons(std::vector<Picture>* pictures) {
     for (int id = 0; id < FIGHTER_IDS; ++id) {
-        Picture p(32, 48, RampInk(id));
-        p.Outline(1, INK_WHITE);
-        p.Text(Upper(FighterCodes[id]).c_str(), 12, 0, 8, 32, 16, INK_WHITE);
+        Picture p = MakePicture(32, 48, RampInk(id));
+        Border(&p, 1, INK_WHITE);
+        DrawText(&p, CodeInCapitals(id).c_str(), 12, 0, 8, 32, 16, INK_WHITE);
         char number[8];
         std::snprintf(number, sizeof number, "%d", id);
-        p.Text(number, 12, 0, 26, 32, 16, INK_WHITE);
+        DrawText(&p, number, 12, 0, 26, 32, 16, INK_WHITE);
         pictures->push_back(p);
     }
 }
@@ -88,116 +86,100 @@ void AddIcons(std::vector<Picture>* pictures) {
 // Pictures of "data\sel.bin" in archive order.
 std::vector<Picture> SelectPictures() {
     std::vector<Picture> pictures;
-    pictures.emplace_back(8, 8, INK_WHITE);  // the block, drawn tinted black
+    pictures.push_back(MakePicture(8, 8, INK_WHITE));  // the block, drawn tinted black
 
-    Picture pulse(SCREEN_W, SCREEN_H, INK_NONE);
+    Picture pulse = MakePicture(SCREEN_W, SCREEN_H, INK_NONE);
     for (int y = 0; y < SCREEN_H; ++y)
         for (int x = 0; x < SCREEN_W; ++x)
-            pulse.Set(x, y, static_cast<uint8_t>(RAMP + 60 + 50 * std::sin((x - y) / 24.0)));
+            pulse.px[y * pulse.w + x] = static_cast<uint8_t>(RAMP + 60 + 50 * std::sin((x - y) / 24.0));
     pictures.push_back(pulse);
 
     // The background over it: a dark ground with clear diagonal stripes
     // that let the pulsing layer through.
-    Picture background(SCREEN_W, SCREEN_H, INK_NONE);
+    Picture background = MakePicture(SCREEN_W, SCREEN_H, INK_NONE);
     for (int y = 0; y < SCREEN_H; ++y)
         for (int x = 0; x < SCREEN_W; ++x)
-            if ((x + y) / 48 % 3 != 0) background.Set(x, y, static_cast<uint8_t>(RAMP + 8 + y / 24));
-    background.Outline(4, INK_NAVY);
+            if ((x + y) / 48 % 3 != 0) background.px[y * background.w + x] = static_cast<uint8_t>(RAMP + 8 + y / 24);
+    Border(&background, 4, INK_NAVY);
     pictures.push_back(background);
 
     const uint8_t side_ink[2] = {INK_RED, INK_BLUE};
     for (int side = 0; side < 2; ++side) {
-        Picture label(20, 16, INK_NONE);
-        label.Text(side == 0 ? "1P" : "2P", 12, side_ink[side]);
+        Picture label = MakePicture(20, 16, INK_NONE);
+        TextAcross(&label, side == 0 ? "1P" : "2P", 12, side_ink[side]);
         pictures.push_back(label);
-        Picture frame(44, 60, INK_NONE);
-        frame.Outline(2, side_ink[side]);
+        Picture frame = MakePicture(44, 60, INK_NONE);
+        Border(&frame, 2, side_ink[side]);
         pictures.push_back(frame);
     }
-    Picture stage_frame(56, 140, INK_NONE);
-    stage_frame.Outline(3, INK_GOLD);
+    Picture stage_frame = MakePicture(56, 140, INK_NONE);
+    Border(&stage_frame, 3, INK_GOLD);
     pictures.push_back(stage_frame);
 
     AddPortraits(&pictures);
     AddIcons(&pictures);
 
-    Picture cover(32, 48, INK_NONE);
-    cover.Checker(INK_DARK);
+    Picture cover = MakePicture(32, 48, INK_NONE);
+    Checker(&cover, INK_DARK);
     pictures.push_back(cover);
-    Picture stage_cover(44, 128, INK_NONE);
-    stage_cover.Checker(INK_DARK);
+    Picture stage_cover = MakePicture(44, 128, INK_NONE);
+    Checker(&stage_cover, INK_DARK);
     pictures.push_back(stage_cover);
 
     for (int id = 0; id < FIGHTER_IDS; ++id) {
-        Picture plate(256, 48, INK_NONE);
-        plate.Text(Upper(FighterCodes[id]).c_str(), 32, INK_GOLD);
+        Picture plate = MakePicture(256, 48, INK_NONE);
+        TextAcross(&plate, CodeInCapitals(id).c_str(), 32, INK_GOLD);
         pictures.push_back(plate);
     }
     for (int c = 0; c < 4; ++c) {
-        Picture label(256, 32, INK_NONE);
+        Picture label = MakePicture(256, 32, INK_NONE);
         char text[16];
         std::snprintf(text, sizeof text, "COLOUR %d", c + 1);
-        label.Text(text, 20, INK_WHITE);
+        TextAcross(&label, text, 20, INK_WHITE);
         pictures.push_back(label);
     }
     // Pictures 80..83 are not drawn by any scene.
     while (static_cast<int>(pictures.size()) < SEL_IMAGE_THUMBNAIL) {
-        Picture spare(64, 16, INK_NONE);
-        spare.Text(("spare " + std::to_string(pictures.size())).c_str(), 12, INK_GREY);
+        Picture spare = MakePicture(64, 16, INK_NONE);
+        TextAcross(&spare, ("spare " + std::to_string(pictures.size())).c_str(), 12, INK_GREY);
         pictures.push_back(spare);
     }
     for (int s = 0; s < STAGE_IDS; ++s) {
-        Picture thumbnail(44, 128, RampInk(s + 7));
-        thumbnail.Outline(1, INK_WHITE);
+        Picture thumbnail = MakePicture(44, 128, RampInk(s + 7));
+        Border(&thumbnail, 1, INK_WHITE);
         char text[16];
         std::snprintf(text, sizeof text, "ST\n%d", s);
-        thumbnail.Text(text, 14, INK_WHITE);
+        TextAcross(&thumbnail, text, 14, INK_WHITE);
         pictures.push_back(thumbnail);
     }
     for (int s = 0; s < STAGE_IDS; ++s) {
-        Picture name(500, 48, INK_NONE);
+        Picture name = MakePicture(500, 48, INK_NONE);
         char text[16];
         std::snprintf(text, sizeof text, "STAGE %d", s);
-        name.Text(text, 32, INK_GOLD);
+        TextAcross(&name, text, 32, INK_GOLD);
         pictures.push_back(name);
     }
     // The back menu; the chosen line is tinted red.
     for (const char* choice : {"BACK TO SELECT", "BACK TO TITLE"}) {
-        Picture line(256, 32, INK_NONE);
-        line.Text(choice, 20, INK_WHITE);
+        Picture line = MakePicture(256, 32, INK_NONE);
+        TextAcross(&line, choice, 20, INK_WHITE);
         pictures.push_back(line);
     }
     return pictures;
 }
 
-// A soft tone sliding from one frequency to another.
-ByteBuffer Tone(double from_hz, double to_hz, int ms) {
-    const int count = RATE * ms / 1000;
-    std::vector<int16_t> samples(count);
-    double phase = 0;
-    for (int i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / count;
-        phase += 2 * M_PI * (from_hz + (to_hz - from_hz) * t) / RATE;
-        samples[i] = static_cast<int16_t>(7000 * std::sin(M_PI * t) * std::sin(phase));
-    }
-    ByteBuffer out;
-    BuildWave(samples.data(), samples.size(), RATE, &out);
-    return out;
-}
+// The menu sounds: soft tones sliding from one pitch to another.
+ByteBuffer Tone(double from_hz, double to_hz, int ms) { return SlidingTone(from_hz, to_hz, ms, 7000); }
 
 bool WriteSelectArchives(const std::string& root) {
     uint8_t colours[1024];
     SelectColours(colours);
     std::vector<ByteBuffer> bitmaps;
-    for (const Picture& p : SelectPictures()) bitmaps.push_back(p.Bitmap(colours));
+    for (const Picture& p : SelectPictures()) bitmaps.push_back(PictureBitmap(p, colours));
     if (static_cast<int>(bitmaps.size()) != SELECT_IMAGES) {
         std::fprintf(stderr, "placeholder: %zu select pictures instead of %d\n", bitmaps.size(), SELECT_IMAGES);
         return false;
     }
-    ByteBuffer images;
-    BuildImageArchive(bitmaps, &images);
-    uint8_t row[PALETTE_ROW_SIZE];
-    BuildPaletteRow(colours, row);
 
     // Waves: move, confirm, cancel, a name call per fighter (every
     // announcer sounds alike here), the two select voices.
@@ -214,14 +196,11 @@ bool WriteSelectArchives(const std::string& root) {
         block_of[SEL_SOUND_VOICE + 2 * f] = first_voice;
         block_of[SEL_SOUND_VOICE + 2 * f + 1] = first_voice + 1;
     }
-    ByteBuffer sounds;
-    BuildSharedSoundArchive(waves, block_of, &sounds);
-
     ByteBuffer tune;
     MakeTune(&tune, 1.335);  // a fourth above the title's
-    return WritePlaceholderFile(root + "/data/sel.bin", images) &&
-           WritePlaceholderFile(root + "/data/sel.pal", ByteBuffer(row, row + PALETTE_ROW_SIZE)) &&
-           WritePlaceholderFile(root + "/wave/sel.bin", sounds) &&
+    return WriteImageArchiveFile(root + "/data/sel.bin", bitmaps) &&
+           WritePlaceholderFile(root + "/data/sel.pal", PaletteFileOf(colours)) &&
+           WriteSharedSoundArchiveFile(root + "/wave/sel.bin", waves, block_of) &&
            WritePlaceholderFile(root + "/music/select.dat", tune);
 }
 
@@ -243,8 +222,6 @@ void AddTitleCaptions(std::vector<ByteBuffer>* title_images) {
 }
 
 bool WriteFrontEntryData(const std::string& root) {
-    ByteBuffer title_sounds;
-    BuildSoundArchive({Tone(900, 1100, 60), Tone(700, 1400, 120)}, &title_sounds);
-    const bool title_ok = WritePlaceholderFile(root + "/wave/tit.bin", title_sounds);
+    const bool title_ok = WriteSoundArchiveFile(root + "/wave/tit.bin", {Tone(900, 1100, 60), Tone(700, 1400, 120)});
     return WriteSelectArchives(root) && title_ok;
 }

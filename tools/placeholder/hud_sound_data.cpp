@@ -4,7 +4,6 @@
 // and each sound a tone pattern of its own pitch.
 #include "tools/placeholder/hud_sound_data.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -13,11 +12,8 @@
 #include "battle/battle_sound.h"
 #include "battle/hud.h"
 #include "fighters/roster.h"
-#include "kit/kit.h"
-#include "shell/archive_format.h"
-#include "shell/archive_write.h"
-#include "tools/placeholder/picture.h"
-#include "tools/placeholder/placeholder_files.h"
+#include "tools/placeholder/labels.h"
+#include "tools/placeholder/placeholder.h"
 
 namespace {
 
@@ -40,10 +36,7 @@ enum Ink : uint8_t {
 };
 
 void SetInk(uint8_t colours[1024], int index, int r, int g, int b) {
-    colours[4 * index] = static_cast<uint8_t>(b);
-    colours[4 * index + 1] = static_cast<uint8_t>(g);
-    colours[4 * index + 2] = static_cast<uint8_t>(r);
-    colours[4 * index + 3] = 0;
+    SetColour(colours, index, r / 255.0, g / 255.0, b / 255.0);
 }
 
 void HudColours(uint8_t colours[1024]) {
@@ -72,12 +65,6 @@ void HudColours(uint8_t colours[1024]) {
 
 uint8_t FighterInk(int32_t id) { return static_cast<uint8_t>(FIGHTER_INK + id); }
 
-std::string Upper(const char* s) {
-    std::string u = s;
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
-
 // Text in the box with a dark edge around its ink, so it reads over any
 // stage.
 void OutlinedText(Picture* p, const char* text, int size, int x, int y, int w, int h, uint8_t ink) {
@@ -85,41 +72,29 @@ void OutlinedText(Picture* p, const char* text, int size, int x, int y, int w, i
     for (int j = 0; j < h; ++j) {
         for (int i = 0; i < w; ++i) {
             if (!mask[static_cast<size_t>(j) * w + i]) continue;
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx) p->Set(x + i + dx, y + j + dy, DARK);
+            FillBox(p, x + i - 2, y + j - 2, x + i + 2, y + j + 2, DARK);
         }
     }
-    p->Text(text, size, x, y, w, h, ink);
-}
-
-void Disc(Picture* p, int cx, int cy, int r, uint8_t ink) {
-    for (int y = -r; y <= r; ++y)
-        for (int x = -r; x <= r; ++x)
-            if (x * x + y * y <= r * r) p->Set(cx + x, cy + y, ink);
+    DrawText(p, text, size, x, y, w, h, ink);
 }
 
 // An empty frame around a gauge area of the screen, given in screen pixels,
 // on a picture drawn at (left, top).
 void GaugeFrame(Picture* p, int left, int top, int x1, int y1, int x2, int y2) {
-    p->Fill(x1 - left - 1, y1 - top - 1, x2 - left + 1, y1 - top - 1, GREY);
-    p->Fill(x1 - left - 1, y2 - top + 1, x2 - left + 1, y2 - top + 1, GREY);
-    p->Fill(x1 - left - 1, y1 - top - 1, x1 - left - 1, y2 - top + 1, GREY);
-    p->Fill(x2 - left + 1, y1 - top - 1, x2 - left + 1, y2 - top + 1, GREY);
+    OutlineBox(p, x1 - left - 1, y1 - top - 1, x2 - left + 1, y2 - top + 1, GREY);
 }
-
-Picture Solid(int w, int h, uint8_t ink) { return Picture(w, h, ink); }
 
 // A word on a plate in the box's size.
 Picture Plate(const char* text, int w, int h, int size, uint8_t plate, uint8_t ink) {
-    Picture p(w, h, plate);
-    p.Outline(1, GREY);
-    p.Text(text, size, ink);
+    Picture p = MakePicture(w, h, plate);
+    Border(&p, 1, GREY);
+    TextAcross(&p, text, size, ink);
     return p;
 }
 
 // A word standing alone, outlined.
 Picture Word(const char* text, int w, int h, int size, uint8_t ink) {
-    Picture p(w, h, CLEAR);
+    Picture p = MakePicture(w, h, CLEAR);
     OutlinedText(&p, text, size, 0, 0, w, h, ink);
     return p;
 }
@@ -128,34 +103,34 @@ std::string Number(int n) { return std::to_string(n); }
 
 // The frame around both sides' life bars and guard gauges.
 Picture HudFrame() {
-    Picture p(640, 80, CLEAR);
+    Picture p = MakePicture(640, 80, CLEAR);
     GaugeFrame(&p, 0, 0, 21, 22, 257, 30);
     GaugeFrame(&p, 0, 0, 382, 22, 618, 30);
     GaugeFrame(&p, 0, 0, 105, 41, 253, 46);
     GaugeFrame(&p, 0, 0, 386, 41, 534, 46);
-    p.Text("1P", 10, 2, 20, 16, 12, WHITE);
-    p.Text("2P", 10, 622, 20, 16, 12, WHITE);
+    DrawText(&p, "1P", 10, 2, 20, 16, 12, WHITE);
+    DrawText(&p, "2P", 10, 622, 20, 16, 12, WHITE);
     return p;
 }
 
 // The power gauges' frame, drawn at (0, 421), with the stock digits' boxes.
 Picture PowerFrame() {
-    Picture p(640, 59, CLEAR);
+    Picture p = MakePicture(640, 59, CLEAR);
     GaugeFrame(&p, 0, 421, 54, 460, 213, 465);
     GaugeFrame(&p, 0, 421, 426, 460, 585, 465);
-    p.Fill(14, 26, 43, 55, NAVY);
-    p.Fill(593, 26, 622, 55, NAVY);
-    p.Text("POWER", 10, 54, 24, 60, 12, GOLD);
-    p.Text("POWER", 10, 525, 24, 60, 12, GOLD);
+    FillBox(&p, 14, 26, 43, 55, NAVY);
+    FillBox(&p, 593, 26, 622, 55, NAVY);
+    DrawText(&p, "POWER", 10, 54, 24, 60, 12, GOLD);
+    DrawText(&p, "POWER", 10, 525, 24, 60, 12, GOLD);
     return p;
 }
 
 // The power-up label: a frame round the bar and a short word beside it.
 Picture PowerUpLabel(int side) {
-    Picture p(128, 12, CLEAR);
+    Picture p = MakePicture(128, 12, CLEAR);
     const int bar = side == 0 ? 3 : 26;  // where the bar starts on the picture
     GaugeFrame(&p, 0, 0, bar, 3, bar + 98, 6);
-    p.Text("UP", 10, side == 0 ? 104 : 0, 0, 24, 12, PURPLE);
+    DrawText(&p, "UP", 10, side == 0 ? 104 : 0, 0, 24, 12, PURPLE);
     return p;
 }
 
@@ -164,25 +139,25 @@ Picture PowerUpLabel(int side) {
 // further in from its left end, past the end of its guard gauge).
 Picture Portrait(int32_t id, int side) {
     const int w = side == 0 ? 100 : 162, left = side == 0 ? 0 : 62;
-    Picture p(w, 28, CLEAR);
-    p.Fill(left, 0, left + 99, 27, FighterInk(id));
-    p.Fill(left, 27, left + 99, 27, DARK);
-    OutlinedText(&p, (Upper(FighterCodes[id]) + (side == 0 ? " 1P" : " 2P")).c_str(), 18, left, 2, 100, 24, WHITE);
+    Picture p = MakePicture(w, 28, CLEAR);
+    FillBox(&p, left, 0, left + 99, 27, FighterInk(id));
+    FillBox(&p, left, 27, left + 99, 27, DARK);
+    OutlinedText(&p, (CodeInCapitals(id) + (side == 0 ? " 1P" : " 2P")).c_str(), 18, left, 2, 100, 24, WHITE);
     return p;
 }
 
 Picture WinnerPicture(int32_t id) {
-    Picture p(256, 48, FighterInk(id));
-    p.Outline(2, DARK);
-    OutlinedText(&p, (Upper(FighterCodes[id]) + " WINS").c_str(), 26, 0, 0, 256, 48, WHITE);
+    Picture p = MakePicture(256, 48, FighterInk(id));
+    Border(&p, 2, DARK);
+    OutlinedText(&p, (CodeInCapitals(id) + " WINS").c_str(), 26, 0, 0, 256, 48, WHITE);
     return p;
 }
 
 // The tag over an off-screen fighter: the side, and a pointer downwards.
 Picture MarkerTag(int side) {
-    Picture p(64, 64, CLEAR);
+    Picture p = MakePicture(64, 64, CLEAR);
     OutlinedText(&p, side == 0 ? "1P" : "2P", 26, 0, 0, 64, 36, side == 0 ? RED : BLUE);
-    for (int y = 0; y < 20; ++y) p.Fill(32 - (20 - y), 40 + y, 32 + (20 - y), 40 + y, side == 0 ? RED : BLUE);
+    for (int y = 0; y < 20; ++y) FillBox(&p, 32 - (20 - y), 40 + y, 32 + (20 - y), 40 + y, side == 0 ? RED : BLUE);
     return p;
 }
 
@@ -194,14 +169,14 @@ Picture Arrow(int d) {
     const double len = std::sqrt(dx * dx + dy * dy);
     dx /= len;
     dy /= len;
-    Picture p(32, 32, CLEAR);
+    Picture p = MakePicture(32, 32, CLEAR);
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             const double u = (x + 0.5 - 16) * dx + (y + 0.5 - 16) * dy;   // along the arrow
             const double v = -(x + 0.5 - 16) * dy + (y + 0.5 - 16) * dx;  // across it
             const bool shaft = u > -13 && u < 4 && std::fabs(v) < 2.5;
             const bool head = u >= 2 && u < 14 && std::fabs(v) < (14 - u) * 0.8;
-            if (shaft || head) p.Set(x, y, WHITE);
+            if (shaft || head) FillBox(&p, x, y, x, y, WHITE);
         }
     }
     return p;
@@ -212,10 +187,10 @@ Picture Arrow(int d) {
 Picture HistoryButton(int k) {
     static const uint8_t kInk[4] = {RED, GOLD, GREEN, BLUE};
     const char letter[2] = {static_cast<char>('A' + k), '\0'};
-    Picture p(32, 32, CLEAR);
+    Picture p = MakePicture(32, 32, CLEAR);
     const int x = k % 2 * 16, y = k / 2 * 16;
-    Disc(&p, x + 8, y + 8, 7, kInk[k]);
-    p.Text(letter, 10, x, y + 1, 16, 14, DARK);
+    FillDisc(&p, x + 8, y + 8, 7, kInk[k]);
+    DrawText(&p, letter, 10, x, y + 1, 16, 14, DARK);
     return p;
 }
 
@@ -235,24 +210,24 @@ constexpr int32_t LETTER_SIZE = 56;
 // Archive picture p of "data/prm.bin", by the HUD slot it fills (slot
 // k >= 81 is picture k + 62; the fighter rows are indexed by fighter id).
 Picture HudArchivePicture(int32_t p) {
-    if (p <= 1) return Solid(16, 16, WHITE);  // the plain bars the HUD tints
+    if (p <= 1) return MakePicture(16, 16, WHITE);  // the plain bars the HUD tints
     if (p == HUD_FRAME) return HudFrame();
     if (p == HUD_EMBLEM) return Plate("FPS", 64, 28, 14, NAVY, GOLD);
     if (p >= HUD_FPS_DIGIT && p <= HUD_FPS_DIGIT + 9) return Word(Number(p - HUD_FPS_DIGIT).c_str(), 16, 16, 14, WHITE);
     if (p == HUD_POWER_UP_LABEL || p == HUD_POWER_UP_LABEL + 1) return PowerUpLabel(p - HUD_POWER_UP_LABEL);
     if (p == HUD_POWER_UP_AFTER) {
-        Picture icon(24, 24, CLEAR);
-        Disc(&icon, 12, 12, 11, PURPLE);
-        icon.Text("AFT", 10, WHITE);
+        Picture icon = MakePicture(24, 24, CLEAR);
+        FillDisc(&icon, 12, 12, 11, PURPLE);
+        TextAcross(&icon, "AFT", 10, WHITE);
         return icon;
     }
     if (p == HUD_POWER_FRAME) return PowerFrame();
     if (p >= HUD_STOCK_DIGIT && p <= HUD_STOCK_DIGIT + 9)
         return Plate(Number(p - HUD_STOCK_DIGIT).c_str(), 24, 24, 18, NAVY, GOLD);
     if (p == HUD_ROUND_MARKER) {
-        Picture marker(16, 16, CLEAR);
-        Disc(&marker, 7, 7, 7, DARK);
-        Disc(&marker, 7, 7, 5, GOLD);
+        Picture marker = MakePicture(16, 16, CLEAR);
+        FillDisc(&marker, 7, 7, 7, DARK);
+        FillDisc(&marker, 7, 7, 5, GOLD);
         return marker;
     }
     if (p < HUD_PORTRAIT_RIGHT_FIRST) return Portrait(p - HUD_PORTRAIT_LEFT_FIRST, 0);
@@ -327,7 +302,7 @@ Picture HudArchivePicture(int32_t p) {
 
 // ---- sounds ----
 
-constexpr int MENU_RATE = 22050;
+constexpr int MENU_RATE = SOUND_RATE;
 constexpr int VOICE_RATE = 11025;  // the calls are many; half the rate keeps the archive small
 constexpr double LOUDNESS = 5000;
 
@@ -362,42 +337,25 @@ ByteBuffer EffectSound(int32_t k, int32_t v) {
     return Tones({f, f * kSecond[v]}, 35, MENU_RATE);
 }
 
-bool WriteArchive(const std::string& root, const char* name, const ByteBuffer& archive) {
-    return WritePlaceholderFile(root + "/" + name, archive);
-}
-
 }  // namespace
 
 bool WriteHudSoundData(const std::string& root) {
-    // The kit keeps the glyphs of at most eight text sizes between a start
-    // and a shutdown; a fresh start gives these pictures their own seven
-    // (10, 14, 18, 26, 40, 56 and 90).
-    ShutdownKit();
-    KitSelectHeadless();
-    StartKit();
     uint8_t colours[1024];
     HudColours(colours);
     std::vector<ByteBuffer> pictures;
-    for (int32_t p = 0; p < HUD_ARCHIVE_PICTURES; ++p) pictures.push_back(HudArchivePicture(p).Bitmap(colours));
-    ByteBuffer images;
-    BuildImageArchive(pictures, &images);
-    uint8_t row[PALETTE_ROW_SIZE];
-    BuildPaletteRow(colours, row);
+    for (int32_t p = 0; p < HUD_ARCHIVE_PICTURES; ++p) pictures.push_back(PictureBitmap(HudArchivePicture(p), colours));
 
     // The cursor and the confirm, then call k of announcer voice a at 2 + 18k + a.
-    std::vector<ByteBuffer> sounds = {Tones({1320}, 40, MENU_RATE), Tones({660, 990}, 60, MENU_RATE)};
+    std::vector<ByteBuffer> system = {Tones({1320}, 40, MENU_RATE), Tones({660, 990}, 60, MENU_RATE)};
     for (int32_t k = 0; k < ANNOUNCER_SOUNDS; ++k)
-        for (int32_t a = 0; a < ANNOUNCER_VOICES; ++a) sounds.push_back(AnnouncerCall(k, a));
-    ByteBuffer system;
-    BuildSoundArchive(sounds, &system);
+        for (int32_t a = 0; a < ANNOUNCER_VOICES; ++a) system.push_back(AnnouncerCall(k, a));
 
-    sounds.clear();
+    std::vector<ByteBuffer> effects;
     for (int32_t k = 0; k < EFFECT_SOUND_KINDS; ++k)
-        for (int32_t v = 0; v < EFFECT_SOUND_VARIANTS; ++v) sounds.push_back(EffectSound(k, v));
-    ByteBuffer effects;
-    BuildSoundArchive(sounds, &effects);
+        for (int32_t v = 0; v < EFFECT_SOUND_VARIANTS; ++v) effects.push_back(EffectSound(k, v));
 
-    return WriteArchive(root, HUD_ARCHIVE, images) &&
-           WriteArchive(root, HUD_PALETTE, ByteBuffer(row, row + PALETTE_ROW_SIZE)) &&
-           WriteArchive(root, "wave/prm.bin", system) && WriteArchive(root, "wave/eft.bin", effects);
+    return WriteImageArchiveFile(root + "/" + HUD_ARCHIVE, pictures) &&
+           WritePlaceholderFile(root + "/" + HUD_PALETTE, PaletteFileOf(colours)) &&
+           WriteSoundArchiveFile(root + "/wave/prm.bin", system) &&
+           WriteSoundArchiveFile(root + "/wave/eft.bin", effects);
 }

@@ -5,6 +5,5 @@
 #include <string>
 
 // Writes "data/prm.bin", "data/prm.pal", "wave/prm.bin" and "wave/eft.bin"
-// under root, over the plain ones of the battle data; false, with a line on
-// stderr, when a file cannot be written.
+// under root; false, with a line on stderr, when a file cannot be written.
 bool WriteHudSoundData(const std::string& root);

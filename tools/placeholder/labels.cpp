@@ -7,19 +7,35 @@
 
 namespace {
 
-void StartTextOnce() {
-    static bool started = false;
-    if (started) return;
+// The kit keeps the glyphs of at most this many text sizes between a start
+// and a shutdown, and draws nothing in any further size.
+constexpr int KIT_TEXT_SIZES = 8;
+
+// Starts the kit the first time, and again whenever a text size would be
+// one more than it keeps.
+void StartTextFor(int text_size) {
+    static int sizes[KIT_TEXT_SIZES];
+    static int count = -1;  // -1: not started
+    if (count >= 0) {
+        for (int i = 0; i < count; ++i)
+            if (sizes[i] == text_size) return;
+        if (count < KIT_TEXT_SIZES) {
+            sizes[count++] = text_size;
+            return;
+        }
+        ShutdownKit();
+    }
     KitSelectHeadless();
     StartKit();
     SetClipRect(0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1);
-    started = true;
+    sizes[0] = text_size;
+    count = 1;
 }
 
 }  // namespace
 
-std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int height) {
-    StartTextOnce();
+std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int height, TextAlign align) {
+    StartTextFor(text_size);
     SetDrawTarget(KIT_BACK_SCREEN);
     ClearDrawTarget();
     SetBlend(KIT_BLEND_NONE, 255);
@@ -47,7 +63,7 @@ std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int he
     }
     std::vector<uint8_t> mask(static_cast<size_t>(width) * height, 0);
     if (right < 0) return mask;
-    const int dx = (width - (right - left + 1)) / 2 - left;
+    const int dx = align == TEXT_LEFT ? -left : (width - (right - left + 1)) / 2 - left;
     const int dy = (height - (bottom - top + 1)) / 2 - top;
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
@@ -58,4 +74,19 @@ std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int he
     }
     ClearDrawTarget();
     return mask;
+}
+
+void DrawText(Picture* p, const char* text, int text_size, int x, int y, int w, int h, uint8_t index, TextAlign align) {
+    const std::vector<uint8_t> mask = TextMask(text, text_size, w, h, align);
+    for (int j = 0; j < h; ++j) {
+        for (int i = 0; i < w; ++i) {
+            const int px = x + i, py = y + j;
+            if (mask[static_cast<size_t>(j) * w + i] && px >= 0 && px < p->w && py >= 0 && py < p->h)
+                p->px[static_cast<size_t>(py) * p->w + px] = index;
+        }
+    }
+}
+
+void TextAcross(Picture* p, const char* text, int text_size, uint8_t index) {
+    DrawText(p, text, text_size, 0, 0, p->w, p->h, index);
 }

@@ -1,21 +1,15 @@
 // Placeholder data of the replay menu and the options scene: the picture
 // archives with their palettes, the menu sounds and the options music. The
-// pictures carry readable labels, drawn with the kit's own text into its
-// headless back buffer and read back as palette indexes.
-#include "replay_options_data.h"
+// pictures carry readable labels in the kit's own text.
+#include "tools/placeholder/replay_options_data.h"
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "fighters/roster.h"
-#include "kit/kit.h"
-#include "shell/archive_format.h"
-#include "shell/archive_write.h"
-#include "shell/file_util.h"
+#include "tools/placeholder/labels.h"
+#include "tools/placeholder/placeholder.h"
 
 namespace {
 
@@ -29,71 +23,44 @@ constexpr uint8_t PLATE_EDGE = 3;    // the plate's border
 constexpr uint8_t BAR = 4;           // volume ticks
 constexpr uint8_t SHADE_FIRST = 16;  // 16..255: a ramp for backdrops and portraits
 
-constexpr uint32_t TEXT_COLOUR = 0xFFFFFF;
-
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint8_t> pixels;  // palette indexes, top row first
-};
-
 // Black stays black (the kit's transparent colour); the ramp runs from deep
 // teal to pale gold.
 void MakePalette(uint8_t colours[1024]) {
-    std::memset(colours, 0, 1024);
-    auto set = [&](int i, int r, int g, int b) {
-        colours[4 * i] = static_cast<uint8_t>(b);
-        colours[4 * i + 1] = static_cast<uint8_t>(g);
-        colours[4 * i + 2] = static_cast<uint8_t>(r);
-    };
-    set(INK, 250, 250, 240);
-    set(PLATE, 30, 44, 70);
-    set(PLATE_EDGE, 110, 140, 190);
-    set(BAR, 120, 230, 90);
+    for (int i = 0; i < 256; ++i) SetColour(colours, i, 0, 0, 0);
+    SetColour(colours, INK, 250 / 255.0, 250 / 255.0, 240 / 255.0);
+    SetColour(colours, PLATE, 30 / 255.0, 44 / 255.0, 70 / 255.0);
+    SetColour(colours, PLATE_EDGE, 110 / 255.0, 140 / 255.0, 190 / 255.0);
+    SetColour(colours, BAR, 120 / 255.0, 230 / 255.0, 90 / 255.0);
     for (int i = SHADE_FIRST; i < 256; ++i) {
         const double t = (i - SHADE_FIRST) / 239.0;
-        set(i, static_cast<int>(20 + 200 * t * t), static_cast<int>(60 + 150 * t),
-            static_cast<int>(80 + 60 * std::sin(3 * t)));
+        SetColour(colours, i, (20 + 200 * t * t) / 255, (60 + 150 * t) / 255, (80 + 60 * std::sin(3 * t)) / 255);
     }
 }
 
 // A label: text on a bordered plate (or on nothing, where the picture
 // should let the page show through), size points high, centred.
 Picture Label(const char* text, int w, int h, int size, bool plate = true) {
-    ClearDrawTarget();
-    SetTextSize(size);
-    const int width = static_cast<int>(std::strlen(text)) * size * 6 / 10;
-    DrawTextAt((w - width) / 2, (h - size) / 2, text, TEXT_COLOUR, 0);
-    Picture p{w, h, std::vector<uint8_t>(w * h)};
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
-            uint8_t v = plate ? (edge ? PLATE_EDGE : PLATE) : 0;
-            if (KitGetPixel(x, y) == TEXT_COLOUR) v = INK;
-            p.pixels[y * w + x] = v;
-        }
-    }
+    Picture p = MakePicture(w, h, plate ? PLATE : 0);
+    if (plate) Border(&p, 1, PLATE_EDGE);
+    DrawText(&p, text, size, 0, 0, w, h, INK);
     return p;
 }
 
 // Several lines of text, top-left aligned, on a transparent ground.
 Picture TextBlock(const std::vector<std::string>& lines, int w, int h) {
-    ClearDrawTarget();
-    SetTextSize(16);
+    Picture p = MakePicture(w, h, 0);
     for (size_t i = 0; i < lines.size(); ++i)
-        DrawTextAt(4, 4 + 20 * static_cast<int>(i), lines[i].c_str(), TEXT_COLOUR, 0);
-    Picture p{w, h, std::vector<uint8_t>(w * h)};
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) p.pixels[y * w + x] = KitGetPixel(x, y) == TEXT_COLOUR ? INK : 0;
+        DrawText(&p, lines[i].c_str(), 16, 4, 4 + 20 * static_cast<int>(i), w - 4, 20, INK, TEXT_LEFT);
     return p;
 }
 
 // A full-screen backdrop: slow waves of the ramp, different per scene.
 Picture Backdrop(double turn) {
-    Picture p{SCREEN_W, SCREEN_H, std::vector<uint8_t>(SCREEN_W * SCREEN_H)};
+    Picture p = MakePicture(SCREEN_W, SCREEN_H, 0);
     for (int y = 0; y < SCREEN_H; ++y) {
         for (int x = 0; x < SCREEN_W; ++x) {
             const double v = 0.5 + 0.25 * std::sin(x / 53.0 + turn) + 0.25 * std::cos((x + y) / 71.0 - turn);
-            p.pixels[y * SCREEN_W + x] = static_cast<uint8_t>(SHADE_FIRST + 60 + 120 * v);
+            p.px[y * SCREEN_W + x] = static_cast<uint8_t>(SHADE_FIRST + 60 + 120 * v);
         }
     }
     return p;
@@ -102,56 +69,31 @@ Picture Backdrop(double turn) {
 // A portrait: a shaded bust with the fighter's code across it. The page
 // draws portraits mirrored, so the picture is stored mirrored to read right.
 Picture Portrait(int id) {
-    std::string code = FighterCodes[id];
-    for (char& c : code) c = static_cast<char>(c - 'a' + 'A');
-    Picture p = Label(code.c_str(), 128, 128, 32, false);
-    Picture out{128, 128, std::vector<uint8_t>(128 * 128)};
+    const Picture p = Label(CodeInCapitals(id).c_str(), 128, 128, 32, false);
+    Picture out = MakePicture(128, 128, 0);
     for (int y = 0; y < 128; ++y) {
         for (int x = 0; x < 128; ++x) {
             const double dx = (x - 64) / 64.0, head = (y - 40) / 28.0, body = (y - 128) / 60.0;
             const bool inside = dx * dx * 4 + head * head < 1 || (dx * dx + body * body < 1 && y > 70);
             uint8_t v = inside ? static_cast<uint8_t>(SHADE_FIRST + 40 + (id * 9 + y) % 160) : 0;
-            if (p.pixels[y * 128 + x] == INK) v = INK;
-            out.pixels[y * 128 + (127 - x)] = v;
+            if (p.px[y * 128 + x] == INK) v = INK;
+            out.px[y * 128 + (127 - x)] = v;
         }
     }
     return out;
 }
 
 Picture Tick() {
-    Picture p{8, 32, std::vector<uint8_t>(8 * 32)};
-    for (int y = 6; y < 26; ++y)
-        for (int x = 1; x < 7; ++x) p.pixels[y * 8 + x] = BAR;
+    Picture p = MakePicture(8, 32, 0);
+    FillBox(&p, 1, 6, 6, 25, BAR);
     return p;
 }
 
-Picture Blank() { return Picture{8, 8, std::vector<uint8_t>(64)}; }
-
-std::string FighterName(int id) {
-    std::string code = FighterCodes[id];
-    for (char& c : code) c = static_cast<char>(c - 'a' + 'A');
-    return code;
-}
-
-// A soft tone sweeping from one pitch to another: the menu sounds.
-ByteBuffer Tone(double from, double to, double seconds) {
-    const int rate = 22050;
-    const int n = static_cast<int>(rate * seconds);
-    std::vector<int16_t> samples(n);
-    double phase = 0;
-    for (int i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / n;
-        phase += 2 * 3.14159265 * (from + (to - from) * t) / rate;
-        samples[i] = static_cast<int16_t>(5000 * (1 - t) * std::sin(phase));
-    }
-    ByteBuffer wave;
-    BuildWave(samples.data(), samples.size(), rate, &wave);
-    return wave;
-}
+Picture Blank() { return MakePicture(8, 8, 0); }
 
 // The options music: slow chords, looped by the game.
 ByteBuffer OptionsTune() {
-    const int rate = 22050;
+    const int rate = SOUND_RATE;
     const double chords[4][3] = {
         {261.6, 329.6, 392.0}, {220.0, 261.6, 329.6}, {174.6, 220.0, 261.6}, {196.0, 246.9, 293.7}};
     std::vector<int16_t> samples;
@@ -167,22 +109,10 @@ ByteBuffer OptionsTune() {
     return wave;
 }
 
-ByteBuffer ImageArchive(const std::vector<Picture>& pictures, const uint8_t colours[1024]) {
+std::vector<ByteBuffer> Bitmaps(const std::vector<Picture>& pictures, const uint8_t colours[1024]) {
     std::vector<ByteBuffer> bitmaps;
-    for (const Picture& p : pictures) {
-        ByteBuffer bmp;
-        BuildBitmap8(p.w, p.h, p.pixels.data(), colours, &bmp);
-        bitmaps.push_back(bmp);
-    }
-    ByteBuffer archive;
-    BuildImageArchive(bitmaps, &archive);
-    return archive;
-}
-
-ByteBuffer SoundArchive(const std::vector<ByteBuffer>& waves) {
-    ByteBuffer archive;
-    BuildSoundArchive(waves, &archive);
-    return archive;
+    for (const Picture& p : pictures) bitmaps.push_back(PictureBitmap(p, colours));
+    return bitmaps;
 }
 
 std::vector<Picture> ReplayMenuPictures() {
@@ -193,9 +123,9 @@ std::vector<Picture> ReplayMenuPictures() {
         const char digit[2] = {static_cast<char>('0' + d), 0};
         pictures.push_back(Label(digit, 32, 32, 24));
     }
-    for (int id = 0; id <= 20; ++id) pictures.push_back(Label(FighterName(id).c_str(), 128, 32, 20));  // 12..32
-    pictures.push_back(Label("RECORD", 256, 64, 32));                                                  // 33
-    pictures.push_back(Label("PLAY", 256, 64, 32));                                                    // 34
+    for (int id = 0; id <= 20; ++id) pictures.push_back(Label(CodeInCapitals(id).c_str(), 128, 32, 20));  // 12..32
+    pictures.push_back(Label("RECORD", 256, 64, 32));                                                     // 33
+    pictures.push_back(Label("PLAY", 256, 64, 32));                                                       // 34
     return pictures;
 }
 
@@ -285,7 +215,7 @@ std::vector<Picture> OptionsPictures() {
     for (int id = 0; id < 22; ++id) p[142 + id] = Portrait(id);
     p[164] = value("OFF");
     p[165] = value("ON");
-    for (int id = 0; id <= 20; ++id) p[166 + id] = value(FighterName(id).c_str());
+    for (int id = 0; id <= 20; ++id) p[166 + id] = value(CodeInCapitals(id).c_str());
     for (int d = 0; d < 10; ++d) {
         const char digit[2] = {static_cast<char>('0' + d), 0};
         p[188 + d] = Label(digit, 32, 32, 24, false);
@@ -296,36 +226,16 @@ std::vector<Picture> OptionsPictures() {
 }  // namespace
 
 bool WriteReplayAndOptionsData(const std::string& root) {
-    KitSelectHeadless();
-    if (StartKit() != 0) return false;
     uint8_t colours[1024];
     MakePalette(colours);
-    uint8_t row[PALETTE_ROW_SIZE];
-    BuildPaletteRow(colours, row);
-    const ByteBuffer palette(row, row + PALETTE_ROW_SIZE);
-    const std::vector<ByteBuffer> menu_sounds = {Tone(660, 880, 0.06), Tone(520, 1040, 0.15), Tone(500, 250, 0.15)};
-    const struct {
-        const char* path;
-        ByteBuffer bytes;
-    } files[] = {
-        {"data/rep.bin", ImageArchive(ReplayMenuPictures(), colours)},
-        {"data/rep.pal", palette},
-        {"wave/rep.bin", SoundArchive(menu_sounds)},
-        {"data/opt.bin", ImageArchive(OptionsPictures(), colours)},
-        {"data/opt.pal", palette},
-        {"wave/opt.bin", SoundArchive(menu_sounds)},
-        {"music/option.dat", OptionsTune()},
-    };
-    ShutdownKit();
-    bool ok = true;
-    for (const auto& f : files) {
-        const std::string path = root + "/" + f.path;
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-        if (!WriteFileAtomically(path.c_str(), f.bytes.data(), f.bytes.size())) {
-            std::fprintf(stderr, "placeholder: %s cannot be written\n", path.c_str());
-            ok = false;
-        }
-    }
-    return ok;
+    const ByteBuffer palette = PaletteFileOf(colours);
+    const std::vector<ByteBuffer> menu_sounds = {SlidingTone(660, 880, 60, 5000), SlidingTone(520, 1040, 150, 5000),
+                                                 SlidingTone(500, 250, 150, 5000)};
+    bool ok = WriteImageArchiveFile(root + "/data/rep.bin", Bitmaps(ReplayMenuPictures(), colours));
+    ok = WritePlaceholderFile(root + "/data/rep.pal", palette) && ok;
+    ok = WriteSoundArchiveFile(root + "/wave/rep.bin", menu_sounds) && ok;
+    ok = WriteImageArchiveFile(root + "/data/opt.bin", Bitmaps(OptionsPictures(), colours)) && ok;
+    ok = WritePlaceholderFile(root + "/data/opt.pal", palette) && ok;
+    ok = WriteSoundArchiveFile(root + "/wave/opt.bin", menu_sounds) && ok;
+    return WritePlaceholderFile(root + "/music/option.dat", OptionsTune()) && ok;
 }

@@ -1,15 +1,12 @@
 // Placeholder pictures, voices and music of the story scenes: the intro's
-// presentations and rival dialogues, the win scene's portraits, quotes,
-// prompt and endings, and the stages behind them. Each picture is a small
-// labelled card that the scenes stretch to its drawn size; entries that
-// show the same thing share one data block.
+// presentations and rival dialogues, and the win scene's portraits, quotes,
+// prompt and endings (the stages behind them are the battle's). Each picture
+// is a small labelled card that the scenes stretch to its drawn size;
+// entries that show the same thing share one data block.
 #include "tools/placeholder/story_data.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,14 +15,11 @@
 #include "frontend/dialogue.h"
 #include "frontend/intro_scene.h"
 #include "frontend/win_tables.h"
-#include "kit/kit.h"
-#include "shell/archive_format.h"
-#include "shell/archive_write.h"
-#include "shell/file_util.h"
+#include "tools/placeholder/labels.h"
+#include "tools/placeholder/placeholder.h"
 
 namespace {
 
-constexpr int STAGES = 24;  // stage ids 0..23
 // A 256-pixel card stretched to 1024 pixels shows its left 160 on screen;
 // labels of such cards stay there.
 constexpr int HUES = 24;
@@ -43,12 +37,7 @@ constexpr uint8_t RED = 247;
 uint8_t Hue(int hue, int level) { return static_cast<uint8_t>(1 + (hue % HUES) * LEVELS + level); }
 
 void MakePalette(uint8_t colours[1024]) {
-    auto put = [&](int i, double r, double g, double b) {
-        colours[4 * i] = static_cast<uint8_t>(255 * b);
-        colours[4 * i + 1] = static_cast<uint8_t>(255 * g);
-        colours[4 * i + 2] = static_cast<uint8_t>(255 * r);
-        colours[4 * i + 3] = 0;
-    };
+    auto put = [&](int i, double r, double g, double b) { SetColour(colours, i, r, g, b); };
     for (int i = 0; i < 256; ++i) put(i, 0, 0, 0);
     for (int h = 0; h < HUES; ++h) {
         for (int v = 0; v < LEVELS; ++v) {
@@ -70,55 +59,22 @@ void MakePalette(uint8_t colours[1024]) {
 
 // ---- labelled cards -----------------------------------------------------------
 
-struct Card {
-    int w, h;
-    std::vector<uint8_t> px;  // colour indexes, top row first
-};
-
-Card MakeCard(int w, int h, uint8_t fill) { return {w, h, std::vector<uint8_t>(w * h, fill)}; }
-
-void FillRect(Card* c, int x, int y, int w, int h, uint8_t index) {
-    for (int yy = y; yy < y + h; ++yy)
-        for (int xx = x; xx < x + w; ++xx)
-            if (xx >= 0 && yy >= 0 && xx < c->w && yy < c->h) c->px[yy * c->w + xx] = index;
-}
-
-void Border(Card* c, int thickness, uint8_t index) {
-    FillRect(c, 0, 0, c->w, thickness, index);
-    FillRect(c, 0, c->h - thickness, c->w, thickness, index);
-    FillRect(c, 0, 0, thickness, c->h, index);
-    FillRect(c, c->w - thickness, 0, thickness, c->h, index);
-}
-
 // Top to bottom from one level of a hue to another.
-void Gradient(Card* c, int hue, int from_level, int to_level) {
+void Gradient(Picture* c, int hue, int from_level, int to_level) {
     for (int y = 0; y < c->h; ++y) {
         const int level = from_level + (to_level - from_level) * y / (c->h > 1 ? c->h - 1 : 1);
-        FillRect(c, 0, y, c->w, 1, Hue(hue, level));
+        FillBox(c, 0, y, c->w - 1, y, Hue(hue, level));
     }
 }
 
-// Text drawn by the kit into its back buffer, then copied onto the card.
-// x < 0 centres the text.
-void Label(Card* c, int x, int y, int size, const std::string& text, uint8_t index) {
-    SetBlend(KIT_BLEND_NONE, 255);
-    SetTint(255, 255, 255);
-    SetTextSize(size);
-    const int rows = size + 4;
-    DrawRect(0, 0, std::min<int>(KIT_SCREEN_WIDTH, static_cast<int>(text.size()) * size), rows, MakeColor(0, 0, 0), 1);
-    DrawTextAt(0, 0, text.c_str(), MakeColor(255, 255, 255), 0);
-    // Monospaced glyphs are narrower than they are tall.
-    const int span = std::min<int>(KIT_SCREEN_WIDTH, static_cast<int>(text.size()) * size);
-    const uint32_t* screen = KitBackBuffer();
-    int width = 0;
-    for (int yy = 0; yy < rows; ++yy)
-        for (int xx = 0; xx < span; ++xx)
-            if (screen[yy * KIT_SCREEN_WIDTH + xx] != 0 && xx + 1 > width) width = xx + 1;
-    if (x < 0) x = (c->w - width) / 2;
-    for (int yy = 0; yy < rows; ++yy)
-        for (int xx = 0; xx < width; ++xx)
-            if (screen[yy * KIT_SCREEN_WIDTH + xx] != 0 && x + xx < c->w && y + yy < c->h && x + xx >= 0 && y + yy >= 0)
-                c->px[(y + yy) * c->w + x + xx] = index;
+// A line of text from (x, y) down size + 4 pixels; x < 0 centres it across
+// the card.
+void Label(Picture* c, int x, int y, int size, const std::string& text, uint8_t index) {
+    if (x < 0) {
+        DrawText(c, text.c_str(), size, 0, y, c->w, size + 4, index);
+    } else {
+        DrawText(c, text.c_str(), size, x, y, c->w - x, size + 4, index, TEXT_LEFT);
+    }
 }
 
 std::string Code(int fighter_id) { return FighterCodes[fighter_id]; }
@@ -132,7 +88,7 @@ struct CardArchive {
     std::map<std::string, uint32_t> named;  // shared cards by name
     const uint8_t* colours;
 
-    void Add(const Card& card) {
+    void Add(const Picture& card) {
         ByteBuffer bmp;
         BuildBitmap8(card.w, card.h, card.px.data(), colours, &bmp);
         bitmaps.push_back(bmp);
@@ -151,8 +107,8 @@ struct CardArchive {
     }
 };
 
-Card UnusedCard() {
-    Card c = MakeCard(64, 32, DARK_GREY);
+Picture UnusedCard() {
+    Picture c = MakePicture(64, 32, DARK_GREY);
     Label(&c, -1, 8, 12, "unused", LIGHT_GREY);
     return c;
 }
@@ -160,8 +116,8 @@ Card UnusedCard() {
 // A head-and-shoulders silhouette in the fighter's colour; opaque gives
 // it a backdrop of its own (the full-screen winner portrait), else the
 // scene shows through around it.
-Card PortraitCard(int f, const std::string& what, int w, int h, bool opaque) {
-    Card c = MakeCard(w, h, 0);
+Picture PortraitCard(int f, const std::string& what, int w, int h, bool opaque) {
+    Picture c = MakePicture(w, h, 0);
     if (opaque) Gradient(&c, f, 7, 2);
     const int cx = w / 2, cy = h * 2 / 5, r = h / 5;
     for (int y = 0; y < h; ++y)
@@ -182,8 +138,8 @@ Card PortraitCard(int f, const std::string& what, int w, int h, bool opaque) {
 // Text on a transparent card, as the scenes lay it over their dark strips.
 // A card stretched to 1024 pixels shows only its left part on screen, so
 // its text is kept small (size 12) and to the left.
-Card TextCard(int w, int h, const std::string& top, const std::string& bottom, uint8_t colour, int size) {
-    Card c = MakeCard(w, h, 0);
+Picture TextCard(int w, int h, const std::string& top, const std::string& bottom, uint8_t colour, int size) {
+    Picture c = MakePicture(w, h, 0);
     Label(&c, 4, 2, size, top, colour);
     if (!bottom.empty()) Label(&c, 4, h / 2 + 1, 12, bottom, LIGHT_GREY);
     return c;
@@ -201,14 +157,14 @@ void NameDialogueLines(int32_t member, std::map<int32_t, std::string>* names) {
 
 // ---- the story archive "data\dmo.bin" --------------------------------------------
 
-Card StrokesCard() {
-    Card c = MakeCard(32, 128, 0);
-    for (int y = 0; y < 128; ++y) FillRect(&c, 4 + y % 3, y, 24 - 2 * (y % 3), 1, y % 2 ? WHITE : LIGHT_GREY);
+Picture StrokesCard() {
+    Picture c = MakePicture(32, 128, 0);
+    for (int y = 0; y < 128; ++y) FillBox(&c, 4 + y % 3, y, 27 - y % 3, y, y % 2 ? WHITE : LIGHT_GREY);
     return c;
 }
 
-Card EmblemCard() {
-    Card c = MakeCard(128, 128, 0);
+Picture EmblemCard() {
+    Picture c = MakePicture(128, 128, 0);
     for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 128; ++x) {
             const int d = std::abs(x - 64) + std::abs(y - 64);  // a diamond
@@ -233,17 +189,17 @@ void BuildStoryArchive(CardArchive* a) {
         } else if (i < DMO_BAND) {
             a->Add(PortraitCard(f, "portrait", 128, 128, false));
         } else if (i < DMO_BACK_BAND) {
-            Card c = MakeCard(256, 32, Hue(f, 4));
-            FillRect(&c, 0, 26, 256, 6, Hue(f, 8));
+            Picture c = MakePicture(256, 32, Hue(f, 4));
+            FillBox(&c, 0, 26, 255, 31, Hue(f, 8));
             Label(&c, 8, 6, 16, Code(f) + " band", WHITE);
             a->Add(c);
         } else if (i < DMO_NAME_PLATE) {
             // Drawn tinted: light stripes take the fighter's tint best.
-            Card c = MakeCard(256, 32, LIGHT_GREY);
-            for (int x = 0; x < 256; x += 16) FillRect(&c, x, 0, 8, 32, WHITE);
+            Picture c = MakePicture(256, 32, LIGHT_GREY);
+            for (int x = 0; x < 256; x += 16) FillBox(&c, x, 0, x + 7, 31, WHITE);
             a->Add(c);
         } else if (i < DMO_OPENING_TEXT) {
-            Card c = MakeCard(128, 32, Hue(f, 2));
+            Picture c = MakePicture(128, 32, Hue(f, 2));
             Border(&c, 1, GOLD);
             Label(&c, -1, 6, 20, Code(f), WHITE);
             a->Add(c);
@@ -259,8 +215,8 @@ void BuildStoryArchive(CardArchive* a) {
 
 // ---- the win archive "data\win.bin" -----------------------------------------------
 
-Card QuoteFrameCard() {
-    Card c = MakeCard(256, 72, 0);
+Picture QuoteFrameCard() {
+    Picture c = MakePicture(256, 72, 0);
     Border(&c, 3, GOLD);
     return c;
 }
@@ -299,7 +255,7 @@ void BuildWinArchive(CardArchive* a) {
         if (i < WIN_PICTURE_QUOTE_BACKDROP) {
             a->Add(PortraitCard(i, "wins", 256, 128, true));
         } else if (i == WIN_PICTURE_QUOTE_BACKDROP) {
-            a->Add(MakeCard(256, 72, NAVY));
+            a->Add(MakePicture(256, 72, NAVY));
         } else if (i == WIN_PICTURE_QUOTE_FRAME) {
             a->Add(QuoteFrameCard());
         } else if (quotes.count(i)) {
@@ -310,7 +266,7 @@ void BuildWinArchive(CardArchive* a) {
             a->Add(TextCard(256, 64, lines[i], "picture " + std::to_string(i), WHITE, 16));
         } else if (i >= WIN_PICTURE_ENDING_BACKGROUND && i < WIN_PICTURE_ENDING_BACKGROUND + 40) {
             const int p = (i - WIN_PICTURE_ENDING_BACKGROUND) / 2, second = (i - WIN_PICTURE_ENDING_BACKGROUND) % 2;
-            Card c = MakeCard(256, 128, 0);
+            Picture c = MakePicture(256, 128, 0);
             Gradient(&c, p + 12 * second, 2, 6);
             Label(&c, 8, 20, 16, Code(p) + " ending", WHITE);
             Label(&c, 8, 40, 12, second ? "second scene" : "first scene", WHITE);
@@ -319,17 +275,17 @@ void BuildWinArchive(CardArchive* a) {
             const bool caption = i < 850;
             a->Add(TextCard(caption ? 128 : 256, caption ? 16 : 32, endings[i], "", caption ? GOLD : WHITE, 12));
         } else if (i == WIN_PICTURE_CONTINUE_BANNER) {
-            Card c = MakeCard(256, 64, NAVY);
+            Picture c = MakePicture(256, 64, NAVY);
             Border(&c, 2, GOLD);
             Label(&c, -1, 16, 28, "CONTINUE?", WHITE);
             a->Add(c);
         } else if (i == WIN_PICTURE_YES || i == WIN_PICTURE_NO) {
-            Card c = MakeCard(64, 32, DARK_GREY);
+            Picture c = MakePicture(64, 32, DARK_GREY);
             Border(&c, 1, WHITE);
             Label(&c, -1, 6, 18, i == WIN_PICTURE_YES ? "YES" : "NO", WHITE);
             a->Add(c);
         } else if (i == WIN_PICTURE_GAME_OVER) {
-            Card c = MakeCard(256, 128, DARK_GREY);
+            Picture c = MakePicture(256, 128, DARK_GREY);
             Label(&c, 12, 52, 24, "GAME OVER", RED);
             a->Add(c);
         } else {
@@ -338,30 +294,12 @@ void BuildWinArchive(CardArchive* a) {
     }
 }
 
-void BuildStageArchive(CardArchive* a) {
-    for (int s = 0; s < STAGES; ++s) {
-        Card c = MakeCard(256, 128, 0);
-        Gradient(&c, s, 8, 3);
-        FillRect(&c, 0, 88, 256, 40, Hue(s + 12, 2));  // the floor
-        for (int x = 0; x < 256; x += 32) FillRect(&c, x, 88, 2, 40, Hue(s + 12, 4));
-        Label(&c, 64, 44, 12, "stage " + std::to_string(s), WHITE);  // the part behind the screen
-        a->Add(c);
-    }
-}
-
 // ---- sounds and music -------------------------------------------------------------
 
 ByteBuffer Tones(const std::vector<double>& notes, double seconds_each, int rate, int loudness) {
-    const int len = static_cast<int>(rate * seconds_each);
-    std::vector<int16_t> samples;
-    for (double f : notes) {
-        for (int i = 0; i < len; ++i) {
-            const double env = std::sin(3.14159265 * i / len);
-            samples.push_back(static_cast<int16_t>(loudness * env * std::sin(2 * 3.14159265 * f * i / rate)));
-        }
-    }
     ByteBuffer out;
-    BuildWave(samples.data(), samples.size(), rate, &out);
+    BuildToneSequence(notes.data(), static_cast<int>(notes.size()), static_cast<int>(rate * seconds_each), rate,
+                      loudness, &out);
     return out;
 }
 
@@ -372,7 +310,7 @@ ByteBuffer VoiceChirp(int kind) {
     return Tones({base, base * 1.25, base * 1.1}, 0.12, 11025, 5000);
 }
 
-void BuildVoiceArchive(int count, int first_voice, ByteBuffer* out) {
+bool WriteVoiceArchive(const std::string& path, int count, int first_voice) {
     std::vector<ByteBuffer> waves;
     std::vector<uint32_t> blocks;
     for (int i = 0; i < first_voice; ++i) {
@@ -381,7 +319,7 @@ void BuildVoiceArchive(int count, int first_voice, ByteBuffer* out) {
     }
     for (int k = 0; k < VOICE_KINDS; ++k) waves.push_back(VoiceChirp(k));
     for (int i = first_voice; i < count; ++i) blocks.push_back(static_cast<uint32_t>(first_voice + i % VOICE_KINDS));
-    BuildSharedSoundArchive(waves, blocks, out);
+    return WriteSharedSoundArchiveFile(path, waves, blocks);
 }
 
 // A short tune per track: a rising or falling figure on the track's own note.
@@ -391,18 +329,9 @@ ByteBuffer Tune(double root, bool falling) {
     return Tones(notes, 0.3, 11025, 6000);
 }
 
-bool WriteFile(const std::string& path, const ByteBuffer& bytes) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    if (WriteFileAtomically(path.c_str(), bytes.data(), bytes.size())) return true;
-    std::fprintf(stderr, "placeholder: %s cannot be written\n", path.c_str());
-    return false;
-}
-
-bool WriteCards(const std::string& root, const char* name, CardArchive* a, const ByteBuffer& palette) {
-    ByteBuffer archive;
-    BuildSharedImageArchive(a->bitmaps, a->blocks, &archive);
-    return WriteFile(root + "/data/" + name + ".bin", archive) && WriteFile(root + "/data/" + name + ".pal", palette);
+bool WriteCards(const std::string& root, const char* name, const CardArchive& a, const ByteBuffer& palette) {
+    return WriteSharedImageArchiveFile(root + "/data/" + name + ".bin", a.bitmaps, a.blocks) &&
+           WritePlaceholderFile(root + "/data/" + name + ".pal", palette);
 }
 
 char Digit(int v) { return static_cast<char>('0' + v); }
@@ -410,39 +339,24 @@ char Digit(int v) { return static_cast<char>('0' + v); }
 }  // namespace
 
 bool WriteStoryData(const std::string& root) {
-    // The kit draws the labels' text.
-    KitSelectHeadless();
-    if (StartKit() != 0) {
-        std::fprintf(stderr, "placeholder: the kit does not start\n");
-        return false;
-    }
     uint8_t colours[1024];
     MakePalette(colours);
-    uint8_t row[PALETTE_ROW_SIZE];
-    BuildPaletteRow(colours, row);
-    const ByteBuffer palette(row, row + sizeof row);
+    const ByteBuffer palette = PaletteFileOf(colours);
 
-    CardArchive story{{}, {}, {}, colours}, win{{}, {}, {}, colours}, stages{{}, {}, {}, colours};
+    CardArchive story{{}, {}, {}, colours}, win{{}, {}, {}, colours};
     BuildStoryArchive(&story);
     BuildWinArchive(&win);
-    BuildStageArchive(&stages);
-    ShutdownKit();
-
-    bool ok = WriteCards(root, "dmo", &story, palette) && WriteCards(root, "win", &win, palette) &&
-              WriteCards(root, "stg", &stages, palette);
-    ByteBuffer voices;
-    BuildVoiceArchive(DMO_VOICE_COUNT, 0, &voices);
-    ok = ok && WriteFile(root + "/wav/dmo.bin", voices);
-    BuildVoiceArchive(WIN_SOUND_COUNT, WIN_SOUND_CONFIRM + 1, &voices);
-    ok = ok && WriteFile(root + "/wave/win.bin", voices);
+    bool ok = WriteCards(root, "dmo", story, palette) && WriteCards(root, "win", win, palette);
+    ok = ok && WriteVoiceArchive(root + "/wav/dmo.bin", DMO_VOICE_COUNT, 0);
+    ok = ok && WriteVoiceArchive(root + "/wave/win.bin", WIN_SOUND_COUNT, WIN_SOUND_CONFIRM + 1);
 
     for (int id = 0; id < 14; ++id) {
         const std::string number = {Digit(id / 10), Digit(id % 10)};
         const double root_note = 220.0 * std::pow(2.0, id / 12.0);
-        ok = ok && WriteFile(root + "/music/WIN" + number + ".dat", Tune(root_note, false));
-        ok = ok && WriteFile(root + "/music/last" + number + ".dat", Tune(root_note / 2, false));
+        ok = ok && WritePlaceholderFile(root + "/music/WIN" + number + ".dat", Tune(root_note, false));
+        ok = ok && WritePlaceholderFile(root + "/music/last" + number + ".dat", Tune(root_note / 2, false));
     }
-    ok = ok && WriteFile(root + "/music/continue.dat", Tune(330, false));
-    ok = ok && WriteFile(root + "/music/gameover.dat", Tune(196, true));
+    ok = ok && WritePlaceholderFile(root + "/music/continue.dat", Tune(330, false));
+    ok = ok && WritePlaceholderFile(root + "/music/gameover.dat", Tune(196, true));
     return ok;
 }

@@ -21,15 +21,17 @@ inline void CopyScreenToSheet(Sheet* sheet, int left, int top, int x0, int y0, i
     const uint32_t* screen = KitBackBuffer();
     for (int cy = 0; cy < h / shrink; ++cy) {
         for (int cx = 0; cx < w / shrink; ++cx) {
-            int sum[3] = {0, 0, 0};
+            uint32_t sum[3] = {0, 0, 0};
             for (int dy = 0; dy < shrink; ++dy) {
+                const uint32_t* row = screen + (y0 + cy * shrink + dy) * KIT_SCREEN_WIDTH + x0 + cx * shrink;
                 for (int dx = 0; dx < shrink; ++dx) {
-                    const uint32_t c = screen[(y0 + cy * shrink + dy) * KIT_SCREEN_WIDTH + x0 + cx * shrink + dx];
-                    for (int k = 0; k < 3; ++k) sum[k] += SheetChannel(c, 8 * k);
+                    sum[0] += row[dx] & 0xff;
+                    sum[1] += (row[dx] >> 8) & 0xff;
+                    sum[2] += (row[dx] >> 16) & 0xff;
                 }
             }
             uint32_t out = 0;
-            for (int k = 0; k < 3; ++k) out |= (uint32_t)(sum[k] / (shrink * shrink)) << (8 * k);
+            for (int k = 0; k < 3; ++k) out |= sum[k] / (uint32_t)(shrink * shrink) << (8 * k);
             sheet->px[(size_t)(top + cy) * sheet->w + left + cx] = out;
         }
     }

@@ -3,6 +3,7 @@
 // nothing.
 
 #include "engine/objects.h"
+#include "fighters/check_fixture.h"
 #include "hat_fixture.h"
 #include "shell/input.h"
 
@@ -10,20 +11,7 @@ namespace {
 
 using hat_test::HatFight;
 
-constexpr uint32_t Line(int32_t line) { return 1u << line; }
-constexpr uint32_t UP = Line(INPUT_UP);
-constexpr uint32_t DOWN = Line(INPUT_DOWN);
-constexpr uint32_t FWD = Line(INPUT_FORWARD);
-constexpr uint32_t BACK = Line(INPUT_BACK);
-constexpr uint32_t NEUTRAL = Line(INPUT_NEUTRAL);
-constexpr uint32_t D = Line(INPUT_D);
-
-struct Expect {
-    int32_t a;
-    int32_t b;
-    int32_t flags;
-};
-constexpr Expect NOTHING = {0, 0, 0};
+using namespace check_test;
 constexpr uint16_t UNDECIDED = 0xffff;
 
 class HatChecks : public HatFight {
@@ -37,12 +25,7 @@ protected:
         Battle.decision_frames = UNDECIDED;
     }
 
-    void Inputs(uint32_t held, uint32_t pressed) {
-        for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) {
-            f->held[line] = (held >> line) & 1;
-            f->pressed[line] = (pressed >> line) & 1;
-        }
-    }
+    void Inputs(uint32_t held, uint32_t pressed) { SetInputs(f, held, pressed); }
 
     void Airborne(int16_t y, int32_t state = STATE_FALL) {
         f->airborne = 1;
@@ -57,12 +40,6 @@ protected:
     void FaceAway() {
         f->facing = -1;
         f->opponent_side = 1;
-    }
-
-    static void ExpectResult(const TransitionResult& r, const Expect& e, const char* what) {
-        EXPECT_EQ(r.state_a, e.a) << what;
-        EXPECT_EQ(r.state_b, e.b) << what;
-        EXPECT_EQ(r.flags, e.flags) << what;
     }
 
     Fighter* f = nullptr;

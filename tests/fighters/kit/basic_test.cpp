@@ -86,10 +86,10 @@ TEST_F(FighterKit, CommandRulesFireInOrderAndSkipTheirExcludedStates) {
     }
 }
 
-TEST_F(FighterKit, CommandRuleRefusedByItsObjectsEndsTheList) {
+TEST_F(FighterKit, CommandRuleRefusedByARangeOfObjectsEndsTheList) {
     // clang-format off
     const CommandRule rules[] = {
-        {16, 109, CHECK_SAVE_TURN, {0, 0}, 127, 128},  // refused while 127 or 128 is out
+        {16, 109, CHECK_SAVE_TURN, {0, 0}, 127, 0, 128},  // refused while 127 or 128 is out
         {66, 121, CHECK_SAVE_TURN, {0, 0}},
     };
     // clang-format on
@@ -113,7 +113,7 @@ TEST_F(FighterKit, CommandRuleRefusedByItsObjectsEndsTheList) {
             ASSERT_NE(SpawnObject(c.opponents ? F1() : f, c.object, 3, 0, 8000, 7599, 1), nullptr);
         }
         TransitionResult r = {0, 0, 0};
-        EXPECT_EQ(TryCommandRules(f, &r, rules), c.state != 0) << c.what;
+        EXPECT_EQ(TryCommandRules(f, &r, rules), c.state != 0 ? RULE_FIRED : RULE_STOP) << c.what;
         EXPECT_EQ(r.state_a, c.state) << c.what << ": a refused rule does not pass on to the next";
         if (c.state == 0) {
             EXPECT_NE(f->commands[16].ready, 0) << c.what << ": nothing reset";

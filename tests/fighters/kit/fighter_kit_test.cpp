@@ -322,22 +322,17 @@ TEST_F(FighterKit, ThrowAttemptsArmUnlessEnteredOutOfANormal) {
     }
 }
 
-TEST(FighterKitTables, CountingTablesCountFromTheirBase) {
+TEST(FighterKitTables, CountingTableCountsFromItsBase) {
     constexpr StepTable counting = CountingSteps(LAYER_ATTACK, 1, 30, 200, {4, 5, 6});
-    constexpr StepTable on_boxes = StepsOnBoxes(LAYER_KEEP, NO_LOOP, 553, {5, 20}, {215, 291});
-    const StepRow expected_counting[3] = {{4, 30, 200}, {5, 31, 201}, {6, 32, 202}};
+    const StepRow expected[3] = {{4, 30, 200}, {5, 31, 201}, {6, 32, 202}};
     ASSERT_EQ(counting.count, 3);
     EXPECT_EQ(counting.loop, 1);
     EXPECT_EQ(counting.layer, LAYER_ATTACK);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(counting.rows[i].frames, expected_counting[i].frames) << i;
-        EXPECT_EQ(counting.rows[i].sprite, expected_counting[i].sprite) << i;
-        EXPECT_EQ(counting.rows[i].box, expected_counting[i].box) << i;
+        EXPECT_EQ(counting.rows[i].frames, expected[i].frames) << i;
+        EXPECT_EQ(counting.rows[i].sprite, expected[i].sprite) << i;
+        EXPECT_EQ(counting.rows[i].box, expected[i].box) << i;
     }
-    ASSERT_EQ(on_boxes.count, 2);
-    EXPECT_EQ(on_boxes.rows[1].frames, 20);
-    EXPECT_EQ(on_boxes.rows[1].sprite, 291);
-    EXPECT_EQ(on_boxes.rows[1].box, 554);
 }
 
 }  // namespace
