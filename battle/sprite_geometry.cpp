@@ -53,6 +53,32 @@ static_assert(kShared[5].height == 256 && kShared[5].y_offset == -188);
 
 constexpr SpriteGeometrySet Set(const FighterSprites& sprites) { return {sprites.data(), FIGHTER_SPRITES}; }
 constexpr SpriteGeometrySet SHARED = Set(kShared);
+
+// hat: its moves' pictures to 360 on the shared canvases, its objects'
+// pictures (bursts 361..366, the EX breaker's flurry 367..379, the aura 384)
+// centred on the object; its cut-in portrait 385 has no place around it.
+constexpr int32_t HAT_SPRITES = 386;
+constexpr int32_t HAT_LAST_MOVE = 360;
+constexpr int32_t HAT_LAST_FLURRY = 379;
+constexpr int32_t HAT_AURA = 384;
+constexpr SpriteGeometry OBJECT = {96, 96, -48, -48};
+constexpr SpriteGeometry AURA = {128, 128, -64, -64};
+
+constexpr std::array<SpriteGeometry, HAT_SPRITES> MakeHatSprites() {
+    std::array<SpriteGeometry, HAT_SPRITES> sprites{};
+    for (int32_t s = 0; s < HAT_SPRITES; ++s) {
+        if (s <= HAT_LAST_MOVE) sprites[s] = s % 10 == 5 ? TALL : STANDING;
+        else if (s <= HAT_LAST_FLURRY) sprites[s] = OBJECT;
+        else if (s == HAT_AURA) sprites[s] = AURA;
+        else sprites[s] = NO_PICTURE;
+    }
+    return sprites;
+}
+
+constexpr std::array<SpriteGeometry, HAT_SPRITES> kHatSprites = MakeHatSprites();
+constexpr SpriteGeometrySet HAT_SET = {kHatSprites.data(), HAT_SPRITES};
+static_assert(CutInPortraitTable[FIGHTER_HAT] >= HAT_SPRITES ||
+              kHatSprites[CutInPortraitTable[FIGHTER_HAT]].width == 0);
 constexpr SpriteGeometrySet NO_SET = {nullptr, 0};
 
 // Every portrait but those of the own sets is past the last picture.
@@ -73,7 +99,7 @@ static_assert(PortraitsHaveNoPlace());
 // clang-format off
 const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     SHARED,     // ran
-    SHARED,     // hat
+    HAT_SET,    // hat
     Set(kPat),  // pat
     SHARED,     // see
     Set(kRay),  // ray

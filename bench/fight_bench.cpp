@@ -2,17 +2,21 @@
 // in: two stand-ins, and the real fighters running their own states. The
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
-// measured is one of a fight still going on. Last, two computer rays in the
-// middle of a match with objects out.
+// measured is one of a fight still going on. Last, two computer rays and two
+// computer hats in the middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "engine/gauges.h"
 #include "engine/objects.h"
+#include "fighters/hat/hat.h"
 #include "fighters/ray/ray.h"
 #include "fighters/roster.h"
 #include "harness/harness.h"
 #include "harness/standin_actions.h"
+#include "shell/game_state.h"
+#include "shell/save_files.h"
 
 namespace {
 
@@ -146,3 +150,39 @@ static void BM_FightFrameCpuRays(benchmark::State& state) {
     state.SetLabel("time per fight frame; goal under 50 us");
 }
 BENCHMARK(BM_FightFrameCpuRays)->Unit(benchmark::kMicrosecond);
+
+// Keeps a hat's three burst objects and its aura on the field: they go off
+// and expire on their own, so each is placed again when it is gone.
+static void KeepHatObjectsOut(Fighter* hat) {
+    static const int32_t kKinds[] = {HAT_OBJ_BURST_A, HAT_OBJ_BURST_B, HAT_OBJ_BURST_C, HAT_OBJ_AURA};
+    for (int32_t kind : kKinds) {
+        if (!HasObjectOfKind(hat, kind)) {
+            SpawnObject(hat, kind, 2, 4, (int16_t)(hat->pos_x + 600), (int16_t)(hat->pos_y - 1000), hat->facing);
+        }
+    }
+}
+
+static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
+    HarnessSetup setup;
+    setup.fighter_id[0] = FIGHTER_HAT;
+    setup.fighter_id[1] = FIGHTER_HAT;
+    setup.stand_in[0] = setup.stand_in[1] = false;
+    setup.scripted_input[0] = setup.scripted_input[1] = false;
+    setup.cpu[0] = setup.cpu[1] = true;
+    HarnessStartRound(setup);
+    Game.settings.values[SETTING_DIFFICULTY] = 2;
+    uint32_t frame = 0;
+    for (auto _ : state) {
+        for (Fighter& f : Battle.fighters) {
+            KeepHatObjectsOut(&f);
+            // Nobody falls: the round stays undecided and the computers keep playing.
+            if (frame % 60 == 0) f.life = MaxLifeTable[FIGHTER_HAT];
+            if (frame % 60 == 0) f.power = 9000;
+        }
+        HarnessStepFight();
+        benchmark::DoNotOptimize(Battle.fighters[0].pos_x);
+        ++frame;
+    }
+    state.SetLabel("time per fight frame, goal under 50 us");
+}
+BENCHMARK(BM_FightFrameTwoComputerHats)->Unit(benchmark::kMicrosecond);

@@ -22,7 +22,7 @@ inline bool FighterHasCode(int32_t id) { return id >= 0 && id < FIGHTER_IDS && i
 // clang-format off
 inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  0 */ true,   // ran
-    /*  1 */ false,  // hat
+    /*  1 */ true,   // hat
     /*  2 */ false,  // pat
     /*  3 */ false,  // see
     /*  4 */ true,   // ray

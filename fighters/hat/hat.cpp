@@ -28,11 +28,9 @@ void hat_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_DASH_C: CheckDashAttackC(fighter, result); break;
     case ACTION_KIND_D: CheckButtonD(fighter, result); break;
     case ACTION_KIND_POWER_UP: hat_CheckPowerUp(fighter, result); break;
-    // hat_CheckSpecial, hat_CheckExSpecial and hat_CheckSuper are routed here
-    // together with the states they request (103..120, 130).
-    case ACTION_KIND_SPECIAL: break;
-    case ACTION_KIND_EX_SPECIAL: break;
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SPECIAL: hat_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: hat_CheckExSpecial(fighter, result); break;
+    case ACTION_KIND_SUPER: hat_CheckSuper(fighter, result); break;
     case ACTION_KIND_POWER_CANCEL: CheckPowerCancel(fighter, result); break;
     case ACTION_KIND_HALF_POWER_CANCEL: CheckHalfPowerCancel(fighter, result); break;
     case ACTION_KIND_SYSTEM: CheckSystemInput(fighter, result); break;
@@ -122,29 +120,27 @@ void hat_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL: hat_RunHeal(fighter, state); break;
     case STATE_HEAL_END: hat_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: hat_RunPowerUp(fighter, state); break;
+    case HAT_RUSH_WEAK: hat_RunRushWeak(fighter, state); break;
+    case HAT_RUSH_STRONG: hat_RunRushStrong(fighter, state); break;
+    case HAT_RUSH_EX: hat_RunRushEx(fighter, state); break;
+    case HAT_GRAB_WEAK: hat_RunGrabWeak(fighter, state); break;
+    case HAT_GRAB_STRONG: hat_RunGrabStrong(fighter, state); break;
+    case HAT_GRAB_EX: hat_RunGrabEx(fighter, state); break;
+    case HAT_BREAKER_WEAK: hat_RunBreakerWeak(fighter, state); break;
+    case HAT_BREAKER_STRONG: hat_RunBreakerStrong(fighter, state); break;
+    case HAT_BREAKER_EX: hat_RunBreakerEx(fighter, state); break;
+    case HAT_BURST_A: hat_RunBurstA(fighter, state); break;
+    case HAT_BURST_B: hat_RunBurstB(fighter, state); break;
+    case HAT_BURST_C: hat_RunBurstC(fighter, state); break;
+    case HAT_AIR_BURST_A: hat_RunAirBurstA(fighter, state); break;
+    case HAT_AIR_BURST_B: hat_RunAirBurstB(fighter, state); break;
+    case HAT_AIR_BURST_C: hat_RunAirBurstC(fighter, state); break;
+    case HAT_AIR_GRAB_WEAK: hat_RunAirGrabWeak(fighter, state); break;
+    case HAT_AIR_GRAB_STRONG: hat_RunAirGrabStrong(fighter, state); break;
+    case HAT_AIR_GRAB_EX: hat_RunAirGrabEx(fighter, state); break;
+    case HAT_SUPER: hat_RunSuper(fighter, state); break;
     case STATE_WIN: hat_RunWin(fighter, state); break;
-    // No air command normal (97); the specials (103..120) and the super (130)
-    // come with their own states; 121..129 and 131 are not in hat's plan.
+    // No air command normal (97); 121..129 and 131 are not in hat's plan.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
-
-void hat_RunCpu(Fighter* fighter) {}
-
-void hat_RunObject(Fighter* owner, GameObject* object) {}
-
-void hat_Connect39(Fighter* fighter) {}
-
-void hat_Connect40(Fighter* fighter) {}
-
-void hat_Connect41(Fighter* fighter) {}
-
-void hat_Connect44(Fighter* fighter) {}
-
-void hat_Connect51(Fighter* fighter) {}
-
-void hat_Connect52(Fighter* fighter) {}
-
-void hat_Connect53(Fighter* fighter) {}
-
-void hat_Connect63(Fighter* fighter) {}

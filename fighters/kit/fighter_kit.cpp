@@ -138,6 +138,7 @@ void DefineAttack(Fighter* fighter, const AttackRow* attack) {
     if (attack->combo_percent != 255 || attack->freeze_kind != 0 || attack->spark_variant != 0) {
         ModifyAttack(fighter, 255, 0xffff, attack->combo_percent, attack->freeze_kind, attack->spark_variant);
     }
+    if (attack->connect != 0) SetHitConnect(fighter, attack->connect);
     SetHitActionMask(fighter, attack->on_hit);
 }
 

@@ -61,12 +61,13 @@
 // simply count up is written StepsFromBox.
 //
 // Also here: the window sets, the heal / heal-end pair and the power-up fed by
-// a fighter's own rows, the held opponent of throws and the thrower's side of
-// an escape, the pieces of special moves (EX flash, reversal pop-up, rebound
-// contacts), and the input tests, dodge inputs, command rules (CommandRule
-// rows tried by TryCommandRules) and checks the action checks share. The
-// basic moves (stand to back dash, intro and victory pose) have their plan in
-// basic.h.
+// a fighter's own rows, the held opponent of throws, the thrower's side of an
+// escape, the connect routine of a grab (HoldOnConnect) and the phases of an
+// executed throw (HoldPhase), the pieces of special moves (EX flash, reversal
+// pop-up, rebound contacts), and the input tests, dodge inputs, command rules
+// (CommandRule rows tried by TryCommandRules) and checks the action checks
+// share. The basic moves (stand to back dash, intro and victory pose) have
+// their plan in basic.h; a computer opponent's rules are rows of cpu_rules.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -155,7 +156,7 @@ RuleOutcome TryCommandRules(Fighter* fighter, TransitionResult* result, const Co
 
 // ---- step tables ----
 
-constexpr int MAX_MOVE_STEPS = 40;  // the longest animation (a round intro) has 33 steps
+constexpr int MAX_MOVE_STEPS = 48;  // the longest animation (an EX rush of many strikes) has 44 steps
 constexpr uint8_t NO_STEP = 255;
 constexpr int16_t OWN_PICTURE = -1;  // the state declares its own sprite and box frame
 constexpr uint8_t LAYER_KEEP = 3;    // SetSprite's layer 3 keeps the current draw layer
@@ -328,6 +329,7 @@ struct AttackRow {
     uint8_t active_last = NO_STEP;
     uint8_t counter_until = 0;  // a hit taken on an earlier step is a counter hit
     uint8_t recovery_step = NO_STEP;
+    int32_t connect = 0;  // a grab: the connect reaction (36..63) a clean hit runs on the attacker; 0 none
 };
 
 // A move that hits again: on the first frame of each step first..last the
@@ -563,11 +565,12 @@ constexpr uint32_t StepRange(int32_t first, int32_t last) {
 constexpr uint32_t EVERY_STEP = 0xffffffffu;
 void DeclareStepMasks(Fighter* fighter, int32_t step, const StepMasks* masks);
 
-// Pop-up text 18 when the move was entered straight out of a reaction.
+// A special started straight out of a reaction says so (pop-up text 18).
 void AnnounceReversal(Fighter* fighter);
 
-// The flash of an EX move or super: the power spent, the screen effect, a
-// freeze of both fighters, their bodies and objects, the flash effect at
+// The flash that pays for an EX move or a super: the power spent, the screen
+// effect (0: none, for a glow that shows without the background), a freeze
+// of both fighters, their bodies and objects (0: none), the flash effect at
 // (pos_x + facing * dx, pos_y + dy), its sound and the pop-up text.
 struct FlashCue {
     uint16_t cost;
@@ -708,6 +711,46 @@ void LetGoAfterEscape(Fighter* fighter, StateRecord* state, uint8_t air);
 // The hold of a throw kept in step 0 with the usual let-go on an escape;
 // true while the hold had the frame, false once the throw itself runs.
 bool RunUsualThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow* row);
+
+// A grab's clean hit (or a command throw's success) runs the fighter's
+// connect routine inside the hit resolution. Every routine does the same:
+// the fighter goes back into the move's state with variant 1, still and out
+// of reach, and the opponent is held in state 77 at a point relative to it.
+constexpr uint16_t NO_MARGIN = 0;  // a hold row that declares no bound margins
+struct ConnectRow {
+    int32_t state;          // the move; entered again now with variant 1
+    uint8_t hover;          // 1: the fighter hangs in the air (air grabs), else stands still
+    uint16_t margin_front;  // NO_MARGIN: none declared
+    uint8_t airborne;       // the fighter's posture
+    Picture picture;        // the fighter's, on `layer`
+    uint8_t layer;
+    uint8_t opponent_stays;  // 1: the opponent is stopped where it stands
+    int16_t opponent_dx;     // else placed at the fighter + (facing * dx, dy)
+    int16_t opponent_dy;
+    int32_t opponent_pose;
+};
+void HoldOnConnect(Fighter* fighter, const ConnectRow* row);
+
+// One phase (or step) of an executed throw: the holder's picture and stage
+// margins, and where and for how many frames of the phase it holds the
+// opponent. The holder's motion and the phase's own work are the state's.
+constexpr uint8_t HELD_WHOLE_PHASE = 255;
+struct HoldPhase {
+    uint16_t frames;
+    int16_t sprite;
+    uint16_t margin_front;  // NO_MARGIN: none declared
+    uint16_t margin_back;
+    int16_t opponent_dx;  // times facing
+    int16_t opponent_dy;
+    int32_t opponent_pose;
+    uint8_t held_frames;  // the opponent is held on the phase's first frames; 0 not at all
+    uint8_t turn;         // 1: the holder turns about as the phase ends
+};
+// The holder on `frame` of the phase: still posture (not pushable), the
+// phase's sprite with box frame `box` on `layer`, windows shut, no attack,
+// out of reach; and the opponent, held airborne, while the phase holds it.
+void DeclareHoldPhase(Fighter* holder, const HoldPhase* phase, int32_t frame, uint8_t layer, int16_t box,
+                      uint8_t airborne);
 
 // ---- dispatch ----
 

@@ -27,9 +27,9 @@ void AnnounceReversal(Fighter* fighter) {
 
 void Flash(Fighter* fighter, const FlashCue* flash) {
     SpendPower(fighter, flash->cost);
-    StartScreenEffect(fighter, flash->screen_effect);
+    if (flash->screen_effect != 0) StartScreenEffect(fighter, flash->screen_effect);
     const uint8_t n = flash->freeze;
-    RequestFreeze(fighter, n, n, n, n, n, n);
+    if (n != 0) RequestFreeze(fighter, n, n, n, n, n, n);
     SpawnEffect(flash->effect, fighter->facing, (int16_t)(fighter->pos_x + fighter->facing * flash->dx),
                 (int16_t)(fighter->pos_y + flash->dy));
     PlayEffectSound(flash->sound);

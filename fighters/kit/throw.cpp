@@ -96,3 +96,41 @@ bool RunUsualThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow*
     if (RunThrowHold(fighter, state, row) == THROW_ESCAPED) LetGoAfterEscape(fighter, state, row->air);
     return true;
 }
+
+void HoldOnConnect(Fighter* f, const ConnectRow* row) {
+    // The fighter, first: its move again from the top, in its hold.
+    if (row->hover) HoldInPlace(f);
+    else StopMotion(f);
+    if (row->margin_front != NO_MARGIN) SetBoundMargins(f, row->margin_front, HOLD_MARGIN_BACK);
+    SetPosture(f, row->airborne, 0, 0);
+    SetSprite(f, row->picture.sprite, row->layer, row->picture.box);
+    CloseActionWindows(f->action_windows);
+    SetAttackActive(f, 0);  // the attack data stays as the move defined it
+    SetDefenceState(f, 1, 1, 1, 0, 0);
+    f->state.variant = 1;
+    SetStateNow(row->state, f);
+
+    // Then the opponent, held from this frame whatever it was doing.
+    Fighter* opponent = f->opponent;
+    if (row->opponent_stays) StopMotion(opponent);
+    else SetMotion(opponent, (int16_t)(f->facing * row->opponent_dx), row->opponent_dy, 0, 0, MOTION_TO_OPPONENT);
+    PoseHeldOpponent(f, row->opponent_pose, 1);
+    CloseActionWindows(opponent->action_windows);
+    ClearAttack(opponent);
+    ShieldHeldOpponent(f, WINDOWS_SHUT);
+    SetStateNow(STATE_HELD_BY_OPPONENT, opponent);
+}
+
+void DeclareHoldPhase(Fighter* holder, const HoldPhase* phase, int32_t frame, uint8_t layer, int16_t box,
+                      uint8_t airborne) {
+    if (phase->margin_front != NO_MARGIN) SetBoundMargins(holder, phase->margin_front, phase->margin_back);
+    SetPosture(holder, airborne, 0, 0);
+    SetSprite(holder, phase->sprite, layer, box);
+    CloseActionWindows(holder->action_windows);
+    SetAttackActive(holder, 0);
+    SetDefenceState(holder, 1, 1, 1, 0, 0);
+    if (frame < phase->held_frames) {
+        PlaceHeldOpponent(holder, phase->opponent_dx, phase->opponent_dy, phase->opponent_pose, 1);
+        ShieldHeldOpponent(holder, WINDOWS_SHUT);
+    }
+}

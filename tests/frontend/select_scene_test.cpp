@@ -335,8 +335,12 @@ TEST_F(SelectScene, LeavesForTheBattle) {
         EXPECT_EQ(Game.players[0].fighter_id, FIGHTER_RAN);
         // The one picked in versus, the ladder's first opponent in story; a
         // playable one in every mode.
-        if (c.mode == MODE_VERSUS) EXPECT_EQ(Game.players[1].fighter_id, FIGHTER_RAN);
-        if (c.mode == MODE_STORY) EXPECT_EQ(Game.players[1].fighter_id, Game.ladder[0]);
+        if (c.mode == MODE_VERSUS) {
+            EXPECT_EQ(Game.players[1].fighter_id, FIGHTER_RAN);
+        }
+        if (c.mode == MODE_STORY) {
+            EXPECT_EQ(Game.players[1].fighter_id, Game.ladder[0]);
+        }
         EXPECT_TRUE(FighterPlayable(Game.players[1].fighter_id));
         if (Game.players[1].fighter_id == Game.players[0].fighter_id) {
             EXPECT_NE(Game.players[1].colour, Game.players[0].colour);

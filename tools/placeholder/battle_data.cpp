@@ -269,8 +269,15 @@ ByteBuffer FighterPicture(const SpriteGeometrySet* set, int32_t sprite) {
         return LabelPicture(text);
     }
     Picture c = MakePicture(g->width, g->height, C_CLEAR);
-    DrawFigure(&c, -g->x_offset, -g->y_offset, sprite);
-    std::snprintf(text, sizeof text, "%d %s", sprite, g->height > g->width ? "TALL" : "STAND");
+    // A picture centred on its origin is an object's: a ringed orb.
+    const bool object = g->x_offset * 2 == -g->width && g->y_offset * 2 == -g->height;
+    if (object) {
+        FillDisc(&c, g->width / 2, g->height / 2, g->width / 2 - 1, C_TRIM);
+        FillDisc(&c, g->width / 2, g->height / 2, g->width / 2 - 6, C_BODY);
+    } else {
+        DrawFigure(&c, -g->x_offset, -g->y_offset, sprite);
+    }
+    std::snprintf(text, sizeof text, "%d %s", sprite, object ? "OBJ" : (g->height > g->width ? "TALL" : "STAND"));
     FontLabel(&c, 0, 0, text, 1);
     return Bitmap(c);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/motion.h"
 #include "engine/objects.h"
 #include "kit_fixture.h"
 
@@ -333,6 +334,96 @@ TEST(FighterKitTables, CountingTableCountsFromItsBase) {
         EXPECT_EQ(counting.rows[i].sprite, expected[i].sprite) << i;
         EXPECT_EQ(counting.rows[i].box, expected[i].box) << i;
     }
+}
+
+TEST_F(FighterKit, AGrabsConnectHoldsBothAtOnce) {
+    struct Case {
+        const char* what;
+        ConnectRow row;
+        int16_t opponent_x;  // after the routine; the fighter stands at 5000 facing right
+        int16_t opponent_y;
+        int16_t front_margin;
+    };
+    // {state, hover, front margin, airborne, picture, layer, stays, dx, dy, pose}
+    const Case cases[] = {
+        {"ground, placed", {110, 0, 3000, 0, {20, 21}, 6, 0, 1200, -2400, 8}, 6200, 600, 3000},
+        {"air, below", {111, 1, 1200, 1, {22, 23}, 6, 0, 1100, 2600, 8}, 6100, 5600, 1200},
+        {"stays where it is", {112, 0, NO_MARGIN, 1, {24, 25}, 8, 1, 0, 0, 8}, 6000, 6000, -1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->pos_x = 5000;
+        f->pos_y = 3000;
+        f->facing = 1;
+        Fighter* o = F1();
+        o->pos_x = 6000;
+        o->pos_y = 6000;
+        o->state.current = STATE_STAND_A;
+        o->attack.flags = ATTACK_GUARD_STAND;
+        f->state.current = c.row.state;
+        f->state.step = 4;
+        HoldOnConnect(f, &c.row);
+        ApplyOwnMotion(o);  // as the hit resolution does right after the routine
+        EXPECT_EQ(f->state.current, c.row.state) << c.what;
+        EXPECT_EQ(f->state.variant, 1) << c.what;
+        EXPECT_EQ(f->state.step, 0) << c.what;
+        EXPECT_EQ(f->sprite, c.row.picture.sprite) << c.what;
+        EXPECT_EQ(f->motion.mode, c.row.hover ? MOTION_GRAVITY : MOTION_STOP) << c.what;
+        EXPECT_EQ((int)f->bound_margin_front, c.front_margin == -1 ? 0xffff : c.front_margin) << c.what;
+        EXPECT_EQ(f->strike_invuln, 1) << c.what;
+        EXPECT_EQ(o->state.current, STATE_HELD_BY_OPPONENT) << c.what;
+        EXPECT_EQ(o->pos_x, c.opponent_x) << c.what;
+        EXPECT_EQ(o->pos_y, c.opponent_y) << c.what;
+        EXPECT_EQ(o->attack.flags, ATTACK_FLAGS_NONE) << c.what;
+        EXPECT_EQ(o->action_windows[ACTION_KIND_A], 0) << c.what;
+        EXPECT_EQ(o->strike_invuln, 1) << c.what;
+    }
+}
+
+TEST_F(FighterKit, AHoldPhaseHoldsTheOpponentOnItsFirstFrames) {
+    const HoldPhase phase = {10, 40, 2150, 150, 2000, -1800, 11, 5, 0};
+    for (int frame = 0; frame < 10; ++frame) {
+        F1()->motion = MotionRecord{};
+        F1()->sprite = -1;
+        DeclareHoldPhase(f, &phase, frame, 6, 275, 0);
+        EXPECT_EQ(f->sprite, 40);
+        EXPECT_EQ(f->box_frame, 275);
+        EXPECT_EQ(f->bound_margin_front, 2150);
+        EXPECT_EQ(f->pushable, 0);
+        const bool held = frame < 5;
+        EXPECT_EQ(F1()->motion.mode, held ? MOTION_TO_OPPONENT : MOTION_CLEARED) << frame;
+        EXPECT_EQ(F1()->sprite != -1, held) << frame;
+    }
+}
+
+TEST_F(FighterKit, AFlashPaysAndFreezesOnlyWhatItsRowSays) {
+    struct Case {
+        FlashCue row;
+        int32_t screen_effect;
+        uint8_t freeze;
+    };
+    const Case cases[] = {
+        {{1000, 3, 60, 218, 0, -960, 61, 6}, 3, 60},
+        {{2000, 0, 0, 221, 0, -960, 61, 6}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->power = 2500;
+        Flash(f, &c.row);
+        EXPECT_EQ(f->power, 2500 - c.row.cost);
+        EXPECT_EQ(f->screen_effect, c.screen_effect);
+        EXPECT_EQ(f->freeze_request, c.freeze);
+        EXPECT_EQ(F1()->freeze_request, c.freeze);
+    }
+}
+
+TEST_F(FighterKit, AnAttackRowWithAConnectCarriesIt) {
+    const AttackRow grab = {.flags = ATTACK_NO_REACTION, .attack_class = ATTACK_CLASS_SPECIAL, .connect = 39};
+    const AttackRow strike = {.flags = ATTACK_GUARD_STAND, .damage = 100};
+    DefineAttack(f, &grab);
+    EXPECT_EQ(f->attack.connect, 39);
+    DefineAttack(f, &strike);
+    EXPECT_EQ(f->attack.connect, 1) << "SetAttack's: none";
 }
 
 }  // namespace

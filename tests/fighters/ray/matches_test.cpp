@@ -116,8 +116,12 @@ protected:
                 const Fighter* f = &Battle.fighters[side];
                 held[side] = f->state.current == last[side] ? held[side] + 1 : 0;
                 last[side] = f->state.current;
-                if (!Holds(f->state.current)) ASSERT_LE(held[side], LONGEST_STATE) << "state " << f->state.current;
-                if (f->player->fighter_id == FIGHTER_RAY) ASSERT_LE(RaysOut(side), 1) << frame;
+                if (!Holds(f->state.current)) {
+                    ASSERT_LE(held[side], LONGEST_STATE) << "state " << f->state.current;
+                }
+                if (f->player->fighter_id == FIGHTER_RAY) {
+                    ASSERT_LE(RaysOut(side), 1) << frame;
+                }
             }
             ASSERT_LE(LiveObjects(), MAX_LIVE_OBJECTS) << frame;
             if (Battle.round_result != 255 && Battle.decision_frames > ROUND_WIN_FRAME) return;

@@ -127,7 +127,9 @@ TEST_F(RayNormals, DiveBouncesAtOnceOnContactOrFromTheFloor) {
         }
         EXPECT_EQ(F0()->state.current, STATE_FALL) << c.what;
         EXPECT_EQ(F0()->state.variant, 2) << c.what << ": the backward fall";
-        if (c.touch) EXPECT_EQ(frames, 14) << c.what;
+        if (c.touch) {
+            EXPECT_EQ(frames, 14) << c.what;
+        }
         EXPECT_LT(F0()->motion.vy, 0) << c.what << ": bounced up";
     }
 }

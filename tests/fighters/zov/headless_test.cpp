@@ -24,7 +24,7 @@ bool SideAtEnd(const std::string& out, int side, int* life, int* power) {
 }
 
 TEST_F(ZovHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
-    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    ASSERT_TRUE(PlaceholderData("game"));
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/zov_against_ran.txt";
     std::string out;
     ASSERT_EQ(

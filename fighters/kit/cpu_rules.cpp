@@ -1,0 +1,89 @@
+// The rule-row computer opponent.
+
+#include "fighters/kit/cpu_rules.h"
+
+#include <cstdlib>
+
+#include "engine/cpu.h"
+#include "shell/input.h"
+#include "shell/random.h"
+
+namespace {
+
+constexpr int16_t FLOOR_Y = 7599;
+// A guard against attacks guarded standing only must stand.
+constexpr uint32_t GUARD_BITS = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
+
+uint8_t BandOf(int32_t distance) {
+    if (distance < CPU_NEAR_BELOW) return CPU_NEAR;
+    if (distance < CPU_FAR_FROM) return CPU_MIDDLE;
+    return CPU_FAR;
+}
+
+// Lines 0..7 in the computer helpers' numbering, from a CPU_... mask.
+void GiveLines(Fighter* f, uint8_t lines) {
+    for (int32_t line = INPUT_UP; line <= INPUT_RIGHT; ++line) {
+        if (lines & (1u << line)) HoldCpuInput(f, line);
+    }
+    for (int32_t line = INPUT_A; line <= INPUT_D; ++line) {
+        if (lines & (1u << line)) TapCpuInput(f, line);
+    }
+}
+
+void Guard(Fighter* f) {
+    if ((GetCpuThreat(f) & GUARD_BITS) != ATTACK_GUARD_STAND) HoldCpuInput(f, INPUT_DOWN);
+    HoldCpuInput(f, INPUT_LEFT);  // back
+}
+
+bool GateHolds(Fighter* f, const CpuStep* step) {
+    bool holds = true;
+    switch (step->gate) {
+    case CPU_CHANCE: holds = RollCpuChance(step->value) != 0; break;
+    case CPU_OWN_STATE: holds = f->state.current == step->value; break;
+    case CPU_LOW_LIFE_READY: holds = f->life < step->value && f->power_up_mode == POWER_UP_NONE; break;
+    default: break;
+    }
+    return holds && f->power >= step->min_power;
+}
+
+void RunSteps(Fighter* f, const CpuStep* steps) {
+    // Steps only jump forward, so at most CPU_RULE_STEPS run.
+    int32_t i = 0;
+    for (int guard = 0; guard < CPU_RULE_STEPS && i >= 0 && i < CPU_RULE_STEPS; ++guard) {
+        const CpuStep* step = &steps[i];
+        if (!GateHolds(f, step)) {
+            i = step->other;
+            continue;
+        }
+        if (step->pick_count > 0) GiveLines(f, step->picks[GameRandom() % step->pick_count]);
+        GiveLines(f, step->lines);
+        if (step->command >= 0) TriggerCpuCommand(f, step->command);
+        if (step->guard) Guard(f);
+        i = step->then;
+    }
+}
+
+bool ConditionHolds(Fighter* f, const CpuRule* rule, int32_t distance) {
+    const Fighter* o = f->opponent;
+    if (rule->band != CPU_ANY && rule->band != BandOf(distance)) return false;
+    if (rule->own_state != CPU_ANY_STATE && f->state.current != rule->own_state) return false;
+    if (rule->own_recovery >= 0 && f->state.recovery != rule->own_recovery) return false;
+    if (rule->opponent_fighter >= 0 && o->player->fighter_id != rule->opponent_fighter) return false;
+    if (rule->opponent_state != CPU_ANY_STATE && o->state.current != rule->opponent_state) return false;
+    if (rule->threatened && GetCpuThreat(f) == 0) return false;
+    if (rule->closer_than > 0 && distance >= rule->closer_than) return false;
+    if (rule->opponent_on_floor && o->pos_y != FLOOR_Y) return false;
+    // The chance is drawn last, only when everything before it holds.
+    return rule->chance == CPU_NO_CHANCE || RollCpuChance(rule->chance) != 0;
+}
+
+}  // namespace
+
+void RunCpuRules(Fighter* fighter, const CpuRule* rules, int count) {
+    const int32_t distance = std::abs((int32_t)fighter->pos_x - (int32_t)fighter->opponent->pos_x);
+    for (int i = 0; i < count; ++i) {
+        if (!ConditionHolds(fighter, &rules[i], distance)) continue;
+        RunSteps(fighter, rules[i].steps);
+        return;
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+// A computer opponent written as rule rows. Each frame the rows are tried in
+// order; the first whose condition holds is carried out and ends the frame,
+// even when its own inner choices give no input. A row's condition tests
+// states, distance, threat and the like first and draws its chance last, so
+// a chance is drawn only when everything before it holds. Rows before the
+// first banded one look at no distance.
+//
+// What a row does is a few steps run from step 0: each step has a gate (a
+// chance, an own state, a low-life test, and a least power tested after the
+// chance) and, when the gate holds, inputs to give; it then goes on to its
+// `then` step, or to its `other` step when the gate failed. CPU_END stops.
+//
+//     // N7: airborne hat, chance(10): chance(3) tap C, else tap A
+//     {.band = CPU_NEAR, .own_state = STATE_FALL, .chance = 10,
+//      .steps = {{.gate = CPU_CHANCE, .value = 3, .tap = CPU_TAP_C, .other = 1},
+//                {.tap = CPU_TAP_A}}},
+
+#include <cstdint>
+
+#include "engine/battle.h"
+
+// Lines by the computer helpers' convention: back is away from the opponent.
+constexpr uint8_t CPU_UP = 1u << 0;
+constexpr uint8_t CPU_DOWN = 1u << 1;
+constexpr uint8_t CPU_BACK = 1u << 2;
+constexpr uint8_t CPU_FORWARD = 1u << 3;
+constexpr uint8_t CPU_TAP_A = 1u << 4;
+constexpr uint8_t CPU_TAP_B = 1u << 5;
+constexpr uint8_t CPU_TAP_C = 1u << 6;
+constexpr uint8_t CPU_TAP_D = 1u << 7;
+
+// Distance bands on |own x - opponent's x|.
+enum CpuBand : uint8_t {
+    CPU_ANY = 0,     // rows before any distance is looked at
+    CPU_NEAR = 1,    // below 2000
+    CPU_MIDDLE = 2,  // 2000 to 3999
+    CPU_FAR = 3,     // 4000 and more
+};
+constexpr int32_t CPU_NEAR_BELOW = 2000;
+constexpr int32_t CPU_FAR_FROM = 4000;
+
+enum CpuGate : uint8_t {
+    CPU_ALWAYS = 0,
+    CPU_CHANCE = 1,          // RollCpuChance(value)
+    CPU_OWN_STATE = 2,       // the own state is `value`
+    CPU_LOW_LIFE_READY = 3,  // life below `value` and no power-up running
+};
+
+constexpr int8_t CPU_END = -1;
+constexpr int CPU_RULE_STEPS = 10;
+constexpr int CPU_PICKS = 4;
+constexpr int32_t CPU_ANY_STATE = -1;
+constexpr int16_t CPU_NO_CHANCE = -1;
+
+struct CpuStep {
+    uint8_t gate = CPU_ALWAYS;
+    int32_t value = 0;
+    uint16_t min_power = 0;  // tested after the gate's own test
+    // The inputs when the gate holds.
+    uint8_t lines = 0;       // CPU_UP..CPU_FORWARD held, CPU_TAP_A..CPU_TAP_D tapped
+    int16_t command = -1;    // TriggerCpuCommand; -1 none
+    uint8_t guard = 0;       // 1: hold down, or back alone against an attack guarded standing only
+    uint8_t pick_count = 0;  // >0: hold picks[rand() % pick_count] (one draw)
+    uint8_t picks[CPU_PICKS] = {};
+    int8_t then = CPU_END;
+    int8_t other = CPU_END;
+};
+
+struct CpuRule {
+    uint8_t band = CPU_ANY;
+    int32_t own_state = CPU_ANY_STATE;
+    int32_t own_recovery = -1;  // the own state record's recovery; -1 any
+    int32_t opponent_state = CPU_ANY_STATE;
+    int32_t opponent_fighter = -1;  // the opponent's fighter id; -1 any
+    uint8_t threatened = 0;         // 1: GetCpuThreat is not 0
+    int32_t closer_than = 0;        // >0: the distance is below it
+    uint8_t opponent_on_floor = 0;  // 1: the opponent's y is the floor's
+    int16_t chance = CPU_NO_CHANCE;
+    CpuStep steps[CPU_RULE_STEPS] = {};
+};
+
+// One frame of the computer opponent: the first rule that holds.
+void RunCpuRules(Fighter* fighter, const CpuRule* rules, int count);
+
+template <int N>
+void RunCpuRules(Fighter* fighter, const CpuRule (&rules)[N]) {
+    RunCpuRules(fighter, rules, N);
+}

@@ -1,0 +1,177 @@
+// hat's computer opponent on a prepared fighter, with the generator set up to
+// give the draws a case needs: what each rule presses, where the distance
+// bands begin, and the rules that look at who the opponent is.
+
+#include "engine/cpu.h"
+
+#include "hat_fixture.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+#include "shell/save_files.h"
+
+namespace {
+
+using namespace hat_test;
+
+// What the computer pressed, by the computer helpers' lines: 0 up, 1 down,
+// 2 back, 3 forward held; 4..7 A..D pressed.
+constexpr uint8_t UP = 1 << 0, DOWN = 1 << 1, AWAY = 1 << 2, TOWARD = 1 << 3;
+constexpr uint8_t A = 1 << 4, B = 1 << 5, C = 1 << 6, D = 1 << 7;
+constexpr int NO_COMMAND = -1;
+
+// Draws rand() % n == 0 is true for, in order.
+struct Draw {
+    int n;
+    bool zero;
+};
+
+class HatCpu : public HatFight {
+protected:
+    void Ready(int32_t opponent, int16_t apart, int32_t own_state, int32_t opponent_state) {
+        Start(opponent);
+        f = F0();
+        f->pos_x = 4000;
+        f->pos_y = F1()->pos_y = 7599;
+        F1()->pos_x = (int16_t)(4000 + apart);
+        f->opponent_side = 1;
+        f->state.current = own_state;
+        F1()->state.current = opponent_state;
+        F1()->attack.flags = ATTACK_FLAGS_NONE;
+        F1()->attack.active = 0;
+        f->power = 0;
+        Game.settings.values[SETTING_DIFFICULTY] = 2;
+    }
+
+    // Sets the generator so that its next draws come out as listed.
+    static void Script(std::initializer_list<Draw> draws) {
+        for (uint32_t state = 1; state < 1000000; ++state) {
+            SetGameRandomState(state);
+            bool fits = true;
+            for (const Draw& d : draws) fits = fits && ((GameRandom() % d.n == 0) == d.zero);
+            if (fits) {
+                SetGameRandomState(state);
+                return;
+            }
+        }
+        FAIL() << "no generator state gives these draws";
+    }
+
+    // One run of hat's computer opponent on cleared inputs.
+    uint8_t Run() {
+        for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) f->held[line] = f->pressed[line] = 0;
+        for (CommandState& c : f->commands) c.ready = 0;
+        hat_RunCpu(f);
+        uint8_t lines = 0;
+        for (int line = 0; line < 4; ++line) lines |= f->held[line] ? 1u << line : 0;
+        for (int line = 4; line < 8; ++line) lines |= f->pressed[line] ? 1u << line : 0;
+        return lines;
+    }
+
+    int Command() const {
+        for (int c = 0; c < COMMAND_COUNT; ++c) {
+            if (f->commands[c].ready) return c;
+        }
+        return NO_COMMAND;
+    }
+
+    Fighter* f = nullptr;
+};
+
+TEST_F(HatCpu, ThreatenedNearbyItGuardsOrTriesTheEXRush) {
+    struct Case {
+        const char* what;
+        int16_t power;
+        uint32_t threat;
+        bool ex_drawn;  // chance(50) comes out
+        uint8_t lines;
+        int command;
+    };
+    const Case cases[] = {
+        {"EX rush", 1000, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, true, 0, 18},
+        {"the draw fails: guard low", 1000, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, false, DOWN | AWAY, NO_COMMAND},
+        {"999 power: guard", 999, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, true, DOWN | AWAY, NO_COMMAND},
+        {"guarded standing only: stand", 0, ATTACK_GUARD_STAND, true, AWAY, NO_COMMAND},
+    };
+    for (const Case& c : cases) {
+        Ready(FIGHTER_RAN, 1500, STATE_STAND, STATE_STAND_A);
+        f->power = c.power;
+        F1()->attack.flags = c.threat;
+        F1()->attack.active = 1;
+        // Difficulty 2: chance(1) always holds; then chance(50).
+        Script({{1, true}, {50, c.ex_drawn}});
+        EXPECT_EQ(Run(), c.lines) << c.what;
+        EXPECT_EQ(Command(), c.command) << c.what;
+    }
+}
+
+TEST_F(HatCpu, TheBandsBeginAt2000And4000) {
+    // The opponent stunned, hat standing: near, crouch A; middle, the strong
+    // rush; far, the weak grab.
+    struct Case {
+        int16_t apart;
+        uint8_t lines;
+        int command;
+    };
+    const Case cases[] = {
+        {1999, DOWN | A, NO_COMMAND}, {2000, 0, 17}, {3999, 0, 17}, {4000, 0, 27}, {-4000, 0, 27},
+    };
+    for (const Case& c : cases) {
+        Ready(FIGHTER_RAN, c.apart, STATE_STAND, STATE_HIT_STUN);
+        EXPECT_EQ(Run(), c.lines) << c.apart;
+        EXPECT_EQ(Command(), c.command) << c.apart;
+    }
+}
+
+TEST_F(HatCpu, FarOffADashingHatKeepsRunning) {
+    for (uint8_t difficulty = 0; difficulty <= 2; ++difficulty) {
+        Ready(FIGHTER_RAN, 5000, STATE_DASH, STATE_STAND);
+        Game.settings.values[SETTING_DIFFICULTY] = difficulty;
+        const uint32_t state = GameRandomState();
+        EXPECT_EQ(Run(), TOWARD) << (int)difficulty;
+        EXPECT_EQ(GameRandomState(), state) << "no chance drawn";
+    }
+}
+
+TEST_F(HatCpu, OnlyAnotherHatsStandBIsCrouchedUnder) {
+    // The first draw makes chance(5) hold and chance(10) fail: against ran
+    // the stand-B rule is passed over without a draw, and the next rule that
+    // draws (now and then, chance(10)) fails on it.
+    struct Case {
+        int32_t opponent;
+        uint8_t lines;
+    };
+    const Case cases[] = {{FIGHTER_HAT, DOWN | A}, {FIGHTER_RAN, 0}};
+    for (const Case& c : cases) {
+        Ready(c.opponent, 1500, STATE_STAND, STATE_STAND_B);
+        Script({{5, true}, {10, false}});
+        EXPECT_EQ(Run(), c.lines) << c.opponent;
+    }
+}
+
+TEST_F(HatCpu, ALaunchedHatTapsDWithARecoveryDirection) {
+    struct Case {
+        int32_t recovery;
+        uint8_t directions[4];  // by rand() % 4 (or % 3)
+        int choices;
+    };
+    const Case cases[] = {
+        {2, {UP, AWAY, TOWARD, 0}, 4},
+        {1, {DOWN | TOWARD, DOWN, DOWN | AWAY, 0}, 3},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            Ready(FIGHTER_RAN, 3000, STATE_LAUNCHED, STATE_STAND);
+            f->state.recovery = c.recovery;
+            SeedGameRandom(seed);
+            const int pick = GameRandom() % c.choices;
+            SeedGameRandom(seed);
+            for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) f->held_prev[line] = 0;
+            EXPECT_EQ(Run(), c.directions[pick] | D) << c.recovery << " " << seed;
+            // Held last frame, D is not pressed again this frame: a tap.
+            for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) f->held_prev[line] = f->held[line];
+            EXPECT_EQ(Run() & D, 0) << c.recovery << " " << seed;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The rule-row computer opponent on small rows of its own: which row decides,
+// when chances are drawn, how a row's steps branch, and the guard.
+
+#include "fighters/kit/cpu_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "harness/harness.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+#include "shell/save_files.h"
+
+namespace {
+
+// At this difficulty every chance but chance(0) fails, without a draw.
+constexpr uint8_t NO_CHANCE_DIFFICULTY = 3;
+// At difficulty 2 chance(1) always holds (rand() % 1), with a draw.
+constexpr uint8_t SURE_DIFFICULTY = 2;
+
+class CpuRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HarnessStartRound();
+        f = F0();
+        Game.settings.values[SETTING_DIFFICULTY] = SURE_DIFFICULTY;
+        f->state.current = STATE_STAND;
+        F1()->attack.flags = ATTACK_FLAGS_NONE;
+        F1()->attack.active = 0;
+        Apart(3000);
+    }
+
+    // The opponent `d` ahead of side 0, both on the floor.
+    void Apart(int16_t d) {
+        f->pos_x = 5000;
+        F1()->pos_x = (int16_t)(5000 + d);
+        f->opponent_side = 1;
+        f->pos_y = F1()->pos_y = 7599;
+    }
+
+    // Runs the rows on cleared inputs; what they held and tapped, as CPU_ lines.
+    uint8_t Run(const CpuRule* rules, int count) {
+        for (int line = 0; line < FIGHTER_INPUT_LINES; ++line)
+            f->held[line] = f->pressed[line] = f->held_prev[line] = 0;
+        for (CommandState& c : f->commands) c.ready = 0;
+        RunCpuRules(f, rules, count);
+        uint8_t lines = 0;
+        for (int line = 0; line < 4; ++line) lines |= f->held[line] ? 1u << line : 0;
+        for (int line = 4; line < 8; ++line) lines |= f->pressed[line] ? 1u << line : 0;
+        return lines;
+    }
+
+    Fighter* f = nullptr;
+};
+
+TEST_F(CpuRules, TheFirstRowThatHoldsDecidesByBand) {
+    // clang-format off
+    const CpuRule rules[] = {
+        {.own_state = STATE_LAUNCHED, .steps = {{.lines = CPU_TAP_D}}},
+        {.band = CPU_NEAR, .steps = {{.lines = CPU_TAP_A}}},
+        {.band = CPU_MIDDLE, .steps = {{.lines = CPU_TAP_B}}},
+        {.band = CPU_FAR, .steps = {{.lines = CPU_TAP_C}}},
+    };
+    // clang-format on
+    struct Case {
+        int16_t apart;
+        int32_t state;
+        uint8_t lines;
+    };
+    const Case cases[] = {
+        {1999, STATE_STAND, CPU_TAP_A}, {2000, STATE_STAND, CPU_TAP_B},  {3999, STATE_STAND, CPU_TAP_B},
+        {4000, STATE_STAND, CPU_TAP_C}, {-1999, STATE_STAND, CPU_TAP_A}, {4000, STATE_LAUNCHED, CPU_TAP_D},
+    };
+    for (const Case& c : cases) {
+        Apart(c.apart);
+        f->state.current = c.state;
+        EXPECT_EQ(Run(rules, 4), c.lines) << c.apart << " " << c.state;
+    }
+}
+
+TEST_F(CpuRules, AHeldRowEndsTheFrameEvenWhenItsStepsGiveNothing) {
+    // The first row holds (its own chance is in its steps) and its step fails.
+    const CpuRule rules[] = {
+        {.own_state = STATE_STAND, .steps = {{.gate = CPU_CHANCE, .value = 4, .lines = CPU_TAP_A}}},
+        {.steps = {{.lines = CPU_TAP_B}}},
+    };
+    Game.settings.values[SETTING_DIFFICULTY] = NO_CHANCE_DIFFICULTY;
+    EXPECT_EQ(Run(rules, 2), 0);
+    // A row whose own chance fails passes on.
+    const CpuRule chance_rules[] = {
+        {.own_state = STATE_STAND, .chance = 4, .steps = {{.lines = CPU_TAP_A}}},
+        {.steps = {{.lines = CPU_TAP_B}}},
+    };
+    EXPECT_EQ(Run(chance_rules, 2), CPU_TAP_B);
+}
+
+TEST_F(CpuRules, AChanceIsDrawnOnlyWhenTheRestOfTheConditionHolds) {
+    struct Case {
+        const char* what;
+        CpuRule rule;
+        bool draws;
+    };
+    const Case cases[] = {
+        {"own state differs", {.own_state = STATE_LAUNCHED, .chance = 1}, false},
+        {"opponent's state differs", {.opponent_state = STATE_HIT_STUN, .chance = 1}, false},
+        {"other fighter id", {.opponent_fighter = FIGHTER_HAT, .chance = 1}, false},
+        {"not threatened", {.threatened = 1, .chance = 1}, false},
+        {"not close enough", {.closer_than = 1000, .chance = 1}, false},
+        {"everything holds", {.own_state = STATE_STAND, .chance = 1}, true},
+    };
+    for (const Case& c : cases) {
+        SeedGameRandom(7);
+        Run(&c.rule, 1);
+        const uint32_t after = GameRandomState();
+        SeedGameRandom(7);
+        EXPECT_EQ(after != GameRandomState(), c.draws) << c.what;
+    }
+}
+
+TEST_F(CpuRules, StepsBranchOnTheirGates) {
+    // clang-format off
+    const CpuRule rule = {.steps = {
+        {.gate = CPU_OWN_STATE, .value = STATE_CROUCH, .lines = CPU_TAP_B, .other = 1},      // 0
+        {.gate = CPU_LOW_LIFE_READY, .value = 5000, .min_power = 1000, .command = 19,
+         .then = 3, .other = 2},                                                            // 1
+        {.lines = CPU_UP, .then = 3},                                                        // 2
+        {.gate = CPU_CHANCE, .value = 0, .lines = CPU_TAP_A},                                // 3 chance(0) always
+    }};
+    // clang-format on
+    struct Case {
+        const char* what;
+        int32_t state;
+        int16_t life;
+        int16_t power;
+        int32_t power_up;
+        uint8_t lines;
+        bool command;
+    };
+    const Case cases[] = {
+        {"crouching", STATE_CROUCH, 9000, 0, POWER_UP_NONE, CPU_TAP_B, false},
+        {"low life, power", STATE_STAND, 4999, 1000, POWER_UP_NONE, CPU_TAP_A, true},
+        {"life at 5000", STATE_STAND, 5000, 1000, POWER_UP_NONE, CPU_UP | CPU_TAP_A, false},
+        {"999 power", STATE_STAND, 4999, 999, POWER_UP_NONE, CPU_UP | CPU_TAP_A, false},
+        {"power-up running", STATE_STAND, 4999, 1000, POWER_UP_AFTER, CPU_UP | CPU_TAP_A, false},
+    };
+    for (const Case& c : cases) {
+        f->state.current = c.state;
+        f->life = c.life;
+        f->power = c.power;
+        f->power_up_mode = c.power_up;
+        EXPECT_EQ(Run(&rule, 1), c.lines) << c.what;
+        EXPECT_EQ(f->commands[19].ready != 0, c.command) << c.what;
+    }
+}
+
+TEST_F(CpuRules, GuardStandsOnlyAgainstAnAttackGuardedStandingOnly) {
+    const CpuRule rule = {.threatened = 1, .steps = {{.guard = 1}}};
+    struct Case {
+        uint32_t flags;
+        uint8_t lines;
+    };
+    const Case cases[] = {
+        {ATTACK_GUARD_STAND, CPU_BACK},
+        {ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, CPU_DOWN | CPU_BACK},
+        {ATTACK_GUARD_CROUCH, CPU_DOWN | CPU_BACK},
+        {ATTACK_FLAGS_NONE, 0},  // no threat: the row does not hold
+    };
+    for (const Case& c : cases) {
+        F1()->attack.flags = c.flags;
+        F1()->attack.active = c.flags != 0 ? 1 : 0;
+        EXPECT_EQ(Run(&rule, 1), c.lines) << c.flags;
+    }
+}
+
+TEST_F(CpuRules, APickHoldsOneOfItsChoicesOnOneDraw) {
+    const CpuRule rule = {.steps = {{.lines = CPU_TAP_D, .pick_count = 3, .picks = {CPU_UP, CPU_DOWN, CPU_BACK}}}};
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SeedGameRandom(seed);
+        const int expected = GameRandom() % 3;
+        SeedGameRandom(seed);
+        const uint8_t picks[] = {CPU_UP, CPU_DOWN, CPU_BACK};
+        EXPECT_EQ(Run(&rule, 1), picks[expected] | CPU_TAP_D) << seed;
+    }
+}
+
+}  // namespace
