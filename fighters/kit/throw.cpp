@@ -108,7 +108,7 @@ void HoldOnConnect(Fighter* f, const ConnectRow* row) {
     Fighter* opponent = f->opponent;
     if (row->opponent_stays) StopMotion(opponent);
     else SetMotion(opponent, (int16_t)(f->facing * row->opponent_dx), row->opponent_dy, 0, 0, MOTION_TO_OPPONENT);
-    PoseHeldOpponent(f, row->opponent_pose, 1);
+    PoseHeldOpponent(f, row->opponent_pose, row->opponent_standing ? 0 : 1);
     CloseActionWindows(opponent->action_windows);
     ClearAttack(opponent);
     ShieldHeldOpponent(f, WINDOWS_SHUT);

@@ -318,11 +318,12 @@ TEST_F(FighterKit, AGrabsConnectHoldsBothAtOnce) {
         int16_t opponent_y;
         int16_t front_margin;
     };
-    // {state, hover, front margin, airborne, picture, layer, stays, dx, dy, pose}
+    // {state, hover, front margin, airborne, picture, layer, stays, dx, dy, pose, standing}
     const Case cases[] = {
         {"ground, placed", {110, 0, 3000, 0, {20, 21}, 6, 0, 1200, -2400, 8}, 6200, 600, 3000},
         {"air, below", {111, 1, 1200, 1, {22, 23}, 6, 0, 1100, 2600, 8}, 6100, 5600, 1200},
         {"stays where it is", {112, 0, NO_MARGIN, 1, {24, 25}, 8, 1, 0, 0, 8}, 6000, 6000, -1},
+        {"ground throw, standing", {113, 0, 600, 0, {26, 27}, 7, 0, 450, 0, 2, 1}, 5450, 3000, 600},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -351,6 +352,7 @@ TEST_F(FighterKit, AGrabsConnectHoldsBothAtOnce) {
         EXPECT_EQ(o->attack.flags, ATTACK_FLAGS_NONE) << c.what;
         EXPECT_EQ(o->action_windows[ACTION_KIND_A], 0) << c.what;
         EXPECT_EQ(o->strike_invuln, 1) << c.what;
+        EXPECT_EQ(o->airborne, c.row.opponent_standing ? 0 : 1) << c.what;
     }
 }
 
