@@ -3,21 +3,21 @@
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
 // measured is one of a fight still going on. Last, two computer rans, two
-// computer rays and two computer hats in the middle of a match with their
-// objects out.
+// computer rays, two computer hats and two computer zovs in the middle of a
+// match with their objects out.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "battle/services.h"
+#include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/objects.h"
 #include "fighters/hat/hat.h"
-#include "battle/services.h"
-#include "engine/declare.h"
-#include "engine/objects.h"
 #include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
 #include "fighters/roster.h"
+#include "fighters/zov/zov.h"
 #include "harness/harness.h"
 #include "harness/standin_actions.h"
 #include "shell/game_state.h"
@@ -218,3 +218,24 @@ static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
 BENCHMARK(BM_FightFrameTwoComputerHats)->Unit(benchmark::kMicrosecond);
 static void BM_FightFrameCpuRans(benchmark::State& state) { RunCpuFrames(state, StartCpuRans); }
 BENCHMARK(BM_FightFrameCpuRans)->Unit(benchmark::kMicrosecond);
+
+// Two computer zovs at the top difficulty with power for their EX moves and
+// the super, and the super's two flashes out on each side.
+static void StartCpuZovs() {
+    HarnessSetup setup;
+    setup.seed = 53;
+    setup.fighter_id[0] = FIGHTER_ZOV;
+    setup.fighter_id[1] = FIGHTER_ZOV;
+    setup.stand_in[0] = setup.stand_in[1] = false;
+    setup.scripted_input[0] = setup.scripted_input[1] = false;
+    setup.cpu[0] = setup.cpu[1] = true;
+    HarnessStartRound(setup);
+    Game.settings.values[SETTING_DIFFICULTY] = 2;
+    for (Fighter& f : Battle.fighters) {
+        f.power = 9000;
+        SpawnObject(&f, ZOV_OBJ_SUPER_FLASH_1, 3, 7, f.pos_x, (int16_t)(f.pos_y - 300), f.facing);
+        SpawnObject(&f, ZOV_OBJ_SUPER_FLASH_2, 3, 7, f.pos_x, (int16_t)(f.pos_y - 300), f.facing);
+    }
+}
+static void BM_FightFrameCpuZovs(benchmark::State& state) { RunCpuFrames(state, StartCpuZovs); }
+BENCHMARK(BM_FightFrameCpuZovs)->Unit(benchmark::kMicrosecond);
