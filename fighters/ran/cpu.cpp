@@ -8,21 +8,14 @@
 
 #include "engine/cpu.h"
 
+#include "fighters/kit/cpu_input.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/ran/ran.h"
 #include "shell/input.h"
 
 namespace {
 
-// Input lines as the computer helpers read them: back is away from the
-// opponent, forward toward it.
-constexpr int32_t UP = INPUT_UP;
-constexpr int32_t DOWN = INPUT_DOWN;
-constexpr int32_t BACK = INPUT_LEFT;
-constexpr int32_t FORWARD = INPUT_RIGHT;
-constexpr int32_t A = INPUT_A;
-constexpr int32_t B = INPUT_B;
-constexpr int32_t C = INPUT_C;
+using namespace cpu_input;
 
 // Commands the rules raise (the states they lead to in brackets).
 constexpr int32_t CMD_DASH = 0;
@@ -51,13 +44,6 @@ constexpr int32_t THROW_RANGE = 1000;
 constexpr uint16_t EX_POWER = 1000;
 constexpr uint16_t POWER_UP_POWER = 2000;
 constexpr uint16_t SUPER_POWER = 3000;
-
-bool Chance(int32_t n) { return RollCpuChance(n) != 0; }
-void Hold(Fighter* f, int32_t line) { HoldCpuInput(f, line); }
-void Tap(Fighter* f, int32_t line) { TapCpuInput(f, line); }
-void Command(Fighter* f, int32_t command) { TriggerCpuCommand(f, command); }
-
-bool OneOf(int32_t state, int32_t a, int32_t b) { return state == a || state == b; }
 
 // Against a crouching opponent: a sweep or smash, EX now and then, else a low B.
 // Only the last choice differs between the near and the middle band.

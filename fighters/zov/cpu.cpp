@@ -10,21 +10,14 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "fighters/kit/cpu_input.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/zov/zov.h"
 #include "shell/input.h"
 
 namespace {
 
-// Input lines as the computer helpers read them: back is away from the
-// opponent, forward toward it.
-constexpr int32_t UP = INPUT_UP;
-constexpr int32_t DOWN = INPUT_DOWN;
-constexpr int32_t BACK = INPUT_LEFT;
-constexpr int32_t FORWARD = INPUT_RIGHT;
-constexpr int32_t A = INPUT_A;
-constexpr int32_t B = INPUT_B;
-constexpr int32_t C = INPUT_C;
+using namespace cpu_input;
 
 // Commands the rules raise (what zov's checks make of them in brackets).
 constexpr int32_t CMD_DASH = 0;            // (23)
@@ -45,11 +38,6 @@ constexpr int32_t THROW_RANGE = 1000;
 constexpr int16_t FLOOR_Y = 7599;
 constexpr uint16_t EX_POWER = 1000;
 
-bool Chance(int32_t n) { return RollCpuChance(n) != 0; }
-void Hold(Fighter* f, int32_t line) { HoldCpuInput(f, line); }
-void Tap(Fighter* f, int32_t line) { TapCpuInput(f, line); }
-void Command(Fighter* f, int32_t command) { TriggerCpuCommand(f, command); }
-bool OneOf(int32_t state, int32_t a, int32_t b) { return state == a || state == b; }
 bool Charging(int32_t state) { return OneOf(state, ZOV_CHARGE_STRIKE_WEAK, ZOV_CHARGE_STRIKE_STRONG); }
 
 // A or B: in a wall dive, where the dive lands.
