@@ -1,5 +1,5 @@
 #pragma once
-// Drawing pieces the HUD, the banners and the pause menu share. Every
+// Drawing helpers the HUD, the banners and the pause menu share. Every
 // picture is drawn with its transparent colour on; a quad (x1, y1)-(x2, y2)
 // covers x1..x2 by y1..y2, inclusive.
 

@@ -239,3 +239,8 @@ static void StartCpuZovs() {
 }
 static void BM_FightFrameCpuZovs(benchmark::State& state) { RunCpuFrames(state, StartCpuZovs); }
 BENCHMARK(BM_FightFrameCpuZovs)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameShiAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_SHI, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameShiAgainstRan)->Unit(benchmark::kMicrosecond);

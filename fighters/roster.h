@@ -28,7 +28,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  4 */ true,   // ray
     /*  5 */ true,   // zov
     /*  6 */ false,  // mar
-    /*  7 */ false,  // shi
+    /*  7 */ true,   // shi
     /*  8 */ false,  // fan
     /*  9 */ false,  // mik
     /* 10 */ false,  // men

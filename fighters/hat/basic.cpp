@@ -276,15 +276,7 @@ int32_t RunDashOf(Fighter* f, StateRecord* s, const MoveRow* row, uint32_t attac
 }
 
 // 26, 27: one frame that starts the glide of the fall.
-constexpr MoveRow AIR_DASH = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{1, OWN_PICTURE, 0}}),
-    .posture = POSTURE_AIRBORNE,
-    .invuln = AIR_MOVE_INVULN,
-    .sounds = {{.sound = 6}},
-    .end_windows = WINDOWS_SHUT,
-    .next = STATE_FALL,
-    .next_keeps_variant = 1,
-};
+constexpr MoveRow AIR_DASH = AirDashMove(STATE_FALL);
 
 }  // namespace
 

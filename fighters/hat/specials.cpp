@@ -1,4 +1,6 @@
-// What hat's specials share: the heal under the power-up and the ending.
+// Helpers hat's special moves call: the heal on a clean hit under the
+// power-up, the close of a special, the touch-down after an air special and
+// the start of a leap.
 
 #include "battle/services.h"
 #include "engine/gauges.h"

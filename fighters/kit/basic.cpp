@@ -77,7 +77,10 @@ void RunFallRow(Fighter* f, StateRecord* s, const FallRow* row) {
         return;
     }
     const int32_t picture_row = row->picture_row[JumpVariant(s)];
-    const int32_t column = FallColumn(row, f->motion.vy);
+    int32_t column = FallColumn(row, f->motion.vy);
+    // The fall's count has grown by this frame already.
+    if (row->alternate_every != 0 && column == row->columns - 1 && column + 1 < FALL_COLUMNS)
+        column += ((k.frame + 1) / row->alternate_every) % 2;
     SetSprite(f, row->sprites[picture_row][column], row->move.steps.layer, row->boxes[picture_row][column]);
     if (row->guard_needs_air_normal && CanAirMove(f, 0, 0, 1, 0)) SetDefenceAllowed(f, 1);
 }

@@ -106,6 +106,22 @@ void RunJumpRow(Fighter* fighter, StateRecord* state, const JumpRow* row);
 // so an air jump with arcs of its own has a JumpRow of its own.
 void RunAirJumpRow(Fighter* fighter, StateRecord* state, const JumpRow* row);
 
+// ---- air dashes (26, 27) ----
+
+// One frame, its sound, every window shut, then `next` through pending state
+// B, which keeps the variant; the fighter declares the dash's motion and
+// picture after it.
+constexpr MoveRow AirDashMove(int32_t next) {
+    MoveRow row = {.steps = {1, NO_LOOP, LAYER_KEEP, {{1, OWN_PICTURE, 0}}}};
+    row.posture = POSTURE_AIRBORNE;
+    row.invuln = AIR_MOVE_INVULN;
+    row.sounds[0] = {.sound = 6};
+    row.end_windows = WINDOWS_SHUT;
+    row.next = next;
+    row.next_keeps_variant = 1;
+    return row;
+}
+
 // ---- falling (21) ----
 
 constexpr int FALL_COLUMNS = 10;
@@ -119,6 +135,9 @@ struct FallRow {
     int16_t sprites[FALL_PICTURE_ROWS][FALL_COLUMNS];
     int16_t boxes[FALL_PICTURE_ROWS][FALL_COLUMNS];
     uint8_t guard_needs_air_normal;  // 1: guarding allowed while an air normal is enabled and left; 0: never
+    // Nonzero: the last column's picture and the one after it take turns, this
+    // many frames each, counted by the fall's step_frame.
+    uint8_t alternate_every = 0;
 };
 
 // The column of the vertical speed.

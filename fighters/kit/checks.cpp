@@ -1,4 +1,4 @@
-// Action-check pieces more than one fighter builds its own checks from.
+// Action-check helpers more than one fighter builds its own checks from.
 
 #include "engine/action_checks.h"
 #include "engine/commands.h"

@@ -140,8 +140,8 @@ void DefineAttack(Fighter* fighter, const AttackRow* attack) {
     AddPower(fighter, attack->power);
     SetAttack(fighter, attack->flags, attack->attack_class, attack->damage, attack->strength, attack->spark);
     for (const HitCaseRow& c : attack->cases) SetCase(fighter, &c, attack->repeat_limit);
-    if (attack->combo_percent != 255 || attack->freeze_kind != 0) {
-        ModifyAttack(fighter, 255, 0xffff, attack->combo_percent, attack->freeze_kind, 0);
+    if (attack->combo_percent != 255 || attack->freeze_kind != 0 || attack->spark_variant != 0) {
+        ModifyAttack(fighter, 255, 0xffff, attack->combo_percent, attack->freeze_kind, attack->spark_variant);
     }
     if (attack->connect != 0) SetHitConnect(fighter, attack->connect);
     SetHitActionMask(fighter, attack->on_hit);
@@ -153,7 +153,12 @@ void LandMove(Fighter* fighter, const MoveRow* move) {
 
 MoveFrame RunMoveOn(Fighter* f, const MoveRow* move, int32_t* step, int32_t* frame) {
     const StepTable* steps = &move->steps;
-    MoveFrame k = {*step, *frame, *step == 0 && *frame == 0, false, false, false};
+    const bool entry = *step == 0 && *frame == 0;
+    // Cues are tested before the advance, also when it comes first.
+    const int32_t cue_step = *step;
+    const int32_t cue_frame = *frame;
+    if (move->advance_first) Advance(steps, step, frame);
+    MoveFrame k = {*step, *frame, entry, false, false, false};
 
     // 1. Airborne moves test for the landing before anything else: the jump's
     // gravity motion ended on the floor and was cleared.
@@ -180,7 +185,7 @@ MoveFrame RunMoveOn(Fighter* f, const MoveRow* move, int32_t* step, int32_t* fra
     for (const HitRow& h : move->more_hits) {
         if (h.attack != nullptr && *frame == 0 && OnSteps(*step, h.first, h.last)) DefineAttack(f, h.attack);
     }
-    PlayCues(f, move, *step, *frame);
+    PlayCues(f, move, cue_step, cue_frame);
     if (strikes && *step == attack->recovery_step && *frame == 0) ClearAttack(f);
 
     // 3. This frame's declarations.
@@ -204,8 +209,8 @@ MoveFrame RunMoveOn(Fighter* f, const MoveRow* move, int32_t* step, int32_t* fra
     if (k.last) EndMove(f, move);
     else DeclareWindows(f, move->windows);
 
-    // 5. Advance.
-    Advance(steps, step, frame);
+    // 5. Advance, unless it came first.
+    if (!move->advance_first) Advance(steps, step, frame);
     return k;
 }
 

@@ -78,7 +78,7 @@
 // Also here: the window sets, the heal / heal-end pair and the power-up fed by
 // a fighter's own rows, the held opponent of throws, the thrower's side of an
 // escape, the connect routine of a grab (HoldOnConnect) and the phases of an
-// executed throw (HoldPhase), the pieces of special moves (EX flash, reversal
+// executed throw (HoldPhase), what special moves share (EX flash, reversal
 // pop-up, rebound contacts), and the input tests, dodge inputs, command rules
 // (CommandRule rows tried by TryCommandRules; a fighter with conditions of its
 // own on a rule tests CommandRuleHolds and fires it with FireCommandRule) and checks the action checks
@@ -355,7 +355,8 @@ struct AttackRow {
     uint8_t active_last = NO_STEP;
     uint8_t counter_until = 0;  // a hit taken on an earlier step is a counter hit
     uint8_t recovery_step = NO_STEP;
-    int32_t connect = 0;  // a grab: the connect reaction (36..63) a clean hit runs on the attacker; 0 none
+    int32_t connect = 0;        // a grab: the connect reaction (36..63) a clean hit runs on the attacker; 0 none
+    int32_t spark_variant = 0;  // 0 keeps what SetAttack gives
 };
 
 // A move that hits again: on the first frame of each step first..last the
@@ -431,6 +432,11 @@ struct MoveRow {
     uint32_t end_windows = WINDOWS_STANDARD;
     int32_t next = STATE_NONE;       // follow-up on the last frame; STATE_NONE: none (loops or holds)
     uint8_t next_keeps_variant = 0;  // 1: RequestStateB, for moves that end in the air
+    // 1: the step advance comes first, so each frame declares the step it has
+    // just reached and the move ends a frame earlier. The cues are still
+    // tested before the advance (a cue on step s comes a frame after its
+    // picture), and the first frame's work runs on the entry frame.
+    uint8_t advance_first = 0;
 };
 
 // A neutral state (stand, walk, crouch, turn...): it may guard, cannot be
@@ -551,6 +557,8 @@ void SetJumpFamilyVariant(StateRecord* state);
 // in which case they are only the strike.
 // ground_reach_x: how far ahead the ground throw reaches.
 constexpr int16_t GROUND_THROW_REACH_X = 500;
+// How far ahead the air throw of 90 reaches.
+constexpr int16_t AIR_THROW_REACH_X = 500;
 void ArmThrowAttempt(Fighter* fighter, const StateRecord* state, int16_t ground_reach_x = GROUND_THROW_REACH_X);
 // The same one-frame attempt at a reach of the fighter's own, for any state
 // that opens with a throw: on the ground at the feet, in the air above them.

@@ -1,4 +1,4 @@
-// The pieces of the state plan every fighter shares: the landing, the jump
+// What every fighter's state plan shares: the landing, the jump
 // families' variants and the throw attempts.
 
 #include "engine/declare.h"
@@ -8,7 +8,6 @@
 namespace {
 
 constexpr uint8_t THROW_PRIORITY = 3;
-constexpr int16_t AIR_THROW_REACH_X = 500;
 constexpr int16_t AIR_THROW_REACH_Y = 20;
 constexpr int16_t AIR_THROW_POINT_Y = -1000;  // above the feet
 

@@ -1,4 +1,6 @@
-// Pieces of the special moves more than one fighter writes with.
+// What the special moves of several fighters share: posture and defence set
+// step by step, the reversal pop-up, the EX and super flash, and which
+// contacts count as a rebound.
 
 #include "battle/services.h"
 #include "engine/declare.h"

@@ -71,7 +71,7 @@ TEST_F(HeadlessBattle, TheModeOptionSetsTheMatchMode) {
 
 TEST_F(HeadlessBattle, BadBattleOptionsAreUsageErrors) {
     for (const char* options : {"--battle 0", "--battle x,1", "--cpu 4", "--stand-in -1", "--seed z", "--mode fight",
-                                "--until-scene 5x", "--until-scene -1"}) {
+                                "--until-scene 5x", "--until-scene -1", "--until-scene 5:0", "--until-scene 5:"}) {
         SCOPED_TRACE(options);
         std::string out;
         EXPECT_EQ(Run(Program("headless") + " " + options, &out), 64);

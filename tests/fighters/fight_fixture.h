@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/dispatch.h"
@@ -229,6 +229,18 @@ protected:
         F0()->life = life;
         Hold(PAD_D);
         ASSERT_EQ(F0()->state.current, STATE_HEAL);
+    }
+
+    // Side 0 falling from high up with a vertical speed that stays, after its
+    // first frame of the fall.
+    void FallWith(int16_t vy, int32_t variant) {
+        Start();
+        Hold(0, 2);
+        Enter(STATE_FALL, true);
+        F0()->state.variant = variant;
+        F0()->pos_y = 3000;
+        SetMotion(F0(), 0, vy, 0, 0, MOTION_GRAVITY);  // no gravity: the speed stays
+        Hold(0);
     }
 
     // Side 0 entered into `state` from standing, for a state its dispatcher

@@ -44,7 +44,7 @@ TEST_F(FrontPath, TitleAndSelectHandAnArcadeMatchOfRanAgainstRanToTheBattle) {
 // The computer's ran fights the match to its end against an idle player, and
 // the arcade match then returns to the select screen.
 TEST_F(FrontPath, FightOfRanAgainstRanAndBackToSelect) {
-    const std::string out = RunScript("--frames 36000");
+    const std::string out = RunScript("--frames 36000 --until-scene 5:2");
     EXPECT_NE(out.find("front end: scene 5, mode 1,"), std::string::npos) << out;
     KeepShot("front_title.png");
     KeepShot("front_select.png");

@@ -4,14 +4,15 @@
 // frame and screenshots as PNG, then shuts down as the game does and prints
 // the exit code and the log line of the run.
 //
-//   headless [--dir FOLDER] [--frames N] [--until-scene ID] [--script FILE]
+//   headless [--dir FOLDER] [--frames N] [--until-scene ID[:COUNT]] [--script FILE]
 //            [--key FRAME:CODE:0|1] [--pad FRAME:DEVICE:BITS] [--shot FRAME:FILE.png]
 //
 // FOLDER is the game's working folder (its data, music and save files).
 // --until-scene ends the run after the pass that switches the scene to ID
-// (the scene numbers of shell/game_state.h, 5 for the select scene), so a
-// run that waits for a scene change need not guess its frames; N stays the
-// most it may take.
+// (the scene numbers of shell/game_state.h, 5 for the select scene) for the
+// COUNT-th time (1 when not given; 2 waits for the select screen a match
+// returns to), so a run that waits for a scene change need not guess its
+// frames; N stays the most it may take.
 // A script file holds one command per line, "#" starts a comment:
 //   FRAME key CODE 0|1     key code (the kit's KEY_... numbers) up or down
 //   FRAME pad DEVICE BITS  pad state of joypad 1..4
@@ -153,7 +154,7 @@ void WriteShots(const std::vector<Command>& commands, int32_t frame, uint32_t* p
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: headless [--dir FOLDER] [--frames N] [--until-scene ID] [--script FILE]\n"
+                 "usage: headless [--dir FOLDER] [--frames N] [--until-scene ID[:COUNT]] [--script FILE]\n"
                  "                [--key FRAME:CODE:0|1] [--pad FRAME:DEVICE:BITS] [--shot FRAME:FILE.png]\n"
                  "%s%s",
                  BATTLE_OPTIONS_USAGE, SOUND_LOG_USAGE);
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
     std::string dir;
     int32_t frames = 600;
     int32_t until_scene = -1;  // none
+    int32_t until_count = 1;   // switches to it before the run ends
     std::vector<Command> commands;
     if (!TakeSceneOptions(&argc, argv)) return Usage();
     for (int i = 1; i < argc; ++i) {
@@ -179,7 +181,11 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(opt, "--frames") == 0) {
             if (!ReadWholeNumber(value, 0, INT32_MAX, &frames)) return Usage();
         } else if (std::strcmp(opt, "--until-scene") == 0) {
-            if (!ReadWholeNumber(value, 0, 255, &until_scene)) return Usage();
+            const std::string v = value;
+            const size_t colon = v.find(':');
+            if (!ReadWholeNumber(v.substr(0, colon).c_str(), 0, 255, &until_scene)) return Usage();
+            if (colon != std::string::npos && !ReadWholeNumber(v.c_str() + colon + 1, 1, INT32_MAX, &until_count))
+                return Usage();
         } else if (std::strcmp(opt, "--script") == 0) {
             if (!ReadScript(value, cwd, &commands)) return 64;
         } else if (std::strcmp(opt, "--key") == 0 || std::strcmp(opt, "--pad") == 0 ||
@@ -216,9 +222,9 @@ int main(int argc, char** argv) {
         RunFramePass();
         LogSoundsOfPass(static_cast<int>(frame));
         StartBattleWhenReady();
-        const bool scene_reached = Game.scene == until_scene && scene_before != until_scene;
+        if (Game.scene == until_scene && scene_before != until_scene) --until_count;
         if (shot) WriteShots(commands, frame, picture.data());
-        if (scene_reached) break;
+        if (until_count == 0) break;
     }
     const int32_t frames_run = Game.frame_count;
     EndSoundLog();

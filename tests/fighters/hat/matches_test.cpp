@@ -1,7 +1,7 @@
 // Whole matches of computer hats, against computer ran and against each
 // other, through the battle scene's own phases on plain boxes and fixed
 // seeds: every match is decided, no state outlasts what a state can last, no
-// object outlives its round, and a match replays byte for byte.
+// object outlives its round (but a powered-up ran's companion), and a match replays byte for byte.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "engine/dispatch.h"
 #include "engine/state_machine.h"
 #include "fighters/hat/hat.h"
+#include "fighters/ran/ran.h"
 #include "fighters/ran/ran_fixture.h"
 #include "fighters/roster.h"
 #include "harness/harness.h"
@@ -27,6 +28,22 @@ constexpr int MATCH_FRAME_LIMIT = 250000;
 // The longest of hat's states is the connected super: 49 frames of leap and
 // 458 of hold, counted without its freezes.
 constexpr int LONGEST_STATE = 600;
+
+// A powered-up ran's companion follows ran until the power-up ends, and a
+// won round does not end it: the next round's reset clears the table.
+bool StaysWithPowerUp(const GameObject& o) {
+    if (o.owner > 1) return false;
+    const Fighter& owner = Battle.fighters[o.owner];
+    if (owner.player->fighter_id != FIGHTER_RAN || owner.power_up_mode == POWER_UP_NONE) return false;
+    switch (o.type) {
+    case RAN_OBJ_KNOCKED:
+    case RAN_OBJ_IDLE:
+    case RAN_OBJ_WALKING:
+    case RAN_OBJ_ORDERED:
+    case RAN_OBJ_WAITING: return true;
+    default: return false;
+    }
+}
 
 // States that last as long as the inputs (or the round) keep them.
 bool Loops(int32_t state) {
@@ -102,7 +119,7 @@ protected:
             if (phase == BATTLE_PHASE_FIGHT && Game.phase != BATTLE_PHASE_FIGHT) {
                 // The round's decision has run its course: nothing of it is left.
                 int live = 0;
-                for (const GameObject& o : Battle.objects) live += o.type != 0 ? 1 : 0;
+                for (const GameObject& o : Battle.objects) live += o.type != 0 && !StaysWithPowerUp(o) ? 1 : 0;
                 EXPECT_EQ(live, 0) << what << " frame " << frame;
             }
             int owned[2] = {0, 0};

@@ -1,7 +1,7 @@
-// hat's specials and super through the fight frame: the heal of clean hits
-// under the power-up, the EX moves' cost, the EX breaker's two versions, the
-// air burst touching down, the EX air grab's heals, and the super's great
-// hit, life and aura.
+// hat's special moves and super played through the fight frame: life back
+// from clean hits under the power-up, what the EX moves cost, the two forms
+// of the EX breaker, the air burst touching down, the EX air grab's heals, and
+// the super's hit, life and aura.
 
 #include <vector>
 
@@ -17,8 +17,8 @@ constexpr int16_t LIFE = 5000;
 
 class HatSpecials : public HatFight {
 protected:
-    // Side 0 at 6000 with `power`, life LIFE, its power-up as given, the
-    // opponent close in front.
+    // Side 0 at 6000 with `power`, life LIFE and the power-up mode
+    // `power_up`, the opponent close in front.
     void Ready(int16_t power, int32_t power_up = POWER_UP_NONE) {
         Start();
         Hold(0, 2);

@@ -26,6 +26,27 @@ TEST(FighterKitBasic, FallColumnByVerticalSpeed) {
     for (const auto& c : cases) EXPECT_EQ(FallColumn(&row, c.vy), c.column) << c.vy;
 }
 
+TEST_F(FighterKit, FallLastColumnAlternatesWithTheNextEveryFewFrames) {
+    FallRow row = {.move = FallMove({1, 2}), .columns = 2, .vy_top = {0}};
+    row.sprites[0][0] = 40;
+    row.sprites[0][1] = 41;
+    row.sprites[0][2] = 42;
+    row.alternate_every = 3;
+    f->motion.mode = MOTION_GRAVITY;
+    f->motion.vy = 20;  // the last column
+    // The fall's count grows first: frames 1, 2 in the column, 3..5 the next, 6.. back.
+    const int32_t expected[] = {41, 41, 42, 42, 42, 41, 41};
+    for (int32_t sprite : expected) {
+        Reset();
+        RunFallRow(f, &s, &row);
+        EXPECT_EQ(f->sprite, sprite) << s.step_frame;
+    }
+    f->motion.vy = -5;  // an earlier column never alternates
+    Reset();
+    RunFallRow(f, &s, &row);
+    EXPECT_EQ(f->sprite, 40);
+}
+
 TEST_F(FighterKit, DashWithoutARepeatRaisesDustOnItsFirstFrameOnly) {
     const DashRow row = {.move = DashMove(Steps(LAYER_KEEP, 0, {{4, 50, 60}}), 100),
                          .dust = {.kind = 1, .dx = -640},

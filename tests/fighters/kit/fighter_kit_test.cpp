@@ -18,6 +18,24 @@ using namespace kit_test;
 constexpr StepTable LOOPING = Steps(LAYER_ATTACK, 1, {{2, 10, 20}, {1, 11, 21}, {3, 12, 22}});
 // clang-format on
 
+TEST_F(FighterKit, AdvanceFirstShowsTheStepReachedAndEndsAFrameEarlier) {
+    // THREE_STEPS lasts 2 + 1 + 3 frames; advancing first, the first frame
+    // already counts one, so step 0 shows once and the follow-up comes on the 5th.
+    MoveRow row = Row(THREE_STEPS, STATE_STAND, 0);
+    row.advance_first = 1;
+    row.sounds[0] = {.sound = 9, .step = 2};  // tested before the advance
+    const int32_t sprites[] = {10, 11, 12, 12, 12};
+    for (int frame = 0; frame < 5; ++frame) {
+        Battle.effect_sound_played[9] = 0;
+        const MoveFrame k = Frame(&row);
+        EXPECT_EQ(Battle.effect_sound_played[9], frame == 3 ? 1 : 0) << frame;
+        EXPECT_EQ(f->sprite, sprites[frame]) << frame;
+        EXPECT_EQ(k.first, frame == 0) << "the entry frame";
+        EXPECT_EQ(k.last, frame == 4) << frame;
+        EXPECT_EQ(f->state.pending_a, frame == 4 ? STATE_STAND : 0) << frame;
+    }
+}
+
 TEST_F(FighterKit, StepsAdvanceAndTheLastFrameRequestsTheFollowUp) {
     struct Case {
         const char* what;

@@ -10,19 +10,7 @@ namespace {
 
 using namespace zov_test;
 
-class ZovBasic : public ZovFight {
-protected:
-    // Side 0 falling from high up with a vertical speed that stays.
-    void FallWith(int16_t vy, int32_t variant) {
-        Start();
-        Hold(0, 2);
-        Enter(STATE_FALL, true);
-        F0()->state.variant = variant;
-        F0()->pos_y = 3000;
-        SetMotion(F0(), 0, vy, 0, 0, MOTION_GRAVITY);  // no gravity: the speed stays
-        Hold(0);
-    }
-};
+class ZovBasic : public ZovFight {};
 
 TEST_F(ZovBasic, IntroLengthAndVoiceDependOnTheOpponent) {
     struct Case {
