@@ -58,6 +58,17 @@ void StartLiveRound(const HarnessSetup& setup) {
         if (setup.stand_in[side]) StandInActionsInstall(side);
 }
 
+// Both sides played by their own fighter code, as the computer.
+HarnessSetup CpuSetup(int32_t side0, int32_t side1) {
+    HarnessSetup setup;
+    setup.fighter_id[0] = side0;
+    setup.fighter_id[1] = side1;
+    setup.stand_in[0] = setup.stand_in[1] = false;
+    setup.scripted_input[0] = setup.scripted_input[1] = false;
+    setup.cpu[0] = setup.cpu[1] = true;
+    return setup;
+}
+
 void RunFightFrames(benchmark::State& state, int32_t side0, int32_t side1, bool stand_ins) {
     HarnessSetup setup;
     setup.fighter_id[0] = side0;
@@ -127,16 +138,8 @@ BENCHMARK(BM_FightFrameRayRan)->Unit(benchmark::kMicrosecond);
 // Two computer rays in the middle of a match, both in the second form with
 // their objects out.
 static void StartCpuRays() {
-    HarnessSetup setup;
+    HarnessSetup setup = CpuSetup(FIGHTER_RAY, FIGHTER_RAY);
     setup.seed = 77;
-    setup.fighter_id[0] = FIGHTER_RAY;
-    setup.fighter_id[1] = FIGHTER_RAY;
-    setup.stand_in[0] = false;
-    setup.stand_in[1] = false;
-    setup.scripted_input[0] = false;
-    setup.scripted_input[1] = false;
-    setup.cpu[0] = true;
-    setup.cpu[1] = true;
     HarnessStartRound(setup);
     for (int side = 0; side < 2; ++side) {
         Fighter* f = &Battle.fighters[side];
@@ -149,11 +152,8 @@ static void StartCpuRays() {
 // Two computer rans on their generated box frames, both powered up with the
 // companion beside them and a shot in flight, some way into the round.
 static void StartCpuRans() {
-    HarnessSetup setup;
+    HarnessSetup setup = CpuSetup(FIGHTER_RAN, FIGHTER_RAN);
     setup.seed = 91;
-    setup.stand_in[0] = setup.stand_in[1] = false;
-    setup.scripted_input[0] = setup.scripted_input[1] = false;
-    setup.cpu[0] = setup.cpu[1] = true;
     HarnessStartRound(setup);
     Game.settings.values[SETTING_DIFFICULTY] = 2;
     for (Fighter& f : Battle.fighters) {
@@ -193,13 +193,7 @@ static void KeepHatObjectsOut(Fighter* hat) {
 }
 
 static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
-    HarnessSetup setup;
-    setup.fighter_id[0] = FIGHTER_HAT;
-    setup.fighter_id[1] = FIGHTER_HAT;
-    setup.stand_in[0] = setup.stand_in[1] = false;
-    setup.scripted_input[0] = setup.scripted_input[1] = false;
-    setup.cpu[0] = setup.cpu[1] = true;
-    HarnessStartRound(setup);
+    HarnessStartRound(CpuSetup(FIGHTER_HAT, FIGHTER_HAT));
     Game.settings.values[SETTING_DIFFICULTY] = 2;
     uint32_t frame = 0;
     for (auto _ : state) {
@@ -222,13 +216,8 @@ BENCHMARK(BM_FightFrameCpuRans)->Unit(benchmark::kMicrosecond);
 // Two computer zovs at the top difficulty with power for their EX moves and
 // the super, and the super's two flashes out on each side.
 static void StartCpuZovs() {
-    HarnessSetup setup;
+    HarnessSetup setup = CpuSetup(FIGHTER_ZOV, FIGHTER_ZOV);
     setup.seed = 53;
-    setup.fighter_id[0] = FIGHTER_ZOV;
-    setup.fighter_id[1] = FIGHTER_ZOV;
-    setup.stand_in[0] = setup.stand_in[1] = false;
-    setup.scripted_input[0] = setup.scripted_input[1] = false;
-    setup.cpu[0] = setup.cpu[1] = true;
     HarnessStartRound(setup);
     Game.settings.values[SETTING_DIFFICULTY] = 2;
     for (Fighter& f : Battle.fighters) {

@@ -62,22 +62,12 @@ struct ChargeStrike {
     uint8_t half_power_cancel;  // frames from the first frame of step 84; 0 none
 };
 
+// Every charge strike is guarded standing or crouching.
 constexpr AttackRow Strike(uint16_t damage, uint8_t strength, int32_t spark, HitCaseRow cases = {},
                            HitCaseRow counter = {}) {
-    AttackRow row = {.flags = MID,
-                     .attack_class = W,
-                     .damage = damage,
-                     .strength = strength,
-                     .spark = spark,
-                     .on_hit = ZOV_SPECIAL_ON_HIT};
-    row.cases[0] = cases;
-    row.cases[1] = counter;
-    return row;
+    return ZovStrike(MID, W, damage, strength, spark, ZOV_SPECIAL_ON_HIT, cases, counter);
 }
-constexpr HitCaseRow Cases(int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
-    return {HIT_CASES_ALL_HEIGHTS, type, stun, knockback, launch, recovery};
-}
-constexpr HitCaseRow LAUNCH = Cases(16, 6, 8, 4, 4);
+constexpr HitCaseRow LAUNCH = ZovCases(16, 6, 8, 4, 4);
 
 constexpr MoveRow ChargeMove(const uint16_t (&strike_frames)[9], int16_t first_box, int16_t stance_box,
                              int16_t strike_box) {
@@ -116,8 +106,8 @@ constexpr ChargeStrike WEAK = {
 constexpr ChargeStrike STRONG = {
     // 104
     .move = ChargeMove(STRONG_STRIKE_FRAMES, 294, 296, 300),
-    .entry = Strike(1400, 6, 18, Cases(11, 6, 8, 3, 2), {HIT_CASE_COUNTER, 16, 6, 8, 3, 3}),
-    .medium = Strike(2000, 6, 18, Cases(11, 6, 8, 3, 2)),
+    .entry = Strike(1400, 6, 18, ZovCases(11, 6, 8, 3, 2), {HIT_CASE_COUNTER, 16, 6, 8, 3, 3}),
+    .medium = Strike(2000, 6, 18, ZovCases(11, 6, 8, 3, 2)),
     .full = Strike(2600, 6, 18, LAUNCH),
     .half_power_cancel = 3,
 };
@@ -223,15 +213,9 @@ constexpr SpecialRow EX = {
               .counter = StepRange(0, EX_ARMOUR_UNTIL - 1)},
     .active = StepBit(EX_ACTIVE),
     // Never cleared in the state: it lapses when the state is left.
-    .attacks = {{0,
-                 0,
-                 {.flags = MID | ATTACK_UNGUARDABLE,
-                  .attack_class = ATTACK_CLASS_EX,
-                  .damage = 4000,
-                  .strength = 8,
-                  .spark = 20,
-                  .cases = {Cases(16, 8, 12, 4, 4)},
-                  .on_hit = ZOV_SPECIAL_ON_HIT}}},
+    .attacks = {{0, 0,
+                 ZovStrike(MID | ATTACK_UNGUARDABLE, ATTACK_CLASS_EX, 4000, 8, 20, ZOV_SPECIAL_ON_HIT,
+                           ZovCases(16, 8, 12, 4, 4))}},
     .motions = {StopOn(0, 9), StepForwardOn(10, LUNGE_STEP, 0),
                 MoveOn(11, 13, LUNGE_SLIDE, 0, LUNGE_FRICTION, 0, MOTION_SLIDE), StopOn(16, TO_LAST_STEP)},
     .flash = ZOV_EX_FLASH,

@@ -45,16 +45,11 @@ constexpr int32_t POSE_GRABBED = HELD_POSE_GRABBED;
 constexpr int32_t SLAM_STEP = 5;
 constexpr int32_t SLAM_CLEAR_STEP = 6;
 
+// The throws' hits: the slam's freeze, and half the combo scaling on the finisher.
 constexpr AttackRow Slam(uint32_t flags, int32_t attack_class, uint16_t damage, HitCaseRow cases = {},
                          uint32_t on_hit = 0) {
-    AttackRow a = {.flags = flags,
-                   .attack_class = attack_class,
-                   .damage = damage,
-                   .strength = 6,
-                   .spark = THROW_SPARK,
-                   .freeze_kind = THROW_FREEZE_KIND,
-                   .on_hit = on_hit};
-    a.cases[0] = cases;
+    AttackRow a = ZovStrike(flags, attack_class, damage, 6, THROW_SPARK, on_hit, cases);
+    a.freeze_kind = THROW_FREEZE_KIND;
     if (flags == FINISH) a.combo_percent = 50;
     return a;
 }
@@ -129,7 +124,7 @@ constexpr CommandThrow WEAK = {
     .hold = Hold(ZOV_LAYER_SPECIAL, WEAK_THROW_FRAMES, THROW_SPRITES, {.voice = 10, .choices = 2, .priority = 3}),
     .slam_hits = 3,
     .pin = Slam(PIN, W, 680),
-    .finish = Slam(FINISH, W, 680, {HIT_CASES_ALL_HEIGHTS, 16, 6, 8, 4, 3}, FINISH_ON_HIT),
+    .finish = Slam(FINISH, W, 680, ZovCases(16, 6, 8, 4, 3), FINISH_ON_HIT),
     .flash = ZOV_OBJ_THROW_FLASH_1,
     .flashes = 2,
 };
@@ -175,7 +170,7 @@ constexpr CommandThrow EX = {
     .hold = Hold(ZOV_LAYER_EX, EX_THROW_FRAMES, EX_THROW_SPRITES, {.voice = 12, .choices = 2, .priority = 4}),
     .slam_hits = 9,
     .pin = Slam(PIN, E, 500),
-    .finish = Slam(FINISH, E, 500, {HIT_CASES_ALL_HEIGHTS, 17, 6, 10, 5, 3}, FINISH_ON_HIT),
+    .finish = Slam(FINISH, E, 500, ZovCases(17, 6, 10, 5, 3), FINISH_ON_HIT),
     .flash = ZOV_OBJ_EX_THROW_FLASH,
     .flashes = 1,
 };

@@ -76,14 +76,7 @@ constexpr StepTable DiveSteps(int16_t first_box, uint16_t step0, uint16_t landed
 }
 
 constexpr AttackRow DiveHit(int8_t launch) {
-    AttackRow a = {.flags = HIGH_OR_AIR,
-                   .attack_class = W,
-                   .damage = 1400,
-                   .strength = 6,
-                   .spark = 18,
-                   .on_hit = ZOV_SPECIAL_ON_HIT};
-    a.cases[0] = {HIT_CASES_ALL_HEIGHTS, 22, 6, 2, launch, 3};
-    return a;
+    return ZovStrike(HIGH_OR_AIR, W, 1400, 6, 18, ZOV_SPECIAL_ON_HIT, ZovCases(22, 6, 2, launch, 3));
 }
 
 constexpr Dive PlainDive(bool strong, bool air) {
@@ -149,14 +142,7 @@ constexpr int32_t EX_STEPS = 43;
 constexpr uint8_t EX_FLASH_FRAME = 1;
 
 constexpr AttackRow GroundHit(uint16_t damage, uint8_t strength, int32_t spark, HitCaseRow cases = {}) {
-    AttackRow a = {.flags = MID,
-                   .attack_class = E,
-                   .damage = damage,
-                   .strength = strength,
-                   .spark = spark,
-                   .on_hit = ZOV_SPECIAL_ON_HIT};
-    a.cases[0] = cases;
-    return a;
+    return ZovStrike(MID, E, damage, strength, spark, ZOV_SPECIAL_ON_HIT, cases);
 }
 
 constexpr Dive ExDive(bool air) {
@@ -200,8 +186,8 @@ constexpr Dive ExDive(bool air) {
                      .spark = 18,
                      .on_hit = ZOV_SPECIAL_ON_HIT}};
     r.attacks[1] = {21, 0, GroundHit(300, 4, 17)};
-    r.attacks[2] = {27, 0, GroundHit(600, 4, 17, {HIT_CASES_ALL_HEIGHTS, 11, 4, 1, 6, 3})};
-    r.attacks[3] = {37, 0, GroundHit(1600, 6, 18, {HIT_CASES_ALL_HEIGHTS, 11, 6, 2, 8, 3})};
+    r.attacks[2] = {27, 0, GroundHit(600, 4, 17, ZovCases(11, 4, 1, 6, 3))};
+    r.attacks[3] = {37, 0, GroundHit(1600, 6, 18, ZovCases(11, 6, 2, 8, 3))};
     r.clear_step = LANDED;
     r.motions[0] = air ? Hover(0, 0, 0) : StopOn(0, 0);
     r.motions[1] = Gravity(1, air ? -150 : -300, -200, 6);

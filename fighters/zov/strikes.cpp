@@ -20,26 +20,10 @@ constexpr int32_t E = ATTACK_CLASS_EX;
 constexpr SpecialOpen OPEN = {.power = ZOV_SPECIAL_POWER, .air_moves = AIR_MOVES_ONE_SPECIAL};
 constexpr SpecialOpen EX_OPEN = {.after_image = ZOV_EX_AFTER_IMAGE, .air_moves = AIR_MOVES_ONE_SPECIAL};
 
-// attack (flags, class, damage, strength, spark) with up to three case rows
-// and a repeat case.
+// Every hop and air strike is guarded any way.
 constexpr AttackRow Hit(int32_t attack_class, uint16_t damage, uint8_t strength, int32_t spark, uint32_t on_hit,
                         HitCaseRow a = {}, HitCaseRow b = {}, HitCaseRow c = {}) {
-    AttackRow row = {.flags = ANY_GUARD,
-                     .attack_class = attack_class,
-                     .damage = damage,
-                     .strength = strength,
-                     .spark = spark,
-                     .on_hit = on_hit};
-    row.cases[0] = a;
-    row.cases[1] = b;
-    row.cases[2] = c;
-    return row;
-}
-constexpr AttackRow WithRepeat(AttackRow row, uint8_t limit, int32_t type, uint8_t stun, int8_t knockback,
-                               int8_t launch, int32_t recovery) {
-    row.repeat_limit = limit;
-    row.cases[3] = {HIT_CASE_REPEAT, type, stun, knockback, launch, recovery};
-    return row;
+    return ZovStrike(ANY_GUARD, attack_class, damage, strength, spark, on_hit, a, b, c);
 }
 constexpr MotionRow Hop(uint8_t step, int16_t vx, int16_t vy, int16_t gravity) {
     return StartAt(step, vx, vy, 0, gravity, MOTION_GRAVITY);
@@ -110,14 +94,14 @@ constexpr SpecialRow HOP_WEAK =  // 115
               Hit(W, 800, 4, 17, ZOV_SPECIAL_ON_HIT), Hop(1, 40, -225, 15));
 constexpr SpecialRow HOP_STRONG =  // 116
     HopStrike(StepsFromBox(ZOV_LAYER_SPECIAL, NO_LOOP, HOP_STRONG_FRAMES, HOP_SPRITES, 475),
-              WithRepeat(Hit(W, 800, 6, 18, ZOV_SPECIAL_ON_HIT, HOP_STAND, HOP_CROUCH, HOP_AIR), 3, 11, 6, 4, 4, 2),
+              ZovWithRepeat(Hit(W, 800, 6, 18, ZOV_SPECIAL_ON_HIT, HOP_STAND, HOP_CROUCH, HOP_AIR), 3, 11, 6, 4, 4, 2),
               Hop(1, 40, -170, 10));
 
 // Three hops of ten steps from steps 1, 11 and 21, standing still on 0, 10
 // and 20; the first hop's hits carry the strong hop's reactions.
 constexpr AttackRow HopExFirst(uint8_t repeat_limit) {
-    return WithRepeat(Hit(E, 320, 6, 18, ZOV_SPECIAL_ON_HIT, HOP_STAND, HOP_CROUCH, HOP_AIR), repeat_limit, 11, 6, 4, 4,
-                      2);
+    return ZovWithRepeat(Hit(E, 320, 6, 18, ZOV_SPECIAL_ON_HIT, HOP_STAND, HOP_CROUCH, HOP_AIR), repeat_limit, 11, 6, 4,
+                         4, 2);
 }
 constexpr StepMask HOPS_AIRBORNE = StepRange(1, 9) | StepRange(11, 19) | StepRange(21, 29);
 constexpr SpecialRow HOP_EX = {
@@ -192,7 +176,7 @@ constexpr SpecialRow AirWeak() {
 
 constexpr SpecialRow AirStrong() {
     const AttackRow attack =
-        WithRepeat(Hit(W, 800, 3, 17, AIR_ON_HIT, {HIT_CASES_ALL_HEIGHTS, 11, 8, -4, 3, 2}), 3, 11, 3, 4, 4, 2);
+        ZovWithRepeat(Hit(W, 800, 3, 17, AIR_ON_HIT, {HIT_CASES_ALL_HEIGHTS, 11, 8, -4, 3, 2}), 3, 11, 3, 4, 4, 2);
     SpecialRow row = AirStrikeRow(StepsFromBox(ZOV_LAYER_SPECIAL, NO_LOOP, AIR_STRONG_FRAMES, AIR_SPRITES, 531), OPEN,
                                   attack, 9, 7, 7);
     row.active = StepRange(4, 6);
@@ -207,7 +191,7 @@ constexpr SpecialRow AirEx() {
     SpecialRow row = AirStrikeRow(StepsFromBox(ZOV_LAYER_EX, NO_LOOP, AIR_EX_FRAMES, AIR_EX_SPRITES, 541),
                                   {.after_image = ZOV_EX_AFTER_IMAGE, .air_moves = AIR_MOVES_ONE_SPECIAL},
                                   Hit(E, 1000, 6, 18, AIR_ON_HIT), 15, 13, 13);
-    row.attacks[1] = {10, 0, WithRepeat(Hit(E, 1000, 6, 18, AIR_ON_HIT), 3, 11, 6, 4, 4, 2)};
+    row.attacks[1] = {10, 0, ZovWithRepeat(Hit(E, 1000, 6, 18, AIR_ON_HIT), 3, 11, 6, 4, 4, 2)};
     row.active = StepRange(4, 6) | StepRange(10, 12);
     // A hover through the flash, then the rise.
     row.motions[1] = MoveOn(0, 0, 0, -7, 0, 7, MOTION_GRAVITY);
