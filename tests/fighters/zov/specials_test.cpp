@@ -2,6 +2,7 @@
 // frame: the on-hit windows under zov's power-up, the EX air strike's glow,
 // the super's second phase after a clean hit only, and a flash's lifetime.
 
+#include "battle/draw_world.h"
 #include "engine/declare.h"
 #include "engine/objects.h"
 #include "zov_fixture.h"
@@ -146,6 +147,17 @@ TEST_F(ZovSpecials, AThrowFlashShowsItsPicturesAndFreesItsSlotElevenFramesOn) {
     }
     Hold(0);  // frame n + 11
     EXPECT_EQ(Battle.objects[slot].type, 0);
+}
+
+TEST(ZovPictures, EveryFlashPictureIsDrawnCentredAndThePortraitHasNoPlace) {
+    for (int32_t sprite = 314; sprite <= 360; ++sprite) {
+        const SpriteGeometry* g = FindSpriteGeometry(FIGHTER_ZOV, sprite);
+        ASSERT_NE(g, nullptr) << sprite;
+        EXPECT_EQ(g->x_offset * 2, -g->width) << sprite;
+        EXPECT_EQ(g->y_offset * 2, -g->height) << sprite;
+    }
+    EXPECT_NE(FindSpriteGeometry(FIGHTER_ZOV, 313), nullptr) << "the last move picture";
+    EXPECT_EQ(FindSpriteGeometry(FIGHTER_ZOV, CutInPortraitTable[FIGHTER_ZOV]), nullptr);
 }
 
 }  // namespace
