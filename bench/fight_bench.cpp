@@ -132,6 +132,10 @@ static void BM_FightFrameZovAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameZovAgainstRan)->Unit(benchmark::kMicrosecond);
 
+static void BM_FightFrameSeeAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_SEE, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameSeeAgainstRan)->Unit(benchmark::kMicrosecond);
 static void BM_FightFrameRayRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAY, FIGHTER_RAN, false); }
 BENCHMARK(BM_FightFrameRayRan)->Unit(benchmark::kMicrosecond);
 

@@ -24,7 +24,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  0 */ true,   // ran
     /*  1 */ true,   // hat
     /*  2 */ true,   // pat
-    /*  3 */ false,  // see
+    /*  3 */ true,   // see
     /*  4 */ true,   // ray
     /*  5 */ true,   // zov
     /*  6 */ false,  // mar

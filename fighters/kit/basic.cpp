@@ -78,9 +78,9 @@ void RunFallRow(Fighter* f, StateRecord* s, const FallRow* row) {
     }
     const int32_t picture_row = row->picture_row[JumpVariant(s)];
     int32_t column = FallColumn(row, f->motion.vy);
-    // The fall's count has grown by this frame already.
-    if (row->alternate_every != 0 && column == row->columns - 1 && column + 1 < FALL_COLUMNS)
-        column += ((k.frame + 1) / row->alternate_every) % 2;
+    if (((row->alternating >> column) & 1) != 0 && column + 1 < FALL_COLUMNS && row->alternate_every != 0) {
+        column += ((k.frame + row->alternate_early) / row->alternate_every) % 2;
+    }
     SetSprite(f, row->sprites[picture_row][column], row->move.steps.layer, row->boxes[picture_row][column]);
     if (row->guard_needs_air_normal && CanAirMove(f, 0, 0, 1, 0)) SetDefenceAllowed(f, 1);
 }
@@ -104,5 +104,5 @@ void RunBackDashRow(Fighter* f, StateRecord* s, const BackDashRow* row) {
     const MoveFrame k = RunMove(f, s, &row->move);
     SetPosture(f, OnSteps(k.step, row->airborne_first, row->airborne_last) ? 1 : 0, 0, 1);
     const bool air_move = OnSteps(k.step, row->air_move_first, row->air_move_last);
-    SetDefenceState(f, 0, air_move ? 1 : 0, air_move ? 0 : 1, 0, 0);
+    SetDefenceState(f, air_move && row->strikes_miss_hop ? 1 : 0, air_move ? 1 : 0, air_move ? 0 : 1, 0, 0);
 }

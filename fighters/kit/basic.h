@@ -127,6 +127,8 @@ constexpr MoveRow AirDashMove(int32_t next) {
 constexpr int FALL_COLUMNS = 10;
 constexpr int FALL_PICTURE_ROWS = 3;
 
+constexpr uint8_t FALL_ALTERNATE_FRAMES = 5;
+
 struct FallRow {
     MoveRow move;  // FallMove (fighter_kit.h)
     uint8_t columns;
@@ -135,9 +137,15 @@ struct FallRow {
     int16_t sprites[FALL_PICTURE_ROWS][FALL_COLUMNS];
     int16_t boxes[FALL_PICTURE_ROWS][FALL_COLUMNS];
     uint8_t guard_needs_air_normal;  // 1: guarding allowed while an air normal is enabled and left; 0: never
-    // Nonzero: the last column's picture and the one after it take turns, this
-    // many frames each, counted by the fall's step_frame.
-    uint8_t alternate_every = 0;
+    // Bit c: column c's picture takes turns with column c + 1's, alternate_every
+    // frames each from the fall's first frame (a fast rise or drop that
+    // flickers). The second picture sits in a column the speeds never choose:
+    // one past `columns`, or one whose vy_top equals the column's before it.
+    uint32_t alternating = 0;
+    uint8_t alternate_every = FALL_ALTERNATE_FRAMES;
+    // 1: the turns count from a frame later in the fall, so the first is a
+    // frame shorter (a fall that counts its frame before it draws).
+    uint8_t alternate_early = 0;
 };
 
 // The column of the vertical speed.
@@ -188,6 +196,7 @@ struct BackDashRow {
     uint8_t airborne_last;
     uint8_t air_move_first;  // ground-throw invulnerable on these steps, air-throw on the others
     uint8_t air_move_last;
+    uint8_t strikes_miss_hop = 0;  // 1: strike-invulnerable on the air-move steps too
 };
 
 // A hop backwards: stopped until `hop_step`, the arc from its first frame,

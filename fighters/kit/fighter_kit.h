@@ -350,13 +350,13 @@ struct AttackRow {
     uint8_t repeat_limit = 255;   // hits per combo before the repeat case; 255 none
     uint8_t combo_percent = 255;  // 255 keeps what SetAttack gives
     int32_t freeze_kind = 0;      // 0 keeps what SetAttack gives
+    int32_t spark_variant = 0;    // 0 keeps what SetAttack gives
     uint32_t on_hit = 0;          // action kinds the engine opens when the attack lands
     uint8_t active_first = NO_STEP;
     uint8_t active_last = NO_STEP;
     uint8_t counter_until = 0;  // a hit taken on an earlier step is a counter hit
     uint8_t recovery_step = NO_STEP;
-    int32_t connect = 0;        // a grab: the connect reaction (36..63) a clean hit runs on the attacker; 0 none
-    int32_t spark_variant = 0;  // 0 keeps what SetAttack gives
+    int32_t connect = 0;  // a grab: the connect reaction (36..63) a clean hit runs on the attacker; 0 none
 };
 
 // A move that hits again: on the first frame of each step first..last the

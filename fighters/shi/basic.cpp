@@ -118,7 +118,8 @@ constexpr FallRow FALL = {
     .boxes =   {{22, 23, 24, 24, 25, 26, 26, 27, 28}, {31, 32, 33, 34, 35, 36, 37, 38, 39},
                 {42, 43, 44, 45, 46, 47, 48, 49, 50}},
     .guard_needs_air_normal = 0,
-    .alternate_every = 5,
+    .alternating = 1u << 7,  // with 8, every 5 frames
+    .alternate_early = 1,
 };
 // clang-format on
 
