@@ -237,3 +237,8 @@ static void BM_FightFrameShiAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_SHI, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameShiAgainstRan)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameMarAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_MAR, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameMarAgainstRan)->Unit(benchmark::kMicrosecond);
