@@ -71,6 +71,26 @@ constexpr std::array<SpriteGeometry, HAT_SPRITES> kHatSprites = MakeHatSprites()
 constexpr SpriteGeometrySet HAT_SET = {kHatSprites.data(), HAT_SPRITES};
 static_assert(CutInPortraitTable[FIGHTER_HAT] >= HAT_SPRITES ||
               kHatSprites[CutInPortraitTable[FIGHTER_HAT]].width == 0);
+// zov: its moves' pictures to 313 on the shared canvases, its impact
+// flashes 314..360 centred on the flash; its cut-in portrait 361 has no
+// place around it.
+constexpr int32_t ZOV_SPRITES = 362;
+constexpr int32_t ZOV_LAST_MOVE = 313;
+constexpr int32_t ZOV_LAST_FLASH = 360;
+
+constexpr std::array<SpriteGeometry, ZOV_SPRITES> MakeZovSprites() {
+    std::array<SpriteGeometry, ZOV_SPRITES> sprites{};
+    for (int32_t s = 0; s < ZOV_SPRITES; ++s) {
+        if (s <= ZOV_LAST_MOVE) sprites[s] = kShared[s];
+        else if (s <= ZOV_LAST_FLASH) sprites[s] = OBJECT;
+        else sprites[s] = ran_sprites::NO_PICTURE;
+    }
+    return sprites;
+}
+
+constexpr std::array<SpriteGeometry, ZOV_SPRITES> kZovSprites = MakeZovSprites();
+constexpr SpriteGeometrySet ZOV_SET = {kZovSprites.data(), ZOV_SPRITES};
+static_assert(kZovSprites[CutInPortraitTable[FIGHTER_ZOV]].width == 0);
 constexpr SpriteGeometrySet NO_SET = {nullptr, 0};
 
 // Every portrait but those of the own sets is past the last picture.
@@ -95,7 +115,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     Set(kPat),  // pat
     SHARED,     // see
     Set(kRay),  // ray
-    SHARED,     // zov
+    ZOV_SET,    // zov
     Set(kMar),  // mar
     SHARED,     // shi
     Set(kFan),  // fan

@@ -3,8 +3,8 @@
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
 // measured is one of a fight still going on. Last, two computer rans, two
-// computer rays and two computer hats in the middle of a match with their
-// objects out.
+// computer rays, two computer hats and two computer zovs in the middle of a
+// match with their objects out.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,6 +17,7 @@
 #include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
 #include "fighters/roster.h"
+#include "fighters/zov/zov.h"
 #include "harness/harness.h"
 #include "harness/standin_actions.h"
 #include "shell/game_state.h"
@@ -55,6 +56,17 @@ void StartLiveRound(const HarnessSetup& setup) {
     HarnessStartRound(setup);
     for (int side = 0; side < 2; ++side)
         if (setup.stand_in[side]) StandInActionsInstall(side);
+}
+
+// Both sides played by their own fighter code, as the computer.
+HarnessSetup CpuSetup(int32_t side0, int32_t side1) {
+    HarnessSetup setup;
+    setup.fighter_id[0] = side0;
+    setup.fighter_id[1] = side1;
+    setup.stand_in[0] = setup.stand_in[1] = false;
+    setup.scripted_input[0] = setup.scripted_input[1] = false;
+    setup.cpu[0] = setup.cpu[1] = true;
+    return setup;
 }
 
 void RunFightFrames(benchmark::State& state, int32_t side0, int32_t side1, bool stand_ins) {
@@ -135,16 +147,8 @@ BENCHMARK(BM_FightFrameRayRan)->Unit(benchmark::kMicrosecond);
 // Two computer rays in the middle of a match, both in the second form with
 // their objects out.
 static void StartCpuRays() {
-    HarnessSetup setup;
+    HarnessSetup setup = CpuSetup(FIGHTER_RAY, FIGHTER_RAY);
     setup.seed = 77;
-    setup.fighter_id[0] = FIGHTER_RAY;
-    setup.fighter_id[1] = FIGHTER_RAY;
-    setup.stand_in[0] = false;
-    setup.stand_in[1] = false;
-    setup.scripted_input[0] = false;
-    setup.scripted_input[1] = false;
-    setup.cpu[0] = true;
-    setup.cpu[1] = true;
     HarnessStartRound(setup);
     for (int side = 0; side < 2; ++side) {
         Fighter* f = &Battle.fighters[side];
@@ -157,11 +161,8 @@ static void StartCpuRays() {
 // Two computer rans on their generated box frames, both powered up with the
 // companion beside them and a shot in flight, some way into the round.
 static void StartCpuRans() {
-    HarnessSetup setup;
+    HarnessSetup setup = CpuSetup(FIGHTER_RAN, FIGHTER_RAN);
     setup.seed = 91;
-    setup.stand_in[0] = setup.stand_in[1] = false;
-    setup.scripted_input[0] = setup.scripted_input[1] = false;
-    setup.cpu[0] = setup.cpu[1] = true;
     HarnessStartRound(setup);
     Game.settings.values[SETTING_DIFFICULTY] = 2;
     for (Fighter& f : Battle.fighters) {
@@ -201,13 +202,7 @@ static void KeepHatObjectsOut(Fighter* hat) {
 }
 
 static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
-    HarnessSetup setup;
-    setup.fighter_id[0] = FIGHTER_HAT;
-    setup.fighter_id[1] = FIGHTER_HAT;
-    setup.stand_in[0] = setup.stand_in[1] = false;
-    setup.scripted_input[0] = setup.scripted_input[1] = false;
-    setup.cpu[0] = setup.cpu[1] = true;
-    HarnessStartRound(setup);
+    HarnessStartRound(CpuSetup(FIGHTER_HAT, FIGHTER_HAT));
     Game.settings.values[SETTING_DIFFICULTY] = 2;
     uint32_t frame = 0;
     for (auto _ : state) {
@@ -226,6 +221,23 @@ static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
 BENCHMARK(BM_FightFrameTwoComputerHats)->Unit(benchmark::kMicrosecond);
 static void BM_FightFrameCpuRans(benchmark::State& state) { RunCpuFrames(state, StartCpuRans); }
 BENCHMARK(BM_FightFrameCpuRans)->Unit(benchmark::kMicrosecond);
+
+// Two computer zovs at the top difficulty with power for their EX moves and
+// the super, and the super's two flashes out on each side.
+static void StartCpuZovs() {
+    HarnessSetup setup = CpuSetup(FIGHTER_ZOV, FIGHTER_ZOV);
+    setup.seed = 53;
+    HarnessStartRound(setup);
+    Game.settings.values[SETTING_DIFFICULTY] = 2;
+    for (Fighter& f : Battle.fighters) {
+        f.power = 9000;
+        SpawnObject(&f, ZOV_OBJ_SUPER_FLASH_1, 3, 7, f.pos_x, (int16_t)(f.pos_y - 300), f.facing);
+        SpawnObject(&f, ZOV_OBJ_SUPER_FLASH_2, 3, 7, f.pos_x, (int16_t)(f.pos_y - 300), f.facing);
+    }
+}
+static void BM_FightFrameCpuZovs(benchmark::State& state) { RunCpuFrames(state, StartCpuZovs); }
+BENCHMARK(BM_FightFrameCpuZovs)->Unit(benchmark::kMicrosecond);
+
 static void BM_FightFrameShiAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_SHI, FIGHTER_RAN, false);
 }

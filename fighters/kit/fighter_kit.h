@@ -688,6 +688,11 @@ struct SpecialOpen {
     uint16_t power = 0;
     int32_t after_image = 0;  // after-image mode; 0 none
     uint8_t air_moves = AIR_MOVES_KEPT;
+    // 1: a later phase of a move that started over at step 0 inside its own
+    // state: the opening ran when the move began, so nothing runs again (no
+    // second reversal pop-up). The after-image, if given, is still switched
+    // off on the phase's last frame.
+    uint8_t later_phase = 0;
 };
 
 // A window opened for `frames` passes on frame `frame` of step `step`.
@@ -985,6 +990,11 @@ void DeclareHoldPhase(Fighter* holder, const HoldPhase* phase, int32_t frame, ui
 // recovery allowed (recovery 2) up, back, forward or none, a quarter each;
 // otherwise the ground recovery forward, in place or back, a third each.
 void ChooseCpuRecovery(Fighter* fighter);
+// A parrying fighter's guard against `threat` (GetCpuThreat): a parry now
+// and then (chance 10); while a started parry's window is open nothing more,
+// so the fighter waits for the hit; otherwise back, and down too unless the
+// attack can only be guarded standing.
+void GuardWithParry(Fighter* fighter, uint32_t threat);
 
 // ---- dispatch ----
 

@@ -55,6 +55,7 @@ bool IsReboundContact(int32_t result) {
 namespace {
 
 void OpenSpecial(Fighter* f, const SpecialOpen* open) {
+    if (open->later_phase) return;
     if (open->power != 0) AddPower(f, open->power);
     if (open->after_image != 0) SetAfterImage(f, open->after_image, 255);
     if (open->air_moves != AIR_MOVES_KEPT) SetAirMoveFlags(f, 0, 0, 0, 1);

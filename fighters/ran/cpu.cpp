@@ -8,21 +8,14 @@
 
 #include "engine/cpu.h"
 
+#include "fighters/kit/cpu_input.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/ran/ran.h"
 #include "shell/input.h"
 
 namespace {
 
-// Input lines as the computer helpers read them: back is away from the
-// opponent, forward toward it.
-constexpr int32_t UP = INPUT_UP;
-constexpr int32_t DOWN = INPUT_DOWN;
-constexpr int32_t BACK = INPUT_LEFT;
-constexpr int32_t FORWARD = INPUT_RIGHT;
-constexpr int32_t A = INPUT_A;
-constexpr int32_t B = INPUT_B;
-constexpr int32_t C = INPUT_C;
+using namespace cpu_input;
 
 // Commands the rules raise (the states they lead to in brackets).
 constexpr int32_t CMD_DASH = 0;
@@ -52,22 +45,6 @@ constexpr uint16_t EX_POWER = 1000;
 constexpr uint16_t POWER_UP_POWER = 2000;
 constexpr uint16_t SUPER_POWER = 3000;
 
-bool Chance(int32_t n) { return RollCpuChance(n) != 0; }
-void Hold(Fighter* f, int32_t line) { HoldCpuInput(f, line); }
-void Tap(Fighter* f, int32_t line) { TapCpuInput(f, line); }
-void Command(Fighter* f, int32_t command) { TriggerCpuCommand(f, command); }
-
-bool OneOf(int32_t state, int32_t a, int32_t b) { return state == a || state == b; }
-
-// Sometimes a parry; guarding unless a parry is waiting for the hit: back,
-// and down too unless the attack can only be guarded standing.
-void Defend(Fighter* f, uint32_t threat) {
-    if (Chance(10)) StartCpuParry(f);
-    if (f->parry_type != 255 && f->parry_window != 0) return;
-    Hold(f, BACK);
-    if ((threat & 3) != 1) Hold(f, DOWN);
-}
-
 // Against a crouching opponent: a sweep or smash, EX now and then, else a low B.
 // Only the last choice differs between the near and the middle band.
 bool LowAttack(Fighter* f) {
@@ -91,7 +68,7 @@ void RunNear(Fighter* f, int32_t d, uint32_t threat) {
     // A1: a reversal now and then, else parry or guard.
     if (threat != 0 && Chance(1)) {
         if (Chance(50)) Command(f, Chance(2) ? CMD_RUSH_WEAK : CMD_RUSH_STRONG);
-        else Defend(f, threat);
+        else GuardWithParry(f, threat);
         return;
     }
     // A2: the opponent is reeling: go on with the combo.
@@ -180,7 +157,7 @@ void RunMiddle(Fighter* f, uint32_t threat) {
         return;
     }
     if (threat != 0 && Chance(1)) {  // B2
-        Defend(f, threat);
+        GuardWithParry(f, threat);
         return;
     }
     if (opp == STATE_HIT_STUN && Chance(1)) {  // B3
@@ -243,7 +220,7 @@ void RunFar(Fighter* f, uint32_t threat) {
     const int32_t opp = f->opponent->state.current;
     if (threat != 0 && Chance(1)) {  // C1: the super through it now and then
         if (Chance(20) && f->power >= SUPER_POWER) Command(f, CMD_SUPER);
-        else Defend(f, threat);
+        else GuardWithParry(f, threat);
         return;
     }
     if (opp == STATE_HIT_STUN && Chance(10)) {  // C2

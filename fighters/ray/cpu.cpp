@@ -7,18 +7,14 @@
 
 #include <cstdlib>
 
+#include "fighters/kit/cpu_input.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/ray/ray.h"
 #include "shell/input.h"
 
 namespace {
 
-// Input lines as the computer helpers read them: left is away from the
-// opponent, right toward it.
-constexpr int32_t UP = INPUT_UP;
-constexpr int32_t DOWN = INPUT_DOWN;
-constexpr int32_t BACK = INPUT_LEFT;
-constexpr int32_t FORWARD = INPUT_RIGHT;
+using namespace cpu_input;
 
 // Commands the rules raise.
 constexpr int32_t CMD_DASH = 0;
@@ -35,11 +31,6 @@ constexpr int32_t NEAR = 2000;
 constexpr int32_t FAR = 4000;
 constexpr int32_t THROW_RANGE = 1000;
 constexpr int16_t FLOOR_Y = 7599;
-
-bool Chance(int32_t n) { return RollCpuChance(n) != 0; }
-void Hold(Fighter* f, int32_t line) { HoldCpuInput(f, line); }
-void Tap(Fighter* f, int32_t line) { TapCpuInput(f, line); }
-void Command(Fighter* f, int32_t command) { TriggerCpuCommand(f, command); }
 
 // Low unless the attack can only be guarded standing.
 void Guard(Fighter* f) { Hold(f, (GetCpuThreat(f) & 3) == 1 ? BACK : DOWN); }

@@ -4,7 +4,9 @@
 #include "fighters/zov/zov.h"
 
 #include "engine/action_checks.h"
+#include "engine/state_machine.h"
 #include "fighters/kit/fighter_kit.h"
+#include "fighters/zov/zov_specials.h"
 #include "fighters/zov/zov_states.h"
 #include "states/common.h"
 
@@ -17,11 +19,9 @@ void zov_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_COMMAND_NORMAL_3: zov_CheckCommandNormal3(fighter, result); break;
     case ACTION_KIND_AIR_COMMAND_NORMAL: zov_CheckAirCommandNormal(fighter, result); break;
     case ACTION_KIND_POWER_UP: zov_CheckPowerUp(fighter, result); break;
-    // zov_CheckSpecial, zov_CheckExSpecial and zov_CheckSuper are routed here
-    // together with the states they request (103..120, 130).
-    case ACTION_KIND_SPECIAL: break;
-    case ACTION_KIND_EX_SPECIAL: break;
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SPECIAL: zov_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: zov_CheckExSpecial(fighter, result); break;
+    case ACTION_KIND_SUPER: zov_CheckSuper(fighter, result); break;
     default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
 }
@@ -86,9 +86,27 @@ void zov_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL: zov_RunHeal(fighter, state); break;
     case STATE_HEAL_END: zov_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: zov_RunPowerUp(fighter, state); break;
+    case ZOV_CHARGE_STRIKE_WEAK: zov_RunChargeStrikeWeak(fighter, state); break;
+    case ZOV_CHARGE_STRIKE_STRONG: zov_RunChargeStrikeStrong(fighter, state); break;
+    case ZOV_CHARGE_STRIKE_EX: zov_RunChargeStrikeEx(fighter, state); break;
+    case ZOV_WALL_DIVE_WEAK: zov_RunWallDiveWeak(fighter, state); break;
+    case ZOV_WALL_DIVE_STRONG: zov_RunWallDiveStrong(fighter, state); break;
+    case ZOV_WALL_DIVE_EX: zov_RunWallDiveEx(fighter, state); break;
+    case ZOV_COMMAND_THROW_WEAK: zov_RunCommandThrowWeak(fighter, state); break;
+    case ZOV_COMMAND_THROW_STRONG: zov_RunCommandThrowStrong(fighter, state); break;
+    case ZOV_COMMAND_THROW_EX: zov_RunCommandThrowEx(fighter, state); break;
+    case ZOV_AIR_WALL_DIVE_WEAK: zov_RunAirWallDiveWeak(fighter, state); break;
+    case ZOV_AIR_WALL_DIVE_STRONG: zov_RunAirWallDiveStrong(fighter, state); break;
+    case ZOV_AIR_WALL_DIVE_EX: zov_RunAirWallDiveEx(fighter, state); break;
+    case ZOV_HOP_STRIKE_WEAK: zov_RunHopStrikeWeak(fighter, state); break;
+    case ZOV_HOP_STRIKE_STRONG: zov_RunHopStrikeStrong(fighter, state); break;
+    case ZOV_HOP_STRIKE_EX: zov_RunHopStrikeEx(fighter, state); break;
+    case ZOV_AIR_STRIKE_WEAK: zov_RunAirStrikeWeak(fighter, state); break;
+    case ZOV_AIR_STRIKE_STRONG: zov_RunAirStrikeStrong(fighter, state); break;
+    case ZOV_AIR_STRIKE_EX: zov_RunAirStrikeEx(fighter, state); break;
+    case STATE_SUPER_1: zov_RunSuper(fighter, state); break;
     case STATE_WIN: zov_RunWin(fighter, state); break;
-    // No air dashes (26, 27, 28); the specials (103..120) and the super (130)
-    // come with their own states.
+    // No air dashes (26, 27, 28).
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
@@ -96,22 +114,27 @@ void zov_RunState(Fighter* fighter, StateRecord* state) {
 void zov_SetHitActionFlags(Fighter* fighter, uint32_t kinds) {
     uint8_t* flags = fighter->attack.hit_action_flags;
     for (int32_t k = 0; k <= ACTION_KIND_SYSTEM; ++k) flags[k] = (kinds >> k) & 1;
-    // Read from the state's entry, not the running mode: a special begun in
-    // the power-up's last frame keeps the substitution to its end.
-    if (fighter->state.entry_power_up == POWER_UP_COST_2000) {
-        const uint8_t power_cancel = flags[ACTION_KIND_POWER_CANCEL];
-        flags[ACTION_KIND_SPECIAL] = power_cancel;
-        flags[ACTION_KIND_EX_SPECIAL] = power_cancel;
-        flags[ACTION_KIND_SUPER] = power_cancel;
-    }
+    zov_FollowPowerCancel(fighter);
 }
 
-void zov_RunCpu(Fighter* fighter) {}
+void zov_FollowPowerCancel(Fighter* fighter) {
+    // Read from the state's entry, not the running mode: a special begun in
+    // the power-up's last frame keeps the substitution to its end.
+    if (fighter->state.entry_power_up != POWER_UP_COST_2000) return;
+    uint8_t* flags = fighter->attack.hit_action_flags;
+    const uint8_t power_cancel = flags[ACTION_KIND_POWER_CANCEL];
+    flags[ACTION_KIND_SPECIAL] = power_cancel;
+    flags[ACTION_KIND_EX_SPECIAL] = power_cancel;
+    flags[ACTION_KIND_SUPER] = power_cancel;
+}
 
-void zov_RunObject(GameObject* object) {}
+MoveFrame zov_RunSpecial(Fighter* fighter, StateRecord* state, const SpecialRow* row) {
+    const MoveFrame k = RunSpecial(fighter, state, row);
+    zov_FollowPowerCancel(fighter);
+    return k;
+}
 
-void zov_Connect42(Fighter* fighter) {}
-
-void zov_Connect43(Fighter* fighter) {}
-
-void zov_Connect44(Fighter* fighter) {}
+void zov_CloseOut(Fighter* fighter) {
+    DeclareWindows(fighter, WINDOWS_STANDARD);
+    RequestStateA(STATE_STAND, fighter);
+}

@@ -40,6 +40,18 @@ enum ZovState : int32_t {
     ZOV_AIR_STRIKE_EX = 120,
 };
 
+// zov's objects: short flashes left at the point of impact. They never
+// move, strike or get struck.
+enum ZovObject : int32_t {
+    ZOV_OBJ_EX_STRIKE_FLASH_1 = 56,  // the EX charge strike
+    ZOV_OBJ_EX_STRIKE_FLASH_2 = 57,
+    ZOV_OBJ_THROW_FLASH_1 = 58,  // the weak and strong command throws
+    ZOV_OBJ_THROW_FLASH_2 = 59,
+    ZOV_OBJ_EX_THROW_FLASH = 60,
+    ZOV_OBJ_SUPER_FLASH_1 = 61,
+    ZOV_OBJ_SUPER_FLASH_2 = 62,
+};
+
 // zov's power-up: paid on its last frame, 600 frames and then 300 of the after-phase.
 constexpr uint16_t ZOV_POWER_UP_COST = 2000;
 

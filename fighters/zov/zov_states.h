@@ -50,3 +50,32 @@ void zov_RunAirThrow(Fighter* fighter, StateRecord* state);  // 99
 void zov_RunHeal(Fighter* fighter, StateRecord* state);     // 100
 void zov_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
 void zov_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102
+
+// Charge strikes
+void zov_RunChargeStrikeWeak(Fighter* fighter, StateRecord* state);    // 103
+void zov_RunChargeStrikeStrong(Fighter* fighter, StateRecord* state);  // 104
+void zov_RunChargeStrikeEx(Fighter* fighter, StateRecord* state);      // 105
+
+// Wall dives
+void zov_RunWallDiveWeak(Fighter* fighter, StateRecord* state);       // 106
+void zov_RunWallDiveStrong(Fighter* fighter, StateRecord* state);     // 107
+void zov_RunWallDiveEx(Fighter* fighter, StateRecord* state);         // 108
+void zov_RunAirWallDiveWeak(Fighter* fighter, StateRecord* state);    // 112
+void zov_RunAirWallDiveStrong(Fighter* fighter, StateRecord* state);  // 113
+void zov_RunAirWallDiveEx(Fighter* fighter, StateRecord* state);      // 114
+
+// Command throws
+void zov_RunCommandThrowWeak(Fighter* fighter, StateRecord* state);    // 109
+void zov_RunCommandThrowStrong(Fighter* fighter, StateRecord* state);  // 110
+void zov_RunCommandThrowEx(Fighter* fighter, StateRecord* state);      // 111
+
+// Hop and air strikes
+void zov_RunHopStrikeWeak(Fighter* fighter, StateRecord* state);    // 115
+void zov_RunHopStrikeStrong(Fighter* fighter, StateRecord* state);  // 116
+void zov_RunHopStrikeEx(Fighter* fighter, StateRecord* state);      // 117
+void zov_RunAirStrikeWeak(Fighter* fighter, StateRecord* state);    // 118
+void zov_RunAirStrikeStrong(Fighter* fighter, StateRecord* state);  // 119
+void zov_RunAirStrikeEx(Fighter* fighter, StateRecord* state);      // 120
+
+// Super
+void zov_RunSuper(Fighter* fighter, StateRecord* state);  // 130

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "fighters/kit/fighter_kit.h"
 #include "harness/harness.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 #include "shell/save_files.h"
+#include "shell/scripted_random.h"
 
 namespace {
 
@@ -221,6 +223,41 @@ TEST_F(CpuRules, PreviousStateVariantAndParryGates) {
         EXPECT_EQ(Run(rules, 3), c.lines) << c.what;
     }
     EXPECT_NE(f->parry_type, 255) << "the parry started";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CpuRules, GuardWithParryWaitsWhileAStartedParryIsOpen) {
+    // At difficulty 2 chance(10) is one draw: 0 starts the parry.
+    struct Case {
+        const char* what;
+        int draw;
+        uint8_t running_parry;  // a parry already started, window open
+        uint32_t threat;
+        uint8_t lines;
+    };
+    const Case cases[] = {
+        {"no parry, mid attack", 1, 0, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, CPU_DOWN | CPU_BACK},
+        {"no parry, standing only", 1, 0, ATTACK_GUARD_STAND, CPU_BACK},
+        {"parry started now", 0, 0, ATTACK_GUARD_STAND, 0},
+        {"parry already waiting", 1, 1, ATTACK_GUARD_CROUCH, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->parry_type = c.running_parry ? 5 : 255;
+        f->parry_window = c.running_parry ? 12 : 0;
+        f->parry_cooldown = 0;
+        for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) f->held[line] = f->held_prev[line] = 0;
+        ScriptRandom({c.draw});
+        GuardWithParry(f, c.threat);
+        StopScriptingRandom();
+        uint8_t lines = 0;
+        for (int line = 0; line < 4; ++line) lines |= f->held[line] ? 1u << line : 0;
+        EXPECT_EQ(lines, c.lines) << c.what;
+        EXPECT_EQ(f->parry_type != 255, c.draw == 0 || c.running_parry) << c.what;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/services.h"
 #include "engine/objects.h"
 #include "fighters/kit/kit_fixture.h"
 #include "shell/input.h"
@@ -132,6 +133,26 @@ TEST_F(SpecialRunner, AGlowSpendsAndShowsWithoutScreenEffectOrFreeze) {
 constexpr ObjectScript LOOPING = Script(2, 1, {{2, 40, 50}, {1, 41, 51}, {1, 42, 52}, {2, 43, 53}});
 // clang-format on
 constexpr ObjectLook LOOK = {1, 0, 2, 128};
+
+TEST_F(SpecialRunner, ALaterPhaseOpensNothingAgainButEndsItsAfterImage) {
+    // A move begun out of hit stun, its after-image on, starts its second phase.
+    SpecialRow row = Special();
+    row.open.later_phase = 1;
+    row.flash_step = NO_STEP;
+    f->state.previous = STATE_HIT_STUN;
+    SetAfterImage(f, 5, 255);
+    f->after_images[0].x = 1234;  // a trail already drawn
+    const int32_t power = f->power;
+    const uint16_t counts = f->air_move_counts[3];
+    Frame(&row);
+    EXPECT_EQ(f->power, power);
+    EXPECT_EQ(f->air_move_counts[3], counts);
+    EXPECT_EQ(f->after_images[0].x, 1234) << "the trail runs on";
+    for (const PopupText& p : f->popup_messages) EXPECT_NE(p.text, 18) << "no second reversal pop-up";
+    while (f->state.pending_a == 0 && s.step < 3) Frame(&row);
+    EXPECT_EQ(f->state.pending_a, STATE_STAND);
+    EXPECT_EQ(f->after_image_mode, 0);
+}
 
 TEST(ObjectScripts, StepsAdvanceLoopAndShowTheirPictures) {
     HarnessStartRound();

@@ -38,20 +38,25 @@ TEST_F(ZovDispatch, ActionKindsOutsideTheTableReachNoCheck) {
     }
 }
 
-TEST_F(ZovDispatch, SpecialChecksAreNotRoutedUntilTheirStatesExist) {
-    // Commands 16 (special), 18 with 1000 power (EX) and 84 with 3000 (super):
-    // the checks take them, the dispatcher does not offer them yet.
-    Fighter* f = F0();
-    f->power = 9000;
-    for (int command : {16, 18, 84}) f->commands[command].ready = 5;
-    for (int kind : {ACTION_KIND_SPECIAL, ACTION_KIND_EX_SPECIAL, ACTION_KIND_SUPER}) {
+TEST_F(ZovDispatch, SpecialExAndSuperKindsReachZovsOwnChecks) {
+    // Commands 16 (special), 18 with 1000 power (EX) and 84 with 3000 (super).
+    struct Case {
+        int32_t kind;
+        int32_t state;
+    };
+    const Case cases[] = {
+        {ACTION_KIND_SPECIAL, ZOV_CHARGE_STRIKE_WEAK},
+        {ACTION_KIND_EX_SPECIAL, ZOV_CHARGE_STRIKE_EX},
+        {ACTION_KIND_SUPER, STATE_SUPER_1},
+    };
+    for (const Case& c : cases) {
+        Fighter* f = F0();
+        f->power = 9000;
+        for (int command : {16, 18, 84}) f->commands[command].ready = 5;
         TransitionResult r = {0, 0, 0};
-        zov_CheckAction(f, (uint8_t)kind, &r);
-        EXPECT_EQ(r.flags, 0) << kind;
+        zov_CheckAction(f, (uint8_t)c.kind, &r);
+        EXPECT_EQ(r.state_a, c.state) << c.kind;
     }
-    TransitionResult r = {0, 0, 0};
-    zov_CheckSuper(f, &r);
-    EXPECT_EQ(r.state_a, STATE_SUPER_1);
 }
 
 TEST_F(ZovDispatch, OnHitSpecialWindowsFollowThePowerCancelsOnlyUnderZovsOwnPowerUp) {

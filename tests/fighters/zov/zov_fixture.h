@@ -10,6 +10,7 @@ namespace zov_test {
 using fight_test::BACK;
 using fight_test::EffectsOfFrame;
 using fight_test::FWD;
+using fight_test::TakeVulnerableBoxes;
 
 class ZovFight : public fight_test::FighterFight {
 protected:
