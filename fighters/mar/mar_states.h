@@ -48,3 +48,12 @@ void mar_RunAirThrow(Fighter* fighter, StateRecord* state);  // 99
 void mar_RunHeal(Fighter* fighter, StateRecord* state);     // 100
 void mar_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
 void mar_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102
+
+// Blasts and the super
+void mar_RunBlastWeak(Fighter* fighter, StateRecord* state);        // 103
+void mar_RunBlastStrong(Fighter* fighter, StateRecord* state);      // 104
+void mar_RunBlastEx(Fighter* fighter, StateRecord* state);          // 105
+void mar_RunHighBlastWeak(Fighter* fighter, StateRecord* state);    // 118
+void mar_RunHighBlastStrong(Fighter* fighter, StateRecord* state);  // 119
+void mar_RunHighBlastEx(Fighter* fighter, StateRecord* state);      // 120
+void mar_RunSuper(Fighter* fighter, StateRecord* state);            // 130
