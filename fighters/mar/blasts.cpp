@@ -7,6 +7,7 @@
 #include "engine/state_machine.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/mar/mar.h"
+#include "fighters/mar/mar_specials.h"
 #include "fighters/mar/mar_states.h"
 
 namespace {
@@ -14,10 +15,8 @@ namespace {
 constexpr uint8_t LAYER_BLAST = 6;
 constexpr uint8_t LAYER_EX = 7;
 constexpr uint8_t LAYER_SUPER = 8;
-constexpr int32_t EX_AFTER_IMAGE = 5;
+
 constexpr int32_t SUPER_AFTER_IMAGE = 7;
-constexpr int32_t ABSORB_AFTER_IMAGE = 3;
-constexpr int32_t ABSORB_REVERSAL_TEXT = 23;
 constexpr uint8_t OBJECT_ARG = 3;
 constexpr int32_t SPAWN_SOUND = 23;
 constexpr int16_t RELEASE_EFFECT = 26;
@@ -26,8 +25,6 @@ constexpr int32_t CANCEL_FRAMES = 5;  // the spawn step's first frames may be ca
 constexpr uint32_t EX_OR_SUPER = KindBit(ACTION_KIND_EX_SPECIAL) | KindBit(ACTION_KIND_SUPER);
 constexpr uint32_t SUPER_ONLY = KindBit(ACTION_KIND_SUPER);
 
-constexpr FlashCue EX_FLASH = {
-    .cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dx = 0, .dy = -960, .sound = 61, .popup = 6};
 constexpr FlashCue SUPER_FLASH = {
     .cost = 3000, .screen_effect = 5, .freeze = 60, .effect = 222, .dx = 0, .dy = -960, .sound = 62, .popup = 20};
 
@@ -75,8 +72,8 @@ constexpr BlastRow Weak(BlastRow b) {
 }
 
 constexpr BlastRow Ex(BlastRow b, uint8_t flash_step, uint8_t flash_frame) {
-    b.special.open.after_image = EX_AFTER_IMAGE;
-    b.special.flash = EX_FLASH;
+    b.special.open.after_image = MAR_EX_AFTER_IMAGE;
+    b.special.flash = MAR_EX_FLASH;
     b.special.flash_step = flash_step;
     b.special.flash_frame = flash_frame;
     return b;
@@ -106,25 +103,8 @@ constexpr BlastRow HIGH_EX = Ex(Blast(StepsFromBox(LAYER_EX, NO_LOOP, {5, 2, 2, 
     Voice(46, 3, 4), {4, MAR_OBJ_HIGH_BLAST_EX, 5, 300, -680, -1880, SUPER_ONLY}, 1), 0, 4);
 // clang-format on
 
-// A special started out of the absorb stance's impact says so; the EX moves
-// and the super keep their own after-image.
-void AnnounceAbsorbReversal(Fighter* f, const SpecialRow* row) {
-    if (!WasInAbsorbImpact(f)) return;
-    if (row->open.after_image == 0) SetAfterImage(f, ABSORB_AFTER_IMAGE, 255);
-    PushPopupText(f, ABSORB_REVERSAL_TEXT);
-}
-
-// The special's frame with the absorb reversal before it and the after-image
-// switched off on its last frame.
-MoveFrame RunMarSpecial(Fighter* f, StateRecord* s, const SpecialRow* row) {
-    if (s->step == 0 && s->step_frame == 0) AnnounceAbsorbReversal(f, row);
-    const MoveFrame k = RunSpecial(f, s, row);
-    if (k.last && row->open.after_image == 0) SetAfterImage(f, 0, 255);
-    return k;
-}
-
 void RunBlast(Fighter* f, StateRecord* s, const BlastRow* b) {
-    const MoveFrame k = RunMarSpecial(f, s, &b->special);
+    const MoveFrame k = mar_RunSpecialFrame(f, s, &b->special);
     const Release* r = &b->release;
     if (k.step != r->step || k.last) return;
     // A full object table drops the blast; the pose, sound and effect go on.
@@ -174,7 +154,7 @@ void mar_RunHighBlastStrong(Fighter* f, StateRecord* s) { RunBlast(f, s, &HIGH_S
 void mar_RunHighBlastEx(Fighter* f, StateRecord* s) { RunBlast(f, s, &HIGH_EX); }
 
 void mar_RunSuper(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMarSpecial(f, s, &SUPER);
+    const MoveFrame k = mar_RunSpecialFrame(f, s, &SUPER);
     if (!At(k, SUPER_FLASH_STEP, 1)) return;
     const int32_t x = FighterWorld(f)->camera.x * 10 + VIEW_CENTRE - f->facing * SHOT_BEHIND;
     SpawnObject(f, MAR_OBJ_SUPER_SHOT, SUPER_SHOT_ARG, SUPER_SHOT_PARAM, (int16_t)x, (int16_t)(f->pos_y + SHOT_BELOW),

@@ -94,9 +94,15 @@ void mar_RunState(Fighter* fighter, StateRecord* state) {
     case MAR_HIGH_BLAST_WEAK: mar_RunHighBlastWeak(fighter, state); break;
     case MAR_HIGH_BLAST_STRONG: mar_RunHighBlastStrong(fighter, state); break;
     case MAR_HIGH_BLAST_EX: mar_RunHighBlastEx(fighter, state); break;
+    case MAR_SPIN_WEAK: mar_RunSpinWeak(fighter, state); break;
+    case MAR_SPIN_STRONG: mar_RunSpinStrong(fighter, state); break;
+    case MAR_SPIN_EX: mar_RunSpinEx(fighter, state); break;
+    case MAR_AIR_SPIN_WEAK: mar_RunAirSpinWeak(fighter, state); break;
+    case MAR_AIR_SPIN_STRONG: mar_RunAirSpinStrong(fighter, state); break;
+    case MAR_AIR_SPIN_EX: mar_RunAirSpinEx(fighter, state); break;
     case STATE_SUPER_1: mar_RunSuper(fighter, state); break;
-    // No air dash fall (28), no command normals 95..97; the rushes, spins
-    // and command throws (106..117) come with their own states.
+    // No air dash fall (28), no command normals 95..97; the rushes and
+    // command throws (106..108, 115..117) come with their own states.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }

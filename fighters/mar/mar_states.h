@@ -57,3 +57,11 @@ void mar_RunHighBlastWeak(Fighter* fighter, StateRecord* state);    // 118
 void mar_RunHighBlastStrong(Fighter* fighter, StateRecord* state);  // 119
 void mar_RunHighBlastEx(Fighter* fighter, StateRecord* state);      // 120
 void mar_RunSuper(Fighter* fighter, StateRecord* state);            // 130
+
+// Spins
+void mar_RunSpinWeak(Fighter* fighter, StateRecord* state);       // 109
+void mar_RunSpinStrong(Fighter* fighter, StateRecord* state);     // 110
+void mar_RunSpinEx(Fighter* fighter, StateRecord* state);         // 111
+void mar_RunAirSpinWeak(Fighter* fighter, StateRecord* state);    // 112
+void mar_RunAirSpinStrong(Fighter* fighter, StateRecord* state);  // 113
+void mar_RunAirSpinEx(Fighter* fighter, StateRecord* state);      // 114

@@ -12,18 +12,11 @@ using namespace mar_test;
 
 class MarBlasts : public MarFight {
 protected:
-    // Side 0 in `state` from the next frame, the opponent far ahead.
-    void EnterAlone(int32_t state) {
-        Start();
-        Hold(0, 2);
+    // Side 0 in `state` from the next frame with power to spend, the
+    // opponent far ahead.
+    void EnterWithPower(int32_t state) {
+        EnterAlone(state);
         F0()->power = 9000;
-        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
-        Enter(state);
-    }
-
-    static void FillObjectTable() {
-        while (SpawnObject(F1(), 200, 0, 0, 8000, 7599, 1) != nullptr) {
-        }
     }
 
     // Every box frame of the opponent open to strikes far around it.
@@ -73,7 +66,7 @@ TEST_F(MarBlasts, EachLetsItsObjectGoAtItsStepAndRunsItsFrames) {
     for (bool full : {false, true}) {
         for (int8_t facing : {1, -1}) {
             for (const Case& c : cases) {
-                EnterAlone(c.state);
+                EnterWithPower(c.state);
                 if (facing < 0) {
                     F0()->facing = -1;
                     F1()->pos_x = (int16_t)(F0()->pos_x - 5990);
@@ -109,7 +102,7 @@ TEST_F(MarBlasts, EachLetsItsObjectGoAtItsStepAndRunsItsFrames) {
 }
 
 TEST_F(MarBlasts, AWeakBlastOpensTheExSpecialAndSuperForFiveFramesAfterItsRelease) {
-    EnterAlone(MAR_BLAST_WEAK);
+    EnterWithPower(MAR_BLAST_WEAK);
     for (int frame = 1; frame <= 30; ++frame) {
         Hold(0);
         const bool open = frame >= 13 && frame < 13 + 5;  // step 6, step_frame 0..4
@@ -163,7 +156,7 @@ TEST_F(MarBlasts, StationaryBlastArmsAgainAfterEachContactAndFlashesOnCleanHitsO
         {MAR_HIGH_BLAST_EX, MAR_OBJ_HIGH_BLAST_EX, HIT_RESULT_PUSH_GUARD, 8, 0},
     };
     for (const Case& c : cases) {
-        EnterAlone(c.state);
+        EnterWithPower(c.state);
         while (ObjectsOfKind(c.kind) == 0) Hold(0);
         int flashes = 0;
         int contacts = 0;
@@ -187,7 +180,7 @@ TEST_F(MarBlasts, StationaryBlastArmsAgainAfterEachContactAndFlashesOnCleanHitsO
 }
 
 TEST_F(MarBlasts, StationaryBlastEndsAsSoonAsMarLeavesItsState) {
-    EnterAlone(MAR_BLAST_STRONG);
+    EnterWithPower(MAR_BLAST_STRONG);
     while (ObjectsOfKind(MAR_OBJ_BLAST_STRONG) == 0) Hold(0);
     Hold(0, 2);
     Enter(STATE_STAND);  // mar hit out of the blast
@@ -202,7 +195,7 @@ TEST_F(MarBlasts, SuperShotStartsBeyondTheViewBehindMar) {
     };
     const Case cases[] = {{1, -1000}, {-1, 13400}};
     for (const Case& c : cases) {
-        EnterAlone(STATE_SUPER_1);
+        EnterWithPower(STATE_SUPER_1);
         F0()->facing = c.facing;
         F1()->pos_x = (int16_t)(F0()->pos_x + c.facing * 5990);
         const int16_t y = F0()->pos_y;
