@@ -65,3 +65,8 @@ void mar_RunSpinEx(Fighter* fighter, StateRecord* state);         // 111
 void mar_RunAirSpinWeak(Fighter* fighter, StateRecord* state);    // 112
 void mar_RunAirSpinStrong(Fighter* fighter, StateRecord* state);  // 113
 void mar_RunAirSpinEx(Fighter* fighter, StateRecord* state);      // 114
+
+// Rushes
+void mar_RunRushWeak(Fighter* fighter, StateRecord* state);    // 106
+void mar_RunRushStrong(Fighter* fighter, StateRecord* state);  // 107
+void mar_RunRushEx(Fighter* fighter, StateRecord* state);      // 108
