@@ -26,15 +26,8 @@ constexpr MotionRow Slide(uint8_t first, uint8_t last, int16_t v) {
     return MoveOn(first, last, v, 0, 90, 0, MOTION_SLIDE);
 }
 
-bool Guarded(int32_t result) {
-    switch (result) {
-    case HIT_RESULT_TIMED_GUARD:
-    case HIT_RESULT_ABSORB:
-    case HIT_RESULT_PUSH_GUARD:
-    case HIT_RESULT_GUARD: return true;
-    default: return false;
-    }
-}
+// Guarded in any way: every contact a run rebounds from but a clean hit.
+bool Guarded(int32_t result) { return IsReboundContact(result) && result != HIT_RESULT_HIT; }
 
 // The first-rush flag rides in the state record's knock-back direction,
 // cleared with the record when the state is entered.

@@ -32,18 +32,6 @@ protected:
         return nullptr;
     }
 
-    // Side 0 high in the air, hanging there: an air move runs to its end.
-    void Hanging() {
-        Hold(0, 2);
-        Fighter* f = F0();
-        Enter(STATE_FALL, true);
-        f->pos_y = 3000;
-        SetMotion(f, 0, 0, 0, 0, MOTION_GRAVITY);
-        SetAirMoveFlags(f, 1, 1, 1, 1);
-        SetAirMoveCounts(f, 1, 1, 1, 1);
-        Hold(0);
-    }
-
     // The opponent far away, side 0 in `state` from the next frame.
     void EnterAlone(int32_t state, bool air = false) {
         Start();
