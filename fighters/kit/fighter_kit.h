@@ -181,7 +181,7 @@ RuleOutcome TryCommandRules(Fighter* fighter, TransitionResult* result, const Co
 
 // ---- step tables ----
 
-constexpr int MAX_MOVE_STEPS = 48;  // the longest animation (an EX rush of many strikes) has 44 steps
+constexpr int MAX_MOVE_STEPS = 49;  // the longest animation (an EX rush of many strikes) has 49 steps
 constexpr uint8_t NO_STEP = 255;
 constexpr int16_t OWN_PICTURE = -1;  // the state declares its own sprite and box frame
 constexpr uint8_t LAYER_KEEP = 3;    // SetSprite's layer 3 keeps the current draw layer

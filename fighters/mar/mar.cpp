@@ -19,11 +19,11 @@ void mar_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_COMMAND_NORMAL_3:
     case ACTION_KIND_AIR_COMMAND_NORMAL: break;
     case ACTION_KIND_POWER_UP: mar_CheckPowerUp(fighter, result); break;
-    // mar_CheckSpecial, mar_CheckExSpecial and mar_CheckSuper are routed here
-    // together with the states they request (103..120, 130).
+    // mar_CheckSpecial and mar_CheckExSpecial are routed here together with
+    // the last of the states they request (the command throws, 115..117).
     case ACTION_KIND_SPECIAL: break;
     case ACTION_KIND_EX_SPECIAL: break;
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SUPER: mar_CheckSuper(fighter, result); break;
     default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
 }
@@ -87,8 +87,24 @@ void mar_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL_END: mar_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: mar_RunPowerUp(fighter, state); break;
     case STATE_WIN: mar_RunWin(fighter, state); break;
-    // No air dash fall (28), no command normals 95..97; the specials
-    // (103..120) and the super (130) come with their own states.
+    case MAR_BLAST_WEAK: mar_RunBlastWeak(fighter, state); break;
+    case MAR_BLAST_STRONG: mar_RunBlastStrong(fighter, state); break;
+    case MAR_BLAST_EX: mar_RunBlastEx(fighter, state); break;
+    case MAR_HIGH_BLAST_WEAK: mar_RunHighBlastWeak(fighter, state); break;
+    case MAR_HIGH_BLAST_STRONG: mar_RunHighBlastStrong(fighter, state); break;
+    case MAR_HIGH_BLAST_EX: mar_RunHighBlastEx(fighter, state); break;
+    case MAR_RUSH_WEAK: mar_RunRushWeak(fighter, state); break;
+    case MAR_RUSH_STRONG: mar_RunRushStrong(fighter, state); break;
+    case MAR_RUSH_EX: mar_RunRushEx(fighter, state); break;
+    case MAR_SPIN_WEAK: mar_RunSpinWeak(fighter, state); break;
+    case MAR_SPIN_STRONG: mar_RunSpinStrong(fighter, state); break;
+    case MAR_SPIN_EX: mar_RunSpinEx(fighter, state); break;
+    case MAR_AIR_SPIN_WEAK: mar_RunAirSpinWeak(fighter, state); break;
+    case MAR_AIR_SPIN_STRONG: mar_RunAirSpinStrong(fighter, state); break;
+    case MAR_AIR_SPIN_EX: mar_RunAirSpinEx(fighter, state); break;
+    case STATE_SUPER_1: mar_RunSuper(fighter, state); break;
+    // No air dash fall (28), no command normals 95..97; the command throws
+    // (115..117) come with their own states.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }

@@ -48,3 +48,25 @@ void mar_RunAirThrow(Fighter* fighter, StateRecord* state);  // 99
 void mar_RunHeal(Fighter* fighter, StateRecord* state);     // 100
 void mar_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
 void mar_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102
+
+// Blasts and the super
+void mar_RunBlastWeak(Fighter* fighter, StateRecord* state);        // 103
+void mar_RunBlastStrong(Fighter* fighter, StateRecord* state);      // 104
+void mar_RunBlastEx(Fighter* fighter, StateRecord* state);          // 105
+void mar_RunHighBlastWeak(Fighter* fighter, StateRecord* state);    // 118
+void mar_RunHighBlastStrong(Fighter* fighter, StateRecord* state);  // 119
+void mar_RunHighBlastEx(Fighter* fighter, StateRecord* state);      // 120
+void mar_RunSuper(Fighter* fighter, StateRecord* state);            // 130
+
+// Spins
+void mar_RunSpinWeak(Fighter* fighter, StateRecord* state);       // 109
+void mar_RunSpinStrong(Fighter* fighter, StateRecord* state);     // 110
+void mar_RunSpinEx(Fighter* fighter, StateRecord* state);         // 111
+void mar_RunAirSpinWeak(Fighter* fighter, StateRecord* state);    // 112
+void mar_RunAirSpinStrong(Fighter* fighter, StateRecord* state);  // 113
+void mar_RunAirSpinEx(Fighter* fighter, StateRecord* state);      // 114
+
+// Rushes
+void mar_RunRushWeak(Fighter* fighter, StateRecord* state);    // 106
+void mar_RunRushStrong(Fighter* fighter, StateRecord* state);  // 107
+void mar_RunRushEx(Fighter* fighter, StateRecord* state);      // 108

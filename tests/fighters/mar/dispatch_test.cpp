@@ -33,7 +33,7 @@ TEST_F(MarDispatch, ActionKindsWithoutACheckFillNothing) {
         // Built and tested, but left unrouted until their states exist.
         {ACTION_KIND_SPECIAL, false},
         {ACTION_KIND_EX_SPECIAL, false},
-        {ACTION_KIND_SUPER, false},
+        {ACTION_KIND_SUPER, true},
         {ACTION_KIND_MOVE, true},
         {ACTION_KIND_CROUCH_B, true},
         {ACTION_KIND_CROUCH_C, true},

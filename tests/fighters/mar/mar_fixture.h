@@ -31,6 +31,21 @@ protected:
         }
         return nullptr;
     }
+
+    // The opponent far away, side 0 in `state` from the next frame.
+    void EnterAlone(int32_t state, bool air = false) {
+        Start();
+        if (air) Hanging();
+        else Hold(0, 2);
+        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
+        Enter(state);
+    }
+
+    // Fills every free object slot with a stand-in owned by the opponent.
+    static void FillObjectTable() {
+        while (SpawnObject(F1(), 200, 0, 0, 8000, 7599, 1) != nullptr) {
+        }
+    }
 };
 
 // The side-1 opponent, on the right, faces left: its forward is left.

@@ -12,35 +12,7 @@ namespace {
 
 using namespace mar_test;
 
-class MarNormals : public MarFight {
-protected:
-    // Side 0 high in the air, hanging there: an air normal runs to its end.
-    void Hanging() {
-        Hold(0, 2);
-        Fighter* f = F0();
-        Enter(STATE_FALL, true);
-        f->pos_y = 3000;
-        SetMotion(f, 0, 0, 0, 0, MOTION_GRAVITY);
-        SetAirMoveFlags(f, 1, 1, 1, 1);
-        SetAirMoveCounts(f, 1, 1, 1, 1);
-        Hold(0);
-    }
-
-    // The opponent far away, side 0 in `state` from the next frame.
-    void EnterAlone(int32_t state, bool air = false) {
-        Start();
-        if (air) Hanging();
-        else Hold(0, 2);
-        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
-        Enter(state);
-    }
-
-    // Fills every free object slot with a stand-in owned by the opponent.
-    static void FillObjectTable() {
-        while (SpawnObject(F1(), 200, 0, 0, 8000, 7599, 1) != nullptr) {
-        }
-    }
-};
+using MarNormals = MarFight;
 
 TEST_F(MarNormals, LengthAndWhatFollows) {
     struct Case {
