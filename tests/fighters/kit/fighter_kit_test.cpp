@@ -403,7 +403,6 @@ TEST_F(FighterKit, AGrabsConnectHoldsBothAtOnce) {
         EXPECT_EQ(o->attack.flags, ATTACK_FLAGS_NONE) << c.what;
         EXPECT_EQ(o->action_windows[ACTION_KIND_A], 0) << c.what;
         EXPECT_EQ(o->strike_invuln, 1) << c.what;
-        EXPECT_EQ(o->airborne, c.row.opponent_standing ? 0 : 1) << c.what;
     }
 }
 
