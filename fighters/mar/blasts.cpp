@@ -7,8 +7,8 @@
 #include "engine/state_machine.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/mar/mar.h"
-#include "fighters/mar/mar_specials.h"
 #include "fighters/mar/mar_states.h"
+#include "fighters/mar/mar_techniques.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "engine/action_checks.h"
 #include "fighters/kit/fighter_kit.h"
-#include "fighters/ray/ray_specials.h"
 #include "fighters/ray/ray_states.h"
+#include "fighters/ray/ray_techniques.h"
 #include "states/common.h"
 
 void ray_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {

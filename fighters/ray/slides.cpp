@@ -10,7 +10,7 @@
 #include "engine/state_machine.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/ray/ray.h"
-#include "fighters/ray/ray_specials.h"
+#include "fighters/ray/ray_techniques.h"
 #include "shell/draw.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/transitions.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/ray/ray.h"
-#include "fighters/ray/ray_specials.h"
+#include "fighters/ray/ray_techniques.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/transitions.h"
 #include "fighters/kit/basic.h"
 #include "fighters/ray/ray.h"
-#include "fighters/ray/ray_specials.h"
+#include "fighters/ray/ray_techniques.h"
 #include "shell/random.h"
 
 namespace {

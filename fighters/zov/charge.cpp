@@ -10,8 +10,8 @@
 #include "engine/motion.h"
 #include "engine/transitions.h"
 #include "fighters/zov/zov.h"
-#include "fighters/zov/zov_specials.h"
 #include "fighters/zov/zov_states.h"
+#include "fighters/zov/zov_techniques.h"
 
 namespace {
 

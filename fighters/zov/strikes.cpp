@@ -8,8 +8,8 @@
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
 #include "fighters/zov/zov.h"
-#include "fighters/zov/zov_specials.h"
 #include "fighters/zov/zov_states.h"
+#include "fighters/zov/zov_techniques.h"
 
 namespace {
 

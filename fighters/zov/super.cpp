@@ -8,8 +8,8 @@
 #include "engine/gauges.h"
 #include "engine/state_machine.h"
 #include "fighters/zov/zov.h"
-#include "fighters/zov/zov_specials.h"
 #include "fighters/zov/zov_states.h"
+#include "fighters/zov/zov_techniques.h"
 
 namespace {
 

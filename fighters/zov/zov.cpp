@@ -6,8 +6,8 @@
 #include "engine/action_checks.h"
 #include "engine/state_machine.h"
 #include "fighters/kit/fighter_kit.h"
-#include "fighters/zov/zov_specials.h"
 #include "fighters/zov/zov_states.h"
+#include "fighters/zov/zov_techniques.h"
 #include "states/common.h"
 
 void zov_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {

@@ -3,7 +3,7 @@
 
 #include "battle/services.h"
 #include "engine/state_machine.h"
-#include "fighters/mar/mar_specials.h"
+#include "fighters/mar/mar_techniques.h"
 
 namespace {
 
