@@ -19,10 +19,8 @@ void mar_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_COMMAND_NORMAL_3:
     case ACTION_KIND_AIR_COMMAND_NORMAL: break;
     case ACTION_KIND_POWER_UP: mar_CheckPowerUp(fighter, result); break;
-    // mar_CheckSpecial and mar_CheckExSpecial are routed here together with
-    // the last of the states they request (the command throws, 115..117).
-    case ACTION_KIND_SPECIAL: break;
-    case ACTION_KIND_EX_SPECIAL: break;
+    case ACTION_KIND_SPECIAL: mar_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: mar_CheckExSpecial(fighter, result); break;
     case ACTION_KIND_SUPER: mar_CheckSuper(fighter, result); break;
     default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
