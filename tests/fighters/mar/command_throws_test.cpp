@@ -128,6 +128,28 @@ TEST_F(MarCommandThrows, TheWeakThrowsBlowsSparkStepByStepAndOnlyTheLastKnocksOu
     EXPECT_EQ(knocked_out_on_step, 9) << "the four pinning blows cannot knock out";
 }
 
+TEST_F(MarCommandThrows, TheWeakThrowBlendsItsOverlayAheadOfMarOnTheStepsOfItsBlows) {
+    Attempt(MAR_COMMAND_THROW_WEAK, 250);
+    UntilCaught();
+    ASSERT_EQ(F0()->state.variant, 1);
+    std::vector<int> overlays;  // on the first frame of each step the state ran
+    for (int i = 0; i < 200 && F0()->state.current == MAR_COMMAND_THROW_WEAK; ++i) {
+        const int32_t step = F0()->state.step;
+        const bool first = F0()->state.step_frame == 0;
+        Hold(0);
+        if (!first || F0()->state.step != step || F0()->state.step_frame != 1)
+            continue;  // frozen, or not a first frame
+        const Fighter* f = F0();
+        overlays.push_back(f->overlay_sprite);
+        if (f->overlay_sprite == -1) continue;
+        EXPECT_EQ((f->overlay_x - f->pos_x) * f->facing, 2000) << step;
+        EXPECT_EQ(f->overlay_y, f->pos_y) << step;
+        EXPECT_EQ(f->overlay_blend, 2) << step;
+        EXPECT_EQ(f->overlay_alpha, 128) << step;
+    }
+    EXPECT_EQ(overlays, (std::vector<int>{-1, -1, -1, -1, 158, 159, 160, 159, 160, 159, 160, 161, -1}));
+}
+
 TEST_F(MarCommandThrows, AnUnknownVariantRunsNothing) {
     Attempt(MAR_COMMAND_THROW_STRONG, -100);
     ExpectUnknownVariantRunsNothing(2);

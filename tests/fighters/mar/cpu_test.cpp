@@ -2,6 +2,7 @@
 // it holds, taps and enters, and how many numbers each path draws. At
 // difficulty 2 chance n holds when the draw is a multiple of n.
 
+#include <set>
 #include <vector>
 
 #include "fighters/cpu_frame.h"
@@ -118,26 +119,24 @@ TEST_F(MarCpu, FarAwayItMovesOnlyByBlastsAndTheDashAttack) {
     for (const CpuCase& c : cases) Run(c);
 
     // Frame after frame on numbers from the game's own generator: never a
-    // walk, never another command.
+    // walk, and each of the three now and then.
     Start();
+    Game.settings.values[SETTING_DIFFICULTY] = 2;
     Fighter* f = F0();
     F1()->pos_x = (int16_t)(f->pos_x + 5000);
     F1()->attack.active = 0;  // no threat
     F1()->attack.flags = 0;
     f->opponent_side = 1;
     SeedGameRandom(77);
-    int commands = 0;
+    std::set<int> commands;
     for (int frame = 0; frame < 3000; ++frame) {
         std::vector<int> draws;
         for (int i = 0; i < 4; ++i) draws.push_back(GameRandom());
         const CpuFrame cpu = RunCpuFrame(f, draws);
         ASSERT_EQ(cpu.held, NONE) << frame;
-        for (int command : cpu.commands) {
-            EXPECT_TRUE(command == 4 || command == 16 || command == 25) << command << " on frame " << frame;
-            ++commands;
-        }
+        commands.insert(cpu.commands.begin(), cpu.commands.end());
     }
-    EXPECT_GT(commands, 0) << "now and then it does move";
+    EXPECT_EQ(commands, (std::set<int>{4, 16, 25}));
 }
 
 }  // namespace
