@@ -4,25 +4,47 @@
 #include "fighters/see/see.h"
 
 #include "engine/action_checks.h"
+#include "engine/transitions.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/see/see_states.h"
 #include "states/common.h"
 
-void see_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
+namespace {
+
+// The specials whose states are played so far; a check that picks another
+// gives nothing rather than leave see in a state that runs nothing.
+bool Playable(int32_t state) {
+    switch (state) {
+    case SEE_SHOT:
+    case SEE_BURST:
+    case SEE_BURST_EX:
+    case SEE_ERUPTION_WEAK:
+    case SEE_ERUPTION_STRONG:
+    case SEE_ERUPTION_EX: return true;
+    default: return state < SEE_SHOT || state > SEE_GRAB_SUPER;
+    }
+}
+
+void Pick(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     switch (kind) {
     case ACTION_KIND_MOVE: see_CheckMove(fighter, result); break;
     case ACTION_KIND_JUMP: see_CheckJump(fighter, result); break;
     case ACTION_KIND_COMMAND_NORMAL_1: see_CheckCommandNormal1(fighter, result); break;
     case ACTION_KIND_COMMAND_NORMAL_2: see_CheckCommandNormal2(fighter, result); break;
     case ACTION_KIND_POWER_UP: see_CheckPowerUp(fighter, result); break;
-    // see_CheckSpecial, see_CheckExSpecial and see_CheckSuper are routed here
-    // together with the states they request (103..123, 130).
-    case ACTION_KIND_SPECIAL: break;
-    case ACTION_KIND_EX_SPECIAL: break;
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SPECIAL: see_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: see_CheckExSpecial(fighter, result); break;
+    case ACTION_KIND_SUPER: see_CheckSuper(fighter, result); break;
     // 10 and 11 (no third or air command normal) and kinds past 23 get nothing.
     default: CheckSharedAction(fighter, kind, result); break;
     }
+}
+
+}  // namespace
+
+void see_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
+    Pick(fighter, kind, result);
+    if (result->flags != 0 && !Playable(result->state_a)) SetTransitionResult(result, 0, 0, 0);
 }
 
 void see_AfterAction(Fighter* fighter) { ReadTimedGuardInput(fighter); }
@@ -86,6 +108,12 @@ void see_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL_END: see_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: see_RunPowerUp(fighter, state); break;
     case STATE_WIN: see_RunWin(fighter, state); break;
+    case SEE_SHOT: see_RunShot(fighter, state); break;
+    case SEE_BURST: see_RunBurst(fighter, state); break;
+    case SEE_BURST_EX: see_RunBurstEx(fighter, state); break;
+    case SEE_ERUPTION_WEAK: see_RunEruptionWeak(fighter, state); break;
+    case SEE_ERUPTION_STRONG: see_RunEruptionStrong(fighter, state); break;
+    case SEE_ERUPTION_EX: see_RunEruptionEx(fighter, state); break;
     // No air dashes (26..28), no third or air command normal (96, 97); the
     // specials (103..123) and the super (130) come with their own states.
     default: ReportStateWithoutEntry(fighter, state->current); break;
@@ -93,7 +121,5 @@ void see_RunState(Fighter* fighter, StateRecord* state) {
 }
 
 void see_RunCpu(Fighter* fighter) {}
-
-void see_RunObject(Fighter* owner, GameObject* object) {}
 
 void see_Connect63(Fighter* fighter) {}

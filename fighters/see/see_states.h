@@ -48,3 +48,11 @@ void see_RunAirThrow(Fighter* fighter, StateRecord* state);  // 99
 void see_RunHeal(Fighter* fighter, StateRecord* state);     // 100
 void see_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
 void see_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102
+
+// Specials that place objects
+void see_RunShot(Fighter* fighter, StateRecord* state);            // 103
+void see_RunBurst(Fighter* fighter, StateRecord* state);           // 118
+void see_RunBurstEx(Fighter* fighter, StateRecord* state);         // 120
+void see_RunEruptionWeak(Fighter* fighter, StateRecord* state);    // 121
+void see_RunEruptionStrong(Fighter* fighter, StateRecord* state);  // 122
+void see_RunEruptionEx(Fighter* fighter, StateRecord* state);      // 123
