@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "battle/services.h"
+#include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/objects.h"
 #include "engine/state_machine.h"
@@ -199,12 +200,7 @@ void Place(Fighter* f, const Placing* p) {
 }
 
 void RunPlacing(Fighter* f, StateRecord* state, const PlacingRow* row) {
-    const bool ex = row->special.open.after_image != 0;
-    if (state->step == 0 && state->step_frame == 0 && WasInTimedGuardImpact(f)) {
-        // A special out of a timed guard leaves an after-image; an EX one has its own.
-        if (!ex) SetAfterImage(f, TIMED_GUARD_AFTER_IMAGE, 255);
-        PushPopupText(f, TIMED_GUARD_TEXT);
-    }
+    if (state->step == 0 && state->step_frame == 0) see_AnnounceTimedGuard(f, row->special.open.after_image == 0);
     const MoveFrame k = RunSpecial(f, state, &row->special);
     if (At(k, row->placing.step, 0)) Place(f, &row->placing);
     if (k.last) {
@@ -215,6 +211,17 @@ void RunPlacing(Fighter* f, StateRecord* state, const PlacingRow* row) {
 }
 
 }  // namespace
+
+void see_AnnounceTimedGuard(Fighter* f, bool after_image) {
+    if (!WasInTimedGuardImpact(f)) return;
+    if (after_image) SetAfterImage(f, TIMED_GUARD_AFTER_IMAGE, 255);
+    PushPopupText(f, TIMED_GUARD_TEXT);
+}
+
+void see_HalveChipWhenPowered(Fighter* f, const StateRecord* state) {
+    if (state->entry_power_up != POWER_UP_COST_500) return;
+    ModifyAttack(f, 255, (uint16_t)(f->attack.stand_case.damage / 2), 255, 0, 0);
+}
 
 void see_RunShot(Fighter* f, StateRecord* s) { RunPlacing(f, s, &SHOT); }
 void see_RunBurst(Fighter* f, StateRecord* s) { RunPlacing(f, s, &BURST); }

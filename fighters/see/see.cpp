@@ -20,7 +20,8 @@ bool Playable(int32_t state) {
     case SEE_BURST_EX:
     case SEE_ERUPTION_WEAK:
     case SEE_ERUPTION_STRONG:
-    case SEE_ERUPTION_EX: return true;
+    case SEE_ERUPTION_EX:
+    case SEE_GRAB_SUPER: return true;
     default: return state < SEE_SHOT || state > SEE_GRAB_SUPER;
     }
 }
@@ -114,6 +115,7 @@ void see_RunState(Fighter* fighter, StateRecord* state) {
     case SEE_ERUPTION_WEAK: see_RunEruptionWeak(fighter, state); break;
     case SEE_ERUPTION_STRONG: see_RunEruptionStrong(fighter, state); break;
     case SEE_ERUPTION_EX: see_RunEruptionEx(fighter, state); break;
+    case SEE_GRAB_SUPER: see_RunGrabSuper(fighter, state); break;
     // No air dashes (26..28), no third or air command normal (96, 97); the
     // specials (103..123) and the super (130) come with their own states.
     default: ReportStateWithoutEntry(fighter, state->current); break;
@@ -121,5 +123,3 @@ void see_RunState(Fighter* fighter, StateRecord* state) {
 }
 
 void see_RunCpu(Fighter* fighter) {}
-
-void see_Connect63(Fighter* fighter) {}

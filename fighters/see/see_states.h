@@ -56,3 +56,12 @@ void see_RunBurstEx(Fighter* fighter, StateRecord* state);         // 120
 void see_RunEruptionWeak(Fighter* fighter, StateRecord* state);    // 121
 void see_RunEruptionStrong(Fighter* fighter, StateRecord* state);  // 122
 void see_RunEruptionEx(Fighter* fighter, StateRecord* state);      // 123
+
+// The super
+void see_RunGrabSuper(Fighter* fighter, StateRecord* state);  // 130, variant 0 opening, 1 finish
+
+// What see's specials share: out of a timed guard's impact a pop-up (and, for
+// a move without an after-image of its own, the timed guard's after-image);
+// under the power-up, the chip of the attack just defined halved.
+void see_AnnounceTimedGuard(Fighter* fighter, bool after_image);
+void see_HalveChipWhenPowered(Fighter* fighter, const StateRecord* state);

@@ -33,10 +33,10 @@ TEST_F(SeeDispatch, KindsTenElevenAndOutsideTheTableReachNoCheck) {
                           {ACTION_KIND_POWER_UP, true},
                           // Last: a special taken resets its command's group.
                           // The first ready command of each list leads to a
-                          // strike or the super, which see does not play yet.
+                          // strike, which see does not play yet.
                           {ACTION_KIND_SPECIAL, false},
                           {ACTION_KIND_EX_SPECIAL, false},
-                          {ACTION_KIND_SUPER, false}};
+                          {ACTION_KIND_SUPER, true}};
     for (const Case& c : cases) {
         TransitionResult r = {0, 0, 0};
         see_CheckAction(f, (uint8_t)c.kind, &r);
