@@ -41,6 +41,7 @@ bool GateHolds(Fighter* f, const CpuStep* step) {
     case CPU_CHANCE: holds = RollCpuChance(step->value) != 0; break;
     case CPU_OWN_STATE: holds = f->state.current == step->value; break;
     case CPU_LOW_LIFE_READY: holds = f->life < step->value && f->power_up_mode == POWER_UP_NONE; break;
+    case CPU_OWN_PREVIOUS: holds = f->state.previous == step->value; break;
     default: break;
     }
     return holds && f->power >= step->min_power;
@@ -68,6 +69,7 @@ bool ConditionHolds(Fighter* f, const CpuRule* rule, int32_t distance) {
     if (rule->band != CPU_ANY && rule->band != BandOf(distance)) return false;
     if (rule->own_state != CPU_ANY_STATE && f->state.current != rule->own_state) return false;
     if (rule->own_recovery >= 0 && f->state.recovery != rule->own_recovery) return false;
+    if (rule->own_previous != CPU_ANY_STATE && f->state.previous != rule->own_previous) return false;
     if (rule->opponent_fighter >= 0 && o->player->fighter_id != rule->opponent_fighter) return false;
     if (rule->opponent_state != CPU_ANY_STATE && o->state.current != rule->opponent_state) return false;
     if (rule->threatened && GetCpuThreat(f) == 0) return false;

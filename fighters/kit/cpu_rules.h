@@ -45,10 +45,11 @@ enum CpuGate : uint8_t {
     CPU_CHANCE = 1,          // RollCpuChance(value)
     CPU_OWN_STATE = 2,       // the own state is `value`
     CPU_LOW_LIFE_READY = 3,  // life below `value` and no power-up running
+    CPU_OWN_PREVIOUS = 4,    // the own state record's previous state is `value`
 };
 
 constexpr int8_t CPU_END = -1;
-constexpr int CPU_RULE_STEPS = 10;
+constexpr int CPU_RULE_STEPS = 16;
 constexpr int CPU_PICKS = 4;
 constexpr int32_t CPU_ANY_STATE = -1;
 constexpr int16_t CPU_NO_CHANCE = -1;
@@ -70,7 +71,8 @@ struct CpuStep {
 struct CpuRule {
     uint8_t band = CPU_ANY;
     int32_t own_state = CPU_ANY_STATE;
-    int32_t own_recovery = -1;  // the own state record's recovery; -1 any
+    int32_t own_recovery = -1;             // the own state record's recovery; -1 any
+    int32_t own_previous = CPU_ANY_STATE;  // the own state record's previous state
     int32_t opponent_state = CPU_ANY_STATE;
     int32_t opponent_fighter = -1;  // the opponent's fighter id; -1 any
     uint8_t threatened = 0;         // 1: GetCpuThreat is not 0
