@@ -121,5 +121,3 @@ void see_RunState(Fighter* fighter, StateRecord* state) {
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
-
-void see_RunCpu(Fighter* fighter) {}
