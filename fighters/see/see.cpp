@@ -21,6 +21,11 @@ bool Playable(int32_t state) {
     case SEE_ERUPTION_WEAK:
     case SEE_ERUPTION_STRONG:
     case SEE_ERUPTION_EX:
+    case SEE_RISING_STRIKE_WEAK:
+    case SEE_RISING_STRIKE_STRONG:
+    case SEE_RISING_STRIKE_EX:
+    case SEE_SLIDE_WEAK:
+    case SEE_SLIDE_STRONG:
     case SEE_GRAB_SUPER: return true;
     default: return state < SEE_SHOT || state > SEE_GRAB_SUPER;
     }
@@ -116,6 +121,11 @@ void see_RunState(Fighter* fighter, StateRecord* state) {
     case SEE_ERUPTION_STRONG: see_RunEruptionStrong(fighter, state); break;
     case SEE_ERUPTION_EX: see_RunEruptionEx(fighter, state); break;
     case SEE_GRAB_SUPER: see_RunGrabSuper(fighter, state); break;
+    case SEE_RISING_STRIKE_WEAK: see_RunRisingStrikeWeak(fighter, state); break;
+    case SEE_RISING_STRIKE_STRONG: see_RunRisingStrikeStrong(fighter, state); break;
+    case SEE_RISING_STRIKE_EX: see_RunRisingStrikeEx(fighter, state); break;
+    case SEE_SLIDE_WEAK: see_RunSlideWeak(fighter, state); break;
+    case SEE_SLIDE_STRONG: see_RunSlideStrong(fighter, state); break;
     // No air dashes (26..28), no third or air command normal (96, 97); the
     // specials (103..123) and the super (130) come with their own states.
     default: ReportStateWithoutEntry(fighter, state->current); break;

@@ -3,6 +3,7 @@
 // see_RunState reaches them by state id.
 
 #include "engine/battle.h"
+#include "fighters/kit/fighter_kit.h"
 
 // Basic moves
 void see_RunIntro(Fighter* fighter, StateRecord* state);        // 1
@@ -57,6 +58,13 @@ void see_RunEruptionWeak(Fighter* fighter, StateRecord* state);    // 121
 void see_RunEruptionStrong(Fighter* fighter, StateRecord* state);  // 122
 void see_RunEruptionEx(Fighter* fighter, StateRecord* state);      // 123
 
+// Strike specials
+void see_RunRisingStrikeWeak(Fighter* fighter, StateRecord* state);    // 106
+void see_RunRisingStrikeStrong(Fighter* fighter, StateRecord* state);  // 107
+void see_RunRisingStrikeEx(Fighter* fighter, StateRecord* state);      // 108
+void see_RunSlideWeak(Fighter* fighter, StateRecord* state);           // 115
+void see_RunSlideStrong(Fighter* fighter, StateRecord* state);         // 116
+
 // The super
 void see_RunGrabSuper(Fighter* fighter, StateRecord* state);  // 130, variant 0 opening, 1 finish
 
@@ -65,3 +73,10 @@ void see_RunGrabSuper(Fighter* fighter, StateRecord* state);  // 130, variant 0 
 // under the power-up, the chip of the attack just defined halved.
 void see_AnnounceTimedGuard(Fighter* fighter, bool after_image);
 void see_HalveChipWhenPowered(Fighter* fighter, const StateRecord* state);
+void see_HalveChipOfStepAttacks(Fighter* fighter, const StateRecord* state, const SpecialRow* row, const MoveFrame& k);
+
+// A move with a fall: touching down on a fall step goes to the landing step's
+// first frame (tested before the frame runs), and a last fall step that runs
+// out repeats from the first.
+void see_LandFromFall(const Fighter* fighter, StateRecord* state, int32_t first, int32_t last, int32_t landing);
+void see_RepeatFall(StateRecord* state, const MoveFrame& k, int32_t first, int32_t last);

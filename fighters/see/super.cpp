@@ -150,18 +150,12 @@ void see_Connect63(Fighter* fighter) { HoldOnConnect(fighter, &CONNECT_63); }
 void see_RunGrabSuper(Fighter* f, StateRecord* state) {
     const bool finish = state->variant == 1;
     // Touching down during the fall goes straight to the landing.
-    if ((state->step == FALL_FIRST || state->step == FALL_LAST) && f->motion.mode == MOTION_CLEARED) {
-        state->step = LANDING_STEP;
-        state->step_frame = 0;
-    }
+    see_LandFromFall(f, state, FALL_FIRST, FALL_LAST, LANDING_STEP);
     if (!finish && state->step == 0 && state->step_frame == 0) see_AnnounceTimedGuard(f, false);
     const MoveFrame k = RunSpecial(f, state, finish ? &FINISH : &OPENING);
-    if (k.step == FALL_LAST && k.step_end) {
-        state->step = FALL_FIRST;
-        state->step_frame = 0;
-    }
+    see_RepeatFall(state, k, FALL_FIRST, FALL_LAST);
     if (!finish) {
-        if (k.frame == 0 && (k.step == 0 || k.step == 12)) see_HalveChipWhenPowered(f, state);
+        see_HalveChipOfStepAttacks(f, state, &OPENING, k);
         return;
     }
     FinishEvents(f, k);

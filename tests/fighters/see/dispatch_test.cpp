@@ -31,9 +31,8 @@ TEST_F(SeeDispatch, KindsTenElevenAndOutsideTheTableReachNoCheck) {
                           {ACTION_KIND_MOVE, true},
                           {ACTION_KIND_COMMAND_NORMAL_1, true},
                           {ACTION_KIND_POWER_UP, true},
-                          // Last: a special taken resets its command's group.
-                          // The first ready command of each list leads to a
-                          // strike, which see does not play yet.
+                          // Last: the power-up just taken reset the special
+                          // commands; the super's commands are a group of their own.
                           {ACTION_KIND_SPECIAL, false},
                           {ACTION_KIND_EX_SPECIAL, false},
                           {ACTION_KIND_SUPER, true}};
