@@ -24,6 +24,9 @@ bool Playable(int32_t state) {
     case SEE_RISING_STRIKE_WEAK:
     case SEE_RISING_STRIKE_STRONG:
     case SEE_RISING_STRIKE_EX:
+    case SEE_AIR_STRIKE_WEAK:
+    case SEE_AIR_STRIKE_STRONG:
+    case SEE_AIR_STRIKE_EX:
     case SEE_SLIDE_WEAK:
     case SEE_SLIDE_STRONG:
     case SEE_GRAB_SUPER: return true;
@@ -124,6 +127,9 @@ void see_RunState(Fighter* fighter, StateRecord* state) {
     case SEE_RISING_STRIKE_WEAK: see_RunRisingStrikeWeak(fighter, state); break;
     case SEE_RISING_STRIKE_STRONG: see_RunRisingStrikeStrong(fighter, state); break;
     case SEE_RISING_STRIKE_EX: see_RunRisingStrikeEx(fighter, state); break;
+    case SEE_AIR_STRIKE_WEAK: see_RunAirStrikeWeak(fighter, state); break;
+    case SEE_AIR_STRIKE_STRONG: see_RunAirStrikeStrong(fighter, state); break;
+    case SEE_AIR_STRIKE_EX: see_RunAirStrikeEx(fighter, state); break;
     case SEE_SLIDE_WEAK: see_RunSlideWeak(fighter, state); break;
     case SEE_SLIDE_STRONG: see_RunSlideStrong(fighter, state); break;
     // No air dashes (26..28), no third or air command normal (96, 97); the

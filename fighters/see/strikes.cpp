@@ -5,9 +5,14 @@
 
 #include "battle/services.h"
 #include "engine/declare.h"
+#include "engine/gauges.h"
+#include "engine/motion.h"
+#include "engine/state_machine.h"
+#include "engine/transitions.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/see/see.h"
 #include "fighters/see/see_states.h"
+#include "states/common.h"
 
 namespace {
 
@@ -218,3 +223,132 @@ void see_RunRisingStrikeEx(Fighter* f, StateRecord* s) {
 }
 void see_RunSlideWeak(Fighter* f, StateRecord* s) { RunStrike(f, s, &SLIDE_WEAK); }
 void see_RunSlideStrong(Fighter* f, StateRecord* s) { RunStrike(f, s, &SLIDE_STRONG); }
+
+// ---- the air strikes (112, 113, 114) ----
+
+namespace {
+
+constexpr int32_t AIR_STRIKE_ALOFT = 0;  // variant: still in the air
+constexpr int32_t AIR_STRIKE_LANDED = 1;
+constexpr int32_t AIR_STRIKE_FALLING = 2;  // ended in the air: the fall's picture row
+constexpr Picture AIR_STRIKE_LANDING = {22, 46};
+constexpr uint32_t ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;
+// Ending in the air: the jump, D, power-up, attack and special kinds but no
+// dash attacks, guard cancel or power cancels.
+constexpr uint32_t AIR_STRIKE_END_WINDOWS = KindRange(1, 4) | KindRange(8, 11) | KindRange(15, 19);
+
+struct AirStrikeRow {
+    SpecialRow special;
+    int16_t overlay_first;  // sprite on overlay_step, one more on each step after
+    uint8_t overlay_step;
+    int16_t overlay_dx;
+    int16_t overlay_dy;
+};
+
+constexpr SpecialRow AirSpecial(SpecialRow row) {
+    row.move.next = STATE_NONE;  // the end is the air strike's own, aloft or landed
+    return row;
+}
+
+// clang-format off
+constexpr uint16_t AIR_WEAK_FRAMES[] = {2, 2, 2, 3, 3, 3, 3, 3, 14, 5};
+constexpr uint16_t AIR_STRONG_FRAMES[] = {4, 4, 4, 3, 3, 3, 3, 3, 24, 5};
+constexpr int16_t AIR_SPRITES[] = {213, 214, 215, 216, 217, 218, 218, 218, 218, 219};
+constexpr int16_t AIR_WEAK_BOXES[] = {304, 305, 306, 307, 308, 309, 309, 309, 309, 310};
+constexpr int16_t AIR_STRONG_BOXES[] = {311, 312, 313, 314, 315, 316, 316, 316, 316, 317};
+constexpr uint16_t AIR_EX_FRAMES[] = {2, 2, 2, 2, 3, 3, 3, 3, 3, 34, 5};
+constexpr int16_t AIR_EX_SPRITES[] = {213, 214, 220, 215, 216, 217, 218, 218, 218, 218, 219};
+constexpr int16_t AIR_EX_BOXES[] = {318, 319, 320, 321, 322, 323, 324, 324, 324, 324, 325};
+
+constexpr SpecialOpen AIR_OPEN = {.power = 64, .air_moves = AIR_MOVES_SPECIAL_ONLY};
+constexpr SpecialOpen AIR_EX_OPEN = {.after_image = 5, .air_moves = AIR_MOVES_SPECIAL_ONLY};
+constexpr VoiceCue AIR_VOICE = {.voice = 38, .choices = 3, .priority = 3, .step = 3};  // 38-40
+
+// 112 the weak air strike
+constexpr AirStrikeRow AIR_WEAK = {
+    .special = AirSpecial({
+        .move = WithCues(SpecialMove(StepColumns(LAYER_SPECIAL, NO_LOOP, AIR_WEAK_FRAMES, AIR_SPRITES, AIR_WEAK_BOXES)),
+                         AIR_VOICE, {.sound = 14, .step = 3}),
+        .open = AIR_OPEN,
+        .masks = {.airborne = EVERY_STEP, .ground_throw = EVERY_STEP, .counter = StepRange(0, 3)},
+        .active = StepBit(3),
+        .attacks = {{0, 0, Hit(ANY_GUARD, W, 1480, 4, 12, 255, 0, 255, Cases(11, 4, 4, 4, 2))}},
+        .clear_step = 4,
+        .motions = {StartAt(0, -30, -75, 0, 5, MOTION_GRAVITY)}}),
+    .overlay_first = 313, .overlay_step = 3, .overlay_dx = 920, .overlay_dy = -400,
+};
+
+// 113 the strong air strike
+constexpr AirStrikeRow AIR_STRONG = {
+    .special = AirSpecial({
+        .move = WithCues(SpecialMove(StepColumns(LAYER_SPECIAL, NO_LOOP, AIR_STRONG_FRAMES, AIR_SPRITES,
+                                                 AIR_STRONG_BOXES)),
+                         AIR_VOICE, {.sound = 15, .step = 3}),
+        .open = AIR_OPEN,
+        .masks = {.airborne = EVERY_STEP, .ground_throw = EVERY_STEP, .counter = StepRange(0, 3)},
+        .active = StepBit(3),
+        .attacks = {{0, 0, Hit(ANY_GUARD, W, 1824, 6, 12, 255, 0, 255, Cases(11, 6, 4, 4, 2))}},
+        .clear_step = 4,
+        .motions = {StartAt(0, -30, -93, 0, 4, MOTION_GRAVITY)}}),
+    .overlay_first = 313, .overlay_step = 3, .overlay_dx = 1290, .overlay_dy = 290,
+};
+
+// 114 the EX air strike: a screen freeze on its third step
+constexpr AirStrikeRow AIR_EX = {
+    .special = AirSpecial({
+        .move = WithCues(SpecialMove(StepColumns(LAYER_EX, NO_LOOP, AIR_EX_FRAMES, AIR_EX_SPRITES, AIR_EX_BOXES)),
+                         {.voice = 42, .priority = 4, .step = 4}, {.sound = 15, .step = 4}),
+        .open = AIR_EX_OPEN,
+        .masks = {.airborne = EVERY_STEP, .strike = StepRange(0, 3), .ground_throw = EVERY_STEP,
+                  .air_throw = StepRange(0, 3), .counter = StepRange(0, 4)},
+        .active = StepBit(4),
+        .attacks = {{0, 0, Hit(ANY_GUARD, E, 2068, 6, 12, 255, 0, 2, Cases(11, 6, 4, 4, 4), Repeat(11, 6, 4, 4, 2))}},
+        .clear_step = 5,
+        .motions = {StartAt(0, -30, -69, 0, 3, MOTION_GRAVITY)},
+        .flash = {.cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dy = -960, .sound = 61, .popup = 6},
+        .flash_step = 2,
+        .flash_voice = {.voice = 41, .priority = 4}}),
+    .overlay_first = 318, .overlay_step = 4, .overlay_dx = 1060, .overlay_dy = -80,
+};
+// clang-format on
+
+void RunAirStrike(Fighter* f, StateRecord* state, const AirStrikeRow* row) {
+    if (state->step == 0 && state->step_frame == 0) see_AnnounceTimedGuard(f, row->special.open.after_image == 0);
+    const MoveFrame k = RunSpecial(f, state, &row->special);
+    see_HalveChipOfStepAttacks(f, state, &row->special, k);
+    // Touching down: the landing pose until the table ends, however long.
+    if (state->variant == AIR_STRIKE_ALOFT && f->motion.mode == MOTION_CLEARED) {
+        state->variant = AIR_STRIKE_LANDED;
+        StopMotion(f);
+    }
+    if (state->variant == AIR_STRIKE_ALOFT) {
+        const int32_t overlay = k.step - row->overlay_step;
+        if (overlay >= 0 && overlay < 5) {
+            SetOverlaySprite(f, row->overlay_first + overlay, (int16_t)(f->pos_x + f->facing * row->overlay_dx),
+                             (int16_t)(f->pos_y + row->overlay_dy), 0, 255);
+        }
+    } else {
+        SetPosture(f, 0, 0, 1);
+        SetSprite(f, AIR_STRIKE_LANDING.sprite, LAYER_KEEP, AIR_STRIKE_LANDING.box);
+    }
+    const StepTable* steps = &row->special.move.steps;
+    if (k.step != steps->count - 1 || !k.step_end) return;
+    if (row->special.open.after_image != 0) SetAfterImage(f, 0, 255);
+    if (state->variant == AIR_STRIKE_ALOFT) {
+        // Nothing more in the air for the rest of the jump, though the air
+        // windows open for the frame.
+        SetAirMoveFlags(f, 0, 0, 0, 0);
+        DeclareWindows(f, AIR_STRIKE_END_WINDOWS);
+        state->variant = AIR_STRIKE_FALLING;
+        RequestStateB(STATE_FALL, f);
+    } else {
+        DeclareWindows(f, WINDOWS_STANDARD);
+        RequestStateA(STATE_STAND, f);
+    }
+}
+
+}  // namespace
+
+void see_RunAirStrikeWeak(Fighter* f, StateRecord* s) { RunAirStrike(f, s, &AIR_WEAK); }
+void see_RunAirStrikeStrong(Fighter* f, StateRecord* s) { RunAirStrike(f, s, &AIR_STRONG); }
+void see_RunAirStrikeEx(Fighter* f, StateRecord* s) { RunAirStrike(f, s, &AIR_EX); }

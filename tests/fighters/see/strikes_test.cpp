@@ -72,6 +72,44 @@ TEST_F(SeeStrikes, RisingStrikesFallUntilTheFloorThenLandAndStand) {
     }
 }
 
+TEST_F(SeeStrikes, AnAirStrikeLandsIntoItsPoseOrEndsFallingWithNothingLeft) {
+    struct Case {
+        int32_t state;
+        int16_t y;  // where it starts, hanging still
+        int32_t next_a;
+        int32_t next_b;
+    };
+    const Case cases[] = {{SEE_AIR_STRIKE_WEAK, 7400, STATE_STAND, 0},
+                          {SEE_AIR_STRIKE_WEAK, 3000, 0, STATE_FALL},
+                          {SEE_AIR_STRIKE_STRONG, 3000, 0, STATE_FALL},
+                          {SEE_AIR_STRIKE_EX, 3000, 0, STATE_FALL}};
+    for (const Case& c : cases) {
+        Start();
+        Hanging();
+        F0()->power = 1000;
+        F0()->pos_y = c.y;
+        F1()->pos_x = (int16_t)(F0()->pos_x + 6000);
+        Enter(c.state, true);
+        Hold(0);
+        ASSERT_EQ(F0()->state.current, c.state);
+        bool landing_pose = false;
+        for (int i = 0; i < 200 && F0()->state.pending_a == 0 && F0()->state.pending_b == 0; ++i) {
+            Hold(0);
+            landing_pose = landing_pose || F0()->sprite == 22;
+        }
+        EXPECT_EQ(F0()->state.pending_a, c.next_a) << c.state << " from " << c.y;
+        EXPECT_EQ(F0()->state.pending_b, c.next_b) << c.state << " from " << c.y;
+        EXPECT_EQ(landing_pose, c.next_a == STATE_STAND) << c.state << " from " << c.y;
+        if (c.next_b == STATE_FALL) {
+            const Fighter* f = F0();
+            EXPECT_EQ(f->state.variant, 2) << c.state;
+            EXPECT_EQ(f->air_move_flags[0] + f->air_move_flags[1] + f->air_move_flags[2] + f->air_move_flags[3], 0)
+                << c.state << ": no air move left";
+            EXPECT_EQ(f->action_windows[ACTION_KIND_SPECIAL], 1) << c.state;
+        }
+    }
+}
+
 TEST_F(SeeStrikes, ChipIsHalvedWhenBegunUnderThePowerUp) {
     struct Case {
         int32_t power_up;
