@@ -4,37 +4,11 @@
 #include "fighters/see/see.h"
 
 #include "engine/action_checks.h"
-#include "engine/transitions.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/see/see_states.h"
 #include "states/common.h"
 
-namespace {
-
-// The specials whose states are played so far; a check that picks another
-// gives nothing rather than leave see in a state that runs nothing.
-bool Playable(int32_t state) {
-    switch (state) {
-    case SEE_SHOT:
-    case SEE_BURST:
-    case SEE_BURST_EX:
-    case SEE_ERUPTION_WEAK:
-    case SEE_ERUPTION_STRONG:
-    case SEE_ERUPTION_EX:
-    case SEE_RISING_STRIKE_WEAK:
-    case SEE_RISING_STRIKE_STRONG:
-    case SEE_RISING_STRIKE_EX:
-    case SEE_AIR_STRIKE_WEAK:
-    case SEE_AIR_STRIKE_STRONG:
-    case SEE_AIR_STRIKE_EX:
-    case SEE_SLIDE_WEAK:
-    case SEE_SLIDE_STRONG:
-    case SEE_GRAB_SUPER: return true;
-    default: return state < SEE_SHOT || state > SEE_GRAB_SUPER;
-    }
-}
-
-void Pick(Fighter* fighter, uint8_t kind, TransitionResult* result) {
+void see_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     switch (kind) {
     case ACTION_KIND_MOVE: see_CheckMove(fighter, result); break;
     case ACTION_KIND_JUMP: see_CheckJump(fighter, result); break;
@@ -47,13 +21,6 @@ void Pick(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     // 10 and 11 (no third or air command normal) and kinds past 23 get nothing.
     default: CheckSharedAction(fighter, kind, result); break;
     }
-}
-
-}  // namespace
-
-void see_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
-    Pick(fighter, kind, result);
-    if (result->flags != 0 && !Playable(result->state_a)) SetTransitionResult(result, 0, 0, 0);
 }
 
 void see_AfterAction(Fighter* fighter) { ReadTimedGuardInput(fighter); }
@@ -127,13 +94,16 @@ void see_RunState(Fighter* fighter, StateRecord* state) {
     case SEE_RISING_STRIKE_WEAK: see_RunRisingStrikeWeak(fighter, state); break;
     case SEE_RISING_STRIKE_STRONG: see_RunRisingStrikeStrong(fighter, state); break;
     case SEE_RISING_STRIKE_EX: see_RunRisingStrikeEx(fighter, state); break;
+    case SEE_DASH_STRIKE_WEAK: see_RunDashStrikeWeak(fighter, state); break;
+    case SEE_DASH_STRIKE_STRONG: see_RunDashStrikeStrong(fighter, state); break;
+    case SEE_DASH_STRIKE_EX: see_RunDashStrikeEx(fighter, state); break;
     case SEE_AIR_STRIKE_WEAK: see_RunAirStrikeWeak(fighter, state); break;
     case SEE_AIR_STRIKE_STRONG: see_RunAirStrikeStrong(fighter, state); break;
     case SEE_AIR_STRIKE_EX: see_RunAirStrikeEx(fighter, state); break;
     case SEE_SLIDE_WEAK: see_RunSlideWeak(fighter, state); break;
     case SEE_SLIDE_STRONG: see_RunSlideStrong(fighter, state); break;
-    // No air dashes (26..28), no third or air command normal (96, 97); the
-    // specials (103..123) and the super (130) come with their own states.
+    // No air dashes (26..28), no third or air command normal (96, 97), and
+    // none of 104, 105, 117, 119 or 124..129.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }

@@ -62,6 +62,9 @@ void see_RunEruptionEx(Fighter* fighter, StateRecord* state);      // 123
 void see_RunRisingStrikeWeak(Fighter* fighter, StateRecord* state);    // 106
 void see_RunRisingStrikeStrong(Fighter* fighter, StateRecord* state);  // 107
 void see_RunRisingStrikeEx(Fighter* fighter, StateRecord* state);      // 108
+void see_RunDashStrikeWeak(Fighter* fighter, StateRecord* state);      // 109
+void see_RunDashStrikeStrong(Fighter* fighter, StateRecord* state);    // 110
+void see_RunDashStrikeEx(Fighter* fighter, StateRecord* state);        // 111
 void see_RunAirStrikeWeak(Fighter* fighter, StateRecord* state);       // 112
 void see_RunAirStrikeStrong(Fighter* fighter, StateRecord* state);     // 113
 void see_RunAirStrikeEx(Fighter* fighter, StateRecord* state);         // 114
