@@ -250,3 +250,8 @@ static void BM_FightFrameTwoComputerSees(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_SEE, KeepSeeObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerSees)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameMarAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_MAR, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameMarAgainstRan)->Unit(benchmark::kMicrosecond);

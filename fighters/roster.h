@@ -27,7 +27,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  3 */ true,   // see
     /*  4 */ true,   // ray
     /*  5 */ true,   // zov
-    /*  6 */ false,  // mar
+    /*  6 */ true,   // mar
     /*  7 */ true,   // shi
     /*  8 */ false,  // fan
     /*  9 */ false,  // mik

@@ -106,22 +106,6 @@ void RunJumpRow(Fighter* fighter, StateRecord* state, const JumpRow* row);
 // so an air jump with arcs of its own has a JumpRow of its own.
 void RunAirJumpRow(Fighter* fighter, StateRecord* state, const JumpRow* row);
 
-// ---- air dashes (26, 27) ----
-
-// One frame, its sound, every window shut, then `next` through pending state
-// B, which keeps the variant; the fighter declares the dash's motion and
-// picture after it.
-constexpr MoveRow AirDashMove(int32_t next) {
-    MoveRow row = {.steps = {1, NO_LOOP, LAYER_KEEP, {{1, OWN_PICTURE, 0}}}};
-    row.posture = POSTURE_AIRBORNE;
-    row.invuln = AIR_MOVE_INVULN;
-    row.sounds[0] = {.sound = 6};
-    row.end_windows = WINDOWS_SHUT;
-    row.next = next;
-    row.next_keeps_variant = 1;
-    return row;
-}
-
 // ---- falling (21) ----
 
 constexpr int FALL_COLUMNS = 10;
@@ -152,6 +136,54 @@ struct FallRow {
 int32_t FallColumn(const FallRow* row, int16_t vy);
 // The picture by speed and variant; guarding on the landing frame always.
 void RunFallRow(Fighter* fighter, StateRecord* state, const FallRow* row);
+
+// ---- air dashes (26, 27) and the glide of the fall after them ----
+
+// One frame, its sound, every window shut, then `next` through pending state
+// B, which keeps the variant; the fighter declares the dash's motion and
+// picture after it. A fighter that glides after the dash runs RunAirDashRow.
+constexpr MoveRow AirDashMove(int32_t next) {
+    MoveRow row = {.steps = {1, NO_LOOP, LAYER_KEEP, {{1, OWN_PICTURE, 0}}}};
+    row.posture = POSTURE_AIRBORNE;
+    row.invuln = AIR_MOVE_INVULN;
+    row.sounds[0] = {.sound = 6};
+    row.end_windows = WINDOWS_SHUT;
+    row.next = next;
+    row.next_keeps_variant = 1;
+    return row;
+}
+
+// An air dash hands over to the fall with its variant raised by 5: the fall
+// glides level for a while, then drops with variant `drop_variant`.
+constexpr int32_t GLIDE_FORWARD = 5;  // after 26, toward the opponent
+constexpr int32_t GLIDE_BACK = 6;     // after 27, away from it
+
+struct GlideRow {
+    int16_t vx;       // forward, every frame of the glide
+    int16_t drop_vx;  // forward, the fall after it
+    Picture first;    // and the next picture, alternating every 5 frames
+};
+
+struct AirDashRow {
+    GlideRow glides[2];    // toward the opponent (26), away (27)
+    uint8_t glide_frames;  // the fall's frames that glide
+    uint8_t drop_gravity;
+    int32_t drop_variant;         // the fall's variant once the glide is over
+    uint8_t specials_from = 255;  // glide frame from which the specials are offered; 255 never
+};
+
+inline bool Gliding(const StateRecord* state) {
+    return state->variant == GLIDE_FORWARD || state->variant == GLIDE_BACK;
+}
+// The one frame of 26 or 27: an air dash used, the glide started, the fall next.
+void RunAirDashRow(Fighter* fighter, StateRecord* state, const AirDashRow* row);
+// A frame of the fall while Gliding: level flight, then the drop.
+void RunGlideRow(Fighter* fighter, StateRecord* state, const AirDashRow* row);
+// The fall of a fighter with air dashes: the glide while Gliding, else a
+// frame of the fall row, guarding allowed on its landing frame. True when
+// the fighter is falling on and the caller declares the picture for frame *k.
+bool RunFallOrGlide(Fighter* fighter, StateRecord* state, const MoveRow* fall, const AirDashRow* air_dash,
+                    MoveFrame* k);
 
 // ---- dash (23), dash stop (24) and back dash (25) ----
 

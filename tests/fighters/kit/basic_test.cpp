@@ -83,6 +83,59 @@ TEST_F(FighterKit, DashWithoutARepeatRaisesDustOnItsFirstFrameOnly) {
     }
 }
 
+TEST_F(FighterKit, AirDashGlidesLevelThenDropsWithItsVariant) {
+    const AirDashRow row = {.glides = {{80, 20, {30, 40}}, {-60, -20, {32, 42}}},
+                            .glide_frames = 6,
+                            .drop_gravity = 5,
+                            .drop_variant = 3,
+                            .specials_from = 2};
+    for (int32_t state : {STATE_AIR_DASH, STATE_AIR_BACK_DASH}) {
+        SetUp();
+        const bool toward = state == STATE_AIR_DASH;
+        const GlideRow* g = &row.glides[toward ? 0 : 1];
+        s.current = state;
+        s.variant = toward ? 0 : 1;  // as entering the state sets it
+        f->air_move_counts[1] = 1;
+        Battle.effect_sound_played[6] = 0;
+        Reset();
+        RunAirDashRow(f, &s, &row);
+        EXPECT_EQ(f->air_move_counts[1], 0) << "one air dash used";
+        EXPECT_EQ(Battle.effect_sound_played[6], 1) << "the air dash's sound";
+        EXPECT_EQ(s.variant, toward ? GLIDE_FORWARD : GLIDE_BACK);
+        EXPECT_EQ(f->state.pending_b, STATE_FALL) << "keeps the variant";
+        EXPECT_EQ(f->sprite, g->first.sprite);
+        s.current = STATE_FALL;
+        s.step = s.step_frame = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+            ASSERT_TRUE(Gliding(&s)) << frame;
+            Reset();
+            RunGlideRow(f, &s, &row);
+            const bool dropping = frame == 5;
+            EXPECT_EQ(f->motion.vx, (dropping ? g->drop_vx : g->vx) * f->facing) << frame;
+            EXPECT_EQ(f->motion.p2, dropping ? 5 : 1) << frame;
+            EXPECT_EQ(f->sprite, g->first.sprite + frame / 5) << frame;
+            EXPECT_EQ(f->action_windows[ACTION_KIND_SPECIAL], frame >= 2 ? 1 : 0) << frame;
+        }
+        EXPECT_EQ(s.variant, 3);
+        EXPECT_EQ(s.step_frame, 0);
+    }
+}
+
+TEST_F(FighterKit, LandingFrameSoundsTheRowsOwnLandingSound) {
+    for (int16_t sound : {4, 5}) {
+        SetUp();
+        MoveRow row = FallMove({20, 30});
+        row.landing_sound = sound;
+        f->motion.mode = MOTION_CLEARED;
+        Battle.effect_sound_played[4] = Battle.effect_sound_played[5] = 0;
+        Reset();
+        EXPECT_TRUE(RunMove(f, &s, &row).landed);
+        EXPECT_EQ(Battle.effect_sound_played[sound], 1) << sound;
+        EXPECT_EQ(Battle.effect_sound_played[sound == 4 ? 5 : 4], 0) << sound;
+        EXPECT_EQ(f->state.pending_a, STATE_LAND);
+    }
+}
+
 TEST_F(FighterKit, CommandRulesFireInOrderAndSkipTheirExcludedStates) {
     // clang-format off
     const CommandRule rules[] = {
@@ -202,6 +255,40 @@ TEST_F(FighterKit, BackHopStrikeInvulnerableOnlyWhereAsked) {
             EXPECT_EQ(f->strike_invuln != 0, strikes_miss && hop) << frame;
             EXPECT_EQ(f->ground_throw_invuln != 0, hop) << frame;
         }
+    }
+}
+
+TEST_F(FighterKit, CommandRuleWhoseObjectIsOutEndsTheCheckWithNothing) {
+    // clang-format off
+    const CommandRule rules[] = {
+        {24, 118, CHECK_SAVE_TURN, {0, 0}, 69},
+        {16, 103, CHECK_SAVE_TURN, {0, 0}, 66},
+        {20, 109, CHECK_SAVE_TURN, {0, 0}},
+    };
+    // clang-format on
+    struct Case {
+        const char* what;
+        int32_t object;        // kind out on the field, 0 none
+        uint8_t object_owner;  // side owning it
+        int32_t state;         // 0: nothing
+    };
+    const Case cases[] = {
+        {"no object", 0, 0, 118},
+        {"its object out: nothing, later rules untried", 69, 0, 0},
+        {"another rule's object out", 66, 0, 118},
+        {"the opponent's object of that kind", 69, 1, 118},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        for (int command : {24, 16, 20}) f->commands[command].ready = 5;
+        if (c.object != 0) {
+            GameObject* o = SpawnObject(c.object_owner == 0 ? f : F1(), c.object, 1, 0, 8000, 7599, 1);
+            ASSERT_NE(o, nullptr);
+        }
+        TransitionResult r = {0, 0, 0};
+        EXPECT_EQ(TryCommandRules(f, &r, rules), c.state != 0 ? RULE_FIRED : RULE_STOP) << c.what;
+        EXPECT_EQ(r.state_a, c.state) << c.what;
+        EXPECT_EQ(f->commands[24].ready != 0, c.state == 0) << c.what << ": reset only when one fired";
     }
 }
 

@@ -433,12 +433,14 @@ TEST_F(FighterKit, ThrowsOfTheFightersOwnReach) {
         int32_t left_class;
         bool air;
         int32_t reaction;  // 0: not armed
+        int16_t dy;        // of the throw point from the feet
+        int16_t reach_y;
     };
     const Case cases[] = {
-        {STATE_CLASS_BASIC, false, REACTION_THROW},
-        {STATE_CLASS_NORMAL, false, 0},
-        {STATE_CLASS_BASIC, true, REACTION_AIR_THROW},
-        {STATE_CLASS_NORMAL, true, 0},
+        {STATE_CLASS_BASIC, false, REACTION_THROW, 0, 0},
+        {STATE_CLASS_NORMAL, false, 0, 0, 0},
+        {STATE_CLASS_BASIC, true, REACTION_AIR_THROW, -1000, 20},
+        {STATE_CLASS_NORMAL, true, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -447,7 +449,11 @@ TEST_F(FighterKit, ThrowsOfTheFightersOwnReach) {
         if (c.air) ArmAirThrow(f, &s, 800);
         else ArmGroundThrow(f, &s, 600);
         EXPECT_EQ(f->throw_reaction, c.reaction) << c.air << " " << c.left_class;
-        if (c.reaction != 0) EXPECT_EQ(f->throw_reach_x, c.air ? 800 : 600);
+        if (c.reaction == 0) continue;
+        EXPECT_EQ(f->throw_x, f->pos_x);
+        EXPECT_EQ(f->throw_y, f->pos_y + c.dy);
+        EXPECT_EQ(f->throw_reach_x, c.air ? 800 : 600);
+        EXPECT_EQ(f->throw_reach_y, c.reach_y);
     }
 }
 
