@@ -1,8 +1,8 @@
 #pragma once
 // Whole matches of two computer fighters through the battle scene's own
 // phases on plain boxes and fixed seeds: every match is decided, no state
-// outlasts what a state can last, no object outlives its round, and a match
-// replays byte for byte.
+// outlasts what a state can last, no object outlives its round (but a
+// powered-up ran's companion), and a match replays byte for byte.
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,29 @@
 #include "engine/dispatch.h"
 #include "engine/state_machine.h"
 #include "fighters/fight_fixture.h"
+#include "fighters/ran/ran.h"
 #include "fighters/roster.h"
 #include "harness/harness.h"
 #include "shell/game_state.h"
 #include "shell/save_files.h"
 
 namespace match_test {
+
+// A powered-up ran's companion follows ran until the power-up ends, and a
+// won round does not end it: the next round's reset clears the table.
+inline bool StaysWithPowerUp(const GameObject& o) {
+    if (o.owner > 1) return false;
+    const Fighter& owner = Battle.fighters[o.owner];
+    if (owner.player->fighter_id != FIGHTER_RAN || owner.power_up_mode == POWER_UP_NONE) return false;
+    switch (o.type) {
+    case RAN_OBJ_KNOCKED:
+    case RAN_OBJ_IDLE:
+    case RAN_OBJ_WALKING:
+    case RAN_OBJ_ORDERED:
+    case RAN_OBJ_WAITING: return true;
+    default: return false;
+    }
+}
 
 // States that last as long as the inputs (or the round) keep them.
 inline bool Loops(int32_t state) {
@@ -106,7 +123,7 @@ protected:
             if (phase == BATTLE_PHASE_FIGHT && Game.phase != BATTLE_PHASE_FIGHT) {
                 // The round's decision has run its course: nothing of it is left.
                 int live = 0;
-                for (const GameObject& o : Battle.objects) live += o.type != 0 ? 1 : 0;
+                for (const GameObject& o : Battle.objects) live += o.type != 0 && !StaysWithPowerUp(o) ? 1 : 0;
                 EXPECT_EQ(live, 0) << what << " frame " << frame;
             }
             int owned[2] = {0, 0};
@@ -148,12 +165,12 @@ protected:
     }
 
     // The same seed twice: the world's bytes agree at every frame.
-    void ExpectReplay(int32_t opponent, uint8_t difficulty, uint32_t seed) {
+    void ExpectReplay(int32_t opponent, uint8_t difficulty, uint32_t seed, int32_t rounds) {
         std::vector<uint64_t> first;
         std::vector<uint64_t> second;
-        Begin(opponent, difficulty, seed, 0);
+        Begin(opponent, difficulty, seed, rounds);
         Play("first", &first);
-        Begin(opponent, difficulty, seed, 0);
+        Begin(opponent, difficulty, seed, rounds);
         Play("second", &second);
         ASSERT_EQ(first.size(), second.size());
         for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "frame " << i;

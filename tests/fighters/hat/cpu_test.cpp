@@ -2,77 +2,30 @@
 // give the draws a case needs: what each rule presses, where the distance
 // bands begin, and the rules that look at who the opponent is.
 
-#include "engine/cpu.h"
-
+#include "fighters/cpu_fixture.h"
 #include "hat_fixture.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
-#include "shell/save_files.h"
 
 namespace {
 
 using namespace hat_test;
-
-// What the computer pressed, by the computer helpers' lines: 0 up, 1 down,
-// 2 back, 3 forward held; 4..7 A..D pressed.
-constexpr uint8_t UP = 1 << 0, DOWN = 1 << 1, AWAY = 1 << 2, TOWARD = 1 << 3;
-constexpr uint8_t A = 1 << 4, B = 1 << 5, C = 1 << 6, D = 1 << 7;
-constexpr int NO_COMMAND = -1;
-
-// Draws rand() % n == 0 is true for, in order.
-struct Draw {
-    int n;
-    bool zero;
-};
+using namespace cpu_test;
 
 class HatCpu : public HatFight {
 protected:
     void Ready(int32_t opponent, int16_t apart, int32_t own_state, int32_t opponent_state) {
         Start(opponent);
-        f = F0();
-        f->pos_x = 4000;
-        f->pos_y = F1()->pos_y = 7599;
-        F1()->pos_x = (int16_t)(4000 + apart);
-        f->opponent_side = 1;
-        f->state.current = own_state;
-        F1()->state.current = opponent_state;
-        F1()->attack.flags = ATTACK_FLAGS_NONE;
-        F1()->attack.active = 0;
-        f->power = 0;
-        Game.settings.values[SETTING_DIFFICULTY] = 2;
+        f = PrepareCpu(apart, own_state, opponent_state);
     }
 
     // Sets the generator so that its next draws come out as listed.
     static void Script(std::initializer_list<Draw> draws) {
-        for (uint32_t state = 1; state < 1000000; ++state) {
-            SetGameRandomState(state);
-            bool fits = true;
-            for (const Draw& d : draws) fits = fits && ((GameRandom() % d.n == 0) == d.zero);
-            if (fits) {
-                SetGameRandomState(state);
-                return;
-            }
-        }
-        FAIL() << "no generator state gives these draws";
+        if (!ScriptDraws(draws)) FAIL() << "no generator state gives these draws";
     }
 
     // One run of hat's computer opponent on cleared inputs.
-    uint8_t Run() {
-        for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) f->held[line] = f->pressed[line] = 0;
-        for (CommandState& c : f->commands) c.ready = 0;
-        hat_RunCpu(f);
-        uint8_t lines = 0;
-        for (int line = 0; line < 4; ++line) lines |= f->held[line] ? 1u << line : 0;
-        for (int line = 4; line < 8; ++line) lines |= f->pressed[line] ? 1u << line : 0;
-        return lines;
-    }
+    uint8_t Run() { return RunCpuOnce(f, hat_RunCpu); }
 
-    int Command() const {
-        for (int c = 0; c < COMMAND_COUNT; ++c) {
-            if (f->commands[c].ready) return c;
-        }
-        return NO_COMMAND;
-    }
+    int Command() const { return ReadyCommand(f); }
 
     Fighter* f = nullptr;
 };

@@ -24,6 +24,6 @@ TEST_F(SeeMatches, AgainstSeeAtDifficulty0) { PlayThree(FIGHTER_SEE, 0, 0); }
 TEST_F(SeeMatches, AgainstSeeAtDifficulty1) { PlayThree(FIGHTER_SEE, 1, 0); }
 TEST_F(SeeMatches, AgainstSeeAtDifficulty2) { PlayThree(FIGHTER_SEE, 2, 0); }
 
-TEST_F(SeeMatches, TheSameSeedReplaysTheWorldByteForByte) { ExpectReplay(FIGHTER_SEE, 2, 11); }
+TEST_F(SeeMatches, TheSameSeedReplaysTheWorldByteForByte) { ExpectReplay(FIGHTER_SEE, 2, 11, 0); }
 
 }  // namespace
