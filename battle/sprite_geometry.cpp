@@ -93,6 +93,20 @@ constexpr SpriteGeometrySet ZOV_SET = {kZovSprites.data(), ZOV_SPRITES};
 static_assert(kZovSprites[CutInPortraitTable[FIGHTER_ZOV]].width == 0);
 constexpr SpriteGeometrySet NO_SET = {nullptr, 0};
 
+// see: its moves' pictures on the shared canvases; its objects' pictures
+// (the shot, bursts, eruptions and the super's finishing effects, 349..365)
+// centred on the object; its cut-in portrait 366 has no place around it.
+constexpr int32_t SEE_FIRST_OBJECT = 349;
+constexpr int32_t SEE_LAST_OBJECT = 365;
+
+constexpr FighterSprites MakeSeeSprites() {
+    FighterSprites sprites = kShared;
+    for (int32_t s = SEE_FIRST_OBJECT; s <= SEE_LAST_OBJECT; ++s) sprites[s] = OBJECT;
+    return sprites;
+}
+constexpr FighterSprites kSee = MakeSeeSprites();
+static_assert(CutInPortraitTable[FIGHTER_SEE] > SEE_LAST_OBJECT);
+
 // Every portrait but those of the own sets is past the last picture.
 constexpr bool PortraitsHaveNoPlace() {
     for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
@@ -113,7 +127,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     RanSpriteGeometry,  // ran
     HAT_SET,    // hat
     Set(kPat),  // pat
-    SHARED,     // see
+    Set(kSee),  // see
     Set(kRay),  // ray
     ZOV_SET,    // zov
     Set(kMar),  // mar

@@ -17,6 +17,7 @@
 #include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
 #include "fighters/roster.h"
+#include "fighters/see/see.h"
 #include "fighters/zov/zov.h"
 #include "harness/harness.h"
 #include "harness/standin_actions.h"
@@ -201,15 +202,17 @@ static void KeepHatObjectsOut(Fighter* hat) {
     }
 }
 
-static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
-    HarnessStartRound(CpuSetup(FIGHTER_HAT, FIGHTER_HAT));
+// Two computers of one fighter at difficulty 2 with `keep` placing their
+// objects again each frame; life and power topped up so the round goes on.
+static void RunTwoComputers(benchmark::State& state, int32_t fighter, void (*keep)(Fighter*)) {
+    HarnessStartRound(CpuSetup(fighter, fighter));
     Game.settings.values[SETTING_DIFFICULTY] = 2;
     uint32_t frame = 0;
     for (auto _ : state) {
         for (Fighter& f : Battle.fighters) {
-            KeepHatObjectsOut(&f);
+            keep(&f);
             // Nobody falls: the round stays undecided and the computers keep playing.
-            if (frame % 60 == 0) f.life = MaxLifeTable[FIGHTER_HAT];
+            if (frame % 60 == 0) f.life = MaxLifeTable[fighter];
             if (frame % 60 == 0) f.power = 9000;
         }
         HarnessStepFight();
@@ -217,6 +220,10 @@ static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
         ++frame;
     }
     state.SetLabel("time per fight frame, goal under 50 us");
+}
+
+static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_HAT, KeepHatObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerHats)->Unit(benchmark::kMicrosecond);
 static void BM_FightFrameCpuRans(benchmark::State& state) { RunCpuFrames(state, StartCpuRans); }
@@ -242,6 +249,24 @@ static void BM_FightFrameShiAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_SHI, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameShiAgainstRan)->Unit(benchmark::kMicrosecond);
+
+// Keeps a see's shot, burst and eruptions on the field: each is placed again
+// once it has burst, ended or left the field.
+static void KeepSeeObjectsOut(Fighter* see) {
+    static const int32_t kKinds[] = {SEE_OBJECT_SHOT, SEE_OBJECT_BURST_EX, SEE_OBJECT_ERUPTION,
+                                     SEE_OBJECT_ERUPTION_STRONG};
+    for (int32_t kind : kKinds) {
+        if (!HasObjectOfKind(see, kind)) {
+            SpawnObject(see, kind, 3, kind == SEE_OBJECT_SHOT ? 1 : 5, (int16_t)(see->pos_x + see->facing * 1600),
+                        see->pos_y, see->facing);
+        }
+    }
+}
+
+static void BM_FightFrameTwoComputerSees(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_SEE, KeepSeeObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerSees)->Unit(benchmark::kMicrosecond);
 
 static void BM_FightFrameMarAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_MAR, FIGHTER_RAN, false);
