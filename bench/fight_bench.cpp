@@ -2,9 +2,9 @@
 // in: two stand-ins, and the real fighters running their own states. The
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
-// measured is one of a fight still going on. Last, two computer rans, two
-// computer rays, two computer hats, two computer zovs and two computer mars
-// in the middle of a match with their objects out.
+// measured is one of a fight still going on. Last, two computer rans, rays,
+// hats, zovs, sees and mars each in the middle of a match with their objects
+// out.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -18,6 +18,7 @@
 #include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
 #include "fighters/roster.h"
+#include "fighters/see/see.h"
 #include "fighters/zov/zov.h"
 #include "harness/harness.h"
 #include "harness/standin_actions.h"
@@ -202,17 +203,17 @@ static void KeepHatObjectsOut(Fighter* hat) {
     }
 }
 
-// Two computer `id`s at the top difficulty with power for the EX moves and
-// the super, their objects kept out by `keep_out`.
-static void RunCpuFramesKeeping(benchmark::State& state, int32_t id, void (*keep_out)(Fighter*)) {
-    HarnessStartRound(CpuSetup(id, id));
+// Two computers of one fighter at difficulty 2 with `keep` placing their
+// objects again each frame; life and power topped up so the round goes on.
+static void RunTwoComputers(benchmark::State& state, int32_t fighter, void (*keep)(Fighter*)) {
+    HarnessStartRound(CpuSetup(fighter, fighter));
     Game.settings.values[SETTING_DIFFICULTY] = 2;
     uint32_t frame = 0;
     for (auto _ : state) {
         for (Fighter& f : Battle.fighters) {
-            keep_out(&f);
+            keep(&f);
             // Nobody falls: the round stays undecided and the computers keep playing.
-            if (frame % 60 == 0) f.life = MaxLifeTable[id];
+            if (frame % 60 == 0) f.life = MaxLifeTable[fighter];
             if (frame % 60 == 0) f.power = 9000;
         }
         HarnessStepFight();
@@ -223,7 +224,7 @@ static void RunCpuFramesKeeping(benchmark::State& state, int32_t id, void (*keep
 }
 
 static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
-    RunCpuFramesKeeping(state, FIGHTER_HAT, KeepHatObjectsOut);
+    RunTwoComputers(state, FIGHTER_HAT, KeepHatObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerHats)->Unit(benchmark::kMicrosecond);
 static void BM_FightFrameCpuRans(benchmark::State& state) { RunCpuFrames(state, StartCpuRans); }
@@ -250,6 +251,24 @@ static void BM_FightFrameShiAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameShiAgainstRan)->Unit(benchmark::kMicrosecond);
 
+// Keeps a see's shot, burst and eruptions on the field: each is placed again
+// once it has burst, ended or left the field.
+static void KeepSeeObjectsOut(Fighter* see) {
+    static const int32_t kKinds[] = {SEE_OBJECT_SHOT, SEE_OBJECT_BURST_EX, SEE_OBJECT_ERUPTION,
+                                     SEE_OBJECT_ERUPTION_STRONG};
+    for (int32_t kind : kKinds) {
+        if (!HasObjectOfKind(see, kind)) {
+            SpawnObject(see, kind, 3, kind == SEE_OBJECT_SHOT ? 1 : 5, (int16_t)(see->pos_x + see->facing * 1600),
+                        see->pos_y, see->facing);
+        }
+    }
+}
+
+static void BM_FightFrameTwoComputerSees(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_SEE, KeepSeeObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerSees)->Unit(benchmark::kMicrosecond);
+
 static void BM_FightFrameMarAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_MAR, FIGHTER_RAN, false);
 }
@@ -268,7 +287,5 @@ static void KeepMarObjectsOut(Fighter* mar) {
 }
 
 // Two computer mars, a blast and the super shot out on each side.
-static void BM_FightFrameCpuMars(benchmark::State& state) {
-    RunCpuFramesKeeping(state, FIGHTER_MAR, KeepMarObjectsOut);
-}
+static void BM_FightFrameCpuMars(benchmark::State& state) { RunTwoComputers(state, FIGHTER_MAR, KeepMarObjectsOut); }
 BENCHMARK(BM_FightFrameCpuMars)->Unit(benchmark::kMicrosecond);

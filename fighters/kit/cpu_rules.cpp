@@ -44,6 +44,7 @@ bool GateHolds(Fighter* f, const CpuStep* step) {
     case CPU_LOW_LIFE_READY: holds = f->life < step->value && f->power_up_mode == POWER_UP_NONE; break;
     case CPU_OWN_VARIANT_AT_MOST: holds = f->state.variant <= step->value; break;
     case CPU_PARRY_IDLE: holds = f->parry_type == NO_PARRY; break;
+    case CPU_OWN_PREVIOUS: holds = f->state.previous == step->value; break;
     default: break;
     }
     return holds && f->power >= step->min_power;
