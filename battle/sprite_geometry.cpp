@@ -33,7 +33,6 @@ constexpr int32_t Portrait(int32_t id) { return CutInPortraitTable[id]; }
 constexpr FighterSprites kShared = MakeFighterSprites(LAST_PICTURE, -1);
 constexpr FighterSprites kRay = MakeFighterSprites(RAY_LAST_PICTURE, Portrait(FIGHTER_RAY));
 constexpr FighterSprites kPat = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_PAT));
-constexpr FighterSprites kMar = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MAR));
 constexpr FighterSprites kMen = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MEN));
 constexpr FighterSprites kSat = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_SAT));
 constexpr FighterSprites kTig = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_TIG));
@@ -131,13 +130,22 @@ constexpr SpriteGeometrySet NO_SET = {nullptr, 0};
 constexpr int32_t SEE_FIRST_OBJECT = 349;
 constexpr int32_t SEE_LAST_OBJECT = 365;
 
-constexpr FighterSprites MakeSeeSprites() {
-    FighterSprites sprites = kShared;
-    for (int32_t s = SEE_FIRST_OBJECT; s <= SEE_LAST_OBJECT; ++s) sprites[s] = OBJECT;
+// A set with the pictures first..last centred on their objects.
+constexpr FighterSprites WithObjects(FighterSprites sprites, int32_t first, int32_t last) {
+    for (int32_t s = first; s <= last; ++s) sprites[s] = OBJECT;
     return sprites;
 }
-constexpr FighterSprites kSee = MakeSeeSprites();
+constexpr FighterSprites kSee = WithObjects(kShared, SEE_FIRST_OBJECT, SEE_LAST_OBJECT);
 static_assert(CutInPortraitTable[FIGHTER_SEE] > SEE_LAST_OBJECT);
+
+// mar: its moves' pictures on the shared canvases; its objects' pictures
+// (bursts, shots, blasts, the super shot and its burst, the hit flash,
+// 158..186) centred on the object; its cut-in portrait 187 has no place.
+constexpr int32_t MAR_FIRST_OBJECT = 158;
+constexpr int32_t MAR_LAST_OBJECT = 186;
+constexpr FighterSprites kMar =
+    WithObjects(MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MAR)), MAR_FIRST_OBJECT, MAR_LAST_OBJECT);
+static_assert(CutInPortraitTable[FIGHTER_MAR] > MAR_LAST_OBJECT);
 
 // Every portrait but those of the own sets is past the last picture.
 constexpr bool PortraitsHaveNoPlace() {

@@ -2,6 +2,9 @@
 // each lets its object go, the flash and freeze, the cancel window after the
 // release; the objects' arming, flashes and the super shot's two endings.
 
+#include <set>
+
+#include "battle/draw_world.h"
 #include "engine/gauges.h"
 #include "engine/objects.h"
 #include "mar_fixture.h"
@@ -259,6 +262,29 @@ TEST_F(MarBlasts, SuperShotFollowsUpOnlyAfterACleanHitBelowAThirdOfMarsLife) {
         EXPECT_EQ(o->attack.active, c.direction > 0 ? 1 : 0) << c.life << " " << c.result;
         // Either way it leaves the field and is gone.
         EXPECT_LT(RunOut(MAR_OBJ_SUPER_SHOT), 200) << c.life << " " << c.result;
+    }
+}
+
+TEST_F(MarBlasts, EveryObjectIsDrawnFromAPictureCentredOnIt) {
+    EnterAlone(STATE_STAND);
+    Hold(0);
+    for (int32_t kind = MAR_OBJ_CROUCH_BURST; kind <= MAR_OBJ_HIT_FLASH; ++kind) {
+        ASSERT_NE(SpawnObject(F0(), kind, 3, 1, (int16_t)(F0()->pos_x + 1000), (int16_t)(F0()->pos_y - 1000), 1),
+                  nullptr);
+    }
+    std::set<int32_t> sprites;
+    for (int frame = 0; frame < 120; ++frame) {
+        Hold(0);
+        for (const GameObject& o : Battle.objects) {
+            if (o.owner == 0 && o.type >= MAR_OBJ_CROUCH_BURST && o.type <= MAR_OBJ_HIT_FLASH) sprites.insert(o.sprite);
+        }
+    }
+    EXPECT_GE(sprites.size(), 10u) << "most kinds drew something";
+    for (int32_t sprite : sprites) {
+        const SpriteGeometry* g = FindSpriteGeometry(FIGHTER_MAR, sprite);
+        ASSERT_NE(g, nullptr) << sprite;
+        EXPECT_EQ(g->x_offset * 2, -g->width) << sprite;
+        EXPECT_EQ(g->y_offset * 2, -g->height) << sprite;
     }
 }
 
