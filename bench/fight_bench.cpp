@@ -3,8 +3,8 @@
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
 // measured is one of a fight still going on. Last, two computer rans, two
-// computer rays, two computer hats and two computer zovs in the middle of a
-// match with their objects out.
+// computer rays, two computer hats, two computer zovs and two computer mars
+// in the middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "engine/gauges.h"
 #include "engine/objects.h"
 #include "fighters/hat/hat.h"
+#include "fighters/mar/mar.h"
 #include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
 #include "fighters/roster.h"
@@ -272,3 +273,21 @@ static void BM_FightFrameMarAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_MAR, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameMarAgainstRan)->Unit(benchmark::kMicrosecond);
+
+// Keeps a mar's weak blast and its super shot on the field: the blast flies
+// off and the shot bursts or leaves, so each is sent again when it is gone.
+static void KeepMarObjectsOut(Fighter* mar) {
+    if (!HasObjectOfKind(mar, MAR_OBJ_BLAST_WEAK)) {
+        SpawnObject(mar, MAR_OBJ_BLAST_WEAK, 3, 1, mar->pos_x, (int16_t)(mar->pos_y - 1200), mar->facing);
+    }
+    if (!HasObjectOfKind(mar, MAR_OBJ_SUPER_SHOT)) {
+        SpawnObject(mar, MAR_OBJ_SUPER_SHOT, 5, 4, (int16_t)(mar->pos_x - mar->facing * 4000),
+                    (int16_t)(mar->pos_y + 200), mar->facing);
+    }
+}
+
+// Two computer mars, a blast and the super shot out on each side.
+static void BM_FightFrameCpuMars(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_MAR, KeepMarObjectsOut);
+}
+BENCHMARK(BM_FightFrameCpuMars)->Unit(benchmark::kMicrosecond);

@@ -45,37 +45,44 @@ constexpr int32_t OVERLAY_BLEND = 2;
 constexpr uint8_t OVERLAY_ALPHA = 128;
 constexpr int16_t NO_OVERLAY = -1;
 
-// Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
-constexpr AttackRow WEAK_PIN = {.flags = PIN,
-                                .attack_class = ATTACK_CLASS_SPECIAL,
-                                .damage = 320,
-                                .strength = 4,
-                                .spark = THROW_SPARK,
-                                .freeze_kind = THROW_FREEZE_KIND};
-constexpr AttackRow WEAK_FINISH = {.flags = FINISH,
-                                   .attack_class = ATTACK_CLASS_SPECIAL,
-                                   .damage = 320,
-                                   .strength = 6,
-                                   .spark = THROW_SPARK,
-                                   .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 0, 6, 2}},
-                                   .freeze_kind = THROW_FREEZE_KIND};
-constexpr AttackRow STRONG_FINISH = {.flags = FINISH,
-                                     .attack_class = ATTACK_CLASS_SPECIAL,
-                                     .damage = 1600,
-                                     .strength = 6,
-                                     .spark = THROW_SPARK,
-                                     .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 6, 3}},
-                                     .combo_percent = 50,
-                                     .on_hit = ON_HIT_POWER_CANCEL};
-constexpr AttackRow EX_FINISH = {.flags = FINISH,
-                                 .attack_class = ATTACK_CLASS_EX,
-                                 .damage = 600,
-                                 .strength = 6,
-                                 .spark = THROW_SPARK,
-                                 .cases = {{HIT_CASES_ALL_HEIGHTS, 20, 18, 0, 2, 2}},
-                                 .combo_percent = 70,
-                                 .spark_variant = 6,
-                                 .on_hit = ON_HIT_POWER_CANCEL};
+// A blow of the throws: the spark of every throw hit, the reaction given for
+// every height.
+struct ThrowHitRow {
+    uint32_t flags;
+    int32_t attack_class;
+    uint16_t damage;
+    uint8_t strength;
+    HitCaseRow reaction;  // {cases, type, stun, knock-back, launch, recovery}; type 0: none
+    uint8_t combo_percent;
+    int32_t freeze_kind;
+    int32_t spark_variant;
+    uint32_t on_hit;
+};
+constexpr AttackRow ThrowHit(const ThrowHitRow& b) {
+    return {.flags = b.flags,
+            .attack_class = b.attack_class,
+            .damage = b.damage,
+            .strength = b.strength,
+            .spark = THROW_SPARK,
+            .cases = {b.reaction},
+            .combo_percent = b.combo_percent,
+            .freeze_kind = b.freeze_kind,
+            .spark_variant = b.spark_variant,
+            .on_hit = b.on_hit};
+}
+constexpr HitCaseRow NO_REACTION = {};
+constexpr uint8_t KEEP = 255;  // the combo percent SetAttack gives
+constexpr HitCaseRow Reaction(int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
+    return {HIT_CASES_ALL_HEIGHTS, type, stun, knockback, launch, recovery};
+}
+
+// clang-format off
+// {flags, class, damage, strength, reaction, combo percent, freeze kind, spark variant, on-hit kinds}
+constexpr AttackRow WEAK_PIN      = ThrowHit({PIN,    ATTACK_CLASS_SPECIAL, 320,  4, NO_REACTION,              KEEP, THROW_FREEZE_KIND, 0, 0});
+constexpr AttackRow WEAK_FINISH   = ThrowHit({FINISH, ATTACK_CLASS_SPECIAL, 320,  6, Reaction(11, 6, 0, 6, 2),  KEEP, THROW_FREEZE_KIND, 0, 0});
+constexpr AttackRow STRONG_FINISH = ThrowHit({FINISH, ATTACK_CLASS_SPECIAL, 1600, 6, Reaction(11, 6, 4, 6, 3),  50,   0,                 0, ON_HIT_POWER_CANCEL});
+constexpr AttackRow EX_FINISH     = ThrowHit({FINISH, ATTACK_CLASS_EX,      600,  6, Reaction(20, 18, 0, 2, 2), 70,   0,                 6, ON_HIT_POWER_CANCEL});
+// clang-format on
 
 // The EX attempt pays on its fifth frame, with neither a screen effect nor a freeze.
 constexpr FlashCue EX_THROW_FLASH = {

@@ -108,5 +108,3 @@ void mar_RunState(Fighter* fighter, StateRecord* state) {
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
-
-void mar_RunCpu(Fighter* fighter) {}

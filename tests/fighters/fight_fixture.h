@@ -288,6 +288,22 @@ protected:
         return said;
     }
 
+    // Side 0, already in a state whose function branches on the variant, is
+    // given a variant with no branch: for three frames it stays in the state
+    // with its step and frame where they were and nothing requested.
+    void ExpectUnknownVariantRunsNothing(int32_t variant) {
+        Fighter* f = F0();
+        const int32_t state = f->state.current;
+        f->state.variant = variant;
+        const int32_t step = f->state.step;
+        const int32_t frame = f->state.step_frame;
+        Hold(0, 3);
+        EXPECT_EQ(f->state.current, state);
+        EXPECT_EQ(f->state.step, step) << state;
+        EXPECT_EQ(f->state.step_frame, frame) << state;
+        EXPECT_EQ(f->state.pending_a, 0) << state;
+    }
+
     // Side 0 powers up by down, down-forward, forward + D.
     void StartQuarterCirclePowerUp() {
         Hold(0, 2);

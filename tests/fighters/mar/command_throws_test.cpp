@@ -130,15 +130,7 @@ TEST_F(MarCommandThrows, TheWeakThrowsBlowsSparkStepByStepAndOnlyTheLastKnocksOu
 
 TEST_F(MarCommandThrows, AnUnknownVariantRunsNothing) {
     Attempt(MAR_COMMAND_THROW_STRONG, -100);
-    Fighter* f = F0();
-    f->state.variant = 2;
-    const int32_t step = f->state.step;
-    const int32_t frame = f->state.step_frame;
-    Hold(0, 3);
-    EXPECT_EQ(f->state.current, MAR_COMMAND_THROW_STRONG);
-    EXPECT_EQ(f->state.step, step);
-    EXPECT_EQ(f->state.step_frame, frame);
-    EXPECT_EQ(f->state.pending_a, 0);
+    ExpectUnknownVariantRunsNothing(2);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // by the keys of tests/tools/mar_against_ran.txt (every basic move with the
 // air dash, the absorb stance on the ground and in the air, every normal, the
 // command normal's shot, a throw and an escaped one, a heal and the
-// power-up), with screenshots of a hit, the bursts, the shot and the heal.
+// power-up), with screenshots of a hit, the bursts, the shot and the heal;
+// and computer mar against computer ran and against itself, played through
+// to the match's end.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,21 @@ TEST_F(MarHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
     KeepShot("mar_bursts.png");
     KeepShot("mar_shot.png");
     KeepShot("mar_heal.png");
+}
+
+// The whole program on the generated data: the match runs from its intro to
+// its end, and the scene goes on to select, so it was decided.
+TEST_F(MarHeadless, ComputerMatchesAreDecided) {
+    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    for (const char* battle : {"6,0", "6,6"}) {
+        std::string out;
+        EXPECT_EQ(
+            Run(Program("headless") + " --dir game --frames 40000 --until-scene 5 --cpu 3 --seed 5 --battle " + battle,
+                &out),
+            0)
+            << out;
+        EXPECT_NE(out.find("scene: 5 phase: 0\n"), std::string::npos) << battle << "\n" << out;
+    }
 }
 
 }  // namespace

@@ -115,15 +115,7 @@ TEST_F(ZovCommandThrows, OnlyTheLastHitOfTheSlamCanKnockOut) {
 
 TEST_F(ZovCommandThrows, AnUnknownVariantRunsNothing) {
     Attempt(ZOV_COMMAND_THROW_WEAK, 400);
-    Fighter* f = F0();
-    f->state.variant = 2;
-    const int32_t step = f->state.step;
-    const int32_t frame = f->state.step_frame;
-    Hold(0, 3);
-    EXPECT_EQ(f->state.current, ZOV_COMMAND_THROW_WEAK);
-    EXPECT_EQ(f->state.step, step);
-    EXPECT_EQ(f->state.step_frame, frame);
-    EXPECT_EQ(f->state.pending_a, 0);
+    ExpectUnknownVariantRunsNothing(2);
 }
 
 }  // namespace
