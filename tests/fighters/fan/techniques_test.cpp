@@ -17,6 +17,14 @@ using fight_test::ObjectsOf;
 
 class FanTechniques : public FanFight {
 protected:
+    // EnterAlone, facing `facing` with the opponent on that side.
+    void EnterFacing(int32_t state, bool air, int8_t facing) {
+        EnterAlone(state, air);
+        if (facing > 0) return;
+        F0()->facing = -1;
+        F1()->pos_x = (int16_t)(F0()->pos_x - 5990);
+    }
+
     // Frames of side 0 in `state` up to and including the one that requests
     // the next state; 0 when it does not end within `limit`.
     int FramesToEnd(int32_t state, int limit = 400) {
@@ -100,11 +108,7 @@ TEST_F(FanTechniques, ShotsComeOutOnTheFirstFrameOfTheirThrowingStep) {
     };
     for (int8_t facing : {1, -1}) {
         for (const Case& c : cases) {
-            EnterAlone(c.state, c.air);
-            if (facing < 0) {
-                F0()->facing = -1;
-                F1()->pos_x = (int16_t)(F0()->pos_x - 5990);
-            }
+            EnterFacing(c.state, c.air, facing);
             Hold(0);  // the entry frame
             int frame = 0;
             for (int i = 1; i <= 200 && ObjectsOf(c.kind) == 0; ++i) {
@@ -331,11 +335,7 @@ TEST_F(FanTechniques, BlastsAreSetWhereTheirMovesPutThem) {
     };
     for (int8_t facing : {1, -1}) {
         for (const Case& c : cases) {
-            EnterAlone(c.state, c.air);
-            if (facing < 0) {
-                F0()->facing = -1;
-                F1()->pos_x = (int16_t)(F0()->pos_x - 5990);
-            }
+            EnterFacing(c.state, c.air, facing);
             Hold(0);  // the entry frame
             // Blasts stand still: a new one is one at a place where none stood.
             auto blasts = [] {
