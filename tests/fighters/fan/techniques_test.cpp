@@ -394,3 +394,37 @@ TEST_F(FanTechniques, AirBlastsFallInTheirLoopUntilTheyTouchDown) {
         EXPECT_EQ(F0()->state.current, STATE_STAND) << c.state;
     }
 }
+
+TEST_F(FanTechniques, CommandsOnThePadStartTheSpecials) {
+    struct Case {
+        std::vector<uint8_t> pads;
+        int32_t state;
+    };
+    const Case cases[] = {
+        {{PAD_DOWN, PAD_DOWN | FWD, FWD | PAD_A}, FAN_BLAST_WEAK},
+        {{PAD_DOWN, PAD_DOWN | BACK, BACK | PAD_A}, FAN_SHOT_WEAK},
+        {{PAD_DOWN, PAD_DOWN | BACK, BACK | PAD_B}, FAN_SHOT_STRONG},
+    };
+    for (const Case& c : cases) {
+        Start();
+        Hold(0, 2);
+        for (uint8_t pad : c.pads) Hold(pad);
+        Hold(0);
+        EXPECT_EQ(F0()->state.current, c.state);
+    }
+}
+
+TEST_F(FanTechniques, ExBlastThatLandsBothStrikesSetsTheSparksAroundTheOpponent) {
+    Hold(0, 2);
+    Close(80);
+    F0()->power = 1000;
+    Enter(FAN_BLAST_EX);
+    Hold(0);
+    int sparks = 0;
+    for (int i = 0; i < 200 && F0()->state.current != STATE_STAND; ++i) {
+        Hold(0);
+        sparks = std::max(sparks, ObjectsOf(FAN_OBJ_ORBIT_0));
+    }
+    EXPECT_EQ(sparks, 1);
+    EXPECT_LT(F1()->life, 10000);
+}
