@@ -48,15 +48,10 @@ constexpr AirStrike AirStrikeAt(const StepTable& steps, bool ex, int16_t vx, int
     s.masks.airborne = EVERY_STEP;
     s.masks.ground_throw = EVERY_STEP;
     s.masks.counter = StepRange(0, end - 1);
+    OpenFanSpecial(&s, ex, 0, 4);
     if (ex) {
-        s.open.after_image = FAN_EX_AFTER_IMAGE;
-        s.flash = FAN_EX_FLASH;
-        s.flash_step = 0;
-        s.flash_frame = 4;
         s.masks.strike = StepBit(0);
         s.masks.air_throw = StepBit(0);
-    } else {
-        s.open.power = FAN_SPECIAL_POWER;
     }
     a.row.half_cancel = {end, 0, 0};
     return a;
@@ -112,17 +107,13 @@ constexpr FanSpecial FlashDashAt(const StepTable& steps, bool ex, int16_t end_fr
     s.motions[2] = StartAt(2, 100, 0, end_friction, 0, MOTION_SLIDE);
     s.masks.unpushable = StepBit(DASH_STEP);  // fan passes through the opponent
     s.masks.air_throw = EVERY_STEP;
+    OpenFanSpecial(&s, ex, 0, 4);
     if (ex) {
-        s.open.after_image = FAN_EX_AFTER_IMAGE;
         // Paid without a screen effect or a freeze.
         s.flash = {.cost = 1000, .screen_effect = 0, .freeze = 0, .effect = 219, .dx = 0, .dy = -960, .sound = 61,
                    .popup = 6};
-        s.flash_step = 0;
-        s.flash_frame = 4;
         s.masks.strike = StepBit(0);
         s.masks.ground_throw = StepBit(0);
-    } else {
-        s.open.power = FAN_SPECIAL_POWER;
     }
     row.half_cancel = {2, 0, 0};
     return row;

@@ -40,21 +40,18 @@ void DeclareOverlay(Fighter* f, const Overlay* overlays, int count, int32_t step
     }
 }
 
-constexpr FanSpecial GroundBlast(const StepTable& steps, bool ex) {
+// A blast; an EX one pays at its flash.
+constexpr FanSpecial Blast(const StepTable& steps, bool ex, uint8_t flash_step = 0, uint8_t flash_frame = 0) {
     FanSpecial row = {.special = {.move = SpecialMove(steps)}};
-    if (ex) {
-        row.special.open.after_image = FAN_EX_AFTER_IMAGE;
-    } else {
-        row.special.open.power = FAN_SPECIAL_POWER;
-        row.special.open.air_moves = AIR_MOVES_ONE_SPECIAL;
-    }
+    OpenFanSpecial(&row.special, ex, flash_step, flash_frame);
+    if (!ex) row.special.open.air_moves = AIR_MOVES_ONE_SPECIAL;
     return row;
 }
 
 // clang-format off
 // 109 weak blast: one blast at fan's feet, a hop forward and one ahead.
 constexpr FanSpecial BlastWeak() {
-    FanSpecial row = GroundBlast(StepsFromBox(FAN_LAYER_SPECIAL, NO_LOOP,
+    FanSpecial row = Blast(StepsFromBox(FAN_LAYER_SPECIAL, NO_LOOP,
         {2, 3, 1, 1, 3, 3, 3, 3, 1, 1, 1, 3, 3, 3, 3, 9, 5},
         {263, 264, 265, 266, 267, 267, 268, 269, 270, 270, 271, 272, 272, 272, 272, 272, 273}, 469), false);
     SpecialRow& s = row.special;
@@ -86,7 +83,7 @@ constexpr Overlay BLAST_WEAK_OVERLAYS[] = {{2, 378}, {3, 379}, {9, 383}, {10, 38
 
 // 110 strong blast: a sliding strike, the blast ahead, a hop back.
 constexpr FanSpecial BlastStrong() {
-    FanSpecial row = GroundBlast(StepsFromBox(FAN_LAYER_SPECIAL, NO_LOOP,
+    FanSpecial row = Blast(StepsFromBox(FAN_LAYER_SPECIAL, NO_LOOP,
         {2, 2, 2, 5, 5, 1, 2, 2, 2, 9, 2, 3, 5, 5, 5, 5, 25, 9},
         {125, 239, 126, 240, 241, 242, 243, 244, 245, 252, 253, 253, 48, 49, 50, 51, 52, 31}, 336), false);
     SpecialRow& s = row.special;
@@ -119,9 +116,9 @@ constexpr FanSpecial BLAST_STRONG = BlastStrong();
 constexpr AttackRow EX_STRIKE = {.flags = MID, .attack_class = ATTACK_CLASS_EX, .damage = 272, .strength = 6,
                                  .spark = 12, .on_hit = CANCELS};
 constexpr FanSpecial BlastEx() {
-    FanSpecial row = GroundBlast(StepsFromBox(FAN_LAYER_EX, NO_LOOP,
+    FanSpecial row = Blast(StepsFromBox(FAN_LAYER_EX, NO_LOOP,
         {2, 2, 2, 5, 1, 2, 2, 2, 3, 3, 3, 2, 2, 2, 5, 50, 5},
-        {125, 239, 126, 240, 242, 243, 244, 245, 246, 251, 189, 190, 191, 193, 194, 195, 131}, 362), true);
+        {125, 239, 126, 240, 242, 243, 244, 245, 246, 251, 189, 190, 191, 193, 194, 195, 131}, 362), true, 2, 0);
     SpecialRow& s = row.special;
     s.attacks[0] = {.step = 0, .frame = 0, .attack = EX_STRIKE};
     AttackRow second = EX_STRIKE;
@@ -131,8 +128,6 @@ constexpr FanSpecial BlastEx() {
     second.on_hit = KindBit(ACTION_KIND_POWER_CANCEL);
     s.attacks[1] = {.step = 11, .frame = 0, .attack = second};
     s.active = StepBit(5) | StepBit(11);
-    s.flash = FAN_EX_FLASH;
-    s.flash_step = 2;
     s.move.voice = {.voice = 40, .choices = 2, .chance = 100, .priority = 4, .step = 3};
     s.move.effects[0] = {.kind = DASH_EFFECT, .dx = -640, .step = 3};
     s.move.sounds[0] = {.sound = DASH_SOUND, .step = 3};
@@ -173,8 +168,8 @@ constexpr AirBlast AirBlastAt(bool ex) {
     constexpr int16_t SPRITES[12] = {269, 270, 270, 271, 272, 272, 272, 272, 272, 39, 40, 31};
     constexpr uint16_t WEAK_FRAMES[12] = {3, 1, 1, 1, 3, 3, 3, 3, 10, 5, 5, 6};
     constexpr uint16_t EX_FRAMES[12] = {5, 1, 1, 1, 3, 3, 3, 3, 10, 5, 5, 6};
-    AirBlast b = {.row = GroundBlast(ex ? StepsFromBox(FAN_LAYER_EX, NO_LOOP, EX_FRAMES, SPRITES, 498)
-                                        : StepsFromBox(FAN_LAYER_SPECIAL, NO_LOOP, WEAK_FRAMES, SPRITES, 486), ex),
+    AirBlast b = {.row = Blast(ex ? StepsFromBox(FAN_LAYER_EX, NO_LOOP, EX_FRAMES, SPRITES, 498)
+                                        : StepsFromBox(FAN_LAYER_SPECIAL, NO_LOOP, WEAK_FRAMES, SPRITES, 486), ex, 0, 4),
                   .landing_first = 6, .landing_last = 10, .landing_step = 11, .loop_last = 10, .loop_to = 9};
     SpecialRow& s = b.row.special;
     s.open.air_moves = AIR_MOVES_SPECIAL_ONLY;
@@ -194,9 +189,6 @@ constexpr AirBlast AirBlastAt(bool ex) {
     b.row.ex_window = {3, 0, 5, 0};
     b.row.half_cancel = {3, 0, 0};
     if (ex) {
-        s.flash = FAN_EX_FLASH;
-        s.flash_step = 0;
-        s.flash_frame = 4;
         s.flash_voice = {.voice = 40, .choices = 2, .chance = 100, .priority = 4};
         s.masks.strike = StepRange(0, 2);
         s.masks.air_throw |= StepRange(0, 2);
@@ -220,7 +212,7 @@ constexpr Overlay AIR_BLAST_OVERLAYS[] = {{2, 383}, {3, 384}};
 
 // 113 strong air blast: the blast on the floor ahead, however high fan is.
 constexpr AirBlast AirBlastStrong() {
-    AirBlast b = {.row = GroundBlast(StepsFromBox(FAN_LAYER_SPECIAL, NO_LOOP, {5, 3, 5, 35, 5, 5, 5, 6},
+    AirBlast b = {.row = Blast(StepsFromBox(FAN_LAYER_SPECIAL, NO_LOOP, {5, 3, 5, 35, 5, 5, 5, 6},
                                                   {233, 234, 235, 236, 237, 238, 40, 31}, 354), false),
                   .landing_first = 1, .landing_last = 6, .landing_step = 7, .loop_last = 6, .loop_to = 5};
     SpecialRow& s = b.row.special;

@@ -54,6 +54,20 @@ struct FanSpecial {
     VoiceCue voices[2];  // voices beyond the row's own
 };
 
+// The opening of a weak or strong special (the power it gains), or of an EX
+// one (its after-image, and the EX flash on frame `flash_frame` of step
+// `flash_step`).
+constexpr void OpenFanSpecial(SpecialRow* s, bool ex, uint8_t flash_step, uint8_t flash_frame) {
+    if (!ex) {
+        s->open.power = FAN_SPECIAL_POWER;
+        return;
+    }
+    s->open.after_image = FAN_EX_AFTER_IMAGE;
+    s->flash = FAN_EX_FLASH;
+    s->flash_step = flash_step;
+    s->flash_frame = flash_frame;
+}
+
 // One frame of a special: out of the timed guard's impact it says so first
 // (with an after-image unless the move has its own); then the kit's runner,
 // fan's voices, objects and windows; the after-image goes off on the last

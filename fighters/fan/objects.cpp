@@ -37,9 +37,6 @@ void BecomeBurst(GameObject* o, int32_t burst) {
 
 constexpr int32_t FLOOR_Y = 7599;
 constexpr int32_t TOP_Y = -22800;  // a rising strike far above the view is gone
-constexpr int32_t FIELD_CENTRE_X = 8000;
-constexpr int32_t FIELD_BOUND = 9000;
-bool OffField(const GameObject* o) { return std::abs(o->pos_x - FIELD_CENTRE_X) > FIELD_BOUND; }
 
 constexpr uint32_t GUARD_ANY = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 7
 constexpr uint32_t GUARD_HIGH = ATTACK_GUARD_STAND | ATTACK_GUARD_AIR;                       // 5
@@ -156,7 +153,7 @@ void RunStraightShot(GameObject* o, const StraightShot* s) {
     Draw(o, SHOT_SPRITES[Step(o)], (int16_t)(s->first_box + Step(o)));
     Cycle(o, CYCLE_STEPS, 0);
     if (o->attack.result != HIT_RESULT_NONE) BecomeBurst(o, FAN_OBJ_SHOT_BURST);
-    else if (OffField(o)) DeleteObject(o);
+    else if (ObjectLeftField(o)) DeleteObject(o);
 }
 
 // ---- 105..107 delayed shots ----
@@ -207,7 +204,7 @@ void RunDelayedShot(Fighter* owner, GameObject* o, const DelayedShot* d) {
     }
     if (o->attack.result != HIT_RESULT_NONE && (!twice || Count(o) >= REARM_AFTER)) {
         BecomeBurst(o, FAN_OBJ_SHOT_BURST);
-    } else if (OffField(o) || (Step(o) == 0 && OwnerHitOrHeld(owner))) {
+    } else if (ObjectLeftField(o) || (Step(o) == 0 && OwnerHitOrHeld(owner))) {
         // A shot still held at fan's hand vanishes when fan is hit or held.
         DeleteObject(o);
     }
@@ -252,7 +249,7 @@ void RunDivingShot(Fighter* owner, GameObject* o, const DivingShot* d) {
                     (int16_t)(opponent->pos_y + CHAIN_START_DY), o->direction);
     }
     if (result != HIT_RESULT_NONE || o->pos_y > FLOOR_Y) BecomeBurst(o, FAN_OBJ_DIVING_SHOT_BURST);
-    else if (OffField(o)) DeleteObject(o);
+    else if (ObjectLeftField(o)) DeleteObject(o);
 }
 
 // ---- 112..118 the cross-strike chain ----

@@ -102,7 +102,7 @@ constexpr FanSpecial Shot(const StepTable& steps, uint8_t throw_step, uint8_t cl
 
 constexpr FanSpecial WeakShot(const StepTable& steps, int32_t kind, uint8_t cancel_step, bool cancel_always) {
     FanSpecial row = Shot(steps, 3, 4);
-    row.special.open.power = FAN_SPECIAL_POWER;
+    OpenFanSpecial(&row.special, false, 0, 0);
     row.special.move.voice = SHOT_VOICE;
     row.special.move.voice.step = 3;
     row.objects[0] = {.step = 3, .kind = kind, .dx = HAND_DX, .dy = HAND_DY};
@@ -125,9 +125,7 @@ constexpr FanSpecial ShotEx() {
         {5, 5, 3, 5, 3, 3, 3, 5, 3, 3, 3, 5, 3, 3, 3, 40, 5, 5},
         {215, 216, 217, 218, 221, 186, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 28}, 301), 3, 16);
     SpecialRow& s = row.special;
-    s.open.after_image = FAN_EX_AFTER_IMAGE;
-    s.flash = FAN_EX_FLASH;
-    s.flash_step = 1;
+    OpenFanSpecial(&s, true, 1, 0);
     s.flash_voice = EX_VOICE;
     s.masks.strike = StepRange(0, 3);
     s.masks.ground_throw = StepRange(0, 3);
@@ -164,16 +162,12 @@ constexpr FanSpecial AirShot(const StepTable& steps, int32_t kind, bool ex, bool
     s.masks.airborne = EVERY_STEP;
     s.masks.ground_throw = EVERY_STEP;
     s.masks.counter = StepRange(0, 2);
+    OpenFanSpecial(&s, ex, 0, 4);
     if (ex) {
-        s.open.after_image = FAN_EX_AFTER_IMAGE;
-        s.flash = FAN_EX_FLASH;
-        s.flash_step = 0;
-        s.flash_frame = 4;
         s.flash_voice = EX_VOICE;
         s.masks.strike = StepRange(0, 2);
         s.masks.air_throw = StepRange(0, 2);
     } else {
-        s.open.power = FAN_SPECIAL_POWER;
         s.move.voice = SHOT_VOICE;
         s.move.voice.step = 2;
     }

@@ -795,6 +795,15 @@ bool StepObject(GameObject* object, const ObjectScript* script, const ObjectLook
 // keeps the locals).
 void ChangeObjectKind(GameObject* object, int32_t kind);
 
+// An object farther than 9000 from the stage's centre (x 8000) has left the
+// field: its updater deletes it.
+inline bool ObjectLeftField(const GameObject* object) {
+    constexpr int32_t centre_x = 8000;
+    constexpr int32_t reach = 9000;
+    const int32_t from_centre = object->pos_x - centre_x;
+    return from_centre > reach || from_centre < -reach;
+}
+
 // ---- the heal / heal-end pair and the power-up ----
 
 // The heal keeps its step and frame in the state record's `stun` and

@@ -3,6 +3,7 @@
 // when and where the shots come out; the half power cancel each offers; the
 // EX blast's sparks; the air strikes' second strike; the flash dash's pass.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,14 @@ using fight_test::ObjectsOf;
 
 class FanTechniques : public FanFight {
 protected:
+    // EnterAlone, facing `facing` with the opponent on that side.
+    void EnterFacing(int32_t state, bool air, int8_t facing) {
+        EnterAlone(state, air);
+        if (facing > 0) return;
+        F0()->facing = -1;
+        F1()->pos_x = (int16_t)(F0()->pos_x - 5990);
+    }
+
     // Frames of side 0 in `state` up to and including the one that requests
     // the next state; 0 when it does not end within `limit`.
     int FramesToEnd(int32_t state, int limit = 400) {
@@ -99,11 +108,7 @@ TEST_F(FanTechniques, ShotsComeOutOnTheFirstFrameOfTheirThrowingStep) {
     };
     for (int8_t facing : {1, -1}) {
         for (const Case& c : cases) {
-            EnterAlone(c.state, c.air);
-            if (facing < 0) {
-                F0()->facing = -1;
-                F1()->pos_x = (int16_t)(F0()->pos_x - 5990);
-            }
+            EnterFacing(c.state, c.air, facing);
             Hold(0);  // the entry frame
             int frame = 0;
             for (int i = 1; i <= 200 && ObjectsOf(c.kind) == 0; ++i) {
@@ -303,3 +308,123 @@ TEST_F(FanTechniques, FlashDashRunsFiveFramesBeforeAPassEndsItAndTrailsASparkleA
 }
 
 }  // namespace
+
+TEST_F(FanTechniques, BlastsAreSetWhereTheirMovesPutThem) {
+    struct Place {
+        int32_t kind;
+        int dx;  // from fan on the frame it is set, times the facing
+        int dy;  // from fan; for the floor blast from the floor
+    };
+    struct Case {
+        int32_t state;
+        bool air;
+        std::vector<Place> places;  // in the order they come
+    };
+    const Case cases[] = {
+        {FAN_BLAST_WEAK, false, {{FAN_OBJ_BLAST_NEAR, 0, 0}, {FAN_OBJ_BLAST_AHEAD, 800, -400}}},
+        {FAN_BLAST_STRONG, false, {{FAN_OBJ_BLAST_STRONG, 950, 0}}},
+        {FAN_AIR_BLAST_WEAK, true, {{FAN_OBJ_AIR_BLAST, 0, 0}}},
+        {FAN_AIR_BLAST_STRONG, true, {{FAN_OBJ_FLOOR_BLAST, 950, 0}}},
+        {FAN_AIR_BLAST_EX,
+         true,
+         {{FAN_OBJ_EX_AIR_BLAST, 800, 400},
+          {FAN_OBJ_EX_AIR_BLAST, -400, -800},
+          {FAN_OBJ_EX_AIR_BLAST, -200, 800},
+          {FAN_OBJ_EX_AIR_BLAST, 200, -400},
+          {FAN_OBJ_EX_AIR_BLAST, 0, 0}}},
+    };
+    for (int8_t facing : {1, -1}) {
+        for (const Case& c : cases) {
+            EnterFacing(c.state, c.air, facing);
+            Hold(0);  // the entry frame
+            // Blasts stand still: a new one is one at a place where none stood.
+            auto blasts = [] {
+                std::vector<std::vector<int>> at;
+                for (const GameObject& o : Battle.objects) {
+                    if (o.owner == 0 && o.type >= FAN_OBJ_BLAST_NEAR) at.push_back({o.type, o.pos_x, o.pos_y});
+                }
+                return at;
+            };
+            size_t seen = 0;
+            for (int i = 0; i < 300 && F0()->state.current != STATE_STAND; ++i) {
+                const int16_t x = F0()->pos_x;
+                const int16_t y = F0()->pos_y;
+                const std::vector<std::vector<int>> before = blasts();
+                Hold(0);
+                for (const GameObject& o : Battle.objects) {
+                    if (o.owner != 0 || o.type < FAN_OBJ_BLAST_NEAR) continue;
+                    const std::vector<int> place = {o.type, o.pos_x, o.pos_y};
+                    if (std::find(before.begin(), before.end(), place) != before.end()) continue;
+                    ASSERT_LT(seen, c.places.size()) << c.state;
+                    const Place& p = c.places[seen++];
+                    const std::string what = std::to_string(c.state) + " blast " + std::to_string(seen);
+                    EXPECT_EQ(o.type, p.kind) << what;
+                    EXPECT_EQ(o.direction, facing) << what;
+                    EXPECT_EQ(o.pos_x, x + facing * p.dx) << what;
+                    const int base_y = p.kind == FAN_OBJ_FLOOR_BLAST ? 7600 : y;
+                    EXPECT_EQ(o.pos_y, base_y + p.dy) << what;
+                }
+            }
+            EXPECT_EQ(seen, c.places.size()) << c.state << " facing " << (int)facing;
+        }
+    }
+}
+
+TEST_F(FanTechniques, AirBlastsFallInTheirLoopUntilTheyTouchDown) {
+    struct Case {
+        int32_t state;
+        int loop_last;  // followed by the step before it while airborne
+    };
+    const Case cases[] = {{FAN_AIR_BLAST_WEAK, 10}, {FAN_AIR_BLAST_STRONG, 6}, {FAN_AIR_BLAST_EX, 10}};
+    for (const Case& c : cases) {
+        EnterAlone(c.state, true);
+        F0()->pos_y = 1000;  // high enough for a round of the loop
+        int loops = 0;
+        int dust = 0;
+        for (int i = 0; i < 300 && F0()->state.current != STATE_STAND; ++i) {
+            const int32_t step = F0()->state.step;
+            const uint8_t effects = Battle.effect_write_index;
+            Hold(0);
+            if (F0()->state.current != c.state) continue;
+            if (step == c.loop_last && F0()->state.step == c.loop_last - 1) ++loops;
+            for (int32_t kind : EffectsOfFrame(effects)) dust += kind == 3 ? 1 : 0;
+        }
+        EXPECT_GT(loops, 0) << c.state << ": still airborne after the loop's first round";
+        EXPECT_EQ(dust, 1) << c.state;
+        EXPECT_EQ(F0()->state.current, STATE_STAND) << c.state;
+    }
+}
+
+TEST_F(FanTechniques, CommandsOnThePadStartTheSpecials) {
+    struct Case {
+        std::vector<uint8_t> pads;
+        int32_t state;
+    };
+    const Case cases[] = {
+        {{PAD_DOWN, PAD_DOWN | FWD, FWD | PAD_A}, FAN_BLAST_WEAK},
+        {{PAD_DOWN, PAD_DOWN | BACK, BACK | PAD_A}, FAN_SHOT_WEAK},
+        {{PAD_DOWN, PAD_DOWN | BACK, BACK | PAD_B}, FAN_SHOT_STRONG},
+    };
+    for (const Case& c : cases) {
+        Start();
+        Hold(0, 2);
+        for (uint8_t pad : c.pads) Hold(pad);
+        Hold(0);
+        EXPECT_EQ(F0()->state.current, c.state);
+    }
+}
+
+TEST_F(FanTechniques, ExBlastThatLandsBothStrikesSetsTheSparksAroundTheOpponent) {
+    Hold(0, 2);
+    Close(80);
+    F0()->power = 1000;
+    Enter(FAN_BLAST_EX);
+    Hold(0);
+    int sparks = 0;
+    for (int i = 0; i < 200 && F0()->state.current != STATE_STAND; ++i) {
+        Hold(0);
+        sparks = std::max(sparks, ObjectsOf(FAN_OBJ_ORBIT_0));
+    }
+    EXPECT_EQ(sparks, 1);
+    EXPECT_LT(F1()->life, 10000);
+}

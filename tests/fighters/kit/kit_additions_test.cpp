@@ -191,4 +191,17 @@ TEST_F(KitAdditions, StepsFromBoxRunTheBoxFramesOn) {
     EXPECT_EQ(table.rows[2].box, 602);
 }
 
+TEST(KitObjects, AnObjectLeavesTheFieldPastNineThousandFromTheCentre) {
+    struct Case {
+        int16_t x;
+        bool left;
+    };
+    const Case cases[] = {{-1000, false}, {-1001, true}, {17000, false}, {17001, true}, {8000, false}};
+    for (const Case& c : cases) {
+        GameObject o{};
+        o.pos_x = c.x;
+        EXPECT_EQ(ObjectLeftField(&o), c.left) << c.x;
+    }
+}
+
 }  // namespace
