@@ -118,8 +118,6 @@ void shi_RunState(Fighter* fighter, StateRecord* state) {
     }
 }
 
-void shi_RunCpu(Fighter* fighter) {}
-
 void shi_RunObject(Fighter* owner, GameObject* object) {
     switch (object->type) {
     case SHI_OBJ_THROWN_SHOT: shi_RunThrownShot(owner, object); break;
