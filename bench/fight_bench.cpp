@@ -3,8 +3,8 @@
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
 // measured is one of a fight still going on. Last, two computer rans, two
-// computer rays and two computer hats in the middle of a match with their
-// objects out.
+// computer rays, two computer hats and two computer shis in the middle of a
+// match with their objects out.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,6 +17,7 @@
 #include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
 #include "fighters/roster.h"
+#include "fighters/shi/shi.h"
 #include "harness/harness.h"
 #include "harness/standin_actions.h"
 #include "shell/game_state.h"
@@ -221,3 +222,52 @@ static void BM_FightFrameShiAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_SHI, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameShiAgainstRan)->Unit(benchmark::kMicrosecond);
+
+// Keeps a shi's barrier, a long blast and a strong burst (which splits into
+// four shards) on the field: they end on their own, so each is placed again
+// when it is gone.
+static void KeepShiObjectsOut(Fighter* shi) {
+    struct Out {
+        int32_t kind;
+        int32_t param;
+        int16_t dx;
+        int16_t dy;
+    };
+    static const Out kOut[] = {
+        {SHI_OBJ_BARRIER_STRONG, 13, 500, 0},
+        {SHI_OBJ_LONG_BLAST_STRONG, 5, 4000, -1500},
+        {SHI_OBJ_BURST_STRONG, 7, 300, -850},
+    };
+    for (const Out& o : kOut) {
+        if (!HasObjectOfKind(shi, o.kind)) {
+            SpawnObject(shi, o.kind, 3, o.param, (int16_t)(shi->pos_x + shi->facing * o.dx),
+                        (int16_t)(shi->pos_y + o.dy), shi->facing);
+        }
+    }
+}
+
+static void BM_FightFrameTwoComputerShis(benchmark::State& state) {
+    HarnessSetup setup;
+    setup.seed = 5;
+    setup.fighter_id[0] = FIGHTER_SHI;
+    setup.fighter_id[1] = FIGHTER_SHI;
+    setup.stand_in[0] = setup.stand_in[1] = false;
+    setup.scripted_input[0] = setup.scripted_input[1] = false;
+    setup.cpu[0] = setup.cpu[1] = true;
+    HarnessStartRound(setup);
+    Game.settings.values[SETTING_DIFFICULTY] = 2;
+    uint32_t frame = 0;
+    for (auto _ : state) {
+        for (Fighter& f : Battle.fighters) {
+            KeepShiObjectsOut(&f);
+            // Nobody falls: the round stays undecided and the computers keep playing.
+            if (frame % 60 == 0) f.life = MaxLifeTable[FIGHTER_SHI];
+            if (frame % 60 == 0) f.power = 9000;
+        }
+        HarnessStepFight();
+        benchmark::DoNotOptimize(Battle.fighters[0].pos_x);
+        ++frame;
+    }
+    state.SetLabel("time per fight frame, goal under 50 us");
+}
+BENCHMARK(BM_FightFrameTwoComputerShis)->Unit(benchmark::kMicrosecond);
