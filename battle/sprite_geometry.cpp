@@ -70,6 +70,29 @@ static_assert(CutInPortraitTable[FIGHTER_HAT] >= HAT_SPRITES ||
               kHatSprites[CutInPortraitTable[FIGHTER_HAT]].width == 0);
 constexpr SpriteGeometrySet NO_SET = {nullptr, 0};
 
+// shi: its moves' pictures to 299 on the shared canvases, its objects'
+// pictures (shots, bursts, blasts, barriers, the super's zone, hit flashes and
+// the strike's shock, 300..355) centred on the object; its cut-in portrait 356
+// has no place around it.
+constexpr int32_t SHI_SPRITES = 357;
+constexpr int32_t SHI_LAST_MOVE = 299;
+constexpr int32_t SHI_LAST_OBJECT = 355;
+
+constexpr std::array<SpriteGeometry, SHI_SPRITES> MakeShiSprites() {
+    std::array<SpriteGeometry, SHI_SPRITES> sprites{};
+    for (int32_t s = 0; s < SHI_SPRITES; ++s) {
+        if (s <= SHI_LAST_MOVE) sprites[s] = kShared[s];
+        else if (s <= SHI_LAST_OBJECT) sprites[s] = OBJECT;
+        else sprites[s] = ran_sprites::NO_PICTURE;
+    }
+    return sprites;
+}
+
+constexpr std::array<SpriteGeometry, SHI_SPRITES> kShiSprites = MakeShiSprites();
+constexpr SpriteGeometrySet SHI_SET = {kShiSprites.data(), SHI_SPRITES};
+static_assert(CutInPortraitTable[FIGHTER_SHI] >= SHI_SPRITES ||
+              kShiSprites[CutInPortraitTable[FIGHTER_SHI]].width == 0);
+
 // Every portrait but those of the own sets is past the last picture.
 constexpr bool PortraitsHaveNoPlace() {
     for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
@@ -93,7 +116,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     Set(kRay),  // ray
     SHARED,     // zov
     Set(kMar),  // mar
-    SHARED,     // shi
+    SHI_SET,    // shi
     SHARED,     // fan
     SHARED,     // mik
     Set(kMen),  // men
