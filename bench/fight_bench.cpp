@@ -192,10 +192,13 @@ static void KeepHatObjectsOut(Fighter* hat) {
     }
 }
 
-static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
+// Two computers of one fighter at difficulty 2, `keep_out` placing their
+// objects again whenever they are gone.
+static void RunTwoComputers(benchmark::State& state, int32_t fighter, uint32_t seed, void (*keep_out)(Fighter*)) {
     HarnessSetup setup;
-    setup.fighter_id[0] = FIGHTER_HAT;
-    setup.fighter_id[1] = FIGHTER_HAT;
+    setup.seed = seed;
+    setup.fighter_id[0] = fighter;
+    setup.fighter_id[1] = fighter;
     setup.stand_in[0] = setup.stand_in[1] = false;
     setup.scripted_input[0] = setup.scripted_input[1] = false;
     setup.cpu[0] = setup.cpu[1] = true;
@@ -204,9 +207,9 @@ static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
     uint32_t frame = 0;
     for (auto _ : state) {
         for (Fighter& f : Battle.fighters) {
-            KeepHatObjectsOut(&f);
+            keep_out(&f);
             // Nobody falls: the round stays undecided and the computers keep playing.
-            if (frame % 60 == 0) f.life = MaxLifeTable[FIGHTER_HAT];
+            if (frame % 60 == 0) f.life = MaxLifeTable[fighter];
             if (frame % 60 == 0) f.power = 9000;
         }
         HarnessStepFight();
@@ -214,6 +217,10 @@ static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
         ++frame;
     }
     state.SetLabel("time per fight frame, goal under 50 us");
+}
+
+static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_HAT, HarnessSetup{}.seed, KeepHatObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerHats)->Unit(benchmark::kMicrosecond);
 static void BM_FightFrameCpuRans(benchmark::State& state) { RunCpuFrames(state, StartCpuRans); }
@@ -247,27 +254,6 @@ static void KeepShiObjectsOut(Fighter* shi) {
 }
 
 static void BM_FightFrameTwoComputerShis(benchmark::State& state) {
-    HarnessSetup setup;
-    setup.seed = 5;
-    setup.fighter_id[0] = FIGHTER_SHI;
-    setup.fighter_id[1] = FIGHTER_SHI;
-    setup.stand_in[0] = setup.stand_in[1] = false;
-    setup.scripted_input[0] = setup.scripted_input[1] = false;
-    setup.cpu[0] = setup.cpu[1] = true;
-    HarnessStartRound(setup);
-    Game.settings.values[SETTING_DIFFICULTY] = 2;
-    uint32_t frame = 0;
-    for (auto _ : state) {
-        for (Fighter& f : Battle.fighters) {
-            KeepShiObjectsOut(&f);
-            // Nobody falls: the round stays undecided and the computers keep playing.
-            if (frame % 60 == 0) f.life = MaxLifeTable[FIGHTER_SHI];
-            if (frame % 60 == 0) f.power = 9000;
-        }
-        HarnessStepFight();
-        benchmark::DoNotOptimize(Battle.fighters[0].pos_x);
-        ++frame;
-    }
-    state.SetLabel("time per fight frame, goal under 50 us");
+    RunTwoComputers(state, FIGHTER_SHI, 5, KeepShiObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerShis)->Unit(benchmark::kMicrosecond);

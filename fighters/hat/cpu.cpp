@@ -34,13 +34,9 @@ constexpr CpuRule GuardOrEx(uint8_t band, int16_t command, uint16_t power) {
 
 // clang-format off
 constexpr CpuRule HAT_CPU[] = {
-    // 1 launched, air recovery allowed: a random direction, then D
-    {.own_state = STATE_LAUNCHED, .own_recovery = 2,
-     .steps = {{.lines = CPU_TAP_D, .pick_count = 4, .picks = {CPU_UP, CPU_BACK, CPU_FORWARD, 0}}}},
-    // 2 launched otherwise: down and a random side, then D
-    {.own_state = STATE_LAUNCHED,
-     .steps = {{.lines = CPU_TAP_D, .pick_count = 3,
-                .picks = {CPU_DOWN | CPU_FORWARD, CPU_DOWN, CPU_DOWN | CPU_BACK}}}},
+    // 1, 2 launched: a recovery, then D
+    CPU_AIR_RECOVERY,
+    CPU_GROUND_RECOVERY,
     // 3 held: try the throw escape now and then
     {.own_state = STATE_HELD_BY_OPPONENT,
      .steps = {{.gate = CPU_CHANCE, .value = 10, .lines = CPU_FORWARD | CPU_TAP_C}}},

@@ -83,6 +83,17 @@ struct CpuRule {
     CpuStep steps[CPU_RULE_STEPS] = {};
 };
 
+// Launched (68), the recovery asked for with D, as ChooseCpuRecovery gives it:
+// with an air recovery allowed up, back, forward or none; otherwise down and
+// forward, down or down and back. The air row comes first.
+constexpr CpuRule CPU_AIR_RECOVERY = {
+    .own_state = STATE_LAUNCHED,
+    .own_recovery = 2,
+    .steps = {{.lines = CPU_TAP_D, .pick_count = 4, .picks = {CPU_UP, CPU_BACK, CPU_FORWARD, 0}}}};
+constexpr CpuRule CPU_GROUND_RECOVERY = {
+    .own_state = STATE_LAUNCHED,
+    .steps = {{.lines = CPU_TAP_D, .pick_count = 3, .picks = {CPU_DOWN | CPU_FORWARD, CPU_DOWN, CPU_DOWN | CPU_BACK}}}};
+
 // One frame of the computer opponent: the first rule that holds.
 void RunCpuRules(Fighter* fighter, const CpuRule* rules, int count);
 

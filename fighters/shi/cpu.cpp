@@ -28,13 +28,9 @@ constexpr CpuRule Guard(uint8_t band, uint8_t buttons) {
 
 // clang-format off
 constexpr CpuRule SHI_CPU[] = {
-    // 1 launched, air recovery allowed: a random direction, then D
-    {.own_state = STATE_LAUNCHED, .own_recovery = 2,
-     .steps = {{.lines = CPU_TAP_D, .pick_count = 4, .picks = {CPU_UP, CPU_BACK, CPU_FORWARD, 0}}}},
-    // 1 launched otherwise: down and a random side, then D
-    {.own_state = STATE_LAUNCHED,
-     .steps = {{.lines = CPU_TAP_D, .pick_count = 3,
-                .picks = {CPU_DOWN | CPU_FORWARD, CPU_DOWN, CPU_DOWN | CPU_BACK}}}},
+    // 1 launched: a recovery, then D
+    CPU_AIR_RECOVERY,
+    CPU_GROUND_RECOVERY,
     // 2 held: try the throw escape now and then, nothing else
     {.own_state = STATE_HELD_BY_OPPONENT,
      .steps = {{.gate = CPU_CHANCE, .value = 15, .lines = CPU_FORWARD | CPU_TAP_C}}},

@@ -20,6 +20,18 @@ protected:
         if (behind) return SpawnObject(F0(), kind, 2, 1, (int16_t)(F0()->pos_x - 1500), y, -1);
         return SpawnObject(F0(), kind, 2, 1, (int16_t)(F0()->pos_x + 1000), y, 1);
     }
+
+    // shi in its super, with nobody to hit, until the zone comes out; null if it never does.
+    GameObject* StartSuperZone() {
+        F0()->power = 3000;
+        fight_test::TakeVulnerableBoxes(F1());
+        EnterNow(SHI_SUPER);
+        for (int i = 0; i < 200; ++i) {
+            Hold(0);
+            if (GameObject* zone = FindObject(SHI_OBJ_SUPER_ZONE)) return zone;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(ShiObjects, ThrownShotBreaksOnAnyContact) {
@@ -269,14 +281,7 @@ TEST_F(ShiObjects, AShardFlashesOnceAndTheSuperZoneOncePerStep) {
 
     // The super's zone, hit on every frame of steps 1 and 2 (5 frames each).
     Start();
-    F0()->power = 3000;
-    fight_test::TakeVulnerableBoxes(F1());
-    EnterNow(SHI_SUPER);
-    GameObject* zone = nullptr;
-    for (int i = 0; i < 200 && zone == nullptr; ++i) {
-        Hold(0);
-        zone = FindObject(SHI_OBJ_SUPER_ZONE);
-    }
+    GameObject* zone = StartSuperZone();
     ASSERT_NE(zone, nullptr);
     Hold(0, 3);  // through step 0's 3 frames
     ASSERT_EQ(zone->locals[1], 1);
@@ -326,14 +331,7 @@ TEST_F(ShiObjects, TheEXBarrierIsRenewedAfterEveryContactAndGoesOnTheSixth) {
 }
 
 TEST_F(ShiObjects, TheSuperZoneFollowsShiAndGoesTheFrameShiLeavesTheSuper) {
-    F0()->power = 3000;
-    fight_test::TakeVulnerableBoxes(F1());
-    EnterNow(SHI_SUPER);
-    GameObject* zone = nullptr;
-    for (int i = 0; i < 200 && zone == nullptr; ++i) {
-        Hold(0);
-        zone = FindObject(SHI_OBJ_SUPER_ZONE);
-    }
+    GameObject* zone = StartSuperZone();
     ASSERT_NE(zone, nullptr);
     Hold(0, 5);
     EXPECT_EQ(zone->pos_x, F0()->pos_x + 500) << "kept ahead of shi as it slides back";
