@@ -121,6 +121,10 @@ static void BM_FightFrameZovAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameZovAgainstRan)->Unit(benchmark::kMicrosecond);
 
+static void BM_FightFrameSeeAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_SEE, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameSeeAgainstRan)->Unit(benchmark::kMicrosecond);
 static void BM_FightFrameRayRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAY, FIGHTER_RAN, false); }
 BENCHMARK(BM_FightFrameRayRan)->Unit(benchmark::kMicrosecond);
 
@@ -257,3 +261,8 @@ static void BM_FightFrameTwoComputerShis(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_SHI, 5, KeepShiObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerShis)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameMarAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_MAR, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameMarAgainstRan)->Unit(benchmark::kMicrosecond);

@@ -24,10 +24,10 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  0 */ true,   // ran
     /*  1 */ true,   // hat
     /*  2 */ true,   // pat
-    /*  3 */ false,  // see
+    /*  3 */ true,   // see
     /*  4 */ true,   // ray
     /*  5 */ true,   // zov
-    /*  6 */ false,  // mar
+    /*  6 */ true,   // mar
     /*  7 */ true,   // shi
     /*  8 */ false,  // fan
     /*  9 */ false,  // mik

@@ -301,8 +301,13 @@ uint8_t CountGroundStunFrame(Fighter* fighter, StateRecord* state, int32_t total
 }
 
 void DeclareLanding(Fighter* fighter, int32_t sprite, int32_t layer, int32_t box_frame, uint8_t defence_allowed) {
+    DeclareLandingWithSound(fighter, sprite, layer, box_frame, defence_allowed, 4);
+}
+
+void DeclareLandingWithSound(Fighter* fighter, int32_t sprite, int32_t layer, int32_t box_frame,
+                             uint8_t defence_allowed, int32_t sound) {
     SpawnEffect(3, fighter->facing, fighter->pos_x, fighter->pos_y);
-    PlayEffectSound(4);
+    PlayEffectSound(sound);
     StopMotion(fighter);
     SetPosture(fighter, 0, 0, 1);
     SetSprite(fighter, sprite, layer, box_frame);

@@ -147,5 +147,8 @@ uint8_t CountGroundStunFrame(Fighter* fighter, StateRecord* state, int32_t total
 // offered, no attack, immune to air throws for a frame, guarding allowed when
 // asked, landing 22 requested.
 void DeclareLanding(Fighter* fighter, int32_t sprite, int32_t layer, int32_t box_frame, uint8_t defence_allowed);
+// The same with the fighter's own landing sound instead of effect sound 4.
+void DeclareLandingWithSound(Fighter* fighter, int32_t sprite, int32_t layer, int32_t box_frame,
+                             uint8_t defence_allowed, int32_t sound);
 // The landing of an air guard hold: on the kept layer, guarding allowed.
 void DeclareAirGuardLanding(Fighter* fighter, int32_t sprite, int32_t box_frame);

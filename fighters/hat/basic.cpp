@@ -189,50 +189,14 @@ const FallPictures* FallPicturesOf(int32_t variant) {
 // The fall keeps whatever motion started it and ends only on touching down.
 constexpr MoveRow FALL = FallMove(LANDING);
 
-// The glide: variants 5 (forward) and 6 (back), entered from the air dashes.
-constexpr int32_t GLIDE_FORWARD = 5;
-constexpr int32_t GLIDE_BACK = 6;
-constexpr int32_t GLIDE_FRAMES = 11;
-constexpr int32_t GLIDE_ENDS_IN = 3;  // the straight fall's pictures
-
-struct GlideRow {
-    int16_t vx;        // times facing, every frame of the glide
-    int16_t after_vx;  // times facing, the fall after it
-    Picture first;     // and the next sprite and box, alternating every 5 frames
+// 26, 27 and the glide of the fall after them (variants 5 forward and 6
+// back): 11 level frames, then the straight fall's pictures (variant 3).
+constexpr AirDashRow AIR_DASH = {
+    .glides = {{165, 38, {59, 78}}, {-155, -38, {61, 80}}},
+    .glide_frames = 11,
+    .drop_gravity = 6,
+    .drop_variant = 3,
 };
-// clang-format off
-constexpr GlideRow GLIDES[2] = {
-    {165, 38, {59, 78}},    // 5 forward
-    {-155, -38, {61, 80}},  // 6 back
-};
-// clang-format on
-constexpr int16_t GLIDE_VY = -1;  // with gravity 1: level flight
-constexpr int16_t AFTER_GLIDE_GRAVITY = 6;
-
-bool Gliding(const StateRecord* s) { return s->variant == GLIDE_FORWARD || s->variant == GLIDE_BACK; }
-
-void SetGlideMotion(Fighter* f, const GlideRow* g) {
-    SetMotion(f, (int16_t)(g->vx * f->facing), GLIDE_VY, 0, 1, MOTION_GRAVITY);
-}
-
-void RunGlide(Fighter* f, StateRecord* s) {
-    const GlideRow* g = &GLIDES[s->variant - GLIDE_FORWARD];
-    const int32_t k = (s->step_frame / 5) % 2;
-    SetGlideMotion(f, g);
-    SetPosture(f, 1, 0, 1);
-    SetSprite(f, g->first.sprite + k, LAYER_KEEP, (int16_t)(g->first.box + k));
-    ClearAttack(f);
-    SetAttackActive(f, 0);
-    DeclareWindows(f, WINDOWS_NONE);
-    SetDefenceState(f, 0, 1, 0, 0, 0);
-    // The glide keeps its height, then falls with the straight fall's pictures.
-    s->step_frame += 1;
-    if (s->step_frame == GLIDE_FRAMES) {
-        SetMotion(f, (int16_t)(g->after_vx * f->facing), 0, 0, AFTER_GLIDE_GRAVITY, MOTION_GRAVITY);
-        s->variant = GLIDE_ENDS_IN;
-        s->step_frame = 0;
-    }
-}
 
 // 22: five frames; walking and jumping come back on the fourth.
 constexpr MoveRow LAND = LandingMove(LANDING, 5);
@@ -275,9 +239,6 @@ int32_t RunDashOf(Fighter* f, StateRecord* s, const MoveRow* row, uint32_t attac
     return count;
 }
 
-// 26, 27: one frame that starts the glide of the fall.
-constexpr MoveRow AIR_DASH = AirDashMove(STATE_FALL);
-
 }  // namespace
 
 void hat_RunIntro(Fighter* f, StateRecord* s) { RunMove(f, s, &INTRO); }
@@ -305,15 +266,8 @@ void hat_RunAirJump(Fighter* f, StateRecord* s) {
 
 void hat_RunFall(Fighter* f, StateRecord* s) {
     // The glide does not look for the floor: it holds its height.
-    if (Gliding(s)) {
-        RunGlide(f, s);
-        return;
-    }
-    const MoveFrame k = RunMove(f, s, &FALL);
-    if (k.landed) {
-        SetDefenceAllowed(f, 1);
-        return;
-    }
+    MoveFrame k = {};
+    if (!RunFallOrGlide(f, s, &FALL, &AIR_DASH, &k)) return;
     const FallPictures* pictures = FallPicturesOf(s->variant);
     const int32_t entry = FallEntry(f->motion.vy, k.frame + 1);
     SetSprite(f, pictures->sprites[entry], LAYER_KEEP, pictures->boxes[entry]);
@@ -331,15 +285,7 @@ void hat_RunDash(Fighter* f, StateRecord* s) {
 void hat_RunDashStop(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_STOP); }
 void hat_RunBackDash(Fighter* f, StateRecord* s) { RunDashOf(f, s, &BACK_DASH, 0); }
 
-void hat_RunAirDash(Fighter* f, StateRecord* s) {
-    // variant 0 (26, toward the opponent) or 1 (27); the glide is 5 or 6.
-    const GlideRow* g = &GLIDES[s->variant == 1 ? 1 : 0];
-    UseAirMoves(f, 0, 1, 0, 0);
-    RunMove(f, s, &AIR_DASH);
-    SetGlideMotion(f, g);
-    SetSprite(f, g->first.sprite, LAYER_KEEP, g->first.box);
-    s->variant += GLIDE_FORWARD;
-}
+void hat_RunAirDash(Fighter* f, StateRecord* s) { RunAirDashRow(f, s, &AIR_DASH); }
 
 void hat_RunAirDashFall(Fighter* f, StateRecord* s) {}
 

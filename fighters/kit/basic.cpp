@@ -25,8 +25,57 @@ constexpr MoveRow AIR_JUMP = {
     .next = STATE_FALL,
     .next_keeps_variant = 1,
 };
+// 26, 27 of a fighter that glides: the fall next.
+constexpr MoveRow AIR_DASH_TO_GLIDE = AirDashMove(STATE_FALL);
+// The glide of the fall: no landing test, it holds its height.
+constexpr MoveRow GLIDE = {
+    .steps = Steps(LAYER_KEEP, NO_LOOP, {{65535, OWN_PICTURE, 0}}),
+    .posture = POSTURE_AIRBORNE,
+    .invuln = AIR_MOVE_INVULN,
+    .windows = WINDOWS_OWN,
+};
+
+// Level flight: gravity 1 from vy -1, set anew every frame.
+void Glide(Fighter* f, const GlideRow* g) { SetMotion(f, (int16_t)(g->vx * f->facing), -1, 0, 1, MOTION_GRAVITY); }
 
 }  // namespace
+
+void RunAirDashRow(Fighter* f, StateRecord* s, const AirDashRow* row) {
+    // Variant 0 (26, toward the opponent) or 1 (27) as the entry set it.
+    const GlideRow* g = &row->glides[s->variant == 1 ? 1 : 0];
+    UseAirMoves(f, 0, 1, 0, 0);
+    RunMove(f, s, &AIR_DASH_TO_GLIDE);
+    Glide(f, g);
+    SetSprite(f, g->first.sprite, LAYER_KEEP, g->first.box);
+    s->variant += GLIDE_FORWARD;  // 5 or 6
+}
+
+void RunGlideRow(Fighter* f, StateRecord* s, const AirDashRow* row) {
+    const GlideRow* g = &row->glides[s->variant == GLIDE_FORWARD ? 0 : 1];
+    const MoveFrame k = RunMove(f, s, &GLIDE);
+    Glide(f, g);
+    const int16_t alternate = (int16_t)((k.frame / 5) % 2);
+    SetSprite(f, g->first.sprite + alternate, LAYER_KEEP, (int16_t)(g->first.box + alternate));
+    DeclareWindows(f, k.frame >= row->specials_from ? WINDOWS_SPECIALS : WINDOWS_NONE);
+    if (s->step_frame >= row->glide_frames) {
+        SetMotion(f, (int16_t)(g->drop_vx * f->facing), 0, 0, row->drop_gravity, MOTION_GRAVITY);
+        s->variant = row->drop_variant;
+        s->step_frame = 0;
+    }
+}
+
+bool RunFallOrGlide(Fighter* f, StateRecord* s, const MoveRow* fall, const AirDashRow* air_dash, MoveFrame* k) {
+    if (Gliding(s)) {
+        RunGlideRow(f, s, air_dash);
+        return false;
+    }
+    *k = RunMove(f, s, fall);
+    if (k->landed) {
+        SetDefenceAllowed(f, 1);
+        return false;
+    }
+    return true;
+}
 
 int32_t JumpVariant(const StateRecord* state) {
     return (state->variant >= 0 && state->variant < JUMP_VARIANTS) ? state->variant : 0;
@@ -78,9 +127,9 @@ void RunFallRow(Fighter* f, StateRecord* s, const FallRow* row) {
     }
     const int32_t picture_row = row->picture_row[JumpVariant(s)];
     int32_t column = FallColumn(row, f->motion.vy);
-    // The fall's count has grown by this frame already.
-    if (row->alternate_every != 0 && column == row->columns - 1 && column + 1 < FALL_COLUMNS)
-        column += ((k.frame + 1) / row->alternate_every) % 2;
+    if (((row->alternating >> column) & 1) != 0 && column + 1 < FALL_COLUMNS && row->alternate_every != 0) {
+        column += ((k.frame + row->alternate_early) / row->alternate_every) % 2;
+    }
     SetSprite(f, row->sprites[picture_row][column], row->move.steps.layer, row->boxes[picture_row][column]);
     if (row->guard_needs_air_normal && CanAirMove(f, 0, 0, 1, 0)) SetDefenceAllowed(f, 1);
 }
@@ -104,5 +153,5 @@ void RunBackDashRow(Fighter* f, StateRecord* s, const BackDashRow* row) {
     const MoveFrame k = RunMove(f, s, &row->move);
     SetPosture(f, OnSteps(k.step, row->airborne_first, row->airborne_last) ? 1 : 0, 0, 1);
     const bool air_move = OnSteps(k.step, row->air_move_first, row->air_move_last);
-    SetDefenceState(f, 0, air_move ? 1 : 0, air_move ? 0 : 1, 0, 0);
+    SetDefenceState(f, air_move && row->strikes_miss_hop ? 1 : 0, air_move ? 1 : 0, air_move ? 0 : 1, 0, 0);
 }

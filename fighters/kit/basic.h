@@ -106,11 +106,42 @@ void RunJumpRow(Fighter* fighter, StateRecord* state, const JumpRow* row);
 // so an air jump with arcs of its own has a JumpRow of its own.
 void RunAirJumpRow(Fighter* fighter, StateRecord* state, const JumpRow* row);
 
-// ---- air dashes (26, 27) ----
+// ---- falling (21) ----
+
+constexpr int FALL_COLUMNS = 10;
+constexpr int FALL_PICTURE_ROWS = 3;
+
+constexpr uint8_t FALL_ALTERNATE_FRAMES = 5;
+
+struct FallRow {
+    MoveRow move;  // FallMove (fighter_kit.h)
+    uint8_t columns;
+    int16_t vy_top[FALL_COLUMNS];        // column c while vy <= vy_top[c]; the last column takes the rest
+    uint8_t picture_row[JUMP_VARIANTS];  // by variant; any other variant reads row 0
+    int16_t sprites[FALL_PICTURE_ROWS][FALL_COLUMNS];
+    int16_t boxes[FALL_PICTURE_ROWS][FALL_COLUMNS];
+    uint8_t guard_needs_air_normal;  // 1: guarding allowed while an air normal is enabled and left; 0: never
+    // Bit c: column c's picture takes turns with column c + 1's, alternate_every
+    // frames each from the fall's first frame (a fast rise or drop that
+    // flickers). The second picture sits in a column the speeds never choose:
+    // one past `columns`, or one whose vy_top equals the column's before it.
+    uint32_t alternating = 0;
+    uint8_t alternate_every = FALL_ALTERNATE_FRAMES;
+    // 1: the turns count from a frame later in the fall, so the first is a
+    // frame shorter (a fall that counts its frame before it draws).
+    uint8_t alternate_early = 0;
+};
+
+// The column of the vertical speed.
+int32_t FallColumn(const FallRow* row, int16_t vy);
+// The picture by speed and variant; guarding on the landing frame always.
+void RunFallRow(Fighter* fighter, StateRecord* state, const FallRow* row);
+
+// ---- air dashes (26, 27) and the glide of the fall after them ----
 
 // One frame, its sound, every window shut, then `next` through pending state
 // B, which keeps the variant; the fighter declares the dash's motion and
-// picture after it.
+// picture after it. A fighter that glides after the dash runs RunAirDashRow.
 constexpr MoveRow AirDashMove(int32_t next) {
     MoveRow row = {.steps = {1, NO_LOOP, LAYER_KEEP, {{1, OWN_PICTURE, 0}}}};
     row.posture = POSTURE_AIRBORNE;
@@ -122,28 +153,37 @@ constexpr MoveRow AirDashMove(int32_t next) {
     return row;
 }
 
-// ---- falling (21) ----
+// An air dash hands over to the fall with its variant raised by 5: the fall
+// glides level for a while, then drops with variant `drop_variant`.
+constexpr int32_t GLIDE_FORWARD = 5;  // after 26, toward the opponent
+constexpr int32_t GLIDE_BACK = 6;     // after 27, away from it
 
-constexpr int FALL_COLUMNS = 10;
-constexpr int FALL_PICTURE_ROWS = 3;
-
-struct FallRow {
-    MoveRow move;  // FallMove (fighter_kit.h)
-    uint8_t columns;
-    int16_t vy_top[FALL_COLUMNS];        // column c while vy <= vy_top[c]; the last column takes the rest
-    uint8_t picture_row[JUMP_VARIANTS];  // by variant; any other variant reads row 0
-    int16_t sprites[FALL_PICTURE_ROWS][FALL_COLUMNS];
-    int16_t boxes[FALL_PICTURE_ROWS][FALL_COLUMNS];
-    uint8_t guard_needs_air_normal;  // 1: guarding allowed while an air normal is enabled and left; 0: never
-    // Nonzero: the last column's picture and the one after it take turns, this
-    // many frames each, counted by the fall's step_frame.
-    uint8_t alternate_every = 0;
+struct GlideRow {
+    int16_t vx;       // forward, every frame of the glide
+    int16_t drop_vx;  // forward, the fall after it
+    Picture first;    // and the next picture, alternating every 5 frames
 };
 
-// The column of the vertical speed.
-int32_t FallColumn(const FallRow* row, int16_t vy);
-// The picture by speed and variant; guarding on the landing frame always.
-void RunFallRow(Fighter* fighter, StateRecord* state, const FallRow* row);
+struct AirDashRow {
+    GlideRow glides[2];    // toward the opponent (26), away (27)
+    uint8_t glide_frames;  // the fall's frames that glide
+    uint8_t drop_gravity;
+    int32_t drop_variant;         // the fall's variant once the glide is over
+    uint8_t specials_from = 255;  // glide frame from which the specials are offered; 255 never
+};
+
+inline bool Gliding(const StateRecord* state) {
+    return state->variant == GLIDE_FORWARD || state->variant == GLIDE_BACK;
+}
+// The one frame of 26 or 27: an air dash used, the glide started, the fall next.
+void RunAirDashRow(Fighter* fighter, StateRecord* state, const AirDashRow* row);
+// A frame of the fall while Gliding: level flight, then the drop.
+void RunGlideRow(Fighter* fighter, StateRecord* state, const AirDashRow* row);
+// The fall of a fighter with air dashes: the glide while Gliding, else a
+// frame of the fall row, guarding allowed on its landing frame. True when
+// the fighter is falling on and the caller declares the picture for frame *k.
+bool RunFallOrGlide(Fighter* fighter, StateRecord* state, const MoveRow* fall, const AirDashRow* air_dash,
+                    MoveFrame* k);
 
 // ---- dash (23), dash stop (24) and back dash (25) ----
 
@@ -188,6 +228,7 @@ struct BackDashRow {
     uint8_t airborne_last;
     uint8_t air_move_first;  // ground-throw invulnerable on these steps, air-throw on the others
     uint8_t air_move_last;
+    uint8_t strikes_miss_hop = 0;  // 1: strike-invulnerable on the air-move steps too
 };
 
 // A hop backwards: stopped until `hop_step`, the arc from its first frame,

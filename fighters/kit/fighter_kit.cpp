@@ -148,7 +148,8 @@ void DefineAttack(Fighter* fighter, const AttackRow* attack) {
 }
 
 void LandMove(Fighter* fighter, const MoveRow* move) {
-    DeclareLanding(fighter, move->landing.sprite, move->steps.layer, move->landing.box, 0);
+    DeclareLandingWithSound(fighter, move->landing.sprite, move->steps.layer, move->landing.box, 0,
+                            move->landing_sound);
 }
 
 MoveFrame RunMoveOn(Fighter* f, const MoveRow* move, int32_t* step, int32_t* frame) {

@@ -18,7 +18,8 @@
 //      air); on every other frame the row's window set;
 //   5. the advance of step and step_frame, wrapping to the loop step.
 // It returns where the frame stood before the advance, for the state's own
-// lines. A state that needs nothing more is one call:
+// lines. (A row with advance_first advances before 1. instead: the frame is
+// the step it reached, its cues still those of the step it left.) A state that needs nothing more is one call:
 //
 //     // 80 stand A
 //     constexpr MoveRow STAND_A = {
@@ -42,7 +43,7 @@
 //
 //     void xxx_RunStandC(Fighter* f, StateRecord* s) {
 //         const MoveFrame k = RunMove(f, s, &STAND_C);
-//         if (k.first && s->current == STATE_THROW_ATTEMPT) SetThrow(f, ...);
+//         if (k.first && s->current == STATE_THROW_ATTEMPT) ArmGroundThrow(f, s, GROUND_THROW_REACH_X);
 //     }
 //
 // Rows that share a shape are built by a small constexpr function of the
@@ -77,14 +78,16 @@
 //
 // Also here: the window sets, the heal / heal-end pair and the power-up fed by
 // a fighter's own rows, the held opponent of throws, the thrower's side of an
-// escape, the connect routine of a grab (HoldOnConnect) and the phases of an
-// executed throw (HoldPhase), what special moves share (EX flash, reversal
+// escape, the throw attempt of any state at the fighter's own reach
+// (ArmGroundThrow, ArmAirThrow), the connect routine of a grab (HoldOnConnect)
+// and the phases of an executed throw (HoldPhase), what special moves share (EX flash, reversal
 // pop-up, rebound contacts), and the input tests, dodge inputs, command rules
 // (CommandRule rows tried by TryCommandRules; a fighter with conditions of its
 // own on a rule tests CommandRuleHolds and fires it with FireCommandRule) and checks the action checks
 // share. The basic moves (stand to back dash, intro and victory pose) have
-// their plan in basic.h; a computer opponent's rules are rows of cpu_rules.h,
-// and computer opponents share the recovery choice.
+// their plan in basic.h, the fall's alternating pictures (FallRow.alternating),
+// the air dash's one frame (AirDashMove) and the glide after it among them; a computer opponent's rules are rows of
+// cpu_rules.h, and computer opponents share the recovery choice.
 
 #include <cstddef>
 #include <cstdint>
@@ -350,13 +353,13 @@ struct AttackRow {
     uint8_t repeat_limit = 255;   // hits per combo before the repeat case; 255 none
     uint8_t combo_percent = 255;  // 255 keeps what SetAttack gives
     int32_t freeze_kind = 0;      // 0 keeps what SetAttack gives
+    int32_t spark_variant = 0;    // 0 keeps what SetAttack gives
     uint32_t on_hit = 0;          // action kinds the engine opens when the attack lands
     uint8_t active_first = NO_STEP;
     uint8_t active_last = NO_STEP;
     uint8_t counter_until = 0;  // a hit taken on an earlier step is a counter hit
     uint8_t recovery_step = NO_STEP;
-    int32_t connect = 0;        // a grab: the connect reaction (36..63) a clean hit runs on the attacker; 0 none
-    int32_t spark_variant = 0;  // 0 keeps what SetAttack gives
+    int32_t connect = 0;  // a grab: the connect reaction (36..63) a clean hit runs on the attacker; 0 none
 };
 
 // A move that hits again: on the first frame of each step first..last the
@@ -437,6 +440,7 @@ struct MoveRow {
     // tested before the advance (a cue on step s comes a frame after its
     // picture), and the first frame's work runs on the entry frame.
     uint8_t advance_first = 0;
+    int16_t landing_sound = 4;  // effect sound of the landing frame
 };
 
 // A neutral state (stand, walk, crouch, turn...): it may guard, cannot be
@@ -781,6 +785,9 @@ struct HealRow {
     uint8_t life_once = 0;
     uint8_t d_first_frame = 0;  // D is offered on these frames of d_step
     uint8_t d_last_frame = 255;
+    // 1: the D frames count from the heal's first frame, across its steps
+    // (d_step plays no part), for a window longer than one step.
+    uint8_t d_frames_from_start = 0;
 };
 
 struct PowerUpRow {

@@ -6,6 +6,17 @@
 #include "engine/objects.h"
 #include "fighters/kit/fighter_kit.h"
 
+namespace {
+
+// Frames of the steps before `step`.
+int32_t FramesBefore(const StepTable* steps, int32_t step) {
+    int32_t frames = 0;
+    for (int32_t i = 0; i < step && i < steps->count; ++i) frames += steps->rows[i].frames;
+    return frames;
+}
+
+}  // namespace
+
 GameObject* SpawnCompanion(Fighter* fighter, const SpawnRow* spawn, uint8_t companion_flag) {
     if (spawn->kind == NO_COMPANION) return nullptr;
     GameObject* object =
@@ -19,7 +30,9 @@ MoveFrame RunHeal(Fighter* fighter, StateRecord* state, const HealRow* row) {
     const MoveFrame k = RunMoveOn(fighter, &row->heal, HealStep(state), HealFrame(state));
     // D again on these frames is the only way out before the end.
     if (!k.last) {
-        const bool d = k.step == row->d_step && k.frame >= row->d_first_frame && k.frame <= row->d_last_frame;
+        const bool in_step = row->d_frames_from_start || k.step == row->d_step;
+        const int32_t frame = row->d_frames_from_start ? FramesBefore(&row->heal.steps, k.step) + k.frame : k.frame;
+        const bool d = in_step && frame >= row->d_first_frame && frame <= row->d_last_frame;
         DeclareWindows(fighter, d ? KindBit(ACTION_KIND_D) : WINDOWS_SHUT);
     }
     if (At(k, row->spawn_step, 0)) SpawnCompanion(fighter, &row->companion, row->companion_flag);

@@ -118,7 +118,8 @@ constexpr FallRow FALL = {
     .boxes =   {{22, 23, 24, 24, 25, 26, 26, 27, 28}, {31, 32, 33, 34, 35, 36, 37, 38, 39},
                 {42, 43, 44, 45, 46, 47, 48, 49, 50}},
     .guard_needs_air_normal = 0,
-    .alternate_every = 5,
+    .alternating = 1u << 7,  // with 8, every 5 frames
+    .alternate_early = 1,
 };
 // clang-format on
 
@@ -165,11 +166,11 @@ constexpr int32_t LANDED_STEP_LOCAL = 0;  // frame_locals[0], [1]: the landed fr
 constexpr int32_t LANDED_FRAME_LOCAL = 1;
 
 // 26, 27: one frame that starts the arc of the fall after an air dash.
-struct AirDashRow {
+struct AirDashLaunch {
     int16_t vx;  // forward
     Picture picture;
 };
-constexpr AirDashRow AIR_DASHES[2] = {{123, {46, 52}}, {-98, {50, 41}}};  // by variant: 26 on, 27 back
+constexpr AirDashLaunch AIR_DASHES[2] = {{123, {46, 52}}, {-98, {50, 41}}};  // by variant: 26 on, 27 back
 constexpr int16_t AIR_DASH_GRAVITY = 3;
 constexpr MoveRow AIR_DASH = AirDashMove(STATE_AIR_DASH_FALL);
 
@@ -242,7 +243,7 @@ void shi_RunBackDash(Fighter* f, StateRecord* s) {
 }
 
 void shi_RunAirDash(Fighter* f, StateRecord* s) {
-    const AirDashRow* dash = &AIR_DASHES[s->variant == 1 ? 1 : 0];
+    const AirDashLaunch* dash = &AIR_DASHES[s->variant == 1 ? 1 : 0];
     UseAirMoves(f, 0, 1, 0, 0);
     RunMove(f, s, &AIR_DASH);
     SetMotion(f, (int16_t)(dash->vx * f->facing), 0, 0, AIR_DASH_GRAVITY, MOTION_GRAVITY);

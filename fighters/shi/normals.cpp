@@ -57,17 +57,16 @@ constexpr MoveRow STAND_A = GroundNormalMove(MoveRow{
     .posture = POSTURE_STANDING,
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = MID, .damage = 280, .strength = 2, .spark = 16, .power = 2,
-               .on_hit = KindBit(1) | KindRange(3, 20),
-               .active_first = 1, .active_last = 1, .counter_until = 2, .recovery_step = 2, .spark_variant = 4},
+               .spark_variant = 4, .on_hit = KindBit(1) | KindRange(3, 20),
+               .active_first = 1, .active_last = 1, .counter_until = 2, .recovery_step = 2},
     .voice = {.voice = 5, .chance = 50},
     .sounds = {{.sound = 16}},
 }, STATE_STAND);
 
 // 81 stand B: three hits, on steps 2, 3 and 4.
 constexpr AttackRow STAND_B_HIT = {.flags = MID, .damage = 350, .strength = 4, .spark = 17,
-                                   .on_hit = KindBit(1) | KindBit(4) | KindRange(6, 20),
-                                   .active_first = 2, .active_last = 4, .counter_until = 5, .recovery_step = 5,
-                                   .spark_variant = 6};
+                                   .spark_variant = 6, .on_hit = KindBit(1) | KindBit(4) | KindRange(6, 20),
+                                   .active_first = 2, .active_last = 4, .counter_until = 5, .recovery_step = 5};
 constexpr MoveRow STAND_B = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{3, 111, 168}, {3, 112, 169}, {3, 113, 170}, {3, 114, 171},
                                            {3, 115, 172}, {7, 116, 173}, {7, 117, 174}}),
@@ -102,8 +101,8 @@ constexpr MoveRow CROUCH_A = GroundNormalMove(MoveRow{
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = LOW, .damage = 280, .strength = 2, .spark = 16, .power = 2,
                .cases = {{HIT_CASE_STAND, 9, 2, 2, 0, 1}},
-               .on_hit = KindBit(1) | KindRange(3, 4) | KindRange(6, 20),
-               .active_first = 1, .active_last = 1, .counter_until = 2, .recovery_step = 2, .spark_variant = 4},
+               .spark_variant = 4, .on_hit = KindBit(1) | KindRange(3, 4) | KindRange(6, 20),
+               .active_first = 1, .active_last = 1, .counter_until = 2, .recovery_step = 2},
     .voice = {.voice = 10, .chance = 50},
     .sounds = {{.sound = 16}},
 }, STATE_CROUCH);
@@ -116,8 +115,8 @@ constexpr MoveRow CROUCH_B = GroundNormalMove(MoveRow{
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = LOW, .damage = 440, .strength = 4, .spark = 17, .power = 8,
                .cases = {{HIT_CASE_STAND, 9, 4, 4, 0, 1}},
-               .on_hit = KindBit(1) | KindBit(4) | KindRange(7, 20),
-               .active_first = 3, .active_last = 4, .counter_until = 5, .recovery_step = 5, .spark_variant = 6},
+               .spark_variant = 6, .on_hit = KindBit(1) | KindBit(4) | KindRange(7, 20),
+               .active_first = 3, .active_last = 4, .counter_until = 5, .recovery_step = 5},
     .voice = {.voice = 11, .choices = 2, .chance = 50},
     .sounds = {{.sound = 17}},
 }, STATE_CROUCH);
@@ -125,13 +124,12 @@ constexpr MoveRow CROUCH_B = GroundNormalMove(MoveRow{
 // 86 crouch C: three hits on steps 3, 4 and 5, the last launching.
 constexpr uint32_t CROUCH_C_ON_HIT = KindBit(4) | KindRange(8, 11) | KindRange(13, 20);
 constexpr AttackRow CROUCH_C_HIT = {.flags = MID, .damage = 380, .strength = 4, .spark = 17,
-                                    .on_hit = CROUCH_C_ON_HIT,
-                                    .active_first = 3, .active_last = 5, .counter_until = 6, .recovery_step = 6,
-                                    .spark_variant = 5};
+                                    .spark_variant = 5, .on_hit = CROUCH_C_ON_HIT,
+                                    .active_first = 3, .active_last = 5, .counter_until = 6, .recovery_step = 6};
 constexpr AttackRow CROUCH_C_LAUNCH = {.flags = MID, .damage = 380, .strength = 4, .spark = 17,
                                        .cases = {{HIT_CASE_STAND | HIT_CASE_CROUCH, 12, 4, 3, 3, 4},
                                                  {HIT_CASE_AIR, 11, 4, 4, 4, 2}},
-                                       .on_hit = CROUCH_C_ON_HIT, .spark_variant = 5};
+                                       .spark_variant = 5, .on_hit = CROUCH_C_ON_HIT};
 constexpr MoveRow CROUCH_C = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{5, 138, 198}, {5, 139, 199}, {5, 140, 200}, {3, 141, 201},
                                            {3, 142, 202}, {3, 143, 203}, {3, 144, 204}, {11, 145, 205},
@@ -148,8 +146,8 @@ constexpr MoveRow CROUCH_C = GroundNormalMove(MoveRow{
 constexpr MoveRow AIR_A = AirNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{5, 147, 231}, {3, 148, 232}, {5, 149, 233}, {12, 147, 234}}),
     .attack = {.flags = AIR_HIGH, .damage = 240, .strength = 2, .spark = 15, .power = 2,
-               .on_hit = KindBit(1) | KindRange(3, 4) | KindRange(8, 11) | KindRange(17, 20),
-               .active_first = 2, .active_last = 2, .counter_until = 3, .recovery_step = 3, .spark_variant = 5},
+               .spark_variant = 5, .on_hit = KindBit(1) | KindRange(3, 4) | KindRange(8, 11) | KindRange(17, 20),
+               .active_first = 2, .active_last = 2, .counter_until = 3, .recovery_step = 3},
     .voice = {.voice = 15, .chance = 50},
     .sounds = {{.sound = 16}},
 }, 0, LANDING);
@@ -159,8 +157,8 @@ constexpr MoveRow AIR_B = AirNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{4, 150, 235}, {3, 151, 236}, {3, 152, 237}, {4, 153, 238},
                                            {4, 154, 239}, {4, 155, 240}, {15, 156, 241}}),
     .attack = {.flags = AIR_HIGH, .damage = 500, .strength = 4, .spark = 17, .power = 8,
-               .on_hit = KindBit(1) | KindBit(4) | KindRange(8, 11) | KindRange(17, 20),
-               .active_first = 3, .active_last = 4, .counter_until = 5, .recovery_step = 5, .spark_variant = 4},
+               .spark_variant = 4, .on_hit = KindBit(1) | KindBit(4) | KindRange(8, 11) | KindRange(17, 20),
+               .active_first = 3, .active_last = 4, .counter_until = 5, .recovery_step = 5},
     .voice = {.voice = 16, .choices = 2, .chance = 50},
     .sounds = {{.sound = 17}},
 }, 0, LANDING);
@@ -190,9 +188,8 @@ constexpr MoveRow COMMAND_NORMAL_1 = AirShotMove(8, AIR_SHOT_FALLS_FROM);
 constexpr uint8_t DASH_A_HOP = 1;
 constexpr AttackRow DASH_A_HIT = {.flags = MID, .damage = 200, .strength = 4, .spark = 17,
                                   .cases = {{HIT_CASE_STAND, 9, 4, 4, 0, 1}},
-                                  .on_hit = KindBit(1) | KindBit(4) | KindRange(14, 20),
-                                  .active_first = 2, .active_last = 6, .counter_until = 7, .recovery_step = 7,
-                                  .spark_variant = 6};
+                                  .spark_variant = 6, .on_hit = KindBit(1) | KindBit(4) | KindRange(14, 20),
+                                  .active_first = 2, .active_last = 6, .counter_until = 7, .recovery_step = 7};
 constexpr MoveRow DASH_A = GroundNormalMove(MoveRow{
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {{2, 112, 207}, {15, 170, 208}, {3, 113, 209}, {3, 114, 210},
                                            {3, 115, 211}, {3, 114, 212}, {3, 115, 213}, {3, 116, 214},
@@ -212,8 +209,8 @@ constexpr MoveRow DASH_B = GroundNormalMove(MoveRow{
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = MID, .damage = 600, .strength = 4, .spark = 17, .power = 8,
                .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 8, 3, 2}, {HIT_CASE_COUNTER, 16, 4, 8, 3, 3}},
-               .on_hit = KindBit(1) | KindBit(4) | KindRange(15, 20),
-               .active_first = 2, .active_last = 2, .counter_until = 3, .recovery_step = 3, .spark_variant = 4},
+               .spark_variant = 4, .on_hit = KindBit(1) | KindBit(4) | KindRange(15, 20),
+               .active_first = 2, .active_last = 2, .counter_until = 3, .recovery_step = 3},
     .voice = {.voice = 21, .choices = 2},
     .sounds = {{.sound = 17}},
 }, STATE_STAND);
@@ -228,8 +225,8 @@ constexpr MoveRow DASH_C = GroundNormalMove(MoveRow{
     .motion = {StopOn(0, 1), StartAt(DASH_C_LEAP_FIRST, 120, -60, 0, 4, MOTION_GRAVITY), StopOn(8, 8)},
     .attack = {.flags = ANY_GUARD, .damage = 1280, .strength = 6, .spark = 18, .power = 16,
                .cases = {{HIT_CASES_ALL_HEIGHTS, 16, 8, 8, 4, 2}},
-               .on_hit = KindRange(17, 20),
-               .active_first = 3, .active_last = 5, .counter_until = 6, .recovery_step = 6, .spark_variant = 4},
+               .spark_variant = 4, .on_hit = KindRange(17, 20),
+               .active_first = 3, .active_last = 5, .counter_until = 6, .recovery_step = 6},
     .voice = {.voice = 23, .choices = 2},
     .sounds = {{.sound = 17}},
 }, STATE_STAND, Invulnerability{});
@@ -240,8 +237,8 @@ constexpr MoveRow COMMAND_NORMAL_2 = AirNormalMove(MoveRow{
                                            {5, 168, 271}, {8, 169, 272}, {25, 156, 273}}),
     .attack = {.flags = AIR_HIGH, .damage = 1400, .strength = 6, .spark = 18, .power = 16,
                .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 6, 2}, {HIT_CASE_COUNTER, 11, 10, 4, 6, 2}},
-               .on_hit = KindRange(17, 20),
-               .active_first = 2, .active_last = 4, .counter_until = 5, .recovery_step = 5, .spark_variant = 4},
+               .spark_variant = 4, .on_hit = KindRange(17, 20),
+               .active_first = 2, .active_last = 4, .counter_until = 5, .recovery_step = 5},
     .voice = {.voice = 18, .choices = 2, .chance = 50, .step = 1},
     .sounds = {{.sound = 18, .step = 1}},
 }, 0, LANDING);

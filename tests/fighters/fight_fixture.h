@@ -209,6 +209,23 @@ protected:
         }
     }
 
+    // Lowers of the opponent's life while side 0 plays `state` from 80 pixels away.
+    int HitsOn(int32_t state) {
+        Start();
+        Hold(0, 2);
+        Close(80);
+        Enter(state);
+        int hits = 0;
+        uint16_t life = F1()->life;
+        for (int i = 0; i < 150; ++i) {
+            Hold(0);
+            if (F1()->life != life) ++hits;
+            life = F1()->life;
+            if (F0()->state.current != state && !IsFighterFrozen(F0())) break;
+        }
+        return hits;
+    }
+
     // Opponent's life lost at each hit until side 0 leaves `state`.
     std::vector<int> HitsUntilOut(int32_t state, int* frames) {
         std::vector<int> hits;
@@ -260,6 +277,15 @@ protected:
         EXPECT_EQ(f->airborne, POSTURE_UNSET) << state;
         EXPECT_EQ(f->state.pending_a, 0) << state;
         return said;
+    }
+
+    // Side 0 powers up by down, down-forward, forward + D.
+    void StartQuarterCirclePowerUp() {
+        Hold(0, 2);
+        Hold(PAD_DOWN);
+        Hold(PAD_DOWN | FWD);
+        Hold(FWD | PAD_D);
+        ASSERT_EQ(F0()->state.current, STATE_POWER_UP);
     }
 
     int32_t own_id;       // the fighter under test, on side 0

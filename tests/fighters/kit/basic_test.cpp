@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/commands.h"
+#include "engine/objects.h"
 #include "kit_fixture.h"
 
 namespace {
@@ -26,25 +27,41 @@ TEST(FighterKitBasic, FallColumnByVerticalSpeed) {
     for (const auto& c : cases) EXPECT_EQ(FallColumn(&row, c.vy), c.column) << c.vy;
 }
 
-TEST_F(FighterKit, FallLastColumnAlternatesWithTheNextEveryFewFrames) {
-    FallRow row = {.move = FallMove({1, 2}), .columns = 2, .vy_top = {0}};
-    row.sprites[0][0] = 40;
-    row.sprites[0][1] = 41;
-    row.sprites[0][2] = 42;
-    row.alternate_every = 3;
-    f->motion.mode = MOTION_GRAVITY;
-    f->motion.vy = 20;  // the last column
-    // The fall's count grows first: frames 1, 2 in the column, 3..5 the next, 6.. back.
-    const int32_t expected[] = {41, 41, 42, 42, 42, 41, 41};
-    for (int32_t sprite : expected) {
-        Reset();
-        RunFallRow(f, &s, &row);
-        EXPECT_EQ(f->sprite, sprite) << s.step_frame;
+TEST_F(FighterKit, FallMarkedColumnsTakeTurnsWithTheNextColumnsPicture) {
+    // Columns 0 and 1 by speed; column 2 holds a picture no speed chooses.
+    // Each box frame is its sprite less 4.
+    struct Case {
+        const char* what;
+        uint32_t alternating;
+        uint8_t early;
+        int16_t vy;
+        int16_t sprites[7];  // frames 0..6 of the fall, 3 frames a turn
+    };
+    const Case cases[] = {
+        {"column 0 with 1, from the first frame", 1u << 0, 0, -100, {25, 25, 25, 28, 28, 28, 25}},
+        {"the last column with the one past it, a frame early", 1u << 1, 1, 0, {28, 28, 29, 29, 29, 28, 28}},
+        {"a column without its bit never", 1u << 0, 0, 0, {28, 28, 28, 28, 28, 28, 28}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        FallRow row = {.move = FallMove({22, 46}), .columns = 2, .vy_top = {-75}, .picture_row = {0, 0, 0, 0, 0}};
+        const int16_t sprites[] = {25, 28, 29};
+        for (int column = 0; column < 3; ++column) {
+            row.sprites[0][column] = sprites[column];
+            row.boxes[0][column] = (int16_t)(sprites[column] - 4);
+        }
+        row.alternating = c.alternating;
+        row.alternate_every = 3;
+        row.alternate_early = c.early;
+        f->motion.mode = MOTION_GRAVITY;
+        for (int frame = 0; frame < 7; ++frame) {
+            f->motion.vy = c.vy;
+            Reset();
+            RunFallRow(f, &s, &row);
+            EXPECT_EQ(f->sprite, c.sprites[frame]) << c.what << ", frame " << frame;
+            EXPECT_EQ(f->box_frame, c.sprites[frame] - 4) << c.what << ", frame " << frame;
+        }
     }
-    f->motion.vy = -5;  // an earlier column never alternates
-    Reset();
-    RunFallRow(f, &s, &row);
-    EXPECT_EQ(f->sprite, 40);
 }
 
 TEST_F(FighterKit, DashWithoutARepeatRaisesDustOnItsFirstFrameOnly) {
@@ -63,6 +80,59 @@ TEST_F(FighterKit, DashWithoutARepeatRaisesDustOnItsFirstFrameOnly) {
         EXPECT_EQ(f->action_windows[ACTION_KIND_MOVE], frame >= 2 ? 1 : 0) << frame;
         EXPECT_EQ(f->action_windows[ACTION_KIND_JUMP], 1);
         EXPECT_EQ(f->motion.vx, 100 * f->facing);
+    }
+}
+
+TEST_F(FighterKit, AirDashGlidesLevelThenDropsWithItsVariant) {
+    const AirDashRow row = {.glides = {{80, 20, {30, 40}}, {-60, -20, {32, 42}}},
+                            .glide_frames = 6,
+                            .drop_gravity = 5,
+                            .drop_variant = 3,
+                            .specials_from = 2};
+    for (int32_t state : {STATE_AIR_DASH, STATE_AIR_BACK_DASH}) {
+        SetUp();
+        const bool toward = state == STATE_AIR_DASH;
+        const GlideRow* g = &row.glides[toward ? 0 : 1];
+        s.current = state;
+        s.variant = toward ? 0 : 1;  // as entering the state sets it
+        f->air_move_counts[1] = 1;
+        Battle.effect_sound_played[6] = 0;
+        Reset();
+        RunAirDashRow(f, &s, &row);
+        EXPECT_EQ(f->air_move_counts[1], 0) << "one air dash used";
+        EXPECT_EQ(Battle.effect_sound_played[6], 1) << "the air dash's sound";
+        EXPECT_EQ(s.variant, toward ? GLIDE_FORWARD : GLIDE_BACK);
+        EXPECT_EQ(f->state.pending_b, STATE_FALL) << "keeps the variant";
+        EXPECT_EQ(f->sprite, g->first.sprite);
+        s.current = STATE_FALL;
+        s.step = s.step_frame = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+            ASSERT_TRUE(Gliding(&s)) << frame;
+            Reset();
+            RunGlideRow(f, &s, &row);
+            const bool dropping = frame == 5;
+            EXPECT_EQ(f->motion.vx, (dropping ? g->drop_vx : g->vx) * f->facing) << frame;
+            EXPECT_EQ(f->motion.p2, dropping ? 5 : 1) << frame;
+            EXPECT_EQ(f->sprite, g->first.sprite + frame / 5) << frame;
+            EXPECT_EQ(f->action_windows[ACTION_KIND_SPECIAL], frame >= 2 ? 1 : 0) << frame;
+        }
+        EXPECT_EQ(s.variant, 3);
+        EXPECT_EQ(s.step_frame, 0);
+    }
+}
+
+TEST_F(FighterKit, LandingFrameSoundsTheRowsOwnLandingSound) {
+    for (int16_t sound : {4, 5}) {
+        SetUp();
+        MoveRow row = FallMove({20, 30});
+        row.landing_sound = sound;
+        f->motion.mode = MOTION_CLEARED;
+        Battle.effect_sound_played[4] = Battle.effect_sound_played[5] = 0;
+        Reset();
+        EXPECT_TRUE(RunMove(f, &s, &row).landed);
+        EXPECT_EQ(Battle.effect_sound_played[sound], 1) << sound;
+        EXPECT_EQ(Battle.effect_sound_played[sound == 4 ? 5 : 4], 0) << sound;
+        EXPECT_EQ(f->state.pending_a, STATE_LAND);
     }
 }
 
@@ -124,6 +194,102 @@ TEST_F(FighterKit, JumpStaysOnTheGroundUntilItsLastStepHoweverLongTheCrouch) {
         }
     }
     EXPECT_EQ(f->state.pending_b, STATE_FALL);
+}
+
+TEST_F(FighterKit, CommandRulesPassOnShortOfPowerAndStopAtTheirObject) {
+    // clang-format off
+    const CommandRule rules[] = {
+        {26, 108, CHECK_SAVE_TURN, {108, 0}, 0, 1000},
+        {38, 123, CHECK_SAVE_TURN, {123, 0}, 33, 1000},
+        {16, 109, CHECK_SAVE_TURN, {0, 0}, 0, 0},
+    };
+    // clang-format on
+    struct Case {
+        const char* what;
+        uint16_t power;
+        bool object_out;  // an object of kind 33 of side 0 is on the field
+        int ready[2];
+        RuleOutcome outcome;
+        int32_t state;  // 0: nothing
+    };
+    const Case cases[] = {
+        {"power enough", 1000, false, {26, 16}, RULE_FIRED, 108},
+        {"short of power: the next rule", 999, false, {26, 16}, RULE_FIRED, 109},
+        {"its object out: nothing, not even a later rule", 1000, true, {38, 16}, RULE_STOP, 0},
+        {"short of power with its object out: the next rule", 500, true, {38, 16}, RULE_FIRED, 109},
+        {"object out, its command not ready", 1000, true, {16, 0}, RULE_FIRED, 109},
+    };
+    for (const Case& c : cases) {
+        HarnessStartRound();
+        f = F0();
+        f->power = c.power;
+        if (c.object_out) {
+            ASSERT_NE(SpawnObject(f, 33, 0, 0, f->pos_x, f->pos_y, f->facing), nullptr);
+        }
+        for (int command : c.ready) {
+            if (command != 0) f->commands[command].ready = 5;
+        }
+        TransitionResult r = {0, 0, 0};
+        EXPECT_EQ(TryCommandRules(f, &r, rules), c.outcome) << c.what;
+        EXPECT_EQ(r.state_a, c.state) << c.what;
+        EXPECT_EQ(f->commands[38].ready != 0, c.outcome == RULE_STOP) << c.what << ": a refusal resets nothing";
+    }
+}
+
+TEST_F(FighterKit, BackHopStrikeInvulnerableOnlyWhereAsked) {
+    BackDashRow row = {
+        .move = BackHopMove(Steps(LAYER_KEEP, NO_LOOP, {{1, 40, 55}, {2, 41, 56}, {2, 40, 57}}), 1, 2, {-88, -36, 5}),
+        .airborne_first = 1,
+        .airborne_last = 1,
+        .air_move_first = 0,
+        .air_move_last = 1};
+    for (uint8_t strikes_miss : {0, 1}) {
+        SetUp();
+        row.strikes_miss_hop = strikes_miss;
+        for (int frame = 0; frame < 5; ++frame) {
+            f->strike_invuln = 0;
+            f->ground_throw_invuln = 0;
+            Reset();
+            RunBackDashRow(f, &s, &row);
+            const bool hop = frame < 3;
+            EXPECT_EQ(f->strike_invuln != 0, strikes_miss && hop) << frame;
+            EXPECT_EQ(f->ground_throw_invuln != 0, hop) << frame;
+        }
+    }
+}
+
+TEST_F(FighterKit, CommandRuleWhoseObjectIsOutEndsTheCheckWithNothing) {
+    // clang-format off
+    const CommandRule rules[] = {
+        {24, 118, CHECK_SAVE_TURN, {0, 0}, 69},
+        {16, 103, CHECK_SAVE_TURN, {0, 0}, 66},
+        {20, 109, CHECK_SAVE_TURN, {0, 0}},
+    };
+    // clang-format on
+    struct Case {
+        const char* what;
+        int32_t object;        // kind out on the field, 0 none
+        uint8_t object_owner;  // side owning it
+        int32_t state;         // 0: nothing
+    };
+    const Case cases[] = {
+        {"no object", 0, 0, 118},
+        {"its object out: nothing, later rules untried", 69, 0, 0},
+        {"another rule's object out", 66, 0, 118},
+        {"the opponent's object of that kind", 69, 1, 118},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        for (int command : {24, 16, 20}) f->commands[command].ready = 5;
+        if (c.object != 0) {
+            GameObject* o = SpawnObject(c.object_owner == 0 ? f : F1(), c.object, 1, 0, 8000, 7599, 1);
+            ASSERT_NE(o, nullptr);
+        }
+        TransitionResult r = {0, 0, 0};
+        EXPECT_EQ(TryCommandRules(f, &r, rules), c.state != 0 ? RULE_FIRED : RULE_STOP) << c.what;
+        EXPECT_EQ(r.state_a, c.state) << c.what;
+        EXPECT_EQ(f->commands[24].ready != 0, c.state == 0) << c.what << ": reset only when one fired";
+    }
 }
 
 }  // namespace

@@ -78,6 +78,21 @@ TEST_F(FighterKit, HealGivesItsLifeOnEveryFrameOfItsStepsOrOnce) {
     }
 }
 
+TEST_F(FighterKit, HealDWindowCountedFromItsStartSpansSteps) {
+    // Frames 9..11 straddle steps 0 and 1; d_step plays no part.
+    HealRow row = Heal({0, NO_STEP, NO_STEP, 0});
+    row.d_step = 2;
+    row.d_first_frame = 9;
+    row.d_last_frame = 11;
+    row.d_frames_from_start = 1;
+    for (int frame = 0; frame < 18; ++frame) {
+        Reset();
+        const MoveFrame k = RunHeal(f, &s, &row);
+        const bool d = frame >= 9 && frame <= 11;
+        EXPECT_EQ(f->action_windows[ACTION_KIND_D], (d || k.last) ? 1 : 0) << frame;
+    }
+}
+
 TEST_F(FighterKit, HealEndWithoutAnEffectSpawnsNothing) {
     const HealRow row = Heal({0, NO_STEP, NO_STEP, 0});
     const uint8_t before = Battle.effect_write_index;

@@ -250,15 +250,19 @@ TEST_F(FighterKit, CompanionFlagOnlyWhenTheObjectCameOut) {
     EXPECT_EQ(o->direction, f->facing);
 }
 
-TEST_F(FighterKit, AttackRowFreezeKindAndComboPercentKeepSetAttacksWhenUnset) {
+TEST_F(FighterKit, AttackRowFreezeKindComboPercentAndSparkVariantKeepSetAttacksWhenUnset) {
     struct Case {
         uint8_t combo_percent;
         int32_t freeze_kind;
+        int32_t spark_variant;
         int32_t want_freeze;
         uint8_t want_combo;
+        int32_t want_spark_variant;
     };
-    // SetAttack gives freeze kind 3 and, for a normal of strength 6, combo 6 * 2 + 80.
-    const Case cases[] = {{255, 0, 3, 92}, {30, 0, 3, 30}, {255, 1, 1, 92}, {30, 1, 1, 30}};
+    // SetAttack gives freeze kind 3, spark variant 1 and, for a normal of
+    // strength 6, combo 6 * 2 + 80.
+    const Case cases[] = {{255, 0, 0, 3, 92, 1}, {30, 0, 0, 3, 30, 1},  {255, 1, 0, 1, 92, 1},
+                          {30, 1, 0, 1, 30, 1},  {255, 0, 4, 3, 92, 4}, {30, 0, 5, 3, 30, 5}};
     for (const Case& c : cases) {
         SetUp();
         const AttackRow attack = {.flags = ATTACK_GUARD_STAND,
@@ -266,10 +270,13 @@ TEST_F(FighterKit, AttackRowFreezeKindAndComboPercentKeepSetAttacksWhenUnset) {
                                   .strength = 6,
                                   .spark = 1,
                                   .combo_percent = c.combo_percent,
-                                  .freeze_kind = c.freeze_kind};
+                                  .freeze_kind = c.freeze_kind,
+                                  .spark_variant = c.spark_variant};
         DefineAttack(f, &attack);
-        EXPECT_EQ(f->attack.freeze_kind, c.want_freeze) << (int)c.combo_percent << " " << c.freeze_kind;
-        EXPECT_EQ(f->attack.combo_percent, c.want_combo) << (int)c.combo_percent << " " << c.freeze_kind;
+        const char* what = "combo, freeze kind, spark variant";
+        EXPECT_EQ(f->attack.freeze_kind, c.want_freeze) << what << (int)c.combo_percent << " " << c.freeze_kind;
+        EXPECT_EQ(f->attack.combo_percent, c.want_combo) << what << (int)c.combo_percent << " " << c.freeze_kind;
+        EXPECT_EQ(f->attack.spark_variant, c.want_spark_variant) << what << " " << c.spark_variant;
     }
 }
 
@@ -423,12 +430,14 @@ TEST_F(FighterKit, ThrowsOfTheFightersOwnReach) {
         int32_t left_class;
         bool air;
         int32_t reaction;  // 0: not armed
+        int16_t dy;        // of the throw point from the feet
+        int16_t reach_y;
     };
     const Case cases[] = {
-        {STATE_CLASS_BASIC, false, REACTION_THROW},
-        {STATE_CLASS_NORMAL, false, 0},
-        {STATE_CLASS_BASIC, true, REACTION_AIR_THROW},
-        {STATE_CLASS_NORMAL, true, 0},
+        {STATE_CLASS_BASIC, false, REACTION_THROW, 0, 0},
+        {STATE_CLASS_NORMAL, false, 0, 0, 0},
+        {STATE_CLASS_BASIC, true, REACTION_AIR_THROW, -1000, 20},
+        {STATE_CLASS_NORMAL, true, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -437,7 +446,11 @@ TEST_F(FighterKit, ThrowsOfTheFightersOwnReach) {
         if (c.air) ArmAirThrow(f, &s, 800);
         else ArmGroundThrow(f, &s, 600);
         EXPECT_EQ(f->throw_reaction, c.reaction) << c.air << " " << c.left_class;
-        if (c.reaction != 0) EXPECT_EQ(f->throw_reach_x, c.air ? 800 : 600);
+        if (c.reaction == 0) continue;
+        EXPECT_EQ(f->throw_x, f->pos_x);
+        EXPECT_EQ(f->throw_y, f->pos_y + c.dy);
+        EXPECT_EQ(f->throw_reach_x, c.air ? 800 : 600);
+        EXPECT_EQ(f->throw_reach_y, c.reach_y);
     }
 }
 

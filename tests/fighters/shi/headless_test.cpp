@@ -16,14 +16,6 @@ namespace {
 
 class ShiHeadless : public Tools {};
 
-// Life and power the runner reported for a side; false when the line is missing.
-bool SideAtEnd(const std::string& out, int side, int* life, int* power) {
-    const size_t at = out.find("side " + std::to_string(side) + ": ");
-    int fighter, wins;
-    return at != std::string::npos &&
-           std::sscanf(out.c_str() + at + 8, "fighter %d life %d wins %d power %d", &fighter, life, &wins, power) == 4;
-}
-
 TEST_F(ShiHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/shi_against_ran.txt";

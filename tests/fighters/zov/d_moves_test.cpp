@@ -14,17 +14,7 @@ constexpr int HEAL_FRAMES = 15 + 18 * 3 + 5 + 5;
 constexpr int HEAL_FIRST_LIFE_FRAME = 15;  // step 1, frame 0
 constexpr int POWER_UP_FRAMES = 15;
 
-class ZovDMoves : public ZovFight {
-protected:
-    // down, down-forward, forward + D
-    void StartPowerUp() {
-        Hold(0, 2);
-        Hold(PAD_DOWN);
-        Hold(PAD_DOWN | FWD);
-        Hold(FWD | PAD_D);
-        ASSERT_EQ(F0()->state.current, STATE_POWER_UP);
-    }
-};
+class ZovDMoves : public ZovFight {};
 
 TEST_F(ZovDMoves, HealGivesLifeOnEveryFrameOfItsMiddleSteps) {
     struct Case {
@@ -105,7 +95,7 @@ TEST_F(ZovDMoves, HealEndCarriedPastItsSingleStepEndsAtOnce) {
 TEST_F(ZovDMoves, PowerUpIsPaidAndStartedOnItsLastFrame) {
     F0()->power = 2500;
     const uint8_t effects = Battle.effect_write_index;
-    StartPowerUp();
+    StartQuarterCirclePowerUp();
     EXPECT_EQ(CountEffects(199), 1);
     EXPECT_EQ(CountEffects(200), 20);
     EXPECT_EQ((uint8_t)(Battle.effect_write_index - effects), 21);
@@ -125,7 +115,7 @@ TEST_F(ZovDMoves, HitDuringThePowerUpCostsNothingAndStartsNothing) {
     F0()->power = 2500;
     Hold(0, 2);
     Close(80);
-    StartPowerUp();
+    StartQuarterCirclePowerUp();
     HarnessPad[1] = PAD_A;
     Hold(0);
     HarnessPad[1] = 0;

@@ -10,25 +10,7 @@ namespace {
 
 using namespace zov_test;
 
-class ZovNormals : public ZovFight {
-protected:
-    // Lowers of the opponent's life while side 0 plays `state` from 80 pixels away.
-    int HitsOn(int32_t state) {
-        Start();
-        Hold(0, 2);
-        Close(80);
-        Enter(state);
-        int hits = 0;
-        uint16_t life = F1()->life;
-        for (int i = 0; i < 150; ++i) {
-            Hold(0);
-            if (F1()->life != life) ++hits;
-            life = F1()->life;
-            if (F0()->state.current != state && !IsFighterFrozen(F0())) break;
-        }
-        return hits;
-    }
-};
+class ZovNormals : public ZovFight {};
 
 TEST_F(ZovNormals, LengthCounterWindowAndWhatFollows) {
     struct Case {

@@ -1,0 +1,218 @@
+// mar's own action checks. Each tries its rules in order; the first that holds
+// fills the transition result, and a check that fills nothing lets the scan go
+// on to the next lower open kind. Moves that leave an object out may not start
+// again while it lives.
+
+#include "engine/action_checks.h"
+#include "engine/commands.h"
+#include "engine/gauges.h"
+#include "engine/objects.h"
+#include "engine/transitions.h"
+#include "fighters/kit/fighter_kit.h"
+#include "fighters/mar/mar.h"
+#include "shell/input.h"
+
+namespace {
+
+constexpr uint16_t EX_COST = 1000;
+constexpr uint16_t SUPER_COST = 3000;
+
+// Motion commands mar reads (directions toward the opponent).
+constexpr int32_t CMD_DASH = 0;       // forward, neutral, forward
+constexpr int32_t CMD_BACK_DASH = 5;  // back, neutral, back
+constexpr int32_t CMD_POWER_UP = 13;  // down, neutral, down + D
+constexpr int32_t CMD_ABSORB = 23;    // down, down-back, back + D
+constexpr int32_t CMD_SUPER = 65;     // back to forward through down + C
+
+constexpr int32_t M = CHECK_SAVE_TURN;
+constexpr int32_t S = CHECK_STOP_TURN;
+constexpr int32_t P = CHECK_STOP;
+constexpr int32_t T = CHECK_TURN;
+constexpr int32_t V = CHECK_VALID;
+
+// clang-format off
+// Commands, with A, B, C: 16..18 down, down-forward, forward; 20..22 down,
+// down-back, back; 24..26 forward, down, down-forward; 30..32 back charged
+// 30 frames, then forward; 66..68 forward to back through down.
+// {command, state A, flags, {not in states}, refused while this object is out}
+constexpr CommandRule GROUND_SPECIALS[] = {
+    {30, MAR_RUSH_WEAK,            M, {0, 0}},                              //  1
+    {31, MAR_RUSH_STRONG,          M, {0, 0}},                              //  2
+    {32, MAR_RUSH_STRONG,          M, {0, 0}},                              //  3
+    {24, MAR_HIGH_BLAST_WEAK,      M, {0, 0}, MAR_OBJ_HIGH_BLAST_WEAK},     //  4
+    {25, MAR_HIGH_BLAST_STRONG,    M, {0, 0}, MAR_OBJ_HIGH_BLAST_STRONG},   //  5
+    {26, MAR_HIGH_BLAST_STRONG,    M, {0, 0}, MAR_OBJ_HIGH_BLAST_STRONG},   //  6
+    {16, MAR_BLAST_WEAK,           M, {0, 0}, MAR_OBJ_BLAST_WEAK},          //  7
+    {17, MAR_BLAST_STRONG,         M, {0, 0}, MAR_OBJ_BLAST_STRONG},        //  8
+    {18, MAR_BLAST_STRONG,         M, {0, 0}, MAR_OBJ_BLAST_STRONG},        //  9
+    {66, MAR_COMMAND_THROW_WEAK,   M, {0, 0}},                              // 10
+    {67, MAR_COMMAND_THROW_STRONG, M, {0, 0}},                              // 11
+    {68, MAR_COMMAND_THROW_STRONG, M, {0, 0}},                              // 12
+    {20, MAR_SPIN_WEAK,            M, {0, 0}},                              // 13
+    {21, MAR_SPIN_STRONG,          M, {0, 0}},                              // 14
+    {22, MAR_SPIN_STRONG,          M, {0, 0}},                              // 15
+};
+constexpr CommandRule AIR_SPECIALS[] = {
+    {20, MAR_AIR_SPIN_WEAK,        P, {0, 0}},                              // 1
+    {21, MAR_AIR_SPIN_STRONG,      P, {0, 0}},                              // 2
+    {22, MAR_AIR_SPIN_STRONG,      P, {0, 0}},                              // 3
+};
+constexpr CommandRule GROUND_EX_SPECIALS[] = {
+    {32, MAR_RUSH_EX,              M, {MAR_RUSH_EX, 0}},                                 // 1
+    {26, MAR_HIGH_BLAST_EX,        M, {MAR_HIGH_BLAST_EX, 0}, MAR_OBJ_HIGH_BLAST_EX},    // 2
+    {18, MAR_BLAST_EX,             M, {MAR_BLAST_EX, 0}, MAR_OBJ_BLAST_EX},              // 3
+    {68, MAR_COMMAND_THROW_EX,     M, {MAR_COMMAND_THROW_EX, 0}},                        // 4
+    {22, MAR_SPIN_EX,              M, {MAR_SPIN_EX, 0}},                                 // 5
+};
+constexpr CommandRule AIR_EX_SPECIALS[] = {
+    {22, MAR_AIR_SPIN_EX,          P, {MAR_AIR_SPIN_EX, 0}},                             // 1
+};
+// clang-format on
+
+bool OnGround(const Fighter* f) { return f->airborne == 0; }
+bool InAir(const Fighter* f) { return f->airborne == 1; }
+bool FacingOpponent(const Fighter* f) { return f->facing == f->opponent_side; }
+bool InFallOrAirGuard(const Fighter* f) {
+    return f->state.current == STATE_FALL || f->state.current == STATE_AIR_GUARD;
+}
+
+bool AirSpecialAllowed(Fighter* f) { return InAir(f) && f->pos_y < AIR_ATTACK_CEILING_Y && CanAirMove(f, 0, 0, 0, 1); }
+
+// Fills the result unless the current state already is the one asked for.
+void RequestUnlessIn(Fighter* f, TransitionResult* result, int32_t state, int32_t flags) {
+    if (f->state.current != state) SetTransitionResult(result, state, 0, flags);
+}
+
+void Fire(Fighter* f, TransitionResult* result, int32_t state, int32_t flags, int32_t command) {
+    SetTransitionResult(result, state, 0, flags);
+    ResetCommandGroup(f, command);
+}
+
+// Down held: the dashes stop, guarding low under threat, crouching, turning crouched.
+void CheckDown(Fighter* f, TransitionResult* result) {
+    const int32_t current = f->state.current;
+    if (current == STATE_DASH || current == STATE_BACK_DASH) {
+        SetTransitionResult(result, STATE_DASH_STOP, 0, M);
+    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
+        RequestUnlessIn(f, result, STATE_CROUCH_GUARD, M);
+    } else if (current != STATE_CROUCH_DOWN && current != STATE_CROUCH && current != STATE_CROUCH_TURN) {
+        SetTransitionResult(result, STATE_CROUCH_DOWN, 0, M);
+    } else if (current == STATE_CROUCH && !FacingOpponent(f)) {
+        SetTransitionResult(result, STATE_CROUCH_TURN, 0, M);
+    }
+}
+
+// No direction held: standing, turning about, or out of a dash or crouch.
+void CheckNeutral(Fighter* f, TransitionResult* result) {
+    const int32_t current = f->state.current;
+    if (current == STATE_STAND || current == STATE_TURN || current == STATE_STAND_UP || current == STATE_LAND) {
+        if (current == STATE_STAND && !FacingOpponent(f)) SetTransitionResult(result, STATE_TURN, 0, M);
+        return;
+    }
+    int32_t next = STATE_STAND;
+    if (current == STATE_DASH || current == STATE_BACK_DASH) next = STATE_DASH_STOP;
+    else if (current == STATE_CROUCH) next = STATE_STAND_UP;
+    SetTransitionResult(result, next, 0, M);
+}
+
+// An air dash toward the opponent when facing it, the other way otherwise.
+void CheckAirDash(Fighter* f, TransitionResult* result, int32_t command, int32_t facing_state, int32_t away_state) {
+    if (InFallOrAirGuard(f) && CanAirMove(f, 0, 1, 0, 0)) {
+        Fire(f, result, FacingOpponent(f) ? facing_state : away_state, P, command);
+    }
+}
+
+}  // namespace
+
+void mar_CheckMove(Fighter* f, TransitionResult* result) {
+    const int32_t current = f->state.current;
+    if (RoundDecidedLongAgo()) {
+        SetTransitionResult(result, STATE_WIN, 0, S);
+    } else if (CommandReady(f, CMD_DASH)) {
+        if (current != STATE_DASH) Fire(f, result, STATE_DASH, S, CMD_DASH);
+    } else if (CommandReady(f, CMD_BACK_DASH)) {
+        if (current != STATE_BACK_DASH) Fire(f, result, STATE_BACK_DASH, S, CMD_BACK_DASH);
+    } else if (CommandReady(f, CMD_ABSORB)) {
+        // Again from the stance itself: each entry starts its absorbing frames anew.
+        Fire(f, result, STATE_ABSORB_STANCE, M, CMD_ABSORB);
+    } else if (Held(f, INPUT_DOWN)) {
+        CheckDown(f, result);
+    } else if (Held(f, INPUT_FORWARD)) {
+        const bool back_dashing_away = current == STATE_BACK_DASH && f->opponent_side != f->facing;
+        if (current != STATE_WALK_FORWARD && current != STATE_DASH && !back_dashing_away) {
+            SetTransitionResult(result, STATE_WALK_FORWARD, 0, M);
+        }
+    } else if (Held(f, INPUT_BACK)) {
+        const bool dashing_away = current == STATE_DASH && f->opponent_side != f->facing;
+        if (dashing_away || current == STATE_BACK_DASH) return;
+        RequestUnlessIn(f, result, IsUnderThreat(f) ? STATE_STAND_GUARD : STATE_WALK_BACK, M);
+    } else {
+        CheckNeutral(f, result);
+    }
+}
+
+void mar_CheckJump(Fighter* f, TransitionResult* result) {
+    if (Held(f, INPUT_UP) && OnGround(f)) {
+        SetTransitionResult(result, JumpByDirection(f, STATE_JUMP_UP, STATE_JUMP_FORWARD, STATE_JUMP_BACK), 0, M);
+        return;
+    }
+    if (!InAir(f)) return;
+    const bool high = f->pos_y < AIR_JUMP_CEILING_Y;
+    if (CommandReady(f, CMD_DASH) && high) {
+        CheckAirDash(f, result, CMD_DASH, STATE_AIR_DASH, STATE_AIR_BACK_DASH);
+    } else if (CommandReady(f, CMD_BACK_DASH) && high) {
+        CheckAirDash(f, result, CMD_BACK_DASH, STATE_AIR_BACK_DASH, STATE_AIR_DASH);
+    } else if (CommandReady(f, CMD_ABSORB) && high) {
+        if (InFallOrAirGuard(f) && CanAirMove(f, 0, 0, 1, 0)) Fire(f, result, STATE_AIR_ABSORB_STANCE, T, CMD_ABSORB);
+    } else if (Pressed(f, INPUT_UP) && CanAirMove(f, 1, 0, 0, 0) && high) {
+        SetTransitionResult(result, JumpByDirection(f, STATE_AIR_JUMP_UP, STATE_AIR_JUMP_FORWARD, STATE_AIR_JUMP_BACK),
+                            0, T);
+    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
+        // Air guard through pending state B keeps the fall's variant.
+        if (f->state.current == STATE_FALL && CanAirMove(f, 0, 0, 1, 0)) {
+            SetTransitionResult(result, 0, STATE_AIR_GUARD, V);
+        }
+    } else if (f->state.current == STATE_AIR_GUARD) {
+        SetTransitionResult(result, 0, STATE_FALL, V);
+    }
+}
+
+void mar_CheckCrouchB(Fighter* f, TransitionResult* result) {
+    if (Pressed(f, INPUT_B) && OnGround(f) && Held(f, INPUT_DOWN) && !HasObjectOfKind(f, MAR_OBJ_CROUCH_BURST)) {
+        SetTransitionResult(result, STATE_CROUCH_B, 0, M);
+    }
+}
+
+void mar_CheckCommandNormal1(Fighter* f, TransitionResult* result) {
+    if (Pressed(f, INPUT_C) && OnGround(f) && Held(f, INPUT_BACK) && !Held(f, INPUT_UP) && !Held(f, INPUT_DOWN) &&
+        !HasObjectOfKind(f, MAR_OBJ_COMMAND_SHOT) && !HasObjectOfKind(f, MAR_OBJ_SHOT_FALLING)) {
+        SetTransitionResult(result, STATE_COMMAND_NORMAL_1, 0, M);
+    }
+}
+
+void mar_CheckPowerUp(Fighter* f, TransitionResult* result) {
+    // The power is paid by the power-up state itself, on its first frame.
+    if (CommandReady(f, CMD_POWER_UP) && f->power_up_mode == POWER_UP_NONE && OnGround(f) &&
+        f->power >= MAR_POWER_UP_COST) {
+        Fire(f, result, STATE_POWER_UP, S, CMD_POWER_UP);
+    }
+}
+
+void mar_CheckSpecial(Fighter* f, TransitionResult* result) {
+    if (OnGround(f)) TryCommandRules(f, result, GROUND_SPECIALS);
+    else if (AirSpecialAllowed(f)) TryCommandRules(f, result, AIR_SPECIALS);
+}
+
+// The EX states spend the power themselves.
+void mar_CheckExSpecial(Fighter* f, TransitionResult* result) {
+    if (f->power < EX_COST) return;
+    if (OnGround(f)) TryCommandRules(f, result, GROUND_EX_SPECIALS);
+    else if (AirSpecialAllowed(f)) TryCommandRules(f, result, AIR_EX_SPECIALS);
+}
+
+void mar_CheckSuper(Fighter* f, TransitionResult* result) {
+    if (OnGround(f) && f->power >= SUPER_COST && f->state.current != STATE_SUPER_1 && CommandReady(f, CMD_SUPER) &&
+        !HasObjectOfKind(f, MAR_OBJ_SUPER_SHOT) && !HasObjectOfKind(f, MAR_OBJ_SUPER_BURST)) {
+        Fire(f, result, STATE_SUPER_1, M, CMD_SUPER);
+    }
+}

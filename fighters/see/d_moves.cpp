@@ -1,0 +1,67 @@
+// see's D-button moves: the heal, its early end, and the power-up, on the
+// fighter kit's heal pair and power-up.
+
+#include "engine/enums.h"
+#include "fighters/kit/fighter_kit.h"
+#include "fighters/see/see.h"
+#include "fighters/see/see_states.h"
+
+namespace {
+
+// clang-format off
+// Steps: {frames, sprite, box frame}.
+constexpr StepTable HEAL_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
+    {5, 273, 417},                                                // 0
+    {5, 274, 418},                                                // 1: D again ends it early
+    {5, 275, 419}, {5, 276, 420}, {5, 277, 421}, {5, 278, 422},   // 2..5
+    {5, 279, 423}, {5, 280, 424}, {5, 281, 425},                  // 6..11: life comes back on every frame
+    {5, 279, 426}, {5, 280, 427}, {5, 281, 428},
+    {5, 282, 429}, {45, 275, 430}, {5, 274, 431}, {5, 273, 432},  // 12..15
+});
+// The heal end carries the heal's step and frame on: it starts on step 1 or
+// at the start of step 2, and closes with the heal's last pose.
+constexpr StepTable HEAL_END_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{5, 273, 417}, {5, 274, 418}, {11, 273, 432}});
+constexpr StepTable POWER_UP_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{5, 283, 433}, {5, 284, 434}, {5, 283, 435}});
+// clang-format on
+
+constexpr MoveRow HealMove() {
+    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
+    row.voice = {.voice = 45, .priority = 1, .step = 2};
+    row.sounds[0] = {.sound = 65, .step = 6};
+    row.effects[0] = {.kind = 233, .dy = -960, .step = 6};  // above see
+    return row;
+}
+
+constexpr HealRow HEAL = {
+    .heal = HealMove(),
+    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
+    .d_step = 1,
+    .end_effect = {.kind = 234, .dy = -960},
+    .life_per_frame = 75,  // 30 frames: 2250 at most
+    .life_first_step = 6,
+    .life_last_step = 11,
+};
+
+constexpr MoveRow PowerUpMove() {
+    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
+    row.sounds[0] = {.sound = 35};
+    row.effects[0] = {.kind = 196, .dx = 60, .dy = -1040};
+    row.effects[1] = {.kind = 197, .dx = 60, .dy = -1040, .count = 20};
+    return row;
+}
+
+// Paid on its first frame.
+constexpr PowerUpRow POWER_UP = {
+    .move = PowerUpMove(),
+    .start_step = 0,
+    .mode = POWER_UP_COST_500,
+    .cost = SEE_POWER_UP_COST,
+    .frames = 600,
+    .after_frames = 300,
+};
+
+}  // namespace
+
+void see_RunHeal(Fighter* f, StateRecord* s) { RunHeal(f, s, &HEAL); }
+void see_RunHealEnd(Fighter* f, StateRecord* s) { RunHealEnd(f, s, &HEAL); }
+void see_RunPowerUp(Fighter* f, StateRecord* s) { RunPowerUp(f, s, &POWER_UP); }

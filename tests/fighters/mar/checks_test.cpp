@@ -1,0 +1,331 @@
+// mar's own action checks, rule by rule: which state each asks for, in which
+// order the rules are tried, where a check stops with nothing, and the moves
+// refused while their object is out.
+
+#include "engine/gauges.h"
+#include "engine/objects.h"
+#include "fighters/check_fixture.h"
+#include "fighters/mar/mar.h"
+
+namespace {
+
+using namespace check_test;
+
+class MarChecks : public CheckFight {
+protected:
+    MarChecks() : CheckFight(FIGHTER_MAR) {}
+
+    void InTheAir(int16_t y, int32_t current = STATE_FALL) {
+        f->airborne = AIR;
+        f->pos_y = y;
+        f->state.current = current;
+        SetAirMoveFlags(f, 1, 1, 1, 1);
+        SetAirMoveCounts(f, 1, 1, 1, 1);
+    }
+
+    void Spawn(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 1, 0, 4000, 7599, 1), nullptr); }
+};
+
+constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
+constexpr int32_t M = 0xD;  // valid, motion saved, turned
+constexpr int32_t P = 0x3;  // valid, motion stopped
+constexpr int32_t T = 0x9;  // valid, turned
+constexpr int32_t V = 0x1;
+
+// ---- movement (kind 0) ----
+
+TEST_F(MarChecks, MoveRulesInOrder) {
+    struct Case {
+        const char* what;
+        int32_t current;
+        uint32_t held;
+        int command;  // ready command, -1 none
+        bool threat;
+        bool facing_away;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"dash", STATE_STAND, FWD, 0, false, false, {STATE_DASH, 0, S}},
+        {"dash command while dashing", STATE_DASH, FWD, 0, false, false, NOTHING},
+        {"back dash command while back dashing", STATE_BACK_DASH, BACK, 5, false, false, NOTHING},
+        {"absorb stance", STATE_STAND, BACK, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
+        {"absorb stance again from the stance",
+         STATE_ABSORB_STANCE,
+         BACK,
+         23,
+         false,
+         false,
+         {STATE_ABSORB_STANCE, 0, M}},
+        {"down in a dash", STATE_DASH, DOWN, -1, false, false, {STATE_DASH_STOP, 0, M}},
+        {"down in a back dash", STATE_BACK_DASH, DOWN, -1, false, false, {STATE_DASH_STOP, 0, M}},
+        {"down-back under threat", STATE_STAND, DOWN | BACK, -1, true, false, {STATE_CROUCH_GUARD, 0, M}},
+        {"down-back under threat, guarding", STATE_CROUCH_GUARD, DOWN | BACK, -1, true, false, NOTHING},
+        {"down", STATE_STAND, DOWN, -1, false, false, {STATE_CROUCH_DOWN, 0, M}},
+        {"crouched, facing away", STATE_CROUCH, DOWN, -1, false, true, {STATE_CROUCH_TURN, 0, M}},
+        {"forward in a back dash facing the opponent",
+         STATE_BACK_DASH,
+         FWD,
+         -1,
+         false,
+         false,
+         {STATE_WALK_FORWARD, 0, M}},
+        {"forward in a back dash facing away", STATE_BACK_DASH, FWD, -1, false, true, NOTHING},
+        {"forward while walking", STATE_WALK_FORWARD, FWD, -1, false, false, NOTHING},
+        {"back in a back dash", STATE_BACK_DASH, BACK, -1, false, false, NOTHING},
+        {"back in a dash facing away", STATE_DASH, BACK, -1, false, true, NOTHING},
+        {"back under threat", STATE_STAND, BACK, -1, true, false, {STATE_STAND_GUARD, 0, M}},
+        {"back", STATE_STAND, BACK, -1, false, false, {STATE_WALK_BACK, 0, M}},
+        {"released in a back dash", STATE_BACK_DASH, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
+        {"released crouching", STATE_CROUCH, 0, -1, false, false, {STATE_STAND_UP, 0, M}},
+        {"standing, facing away", STATE_STAND, 0, -1, false, true, {STATE_TURN, 0, M}},
+        {"turning, facing away", STATE_TURN, 0, -1, false, true, NOTHING},
+        {"landing, released", STATE_LAND, 0, -1, false, false, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->state.current = c.current;
+        Inputs(c.held | (c.held == 0 ? NEUTRAL : 0), 0);
+        if (c.command >= 0) f->commands[c.command].ready = 5;
+        if (c.threat) Threatened();
+        if (c.facing_away) FaceAway();
+        ExpectResult(Offer(mar_CheckMove, f), c.expect, c.what);
+        if (c.command == 23 && c.expect.flags != 0) {
+            EXPECT_EQ(f->commands[23].ready, 0) << c.what;
+        }
+    }
+}
+
+TEST_F(MarChecks, GuardCancelTakesTheAbsorbStanceOutOfGuardStun) {
+    struct Case {
+        int32_t current;
+        uint8_t airborne;
+        int16_t y;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {STATE_STAND_GUARD_IMPACT, GROUND, 7599, {STATE_ABSORB_STANCE, 0, M}},
+        {STATE_CROUCH_GUARD_STUN, GROUND, 7599, {STATE_ABSORB_STANCE, 0, M}},
+        {STATE_AIR_GUARD_STUN, AIR, 6959, {STATE_AIR_ABSORB_STANCE, 0, T}},
+        {STATE_AIR_GUARD_IMPACT, AIR, 6960, NOTHING},
+        {STATE_STAND_GUARD, GROUND, 7599, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->state.current = c.current;
+        f->airborne = c.airborne;
+        f->pos_y = c.y;
+        f->commands[23].ready = 5;
+        TransitionResult r = {0, 0, 0};
+        mar_CheckAction(f, ACTION_KIND_GUARD_CANCEL, &r);
+        ExpectResult(r, c.expect, "guard cancel");
+    }
+}
+
+// ---- jump (kind 1) ----
+
+TEST_F(MarChecks, AirRulesByCommandHeightAndFacing) {
+    struct Case {
+        const char* what;
+        int32_t current;
+        int command;  // -1 none
+        uint32_t held;
+        uint32_t pressed;
+        int16_t y;
+        bool facing_away;
+        bool threat;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"dash command facing the opponent", STATE_FALL, 0, 0, 0, 6959, false, false, {STATE_AIR_DASH, 0, P}},
+        {"dash command facing away", STATE_FALL, 0, 0, 0, 6959, true, false, {STATE_AIR_BACK_DASH, 0, P}},
+        {"back dash command facing the opponent",
+         STATE_AIR_GUARD,
+         5,
+         0,
+         0,
+         6000,
+         false,
+         false,
+         {STATE_AIR_BACK_DASH, 0, P}},
+        {"back dash command facing away", STATE_FALL, 5, 0, 0, 6000, true, false, {STATE_AIR_DASH, 0, P}},
+        {"dash command at 6960", STATE_FALL, 0, UP, UP, 6960, false, false, NOTHING},
+        {"dash command from an air normal ends the check", STATE_AIR_A, 0, UP, UP, 6000, false, false, NOTHING},
+        {"air absorb from the fall", STATE_FALL, 23, 0, 0, 6959, false, false, {STATE_AIR_ABSORB_STANCE, 0, T}},
+        {"air absorb from the air guard",
+         STATE_AIR_GUARD,
+         23,
+         0,
+         0,
+         6000,
+         false,
+         false,
+         {STATE_AIR_ABSORB_STANCE, 0, T}},
+        {"air absorb at 6960", STATE_FALL, 23, 0, 0, 6960, false, false, NOTHING},
+        {"air absorb from an air jump", STATE_AIR_JUMP_UP, 23, UP, UP, 6000, false, false, NOTHING},
+        {"air jump back", STATE_FALL, -1, UP | BACK, UP, 6959, false, false, {STATE_AIR_JUMP_BACK, 0, T}},
+        {"air guard under threat", STATE_FALL, -1, BACK, 0, 7000, false, true, {0, STATE_AIR_GUARD, V}},
+        {"out of the air guard", STATE_AIR_GUARD, -1, 0, 0, 7000, false, false, {0, STATE_FALL, V}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        InTheAir(c.y, c.current);
+        Inputs(c.held, c.pressed);
+        if (c.command >= 0) f->commands[c.command].ready = 5;
+        if (c.facing_away) FaceAway();
+        if (c.threat) Threatened();
+        ExpectResult(Offer(mar_CheckJump, f), c.expect, c.what);
+    }
+}
+
+TEST_F(MarChecks, AirDashAndAbsorbNeedTheirAirMoveLeft) {
+    InTheAir(6000);
+    f->commands[0].ready = 5;
+    SetAirMoveCounts(f, 1, 0, 1, 1);  // the air dash used
+    ExpectResult(Offer(mar_CheckJump, f), NOTHING, "no air dash left");
+    f->commands[0].ready = 0;
+    f->commands[23].ready = 5;
+    SetAirMoveCounts(f, 1, 1, 0, 1);  // the air normal used
+    ExpectResult(Offer(mar_CheckJump, f), NOTHING, "no air normal left");
+}
+
+// ---- crouch B, command normal, power-up (kinds 6, 8, 16) ----
+
+TEST_F(MarChecks, MovesRefusedWhileTheirObjectIsOut) {
+    struct Case {
+        const char* what;
+        Check check;
+        uint32_t held;
+        uint32_t pressed;
+        int32_t object;  // out on the field, 0 none
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"crouch B", mar_CheckCrouchB, DOWN, B, 0, {STATE_CROUCH_B, 0, M}},
+        {"crouch B, a burst out", mar_CheckCrouchB, DOWN, B, MAR_OBJ_CROUCH_BURST, NOTHING},
+        {"crouch B, a shot out", mar_CheckCrouchB, DOWN, B, MAR_OBJ_COMMAND_SHOT, {STATE_CROUCH_B, 0, M}},
+        {"back + C", mar_CheckCommandNormal1, BACK, C, 0, {STATE_COMMAND_NORMAL_1, 0, M}},
+        {"back + C, a shot out", mar_CheckCommandNormal1, BACK, C, MAR_OBJ_COMMAND_SHOT, NOTHING},
+        {"back + C, a struck shot out", mar_CheckCommandNormal1, BACK, C, MAR_OBJ_SHOT_FALLING, NOTHING},
+        {"back + C, a throw shot out",
+         mar_CheckCommandNormal1,
+         BACK,
+         C,
+         MAR_OBJ_THROW_SHOT,
+         {STATE_COMMAND_NORMAL_1, 0, M}},
+        {"down-back + C", mar_CheckCommandNormal1, BACK | DOWN, C, 0, NOTHING},
+        {"forward + C", mar_CheckCommandNormal1, FWD, C, 0, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Inputs(c.held, c.pressed);
+        if (c.object != 0) Spawn(c.object);
+        ExpectResult(Offer(c.check, f), c.expect, c.what);
+    }
+}
+
+TEST_F(MarChecks, PowerUpNeedsAThousandPowerOnTheGround) {
+    struct Case {
+        const char* what;
+        uint16_t power;
+        int32_t mode;
+        uint8_t airborne;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"1000 power", 1000, POWER_UP_NONE, GROUND, {STATE_POWER_UP, 0, S}},
+        {"999 power", 999, POWER_UP_NONE, GROUND, NOTHING},
+        {"power-up running", 9000, POWER_UP_COST_1000, GROUND, NOTHING},
+        {"in the air", 9000, POWER_UP_NONE, AIR, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->power = c.power;
+        f->power_up_mode = c.mode;
+        f->airborne = c.airborne;
+        f->commands[13].ready = 5;
+        ExpectResult(Offer(mar_CheckPowerUp, f), c.expect, c.what);
+    }
+}
+
+// ---- specials, EX specials and super (kinds 17, 18, 19) ----
+
+struct SpecialCase {
+    const char* what;
+    Check check;
+    int ready[3];
+    uint16_t power;
+    int32_t current;
+    int32_t object;  // out on the field, 0 none
+    Expect expect;
+};
+
+TEST_F(MarChecks, GroundSpecialRowsInOrder) {
+    const SpecialCase cases[] = {
+        {"charge rush before every other", mar_CheckSpecial, {30, 24, 16}, 0, STATE_STAND, 0, {106, 0, M}},
+        {"charge rush with C", mar_CheckSpecial, {32}, 0, STATE_STAND, 0, {107, 0, M}},
+        {"high blast weak", mar_CheckSpecial, {24, 16}, 0, STATE_STAND, 0, {118, 0, M}},
+        {"high blast weak out: nothing, blast untried",
+         mar_CheckSpecial,
+         {24, 16},
+         0,
+         STATE_STAND,
+         MAR_OBJ_HIGH_BLAST_WEAK,
+         NOTHING},
+        {"high blast strong with C, its blast out",
+         mar_CheckSpecial,
+         {26},
+         0,
+         STATE_STAND,
+         MAR_OBJ_HIGH_BLAST_STRONG,
+         NOTHING},
+        {"blast strong with C", mar_CheckSpecial, {18}, 0, STATE_STAND, 0, {104, 0, M}},
+        {"blast weak with a strong blast out",
+         mar_CheckSpecial,
+         {16},
+         0,
+         STATE_STAND,
+         MAR_OBJ_BLAST_STRONG,
+         {103, 0, M}},
+        {"command throw before the spin", mar_CheckSpecial, {67, 21}, 0, STATE_STAND, 0, {116, 0, M}},
+        {"spin, from itself", mar_CheckSpecial, {20}, 0, 109, 0, {109, 0, M}},
+        {"EX rush first", mar_CheckExSpecial, {32, 26, 18}, 1000, STATE_STAND, 0, {108, 0, M}},
+        {"EX rush not from itself: the next", mar_CheckExSpecial, {32, 26}, 1000, 108, 0, {120, 0, M}},
+        {"EX blast out", mar_CheckExSpecial, {18, 22}, 1000, STATE_STAND, MAR_OBJ_BLAST_EX, NOTHING},
+        {"EX short of power", mar_CheckExSpecial, {22}, 999, STATE_STAND, 0, NOTHING},
+        {"EX spin", mar_CheckExSpecial, {22}, 1000, STATE_STAND, 0, {111, 0, M}},
+        {"super", mar_CheckSuper, {65}, 3000, STATE_STAND, 0, {STATE_SUPER_1, 0, M}},
+        {"super short of power", mar_CheckSuper, {65}, 2999, STATE_STAND, 0, NOTHING},
+        {"super, its burst out", mar_CheckSuper, {65}, 9000, STATE_STAND, MAR_OBJ_SUPER_BURST, NOTHING},
+        {"super not from itself", mar_CheckSuper, {65}, 9000, STATE_SUPER_1, 0, NOTHING},
+    };
+    for (const SpecialCase& c : cases) {
+        SetUp();
+        f->state.current = c.current;
+        f->power = c.power;
+        if (c.object != 0) Spawn(c.object);
+        Ready(c.ready);
+        ExpectResult(Offer(c.check, f), c.expect, c.what);
+    }
+}
+
+TEST_F(MarChecks, AirSpecialRowsAboveTheLowLine) {
+    const SpecialCase cases[] = {
+        {"air spin", mar_CheckSpecial, {21}, 0, STATE_FALL, 0, {113, 0, P}},
+        {"no blast in the air", mar_CheckSpecial, {16}, 0, STATE_FALL, 0, NOTHING},
+        {"air EX spin", mar_CheckExSpecial, {22}, 1000, STATE_FALL, 0, {114, 0, P}},
+        {"air EX spin not from itself", mar_CheckExSpecial, {22}, 1000, 114, 0, NOTHING},
+        {"no super in the air", mar_CheckSuper, {65}, 9000, STATE_FALL, 0, NOTHING},
+    };
+    for (const SpecialCase& c : cases) {
+        for (int16_t y : {7279, 7280}) {
+            SetUp();
+            InTheAir(y);
+            f->state.current = c.current;
+            f->power = c.power;
+            Ready(c.ready);
+            ExpectResult(Offer(c.check, f), y < 7280 ? c.expect : NOTHING, c.what);
+        }
+    }
+}
+
+}  // namespace

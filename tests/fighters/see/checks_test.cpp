@@ -1,0 +1,225 @@
+// see's own action checks: the move rules where see differs from the shared
+// check, the jump's air guard, the command normals, the power-up, and the
+// irregular command-to-special map with its object refusals, offered in the
+// transition pass's order.
+
+#include "engine/gauges.h"
+#include "engine/objects.h"
+#include "fighters/check_fixture.h"
+#include "fighters/see/see.h"
+
+namespace {
+
+using namespace check_test;
+
+class SeeChecks : public CheckFight {
+protected:
+    SeeChecks() : CheckFight(FIGHTER_SEE) {}
+
+    void InTheAir(int16_t y) {
+        f->airborne = AIR;
+        f->pos_y = y;
+        f->state.current = STATE_FALL;
+        SetAirMoveFlags(f, 1, 0, 1, 1);
+        SetAirMoveCounts(f, 1, 0, 1, 1);
+    }
+
+    // Kinds 19, 18, 17 and 16, highest first, as the transition pass offers
+    // them once the special windows are routed: the first that fills wins.
+    TransitionResult OfferSpecialKinds() {
+        const Check checks[] = {see_CheckSuper, see_CheckExSpecial, see_CheckSpecial, see_CheckPowerUp};
+        for (Check check : checks) {
+            const TransitionResult r = Offer(check, f);
+            if (r.flags != 0) return r;
+        }
+        return {0, 0, 0};
+    }
+};
+
+constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
+constexpr int32_t M = 0xD;  // valid, motion saved, turned
+constexpr int32_t V = 0x1;
+
+// ---- movement (kind 0) ----
+
+TEST_F(SeeChecks, MoveRulesWhereSeeDiffers) {
+    struct Case {
+        const char* what;
+        int32_t current;
+        uint32_t held;
+        int command;  // ready command, -1 none
+        bool threat;
+        bool facing_away;
+        uint16_t decision_frames;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"decided 301 frames ago, dash ready", STATE_STAND, FWD, 0, false, false, 301, {STATE_WIN, 0, S}},
+        {"decided 300 frames ago", STATE_STAND, FWD, -1, false, false, 300, {STATE_WALK_FORWARD, 0, M}},
+        {"turning, neutral", STATE_TURN, 0, -1, false, false, 0xffff, {STATE_STAND, 0, M}},
+        {"turning, neutral, facing away", STATE_TURN, 0, -1, false, true, 0xffff, {STATE_STAND, 0, M}},
+        {"turning, forward", STATE_TURN, FWD, -1, false, false, 0xffff, {STATE_WALK_FORWARD, 0, M}},
+        {"standing, facing away", STATE_STAND, 0, -1, false, true, 0xffff, {STATE_TURN, 0, M}},
+        {"crouch turn, neutral", STATE_CROUCH_TURN, 0, -1, false, false, 0xffff, NOTHING},
+        {"crouch turn, down", STATE_CROUCH_TURN, DOWN, -1, false, false, 0xffff, NOTHING},
+        {"crouching, facing away", STATE_CROUCH, DOWN, -1, false, true, 0xffff, {STATE_CROUCH_TURN, 0, M}},
+        {"landing, neutral", STATE_LAND, 0, -1, false, false, 0xffff, NOTHING},
+        {"dash, back, crossed up", STATE_DASH, BACK, -1, true, true, 0xffff, NOTHING},
+        {"dash, down", STATE_DASH, DOWN, -1, false, false, 0xffff, {STATE_DASH_STOP, 0, M}},
+        {"back under threat", STATE_STAND, BACK, -1, true, false, 0xffff, {STATE_STAND_GUARD, 0, M}},
+        {"back dash command", STATE_WALK_BACK, BACK, 5, false, false, 0xffff, {STATE_BACK_DASH, 0, S}},
+        {"back dash command while back dashing", STATE_BACK_DASH, 0, 5, false, false, 0xffff, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->state.current = c.current;
+        Inputs(c.held | (c.held == 0 ? NEUTRAL : 0), 0);
+        if (c.command >= 0) f->commands[c.command].ready = 5;
+        if (c.threat) Threatened();
+        if (c.facing_away) FaceAway();
+        Battle.decision_frames = c.decision_frames;
+        Battle.round_result = c.decision_frames == 0xffff ? 255 : 0;
+        ExpectResult(Offer(see_CheckMove, f), c.expect, c.what);
+    }
+}
+
+// ---- jump (kind 1) and the command normals (kinds 8, 9) ----
+
+TEST_F(SeeChecks, JumpAirJumpAndAirGuard) {
+    struct Case {
+        const char* what;
+        bool air;
+        int32_t current;
+        int32_t variant;
+        uint32_t held;
+        uint32_t pressed;
+        bool threat;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"up-forward on the ground", false, STATE_STAND, 0, UP | FWD, 0, false, {STATE_JUMP_FORWARD, 0, M}},
+        {"up in the air", true, STATE_FALL, 0, UP, UP, false, {STATE_AIR_JUMP_UP, 0, 0x9}},
+        {"back under threat, falling", true, STATE_FALL, 4, BACK, 0, true, {0, STATE_AIR_GUARD, V}},
+        {"back under threat, fall variant 5", true, STATE_FALL, 5, BACK, 0, true, NOTHING},
+        {"back under threat in an air normal", true, STATE_AIR_A, 0, BACK, 0, true, NOTHING},
+        {"air guard without a threat", true, STATE_AIR_GUARD, 0, BACK, 0, false, {0, STATE_FALL, V}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(6000);
+        f->state.current = c.current;
+        f->state.variant = c.variant;
+        Inputs(c.held, c.pressed);
+        if (c.threat) Threatened();
+        ExpectResult(Offer(see_CheckJump, f), c.expect, c.what);
+    }
+}
+
+TEST_F(SeeChecks, CommandNormalsTakeForwardWithANeutralVertical) {
+    struct Case {
+        const char* what;
+        Check check;
+        uint32_t held;
+        uint32_t pressed;
+        bool air;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"forward + A", see_CheckCommandNormal1, FWD, A, false, {STATE_COMMAND_NORMAL_1, 0, M}},
+        {"down-forward + A", see_CheckCommandNormal1, FWD | DOWN, A, false, NOTHING},
+        {"forward + A in the air", see_CheckCommandNormal1, FWD, A, true, NOTHING},
+        {"forward + C", see_CheckCommandNormal2, FWD, C, false, {STATE_COMMAND_NORMAL_2, 0, M}},
+        {"up-forward + C", see_CheckCommandNormal2, FWD | UP, C, false, NOTHING},
+        {"back + C", see_CheckCommandNormal2, BACK, C, false, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(6000);
+        Inputs(c.held, c.pressed);
+        ExpectResult(Offer(c.check, f), c.expect, c.what);
+    }
+}
+
+// ---- power-up (kind 16), specials, EX specials and the super (17..19) ----
+
+TEST_F(SeeChecks, CommandToSpecialOnTheGroundAndInTheAir) {
+    struct Case {
+        const char* what;
+        bool air;
+        int16_t y;
+        uint16_t power;
+        int32_t current;
+        int32_t object;  // an object of this kind of see's is out; 0 none
+        int ready[3];
+        Expect expect;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"24", false, 7599, 0, STATE_STAND, 0, {24}, {SEE_RISING_STRIKE_WEAK, 0, M}},
+        {"26 without power", false, 7599, 999, STATE_STAND, 0, {26}, {SEE_RISING_STRIKE_STRONG, 0, M}},
+        {"26 with 1000", false, 7599, 1000, STATE_STAND, 0, {26}, {SEE_RISING_STRIKE_EX, 0, M}},
+        {"26 with 1000 in its EX", false, 7599, 1000, SEE_RISING_STRIKE_EX, 0, {26}, {SEE_RISING_STRIKE_STRONG, 0, M}},
+        {"36 with object 29, 16 ready too", false, 7599, 0, STATE_STAND, SEE_OBJECT_ERUPTION, {36, 16}, NOTHING},
+        {"36 with object 32", false, 7599, 0, STATE_STAND, SEE_OBJECT_ERUPTION_STRONG, {36, 16}, {SEE_ERUPTION_WEAK, 0, M}},
+        {"37 with object 32", false, 7599, 0, STATE_STAND, SEE_OBJECT_ERUPTION_STRONG, {37}, NOTHING},
+        {"38 with 1000 and object 33", false, 7599, 1000, STATE_STAND, SEE_OBJECT_ERUPTION_EX, {38}, {SEE_ERUPTION_STRONG, 0, M}},
+        {"38 with 1000 and object 32", false, 7599, 1000, STATE_STAND, SEE_OBJECT_ERUPTION_STRONG, {38}, {SEE_ERUPTION_EX, 0, M}},
+        {"24 before 36 before 16", false, 7599, 0, STATE_STAND, 0, {16, 36, 24}, {SEE_RISING_STRIKE_WEAK, 0, M}},
+        {"18 with 1500", false, 7599, 1500, STATE_STAND, 0, {18}, {SEE_DASH_STRIKE_STRONG, 0, M}},
+        {"18 with 2000", false, 7599, 2000, STATE_STAND, 0, {18}, {SEE_DASH_STRIKE_EX, 0, M}},
+        {"66 before 20", false, 7599, 0, STATE_STAND, 0, {20, 66}, {SEE_SLIDE_WEAK, 0, M}},
+        {"68", false, 7599, 0, STATE_STAND, 0, {68}, {SEE_SLIDE_STRONG, 0, M}},
+        {"20", false, 7599, 0, STATE_STAND, 0, {20}, {SEE_SHOT, 0, M}},
+        {"20 with object 25, 21 ready too", false, 7599, 0, STATE_STAND, SEE_OBJECT_SHOT, {20, 21}, NOTHING},
+        {"22 with 1000 and object 28", false, 7599, 1000, STATE_STAND, SEE_OBJECT_BURST_EX, {22}, {SEE_BURST, 0, M}},
+        {"22 with 1000", false, 7599, 1000, STATE_STAND, 0, {22}, {SEE_BURST_EX, 0, M}},
+        {"86 with 3000", false, 7599, 3000, STATE_STAND, 0, {86, 16}, {SEE_GRAB_SUPER, 0, S}},
+        {"86 with 2999", false, 7599, 2999, STATE_STAND, 0, {86, 16}, {SEE_DASH_STRIKE_WEAK, 0, M}},
+        {"19 with 500", false, 7599, 500, STATE_STAND, 0, {19}, {STATE_POWER_UP, 0, S}},
+        {"16 in the air", true, 6000, 0, STATE_FALL, 0, {16}, {SEE_AIR_STRIKE_WEAK, 0, S}},
+        {"18 with 1500 in the air", true, 6000, 1500, STATE_FALL, 0, {18}, {SEE_AIR_STRIKE_EX, 0, S}},
+        {"18 with 999 in the air", true, 6000, 999, STATE_FALL, 0, {18}, {SEE_AIR_STRIKE_STRONG, 0, S}},
+        {"16 in the air at 7280", true, 7280, 0, STATE_FALL, 0, {16}, NOTHING},
+        {"24 in the air", true, 6000, 0, STATE_FALL, 0, {24}, NOTHING},
+        {"86 with 3000 in the air", true, 6000, 3000, STATE_FALL, 0, {86}, NOTHING},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(c.y);
+        f->state.current = c.current;
+        f->power = c.power;
+        if (c.object != 0) {
+            ASSERT_NE(SpawnObject(f, c.object, 0, 0, f->pos_x, f->pos_y, f->facing), nullptr);
+        }
+        Ready(c.ready);
+        ExpectResult(OfferSpecialKinds(), c.expect, c.what);
+    }
+}
+
+TEST_F(SeeChecks, PowerUpOnlyWithFiveHundredAndNoPowerUpRunning) {
+    struct Case {
+        const char* what;
+        uint16_t power;
+        int32_t mode;
+        bool air;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"500, none running", 500, POWER_UP_NONE, false, {STATE_POWER_UP, 0, S}},
+        {"499", 499, POWER_UP_NONE, false, NOTHING},
+        {"running", 9000, POWER_UP_COST_500, false, NOTHING},
+        {"its after-phase", 9000, POWER_UP_AFTER, false, NOTHING},
+        {"in the air", 9000, POWER_UP_NONE, true, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(6000);
+        f->power = c.power;
+        f->power_up_mode = c.mode;
+        Ready({19});
+        ExpectResult(Offer(see_CheckPowerUp, f), c.expect, c.what);
+    }
+}
+
+}  // namespace

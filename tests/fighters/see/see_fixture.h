@@ -1,0 +1,22 @@
+#pragma once
+// see against see (or another fighter) through the real fight frame
+// (fight_fixture.h).
+
+#include "fighters/fight_fixture.h"
+#include "fighters/see/see.h"
+
+namespace see_test {
+
+using fight_test::BACK;
+using fight_test::EffectsOfFrame;
+using fight_test::FWD;
+
+class SeeFight : public fight_test::FighterFight {
+protected:
+    SeeFight() : FighterFight(FIGHTER_SEE) {}
+};
+
+// The side-1 opponent, on the right, faces left: its forward is left.
+constexpr uint8_t OPPONENT_FORWARD = PAD_LEFT;
+
+}  // namespace see_test
