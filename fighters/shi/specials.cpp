@@ -110,6 +110,26 @@ constexpr VoiceCue Voice(int16_t voice, uint8_t choices) {
 }
 constexpr VoiceCue ExVoice(int16_t voice) { return {.voice = voice, .choices = 2, .priority = EX_VOICE_PRIORITY}; }
 
+// Objects placed on `place_step` and the follow-ups offered from windows_first
+// through frame last_frame of windows_last.
+constexpr PlacingMove Placing(const SpecialRow& special, uint8_t place_step, int32_t param, uint32_t follow_ups,
+                              uint8_t windows_first, uint8_t windows_last, uint8_t last_frame = 255) {
+    PlacingMove m = {.special = special};
+    m.place_step = place_step;
+    m.param = param;
+    m.follow_ups = follow_ups;
+    m.windows_first = windows_first;
+    m.windows_last = windows_last;
+    m.windows_last_frame = last_frame;
+    return m;
+}
+// An air move ends falling with these air moves left: (0, 0, n, n).
+constexpr PlacingMove InTheAir(PlacingMove m, uint8_t air_moves_after) {
+    m.air = 1;
+    m.air_moves_after = air_moves_after;
+    return m;
+}
+
 // ---- burst shots ----
 
 constexpr uint8_t BURST_STEP = 1;
@@ -138,19 +158,12 @@ constexpr PlacingMove Burst(bool ex, bool air, int32_t kind, int16_t voice) {
     const StepMask invulnerable = ex ? StepBit(0) : 0;
     const SpecialOpen open = ex ? (air ? EX_AIR_OPEN : EX_OPEN) : (air ? AIR_OPEN : OPEN);
     const StepMasks masks = air ? AirMasks(invulnerable, BURST_CLEAR) : GroundMasks(invulnerable, BURST_CLEAR);
-    PlacingMove m = {.special =
-                         Special(steps, open, ex ? ExVoice(voice) : Voice(voice, 2), masks, BURST_CLEAR, ex, air)};
+    const SpecialRow special = Special(steps, open, ex ? ExVoice(voice) : Voice(voice, 2), masks, BURST_CLEAR, ex, air);
+    PlacingMove m = Placing(special, BURST_STEP, BURST_PARAM, FOLLOW_UPS, BURST_STEP, BURST_STEP);
     m.special.move.effects[0] = {.kind = 17, .dx = (int16_t)(air ? 400 : 300), .dy = -900, .step = BURST_STEP};
     m.special.move.sounds[0] = {.sound = 25, .step = BURST_STEP};
-    m.place_step = BURST_STEP;
-    m.param = BURST_PARAM;
     m.places[0] = air ? Placement{kind, BURST_ARG, 420, -870} : Placement{kind, BURST_ARG, 300, -850};
-    m.follow_ups = FOLLOW_UPS;
-    m.windows_first = BURST_STEP;
-    m.windows_last = BURST_STEP;
-    m.windows_last_frame = 255;
-    m.air = air ? 1 : 0;
-    return m;
+    return air ? InTheAir(m, 0) : m;
 }
 
 constexpr PlacingMove BURST_WEAK = Burst(false, false, SHI_OBJ_BURST_WEAK, 42);
@@ -187,14 +200,9 @@ constexpr StepTable BARRIER_EX_STEPS = StepsFromBox(LAYER_EX, NO_LOOP,
 
 constexpr PlacingMove Barrier(const StepTable& steps, bool ex, int32_t kind, VoiceCue voice) {
     const StepMasks masks = GroundMasks(ex ? StepBit(0) : 0, BARRIER_CLEAR);
-    PlacingMove m = {.special = Special(steps, ex ? EX_OPEN : OPEN, voice, masks, BARRIER_CLEAR, ex, false)};
-    m.place_step = BARRIER_STEP;
-    m.param = BARRIER_PARAM;
+    PlacingMove m = Placing(Special(steps, ex ? EX_OPEN : OPEN, voice, masks, BARRIER_CLEAR, ex, false), BARRIER_STEP,
+                            BARRIER_PARAM, FOLLOW_UPS, BARRIER_STEP, BARRIER_STEP);
     m.places[0] = {kind, (uint8_t)(ex ? 4 : 3), BARRIER_AHEAD, 0};
-    m.follow_ups = FOLLOW_UPS;
-    m.windows_first = BARRIER_STEP;
-    m.windows_last = BARRIER_STEP;
-    m.windows_last_frame = 255;
     return m;
 }
 
@@ -224,29 +232,20 @@ constexpr StepTable AIR_EX_BLAST_STEPS = StepsFromBox(LAYER_EX, NO_LOOP,
 // Ground: set on step 3, near (weak) or far (strong); the EX sets three.
 constexpr uint8_t GROUND_BLAST_STEP = 3;
 constexpr PlacingMove GroundBlast(int32_t kind, int16_t dx) {
-    PlacingMove m = {.special = Special(GROUND_BLAST_STEPS, OPEN, Voice(BLAST_VOICE, 2), GroundMasks(0, 4),
-                                        GROUND_BLAST_STEP + 1, false, false)};
-    m.place_step = GROUND_BLAST_STEP;
-    m.param = BLAST_PARAM;
+    PlacingMove m = Placing(Special(GROUND_BLAST_STEPS, OPEN, Voice(BLAST_VOICE, 2), GroundMasks(0, 4),
+                                    GROUND_BLAST_STEP + 1, false, false),
+                            GROUND_BLAST_STEP, BLAST_PARAM, FOLLOW_UPS, GROUND_BLAST_STEP, GROUND_BLAST_STEP);
     m.places[0] = {kind, BLAST_ARG, dx, -1500};
-    m.follow_ups = FOLLOW_UPS;
-    m.windows_first = GROUND_BLAST_STEP;
-    m.windows_last = GROUND_BLAST_STEP;
-    m.windows_last_frame = 255;
     return m;
 }
 constexpr PlacingMove GroundExBlast(int32_t kind) {
-    PlacingMove m = {.special = Special(GROUND_EX_BLAST_STEPS, EX_OPEN, ExVoice(EX_BLAST_VOICE),
-                                        GroundMasks(StepRange(0, 2), 4), GROUND_BLAST_STEP + 1, true, false)};
-    m.place_step = GROUND_BLAST_STEP;
-    m.param = BLAST_PARAM;
+    // The follow-ups stay offered for the first 2 frames after the placing step.
+    PlacingMove m = Placing(Special(GROUND_EX_BLAST_STEPS, EX_OPEN, ExVoice(EX_BLAST_VOICE),
+                                    GroundMasks(StepRange(0, 2), 4), GROUND_BLAST_STEP + 1, true, false),
+                            GROUND_BLAST_STEP, BLAST_PARAM, FOLLOW_UPS, GROUND_BLAST_STEP, GROUND_BLAST_STEP + 1, 1);
     m.places[0] = {kind, EX_BLAST_ARG, 4000, -1500};
     m.places[1] = {kind, EX_BLAST_ARG, 3000, -3000};
     m.places[2] = {kind, EX_BLAST_ARG, 2000, -1500};
-    m.follow_ups = FOLLOW_UPS;
-    m.windows_first = GROUND_BLAST_STEP;
-    m.windows_last = GROUND_BLAST_STEP + 1;
-    m.windows_last_frame = 1;
     return m;
 }
 
@@ -254,34 +253,20 @@ constexpr PlacingMove GroundExBlast(int32_t kind) {
 constexpr uint8_t AIR_BLAST_STEP = 2;
 constexpr uint8_t AIR_EX_BLAST_STEP = 3;
 constexpr PlacingMove AirBlast(int32_t kind, int16_t dx, uint8_t window_step) {
-    PlacingMove m = {.special = Special(AIR_BLAST_STEPS, AIR_OPEN, Voice(BLAST_VOICE, 2), AirMasks(0, 3),
-                                        AIR_BLAST_STEP + 1, false, true)};
-    m.place_step = AIR_BLAST_STEP;
-    m.param = BLAST_PARAM;
+    PlacingMove m = Placing(
+        Special(AIR_BLAST_STEPS, AIR_OPEN, Voice(BLAST_VOICE, 2), AirMasks(0, 3), AIR_BLAST_STEP + 1, false, true),
+        AIR_BLAST_STEP, BLAST_PARAM, EX_FOLLOW_UP, window_step, window_step);
     m.places[0] = {kind, BLAST_ARG, dx, 1000};
-    m.follow_ups = EX_FOLLOW_UP;
-    m.windows_first = window_step;
-    m.windows_last = window_step;
-    m.windows_last_frame = 255;
-    m.air = 1;
-    m.air_moves_after = 1;
-    return m;
+    return InTheAir(m, 1);
 }
 constexpr PlacingMove AirExBlast(int32_t kind) {
-    PlacingMove m = {.special = Special(AIR_EX_BLAST_STEPS, EX_AIR_OPEN, ExVoice(EX_BLAST_VOICE),
-                                        AirMasks(StepRange(0, 5), 4), AIR_EX_BLAST_STEP + 1, true, true)};
-    m.place_step = AIR_EX_BLAST_STEP;
-    m.param = BLAST_PARAM;
+    PlacingMove m = Placing(Special(AIR_EX_BLAST_STEPS, EX_AIR_OPEN, ExVoice(EX_BLAST_VOICE),
+                                    AirMasks(StepRange(0, 5), 4), AIR_EX_BLAST_STEP + 1, true, true),
+                            AIR_EX_BLAST_STEP, BLAST_PARAM, EX_FOLLOW_UP, AIR_EX_BLAST_STEP, AIR_EX_BLAST_STEP);
     m.places[0] = {kind, EX_BLAST_ARG, 2000, -1000};
     m.places[1] = {kind, EX_BLAST_ARG, 3000, 1000};
     m.places[2] = {kind, EX_BLAST_ARG, 4500, -1000};
-    m.follow_ups = EX_FOLLOW_UP;
-    m.windows_first = AIR_EX_BLAST_STEP;
-    m.windows_last = AIR_EX_BLAST_STEP;
-    m.windows_last_frame = 255;
-    m.air = 1;
-    m.air_moves_after = 1;
-    return m;
+    return InTheAir(m, 1);
 }
 
 constexpr int16_t NEAR = 2000;
