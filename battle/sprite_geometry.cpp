@@ -14,6 +14,8 @@ namespace {
 constexpr int32_t FIGHTER_SPRITES = RAN_SPRITES;
 constexpr int32_t LAST_PICTURE = RAN_LAST_PICTURE;
 constexpr int32_t RAY_LAST_PICTURE = 372;
+// fan's runs on to its air dash's sparkle (349) and the trail of its stand C (350..353).
+constexpr int32_t FAN_LAST_PICTURE = 353;
 
 using FighterSprites = std::array<SpriteGeometry, FIGHTER_SPRITES>;
 
@@ -37,6 +39,7 @@ constexpr FighterSprites kMar = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTE
 constexpr FighterSprites kMen = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MEN));
 constexpr FighterSprites kSat = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_SAT));
 constexpr FighterSprites kTig = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_TIG));
+constexpr FighterSprites kFan = MakeFighterSprites(FAN_LAST_PICTURE, Portrait(FIGHTER_FAN));
 static_assert(kShared[0].width == 128 && kShared[0].y_offset == -118);
 static_assert(kShared[5].height == 256 && kShared[5].y_offset == -188);
 
@@ -100,6 +103,7 @@ constexpr bool PortraitsHaveNoPlace() {
         const bool own_set = id == FIGHTER_RAY || id == FIGHTER_PAT || id == FIGHTER_MAR || id == FIGHTER_MEN ||
                              id == FIGHTER_SAT || id == FIGHTER_TIG;
         if (portrait > 0 && !own_set && portrait <= LAST_PICTURE) return false;
+        if (id == FIGHTER_FAN && portrait <= FAN_LAST_PICTURE) return false;
     }
     return true;
 }
@@ -117,7 +121,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     SHARED,     // zov
     Set(kMar),  // mar
     SHI_SET,    // shi
-    SHARED,     // fan
+    Set(kFan),  // fan
     SHARED,     // mik
     Set(kMen),  // men
     SHARED,     // han

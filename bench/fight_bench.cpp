@@ -125,6 +125,11 @@ static void BM_FightFrameSeeAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_SEE, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameSeeAgainstRan)->Unit(benchmark::kMicrosecond);
+static void BM_FightFrameFanAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_FAN, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameFanAgainstRan)->Unit(benchmark::kMicrosecond);
+
 static void BM_FightFrameRayRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAY, FIGHTER_RAN, false); }
 BENCHMARK(BM_FightFrameRayRan)->Unit(benchmark::kMicrosecond);
 

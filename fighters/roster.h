@@ -29,7 +29,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  5 */ true,   // zov
     /*  6 */ true,   // mar
     /*  7 */ true,   // shi
-    /*  8 */ false,  // fan
+    /*  8 */ true,   // fan
     /*  9 */ false,  // mik
     /* 10 */ false,  // men
     /* 11 */ false,  // han

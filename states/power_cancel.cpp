@@ -96,8 +96,11 @@ void RestoreDamageScale(Fighter* f) {
     f->scale_restore = 0;
 }
 
+constexpr uint16_t POWER_CANCEL_COST = 1000;
+constexpr uint16_t HALF_POWER_CANCEL_COST = 500;
+
 // kind: 0 for 132, 1 for 133, 2 for 134, 3 for 135.
-void RunCancel(Fighter* f, StateRecord* s, int32_t kind) {
+void RunCancel(Fighter* f, StateRecord* s, int32_t kind, uint16_t cost) {
     uint8_t full = kind < 2;
     uint8_t air = kind == 1 || kind == 3;
     int32_t id = SharedFighterId(f);
@@ -119,7 +122,7 @@ void RunCancel(Fighter* f, StateRecord* s, int32_t kind) {
     }
     if (second) {
         if (full) RestoreDamageScale(f);
-        SpendPower(f, full ? 1000 : 500);
+        SpendPower(f, cost);
         SetPowerRate(f, 120, 10);
         if (!air) {
             if (group == GROUP_JUMP) GiveAirMoves(f, counts->ground_counts, 1);
@@ -165,7 +168,12 @@ void RunCancel(Fighter* f, StateRecord* s, int32_t kind) {
 
 }  // namespace
 
-void RunPowerCancel(Fighter* fighter, StateRecord* state) { RunCancel(fighter, state, 0); }
-void RunAirPowerCancel(Fighter* fighter, StateRecord* state) { RunCancel(fighter, state, 1); }
-void RunHalfPowerCancel(Fighter* fighter, StateRecord* state) { RunCancel(fighter, state, 2); }
-void RunAirHalfPowerCancel(Fighter* fighter, StateRecord* state) { RunCancel(fighter, state, 3); }
+void RunPowerCancel(Fighter* fighter, StateRecord* state) { RunCancel(fighter, state, 0, POWER_CANCEL_COST); }
+void RunAirPowerCancel(Fighter* fighter, StateRecord* state) { RunCancel(fighter, state, 1, POWER_CANCEL_COST); }
+void RunHalfPowerCancel(Fighter* fighter, StateRecord* state) { RunCancel(fighter, state, 2, HALF_POWER_CANCEL_COST); }
+void RunAirHalfPowerCancel(Fighter* fighter, StateRecord* state) {
+    RunCancel(fighter, state, 3, HALF_POWER_CANCEL_COST);
+}
+void RunHalfPowerCancelCosting(Fighter* fighter, StateRecord* state, uint8_t air, uint16_t cost) {
+    RunCancel(fighter, state, air ? 3 : 2, cost);
+}

@@ -69,6 +69,9 @@ void RunPowerCancel(Fighter* fighter, StateRecord* state);
 void RunAirPowerCancel(Fighter* fighter, StateRecord* state);
 void RunHalfPowerCancel(Fighter* fighter, StateRecord* state);
 void RunAirHalfPowerCancel(Fighter* fighter, StateRecord* state);
+// The half power cancel (air 0: 134, 1: 135) at a cost of the fighter's own:
+// a fighter whose power-up waives the price runs its cancels through this.
+void RunHalfPowerCancelCosting(Fighter* fighter, StateRecord* state, uint8_t air, uint16_t cost);
 
 // Percent by which the launch speed is divided, by fighter id.
 extern const uint8_t WeightTable[FIGHTER_IDS];

@@ -18,43 +18,32 @@ namespace {
 constexpr Picture LANDING = {29, 37};  // touching down; also the jumps' take-off sprite
 
 // hat's neutral states are dodge-system states: they never arm the guard
-// timing of the other defence systems.
-constexpr MoveRow Neutral(const StepTable& steps, uint8_t posture, int32_t next, MotionRow motion = STOP_EVERY_FRAME) {
-    MoveRow row = NeutralMove(steps, posture, next, motion);
-    row.defence_allowed = 0;
-    return row;
-}
-
-// A step table whose sprite and box frame both count up from a base.
-template <size_t N>
-consteval StepTable CountingSteps(uint8_t loop, int16_t sprite, int16_t box, const uint16_t (&frames)[N]) {
-    StepRow rows[N] = {};
-    for (size_t i = 0; i < N; ++i) rows[i] = {frames[i], (int16_t)(sprite + i), (int16_t)(box + i)};
-    return Steps(LAYER_KEEP, loop, rows);
-}
+// timing of the other defence systems (UnguardedNeutralMove).
 
 // clang-format off
 // 2 stand: sixteen steps of 10 frames, looping.
-constexpr MoveRow STAND = Neutral(Steps(LAYER_KEEP, 0, {
+constexpr MoveRow STAND = UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {
     {10, 7, 0}, {10, 8, 1}, {10, 9, 2}, {10, 10, 3}, {10, 11, 4}, {10, 8, 5}, {10, 7, 0}, {10, 8, 1},
     {10, 9, 2}, {10, 10, 3}, {10, 11, 4}, {10, 8, 5}, {10, 9, 6}, {10, 10, 7}, {10, 11, 8}, {10, 8, 9},
 }), POSTURE_STANDING, STATE_NONE);
 
 // 3 turn
-constexpr MoveRow TURN = Neutral(Steps(LAYER_KEEP, NO_LOOP, {{5, 12, 82}}), POSTURE_STANDING, STATE_STAND);
+constexpr MoveRow TURN = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 12, 82}}), POSTURE_STANDING, STATE_STAND);
 
 // 4 walk forward, 5 walk back: eight steps of 6 frames, cycling.
-constexpr MoveRow WALK_FORWARD = Neutral(CountingSteps(0, 13, 10, {6, 6, 6, 6, 6, 6, 6, 6}), POSTURE_STANDING,
-                                         STATE_NONE, MoveOn(0, TO_LAST_STEP, 30, 0, 1, 0, MOTION_STEP));
-constexpr MoveRow WALK_BACK = Neutral(CountingSteps(0, 21, 18, {6, 6, 6, 6, 6, 6, 6, 6}), POSTURE_STANDING,
-                                      STATE_NONE, MoveOn(0, TO_LAST_STEP, -23, 0, 1, 0, MOTION_STEP));
+constexpr MoveRow WALK_FORWARD = UnguardedNeutralMove(CountingSteps(LAYER_KEEP, 0, 13, 10, {6, 6, 6, 6, 6, 6, 6, 6}),
+    POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, 30, 0, 1, 0, MOTION_STEP));
+constexpr MoveRow WALK_BACK = UnguardedNeutralMove(CountingSteps(LAYER_KEEP, 0, 21, 18, {6, 6, 6, 6, 6, 6, 6, 6}),
+    POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, -23, 0, 1, 0, MOTION_STEP));
 
 // 6 crouch down, 7 crouch, 8 stand up, 9 crouch turn
-constexpr MoveRow CROUCH_DOWN = Neutral(CountingSteps(NO_LOOP, 29, 26, {3, 3, 3}), POSTURE_CROUCHING, STATE_CROUCH);
-constexpr MoveRow CROUCH = Neutral(Steps(LAYER_KEEP, 0, {{1, 31, 28}}), POSTURE_CROUCHING, STATE_NONE);
-constexpr MoveRow STAND_UP = Neutral(Steps(LAYER_KEEP, NO_LOOP, {{3, 31, 28}, {3, 30, 27}, {3, 29, 26}}),
-                                     POSTURE_CROUCHING, STATE_STAND);
-constexpr MoveRow CROUCH_TURN = Neutral(Steps(LAYER_KEEP, NO_LOOP, {{5, 32, 83}}), POSTURE_CROUCHING, STATE_CROUCH);
+constexpr MoveRow CROUCH_DOWN = UnguardedNeutralMove(CountingSteps(LAYER_KEEP, NO_LOOP, 29, 26, {3, 3, 3}),
+    POSTURE_CROUCHING, STATE_CROUCH);
+constexpr MoveRow CROUCH = UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {{1, 31, 28}}), POSTURE_CROUCHING, STATE_NONE);
+constexpr MoveRow STAND_UP = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{3, 31, 28}, {3, 30, 27}, {3, 29, 26}}),
+    POSTURE_CROUCHING, STATE_STAND);
+constexpr MoveRow CROUCH_TURN = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 32, 83}}), POSTURE_CROUCHING,
+    STATE_CROUCH);
 
 // 1 round intro: sprites 0..3 eight times, then 4, 5, 7, 6; box frame 0 throughout.
 constexpr StepTable INTRO_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
@@ -217,8 +206,8 @@ constexpr MoveRow DashRow(const StepTable& steps, int16_t vx) {
     row.windows = WINDOWS_OWN;
     return row;
 }
-constexpr MoveRow DASH = DashRow(CountingSteps(1, 45, 62, {3, 3, 3, 3, 3, 3, 3}), 135);
-constexpr MoveRow BACK_DASH = DashRow(CountingSteps(1, 52, 70, {3, 3, 3, 3, 3, 3, 3}), -113);
+constexpr MoveRow DASH = DashRow(CountingSteps(LAYER_KEEP, 1, 45, 62, {3, 3, 3, 3, 3, 3, 3}), 135);
+constexpr MoveRow BACK_DASH = DashRow(CountingSteps(LAYER_KEEP, 1, 52, 70, {3, 3, 3, 3, 3, 3, 3}), -113);
 
 constexpr MoveRow DASH_STOP = {
     .steps = Steps(LAYER_KEEP, NO_LOOP, {{8, 45, 69}}),

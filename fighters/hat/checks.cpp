@@ -21,7 +21,6 @@ constexpr uint16_t UNDECIDED = 0xffff;
 // Motion commands hat reads (directions relative to the opponent).
 constexpr int32_t CMD_DASH = 0;         // forward, forward
 constexpr int32_t CMD_BACK_DASH = 5;    // back, back
-constexpr int32_t CMD_POWER_UP = 19;    // down, down-forward, forward + D
 constexpr int32_t CMD_SUPER = 68;       // forward, down-forward, down, down-back, back + C
 constexpr int32_t CMD_AIR_GRAB_C = 29;  // back, down, down-back + C: the EX air grab
 
@@ -222,14 +221,8 @@ void hat_CheckCommandNormal2(Fighter* f, TransitionResult* result) {
     }
 }
 
-void hat_CheckPowerUp(Fighter* f, TransitionResult* result) {
-    // State 102 spends the cost; one power-up at a time, after-phase included.
-    if (CommandReady(f, CMD_POWER_UP) && f->power_up_mode == POWER_UP_NONE && f->airborne == 0 &&
-        f->power >= HAT_POWER_UP_COST) {
-        SetTransitionResult(result, STATE_POWER_UP, 0, CHECK_STOP_TURN);
-        ResetCommandGroup(f, CMD_POWER_UP);
-    }
-}
+// State 102 spends the cost; one power-up at a time, after-phase included.
+void hat_CheckPowerUp(Fighter* f, TransitionResult* result) { CheckPowerUpCommand(f, result, HAT_POWER_UP_COST); }
 
 void hat_CheckSpecial(Fighter* f, TransitionResult* result) {
     if (f->airborne == 0) {

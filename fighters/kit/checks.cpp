@@ -57,7 +57,12 @@ void FireCommandRule(Fighter* fighter, TransitionResult* result, const CommandRu
 
 RuleOutcome TryCommandRule(Fighter* fighter, TransitionResult* result, const CommandRule* rule) {
     if (!CommandRuleHolds(fighter, rule)) return RULE_PASS;
-    if (rule->blocking_object != 0 && HasObjectOfKind(fighter, rule->blocking_object)) return RULE_STOP;
+    if (rule->blocking_object != 0) {
+        const int32_t last = rule->blocking_last != 0 ? rule->blocking_last : rule->blocking_object;
+        for (int32_t kind = rule->blocking_object; kind <= last; ++kind) {
+            if (HasObjectOfKind(fighter, kind)) return RULE_STOP;
+        }
+    }
     FireCommandRule(fighter, result, rule);
     return RULE_FIRED;
 }
@@ -92,6 +97,16 @@ void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result) {
     } else if (f->state.current == STATE_AIR_GUARD) {
         SetTransitionResult(result, 0, STATE_FALL, CHECK_VALID);
     }
+}
+
+bool CheckPowerUpCommand(Fighter* f, TransitionResult* result, uint16_t cost) {
+    constexpr int32_t CMD_POWER_UP = 19;  // down, down-forward, forward + D
+    if (!CommandReady(f, CMD_POWER_UP) || f->power_up_mode != POWER_UP_NONE || f->airborne != 0 || f->power < cost) {
+        return false;
+    }
+    SetTransitionResult(result, STATE_POWER_UP, 0, CHECK_STOP_TURN);
+    ResetCommandGroup(f, CMD_POWER_UP);
+    return true;
 }
 
 void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {

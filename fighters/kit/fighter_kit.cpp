@@ -147,6 +147,11 @@ void DefineAttack(Fighter* fighter, const AttackRow* attack) {
     SetHitActionMask(fighter, attack->on_hit);
 }
 
+void DeclareAirborneDefence(Fighter* fighter, const MoveRow* move, const MoveFrame& k, bool airborne) {
+    const int16_t counter = k.step < move->attack.counter_until ? 1 : 0;
+    SetDefenceState(fighter, 0, airborne ? 1 : 0, airborne ? 0 : 1, counter, 0);
+}
+
 void LandMove(Fighter* fighter, const MoveRow* move) {
     DeclareLandingWithSound(fighter, move->landing.sprite, move->steps.layer, move->landing.box, 0,
                             move->landing_sound);

@@ -60,9 +60,10 @@
 // A move that hits more than once names its further hits in more_hits; a
 // lunge that slows down gives its motion rows a slope or a frame range. A
 // move whose posture and defence change from step to step leaves them out of
-// its row and declares StepMasks after the call; a table whose box frames
-// simply count up is written StepsFromBox, one given as three columns
-// StepColumns.
+// its row and declares StepMasks after the call (DeclareAirborneDefence for
+// one that hops); a table whose box frames simply count up is written
+// StepsFromBox, one whose sprites count up as well CountingSteps, one given as
+// three columns StepColumns.
 //
 // Specials and supers with more going on than that are SpecialRow: a MoveRow
 // for the steps, cues, windows and end (SpecialMove builds it, with no attack
@@ -129,6 +130,11 @@ bool CheckGroundDodge(Fighter* fighter, TransitionResult* result);
 // check then ends.
 bool CheckAirDodge(Fighter* fighter, TransitionResult* result);
 
+// Kind 16 for a fighter whose power-up is only a price: the power-up command
+// (19) on the ground, no power-up running, the cost in hand (the state pays
+// it) -> 102. Returns whether it fired.
+bool CheckPowerUpCommand(Fighter* fighter, TransitionResult* result, uint16_t cost);
+
 // The shared check of kinds 2..7, 12..15 and 20..23 (buttons, crouching and
 // dash attacks, D, the power cancels, the system kind and the guard cancel);
 // any other kind, a fighter's own or none at all, gets nothing here.
@@ -143,8 +149,8 @@ void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result);
 
 // One rule of a command check: the command ready, at least `power`, and the
 // current state none of not_in (0: no test) -> state A with the flags; but
-// while the fighter's object of kind blocking_object is still out, the whole
-// check ends with nothing.
+// while the fighter's object of kind blocking_object (or of any kind from it
+// to blocking_last) is still out, the whole check ends with nothing.
 struct CommandRule {
     int32_t command;
     int32_t state;
@@ -152,6 +158,7 @@ struct CommandRule {
     int32_t not_in[2] = {};
     int32_t blocking_object = 0;  // 0 none
     uint16_t power = 0;
+    int32_t blocking_last = 0;  // 0: blocking_object alone
 };
 
 enum RuleOutcome : uint8_t {
@@ -202,6 +209,15 @@ consteval StepTable Steps(uint8_t layer, uint8_t loop, const StepRow (&rows)[N])
     return table;
 }
 
+// A table whose sprite and box frame both count up from a base, step by step.
+template <size_t N>
+consteval StepTable CountingSteps(uint8_t layer, uint8_t loop, int16_t sprite, int16_t box,
+                                  const uint16_t (&frames)[N]) {
+    StepRow rows[N] = {};
+    for (size_t i = 0; i < N; ++i) rows[i] = {frames[i], (int16_t)(sprite + i), (int16_t)(box + i)};
+    return Steps(layer, loop, rows);
+}
+
 // A table whose box frames run on from first_box, one per step.
 template <size_t N>
 consteval StepTable StepsFromBox(uint8_t layer, uint8_t loop, const uint16_t (&frames)[N], const int16_t (&sprites)[N],
@@ -220,6 +236,14 @@ consteval StepTable StepColumns(uint8_t layer, uint8_t loop, const uint16_t (&fr
     StepTable table = {(uint8_t)N, loop, layer, {}};
     for (size_t i = 0; i < N; ++i) table.rows[i] = {frames[i], sprites[i], boxes[i]};
     return table;
+}
+
+// The frames of the steps before `step`: with a frame's step_frame, how long
+// a move of several steps has run.
+constexpr int32_t FramesBefore(const StepTable* steps, int32_t step) {
+    int32_t frames = 0;
+    for (int32_t i = 0; i < step && i < steps->count; ++i) frames += steps->rows[i].frames;
+    return frames;
 }
 
 // ---- action windows ----
@@ -458,6 +482,15 @@ constexpr MoveRow NeutralMove(const StepTable& steps, uint8_t posture, int32_t n
     return row;
 }
 
+// The same for a fighter whose defence system takes its guard input in
+// states of its own (the timed guard, the dodge): no guard timing here.
+constexpr MoveRow UnguardedNeutralMove(const StepTable& steps, uint8_t posture, int32_t next,
+                                       MotionRow motion = STOP_EVERY_FRAME) {
+    MoveRow row = NeutralMove(steps, posture, next, motion);
+    row.defence_allowed = 0;
+    return row;
+}
+
 // The end of every ground normal: cancels come only from the on-hit windows;
 // the last frame offers the standard windows and goes on to end_state.
 constexpr MoveRow GroundNormalMove(MoveRow row, int32_t end_state, Invulnerability invuln = GROUND_MOVE_INVULN) {
@@ -508,6 +541,7 @@ constexpr MoveRow DMove(const StepTable& steps, uint8_t clear_attack, uint32_t w
 
 // The landing (22) on the fighter's own picture and length: it may guard,
 // and walking and jumping wait LANDING_LOCKED_FRAMES while attacks do not.
+// A landing of several steps counts those frames from its start.
 constexpr int32_t LANDING_LOCKED_FRAMES = 3;
 constexpr MoveRow LandingMove(Picture picture, uint16_t frames) {
     MoveRow row = {.steps = {1, NO_LOOP, LAYER_KEEP, {{frames, (int16_t)picture.sprite, picture.box}}}};
@@ -540,6 +574,11 @@ MoveFrame RunMoveOn(Fighter* fighter, const MoveRow* move, int32_t* step, int32_
 // SetAttack and what the row adds to it: hit cases, repeat limit, combo
 // percent, freeze kind, on-hit windows, and the power gain.
 void DefineAttack(Fighter* fighter, const AttackRow* attack);
+
+// For a ground move that leaves the ground on some steps (a hop, a leap):
+// ground-throw invulnerable while airborne, air-throw invulnerable on the
+// ground, with the row's counter window.
+void DeclareAirborneDefence(Fighter* fighter, const MoveRow* move, const MoveFrame& k, bool airborne);
 
 // An airborne move touching down: dust, sound, the landing picture on the
 // move's layer, stopped and standing, the landing windows, landing (22) next.
@@ -892,6 +931,9 @@ uint8_t RunThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow* r
 // standard windows; in the air it drops (variant 3) with no air move left to
 // it and the plain air windows.
 void LetGoAfterEscape(Fighter* fighter, StateRecord* state, uint8_t air);
+// The hold of a throw kept in step 0 with the usual let-go on an escape;
+// true while the hold had the frame, false once the throw itself runs.
+bool RunUsualThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow* row);
 
 // A grab's clean hit (or a command throw's success) runs the fighter's
 // connect routine inside the hit resolution. Every routine does the same:

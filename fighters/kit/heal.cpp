@@ -6,17 +6,6 @@
 #include "engine/objects.h"
 #include "fighters/kit/fighter_kit.h"
 
-namespace {
-
-// Frames of the steps before `step`.
-int32_t FramesBefore(const StepTable* steps, int32_t step) {
-    int32_t frames = 0;
-    for (int32_t i = 0; i < step && i < steps->count; ++i) frames += steps->rows[i].frames;
-    return frames;
-}
-
-}  // namespace
-
 GameObject* SpawnCompanion(Fighter* fighter, const SpawnRow* spawn, uint8_t companion_flag) {
     if (spawn->kind == NO_COMPANION) return nullptr;
     GameObject* object =

@@ -15,7 +15,8 @@ constexpr int16_t AIR_THROW_POINT_Y = -1000;  // above the feet
 
 MoveFrame RunLanding(Fighter* fighter, StateRecord* state, const MoveRow* landing) {
     const MoveFrame k = RunMove(fighter, state, landing);
-    if (!k.last) DeclareWindows(fighter, k.frame < LANDING_LOCKED_FRAMES ? WINDOWS_LANDING : WINDOWS_STANDARD);
+    const int32_t since_start = FramesBefore(&landing->steps, k.step) + k.frame;
+    if (!k.last) DeclareWindows(fighter, since_start < LANDING_LOCKED_FRAMES ? WINDOWS_LANDING : WINDOWS_STANDARD);
     return k;
 }
 

@@ -91,6 +91,12 @@ void LetGoAfterEscape(Fighter* fighter, StateRecord* state, uint8_t air) {
     RequestStateB(STATE_FALL, fighter);
 }
 
+bool RunUsualThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow* row) {
+    if (state->step != 0) return false;
+    if (RunThrowHold(fighter, state, row) == THROW_ESCAPED) LetGoAfterEscape(fighter, state, row->air);
+    return true;
+}
+
 void HoldOnConnect(Fighter* f, const ConnectRow* row) {
     // The fighter, first: its move again from the top, in its hold.
     if (row->hover) HoldInPlace(f);

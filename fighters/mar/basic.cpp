@@ -20,18 +20,12 @@ constexpr Picture LANDING = {20, 37};
 constexpr Picture FALL_LANDING = {20, 30};
 constexpr int16_t LANDING_SOUND = 5;
 
-// A neutral state of mar's: as the plan's, but it does not guard by itself.
-constexpr MoveRow MarNeutralMove(const StepTable& steps, uint8_t posture, int32_t next,
-                                 MotionRow motion = STOP_EVERY_FRAME) {
-    MoveRow row = NeutralMove(steps, posture, next, motion);
-    row.defence_allowed = 0;
-    return row;
-}
+// mar's neutral states do not guard by themselves (UnguardedNeutralMove).
 
 // clang-format off
 // Steps: {frames, sprite, box frame}.
 // 2 stand: a 300-frame cycle.
-constexpr MoveRow STAND = MarNeutralMove(Steps(LAYER_KEEP, 0, {
+constexpr MoveRow STAND = UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {
     {10, 4, 0}, {10, 3, 1}, {10, 4, 2}, {10, 5, 3}, {10, 6, 4}, {10, 5, 5},           //  0..5
     {10, 4, 0}, {10, 3, 1}, {10, 4, 2}, {10, 5, 3}, {10, 6, 4}, {10, 5, 5},           //  6..11
     {10, 4, 6}, {10, 3, 7}, {10, 9, 8}, {10, 10, 9}, {10, 11, 10}, {10, 12, 11},      // 12..17
@@ -40,24 +34,24 @@ constexpr MoveRow STAND = MarNeutralMove(Steps(LAYER_KEEP, 0, {
 }), POSTURE_STANDING, STATE_NONE);
 
 // 3 turn, 9 crouch turn: 6 frames.
-constexpr MoveRow TURN = MarNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{6, 13, 46}}), POSTURE_STANDING, STATE_STAND);
+constexpr MoveRow TURN = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{6, 13, 46}}), POSTURE_STANDING, STATE_STAND);
 constexpr MoveRow CROUCH_TURN =
-    MarNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{6, 23, 47}}), POSTURE_CROUCHING, STATE_CROUCH);
+    UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{6, 23, 47}}), POSTURE_CROUCHING, STATE_CROUCH);
 
 // 4 walk forward, 5 walk back (the forward walk's pictures in reverse).
-constexpr MoveRow WALK_FORWARD = MarNeutralMove(Steps(LAYER_KEEP, 0, {
+constexpr MoveRow WALK_FORWARD = UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {
     {8, 14, 24}, {8, 15, 25}, {8, 16, 26}, {8, 17, 27}, {8, 18, 28}, {8, 19, 29},
 }), POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, 30, 0, 1, 0, MOTION_STEP));
-constexpr MoveRow WALK_BACK = MarNeutralMove(Steps(LAYER_KEEP, 0, {
+constexpr MoveRow WALK_BACK = UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {
     {10, 19, 29}, {10, 18, 28}, {10, 17, 27}, {10, 16, 26}, {10, 15, 25}, {10, 14, 24},
 }), POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, -26, 0, 1, 0, MOTION_STEP));
 
 // 6 crouch down, 7 crouch, 8 stand up (standing already): 9 frames each way.
-constexpr MoveRow CROUCH_DOWN = MarNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {
+constexpr MoveRow CROUCH_DOWN = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {
     {3, 20, 30}, {3, 21, 31}, {3, 22, 32},
 }), POSTURE_CROUCHING, STATE_CROUCH);
-constexpr MoveRow CROUCH = MarNeutralMove(Steps(LAYER_KEEP, 0, {{1, 22, 32}}), POSTURE_CROUCHING, STATE_NONE);
-constexpr MoveRow STAND_UP = MarNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {
+constexpr MoveRow CROUCH = UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {{1, 22, 32}}), POSTURE_CROUCHING, STATE_NONE);
+constexpr MoveRow STAND_UP = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {
     {3, 21, 31}, {3, 20, 30}, {3, 19, 29},
 }), POSTURE_STANDING, STATE_STAND);
 

@@ -15,8 +15,7 @@ namespace {
 constexpr uint16_t SUPER_COST = 3000;
 
 // Motion commands see reads (directions toward the opponent).
-constexpr int32_t CMD_POWER_UP = 19;  // down, down-forward, forward + D
-constexpr int32_t CMD_SUPER = 86;     // forward, down-forward, down, down-back, back, forward + C
+constexpr int32_t CMD_SUPER = 86;  // forward, down-forward, down, down-back, back, forward + C
 
 constexpr int32_t M = CHECK_SAVE_TURN;  // the motion runs on into the special
 constexpr int32_t S = CHECK_STOP_TURN;
@@ -109,11 +108,7 @@ void see_CheckCommandNormal2(Fighter* f, TransitionResult* result) {
 
 void see_CheckPowerUp(Fighter* f, TransitionResult* result) {
     // The power is paid by the power-up state itself, on its first frame.
-    if (CommandReady(f, CMD_POWER_UP) && f->power_up_mode == POWER_UP_NONE && OnGround(f) &&
-        f->power >= SEE_POWER_UP_COST) {
-        SetTransitionResult(result, STATE_POWER_UP, 0, CHECK_STOP_TURN);
-        ResetCommandGroup(f, CMD_POWER_UP);
-    }
+    CheckPowerUpCommand(f, result, SEE_POWER_UP_COST);
 }
 
 // The first ready command of the list decides, even when its object refuses it.

@@ -112,10 +112,7 @@ void Blow(Fighter* f, const MoveFrame& k, int32_t hit_step, int32_t spark, int16
 }  // namespace
 
 void see_RunThrow(Fighter* f, StateRecord* s) {
-    if (s->step == 0) {
-        if (RunThrowHold(f, s, &GROUND_HOLD) == THROW_ESCAPED) LetGoAfterEscape(f, s, 0);
-        return;
-    }
+    if (RunUsualThrowHold(f, s, &GROUND_HOLD)) return;
     const MoveFrame k = RunMoveOn(f, &THROW, &s->frame_locals[THROW_STEP_LOCAL], &s->step_frame);
     SetBoundMargins(f, THROW_MARGIN_FRONT, MARGIN_BACK);
     SetPosture(f, 0, 0, 0);

@@ -25,8 +25,7 @@ constexpr Picture LANDING = {25, 29};
 // advance first where the plan says so.
 constexpr MoveRow Neutral(const StepTable& steps, uint8_t posture, int32_t next, uint8_t advance_first,
                           MotionRow motion = STOP_EVERY_FRAME) {
-    MoveRow row = NeutralMove(steps, posture, next, motion);
-    row.defence_allowed = 0;
+    MoveRow row = UnguardedNeutralMove(steps, posture, next, motion);
     row.advance_first = advance_first;
     return row;
 }

@@ -244,12 +244,11 @@ constexpr MoveRow COMMAND_NORMAL_2 = AirNormalMove(MoveRow{
 }, 0, LANDING);
 // clang-format on
 
-// Ground-throw invulnerable in the air, air-throw invulnerable on the ground,
-// with the row's counter window.
+// The posture of a move that leaves the ground on some steps, with the kit's
+// defence for it.
 void DeclareAirborne(Fighter* f, const MoveRow* row, const MoveFrame& k, bool airborne) {
     SetPosture(f, airborne ? 1 : 0, 0, 1);
-    const int16_t counter = k.step < row->attack.counter_until ? 1 : 0;
-    SetDefenceState(f, 0, airborne ? 1 : 0, airborne ? 0 : 1, counter, 0);
+    DeclareAirborneDefence(f, row, k, airborne);
 }
 
 // The C attacks: no strike, the power on entry; the attack marker cleared

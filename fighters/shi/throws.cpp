@@ -125,22 +125,15 @@ MoveFrame RunThrowSteps(Fighter* f, StateRecord* s, const ThrowRow* t) {
     return k;
 }
 
-// The hold: true once it is over (or let go) for this frame.
-bool RunHold(Fighter* f, StateRecord* s, const ThrowHoldRow* row) {
-    if (s->step != 0) return false;
-    if (RunThrowHold(f, s, row) == THROW_ESCAPED) LetGoAfterEscape(f, s, row->air);
-    return true;
-}
-
 }  // namespace
 
 void shi_RunThrow(Fighter* f, StateRecord* s) {
-    if (RunHold(f, s, &GROUND_HOLD)) return;
+    if (RunUsualThrowHold(f, s, &GROUND_HOLD)) return;
     RunThrowSteps(f, s, &GROUND);
 }
 
 void shi_RunAirThrow(Fighter* f, StateRecord* s) {
-    if (RunHold(f, s, &AIR_HOLD)) return;
+    if (RunUsualThrowHold(f, s, &AIR_HOLD)) return;
     const MoveFrame k = RunThrowSteps(f, s, &AIR);
     // Hanging in the air until the last frame lets go.
     if (k.last) {

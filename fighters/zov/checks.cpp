@@ -18,7 +18,6 @@ constexpr uint16_t SUPER_COST = 3000;
 // Motion commands zov reads (directions toward the opponent).
 constexpr int32_t CMD_DASH = 0;       // forward, neutral, forward
 constexpr int32_t CMD_BACK_DASH = 5;  // back, neutral, back
-constexpr int32_t CMD_POWER_UP = 19;  // down, down-forward, forward + D
 constexpr int32_t CMD_SUPER = 84;     // down, down-forward, forward twice + C
 
 constexpr int32_t M = CHECK_SAVE_TURN;  // the motion runs on into the special
@@ -151,14 +150,8 @@ void zov_CheckAirCommandNormal(Fighter* f, TransitionResult* result) {
     }
 }
 
-void zov_CheckPowerUp(Fighter* f, TransitionResult* result) {
-    // The power is paid by the power-up state itself, on its last frame.
-    if (CommandReady(f, CMD_POWER_UP) && f->power_up_mode == POWER_UP_NONE && OnGround(f) &&
-        f->power >= ZOV_POWER_UP_COST) {
-        SetTransitionResult(result, STATE_POWER_UP, 0, CHECK_STOP_TURN);
-        ResetCommandGroup(f, CMD_POWER_UP);
-    }
-}
+// The power is paid by the power-up state itself, on its last frame.
+void zov_CheckPowerUp(Fighter* f, TransitionResult* result) { CheckPowerUpCommand(f, result, ZOV_POWER_UP_COST); }
 
 void zov_CheckSpecial(Fighter* f, TransitionResult* result) {
     if (InFollowUpWindow(f)) return;

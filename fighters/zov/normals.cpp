@@ -283,13 +283,6 @@ constexpr int32_t DIVE_STEP = 3;
 constexpr int32_t DIVE_LANDED_STEP = 4;
 // clang-format on
 
-// Ground-throw invulnerable in the air, air-throw invulnerable on the ground,
-// with the row's counter window.
-void DeclareAirborneDefence(Fighter* f, const MoveRow* row, const MoveFrame& k, bool airborne) {
-    const int16_t counter = k.step < row->attack.counter_until ? 1 : 0;
-    SetDefenceState(f, 0, airborne ? 1 : 0, airborne ? 0 : 1, counter, 0);
-}
-
 }  // namespace
 
 void zov_RunStandA(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_A); }

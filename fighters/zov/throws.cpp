@@ -102,17 +102,10 @@ void Spark(Fighter* f, uint8_t strength, int32_t kind, int16_t dx, int16_t dy) {
     SpawnHitSpark(strength, kind, 1, f->facing, (int16_t)(f->pos_x + f->facing * dx), (int16_t)(f->pos_y + dy));
 }
 
-// The hold: true once it is over (or let go) for this frame.
-bool RunHold(Fighter* f, StateRecord* s, const ThrowHoldRow* row) {
-    if (s->step != 0) return false;
-    if (RunThrowHold(f, s, row) == THROW_ESCAPED) LetGoAfterEscape(f, s, row->air);
-    return true;
-}
-
 }  // namespace
 
 void zov_RunThrow(Fighter* f, StateRecord* s) {
-    if (RunHold(f, s, &GROUND_HOLD)) return;
+    if (RunUsualThrowHold(f, s, &GROUND_HOLD)) return;
     const MoveFrame k = RunMoveOn(f, &THROW, &s->frame_locals[THROW_STEP_LOCAL], &s->step_frame);
     SetBoundMargins(f, THROW_MARGIN_FRONT, MARGIN_BACK);
     SetPosture(f, 0, 0, 0);
@@ -126,7 +119,7 @@ void zov_RunThrow(Fighter* f, StateRecord* s) {
 }
 
 void zov_RunAirThrow(Fighter* f, StateRecord* s) {
-    if (RunHold(f, s, &AIR_HOLD)) return;
+    if (RunUsualThrowHold(f, s, &AIR_HOLD)) return;
     const MoveFrame k = RunMoveOn(f, &AIR_THROW, &s->frame_locals[THROW_STEP_LOCAL], &s->step_frame);
     SetBoundMargins(f, AIR_MARGIN_FRONT, MARGIN_BACK);
     SetPosture(f, 1, 0, 0);

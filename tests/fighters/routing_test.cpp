@@ -39,8 +39,8 @@ TEST_F(FighterRouting, SharedStatesRunThroughEveryFightersDispatcher) {
         Start(id, 0);
         EXPECT_TRUE(RunsSomething(STATE_STAND_GUARD)) << "fighter " << id;
         EXPECT_TRUE(RunsSomething(STATE_POWER_CANCEL)) << "fighter " << id;
-        // fan's half power cancel is its own routine, still empty here.
-        EXPECT_EQ(RunsSomething(STATE_HALF_POWER_CANCEL), id != 8) << "fighter " << id;
+        // fan's through its own routine.
+        EXPECT_TRUE(RunsSomething(STATE_HALF_POWER_CANCEL)) << "fighter " << id;
     }
 }
 

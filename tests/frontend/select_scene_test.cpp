@@ -16,7 +16,7 @@ using Presses = std::vector<std::pair<int, int>>;  // {side, input line}
 // Default flags offer ran, ray and fan; only ran is playable, so ran's cell
 // (0) is the one cell a fighter can be chosen on.
 constexpr uint8_t RAN_CELL = 0;
-constexpr uint8_t FAN_CELL = 12;
+constexpr uint8_t MIK_CELL = 14;
 
 class SelectScene : public FrontTest {
 protected:
@@ -80,10 +80,11 @@ TEST_F(SelectScene, EnterSetsUpTheChoice) {
     EXPECT_EQ(Game.fade, 25);
     EXPECT_EQ(KitLiveImageCount(), SELECT_IMAGES);
     EXPECT_EQ(KitLiveSoundCount(), 3 + 3 * SELECT_VOICED_FIGHTERS);
-    // Available is not enough: fan has no states of its own yet.
+    // The fighters available at first all have states of their own.
     EXPECT_EQ(SelectFighterFlags[FIGHTER_RAN], 1);
     EXPECT_EQ(SelectFighterFlags[FIGHTER_RAY], 1);
-    EXPECT_EQ(SelectFighterFlags[FIGHTER_FAN], 0);
+    EXPECT_EQ(SelectFighterFlags[FIGHTER_FAN], 1);
+    EXPECT_EQ(SelectFighterFlags[FIGHTER_MIK], 0) << "not available";
 
     // Fighters without a cell in the grid as it is start on the fallback cells.
     struct Case {
@@ -248,8 +249,10 @@ TEST_F(SelectScene, ArcadePlayerPicksBothAndSpareUndoesBoth) {
 }
 
 TEST_F(SelectScene, UnselectableCellRefusesEveryButton) {
+    Game.flags[FLAG_FIGHTER + FIGHTER_MIK] = 1;  // available, but no states of its own yet
     Enter(MODE_VERSUS);
-    SelectCursors[0].cell = FAN_CELL;  // fan: available but not playable
+    ASSERT_EQ(SelectFighterFlags[FIGHTER_MIK], 0);
+    SelectCursors[0].cell = MIK_CELL;
     KitClearAudioLog();
     Frame({{0, INPUT_A}, {0, INPUT_B}, {0, INPUT_C}, {0, INPUT_D}});
     EXPECT_EQ(SelectCursors[0].chosen, 0);

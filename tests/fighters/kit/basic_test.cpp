@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/commands.h"
+#include "engine/motion.h"
 #include "engine/objects.h"
 #include "kit_fixture.h"
 
@@ -289,6 +292,107 @@ TEST_F(FighterKit, CommandRuleWhoseObjectIsOutEndsTheCheckWithNothing) {
         EXPECT_EQ(TryCommandRules(f, &r, rules), c.state != 0 ? RULE_FIRED : RULE_STOP) << c.what;
         EXPECT_EQ(r.state_a, c.state) << c.what;
         EXPECT_EQ(f->commands[24].ready != 0, c.state == 0) << c.what << ": reset only when one fired";
+    }
+}
+
+TEST_F(FighterKit, CommandRuleRefusedByARangeOfObjectsEndsTheList) {
+    // clang-format off
+    const CommandRule rules[] = {
+        {16, 109, CHECK_SAVE_TURN, {0, 0}, 127, 0, 128},  // refused while 127 or 128 is out
+        {66, 121, CHECK_SAVE_TURN, {0, 0}},
+    };
+    // clang-format on
+    struct Case {
+        const char* what;
+        int32_t object;  // kind spawned, 0 none
+        uint8_t opponents;
+        int32_t state;
+    };
+    const Case cases[] = {
+        {"no object", 0, 0, 109},
+        {"the last kind of the range", 128, 0, 0},
+        {"a kind past the range", 129, 0, 109},
+        {"the opponent's object of the kind", 127, 1, 109},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->commands[16].ready = 5;
+        f->commands[66].ready = 5;
+        if (c.object != 0) {
+            ASSERT_NE(SpawnObject(c.opponents ? F1() : f, c.object, 3, 0, 8000, 7599, 1), nullptr);
+        }
+        TransitionResult r = {0, 0, 0};
+        EXPECT_EQ(TryCommandRules(f, &r, rules), c.state != 0 ? RULE_FIRED : RULE_STOP) << c.what;
+        EXPECT_EQ(r.state_a, c.state) << c.what << ": a refused rule does not pass on to the next";
+        if (c.state == 0) {
+            EXPECT_NE(f->commands[16].ready, 0) << c.what << ": nothing reset";
+        }
+    }
+}
+
+TEST_F(FighterKit, FallColumnMarkedAlternatingFlickersWithTheNextEveryFiveFrames) {
+    FallRow row = {.move = FallMove({7, 8}), .columns = 3};
+    row.vy_top[0] = -100;
+    row.vy_top[1] = -100;  // column 1 is only ever column 0's second picture
+    row.sprites[0][0] = 40;
+    row.sprites[0][1] = 41;
+    row.sprites[0][2] = 42;
+    row.alternating = 1u << 0;
+    SetMotion(f, 0, -200, 0, 0, MOTION_GRAVITY);
+    std::vector<int32_t> sprites;
+    for (int frame = 0; frame < 12; ++frame) {
+        Reset();
+        RunFallRow(f, &s, &row);
+        sprites.push_back(f->sprite);
+    }
+    EXPECT_EQ(sprites, (std::vector<int32_t>{40, 40, 40, 40, 40, 41, 41, 41, 41, 41, 40, 40}));
+    f->motion.vy = 0;
+    Reset();
+    RunFallRow(f, &s, &row);
+    EXPECT_EQ(f->sprite, 42) << "an unmarked column does not alternate, whatever the frame";
+}
+
+TEST_F(FighterKit, LandingOfTwoStepsLocksWalkingByFramesSinceItsStart) {
+    MoveRow row = LandingMove({30, 64}, 3);
+    row.steps = Steps(LAYER_KEEP, NO_LOOP, {{3, 31, 64}, {3, 30, 65}});
+    std::vector<int> walking;
+    for (int frame = 0; frame < 5; ++frame) {
+        for (uint8_t& w : f->action_windows) w = 0;
+        RunLanding(f, &s, &row);
+        walking.push_back(f->action_windows[ACTION_KIND_MOVE]);
+        EXPECT_EQ(f->action_windows[ACTION_KIND_A], 1) << frame;
+    }
+    EXPECT_EQ(walking, (std::vector<int>{0, 0, 0, 1, 1}));
+}
+
+TEST_F(FighterKit, PowerUpCommandNeedsTheCostOnTheGroundWithNoPowerUpRunning) {
+    struct Case {
+        const char* what;
+        uint16_t power;
+        int32_t mode;
+        uint8_t airborne;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"the cost", 1000, POWER_UP_NONE, 0, true},
+        {"one short", 999, POWER_UP_NONE, 0, false},
+        {"in the after-phase", 9000, POWER_UP_AFTER, 0, false},
+        {"in the air", 9000, POWER_UP_NONE, 1, false},
+        {"posture undeclared", 9000, POWER_UP_NONE, 255, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->power = c.power;
+        f->power_up_mode = c.mode;
+        f->airborne = c.airborne;
+        f->commands[19].ready = 5;
+        f->commands[16].ready = 5;
+        TransitionResult r = {0, 0, 0};
+        EXPECT_EQ(CheckPowerUpCommand(f, &r, 1000), c.fires) << c.what;
+        EXPECT_EQ(r.state_a, c.fires ? STATE_POWER_UP : 0) << c.what;
+        EXPECT_EQ(r.flags, c.fires ? CHECK_STOP_TURN : 0) << c.what;
+        EXPECT_EQ(f->commands[16].ready == 0, c.fires) << c.what << ": the special group is reset";
+        EXPECT_EQ(f->power, c.power) << c.what << ": the state pays";
     }
 }
 

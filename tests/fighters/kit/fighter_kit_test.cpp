@@ -320,18 +320,35 @@ TEST_F(FighterKit, ThrowAttemptsArmUnlessEnteredOutOfANormal) {
         {STATE_AIR_THROW_ATTEMPT, STATE_CLASS_REACTION, REACTION_AIR_THROW, -1000, 20},
         {STATE_AIR_THROW_ATTEMPT, STATE_CLASS_NORMAL, 0, 0, 0},
         {STATE_STAND_C, STATE_CLASS_BASIC, 0, 0, 0},
+        // A command normal that also throws arms the ground throw by the same rule.
+        {STATE_COMMAND_NORMAL_3, STATE_CLASS_BASIC, REACTION_THROW, 0, 0},
+        {STATE_COMMAND_NORMAL_3, STATE_CLASS_NORMAL, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SetUp();
         s.current = c.current;
         s.left_class = c.left_class;
-        ArmThrowAttempt(f, &s);
+        if (c.current == STATE_COMMAND_NORMAL_3) ArmGroundThrow(f, &s, GROUND_THROW_REACH_X);
+        else ArmThrowAttempt(f, &s);
         EXPECT_EQ(f->throw_reaction, c.reaction) << c.current << " " << c.left_class;
         if (c.reaction == 0) continue;
         EXPECT_EQ(f->throw_priority, 3);
         EXPECT_EQ(f->throw_y, f->pos_y + c.dy);
         EXPECT_EQ(f->throw_reach_x, 500);
         EXPECT_EQ(f->throw_reach_y, c.reach_y);
+    }
+}
+
+TEST(FighterKitTables, CountingTableCountsFromItsBase) {
+    constexpr StepTable counting = CountingSteps(LAYER_ATTACK, 1, 30, 200, {4, 5, 6});
+    const StepRow expected[3] = {{4, 30, 200}, {5, 31, 201}, {6, 32, 202}};
+    ASSERT_EQ(counting.count, 3);
+    EXPECT_EQ(counting.loop, 1);
+    EXPECT_EQ(counting.layer, LAYER_ATTACK);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(counting.rows[i].frames, expected[i].frames) << i;
+        EXPECT_EQ(counting.rows[i].sprite, expected[i].sprite) << i;
+        EXPECT_EQ(counting.rows[i].box, expected[i].box) << i;
     }
 }
 

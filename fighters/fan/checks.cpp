@@ -1,0 +1,191 @@
+// fan's own action checks. Each tries its rules in order; the first that holds
+// fills the transition result, and a check that fills nothing lets the scan go
+// on to the next lower open kind.
+
+#include "engine/action_checks.h"
+#include "engine/commands.h"
+#include "engine/gauges.h"
+#include "engine/transitions.h"
+#include "fighters/fan/fan.h"
+#include "fighters/kit/fighter_kit.h"
+#include "shell/input.h"
+
+namespace {
+
+constexpr uint16_t EX_COST = 1000;
+constexpr uint16_t SUPER_COST = 3000;
+constexpr uint16_t HALF_POWER_CANCEL_COST = 500;
+
+// Motion commands fan reads (directions toward the opponent).
+constexpr int32_t CMD_AIR_DASH = 1;        // not forward, forward, neutral, forward
+constexpr int32_t CMD_AIR_BACK_DASH = 6;   // not back, back, neutral, back
+constexpr int32_t CMD_HIGH_JUMP_UP = 7;    // neutral, down, then up
+constexpr int32_t CMD_HIGH_JUMP_FWD = 8;   // ... then up-forward
+constexpr int32_t CMD_HIGH_JUMP_BACK = 9;  // ... then up-back
+constexpr int32_t CMD_SUPER = 84;          // down, down-forward, forward twice + C
+
+constexpr int32_t M = CHECK_SAVE_TURN;  // the motion runs on into the special
+constexpr int32_t S = CHECK_STOP_TURN;
+
+// clang-format off
+// Commands, with A, B, C: 16..18 down, down-forward, forward; 20..22 down,
+// down-back, back; 63..65 back to forward through down; 66..68 forward to
+// back through down. A rule is refused (and the list ends) while fan owns an
+// object of its kinds.
+// {command, state A, flags, {not in states}, blocking kind[, 0 (power: the check tests it), last blocking kind]}
+constexpr CommandRule GROUND_SPECIALS[] = {
+    {16, FAN_BLAST_WEAK,        M, {0, 0}, FAN_OBJ_BLAST_WEAK, 0, FAN_OBJ_BLAST_STRONG},       // 1
+    {17, FAN_BLAST_STRONG,      M, {0, 0}, FAN_OBJ_BLAST_EX},             // 2
+    {18, FAN_BLAST_STRONG,      M, {0, 0}, FAN_OBJ_BLAST_EX},             // 3
+    {66, FAN_FLASH_DASH_WEAK,   M, {0, 0}},                                                  // 4
+    {67, FAN_FLASH_DASH_STRONG, M, {0, 0}},                                                  // 5
+    {68, FAN_FLASH_DASH_STRONG, M, {0, 0}},                                                  // 6
+    {20, FAN_SHOT_WEAK,         M, {0, 0}, FAN_OBJ_SHOT_WEAK},           // 7
+    {21, FAN_SHOT_STRONG,       M, {0, 0}, FAN_OBJ_SHOT_STRONG},       // 8
+    {22, FAN_SHOT_STRONG,       M, {0, 0}, FAN_OBJ_SHOT_STRONG},       // 9
+};
+constexpr CommandRule AIR_SPECIALS[] = {
+    {63, FAN_AIR_STRIKE_WEAK,   S, {0, 0}},                                                  // 1
+    {64, FAN_AIR_STRIKE_STRONG, S, {0, 0}},                                                  // 2
+    {65, FAN_AIR_STRIKE_STRONG, S, {0, 0}},                                                  // 3
+    {16, FAN_AIR_BLAST_WEAK,    S, {0, 0}, FAN_OBJ_AIR_BLAST_WEAK},     // 4
+    {17, FAN_AIR_BLAST_STRONG,  S, {0, 0}, FAN_OBJ_AIR_BLAST_STRONG}, // 5
+    {18, FAN_AIR_BLAST_STRONG,  S, {0, 0}, FAN_OBJ_AIR_BLAST_STRONG}, // 6
+    {20, FAN_AIR_SHOT_WEAK,     S, {0, 0}, FAN_OBJ_DIVING_SHOT_WEAK},     // 7
+    {21, FAN_AIR_SHOT_STRONG,   S, {0, 0}, FAN_OBJ_DIVING_SHOT_STRONG}, // 8
+    {22, FAN_AIR_SHOT_STRONG,   S, {0, 0}, FAN_OBJ_DIVING_SHOT_STRONG}, // 9
+};
+constexpr CommandRule GROUND_EX_SPECIALS[] = {
+    {18, FAN_BLAST_EX,      M, {FAN_BLAST_EX, FAN_AIR_BLAST_EX}, FAN_OBJ_SPARK_FIRST, 0, FAN_OBJ_SPARK_LAST},        // 1
+    {68, FAN_FLASH_DASH_EX, M, {FAN_FLASH_DASH_EX, 0}},                                                          // 2
+    {22, FAN_SHOT_EX,       M, {FAN_SHOT_EX, FAN_AIR_SHOT_EX}, FAN_OBJ_EX_SHOT, 0, FAN_OBJ_EX_DELAYED_SHOT_3},       // 3
+};
+constexpr CommandRule AIR_EX_SPECIALS[] = {
+    {65, FAN_AIR_STRIKE_EX, S, {FAN_AIR_STRIKE_EX, 0}},                                                          // 1
+    {18, FAN_AIR_BLAST_EX,  S, {FAN_BLAST_EX, FAN_AIR_BLAST_EX}, FAN_OBJ_AIR_BLAST_EX},    // 2
+    {22, FAN_AIR_SHOT_EX,   S, {FAN_SHOT_EX, FAN_AIR_SHOT_EX}, FAN_OBJ_EX_DIVING_SHOT, 0, FAN_OBJ_STRIKE_FORWARD},  // 3
+};
+// clang-format on
+
+bool OnGround(const Fighter* f) { return f->airborne == 0; }
+bool InAir(const Fighter* f) { return f->airborne == 1; }
+
+bool AirSpecialAllowed(Fighter* f) { return InAir(f) && f->pos_y < AIR_ATTACK_CEILING_Y && CanAirMove(f, 0, 0, 0, 1); }
+
+bool FacingOpponent(const Fighter* f) { return f->facing == f->opponent_side; }
+
+// Forward held, neither up nor down, on the ground, the button pressed.
+bool ForwardPress(const Fighter* f, int32_t button) {
+    return Pressed(f, button) && OnGround(f) && Held(f, INPUT_FORWARD) && !Held(f, INPUT_UP) && !Held(f, INPUT_DOWN);
+}
+
+// An air dash from falling or the air guard, with one left: toward the
+// opponent when the command's direction is the way fan faces. The command
+// ends the check whether or not the dash was possible.
+void AirDash(Fighter* f, TransitionResult* result, int32_t command, bool command_forward) {
+    const int32_t current = f->state.current;
+    if ((current == STATE_FALL || current == STATE_AIR_GUARD) && CanAirMove(f, 0, 1, 0, 0)) {
+        const bool toward = command_forward == FacingOpponent(f);
+        SetTransitionResult(result, toward ? STATE_AIR_DASH : STATE_AIR_BACK_DASH, 0, CHECK_STOP);
+        ResetCommandGroup(f, command);
+    }
+}
+
+}  // namespace
+
+void fan_CheckMove(Fighter* f, TransitionResult* result) {
+    // fan walks, crouches, guards, dashes and poses as the shared ground-move
+    // check has it, except that only standing turns about: a turn under way
+    // is not started again.
+    CheckStandingMove(f, result);
+}
+
+void fan_CheckJump(Fighter* f, TransitionResult* result) {
+    if (Held(f, INPUT_UP) && OnGround(f)) {
+        // High jumps first, forward before back before straight up.
+        struct HighJump {
+            int32_t command;
+            int32_t state;
+        };
+        constexpr HighJump HIGH_JUMPS[] = {{CMD_HIGH_JUMP_FWD, STATE_SUPER_JUMP_FORWARD},
+                                           {CMD_HIGH_JUMP_BACK, STATE_SUPER_JUMP_BACK},
+                                           {CMD_HIGH_JUMP_UP, STATE_SUPER_JUMP_UP}};
+        for (const HighJump& h : HIGH_JUMPS) {
+            if (CommandReady(f, h.command)) {
+                SetTransitionResult(result, h.state, 0, M);
+                ResetCommandGroup(f, h.command);
+                return;
+            }
+        }
+        SetTransitionResult(result, JumpByDirection(f, STATE_JUMP_UP, STATE_JUMP_FORWARD, STATE_JUMP_BACK), 0, M);
+        return;
+    }
+    if (!InAir(f)) return;
+    const bool high = f->pos_y < AIR_JUMP_CEILING_Y;
+    const int32_t current = f->state.current;
+    if (CommandReady(f, CMD_AIR_DASH) && high) {
+        AirDash(f, result, CMD_AIR_DASH, true);
+    } else if (CommandReady(f, CMD_AIR_BACK_DASH) && high) {
+        AirDash(f, result, CMD_AIR_BACK_DASH, false);
+    } else if (Pressed(f, INPUT_UP) && CanAirMove(f, 1, 0, 0, 0) && high) {
+        const int32_t jump = JumpByDirection(f, STATE_AIR_JUMP_UP, STATE_AIR_JUMP_FORWARD, STATE_AIR_JUMP_BACK);
+        SetTransitionResult(result, jump, 0, CHECK_TURN);
+    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
+        // Through pending state B: the fall's variant and the dash's fall stay.
+        if ((current == STATE_AIR_DASH_FALL || current == STATE_FALL) && CanAirMove(f, 0, 0, 1, 0)) {
+            SetTransitionResult(result, 0, STATE_AIR_GUARD, CHECK_VALID);
+        }
+    } else if (current == STATE_AIR_GUARD) {
+        // An air guard raised out of an air dash drops back into the dash's fall.
+        const int32_t fall = f->motion.mode == MOTION_DASH_FALL ? STATE_AIR_DASH_FALL : STATE_FALL;
+        SetTransitionResult(result, 0, fall, CHECK_VALID);
+    }
+}
+
+void fan_CheckCommandNormal1(Fighter* f, TransitionResult* result) {
+    if (ForwardPress(f, INPUT_A)) SetTransitionResult(result, STATE_COMMAND_NORMAL_1, 0, M);
+}
+
+void fan_CheckCommandNormal2(Fighter* f, TransitionResult* result) {
+    // One strike: out of the dash stop it is 95, anywhere else 96, which also throws.
+    if (!ForwardPress(f, INPUT_C)) return;
+    const int32_t state = f->state.current == STATE_DASH_STOP ? STATE_COMMAND_NORMAL_2 : STATE_COMMAND_NORMAL_3;
+    SetTransitionResult(result, state, 0, M);
+}
+
+// The power is paid by the power-up state itself.
+void fan_CheckPowerUp(Fighter* f, TransitionResult* result) { CheckPowerUpCommand(f, result, FAN_POWER_UP_COST); }
+
+void fan_CheckSpecial(Fighter* f, TransitionResult* result) {
+    if (OnGround(f)) TryCommandRules(f, result, GROUND_SPECIALS);
+    else if (AirSpecialAllowed(f)) TryCommandRules(f, result, AIR_SPECIALS);
+}
+
+// The EX states spend the power themselves.
+void fan_CheckExSpecial(Fighter* f, TransitionResult* result) {
+    if (f->power < EX_COST) return;
+    if (OnGround(f)) TryCommandRules(f, result, GROUND_EX_SPECIALS);
+    else if (AirSpecialAllowed(f)) TryCommandRules(f, result, AIR_EX_SPECIALS);
+}
+
+// No test of the current state: the super may start again during the super.
+void fan_CheckSuper(Fighter* f, TransitionResult* result) {
+    if (OnGround(f) && f->power >= SUPER_COST && CommandReady(f, CMD_SUPER)) {
+        SetTransitionResult(result, STATE_SUPER_1, 0, S);
+        ResetCommandGroup(f, CMD_SUPER);
+    }
+}
+
+void fan_CheckHalfPowerCancel(Fighter* f, TransitionResult* result) {
+    // B and C within 3 frames of each other, in either order.
+    const bool pair = (f->press_timer3[INPUT_B] != 0 && Pressed(f, INPUT_C)) ||
+                      (Pressed(f, INPUT_B) && f->press_timer3[INPUT_C] != 0);
+    if (!pair) return;
+    // fan's own power-up waives the price and the once-a-combo rule.
+    if (f->power_up_mode != POWER_UP_COST_1000 &&
+        (f->power < HALF_POWER_CANCEL_COST || f->half_power_cancels_used != 0)) {
+        return;
+    }
+    if (!InAir(f)) SetTransitionResult(result, STATE_HALF_POWER_CANCEL, 0, CHECK_TURN);
+    else if (f->pos_y < AIR_ATTACK_CEILING_Y) SetTransitionResult(result, STATE_AIR_HALF_POWER_CANCEL, 0, CHECK_TURN);
+}

@@ -1,0 +1,129 @@
+// fan's hooks as the engine reaches them: its rows of the per-fighter tables,
+// the action kinds the dispatcher answers, the variant set on entering a
+// state, the ids without a function, and a timed guard.
+
+#include <string>
+
+#include "engine/damage.h"
+#include "engine/fighter_hits.h"
+#include "engine/gauges.h"
+#include "fan_fixture.h"
+#include "fighters/kit/fighter_kit.h"
+#include "shell/input.h"
+
+namespace {
+
+using namespace fan_test;
+
+class FanDispatch : public FanFight {};
+
+TEST_F(FanDispatch, ProfileRows) {
+    EXPECT_EQ(MaxLifeTable[FIGHTER_FAN], 10000);
+    EXPECT_EQ(DefenceSystemTable[FIGHTER_FAN], DEFENCE_TIMED_GUARD);
+    EXPECT_EQ(DefencePercentTable[FIGHTER_FAN], 97);
+    EXPECT_EQ(ComboFloorTable[FIGHTER_FAN], 1000);
+    EXPECT_EQ(KnockbackModeTable[FIGHTER_FAN], 1);
+}
+
+TEST_F(FanDispatch, ActionKindsWithoutACheckReachNothing) {
+    // Inputs that every check of its kind would take: A, B, C and D pressed,
+    // forward held, the dash and every special command ready, plenty of power.
+    Fighter* f = F0();
+    f->held[INPUT_FORWARD] = 1;
+    for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
+    for (CommandState& c : f->commands) c.ready = 5;
+    f->power = 9000;
+    struct Case {
+        int kind;
+        bool fills;
+    };
+    const Case cases[] = {{-1, false},
+                          {24, false},
+                          {127, false},
+                          {ACTION_KIND_COMMAND_NORMAL_3, false},
+                          {ACTION_KIND_AIR_COMMAND_NORMAL, false},
+                          // Not routed until the specials' states exist.
+                          {ACTION_KIND_SPECIAL, false},
+                          {ACTION_KIND_EX_SPECIAL, false},
+                          {ACTION_KIND_SUPER, false},
+                          {ACTION_KIND_COMMAND_NORMAL_2, true},
+                          {ACTION_KIND_MOVE, true},
+                          {ACTION_KIND_A, true}};
+    for (const Case& c : cases) {
+        TransitionResult r = {0, 0, 0};
+        fan_CheckAction(f, (uint8_t)c.kind, &r);
+        EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind;
+        if (!c.fills) {
+            EXPECT_EQ(r.state_a, 0) << c.kind;
+            EXPECT_EQ(r.state_b, 0) << c.kind;
+        }
+    }
+}
+
+TEST_F(FanDispatch, KindTwentyOneIsFansOwnCheck) {
+    // The shared check would refuse the second cancel of a combo; fan's
+    // power-up lifts that rule.
+    Fighter* f = F0();
+    f->power_up_mode = POWER_UP_COST_1000;
+    f->power = 0;
+    f->half_power_cancels_used = 1;
+    f->pressed[INPUT_C] = 1;
+    f->press_timer3[INPUT_B] = 2;
+    TransitionResult r = {0, 0, 0};
+    fan_CheckAction(f, ACTION_KIND_HALF_POWER_CANCEL, &r);
+    EXPECT_EQ(r.state_a, STATE_HALF_POWER_CANCEL);
+}
+
+TEST_F(FanDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
+    struct Case {
+        int32_t state;
+        int32_t variant;
+    };
+    constexpr int32_t KEPT = 9;
+    const Case cases[] = {
+        {STATE_AIR_JUMP_EXTRA_2, 4}, {STATE_AIR_RECOVERY_NEUTRAL, 3}, {STATE_AIR_DASH, 0}, {STATE_AIR_BACK_DASH, 1},
+        {STATE_SUPER_JUMP_BACK, 2},  {STATE_JUMP_FORWARD, 1},         {STATE_STAND, KEPT},
+    };
+    for (const Case& c : cases) {
+        StateRecord s = {};
+        s.current = c.state;
+        s.variant = KEPT;
+        fan_EnterState(&s);
+        EXPECT_EQ(s.variant, c.variant) << c.state;
+    }
+}
+
+TEST_F(FanDispatch, StatesWithoutAFunctionRunNothing) {
+    const int32_t states[] = {STATE_STAND_PARRY, STATE_ABSORB_STANCE, STATE_AIR_COMMAND_NORMAL, 115, 117, 124,
+                              STATE_SUPER_2};
+    for (int32_t state : states) {
+        Start();
+        Hold(0, 2);
+        Enter(state);
+        testing::internal::CaptureStderr();
+        Hold(0, 3);
+        testing::internal::GetCapturedStderr();
+        const Fighter* f = F0();
+        EXPECT_EQ(f->state.current, state);
+        EXPECT_EQ(f->sprite, 0) << state << ": the engine's default picture";
+        EXPECT_EQ(f->airborne, POSTURE_UNSET) << state;
+        EXPECT_EQ(f->state.pending_a, 0) << state;
+    }
+}
+
+TEST_F(FanDispatch, BackPressedAsTheStrikeComesIsATimedGuard) {
+    // The opponent starts stand A from close by; fan presses back on the same
+    // frame and holds it: the guard, and the post-action hook's read of the
+    // press times it.
+    Hold(0, 2);
+    Close(80);
+    HarnessPad[1] = PAD_A;
+    Hold(BACK);
+    HarnessPad[1] = 0;
+    ASSERT_EQ(F1()->state.current, STATE_STAND_A);
+    EXPECT_GT(RunUntil(STATE_STAND_TIMED_GUARD_IMPACT, 10, BACK), 0);
+    EXPECT_EQ(F0()->life, 10000) << "nothing got through";
+    EXPECT_GT(RunUntil(STATE_STAND, 60), 0);
+}
+
+}  // namespace

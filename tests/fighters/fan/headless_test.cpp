@@ -1,0 +1,48 @@
+// fan against ran through the headless runner on the generated data: the
+// real game loop, the battle scene and both fighters' own code, side 0 driven
+// by the keys of tests/tools/fan_against_ran.txt (every basic move, normal,
+// command normal and throw, the air dash with its sparkles, a timed guard, an
+// escaped throw, a heal and the power-up), with
+// screenshots of a hit, of the sparkles and of the heal kept in the build folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tools/tools_fixture.h"
+
+namespace {
+
+class FanHeadless : public Tools {};
+
+// Life and power the runner reported for a side; false when the line is missing.
+bool SideAtEnd(const std::string& out, int side, int* life, int* power) {
+    const size_t at = out.find("side " + std::to_string(side) + ": ");
+    int fighter, wins;
+    return at != std::string::npos &&
+           std::sscanf(out.c_str() + at + 8, "fighter %d life %d wins %d power %d", &fighter, life, &wins, power) == 4;
+}
+
+TEST_F(FanHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+    ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
+    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/fan_against_ran.txt";
+    std::string out;
+    ASSERT_EQ(
+        Run(Program("headless") + " --dir game --frames 2600 --battle 8,0 --seed 3 --power 9000 --script " + script,
+            &out),
+        0)
+        << out;
+    // Still fighting: nobody was knocked out on the way.
+    EXPECT_NE(out.find("scene: 7 phase: 4\n"), std::string::npos) << out;
+    int fan_life = 0, fan_power = 0, ran_life = 0, ran_power = 0;  // the heal gives fan's life back
+    ASSERT_TRUE(SideAtEnd(out, 0, &fan_life, &fan_power)) << out;
+    ASSERT_TRUE(SideAtEnd(out, 1, &ran_life, &ran_power)) << out;
+    EXPECT_EQ(fan_power, 9000 - 1000) << "the power-up paid from the full gauge";
+    EXPECT_LT(ran_life, 11000) << "fan's strikes and throw landed";
+    KeepShot("fan_hit.png");
+    KeepShot("fan_sparkles.png");
+    KeepShot("fan_heal.png");
+}
+
+}  // namespace
