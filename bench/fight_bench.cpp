@@ -3,8 +3,8 @@
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
 // measured is one of a fight still going on. Last, two computer rans, two
-// computer rays, two computer hats, two computer zovs and two computer mars
-// in the middle of a match with their objects out.
+// computer rays, two computer hats, zovs, mars, sees and shis in the middle
+// of a match with their objects out.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,6 +19,7 @@
 #include "fighters/ray/ray.h"
 #include "fighters/roster.h"
 #include "fighters/see/see.h"
+#include "fighters/shi/shi.h"
 #include "fighters/zov/zov.h"
 #include "harness/harness.h"
 #include "harness/standin_actions.h"
@@ -203,15 +204,18 @@ static void KeepHatObjectsOut(Fighter* hat) {
     }
 }
 
-// Two computers of one fighter at difficulty 2 with `keep` placing their
-// objects again each frame; life and power topped up so the round goes on.
-static void RunTwoComputers(benchmark::State& state, int32_t fighter, void (*keep)(Fighter*)) {
-    HarnessStartRound(CpuSetup(fighter, fighter));
+// Two computers of one fighter at difficulty 2, `keep_out` placing their
+// objects again whenever they are gone; life and power topped up so the
+// round goes on.
+static void RunTwoComputers(benchmark::State& state, int32_t fighter, uint32_t seed, void (*keep_out)(Fighter*)) {
+    HarnessSetup setup = CpuSetup(fighter, fighter);
+    setup.seed = seed;
+    HarnessStartRound(setup);
     Game.settings.values[SETTING_DIFFICULTY] = 2;
     uint32_t frame = 0;
     for (auto _ : state) {
         for (Fighter& f : Battle.fighters) {
-            keep(&f);
+            keep_out(&f);
             // Nobody falls: the round stays undecided and the computers keep playing.
             if (frame % 60 == 0) f.life = MaxLifeTable[fighter];
             if (frame % 60 == 0) f.power = 9000;
@@ -224,7 +228,7 @@ static void RunTwoComputers(benchmark::State& state, int32_t fighter, void (*kee
 }
 
 static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
-    RunTwoComputers(state, FIGHTER_HAT, KeepHatObjectsOut);
+    RunTwoComputers(state, FIGHTER_HAT, HarnessSetup{}.seed, KeepHatObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerHats)->Unit(benchmark::kMicrosecond);
 static void BM_FightFrameCpuRans(benchmark::State& state) { RunCpuFrames(state, StartCpuRans); }
@@ -264,10 +268,38 @@ static void KeepSeeObjectsOut(Fighter* see) {
     }
 }
 
+// Keeps a shi's barrier, a long blast and a strong burst (which splits into
+// four shards) on the field: they end on their own, so each is placed again
+// when it is gone.
+static void KeepShiObjectsOut(Fighter* shi) {
+    struct Out {
+        int32_t kind;
+        int32_t param;
+        int16_t dx;
+        int16_t dy;
+    };
+    static const Out kOut[] = {
+        {SHI_OBJ_BARRIER_STRONG, 13, 500, 0},
+        {SHI_OBJ_LONG_BLAST_STRONG, 5, 4000, -1500},
+        {SHI_OBJ_BURST_STRONG, 7, 300, -850},
+    };
+    for (const Out& o : kOut) {
+        if (!HasObjectOfKind(shi, o.kind)) {
+            SpawnObject(shi, o.kind, 3, o.param, (int16_t)(shi->pos_x + shi->facing * o.dx),
+                        (int16_t)(shi->pos_y + o.dy), shi->facing);
+        }
+    }
+}
+
 static void BM_FightFrameTwoComputerSees(benchmark::State& state) {
-    RunTwoComputers(state, FIGHTER_SEE, KeepSeeObjectsOut);
+    RunTwoComputers(state, FIGHTER_SEE, HarnessSetup{}.seed, KeepSeeObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerSees)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameTwoComputerShis(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_SHI, 5, KeepShiObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerShis)->Unit(benchmark::kMicrosecond);
 
 static void BM_FightFrameMarAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_MAR, FIGHTER_RAN, false);

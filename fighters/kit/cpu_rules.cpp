@@ -64,6 +64,9 @@ void RunSteps(Fighter* f, const CpuStep* steps) {
         if (step->command >= 0) TriggerCpuCommand(f, step->command);
         if (step->parry) StartCpuParry(f);
         if (step->guard) Guard(f);
+        for (int32_t line = INPUT_A; line <= INPUT_D; ++line) {
+            if (step->hold_buttons & (1u << line)) HoldCpuInput(f, line);
+        }
         i = step->then;
     }
 }
@@ -82,6 +85,8 @@ bool ConditionHolds(Fighter* f, const CpuRule* rule, int32_t distance) {
     if (rule->threatened && GetCpuThreat(f) == 0) return false;
     if (rule->closer_than > 0 && distance >= rule->closer_than) return false;
     if (rule->opponent_on_floor && o->pos_y != FLOOR_Y) return false;
+    if (rule->height_below > 0 && std::abs((int32_t)f->pos_y - (int32_t)o->pos_y) >= rule->height_below) return false;
+    if (f->power < rule->min_power) return false;
     // The chance is drawn last, only when everything before it holds.
     return rule->chance == CPU_NO_CHANCE || RollCpuChance(rule->chance) != 0;
 }

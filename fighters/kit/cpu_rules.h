@@ -69,6 +69,7 @@ struct CpuStep {
     uint8_t picks[CPU_PICKS] = {};
     int8_t then = CPU_END;
     int8_t other = CPU_END;
+    uint8_t hold_buttons = 0;  // CPU_TAP_A..CPU_TAP_D bits held, not tapped (after the guard)
 };
 
 struct CpuRule {
@@ -82,6 +83,8 @@ struct CpuRule {
     uint8_t threatened = 0;         // 1: GetCpuThreat is not 0
     int32_t closer_than = 0;        // >0: the distance is below it
     uint8_t opponent_on_floor = 0;  // 1: the opponent's y is the floor's
+    int32_t height_below = 0;       // >0: |own y - opponent's y| is below it
+    uint16_t min_power = 0;         // the own power is at least this (tested before the chance)
     int16_t chance = CPU_NO_CHANCE;
     CpuStep steps[CPU_RULE_STEPS] = {};
 };

@@ -189,6 +189,42 @@ TEST_F(CpuRules, GuardStandsOnlyAgainstAnAttackGuardedStandingOnly) {
     }
 }
 
+TEST_F(CpuRules, HeightAndPowerAreTestedBeforeTheChance) {
+    const CpuRule rule = {.height_below = 500, .min_power = 1000, .chance = 1, .steps = {{.lines = CPU_TAP_A}}};
+    struct Case {
+        int16_t opponent_y;
+        int16_t power;
+        bool holds;
+    };
+    const Case cases[] = {
+        {7599 - 499, 1000, true},  {7599 - 500, 1000, false}, {7599 + 499, 1000, true},
+        {7599 + 500, 1000, false}, {7599, 999, false},
+    };
+    for (const Case& c : cases) {
+        F1()->pos_y = c.opponent_y;
+        f->power = c.power;
+        SeedGameRandom(7);
+        EXPECT_EQ(Run(&rule, 1), c.holds ? CPU_TAP_A : 0) << c.opponent_y << " " << c.power;
+        const uint32_t after = GameRandomState();
+        SeedGameRandom(7);
+        EXPECT_EQ(after != GameRandomState(), c.holds) << "drawn only when the rest holds";
+    }
+}
+
+TEST_F(CpuRules, HeldButtonsStayHeldFromOneFrameToTheNext) {
+    // A tap is not pressed again while held the frame before; a held button is held on.
+    const CpuRule rule = {.steps = {{.guard = 1, .hold_buttons = CPU_TAP_D}}};
+    F1()->attack.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
+    F1()->attack.active = 1;
+    EXPECT_EQ(Run(&rule, 1), CPU_DOWN | CPU_BACK | CPU_TAP_D);
+    f->held_prev[INPUT_D] = 1;
+    for (CommandState& c : f->commands) c.ready = 0;
+    f->held[INPUT_D] = f->pressed[INPUT_D] = 0;
+    RunCpuRules(f, &rule, 1);
+    EXPECT_EQ(f->held[INPUT_D], 1);
+    EXPECT_EQ(f->pressed[INPUT_D], 0);
+}
+
 TEST_F(CpuRules, APickHoldsOneOfItsChoicesOnOneDraw) {
     const CpuRule rule = {.steps = {{.lines = CPU_TAP_D, .pick_count = 3, .picks = {CPU_UP, CPU_DOWN, CPU_BACK}}}};
     for (uint32_t seed = 1; seed <= 6; ++seed) {
