@@ -18,11 +18,11 @@ void fan_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_COMMAND_NORMAL_3: break;
     case ACTION_KIND_AIR_COMMAND_NORMAL: break;
     case ACTION_KIND_POWER_UP: fan_CheckPowerUp(fighter, result); break;
-    // fan_CheckSpecial, fan_CheckExSpecial and fan_CheckSuper are routed here
-    // together with the states they request (103..123, 130).
+    // fan_CheckSpecial and fan_CheckExSpecial are routed here together with
+    // the states they request (103..123).
     case ACTION_KIND_SPECIAL: break;
     case ACTION_KIND_EX_SPECIAL: break;
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SUPER: fan_CheckSuper(fighter, result); break;
     // fan's own, in place of the shared half power cancel.
     case ACTION_KIND_HALF_POWER_CANCEL: fan_CheckHalfPowerCancel(fighter, result); break;
     default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
@@ -95,13 +95,12 @@ void fan_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_POWER_UP: fan_RunPowerUp(fighter, state); break;
     case STATE_HALF_POWER_CANCEL: fan_RunHalfPowerCancel(fighter, state); break;
     case STATE_AIR_HALF_POWER_CANCEL: fan_RunAirHalfPowerCancel(fighter, state); break;
+    case STATE_SUPER_1: fan_RunSuper(fighter, state); break;
     case STATE_WIN: fan_RunWin(fighter, state); break;
-    // No air command normal (97); the specials (103..123) and the super (130)
-    // come with their own states; 115..117 and 124..129 are never entered.
+    // No air command normal (97); the specials (103..123) come with their own
+    // states; 115..117 and 124..129 are never entered.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
 
 void fan_RunCpu(Fighter* fighter) {}
-
-void fan_Connect63(Fighter* fighter) {}

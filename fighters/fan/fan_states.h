@@ -53,3 +53,6 @@ void fan_RunHealEnd(Fighter* fighter, StateRecord* state);             // 101
 void fan_RunPowerUp(Fighter* fighter, StateRecord* state);             // 102
 void fan_RunHalfPowerCancel(Fighter* fighter, StateRecord* state);     // 134
 void fan_RunAirHalfPowerCancel(Fighter* fighter, StateRecord* state);  // 135
+
+// The super and its finishes (fan_Connect63 starts those)
+void fan_RunSuper(Fighter* fighter, StateRecord* state);  // 130

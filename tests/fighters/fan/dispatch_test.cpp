@@ -45,7 +45,7 @@ TEST_F(FanDispatch, ActionKindsWithoutACheckReachNothing) {
                           // Not routed until the specials' states exist.
                           {ACTION_KIND_SPECIAL, false},
                           {ACTION_KIND_EX_SPECIAL, false},
-                          {ACTION_KIND_SUPER, false},
+                          {ACTION_KIND_SUPER, true},
                           {ACTION_KIND_COMMAND_NORMAL_2, true},
                           {ACTION_KIND_MOVE, true},
                           {ACTION_KIND_A, true}};
