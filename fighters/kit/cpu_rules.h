@@ -47,6 +47,8 @@ enum CpuGate : uint8_t {
     CPU_LOW_LIFE_READY = 3,       // life below `value` and no power-up running
     CPU_OWN_VARIANT_AT_MOST = 4,  // the own state record's variant is `value` or less
     CPU_PARRY_IDLE = 5,           // no parry waiting for a hit (parry type 255)
+    CPU_OWN_STATE_OR = 6,         // the own state is `value` or `value2`
+    CPU_LEVEL_WITHIN = 7,         // |own y - opponent's y| is below `value`
 };
 
 constexpr int8_t CPU_END = -1;
@@ -58,7 +60,8 @@ constexpr int16_t CPU_NO_CHANCE = -1;
 struct CpuStep {
     uint8_t gate = CPU_ALWAYS;
     int32_t value = 0;
-    uint16_t min_power = 0;  // tested after the gate's own test
+    int32_t value2 = CPU_ANY_STATE;  // CPU_OWN_STATE_OR's second state
+    uint16_t min_power = 0;          // tested after the gate's own test
     // The inputs when the gate holds.
     uint8_t lines = 0;       // CPU_UP..CPU_FORWARD held, CPU_TAP_A..CPU_TAP_D tapped
     int16_t command = -1;    // TriggerCpuCommand; -1 none

@@ -154,6 +154,40 @@ TEST_F(CpuRules, StepsBranchOnTheirGates) {
     }
 }
 
+TEST_F(CpuRules, EitherOfTwoStatesAndALevelOpponent) {
+    // clang-format off
+    const CpuRule rule = {.steps = {
+        {.gate = CPU_OWN_STATE_OR, .value = STATE_STAND_A, .value2 = STATE_CROUCH_A, .lines = CPU_TAP_B,
+         .other = 1},                                                                              // 0
+        {.gate = CPU_LEVEL_WITHIN, .value = 200, .min_power = 3000, .command = 84, .other = 2},    // 1
+        {.lines = CPU_BACK},                                                                       // 2
+    }};
+    // clang-format on
+    struct Case {
+        const char* what;
+        int32_t state;
+        int16_t own_y;  // the opponent stands on the floor, 7599
+        uint16_t power;
+        uint8_t lines;
+        bool command;
+    };
+    const Case cases[] = {
+        {"the first state", STATE_STAND_A, 7599, 3000, CPU_TAP_B, false},
+        {"the second state", STATE_CROUCH_A, 7599, 3000, CPU_TAP_B, false},
+        {"neither: level, with the power", STATE_STAND_B, 7599, 3000, 0, true},
+        {"199 above", STATE_STAND, 7400, 3000, 0, true},
+        {"200 above", STATE_STAND, 7399, 3000, CPU_BACK, false},
+        {"level, 2999 power", STATE_STAND, 7599, 2999, CPU_BACK, false},
+    };
+    for (const Case& c : cases) {
+        f->state.current = c.state;
+        f->pos_y = c.own_y;
+        f->power = c.power;
+        EXPECT_EQ(Run(&rule, 1), c.lines) << c.what;
+        EXPECT_EQ(f->commands[84].ready != 0, c.command) << c.what;
+    }
+}
+
 TEST_F(CpuRules, GuardStandsOnlyAgainstAnAttackGuardedStandingOnly) {
     const CpuRule rule = {.threatened = 1, .steps = {{.guard = 1}}};
     struct Case {
