@@ -102,5 +102,3 @@ void fan_RunState(Fighter* fighter, StateRecord* state) {
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
-
-void fan_RunCpu(Fighter* fighter) {}
