@@ -3,8 +3,8 @@
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
 // measured is one of a fight still going on. Last, two computer rans, two
-// computer rays, two computer hats and two computer zovs in the middle of a
-// match with their objects out.
+// computer rays, two computer hats, two computer zovs and two computer fans
+// in the middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/objects.h"
+#include "fighters/fan/fan.h"
 #include "fighters/hat/hat.h"
 #include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
@@ -201,15 +202,17 @@ static void KeepHatObjectsOut(Fighter* hat) {
     }
 }
 
-static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
-    HarnessStartRound(CpuSetup(FIGHTER_HAT, FIGHTER_HAT));
+// Two computer fighters of one id at the top difficulty; `keep_out` places
+// their objects again as they end. Nobody falls: the round stays undecided
+// and the computers keep playing.
+static void RunKeptComputerFrames(benchmark::State& state, int32_t id, void (*keep_out)(Fighter*)) {
+    HarnessStartRound(CpuSetup(id, id));
     Game.settings.values[SETTING_DIFFICULTY] = 2;
     uint32_t frame = 0;
     for (auto _ : state) {
         for (Fighter& f : Battle.fighters) {
-            KeepHatObjectsOut(&f);
-            // Nobody falls: the round stays undecided and the computers keep playing.
-            if (frame % 60 == 0) f.life = MaxLifeTable[FIGHTER_HAT];
+            keep_out(&f);
+            if (frame % 60 == 0) f.life = MaxLifeTable[id];
             if (frame % 60 == 0) f.power = 9000;
         }
         HarnessStepFight();
@@ -217,6 +220,10 @@ static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
         ++frame;
     }
     state.SetLabel("time per fight frame, goal under 50 us");
+}
+
+static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
+    RunKeptComputerFrames(state, FIGHTER_HAT, KeepHatObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerHats)->Unit(benchmark::kMicrosecond);
 static void BM_FightFrameCpuRans(benchmark::State& state) { RunCpuFrames(state, StartCpuRans); }
@@ -247,3 +254,26 @@ static void BM_FightFrameMarAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_MAR, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameMarAgainstRan)->Unit(benchmark::kMicrosecond);
+
+// Keeps a fan's eight orbiting sparks round the opponent and a strike of the
+// cross-strike chain out: both end on their own, so each is placed again when
+// it is gone.
+static void KeepFanObjectsOut(Fighter* fan) {
+    constexpr uint8_t EX_ARG = 4;
+    constexpr int32_t PASSED_BY_FIGHTERS = 1;  // fighters' attacks pass through them
+    const Fighter* opponent = fan->opponent;
+    if (!HasObjectOfKind(fan, FAN_OBJ_SPARK_FIRST)) {
+        for (int32_t kind = FAN_OBJ_SPARK_FIRST; kind <= FAN_OBJ_SPARK_LAST; ++kind) {
+            SpawnObject(fan, kind, EX_ARG, PASSED_BY_FIGHTERS, opponent->pos_x, fan->pos_y, fan->facing);
+        }
+    }
+    if (!HasObjectOfKind(fan, FAN_OBJ_STRIKE_FORWARD)) {
+        SpawnObject(fan, FAN_OBJ_STRIKE_FORWARD, EX_ARG, PASSED_BY_FIGHTERS,
+                    (int16_t)(opponent->pos_x - fan->facing * 2000), (int16_t)(opponent->pos_y - 1900), fan->facing);
+    }
+}
+
+static void BM_FightFrameTwoComputerFans(benchmark::State& state) {
+    RunKeptComputerFrames(state, FIGHTER_FAN, KeepFanObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerFans)->Unit(benchmark::kMicrosecond);
