@@ -1,12 +1,21 @@
 #pragma once
 // One frame of a fighter's own computer opponent on cleared inputs, with the
 // generator scripted: what it held or tapped, the commands it marked and how
-// many numbers its path drew.
+// many numbers its path drew (the generator is shared with the rest of the
+// game, so the draws are behaviour). A rule row of the computer is a table
+// row: where both fighters stand, the numbers the generator gives, and what
+// the frame does.
+// At difficulty 2 chance n is `draw % n == 0`, at difficulty 0 `draw % 6n == 0`:
+// a draw of 0 always succeeds, 1 fails every chance above 1.
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/battle.h"
 #include "engine/dispatch.h"
+#include "harness/harness.h"
+#include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/scripted_random.h"
 
@@ -47,6 +56,50 @@ inline CpuFrame RunCpuFrame(Fighter* f, const std::vector<int>& draws) {
         if (f->commands[k].ready != 0) frame.commands.push_back(k);
     }
     return frame;
+}
+
+struct CpuCase {
+    const char* what;
+    uint8_t difficulty;
+    int32_t own;
+    uint16_t power;
+    int32_t opponent;  // its state
+    int32_t distance;
+    uint32_t threat;  // the opponent's active attack flags
+    std::vector<int> draws;
+    uint32_t held;  // lines held this frame
+    std::vector<int> commands;
+    int drawn;  // numbers the path takes
+    int32_t parry = 255;
+};
+
+// One computer frame on side 0 of a freshly started round, set up as the
+// case says, the opponent playing `opponent_id`; with `open_parry` a parry's
+// window is already open.
+inline void CheckCpuCase(const CpuCase& c, int32_t opponent_id, uint8_t open_parry = 0, int32_t recovery = 0) {
+    Fighter* f = F0();
+    Fighter* o = F1();
+    Game.settings.values[SETTING_DIFFICULTY] = c.difficulty;
+    o->pos_x = (int16_t)(f->pos_x + c.distance);
+    f->opponent_side = 1;
+    f->state.current = c.own;
+    f->state.recovery = recovery;
+    f->power = c.power;
+    o->state.current = c.opponent;
+    o->player->fighter_id = opponent_id;
+    o->attack.active = c.threat != NO_THREAT ? 1 : 0;
+    o->attack.flags = c.threat;
+    if (open_parry) {
+        f->parry_type = 5;
+        f->parry_window = 4;
+    }
+    const CpuFrame frame = RunCpuFrame(f, c.draws);
+    EXPECT_EQ(frame.held, c.held) << c.what;
+    EXPECT_EQ(frame.commands, c.commands) << c.what;
+    EXPECT_EQ(frame.drawn, c.drawn) << c.what;
+    if (!open_parry) {
+        EXPECT_EQ(f->parry_type, c.parry) << c.what;
+    }
 }
 
 }  // namespace cpu_test

@@ -16,7 +16,7 @@ using namespace cpu_test;
 
 constexpr uint8_t NO_PARRY = 255;
 
-struct CpuCase {
+struct PatCase {
     const char* what;
     int32_t own;
     int32_t variant;   // the own state record's
@@ -35,7 +35,7 @@ struct CpuCase {
 
 class PatCpu : public pat_test::PatFight {
 protected:
-    void Run(const CpuCase& c) {
+    void Run(const PatCase& c) {
         Start();
         Fighter* f = F0();
         Fighter* o = F1();
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(PatCpu, RulesInTheirOrder) {
     // clang-format off
-    const CpuCase cases[] = {
+    const PatCase cases[] = {
         // Launched or held, whatever the distance.
         {"launched, air recovery: a direction, then D", STATE_LAUNCHED, 0, 0, 2, 0, STATE_STAND, 5000, NO_THREAT,
          {2}, FORWARD | D, {}, 1},
@@ -105,7 +105,7 @@ TEST_F(PatCpu, RulesInTheirOrder) {
         {"stun: the strong lunge", STATE_STAND, 0, 0, 0, 0, STATE_HIT_STUN, 5000, NO_THREAT, {0}, NONE, {17}, 1},
     };
     // clang-format on
-    for (const CpuCase& c : cases) Run(c);
+    for (const PatCase& c : cases) Run(c);
 }
 
 TEST_F(PatCpu, ALaunchedPatTapsDEveryFrame) {

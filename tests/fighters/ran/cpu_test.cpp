@@ -28,48 +28,13 @@ using cpu_test::NONE;
 using cpu_test::OVERHEAD_THREAT;
 using cpu_test::UP;
 
-struct CpuCase {
-    const char* what;
-    uint8_t difficulty;
-    int32_t own;
-    uint16_t power;
-    int32_t opponent;  // its state
-    int32_t distance;
-    uint32_t threat;  // the opponent's active attack flags
-    std::vector<int> draws;
-    uint32_t held;  // lines held this frame
-    std::vector<int> commands;
-    int drawn;  // numbers the path takes
-    int32_t parry = 255;
-};
+using cpu_test::CpuCase;
 
 class RanCpu : public RanFight {
 protected:
     void Run(const CpuCase& c, int32_t thrower = FIGHTER_RAN, uint8_t open_parry = 0, int32_t recovery = 0) {
         Start();
-        Fighter* f = F0();
-        Fighter* o = F1();
-        Game.settings.values[SETTING_DIFFICULTY] = c.difficulty;
-        o->pos_x = (int16_t)(f->pos_x + c.distance);
-        f->opponent_side = 1;
-        f->state.current = c.own;
-        f->state.recovery = recovery;
-        f->power = c.power;
-        o->state.current = c.opponent;
-        o->player->fighter_id = thrower;
-        o->attack.active = c.threat != NO_THREAT ? 1 : 0;
-        o->attack.flags = c.threat;
-        if (open_parry) {
-            f->parry_type = 5;
-            f->parry_window = 4;
-        }
-        const cpu_test::CpuFrame frame = cpu_test::RunCpuFrame(f, c.draws);
-        EXPECT_EQ(frame.held, c.held) << c.what;
-        EXPECT_EQ(frame.commands, c.commands) << c.what;
-        EXPECT_EQ(frame.drawn, c.drawn) << c.what;
-        if (!open_parry) {
-            EXPECT_EQ(f->parry_type, c.parry) << c.what;
-        }
+        cpu_test::CheckCpuCase(c, thrower, open_parry, recovery);
     }
 };
 

@@ -3,31 +3,27 @@
 // what a state can last, ray never has two objects out, and the same seed
 // gives the same world at every frame.
 
-#include <vector>
-
 #include "fighters/match_fixture.h"
 #include "ray_fixture.h"
 
 namespace {
 
-using match_test::MatchRules;
-using match_test::PlayMatch;
-
+using namespace match_test;
 using namespace ray_test;
 
 // The super's hold with its freezes is shorter than 400 frames.
-constexpr MatchRules RAY = {.fighter = FIGHTER_RAY,
-                            .longest_state = 400,
-                            .max_live_objects = 6,
-                            .own_kind_first = RAY_OBJ_JUMP_TOSS_WEAK,
-                            .own_kind_last = RAY_OBJ_RESTING,
-                            .max_own_objects = 1};
+constexpr MatchLimits RAY = {.longest_state = 400,
+                             .match_frames = CLOCKED_MATCH_FRAMES,
+                             .live_objects = 6,
+                             .own_objects = 1,
+                             .own_kind_first = RAY_OBJ_JUMP_TOSS_WEAK,
+                             .own_kind_last = RAY_OBJ_RESTING};
 
 // Three matches against each opponent at each difficulty, one test each so
 // they run side by side.
 struct MatchCase {
     int32_t opponent;
-    int difficulty;
+    uint8_t difficulty;
 };
 
 class RayMatchesAt : public ::testing::TestWithParam<MatchCase> {};
@@ -36,7 +32,7 @@ TEST_P(RayMatchesAt, ThreeMatchesAreDecided) {
     const MatchCase c = GetParam();
     for (uint32_t match = 1; match <= 3; ++match) {
         const uint32_t seed = match * 101 + (uint32_t)c.opponent * 7 + (uint32_t)c.difficulty;
-        EXPECT_NE(PlayMatch(RAY, c.opponent, c.difficulty, seed), -1) << "match " << match;
+        ExpectDecided(ClockedMatch(FIGHTER_RAY, c.opponent, c.difficulty, seed), RAY);
     }
 }
 
@@ -46,12 +42,7 @@ INSTANTIATE_TEST_SUITE_P(RanAndRay, RayMatchesAt,
                                            MatchCase{FIGHTER_RAY, 1}, MatchCase{FIGHTER_RAY, 2}));
 
 TEST(RayMatches, SameSeedSameWorldAtEveryFrame) {
-    std::vector<uint64_t> first;
-    std::vector<uint64_t> second;
-    PlayMatch(RAY, FIGHTER_RAY, 2, 4242, &first);
-    PlayMatch(RAY, FIGHTER_RAY, 2, 4242, &second);
-    ASSERT_EQ(first.size(), second.size());
-    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "frame " << i;
+    ExpectDecidedTwiceAlike(ClockedMatch(FIGHTER_RAY, FIGHTER_RAY, 2, 4242), RAY);
 }
 
 }  // namespace

@@ -4,21 +4,18 @@
 // dive step), zov's impact flashes free their slots, and the same seed gives
 // the same world at every frame.
 
-#include <map>
 #include <set>
-#include <vector>
 
-#include "fighters/cpu_match_fixture.h"
+#include "fighters/match_fixture.h"
 #include "zov_fixture.h"
 
 namespace {
 
-using fight_test::CpuMatch;
-using fight_test::MatchLimits;
+using namespace match_test;
 
 // The charged strike held to the end (433 frames) is zov's longest state; the
 // super with both flashes' freezes is shorter.
-constexpr MatchLimits LIMITS = {.longest_state = 460, .live_objects = 12};
+constexpr MatchLimits ZOV = {.longest_state = 460, .match_frames = CLOCKED_MATCH_FRAMES, .live_objects = 12};
 // A flash lives 22 frames at most, longer only while an opponent's flash
 // freezes it.
 constexpr int LONGEST_FLASH = 22 + 64;
@@ -28,40 +25,39 @@ bool IsZovFlash(const GameObject& o) {
            Battle.fighters[o.owner].player->fighter_id == FIGHTER_ZOV;
 }
 
-class ZovMatches : public CpuMatch {
-protected:
-    void SetUp() override {
-        each_frame = [this](int frame) {
-            for (int slot = 0; slot < OBJECT_SLOTS; ++slot) {
-                const GameObject& o = Battle.objects[slot];
-                flash_age[slot] = IsZovFlash(o) ? flash_age[slot] + 1 : 0;
-                ASSERT_LE(flash_age[slot], LONGEST_FLASH) << "slot " << slot << " frame " << frame;
-            }
-            for (const Fighter& f : Battle.fighters) {
-                if (f.player->fighter_id != FIGHTER_ZOV) continue;
-                const int32_t s = f.state.current;
-                if ((s >= ZOV_CHARGE_STRIKE_WEAK && s <= ZOV_AIR_STRIKE_EX) || s == STATE_SUPER_1) used.insert(s);
-            }
-        };
-    }
-
+// Every frame of a match: no flash outlives its time, and the specials a zov
+// enters are noted.
+struct WatchZov {
     int flash_age[OBJECT_SLOTS] = {};
-    std::set<int32_t> used;
+    std::set<int32_t>* used;
+
+    void operator()(int frame) {
+        for (int slot = 0; slot < OBJECT_SLOTS; ++slot) {
+            const GameObject& o = Battle.objects[slot];
+            flash_age[slot] = IsZovFlash(o) ? flash_age[slot] + 1 : 0;
+            EXPECT_LE(flash_age[slot], LONGEST_FLASH) << "slot " << slot << " frame " << frame;
+        }
+        for (const Fighter& f : Battle.fighters) {
+            if (f.player->fighter_id != FIGHTER_ZOV) continue;
+            const int32_t s = f.state.current;
+            if ((s >= ZOV_CHARGE_STRIKE_WEAK && s <= ZOV_AIR_STRIKE_EX) || s == STATE_SUPER_1) used->insert(s);
+        }
+    }
 };
 
 struct MatchCase {
     int32_t opponent;
-    int difficulty;
+    uint8_t difficulty;
 };
 
-class ZovMatchesAt : public ZovMatches, public ::testing::WithParamInterface<MatchCase> {};
+class ZovMatchesAt : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(ZovMatchesAt, ThreeMatchesAreDecided) {
     const MatchCase c = GetParam();
+    std::set<int32_t> used;
     for (uint32_t match = 1; match <= 3; ++match) {
         const uint32_t seed = match * 131 + (uint32_t)c.opponent * 11 + (uint32_t)c.difficulty;
-        EXPECT_NE(PlayMatch(FIGHTER_ZOV, c.opponent, c.difficulty, seed, LIMITS), -1) << "match " << match;
-        ASSERT_FALSE(HasFatalFailure()) << "match " << match;
+        ExpectDecided(ClockedMatch(FIGHTER_ZOV, c.opponent, c.difficulty, seed), ZOV, WatchZov{.used = &used});
     }
     if (c.difficulty == 2) {
         // The computer reaches for its specials, not only its normals.
@@ -74,13 +70,9 @@ INSTANTIATE_TEST_SUITE_P(RanAndZov, ZovMatchesAt,
                                            MatchCase{FIGHTER_RAN, 2}, MatchCase{FIGHTER_ZOV, 0},
                                            MatchCase{FIGHTER_ZOV, 1}, MatchCase{FIGHTER_ZOV, 2}));
 
-TEST_F(ZovMatches, SameSeedSameWorldAtEveryFrame) {
-    std::vector<uint64_t> first;
-    std::vector<uint64_t> second;
-    PlayMatch(FIGHTER_ZOV, FIGHTER_ZOV, 2, 5151, LIMITS, &first);
-    PlayMatch(FIGHTER_ZOV, FIGHTER_ZOV, 2, 5151, LIMITS, &second);
-    ASSERT_EQ(first.size(), second.size());
-    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "frame " << i;
+TEST(ZovMatches, SameSeedSameWorldAtEveryFrame) {
+    std::set<int32_t> used;
+    ExpectDecidedTwiceAlike(ClockedMatch(FIGHTER_ZOV, FIGHTER_ZOV, 2, 5151), ZOV, WatchZov{.used = &used}, [] {});
 }
 
 }  // namespace
