@@ -67,6 +67,12 @@ constexpr CpuRule Threatened(uint8_t band) {
                       {.guard = 1}}};
 }
 
+constexpr CpuRule FarWander() {
+    CpuRule rule = {.band = CPU_FAR, .chance = 15};
+    WriteJumpThenCommands(rule.steps, 0, CMD_BLAST_STRONG, CMD_BLAST_WEAK, CMD_DASH);
+    return rule;
+}
+
 // clang-format off
 constexpr CpuRule RULES[] = {
     // L launched: a recovery with D
@@ -141,14 +147,7 @@ constexpr CpuRule RULES[] = {
     // F5 dashing: forward keeps the dash going (chance 0 always holds)
     {.band = CPU_FAR, .own_state = STATE_DASH, .chance = 0, .steps = {{.lines = CPU_FORWARD}}},
     // F6 otherwise: a jump (back or forward) or a walk forward; then a blast or the dash
-    {.band = CPU_FAR, .chance = 15,
-     .steps = {{.gate = CPU_CHANCE, .value = 3, .lines = CPU_UP, .then = 1, .other = 3},
-               {.gate = CPU_CHANCE, .value = 3, .lines = CPU_BACK, .then = 4, .other = 2},
-               {.gate = CPU_CHANCE, .value = 3, .lines = CPU_FORWARD, .then = 4, .other = 4},
-               {.gate = CPU_CHANCE, .value = 3, .lines = CPU_FORWARD, .then = 4, .other = 4},
-               {.gate = CPU_CHANCE, .value = 5, .command = CMD_BLAST_STRONG, .other = 5},
-               {.gate = CPU_CHANCE, .value = 2, .command = CMD_BLAST_WEAK, .other = 6},
-               {.gate = CPU_CHANCE, .value = 2, .command = CMD_DASH}}},
+    FarWander(),
 };
 // clang-format on
 

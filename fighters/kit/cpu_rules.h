@@ -103,6 +103,21 @@ constexpr CpuRule CPU_THROW_ESCAPE_RULE = {
     .steps = {{.gate = CPU_CHANCE, .value = 10, .lines = CPU_FORWARD | CPU_TAP_C}}};
 // clang-format on
 
+// A wander far off that several computers share, written into steps
+// at..at+6 of a rule: a jump (chance 3) back (chance 3) or else forward, or
+// without the jump a step forward (chance 3); then, whichever of those came,
+// command `first` (chance 5), else `second` (chance 2), else `third` (chance 2).
+constexpr void WriteJumpThenCommands(CpuStep* steps, int8_t at, int16_t first, int16_t second, int16_t third) {
+    const int8_t commands = (int8_t)(at + 4);
+    steps[at] = {.gate = CPU_CHANCE, .value = 3, .lines = CPU_UP, .then = (int8_t)(at + 1), .other = (int8_t)(at + 3)};
+    steps[at + 1] = {.gate = CPU_CHANCE, .value = 3, .lines = CPU_BACK, .then = commands, .other = (int8_t)(at + 2)};
+    steps[at + 2] = {.gate = CPU_CHANCE, .value = 3, .lines = CPU_FORWARD, .then = commands, .other = commands};
+    steps[at + 3] = steps[at + 2];
+    steps[at + 4] = {.gate = CPU_CHANCE, .value = 5, .command = first, .other = (int8_t)(at + 5)};
+    steps[at + 5] = {.gate = CPU_CHANCE, .value = 2, .command = second, .other = (int8_t)(at + 6)};
+    steps[at + 6] = {.gate = CPU_CHANCE, .value = 2, .command = third};
+}
+
 // One frame of the computer opponent: the first rule that holds.
 void RunCpuRules(Fighter* fighter, const CpuRule* rules, int count);
 
