@@ -19,10 +19,8 @@ void mar_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_COMMAND_NORMAL_3:
     case ACTION_KIND_AIR_COMMAND_NORMAL: break;
     case ACTION_KIND_POWER_UP: mar_CheckPowerUp(fighter, result); break;
-    // mar_CheckSpecial and mar_CheckExSpecial are routed here together with
-    // the last of the states they request (the command throws, 115..117).
-    case ACTION_KIND_SPECIAL: break;
-    case ACTION_KIND_EX_SPECIAL: break;
+    case ACTION_KIND_SPECIAL: mar_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: mar_CheckExSpecial(fighter, result); break;
     case ACTION_KIND_SUPER: mar_CheckSuper(fighter, result); break;
     default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
@@ -102,17 +100,13 @@ void mar_RunState(Fighter* fighter, StateRecord* state) {
     case MAR_AIR_SPIN_WEAK: mar_RunAirSpinWeak(fighter, state); break;
     case MAR_AIR_SPIN_STRONG: mar_RunAirSpinStrong(fighter, state); break;
     case MAR_AIR_SPIN_EX: mar_RunAirSpinEx(fighter, state); break;
+    case MAR_COMMAND_THROW_WEAK: mar_RunCommandThrowWeak(fighter, state); break;
+    case MAR_COMMAND_THROW_STRONG: mar_RunCommandThrowStrong(fighter, state); break;
+    case MAR_COMMAND_THROW_EX: mar_RunCommandThrowEx(fighter, state); break;
     case STATE_SUPER_1: mar_RunSuper(fighter, state); break;
-    // No air dash fall (28), no command normals 95..97; the command throws
-    // (115..117) come with their own states.
+    // No air dash fall (28), no command normals 95..97.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
 
 void mar_RunCpu(Fighter* fighter) {}
-
-void mar_Connect48(Fighter* fighter) {}
-
-void mar_Connect49(Fighter* fighter) {}
-
-void mar_Connect50(Fighter* fighter) {}

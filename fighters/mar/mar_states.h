@@ -70,3 +70,8 @@ void mar_RunAirSpinEx(Fighter* fighter, StateRecord* state);      // 114
 void mar_RunRushWeak(Fighter* fighter, StateRecord* state);    // 106
 void mar_RunRushStrong(Fighter* fighter, StateRecord* state);  // 107
 void mar_RunRushEx(Fighter* fighter, StateRecord* state);      // 108
+
+// Command throws
+void mar_RunCommandThrowWeak(Fighter* fighter, StateRecord* state);    // 115
+void mar_RunCommandThrowStrong(Fighter* fighter, StateRecord* state);  // 116
+void mar_RunCommandThrowEx(Fighter* fighter, StateRecord* state);      // 117

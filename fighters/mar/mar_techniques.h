@@ -13,3 +13,9 @@ constexpr int32_t MAR_EX_AFTER_IMAGE = 5;
 // (with an after-image unless the move has its own), then the kit's runner;
 // the after-image goes off on the last frame.
 MoveFrame mar_RunSpecialFrame(Fighter* fighter, StateRecord* state, const SpecialRow* row);
+
+// The guard point of a special begun under the timed power-up: on its steps
+// below `below` (0: none) the step masks' defence is declared again with the
+// standing and air guard that takes no stun.
+void mar_DeclareGuardPoint(Fighter* fighter, const StateRecord* state, const StepMasks* masks, int32_t step,
+                           int32_t below);

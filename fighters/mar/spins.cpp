@@ -19,7 +19,6 @@ constexpr uint8_t LAYER_SPIN = 6;
 constexpr uint8_t LAYER_EX = 7;
 constexpr int16_t HIT_SOUND = 27;
 constexpr int32_t FALL_VARIANT = 3;
-constexpr uint32_t GUARD_POINT = GUARD_STAND | GUARD_AIR_ANY | GUARD_NO_STUN;  // 0x405
 constexpr int32_t FIRST_HIT_STEP = 3;
 
 // Steps: two of the wind-up, three per hit, the recovery.
@@ -166,11 +165,7 @@ void RunSpin(Fighter* f, StateRecord* s, const SpinRow* r) {
         if (On(row->active, s->step) && (s->step != last_hit || r->last_hit_sound)) PlayEffectSound(HIT_SOUND);
     }
     const MoveFrame k = mar_RunSpecialFrame(f, s, row);
-    if (r->guard_point_below != 0 && s->entry_power_up == POWER_UP_COST_1000 && k.step < r->guard_point_below) {
-        const StepMasks* m = &row->masks;
-        SetDefenceState(f, On(m->strike, k.step), On(m->ground_throw, k.step), On(m->air_throw, k.step),
-                        On(m->counter, k.step), GUARD_POINT);
-    }
+    mar_DeclareGuardPoint(f, s, &row->masks, k.step, r->guard_point_below);
     if (row->masks.airborne != 0 && k.last) {
         SetMotion(f, 0, 0, 0, 8, MOTION_GRAVITY);  // the drop
         SetAirMoveFlags(f, 0, 0, 0, 0);

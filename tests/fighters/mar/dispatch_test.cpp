@@ -18,7 +18,6 @@ TEST_F(MarDispatch, ActionKindsWithoutACheckFillNothing) {
     Fighter* f = F0();
     f->held[INPUT_BACK] = f->held[INPUT_DOWN] = 1;
     for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
-    for (CommandState& c : f->commands) c.ready = 5;
     f->power = 9000;
     struct Case {
         int kind;
@@ -30,9 +29,8 @@ TEST_F(MarDispatch, ActionKindsWithoutACheckFillNothing) {
         {ACTION_KIND_COMMAND_NORMAL_2, false},
         {ACTION_KIND_COMMAND_NORMAL_3, false},
         {ACTION_KIND_AIR_COMMAND_NORMAL, false},
-        // Built and tested, but left unrouted until their states exist.
-        {ACTION_KIND_SPECIAL, false},
-        {ACTION_KIND_EX_SPECIAL, false},
+        {ACTION_KIND_SPECIAL, true},
+        {ACTION_KIND_EX_SPECIAL, true},
         {ACTION_KIND_SUPER, true},
         {ACTION_KIND_MOVE, true},
         {ACTION_KIND_CROUCH_B, true},
@@ -40,6 +38,7 @@ TEST_F(MarDispatch, ActionKindsWithoutACheckFillNothing) {
         {ACTION_KIND_POWER_UP, true},
     };
     for (const Case& c : cases) {
+        for (CommandState& command : f->commands) command.ready = 5;  // a check that fires resets its group
         f->state.current = STATE_STAND;
         f->airborne = 0;
         TransitionResult r = {0, 0, 0};

@@ -57,12 +57,15 @@ TEST_F(MarSpins, EachSpinsItsFramesStrikesOnSingleFramesAndClosesOut) {
     }
 }
 
-TEST_F(MarSpins, GroundSpinsGuardTheirFirstStepsOnlyWhenBegunUnderThePowerUp) {
+TEST_F(MarSpins, GroundSpinsAndCommandThrowsGuardTheirFirstStepsOnlyWhenBegunUnderThePowerUp) {
     struct Case {
         int32_t state;
         int guard_frames;  // the steps below the guard-point limit
     };
-    const Case cases[] = {{MAR_SPIN_WEAK, 2 + 2 + 1}, {MAR_SPIN_STRONG, 4 + 4 + 1 + 1}};
+    const Case cases[] = {
+        {MAR_SPIN_WEAK, 2 + 2 + 1},         {MAR_SPIN_STRONG, 4 + 4 + 1 + 1},  {MAR_COMMAND_THROW_WEAK, 6 + 2},
+        {MAR_COMMAND_THROW_STRONG, 12 + 2}, {MAR_COMMAND_THROW_EX, 5 + 2 + 2},
+    };
     for (const Case& c : cases) {
         for (int32_t mode : {POWER_UP_COST_1000, POWER_UP_NONE}) {
             EnterAlone(c.state);
