@@ -14,8 +14,6 @@ namespace {
 constexpr int32_t FIGHTER_SPRITES = RAN_SPRITES;
 constexpr int32_t LAST_PICTURE = RAN_LAST_PICTURE;
 constexpr int32_t RAY_LAST_PICTURE = 372;
-// fan's runs on to its air dash's sparkle (349) and the trail of its stand C (350..353).
-constexpr int32_t FAN_LAST_PICTURE = 353;
 
 using FighterSprites = std::array<SpriteGeometry, FIGHTER_SPRITES>;
 
@@ -39,7 +37,6 @@ constexpr FighterSprites kMar = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTE
 constexpr FighterSprites kMen = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MEN));
 constexpr FighterSprites kSat = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_SAT));
 constexpr FighterSprites kTig = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_TIG));
-constexpr FighterSprites kFan = MakeFighterSprites(FAN_LAST_PICTURE, Portrait(FIGHTER_FAN));
 static_assert(kShared[0].width == 128 && kShared[0].y_offset == -118);
 static_assert(kShared[5].height == 256 && kShared[5].y_offset == -188);
 
@@ -91,7 +88,56 @@ constexpr std::array<SpriteGeometry, ZOV_SPRITES> MakeZovSprites() {
 constexpr std::array<SpriteGeometry, ZOV_SPRITES> kZovSprites = MakeZovSprites();
 constexpr SpriteGeometrySet ZOV_SET = {kZovSprites.data(), ZOV_SPRITES};
 static_assert(kZovSprites[CutInPortraitTable[FIGHTER_ZOV]].width == 0);
+// fan: its moves' pictures to 307 on the shared canvases, and so the
+// overlays drawn over it (the stand C trail 350..353, the blasts' 378, 379,
+// 383, 384, the super's 389..394); its objects' pictures (shots and strikes
+// 308..343, the sparkle 349, bursts 354..372, blasts 380..382 and 385..388)
+// centred on the object; its cut-in portrait 395 has no place around it.
+constexpr int32_t FAN_SPRITES = 395;
+enum FanPicture : uint8_t { FAN_POSE, FAN_OBJECT, FAN_NONE };
+struct FanRange {
+    int16_t first;
+    int16_t last;
+    FanPicture picture;
+};
+// clang-format off
+constexpr FanRange FAN_PICTURES[] = {
+    {0, 307, FAN_POSE},     {308, 343, FAN_OBJECT}, {344, 348, FAN_NONE},   {349, 349, FAN_OBJECT},
+    {350, 353, FAN_POSE},   {354, 372, FAN_OBJECT}, {373, 377, FAN_NONE},   {378, 379, FAN_POSE},
+    {380, 382, FAN_OBJECT}, {383, 384, FAN_POSE},   {385, 388, FAN_OBJECT}, {389, 394, FAN_POSE},
+};
+// clang-format on
+
+constexpr std::array<SpriteGeometry, FAN_SPRITES> MakeFanSprites() {
+    std::array<SpriteGeometry, FAN_SPRITES> sprites{};
+    for (const FanRange& r : FAN_PICTURES) {
+        for (int32_t s = r.first; s <= r.last; ++s) {
+            sprites[s] = r.picture == FAN_POSE     ? ran_sprites::PoseCanvas(s)
+                         : r.picture == FAN_OBJECT ? OBJECT
+                                                   : ran_sprites::NO_PICTURE;
+        }
+    }
+    return sprites;
+}
+
+constexpr std::array<SpriteGeometry, FAN_SPRITES> kFanSprites = MakeFanSprites();
+constexpr SpriteGeometrySet FAN_SET = {kFanSprites.data(), FAN_SPRITES};
+static_assert(CutInPortraitTable[FIGHTER_FAN] >= FAN_SPRITES);
 constexpr SpriteGeometrySet NO_SET = {nullptr, 0};
+
+// see: its moves' pictures on the shared canvases; its objects' pictures
+// (the shot, bursts, eruptions and the super's finishing effects, 349..365)
+// centred on the object; its cut-in portrait 366 has no place around it.
+constexpr int32_t SEE_FIRST_OBJECT = 349;
+constexpr int32_t SEE_LAST_OBJECT = 365;
+
+constexpr FighterSprites MakeSeeSprites() {
+    FighterSprites sprites = kShared;
+    for (int32_t s = SEE_FIRST_OBJECT; s <= SEE_LAST_OBJECT; ++s) sprites[s] = OBJECT;
+    return sprites;
+}
+constexpr FighterSprites kSee = MakeSeeSprites();
+static_assert(CutInPortraitTable[FIGHTER_SEE] > SEE_LAST_OBJECT);
 
 // Every portrait but those of the own sets is past the last picture.
 constexpr bool PortraitsHaveNoPlace() {
@@ -100,7 +146,6 @@ constexpr bool PortraitsHaveNoPlace() {
         const bool own_set = id == FIGHTER_RAY || id == FIGHTER_PAT || id == FIGHTER_MAR || id == FIGHTER_MEN ||
                              id == FIGHTER_SAT || id == FIGHTER_TIG;
         if (portrait > 0 && !own_set && portrait <= LAST_PICTURE) return false;
-        if (id == FIGHTER_FAN && portrait <= FAN_LAST_PICTURE) return false;
     }
     return true;
 }
@@ -113,12 +158,12 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     RanSpriteGeometry,  // ran
     HAT_SET,    // hat
     Set(kPat),  // pat
-    SHARED,     // see
+    Set(kSee),  // see
     Set(kRay),  // ray
     ZOV_SET,    // zov
     Set(kMar),  // mar
     SHARED,     // shi
-    Set(kFan),  // fan
+    FAN_SET,    // fan
     SHARED,     // mik
     Set(kMen),  // men
     SHARED,     // han

@@ -18,6 +18,7 @@
 #include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
 #include "fighters/roster.h"
+#include "fighters/see/see.h"
 #include "fighters/zov/zov.h"
 #include "harness/harness.h"
 #include "harness/standin_actions.h"
@@ -202,17 +203,17 @@ static void KeepHatObjectsOut(Fighter* hat) {
     }
 }
 
-// Two computer fighters of one id at the top difficulty; `keep_out` places
-// their objects again as they end. Nobody falls: the round stays undecided
-// and the computers keep playing.
-static void RunKeptComputerFrames(benchmark::State& state, int32_t id, void (*keep_out)(Fighter*)) {
-    HarnessStartRound(CpuSetup(id, id));
+// Two computers of one fighter at difficulty 2 with `keep` placing their
+// objects again each frame; life and power topped up so the round goes on.
+static void RunTwoComputers(benchmark::State& state, int32_t fighter, void (*keep)(Fighter*)) {
+    HarnessStartRound(CpuSetup(fighter, fighter));
     Game.settings.values[SETTING_DIFFICULTY] = 2;
     uint32_t frame = 0;
     for (auto _ : state) {
         for (Fighter& f : Battle.fighters) {
-            keep_out(&f);
-            if (frame % 60 == 0) f.life = MaxLifeTable[id];
+            keep(&f);
+            // Nobody falls: the round stays undecided and the computers keep playing.
+            if (frame % 60 == 0) f.life = MaxLifeTable[fighter];
             if (frame % 60 == 0) f.power = 9000;
         }
         HarnessStepFight();
@@ -223,7 +224,7 @@ static void RunKeptComputerFrames(benchmark::State& state, int32_t id, void (*ke
 }
 
 static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
-    RunKeptComputerFrames(state, FIGHTER_HAT, KeepHatObjectsOut);
+    RunTwoComputers(state, FIGHTER_HAT, KeepHatObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerHats)->Unit(benchmark::kMicrosecond);
 static void BM_FightFrameCpuRans(benchmark::State& state) { RunCpuFrames(state, StartCpuRans); }
@@ -250,6 +251,24 @@ static void BM_FightFrameShiAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameShiAgainstRan)->Unit(benchmark::kMicrosecond);
 
+// Keeps a see's shot, burst and eruptions on the field: each is placed again
+// once it has burst, ended or left the field.
+static void KeepSeeObjectsOut(Fighter* see) {
+    static const int32_t kKinds[] = {SEE_OBJECT_SHOT, SEE_OBJECT_BURST_EX, SEE_OBJECT_ERUPTION,
+                                     SEE_OBJECT_ERUPTION_STRONG};
+    for (int32_t kind : kKinds) {
+        if (!HasObjectOfKind(see, kind)) {
+            SpawnObject(see, kind, 3, kind == SEE_OBJECT_SHOT ? 1 : 5, (int16_t)(see->pos_x + see->facing * 1600),
+                        see->pos_y, see->facing);
+        }
+    }
+}
+
+static void BM_FightFrameTwoComputerSees(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_SEE, KeepSeeObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerSees)->Unit(benchmark::kMicrosecond);
+
 static void BM_FightFrameMarAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_MAR, FIGHTER_RAN, false);
 }
@@ -262,8 +281,8 @@ static void KeepFanObjectsOut(Fighter* fan) {
     constexpr uint8_t EX_ARG = 4;
     constexpr int32_t PASSED_BY_FIGHTERS = 1;  // fighters' attacks pass through them
     const Fighter* opponent = fan->opponent;
-    if (!HasObjectOfKind(fan, FAN_OBJ_SPARK_FIRST)) {
-        for (int32_t kind = FAN_OBJ_SPARK_FIRST; kind <= FAN_OBJ_SPARK_LAST; ++kind) {
+    if (!HasObjectOfKind(fan, FAN_OBJ_ORBIT_0)) {
+        for (int32_t kind = FAN_OBJ_ORBIT_0; kind <= FAN_OBJ_ORBIT_7; ++kind) {
             SpawnObject(fan, kind, EX_ARG, PASSED_BY_FIGHTERS, opponent->pos_x, fan->pos_y, fan->facing);
         }
     }
@@ -274,6 +293,6 @@ static void KeepFanObjectsOut(Fighter* fan) {
 }
 
 static void BM_FightFrameTwoComputerFans(benchmark::State& state) {
-    RunKeptComputerFrames(state, FIGHTER_FAN, KeepFanObjectsOut);
+    RunTwoComputers(state, FIGHTER_FAN, KeepFanObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerFans)->Unit(benchmark::kMicrosecond);

@@ -34,9 +34,9 @@ constexpr int32_t S = CHECK_STOP_TURN;
 // object of its kinds.
 // {command, state A, flags, {not in states}, blocking kind[, 0 (power: the check tests it), last blocking kind]}
 constexpr CommandRule GROUND_SPECIALS[] = {
-    {16, FAN_BLAST_WEAK,        M, {0, 0}, FAN_OBJ_BLAST_WEAK, 0, FAN_OBJ_BLAST_STRONG},       // 1
-    {17, FAN_BLAST_STRONG,      M, {0, 0}, FAN_OBJ_BLAST_EX},             // 2
-    {18, FAN_BLAST_STRONG,      M, {0, 0}, FAN_OBJ_BLAST_EX},             // 3
+    {16, FAN_BLAST_WEAK,        M, {0, 0}, FAN_OBJ_BLAST_NEAR, 0, FAN_OBJ_BLAST_AHEAD},       // 1
+    {17, FAN_BLAST_STRONG,      M, {0, 0}, FAN_OBJ_BLAST_STRONG},             // 2
+    {18, FAN_BLAST_STRONG,      M, {0, 0}, FAN_OBJ_BLAST_STRONG},             // 3
     {66, FAN_FLASH_DASH_WEAK,   M, {0, 0}},                                                  // 4
     {67, FAN_FLASH_DASH_STRONG, M, {0, 0}},                                                  // 5
     {68, FAN_FLASH_DASH_STRONG, M, {0, 0}},                                                  // 6
@@ -48,21 +48,21 @@ constexpr CommandRule AIR_SPECIALS[] = {
     {63, FAN_AIR_STRIKE_WEAK,   S, {0, 0}},                                                  // 1
     {64, FAN_AIR_STRIKE_STRONG, S, {0, 0}},                                                  // 2
     {65, FAN_AIR_STRIKE_STRONG, S, {0, 0}},                                                  // 3
-    {16, FAN_AIR_BLAST_WEAK,    S, {0, 0}, FAN_OBJ_AIR_BLAST_WEAK},     // 4
-    {17, FAN_AIR_BLAST_STRONG,  S, {0, 0}, FAN_OBJ_AIR_BLAST_STRONG}, // 5
-    {18, FAN_AIR_BLAST_STRONG,  S, {0, 0}, FAN_OBJ_AIR_BLAST_STRONG}, // 6
+    {16, FAN_AIR_BLAST_WEAK,    S, {0, 0}, FAN_OBJ_AIR_BLAST},     // 4
+    {17, FAN_AIR_BLAST_STRONG,  S, {0, 0}, FAN_OBJ_FLOOR_BLAST}, // 5
+    {18, FAN_AIR_BLAST_STRONG,  S, {0, 0}, FAN_OBJ_FLOOR_BLAST}, // 6
     {20, FAN_AIR_SHOT_WEAK,     S, {0, 0}, FAN_OBJ_DIVING_SHOT_WEAK},     // 7
     {21, FAN_AIR_SHOT_STRONG,   S, {0, 0}, FAN_OBJ_DIVING_SHOT_STRONG}, // 8
     {22, FAN_AIR_SHOT_STRONG,   S, {0, 0}, FAN_OBJ_DIVING_SHOT_STRONG}, // 9
 };
 constexpr CommandRule GROUND_EX_SPECIALS[] = {
-    {18, FAN_BLAST_EX,      M, {FAN_BLAST_EX, FAN_AIR_BLAST_EX}, FAN_OBJ_SPARK_FIRST, 0, FAN_OBJ_SPARK_LAST},        // 1
+    {18, FAN_BLAST_EX,      M, {FAN_BLAST_EX, FAN_AIR_BLAST_EX}, FAN_OBJ_ORBIT_0, 0, FAN_OBJ_ORBIT_7},        // 1
     {68, FAN_FLASH_DASH_EX, M, {FAN_FLASH_DASH_EX, 0}},                                                          // 2
     {22, FAN_SHOT_EX,       M, {FAN_SHOT_EX, FAN_AIR_SHOT_EX}, FAN_OBJ_EX_SHOT, 0, FAN_OBJ_EX_DELAYED_SHOT_3},       // 3
 };
 constexpr CommandRule AIR_EX_SPECIALS[] = {
     {65, FAN_AIR_STRIKE_EX, S, {FAN_AIR_STRIKE_EX, 0}},                                                          // 1
-    {18, FAN_AIR_BLAST_EX,  S, {FAN_BLAST_EX, FAN_AIR_BLAST_EX}, FAN_OBJ_AIR_BLAST_EX},    // 2
+    {18, FAN_AIR_BLAST_EX,  S, {FAN_BLAST_EX, FAN_AIR_BLAST_EX}, FAN_OBJ_EX_AIR_BLAST},    // 2
     {22, FAN_AIR_SHOT_EX,   S, {FAN_SHOT_EX, FAN_AIR_SHOT_EX}, FAN_OBJ_EX_DIVING_SHOT, 0, FAN_OBJ_STRIKE_FORWARD},  // 3
 };
 // clang-format on

@@ -18,10 +18,8 @@ void fan_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_COMMAND_NORMAL_3: break;
     case ACTION_KIND_AIR_COMMAND_NORMAL: break;
     case ACTION_KIND_POWER_UP: fan_CheckPowerUp(fighter, result); break;
-    // fan_CheckSpecial and fan_CheckExSpecial are routed here together with
-    // the states they request (103..123).
-    case ACTION_KIND_SPECIAL: break;
-    case ACTION_KIND_EX_SPECIAL: break;
+    case ACTION_KIND_SPECIAL: fan_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: fan_CheckExSpecial(fighter, result); break;
     case ACTION_KIND_SUPER: fan_CheckSuper(fighter, result); break;
     // fan's own, in place of the shared half power cancel.
     case ACTION_KIND_HALF_POWER_CANCEL: fan_CheckHalfPowerCancel(fighter, result); break;
@@ -95,10 +93,27 @@ void fan_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_POWER_UP: fan_RunPowerUp(fighter, state); break;
     case STATE_HALF_POWER_CANCEL: fan_RunHalfPowerCancel(fighter, state); break;
     case STATE_AIR_HALF_POWER_CANCEL: fan_RunAirHalfPowerCancel(fighter, state); break;
+    case FAN_SHOT_WEAK: fan_RunShotWeak(fighter, state); break;
+    case FAN_SHOT_STRONG: fan_RunShotStrong(fighter, state); break;
+    case FAN_SHOT_EX: fan_RunShotEx(fighter, state); break;
+    case FAN_AIR_SHOT_WEAK: fan_RunAirShotWeak(fighter, state); break;
+    case FAN_AIR_SHOT_STRONG: fan_RunAirShotStrong(fighter, state); break;
+    case FAN_AIR_SHOT_EX: fan_RunAirShotEx(fighter, state); break;
+    case FAN_BLAST_WEAK: fan_RunBlastWeak(fighter, state); break;
+    case FAN_BLAST_STRONG: fan_RunBlastStrong(fighter, state); break;
+    case FAN_BLAST_EX: fan_RunBlastEx(fighter, state); break;
+    case FAN_AIR_BLAST_WEAK: fan_RunAirBlastWeak(fighter, state); break;
+    case FAN_AIR_BLAST_STRONG: fan_RunAirBlastStrong(fighter, state); break;
+    case FAN_AIR_BLAST_EX: fan_RunAirBlastEx(fighter, state); break;
+    case FAN_AIR_STRIKE_WEAK: fan_RunAirStrikeWeak(fighter, state); break;
+    case FAN_AIR_STRIKE_STRONG: fan_RunAirStrikeStrong(fighter, state); break;
+    case FAN_AIR_STRIKE_EX: fan_RunAirStrikeEx(fighter, state); break;
+    case FAN_FLASH_DASH_WEAK: fan_RunFlashDashWeak(fighter, state); break;
+    case FAN_FLASH_DASH_STRONG: fan_RunFlashDashStrong(fighter, state); break;
+    case FAN_FLASH_DASH_EX: fan_RunFlashDashEx(fighter, state); break;
     case STATE_SUPER_1: fan_RunSuper(fighter, state); break;
     case STATE_WIN: fan_RunWin(fighter, state); break;
-    // No air command normal (97); the specials (103..123) come with their own
-    // states; 115..117 and 124..129 are never entered.
+    // No air command normal (97); 115..117 and 124..129 are never entered.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }

@@ -40,23 +40,37 @@ enum FanState : int32_t {
 
 // fan's object kinds (101..140); the checks refuse a move while one it names is out.
 enum FanObject : int32_t {
-    FAN_OBJ_SPARKLE = 101,  // the air dash's trail
+    FAN_OBJ_SPARKLE = 101,  // the air dash's and the flash dashes' trail
     FAN_OBJ_SHOT_WEAK = 102,
     FAN_OBJ_SHOT_STRONG = 103,
     FAN_OBJ_EX_SHOT = 104,
+    FAN_OBJ_EX_DELAYED_SHOT_1 = 105,  // out with the EX shot, flying 14, 28, 42 frames later
+    FAN_OBJ_EX_DELAYED_SHOT_2 = 106,
     FAN_OBJ_EX_DELAYED_SHOT_3 = 107,
+    FAN_OBJ_SHOT_BURST = 108,
     FAN_OBJ_DIVING_SHOT_WEAK = 109,
     FAN_OBJ_DIVING_SHOT_STRONG = 110,
     FAN_OBJ_EX_DIVING_SHOT = 111,
-    FAN_OBJ_STRIKE_FORWARD = 118,  // the last of the cross-strike chain 112..118
-    FAN_OBJ_BLAST_WEAK = 127,
-    FAN_OBJ_BLAST_STRONG = 128,
-    FAN_OBJ_BLAST_EX = 129,
-    FAN_OBJ_SPARK_FIRST = 130,  // the orbiting sparks 130..137
-    FAN_OBJ_SPARK_LAST = 137,
-    FAN_OBJ_AIR_BLAST_WEAK = 138,
-    FAN_OBJ_AIR_BLAST_STRONG = 139,
-    FAN_OBJ_AIR_BLAST_EX = 140,
+    // The cross-strike chain, in kind order; the chain itself runs 114, 117,
+    // 112, 115, 118, 113, 116 around the opponent.
+    FAN_OBJ_STRIKE_DOWN = 112,
+    FAN_OBJ_STRIKE_DOWN_BACK = 113,
+    FAN_OBJ_STRIKE_BACK = 114,
+    FAN_OBJ_STRIKE_UP_BACK = 115,
+    FAN_OBJ_STRIKE_UP = 116,
+    FAN_OBJ_STRIKE_UP_FORWARD = 117,
+    FAN_OBJ_STRIKE_FORWARD = 118,
+    FAN_OBJ_DIVING_SHOT_BURST = 119,
+    FAN_OBJ_STRIKE_DOWN_BURST = 120,  // 120..126: the bursts of 112..118, in the same order
+    FAN_OBJ_STRIKE_FORWARD_BURST = 126,
+    FAN_OBJ_BLAST_NEAR = 127,
+    FAN_OBJ_BLAST_AHEAD = 128,
+    FAN_OBJ_BLAST_STRONG = 129,
+    FAN_OBJ_ORBIT_0 = 130,  // the orbiting sparks 130..137
+    FAN_OBJ_ORBIT_7 = 137,
+    FAN_OBJ_AIR_BLAST = 138,
+    FAN_OBJ_FLOOR_BLAST = 139,
+    FAN_OBJ_EX_AIR_BLAST = 140,
 };
 
 // fan's power-up: 1000 paid on its second step, 600 frames and then 300 of the after-phase.

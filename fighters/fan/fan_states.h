@@ -54,5 +54,29 @@ void fan_RunPowerUp(Fighter* fighter, StateRecord* state);             // 102
 void fan_RunHalfPowerCancel(Fighter* fighter, StateRecord* state);     // 134
 void fan_RunAirHalfPowerCancel(Fighter* fighter, StateRecord* state);  // 135
 
+// Shots
+void fan_RunShotWeak(Fighter* fighter, StateRecord* state);       // 103
+void fan_RunShotStrong(Fighter* fighter, StateRecord* state);     // 104
+void fan_RunShotEx(Fighter* fighter, StateRecord* state);         // 105: the EX shot and three delayed ones
+void fan_RunAirShotWeak(Fighter* fighter, StateRecord* state);    // 106: a diving shot
+void fan_RunAirShotStrong(Fighter* fighter, StateRecord* state);  // 107
+void fan_RunAirShotEx(Fighter* fighter, StateRecord* state);      // 108: its shot starts the cross-strike chain
+
+// Blasts
+void fan_RunBlastWeak(Fighter* fighter, StateRecord* state);       // 109
+void fan_RunBlastStrong(Fighter* fighter, StateRecord* state);     // 110
+void fan_RunBlastEx(Fighter* fighter, StateRecord* state);         // 111: the orbiting sparks after a clean hit
+void fan_RunAirBlastWeak(Fighter* fighter, StateRecord* state);    // 112
+void fan_RunAirBlastStrong(Fighter* fighter, StateRecord* state);  // 113: on the floor ahead
+void fan_RunAirBlastEx(Fighter* fighter, StateRecord* state);      // 114: five around fan
+
+// Air strikes and flash dashes
+void fan_RunAirStrikeWeak(Fighter* fighter, StateRecord* state);    // 118
+void fan_RunAirStrikeStrong(Fighter* fighter, StateRecord* state);  // 119
+void fan_RunAirStrikeEx(Fighter* fighter, StateRecord* state);      // 120
+void fan_RunFlashDashWeak(Fighter* fighter, StateRecord* state);    // 121
+void fan_RunFlashDashStrong(Fighter* fighter, StateRecord* state);  // 122
+void fan_RunFlashDashEx(Fighter* fighter, StateRecord* state);      // 123
+
 // The super and its finishes (fan_Connect63 starts those)
 void fan_RunSuper(Fighter* fighter, StateRecord* state);  // 130

@@ -47,12 +47,13 @@ enum CpuGate : uint8_t {
     CPU_LOW_LIFE_READY = 3,       // life below `value` and no power-up running
     CPU_OWN_VARIANT_AT_MOST = 4,  // the own state record's variant is `value` or less
     CPU_PARRY_IDLE = 5,           // no parry waiting for a hit (parry type 255)
-    CPU_OWN_STATE_OR = 6,         // the own state is `value` or `value2`
-    CPU_LEVEL_WITHIN = 7,         // |own y - opponent's y| is below `value`
+    CPU_OWN_PREVIOUS = 6,         // the own state record's previous state is `value`
+    CPU_OWN_STATE_OR = 7,         // the own state is `value` or `value2`
+    CPU_LEVEL_WITHIN = 8,         // |own y - opponent's y| is below `value`
 };
 
 constexpr int8_t CPU_END = -1;
-constexpr int CPU_RULE_STEPS = 10;
+constexpr int CPU_RULE_STEPS = 16;
 constexpr int CPU_PICKS = 4;
 constexpr int32_t CPU_ANY_STATE = -1;
 constexpr int16_t CPU_NO_CHANCE = -1;

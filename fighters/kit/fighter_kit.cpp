@@ -63,6 +63,7 @@ void SetCase(Fighter* f, const HitCaseRow* c, uint8_t repeat_limit) {
     if (c->cases & HIT_CASE_COUNTER) {
         SetCounterHitReaction(f, c->type, c->stun, c->knockback, c->launch, c->recovery);
     }
+    if (c->cases & HIT_CASE_DOWN) SetDownHitReaction(f, c->type, c->stun, c->knockback, c->launch, c->recovery);
     if (c->cases & HIT_CASE_REPEAT) {
         SetRepeatHitReaction(f, repeat_limit, c->type, c->stun, c->knockback, c->launch, c->recovery);
     }

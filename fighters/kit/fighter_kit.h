@@ -352,6 +352,7 @@ enum HitCaseBits : uint8_t {
     HIT_CASE_AIR = 0x4,
     HIT_CASE_COUNTER = 0x8,
     HIT_CASE_REPEAT = 0x10,  // with the attack's repeat_limit
+    HIT_CASE_DOWN = 0x20,    // an opponent struck while down
     HIT_CASES_ALL_HEIGHTS = HIT_CASE_STAND | HIT_CASE_CROUCH | HIT_CASE_AIR,
 };
 

@@ -15,11 +15,9 @@ void see_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_COMMAND_NORMAL_1: see_CheckCommandNormal1(fighter, result); break;
     case ACTION_KIND_COMMAND_NORMAL_2: see_CheckCommandNormal2(fighter, result); break;
     case ACTION_KIND_POWER_UP: see_CheckPowerUp(fighter, result); break;
-    // see_CheckSpecial, see_CheckExSpecial and see_CheckSuper are routed here
-    // together with the states they request (103..123, 130).
-    case ACTION_KIND_SPECIAL: break;
-    case ACTION_KIND_EX_SPECIAL: break;
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SPECIAL: see_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: see_CheckExSpecial(fighter, result); break;
+    case ACTION_KIND_SUPER: see_CheckSuper(fighter, result); break;
     // 10 and 11 (no third or air command normal) and kinds past 23 get nothing.
     default: CheckSharedAction(fighter, kind, result); break;
     }
@@ -86,14 +84,26 @@ void see_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL_END: see_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: see_RunPowerUp(fighter, state); break;
     case STATE_WIN: see_RunWin(fighter, state); break;
-    // No air dashes (26..28), no third or air command normal (96, 97); the
-    // specials (103..123) and the super (130) come with their own states.
+    case SEE_SHOT: see_RunShot(fighter, state); break;
+    case SEE_BURST: see_RunBurst(fighter, state); break;
+    case SEE_BURST_EX: see_RunBurstEx(fighter, state); break;
+    case SEE_ERUPTION_WEAK: see_RunEruptionWeak(fighter, state); break;
+    case SEE_ERUPTION_STRONG: see_RunEruptionStrong(fighter, state); break;
+    case SEE_ERUPTION_EX: see_RunEruptionEx(fighter, state); break;
+    case SEE_GRAB_SUPER: see_RunGrabSuper(fighter, state); break;
+    case SEE_RISING_STRIKE_WEAK: see_RunRisingStrikeWeak(fighter, state); break;
+    case SEE_RISING_STRIKE_STRONG: see_RunRisingStrikeStrong(fighter, state); break;
+    case SEE_RISING_STRIKE_EX: see_RunRisingStrikeEx(fighter, state); break;
+    case SEE_DASH_STRIKE_WEAK: see_RunDashStrikeWeak(fighter, state); break;
+    case SEE_DASH_STRIKE_STRONG: see_RunDashStrikeStrong(fighter, state); break;
+    case SEE_DASH_STRIKE_EX: see_RunDashStrikeEx(fighter, state); break;
+    case SEE_AIR_STRIKE_WEAK: see_RunAirStrikeWeak(fighter, state); break;
+    case SEE_AIR_STRIKE_STRONG: see_RunAirStrikeStrong(fighter, state); break;
+    case SEE_AIR_STRIKE_EX: see_RunAirStrikeEx(fighter, state); break;
+    case SEE_SLIDE_WEAK: see_RunSlideWeak(fighter, state); break;
+    case SEE_SLIDE_STRONG: see_RunSlideStrong(fighter, state); break;
+    // No air dashes (26..28), no third or air command normal (96, 97), and
+    // none of 104, 105, 117, 119 or 124..129.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
-
-void see_RunCpu(Fighter* fighter) {}
-
-void see_RunObject(Fighter* owner, GameObject* object) {}
-
-void see_Connect63(Fighter* fighter) {}

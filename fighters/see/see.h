@@ -39,14 +39,22 @@ enum SeeState : int32_t {
     SEE_GRAB_SUPER = 130,
 };
 
-// see's object kinds that its checks look for: a special is refused while
-// one of its own kind is out.
+// see's object kinds. Several specials are refused while one of their own
+// kind is out (25, 28, 29, 32, 33).
 enum SeeObject : int32_t {
     SEE_OBJECT_SHOT = 25,
+    SEE_OBJECT_SHOT_BURST = 26,  // the shot after its contact, in the same slot
+    SEE_OBJECT_BURST = 27,       // around see, following it
     SEE_OBJECT_BURST_EX = 28,
     SEE_OBJECT_ERUPTION = 29,
+    SEE_OBJECT_ERUPTION_NEAR = 30,  // the strong eruption's three, nearest first
+    SEE_OBJECT_ERUPTION_MIDDLE = 31,
     SEE_OBJECT_ERUPTION_STRONG = 32,
     SEE_OBJECT_ERUPTION_EX = 33,
+    SEE_OBJECT_FINISH_FIRST = 34,  // the super's finishing effects, no attack
+    SEE_OBJECT_FINISH_SECOND = 35,
+    SEE_OBJECT_FINISH_TALL = 36,
+    SEE_OBJECT_RING = 37,
 };
 
 // see's power-up: 500 power for 600 frames, then 300 of the after-phase.

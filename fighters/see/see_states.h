@@ -3,6 +3,7 @@
 // see_RunState reaches them by state id.
 
 #include "engine/battle.h"
+#include "fighters/kit/fighter_kit.h"
 
 // Basic moves
 void see_RunIntro(Fighter* fighter, StateRecord* state);        // 1
@@ -48,3 +49,40 @@ void see_RunAirThrow(Fighter* fighter, StateRecord* state);  // 99
 void see_RunHeal(Fighter* fighter, StateRecord* state);     // 100
 void see_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
 void see_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102
+
+// Specials that place objects
+void see_RunShot(Fighter* fighter, StateRecord* state);            // 103
+void see_RunBurst(Fighter* fighter, StateRecord* state);           // 118
+void see_RunBurstEx(Fighter* fighter, StateRecord* state);         // 120
+void see_RunEruptionWeak(Fighter* fighter, StateRecord* state);    // 121
+void see_RunEruptionStrong(Fighter* fighter, StateRecord* state);  // 122
+void see_RunEruptionEx(Fighter* fighter, StateRecord* state);      // 123
+
+// Strike specials
+void see_RunRisingStrikeWeak(Fighter* fighter, StateRecord* state);    // 106
+void see_RunRisingStrikeStrong(Fighter* fighter, StateRecord* state);  // 107
+void see_RunRisingStrikeEx(Fighter* fighter, StateRecord* state);      // 108
+void see_RunDashStrikeWeak(Fighter* fighter, StateRecord* state);      // 109
+void see_RunDashStrikeStrong(Fighter* fighter, StateRecord* state);    // 110
+void see_RunDashStrikeEx(Fighter* fighter, StateRecord* state);        // 111
+void see_RunAirStrikeWeak(Fighter* fighter, StateRecord* state);       // 112
+void see_RunAirStrikeStrong(Fighter* fighter, StateRecord* state);     // 113
+void see_RunAirStrikeEx(Fighter* fighter, StateRecord* state);         // 114
+void see_RunSlideWeak(Fighter* fighter, StateRecord* state);           // 115
+void see_RunSlideStrong(Fighter* fighter, StateRecord* state);         // 116
+
+// The super
+void see_RunGrabSuper(Fighter* fighter, StateRecord* state);  // 130, variant 0 opening, 1 finish
+
+// What see's specials share: out of a timed guard's impact a pop-up (and, for
+// a move without an after-image of its own, the timed guard's after-image);
+// under the power-up, the chip of the attack just defined halved.
+void see_AnnounceTimedGuard(Fighter* fighter, bool after_image);
+void see_HalveChipWhenPowered(Fighter* fighter, const StateRecord* state);
+void see_HalveChipOfStepAttacks(Fighter* fighter, const StateRecord* state, const SpecialRow* row, const MoveFrame& k);
+
+// A move with a fall: touching down on a fall step goes to the landing step's
+// first frame (tested before the frame runs), and a last fall step that runs
+// out repeats from the first.
+void see_LandFromFall(const Fighter* fighter, StateRecord* state, int32_t first, int32_t last, int32_t landing);
+void see_RepeatFall(StateRecord* state, const MoveFrame& k, int32_t first, int32_t last);

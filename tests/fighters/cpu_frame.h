@@ -1,7 +1,7 @@
 #pragma once
 // One frame of a fighter's own computer opponent on cleared inputs, with the
-// generator scripted: what it held or tapped, the commands it marked and how
-// many numbers its path drew (the generator is shared with the rest of the
+// generator scripted (or set to give chosen outcomes): what it held or
+// tapped, the commands it marked and how many numbers its path drew (the generator is shared with the rest of the
 // game, so the draws are behaviour). A rule row of the computer is a table
 // row: where both fighters stand, the numbers the generator gives, and what
 // the frame does.
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "engine/battle.h"
@@ -17,6 +18,8 @@
 #include "harness/harness.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
+#include "shell/random.h"
+#include "shell/save_files.h"
 #include "shell/scripted_random.h"
 
 namespace cpu_test {
@@ -38,24 +41,85 @@ constexpr uint32_t NO_THREAT = 0;
 constexpr uint32_t MID_THREAT = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
 constexpr uint32_t OVERHEAD_THREAT = ATTACK_GUARD_STAND;
 
+constexpr uint32_t DIRECTIONS = UP | DOWN | BACK | FORWARD;
+constexpr uint32_t BUTTONS = A | B | C | D;
+constexpr int NO_COMMAND = -1;
+
 struct CpuFrame {
-    uint32_t held;  // bit j: line j held this frame (taps hold it too)
+    uint32_t held;    // bit j: line j held this frame (taps hold it too)
+    uint32_t tapped;  // bit j: line j pressed this frame
     std::vector<int> commands;
     int drawn;
 };
 
-inline CpuFrame RunCpuFrame(Fighter* f, const std::vector<int>& draws) {
-    for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) f->held[line] = f->pressed[line] = f->held_prev[line] = 0;
+// One frame of the fighter's computer opponent on cleared lines and commands,
+// the previous frame's held lines as they are (a tap needs them).
+inline CpuFrame RunCpu(Fighter* f) {
+    for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) f->held[line] = f->pressed[line] = 0;
     for (CommandState& command : f->commands) command.ready = 0;
-    ScriptRandom(draws);
     DispatchRunCpu(f);
-    CpuFrame frame = {0, {}, ScriptedDraws()};
-    StopScriptingRandom();
-    for (int line = INPUT_UP; line <= INPUT_D; ++line) frame.held |= f->held[line] != 0 ? 1u << line : 0;
+    CpuFrame frame = {0, 0, {}, 0};
+    for (int line = INPUT_UP; line <= INPUT_D; ++line) {
+        frame.held |= f->held[line] != 0 ? 1u << line : 0;
+        frame.tapped |= f->pressed[line] != 0 ? 1u << line : 0;
+    }
     for (int k = 0; k < COMMAND_COUNT; ++k) {
         if (f->commands[k].ready != 0) frame.commands.push_back(k);
     }
     return frame;
+}
+
+// The same after a frame that held nothing, on scripted draws.
+inline CpuFrame RunCpuFrame(Fighter* f, const std::vector<int>& draws) {
+    for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) f->held_prev[line] = 0;
+    ScriptRandom(draws);
+    CpuFrame frame = RunCpu(f);
+    frame.drawn = ScriptedDraws();
+    StopScriptingRandom();
+    return frame;
+}
+
+// What the frame held of the directions and tapped of the buttons.
+inline uint32_t HeldAndTapped(const CpuFrame& frame) { return (frame.held & DIRECTIONS) | (frame.tapped & BUTTONS); }
+
+inline int FirstCommand(const CpuFrame& frame) { return frame.commands.empty() ? NO_COMMAND : frame.commands[0]; }
+
+// A draw that `rand() % n == 0` is true (or false) for.
+struct Draw {
+    int n;
+    bool zero;
+};
+
+// Sets the game's own generator so that its next draws come out as listed;
+// false when no state in reach gives them.
+inline bool ScriptDraws(std::initializer_list<Draw> draws) {
+    for (uint32_t state = 1; state < 1000000; ++state) {
+        SetGameRandomState(state);
+        bool fits = true;
+        for (const Draw& d : draws) fits = fits && ((GameRandom() % d.n == 0) == d.zero);
+        if (fits) {
+            SetGameRandomState(state);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Side 0 in own_state `apart` from the opponent in opponent_state, both on
+// the floor, no threat, no power, at difficulty 2.
+inline Fighter* PrepareCpu(int16_t apart, int32_t own_state, int32_t opponent_state) {
+    Fighter* f = F0();
+    f->pos_x = 4000;
+    f->pos_y = F1()->pos_y = 7599;
+    F1()->pos_x = (int16_t)(4000 + apart);
+    f->opponent_side = 1;
+    f->state.current = own_state;
+    F1()->state.current = opponent_state;
+    F1()->attack.flags = ATTACK_FLAGS_NONE;
+    F1()->attack.active = 0;
+    f->power = 0;
+    Game.settings.values[SETTING_DIFFICULTY] = 2;
+    return f;
 }
 
 struct CpuCase {

@@ -61,6 +61,16 @@ inline Match ClockedMatch(int32_t fighter, int32_t opponent, uint8_t difficulty,
             .clock_frames = CLOCK_FRAMES};
 }
 
+// The rounds to win through the battle scene's own phases.
+inline Match SceneMatch(int32_t fighter, int32_t opponent, uint8_t difficulty, int32_t rounds, uint32_t seed = 1) {
+    return {.fighter = fighter,
+            .opponent = opponent,
+            .difficulty = difficulty,
+            .seed = seed,
+            .rounds = rounds,
+            .through = THROUGH_BATTLE_SCENE};
+}
+
 // What the fighter under test may do in a match.
 struct MatchLimits {
     int longest_state;               // frames a state that does not loop may last, freezes not counted
@@ -253,6 +263,14 @@ MatchEnd ExpectDecided(const Match& m, const MatchLimits& limits, Check check) {
 
 inline MatchEnd ExpectDecided(const Match& m, const MatchLimits& limits) {
     return ExpectDecided(m, limits, [](int) {});
+}
+
+// The match once on each seed, each won by a side.
+inline void ExpectDecidedOnSeeds(Match m, const MatchLimits& limits, const uint32_t (&seeds)[3] = {1, 2, 3}) {
+    for (uint32_t seed : seeds) {
+        m.seed = seed;
+        ExpectDecided(m, limits);
+    }
 }
 
 // Plays the match twice and expects it decided, by the same side, with the

@@ -318,29 +318,10 @@ double Semitones(double base, int steps) { return base * std::pow(2.0, steps / 1
 
 // ---- boxes ----
 
-// Every frame of a generated box table: the figure's body, a forward attack
-// box at arm height, the vulnerable box around the body and a clash box on
-// the arm, so placeholder fights really hit and clash. Sprite pixels.
 void SetBox(BoxFrame* f, int box, int16_t x, int16_t y, int16_t hw, int16_t hh) { f->boxes[box] = Box{x, y, hw, hh}; }
 
-BoxFrame PlaceholderFrame(int16_t vulnerable_half_width) {
-    BoxFrame f{};
-    SetBox(&f, 0, 0, -52, 16, 52);                     // body
-    SetBox(&f, 1, 40, -72, 22, 10);                    // attack
-    SetBox(&f, 5, 0, -52, vulnerable_half_width, 54);  // vulnerable
-    SetBox(&f, 9, 40, -72, 18, 8);                     // clash
-    return f;
-}
-
 ByteBuffer BoxTable(int32_t frames) {
-    std::vector<int16_t> words;
-    const BoxFrame frame = PlaceholderFrame(20);
-    for (int32_t k = 0; k < frames; ++k) {
-        for (const Box& b : frame.boxes) words.insert(words.end(), {b.x, b.y, b.half_width, b.half_height});
-    }
-    ByteBuffer table;
-    BuildBoxTable(words.data(), words.size(), &table);
-    return table;
+    return BoxTableOf(std::vector<BoxFrame>(static_cast<size_t>(frames), PlaceholderBoxFrame(20)));
 }
 
 // ran's box file widens the vulnerable box of its first frames.
@@ -348,7 +329,7 @@ ByteBuffer BoxFileText(int32_t frames) {
     std::string text =
         "ran's hand-made box frames. Per frame 13 boxes of x, y, half width and half height:\n"
         "the body, attack boxes 1 to 4, vulnerable boxes 5 to 8 and clash boxes 9 to 12.\n";
-    const BoxFrame frame = PlaceholderFrame(24);
+    const BoxFrame frame = PlaceholderBoxFrame(24);
     char line[64];
     for (int32_t k = 0; k < frames; ++k) {
         text += "{\n";
@@ -381,6 +362,28 @@ constexpr int32_t STAGES = 24;
 constexpr int32_t FIGHT_TRACKS = 24;
 
 }  // namespace
+
+// Every frame of a generated box table: the figure's body, a forward attack
+// box at arm height, the vulnerable box around the body and a clash box on
+// the arm, so placeholder fights really hit and clash. Sprite pixels.
+BoxFrame PlaceholderBoxFrame(int16_t vulnerable_half_width) {
+    BoxFrame f{};
+    SetBox(&f, 0, 0, -52, 16, 52);                     // body
+    SetBox(&f, 1, 40, -72, 22, 10);                    // attack
+    SetBox(&f, 5, 0, -52, vulnerable_half_width, 54);  // vulnerable
+    SetBox(&f, 9, 40, -72, 18, 8);                     // clash
+    return f;
+}
+
+ByteBuffer BoxTableOf(const std::vector<BoxFrame>& frames) {
+    std::vector<int16_t> words;
+    for (const BoxFrame& frame : frames) {
+        for (const Box& b : frame.boxes) words.insert(words.end(), {b.x, b.y, b.half_width, b.half_height});
+    }
+    ByteBuffer table;
+    BuildBoxTable(words.data(), words.size(), &table);
+    return table;
+}
 
 bool WriteSharedBattleData(const std::string& root) {
     // The effect looks' pictures, in grey for their tints to colour.

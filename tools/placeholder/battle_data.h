@@ -5,6 +5,10 @@
 // music.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/records.h"
+#include "tools/placeholder/placeholder.h"
 
 // Everything, for every fighter with code of its own.
 bool WriteBattleData(const std::string& root);
@@ -13,3 +17,10 @@ bool WriteBattleData(const std::string& root);
 // files every battle reads but the HUD's, and one fighter's files.
 bool WriteSharedBattleData(const std::string& root);
 bool WriteFighterData(const std::string& root, int32_t fighter_id);
+
+// The generic box frame every fighter set gets (sprite pixels): the body, an
+// attack and a clash box ahead at arm height, the vulnerable box around the
+// body.
+BoxFrame PlaceholderBoxFrame(int16_t vulnerable_half_width);
+// A box table file of these frames.
+ByteBuffer BoxTableOf(const std::vector<BoxFrame>& frames);

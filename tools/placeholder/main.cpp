@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/placeholder/battle_data.h"
+#include "tools/placeholder/fan_data.h"
 #include "tools/placeholder/front_entry_data.h"
 #include "tools/placeholder/hud_sound_data.h"
 #include "tools/placeholder/placeholder.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     bool ok = WriteTitleData(root);
     ok = WriteBattleData(root) && ok;
     ok = WriteRanData(root) && ok;  // over the generic set's ran
+    ok = WriteFanData(root) && ok;  // over the generic set's fan
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;

@@ -210,13 +210,13 @@ TEST_F(FanChecks, SpecialsAreRefusedWhileTheirObjectsAreOut) {
     const Case cases[] = {
         {"quarter circle forward + A", fan_CheckSpecial, GROUND, 0, {16, 66}, 0, STATE_STAND, {FAN_BLAST_WEAK, 0, M}},
         // The refused entry ends the check: the half circle back is not tried.
-        {"... with a blast out", fan_CheckSpecial, GROUND, 0, {16, 66}, FAN_OBJ_BLAST_STRONG, STATE_STAND, NOTHING},
+        {"... with a blast out", fan_CheckSpecial, GROUND, 0, {16, 66}, FAN_OBJ_BLAST_AHEAD, STATE_STAND, NOTHING},
         {"half circle back + A",
          fan_CheckSpecial,
          GROUND,
          0,
          {66, 0},
-         FAN_OBJ_BLAST_WEAK,
+         FAN_OBJ_BLAST_NEAR,
          STATE_STAND,
          {FAN_FLASH_DASH_WEAK, 0, M}},
         {"quarter circle back + B with a strong shot out",

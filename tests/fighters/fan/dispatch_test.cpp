@@ -42,9 +42,6 @@ TEST_F(FanDispatch, ActionKindsWithoutACheckReachNothing) {
                           {127, false},
                           {ACTION_KIND_COMMAND_NORMAL_3, false},
                           {ACTION_KIND_AIR_COMMAND_NORMAL, false},
-                          // Not routed until the specials' states exist.
-                          {ACTION_KIND_SPECIAL, false},
-                          {ACTION_KIND_EX_SPECIAL, false},
                           {ACTION_KIND_SUPER, true},
                           {ACTION_KIND_COMMAND_NORMAL_2, true},
                           {ACTION_KIND_MOVE, true},
@@ -72,6 +69,29 @@ TEST_F(FanDispatch, KindTwentyOneIsFansOwnCheck) {
     TransitionResult r = {0, 0, 0};
     fan_CheckAction(f, ACTION_KIND_HALF_POWER_CANCEL, &r);
     EXPECT_EQ(r.state_a, STATE_HALF_POWER_CANCEL);
+}
+
+TEST_F(FanDispatch, SpecialAndExSpecialKindsReachFansChecks) {
+    struct Case {
+        uint8_t kind;
+        int command;
+        uint16_t power;
+        int32_t state;
+    };
+    const Case cases[] = {{ACTION_KIND_SPECIAL, 20, 0, FAN_SHOT_WEAK},
+                          {ACTION_KIND_SPECIAL, 66, 0, FAN_FLASH_DASH_WEAK},
+                          {ACTION_KIND_EX_SPECIAL, 22, 1000, FAN_SHOT_EX},
+                          {ACTION_KIND_EX_SPECIAL, 22, 999, 0}};
+    for (const Case& c : cases) {
+        Start();
+        Hold(0, 2);
+        Fighter* f = F0();
+        f->commands[c.command].ready = 5;
+        f->power = c.power;
+        TransitionResult r = {0, 0, 0};
+        fan_CheckAction(f, c.kind, &r);
+        EXPECT_EQ(r.state_a, c.state) << (int)c.kind << " command " << c.command;
+    }
 }
 
 TEST_F(FanDispatch, EnteringAStateSetsTheVariantOfItsFamily) {

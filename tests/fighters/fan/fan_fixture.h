@@ -2,6 +2,7 @@
 // fan against fan (or another fighter) through the real fight frame
 // (fight_fixture.h).
 
+#include "engine/objects.h"
 #include "fighters/fan/fan.h"
 #include "fighters/fight_fixture.h"
 
@@ -20,6 +21,32 @@ protected:
         int count = 0;
         for (const GameObject& o : Battle.objects) count += (o.type == kind && o.owner == 0) ? 1 : 0;
         return count;
+    }
+
+    // Side 0 in `state` from the next frame with power to spend, the opponent
+    // far ahead and out of reach of every strike; in the air fan hangs high
+    // up first.
+    void EnterAlone(int32_t state, bool air = false) {
+        Start();
+        if (air) Hanging();
+        else Hold(0, 2);
+        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
+        fight_test::TakeVulnerableBoxes(F1());
+        F0()->power = 9000;
+        Enter(state);
+    }
+
+    // Every free object slot taken by a kind of the opponent's that nothing runs.
+    static void FillObjectTable() {
+        while (SpawnObject(F1(), 99, 0, 0, 100, 100, 1) != nullptr) {
+        }
+    }
+
+    // What the hit pass leaves on an object after a contact.
+    static void Contact(GameObject* o, int32_t result) {
+        o->attack.result = result;
+        o->attack.active = 0;
+        o->attack.hits_left = 0;
     }
 };
 

@@ -20,7 +20,7 @@ constexpr MatchLimits FAN = {.longest_state = 400,
                              .match_frames = CLOCKED_MATCH_FRAMES,
                              .own_objects = 30,
                              .own_kind_first = FAN_OBJ_SPARKLE,
-                             .own_kind_last = 140};  // the last of fan's kinds
+                             .own_kind_last = FAN_OBJ_EX_AIR_BLAST};
 
 // Three matches against each opponent at each difficulty, one test each so
 // they run side by side.

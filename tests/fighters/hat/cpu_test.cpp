@@ -2,79 +2,38 @@
 // give the draws a case needs: what each rule presses, where the distance
 // bands begin, and the rules that look at who the opponent is.
 
-#include "engine/cpu.h"
-
+#include "fighters/cpu_frame.h"
 #include "hat_fixture.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
-#include "shell/save_files.h"
 
 namespace {
 
 using namespace hat_test;
-
-// What the computer pressed, by the computer helpers' lines: 0 up, 1 down,
-// 2 back, 3 forward held; 4..7 A..D pressed.
-constexpr uint8_t UP = 1 << 0, DOWN = 1 << 1, AWAY = 1 << 2, TOWARD = 1 << 3;
-constexpr uint8_t A = 1 << 4, B = 1 << 5, C = 1 << 6, D = 1 << 7;
-constexpr int NO_COMMAND = -1;
-
-// Draws rand() % n == 0 is true for, in order.
-struct Draw {
-    int n;
-    bool zero;
-};
+using namespace cpu_test;
+// The fighter tests' pad bit of this name is not the line the computer held.
+using cpu_test::BACK;
 
 class HatCpu : public HatFight {
 protected:
     void Ready(int32_t opponent, int16_t apart, int32_t own_state, int32_t opponent_state) {
         Start(opponent);
-        f = F0();
-        f->pos_x = 4000;
-        f->pos_y = F1()->pos_y = 7599;
-        F1()->pos_x = (int16_t)(4000 + apart);
-        f->opponent_side = 1;
-        f->state.current = own_state;
-        F1()->state.current = opponent_state;
-        F1()->attack.flags = ATTACK_FLAGS_NONE;
-        F1()->attack.active = 0;
-        f->power = 0;
-        Game.settings.values[SETTING_DIFFICULTY] = 2;
+        f = PrepareCpu(apart, own_state, opponent_state);
     }
 
     // Sets the generator so that its next draws come out as listed.
     static void Script(std::initializer_list<Draw> draws) {
-        for (uint32_t state = 1; state < 1000000; ++state) {
-            SetGameRandomState(state);
-            bool fits = true;
-            for (const Draw& d : draws) fits = fits && ((GameRandom() % d.n == 0) == d.zero);
-            if (fits) {
-                SetGameRandomState(state);
-                return;
-            }
-        }
-        FAIL() << "no generator state gives these draws";
+        if (!ScriptDraws(draws)) FAIL() << "no generator state gives these draws";
     }
 
     // One run of hat's computer opponent on cleared inputs.
-    uint8_t Run() {
-        for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) f->held[line] = f->pressed[line] = 0;
-        for (CommandState& c : f->commands) c.ready = 0;
-        hat_RunCpu(f);
-        uint8_t lines = 0;
-        for (int line = 0; line < 4; ++line) lines |= f->held[line] ? 1u << line : 0;
-        for (int line = 4; line < 8; ++line) lines |= f->pressed[line] ? 1u << line : 0;
-        return lines;
+    uint32_t Run() {
+        last = RunCpu(f);
+        return HeldAndTapped(last);
     }
 
-    int Command() const {
-        for (int c = 0; c < COMMAND_COUNT; ++c) {
-            if (f->commands[c].ready) return c;
-        }
-        return NO_COMMAND;
-    }
+    int Command() const { return FirstCommand(last); }
 
     Fighter* f = nullptr;
+    CpuFrame last = {};
 };
 
 TEST_F(HatCpu, ThreatenedNearbyItGuardsOrTriesTheEXRush) {
@@ -88,9 +47,9 @@ TEST_F(HatCpu, ThreatenedNearbyItGuardsOrTriesTheEXRush) {
     };
     const Case cases[] = {
         {"EX rush", 1000, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, true, 0, 18},
-        {"the draw fails: guard low", 1000, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, false, DOWN | AWAY, NO_COMMAND},
-        {"999 power: guard", 999, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, true, DOWN | AWAY, NO_COMMAND},
-        {"guarded standing only: stand", 0, ATTACK_GUARD_STAND, true, AWAY, NO_COMMAND},
+        {"the draw fails: guard low", 1000, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, false, DOWN | BACK, NO_COMMAND},
+        {"999 power: guard", 999, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, true, DOWN | BACK, NO_COMMAND},
+        {"guarded standing only: stand", 0, ATTACK_GUARD_STAND, true, BACK, NO_COMMAND},
     };
     for (const Case& c : cases) {
         Ready(FIGHTER_RAN, 1500, STATE_STAND, STATE_STAND_A);
@@ -127,7 +86,7 @@ TEST_F(HatCpu, FarOffADashingHatKeepsRunning) {
         Ready(FIGHTER_RAN, 5000, STATE_DASH, STATE_STAND);
         Game.settings.values[SETTING_DIFFICULTY] = difficulty;
         const uint32_t state = GameRandomState();
-        EXPECT_EQ(Run(), TOWARD) << (int)difficulty;
+        EXPECT_EQ(Run(), FORWARD) << (int)difficulty;
         EXPECT_EQ(GameRandomState(), state) << "no chance drawn";
     }
 }
@@ -155,8 +114,8 @@ TEST_F(HatCpu, ALaunchedHatTapsDWithARecoveryDirection) {
         int choices;
     };
     const Case cases[] = {
-        {2, {UP, AWAY, TOWARD, 0}, 4},
-        {1, {DOWN | TOWARD, DOWN, DOWN | AWAY, 0}, 3},
+        {2, {UP, BACK, FORWARD, 0}, 4},
+        {1, {DOWN | FORWARD, DOWN, DOWN | BACK, 0}, 3},
     };
     for (const Case& c : cases) {
         for (uint32_t seed = 1; seed <= 8; ++seed) {

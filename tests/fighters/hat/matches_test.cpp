@@ -16,32 +16,20 @@ using namespace match_test;
 // most on a side. With these seeds the longest match takes about 100000 frames.
 constexpr MatchLimits HAT = {.longest_state = 600, .match_frames = 250000, .objects_per_side = 4};
 
-Match HatMatch(int32_t opponent, uint8_t difficulty, uint32_t seed, int32_t rounds) {
-    return {.fighter = FIGHTER_HAT,
-            .opponent = opponent,
-            .difficulty = difficulty,
-            .seed = seed,
-            .rounds = rounds,
-            .through = THROUGH_BATTLE_SCENE};
-}
-
-// Three matches, one on each seed; each is won by a side.
-void PlayThree(int32_t opponent, uint8_t difficulty, int32_t rounds, const uint32_t (&seeds)[3] = {1, 2, 3}) {
-    for (uint32_t seed : seeds) ExpectDecided(HatMatch(opponent, difficulty, seed, rounds), HAT);
-}
-
 // At difficulty 0 the computer acts so rarely that a match of two rounds
 // takes minutes under the sanitizers: those matches are fought to one round,
 // and against ran, which stands still, on seeds whose rounds end soonest.
-TEST(HatMatches, AgainstRanAtDifficulty0) { PlayThree(FIGHTER_RAN, 0, 0, {7, 13, 15}); }
-TEST(HatMatches, AgainstRanAtDifficulty1) { PlayThree(FIGHTER_RAN, 1, 1); }
-TEST(HatMatches, AgainstRanAtDifficulty2) { PlayThree(FIGHTER_RAN, 2, 1); }
-TEST(HatMatches, AgainstHatAtDifficulty0) { PlayThree(FIGHTER_HAT, 0, 0); }
-TEST(HatMatches, AgainstHatAtDifficulty1) { PlayThree(FIGHTER_HAT, 1, 1); }
-TEST(HatMatches, AgainstHatAtDifficulty2) { PlayThree(FIGHTER_HAT, 2, 1); }
+TEST(HatMatches, AgainstRanAtDifficulty0) {
+    ExpectDecidedOnSeeds(SceneMatch(FIGHTER_HAT, FIGHTER_RAN, 0, 0), HAT, {7, 13, 15});
+}
+TEST(HatMatches, AgainstRanAtDifficulty1) { ExpectDecidedOnSeeds(SceneMatch(FIGHTER_HAT, FIGHTER_RAN, 1, 1), HAT); }
+TEST(HatMatches, AgainstRanAtDifficulty2) { ExpectDecidedOnSeeds(SceneMatch(FIGHTER_HAT, FIGHTER_RAN, 2, 1), HAT); }
+TEST(HatMatches, AgainstHatAtDifficulty0) { ExpectDecidedOnSeeds(SceneMatch(FIGHTER_HAT, FIGHTER_HAT, 0, 0), HAT); }
+TEST(HatMatches, AgainstHatAtDifficulty1) { ExpectDecidedOnSeeds(SceneMatch(FIGHTER_HAT, FIGHTER_HAT, 1, 1), HAT); }
+TEST(HatMatches, AgainstHatAtDifficulty2) { ExpectDecidedOnSeeds(SceneMatch(FIGHTER_HAT, FIGHTER_HAT, 2, 1), HAT); }
 
 TEST(HatMatches, TheSameSeedReplaysTheWorldByteForByte) {
-    ExpectDecidedTwiceAlike(HatMatch(FIGHTER_HAT, 2, 11, 1), HAT);
+    ExpectDecidedTwiceAlike(SceneMatch(FIGHTER_HAT, FIGHTER_HAT, 2, 1, 11), HAT);
 }
 
 }  // namespace

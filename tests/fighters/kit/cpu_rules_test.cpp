@@ -109,6 +109,7 @@ TEST_F(CpuRules, AChanceIsDrawnOnlyWhenTheRestOfTheConditionHolds) {
         {"other fighter id", {.opponent_fighter = FIGHTER_HAT, .chance = 1}, false},
         {"not threatened", {.threatened = 1, .chance = 1}, false},
         {"not close enough", {.closer_than = 1000, .chance = 1}, false},
+        {"other previous state", {.own_previous_from = 103, .own_previous_to = 103, .chance = 1}, false},
         {"everything holds", {.own_state = STATE_STAND, .chance = 1}, true},
     };
     for (const Case& c : cases) {
@@ -216,6 +217,21 @@ TEST_F(CpuRules, TheWanderJumpsOrStepsThenTriesItsCommandsInTurn) {
         EXPECT_EQ(ScriptedDraws(), (int)c.draws.size()) << c.what;
         StopScriptingRandom();
         for (int k : {0, 16, 17}) EXPECT_EQ(f->commands[k].ready != 0, k == c.command) << c.what << " " << k;
+    }
+}
+
+TEST_F(CpuRules, ThePreviousStateChoosesARowAndAStep) {
+    // clang-format off
+    const CpuRule rules[] = {
+        {.own_previous_from = 102, .own_previous_to = 102, .steps = {{.lines = CPU_TAP_C}}},
+        {.steps = {{.gate = CPU_OWN_PREVIOUS, .value = 103, .lines = CPU_TAP_B, .other = 1}, {.lines = CPU_TAP_A}}},
+    };
+    // clang-format on
+    const int32_t previous[] = {102, 103, 80};
+    const uint8_t lines[] = {CPU_TAP_C, CPU_TAP_B, CPU_TAP_A};
+    for (int i = 0; i < 3; ++i) {
+        f->state.previous = previous[i];
+        EXPECT_EQ(Run(rules, 2), lines[i]) << previous[i];
     }
 }
 

@@ -159,7 +159,8 @@ TEST_F(FighterKit, AttackRowDefinesTheStrikeOnTheFirstFrame) {
                   .power = 8,
                   .cases = {{HIT_CASE_STAND | HIT_CASE_AIR, 12, 5, 3, 2, 4},
                             {HIT_CASE_COUNTER, 17, 6, 10, 4, 3},
-                            {HIT_CASE_REPEAT, 11, 6, 4, 4, 2}},
+                            {HIT_CASE_REPEAT, 11, 6, 4, 4, 2},
+                            {HIT_CASE_DOWN, 14, 5, 2, 3, 2}},
                   .repeat_limit = 2,
                   .combo_percent = 30,
                   .on_hit = KindBit(ACTION_KIND_B) | KindRange(ACTION_KIND_SPECIAL, ACTION_KIND_SUPER),
@@ -179,6 +180,8 @@ TEST_F(FighterKit, AttackRowDefinesTheStrikeOnTheFirstFrame) {
     EXPECT_EQ(a->crouch_case.type, 10) << "not in the row: SetAttack's";
     EXPECT_EQ(a->air_case.knockback, 3);
     EXPECT_EQ(a->counter_case.type, 17);
+    EXPECT_EQ(a->down_case.type, 14);
+    EXPECT_EQ(a->down_case.launch, 3);
     EXPECT_EQ(a->repeat_limit, 2);
     EXPECT_EQ(a->repeat_case.knockback, 4);
     EXPECT_EQ(a->combo_percent, 30);

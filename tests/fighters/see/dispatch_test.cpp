@@ -26,14 +26,16 @@ TEST_F(SeeDispatch, KindsTenElevenAndOutsideTheTableReachNoCheck) {
     };
     const Case cases[] = {{ACTION_KIND_COMMAND_NORMAL_3, false},
                           {ACTION_KIND_AIR_COMMAND_NORMAL, false},
-                          {ACTION_KIND_SPECIAL, false},
-                          {ACTION_KIND_EX_SPECIAL, false},
-                          {ACTION_KIND_SUPER, false},
                           {-1, false},
                           {24, false},
                           {ACTION_KIND_MOVE, true},
                           {ACTION_KIND_COMMAND_NORMAL_1, true},
-                          {ACTION_KIND_POWER_UP, true}};
+                          {ACTION_KIND_POWER_UP, true},
+                          // Last: the power-up just taken reset the special
+                          // commands; the super's commands are a group of their own.
+                          {ACTION_KIND_SPECIAL, false},
+                          {ACTION_KIND_EX_SPECIAL, false},
+                          {ACTION_KIND_SUPER, true}};
     for (const Case& c : cases) {
         TransitionResult r = {0, 0, 0};
         see_CheckAction(f, (uint8_t)c.kind, &r);
@@ -67,9 +69,9 @@ TEST_F(SeeDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
 
 TEST_F(SeeDispatch, StatesWithoutAFunctionRunNothing) {
     // No air dashes, no third or air command normal, no other defence
-    // system's states, no special yet, no second super.
-    const int32_t states[] = {STATE_AIR_DASH, STATE_STAND_PARRY, STATE_COMMAND_NORMAL_3, STATE_AIR_COMMAND_NORMAL, 104,
-                              SEE_SHOT,       STATE_SUPER_2};
+    // system's states, none of the specials see lacks (104, 117), no second super.
+    const int32_t states[] = {
+        STATE_AIR_DASH, STATE_STAND_PARRY, STATE_COMMAND_NORMAL_3, STATE_AIR_COMMAND_NORMAL, 104, 117, STATE_SUPER_2};
     for (int32_t state : states) {
         Start();
         Hold(0, 2);
