@@ -3,8 +3,8 @@
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
 // measured is one of a fight still going on. Last, two computer rans, two
-// computer rays, two computer hats, zovs, mars, sees and shis in the middle
-// of a match with their objects out.
+// computer rays, two computer hats, zovs, mars, sees, shis and fans in the
+// middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/objects.h"
+#include "fighters/fan/fan.h"
 #include "fighters/hat/hat.h"
 #include "fighters/mar/mar.h"
 #include "fighters/ran/ran.h"
@@ -320,6 +321,29 @@ static void KeepMarObjectsOut(Fighter* mar) {
 
 // Two computer mars, a blast and the super shot out on each side.
 static void BM_FightFrameCpuMars(benchmark::State& state) {
-    RunTwoComputers(state, FIGHTER_MAR, KeepMarObjectsOut);
+    RunTwoComputers(state, FIGHTER_MAR, HarnessSetup{}.seed, KeepMarObjectsOut);
 }
 BENCHMARK(BM_FightFrameCpuMars)->Unit(benchmark::kMicrosecond);
+
+// Keeps a fan's eight orbiting sparks round the opponent and a strike of the
+// cross-strike chain out: both end on their own, so each is placed again when
+// it is gone.
+static void KeepFanObjectsOut(Fighter* fan) {
+    constexpr uint8_t EX_ARG = 4;
+    constexpr int32_t PASSED_BY_FIGHTERS = 1;  // fighters' attacks pass through them
+    const Fighter* opponent = fan->opponent;
+    if (!HasObjectOfKind(fan, FAN_OBJ_ORBIT_0)) {
+        for (int32_t kind = FAN_OBJ_ORBIT_0; kind <= FAN_OBJ_ORBIT_7; ++kind) {
+            SpawnObject(fan, kind, EX_ARG, PASSED_BY_FIGHTERS, opponent->pos_x, fan->pos_y, fan->facing);
+        }
+    }
+    if (!HasObjectOfKind(fan, FAN_OBJ_STRIKE_FORWARD)) {
+        SpawnObject(fan, FAN_OBJ_STRIKE_FORWARD, EX_ARG, PASSED_BY_FIGHTERS,
+                    (int16_t)(opponent->pos_x - fan->facing * 2000), (int16_t)(opponent->pos_y - 1900), fan->facing);
+    }
+}
+
+static void BM_FightFrameTwoComputerFans(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_FAN, HarnessSetup{}.seed, KeepFanObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerFans)->Unit(benchmark::kMicrosecond);

@@ -45,6 +45,8 @@ bool GateHolds(Fighter* f, const CpuStep* step) {
     case CPU_OWN_VARIANT_AT_MOST: holds = f->state.variant <= step->value; break;
     case CPU_PARRY_IDLE: holds = f->parry_type == NO_PARRY; break;
     case CPU_OWN_PREVIOUS: holds = f->state.previous == step->value; break;
+    case CPU_OWN_STATE_OR: holds = f->state.current == step->value || f->state.current == step->value2; break;
+    case CPU_LEVEL_WITHIN: holds = std::abs((int32_t)f->pos_y - (int32_t)f->opponent->pos_y) < step->value; break;
     default: break;
     }
     return holds && f->power >= step->min_power;
