@@ -67,6 +67,21 @@ constexpr std::array<SpriteGeometry, HAT_SPRITES> kHatSprites = MakeHatSprites()
 constexpr SpriteGeometrySet HAT_SET = {kHatSprites.data(), HAT_SPRITES};
 static_assert(CutInPortraitTable[FIGHTER_HAT] >= HAT_SPRITES ||
               kHatSprites[CutInPortraitTable[FIGHTER_HAT]].width == 0);
+
+// A fighter's set of `count` pictures: its moves' to last_move on the shared
+// canvases, then its objects' to last_object centred on the object, and no
+// place for the rest.
+template <int32_t count>
+constexpr std::array<SpriteGeometry, count> MovesThenObjects(int32_t last_move, int32_t last_object) {
+    std::array<SpriteGeometry, count> sprites{};
+    for (int32_t s = 0; s < count; ++s) {
+        if (s <= last_move) sprites[s] = kShared[s];
+        else if (s <= last_object) sprites[s] = OBJECT;
+        else sprites[s] = ran_sprites::NO_PICTURE;
+    }
+    return sprites;
+}
+
 // zov: its moves' pictures to 313 on the shared canvases, its impact
 // flashes 314..360 centred on the flash; its cut-in portrait 361 has no
 // place around it.
@@ -74,17 +89,8 @@ constexpr int32_t ZOV_SPRITES = 362;
 constexpr int32_t ZOV_LAST_MOVE = 313;
 constexpr int32_t ZOV_LAST_FLASH = 360;
 
-constexpr std::array<SpriteGeometry, ZOV_SPRITES> MakeZovSprites() {
-    std::array<SpriteGeometry, ZOV_SPRITES> sprites{};
-    for (int32_t s = 0; s < ZOV_SPRITES; ++s) {
-        if (s <= ZOV_LAST_MOVE) sprites[s] = kShared[s];
-        else if (s <= ZOV_LAST_FLASH) sprites[s] = OBJECT;
-        else sprites[s] = ran_sprites::NO_PICTURE;
-    }
-    return sprites;
-}
-
-constexpr std::array<SpriteGeometry, ZOV_SPRITES> kZovSprites = MakeZovSprites();
+constexpr std::array<SpriteGeometry, ZOV_SPRITES> kZovSprites =
+    MovesThenObjects<ZOV_SPRITES>(ZOV_LAST_MOVE, ZOV_LAST_FLASH);
 constexpr SpriteGeometrySet ZOV_SET = {kZovSprites.data(), ZOV_SPRITES};
 static_assert(kZovSprites[CutInPortraitTable[FIGHTER_ZOV]].width == 0);
 // fan: its moves' pictures to 307 on the shared canvases, and so the
@@ -147,6 +153,20 @@ constexpr FighterSprites kMar =
     WithObjects(MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MAR)), MAR_FIRST_OBJECT, MAR_LAST_OBJECT);
 static_assert(CutInPortraitTable[FIGHTER_MAR] > MAR_LAST_OBJECT);
 
+// shi: its moves' pictures to 299 on the shared canvases, its objects'
+// pictures (shots, bursts, blasts, barriers, the super's zone, hit flashes and
+// the strike's shock, 300..355) centred on the object; its cut-in portrait 356
+// has no place around it.
+constexpr int32_t SHI_SPRITES = 357;
+constexpr int32_t SHI_LAST_MOVE = 299;
+constexpr int32_t SHI_LAST_OBJECT = 355;
+
+constexpr std::array<SpriteGeometry, SHI_SPRITES> kShiSprites =
+    MovesThenObjects<SHI_SPRITES>(SHI_LAST_MOVE, SHI_LAST_OBJECT);
+constexpr SpriteGeometrySet SHI_SET = {kShiSprites.data(), SHI_SPRITES};
+static_assert(CutInPortraitTable[FIGHTER_SHI] >= SHI_SPRITES ||
+              kShiSprites[CutInPortraitTable[FIGHTER_SHI]].width == 0);
+
 // Every portrait but those of the own sets is past the last picture.
 constexpr bool PortraitsHaveNoPlace() {
     for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
@@ -170,7 +190,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     Set(kRay),  // ray
     ZOV_SET,    // zov
     Set(kMar),  // mar
-    SHARED,     // shi
+    SHI_SET,    // shi
     FAN_SET,    // fan
     SHARED,     // mik
     Set(kMen),  // men

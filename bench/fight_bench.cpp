@@ -2,9 +2,9 @@
 // in: two stand-ins, and the real fighters running their own states. The
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
-// measured is one of a fight still going on. Last, two computer rans, rays,
-// hats, zovs, sees and mars each in the middle of a match with their objects
-// out.
+// measured is one of a fight still going on. Last, two computer rans, two
+// computer rays, two computer hats, zovs, mars, sees, shis and fans in the
+// middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,12 +13,14 @@
 #include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/objects.h"
+#include "fighters/fan/fan.h"
 #include "fighters/hat/hat.h"
 #include "fighters/mar/mar.h"
 #include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
 #include "fighters/roster.h"
 #include "fighters/see/see.h"
+#include "fighters/shi/shi.h"
 #include "fighters/zov/zov.h"
 #include "harness/harness.h"
 #include "harness/standin_actions.h"
@@ -203,15 +205,18 @@ static void KeepHatObjectsOut(Fighter* hat) {
     }
 }
 
-// Two computers of one fighter at difficulty 2 with `keep` placing their
-// objects again each frame; life and power topped up so the round goes on.
-static void RunTwoComputers(benchmark::State& state, int32_t fighter, void (*keep)(Fighter*)) {
-    HarnessStartRound(CpuSetup(fighter, fighter));
+// Two computers of one fighter at difficulty 2, `keep_out` placing their
+// objects again whenever they are gone; life and power topped up so the
+// round goes on.
+static void RunTwoComputers(benchmark::State& state, int32_t fighter, uint32_t seed, void (*keep_out)(Fighter*)) {
+    HarnessSetup setup = CpuSetup(fighter, fighter);
+    setup.seed = seed;
+    HarnessStartRound(setup);
     Game.settings.values[SETTING_DIFFICULTY] = 2;
     uint32_t frame = 0;
     for (auto _ : state) {
         for (Fighter& f : Battle.fighters) {
-            keep(&f);
+            keep_out(&f);
             // Nobody falls: the round stays undecided and the computers keep playing.
             if (frame % 60 == 0) f.life = MaxLifeTable[fighter];
             if (frame % 60 == 0) f.power = 9000;
@@ -224,7 +229,7 @@ static void RunTwoComputers(benchmark::State& state, int32_t fighter, void (*kee
 }
 
 static void BM_FightFrameTwoComputerHats(benchmark::State& state) {
-    RunTwoComputers(state, FIGHTER_HAT, KeepHatObjectsOut);
+    RunTwoComputers(state, FIGHTER_HAT, HarnessSetup{}.seed, KeepHatObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerHats)->Unit(benchmark::kMicrosecond);
 static void BM_FightFrameCpuRans(benchmark::State& state) { RunCpuFrames(state, StartCpuRans); }
@@ -264,10 +269,38 @@ static void KeepSeeObjectsOut(Fighter* see) {
     }
 }
 
+// Keeps a shi's barrier, a long blast and a strong burst (which splits into
+// four shards) on the field: they end on their own, so each is placed again
+// when it is gone.
+static void KeepShiObjectsOut(Fighter* shi) {
+    struct Out {
+        int32_t kind;
+        int32_t param;
+        int16_t dx;
+        int16_t dy;
+    };
+    static const Out kOut[] = {
+        {SHI_OBJ_BARRIER_STRONG, 13, 500, 0},
+        {SHI_OBJ_LONG_BLAST_STRONG, 5, 4000, -1500},
+        {SHI_OBJ_BURST_STRONG, 7, 300, -850},
+    };
+    for (const Out& o : kOut) {
+        if (!HasObjectOfKind(shi, o.kind)) {
+            SpawnObject(shi, o.kind, 3, o.param, (int16_t)(shi->pos_x + shi->facing * o.dx),
+                        (int16_t)(shi->pos_y + o.dy), shi->facing);
+        }
+    }
+}
+
 static void BM_FightFrameTwoComputerSees(benchmark::State& state) {
-    RunTwoComputers(state, FIGHTER_SEE, KeepSeeObjectsOut);
+    RunTwoComputers(state, FIGHTER_SEE, HarnessSetup{}.seed, KeepSeeObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerSees)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameTwoComputerShis(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_SHI, 5, KeepShiObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerShis)->Unit(benchmark::kMicrosecond);
 
 static void BM_FightFrameMarAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_MAR, FIGHTER_RAN, false);
@@ -287,5 +320,30 @@ static void KeepMarObjectsOut(Fighter* mar) {
 }
 
 // Two computer mars, a blast and the super shot out on each side.
-static void BM_FightFrameCpuMars(benchmark::State& state) { RunTwoComputers(state, FIGHTER_MAR, KeepMarObjectsOut); }
+static void BM_FightFrameCpuMars(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_MAR, HarnessSetup{}.seed, KeepMarObjectsOut);
+}
 BENCHMARK(BM_FightFrameCpuMars)->Unit(benchmark::kMicrosecond);
+
+// Keeps a fan's eight orbiting sparks round the opponent and a strike of the
+// cross-strike chain out: both end on their own, so each is placed again when
+// it is gone.
+static void KeepFanObjectsOut(Fighter* fan) {
+    constexpr uint8_t EX_ARG = 4;
+    constexpr int32_t PASSED_BY_FIGHTERS = 1;  // fighters' attacks pass through them
+    const Fighter* opponent = fan->opponent;
+    if (!HasObjectOfKind(fan, FAN_OBJ_ORBIT_0)) {
+        for (int32_t kind = FAN_OBJ_ORBIT_0; kind <= FAN_OBJ_ORBIT_7; ++kind) {
+            SpawnObject(fan, kind, EX_ARG, PASSED_BY_FIGHTERS, opponent->pos_x, fan->pos_y, fan->facing);
+        }
+    }
+    if (!HasObjectOfKind(fan, FAN_OBJ_STRIKE_FORWARD)) {
+        SpawnObject(fan, FAN_OBJ_STRIKE_FORWARD, EX_ARG, PASSED_BY_FIGHTERS,
+                    (int16_t)(opponent->pos_x - fan->facing * 2000), (int16_t)(opponent->pos_y - 1900), fan->facing);
+    }
+}
+
+static void BM_FightFrameTwoComputerFans(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_FAN, HarnessSetup{}.seed, KeepFanObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerFans)->Unit(benchmark::kMicrosecond);

@@ -20,8 +20,7 @@ void fan_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_POWER_UP: fan_CheckPowerUp(fighter, result); break;
     case ACTION_KIND_SPECIAL: fan_CheckSpecial(fighter, result); break;
     case ACTION_KIND_EX_SPECIAL: fan_CheckExSpecial(fighter, result); break;
-    // fan_CheckSuper is routed together with the super's state (130).
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SUPER: fan_CheckSuper(fighter, result); break;
     // fan's own, in place of the shared half power cancel.
     case ACTION_KIND_HALF_POWER_CANCEL: fan_CheckHalfPowerCancel(fighter, result); break;
     default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
@@ -112,13 +111,9 @@ void fan_RunState(Fighter* fighter, StateRecord* state) {
     case FAN_FLASH_DASH_WEAK: fan_RunFlashDashWeak(fighter, state); break;
     case FAN_FLASH_DASH_STRONG: fan_RunFlashDashStrong(fighter, state); break;
     case FAN_FLASH_DASH_EX: fan_RunFlashDashEx(fighter, state); break;
+    case STATE_SUPER_1: fan_RunSuper(fighter, state); break;
     case STATE_WIN: fan_RunWin(fighter, state); break;
-    // No air command normal (97); the super (130) comes with its own state;
-    // 115..117 and 124..129 are never entered.
+    // No air command normal (97); 115..117 and 124..129 are never entered.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
-
-void fan_RunCpu(Fighter* fighter) {}
-
-void fan_Connect63(Fighter* fighter) {}

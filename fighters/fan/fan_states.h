@@ -77,3 +77,6 @@ void fan_RunAirStrikeEx(Fighter* fighter, StateRecord* state);      // 120
 void fan_RunFlashDashWeak(Fighter* fighter, StateRecord* state);    // 121
 void fan_RunFlashDashStrong(Fighter* fighter, StateRecord* state);  // 122
 void fan_RunFlashDashEx(Fighter* fighter, StateRecord* state);      // 123
+
+// The super and its finishes (fan_Connect63 starts those)
+void fan_RunSuper(Fighter* fighter, StateRecord* state);  // 130

@@ -32,6 +32,15 @@ constexpr CpuRule GuardOrEx(uint8_t band, int16_t command, uint16_t power) {
         .steps = {{.gate = CPU_CHANCE, .value = 50, .min_power = power, .command = command, .other = 1}, {.guard = 1}}};
 }
 
+// The power-up when low on life, else the shared wander with the rushes and the dash.
+constexpr CpuRule FarWander() {
+    CpuRule rule = {.band = CPU_FAR, .chance = 15};
+    rule.steps[0] = {
+        .gate = CPU_LOW_LIFE_READY, .value = LOW_LIFE, .min_power = 1000, .command = POWER_UP, .then = 5, .other = 1};
+    WriteJumpThenCommands(rule.steps, 1, RUSH_STRONG, RUSH_WEAK, DASH);
+    return rule;
+}
+
 // clang-format off
 constexpr CpuRule HAT_CPU[] = {
     // 1 launched, air recovery allowed; 2 launched otherwise; 3 held
@@ -132,16 +141,7 @@ constexpr CpuRule HAT_CPU[] = {
     // F6 dashing: keep running
     {.band = CPU_FAR, .own_state = STATE_DASH, .steps = {{.lines = CPU_FORWARD}}},
     // F7 now and then: the power-up when low, else a jump or a step; then a rush or a dash
-    {.band = CPU_FAR, .chance = 15,
-     .steps = {{.gate = CPU_LOW_LIFE_READY, .value = LOW_LIFE, .min_power = 1000, .command = POWER_UP,
-                .then = 5, .other = 1},
-               {.gate = CPU_CHANCE, .value = 3, .lines = CPU_UP, .then = 2, .other = 4},
-               {.gate = CPU_CHANCE, .value = 3, .lines = CPU_BACK, .then = 5, .other = 3},
-               {.gate = CPU_CHANCE, .value = 3, .lines = CPU_FORWARD, .then = 5, .other = 5},
-               {.gate = CPU_CHANCE, .value = 3, .lines = CPU_FORWARD, .then = 5, .other = 5},
-               {.gate = CPU_CHANCE, .value = 5, .command = RUSH_STRONG, .other = 6},
-               {.gate = CPU_CHANCE, .value = 2, .command = RUSH_WEAK, .other = 7},
-               {.gate = CPU_CHANCE, .value = 2, .command = DASH}}},
+    FarWander(),
 };
 // clang-format on
 

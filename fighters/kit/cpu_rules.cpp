@@ -45,6 +45,8 @@ bool GateHolds(Fighter* f, const CpuStep* step) {
     case CPU_OWN_VARIANT_AT_MOST: holds = f->state.variant <= step->value; break;
     case CPU_PARRY_IDLE: holds = f->parry_type == NO_PARRY; break;
     case CPU_OWN_PREVIOUS: holds = f->state.previous == step->value; break;
+    case CPU_OWN_STATE_OR: holds = f->state.current == step->value || f->state.current == step->value2; break;
+    case CPU_LEVEL_WITHIN: holds = std::abs((int32_t)f->pos_y - (int32_t)f->opponent->pos_y) < step->value; break;
     default: break;
     }
     return holds && f->power >= step->min_power;
@@ -64,6 +66,9 @@ void RunSteps(Fighter* f, const CpuStep* steps) {
         if (step->command >= 0) TriggerCpuCommand(f, step->command);
         if (step->parry) StartCpuParry(f);
         if (step->guard) Guard(f);
+        for (int32_t line = INPUT_A; line <= INPUT_D; ++line) {
+            if (step->hold_buttons & (1u << line)) HoldCpuInput(f, line);
+        }
         i = step->then;
     }
 }
@@ -82,6 +87,8 @@ bool ConditionHolds(Fighter* f, const CpuRule* rule, int32_t distance) {
     if (rule->threatened && GetCpuThreat(f) == 0) return false;
     if (rule->closer_than > 0 && distance >= rule->closer_than) return false;
     if (rule->opponent_on_floor && o->pos_y != FLOOR_Y) return false;
+    if (rule->height_below > 0 && std::abs((int32_t)f->pos_y - (int32_t)o->pos_y) >= rule->height_below) return false;
+    if (f->power < rule->min_power) return false;
     // The chance is drawn last, only when everything before it holds.
     return rule->chance == CPU_NO_CHANCE || RollCpuChance(rule->chance) != 0;
 }

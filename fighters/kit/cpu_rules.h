@@ -48,6 +48,8 @@ enum CpuGate : uint8_t {
     CPU_OWN_VARIANT_AT_MOST = 4,  // the own state record's variant is `value` or less
     CPU_PARRY_IDLE = 5,           // no parry waiting for a hit (parry type 255)
     CPU_OWN_PREVIOUS = 6,         // the own state record's previous state is `value`
+    CPU_OWN_STATE_OR = 7,         // the own state is `value` or `value2`
+    CPU_LEVEL_WITHIN = 8,         // |own y - opponent's y| is below `value`
 };
 
 constexpr int8_t CPU_END = -1;
@@ -59,7 +61,8 @@ constexpr int16_t CPU_NO_CHANCE = -1;
 struct CpuStep {
     uint8_t gate = CPU_ALWAYS;
     int32_t value = 0;
-    uint16_t min_power = 0;  // tested after the gate's own test
+    int32_t value2 = CPU_ANY_STATE;  // CPU_OWN_STATE_OR's second state
+    uint16_t min_power = 0;          // tested after the gate's own test
     // The inputs when the gate holds.
     uint8_t lines = 0;       // CPU_UP..CPU_FORWARD held, CPU_TAP_A..CPU_TAP_D tapped
     int16_t command = -1;    // TriggerCpuCommand; -1 none
@@ -69,6 +72,7 @@ struct CpuStep {
     uint8_t picks[CPU_PICKS] = {};
     int8_t then = CPU_END;
     int8_t other = CPU_END;
+    uint8_t hold_buttons = 0;  // CPU_TAP_A..CPU_TAP_D bits held, not tapped (after the guard)
 };
 
 struct CpuRule {
@@ -82,6 +86,8 @@ struct CpuRule {
     uint8_t threatened = 0;         // 1: GetCpuThreat is not 0
     int32_t closer_than = 0;        // >0: the distance is below it
     uint8_t opponent_on_floor = 0;  // 1: the opponent's y is the floor's
+    int32_t height_below = 0;       // >0: |own y - opponent's y| is below it
+    uint16_t min_power = 0;         // the own power is at least this (tested before the chance)
     int16_t chance = CPU_NO_CHANCE;
     CpuStep steps[CPU_RULE_STEPS] = {};
 };
@@ -100,6 +106,21 @@ constexpr CpuRule CPU_THROW_ESCAPE_RULE = {
     .own_state = STATE_HELD_BY_OPPONENT,
     .steps = {{.gate = CPU_CHANCE, .value = 10, .lines = CPU_FORWARD | CPU_TAP_C}}};
 // clang-format on
+
+// A wander far off that several computers share, written into steps
+// at..at+6 of a rule: a jump (chance 3) back (chance 3) or else forward, or
+// without the jump a step forward (chance 3); then, whichever of those came,
+// command `first` (chance 5), else `second` (chance 2), else `third` (chance 2).
+constexpr void WriteJumpThenCommands(CpuStep* steps, int8_t at, int16_t first, int16_t second, int16_t third) {
+    const int8_t commands = (int8_t)(at + 4);
+    steps[at] = {.gate = CPU_CHANCE, .value = 3, .lines = CPU_UP, .then = (int8_t)(at + 1), .other = (int8_t)(at + 3)};
+    steps[at + 1] = {.gate = CPU_CHANCE, .value = 3, .lines = CPU_BACK, .then = commands, .other = (int8_t)(at + 2)};
+    steps[at + 2] = {.gate = CPU_CHANCE, .value = 3, .lines = CPU_FORWARD, .then = commands, .other = commands};
+    steps[at + 3] = steps[at + 2];
+    steps[at + 4] = {.gate = CPU_CHANCE, .value = 5, .command = first, .other = (int8_t)(at + 5)};
+    steps[at + 5] = {.gate = CPU_CHANCE, .value = 2, .command = second, .other = (int8_t)(at + 6)};
+    steps[at + 6] = {.gate = CPU_CHANCE, .value = 2, .command = third};
+}
 
 // One frame of the computer opponent: the first rule that holds.
 void RunCpuRules(Fighter* fighter, const CpuRule* rules, int count);

@@ -18,11 +18,9 @@ void shi_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_COMMAND_NORMAL_3: break;    // shi has no third command normal
     case ACTION_KIND_AIR_COMMAND_NORMAL: break;  // nor an air one
     case ACTION_KIND_POWER_UP: shi_CheckPowerUp(fighter, result); break;
-    // shi_CheckSpecial, shi_CheckExSpecial and shi_CheckSuper are routed here
-    // together with the states they request (103..126, 130).
-    case ACTION_KIND_SPECIAL: break;
-    case ACTION_KIND_EX_SPECIAL: break;
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SPECIAL: shi_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: shi_CheckExSpecial(fighter, result); break;
+    case ACTION_KIND_SUPER: shi_CheckSuper(fighter, result); break;
     default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
 }
@@ -89,14 +87,36 @@ void shi_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL: shi_RunHeal(fighter, state); break;
     case STATE_HEAL_END: shi_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: shi_RunPowerUp(fighter, state); break;
+    case SHI_BURST_SHOT_WEAK: shi_RunBurstShotWeak(fighter, state); break;
+    case SHI_BURST_SHOT_STRONG: shi_RunBurstShotStrong(fighter, state); break;
+    case SHI_BURST_SHOT_EX: shi_RunBurstShotEx(fighter, state); break;
+    case SHI_DELAYED_BLAST_WEAK: shi_RunDelayedBlastWeak(fighter, state); break;
+    case SHI_DELAYED_BLAST_STRONG: shi_RunDelayedBlastStrong(fighter, state); break;
+    case SHI_DELAYED_BLAST_EX: shi_RunDelayedBlastEx(fighter, state); break;
+    case SHI_BARRIER_WEAK: shi_RunBarrierWeak(fighter, state); break;
+    case SHI_BARRIER_STRONG: shi_RunBarrierStrong(fighter, state); break;
+    case SHI_BARRIER_EX: shi_RunBarrierEx(fighter, state); break;
+    case SHI_UNGUARDABLE_STRIKE_WEAK: shi_RunUnguardableStrikeWeak(fighter, state); break;
+    case SHI_UNGUARDABLE_STRIKE_STRONG: shi_RunUnguardableStrikeStrong(fighter, state); break;
+    case SHI_UNGUARDABLE_STRIKE_EX: shi_RunUnguardableStrikeEx(fighter, state); break;
+    case SHI_AIR_BURST_SHOT_WEAK: shi_RunAirBurstShotWeak(fighter, state); break;
+    case SHI_AIR_BURST_SHOT_STRONG: shi_RunAirBurstShotStrong(fighter, state); break;
+    case SHI_AIR_BURST_SHOT_EX: shi_RunAirBurstShotEx(fighter, state); break;
+    case SHI_LONG_BLAST_WEAK: shi_RunLongBlastWeak(fighter, state); break;
+    case SHI_LONG_BLAST_STRONG: shi_RunLongBlastStrong(fighter, state); break;
+    case SHI_LONG_BLAST_EX: shi_RunLongBlastEx(fighter, state); break;
+    case SHI_AIR_LONG_BLAST_WEAK: shi_RunAirLongBlastWeak(fighter, state); break;
+    case SHI_AIR_LONG_BLAST_STRONG: shi_RunAirLongBlastStrong(fighter, state); break;
+    case SHI_AIR_LONG_BLAST_EX: shi_RunAirLongBlastEx(fighter, state); break;
+    case SHI_AIR_DELAYED_BLAST_WEAK: shi_RunAirDelayedBlastWeak(fighter, state); break;
+    case SHI_AIR_DELAYED_BLAST_STRONG: shi_RunAirDelayedBlastStrong(fighter, state); break;
+    case SHI_AIR_DELAYED_BLAST_EX: shi_RunAirDelayedBlastEx(fighter, state); break;
+    case SHI_SUPER: shi_RunSuper(fighter, state); break;
     case STATE_WIN: shi_RunWin(fighter, state); break;
-    // No command normals 96 and 97; the specials (103..126) and the super
-    // (130) come with their own states.
+    // No command normals 96 and 97.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
-
-void shi_RunCpu(Fighter* fighter) {}
 
 void shi_RunObject(Fighter* owner, GameObject* object) {
     switch (object->type) {
@@ -104,8 +124,8 @@ void shi_RunObject(Fighter* owner, GameObject* object) {
     case SHI_OBJ_SHOT_BREAK: shi_RunShotBreak(owner, object); break;
     case SHI_OBJ_HOVER_SHOT: shi_RunHoverShot(owner, object); break;
     case SHI_OBJ_DIVE_SHOT: shi_RunDiveShot(owner, object); break;
-    // The burst, blast, barrier, zone and flash kinds (80..100) come with the
-    // specials that make them; any other kind, a deleted one among them, does nothing.
-    default: break;
+    // The burst, blast, barrier, zone and flash kinds (80..100); any other
+    // kind, a deleted one among them, does nothing.
+    default: shi_RunSpecialObject(owner, object); break;
     }
 }

@@ -51,8 +51,38 @@ void shi_RunHeal(Fighter* fighter, StateRecord* state);     // 100
 void shi_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
 void shi_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102
 
+// Specials that place objects
+void shi_RunBurstShotWeak(Fighter* fighter, StateRecord* state);          // 103
+void shi_RunBurstShotStrong(Fighter* fighter, StateRecord* state);        // 104
+void shi_RunBurstShotEx(Fighter* fighter, StateRecord* state);            // 105
+void shi_RunDelayedBlastWeak(Fighter* fighter, StateRecord* state);       // 106
+void shi_RunDelayedBlastStrong(Fighter* fighter, StateRecord* state);     // 107
+void shi_RunDelayedBlastEx(Fighter* fighter, StateRecord* state);         // 108
+void shi_RunBarrierWeak(Fighter* fighter, StateRecord* state);            // 109
+void shi_RunBarrierStrong(Fighter* fighter, StateRecord* state);          // 110
+void shi_RunBarrierEx(Fighter* fighter, StateRecord* state);              // 111
+void shi_RunAirBurstShotWeak(Fighter* fighter, StateRecord* state);       // 115
+void shi_RunAirBurstShotStrong(Fighter* fighter, StateRecord* state);     // 116
+void shi_RunAirBurstShotEx(Fighter* fighter, StateRecord* state);         // 117
+void shi_RunLongBlastWeak(Fighter* fighter, StateRecord* state);          // 118
+void shi_RunLongBlastStrong(Fighter* fighter, StateRecord* state);        // 119
+void shi_RunLongBlastEx(Fighter* fighter, StateRecord* state);            // 120
+void shi_RunAirLongBlastWeak(Fighter* fighter, StateRecord* state);       // 121
+void shi_RunAirLongBlastStrong(Fighter* fighter, StateRecord* state);     // 122
+void shi_RunAirLongBlastEx(Fighter* fighter, StateRecord* state);         // 123
+void shi_RunAirDelayedBlastWeak(Fighter* fighter, StateRecord* state);    // 124
+void shi_RunAirDelayedBlastStrong(Fighter* fighter, StateRecord* state);  // 125
+void shi_RunAirDelayedBlastEx(Fighter* fighter, StateRecord* state);      // 126
+
+// The unguardable strike and the super
+void shi_RunUnguardableStrikeWeak(Fighter* fighter, StateRecord* state);    // 112
+void shi_RunUnguardableStrikeStrong(Fighter* fighter, StateRecord* state);  // 113
+void shi_RunUnguardableStrikeEx(Fighter* fighter, StateRecord* state);      // 114
+void shi_RunSuper(Fighter* fighter, StateRecord* state);                    // 130
+
 // Objects
-void shi_RunThrownShot(Fighter* owner, GameObject* object);  // 76
-void shi_RunShotBreak(Fighter* owner, GameObject* object);   // 77
-void shi_RunHoverShot(Fighter* owner, GameObject* object);   // 78
-void shi_RunDiveShot(Fighter* owner, GameObject* object);    // 79
+void shi_RunThrownShot(Fighter* owner, GameObject* object);     // 76
+void shi_RunShotBreak(Fighter* owner, GameObject* object);      // 77
+void shi_RunHoverShot(Fighter* owner, GameObject* object);      // 78
+void shi_RunDiveShot(Fighter* owner, GameObject* object);       // 79
+void shi_RunSpecialObject(Fighter* owner, GameObject* object);  // 80..100, the specials' objects

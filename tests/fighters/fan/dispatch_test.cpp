@@ -42,8 +42,7 @@ TEST_F(FanDispatch, ActionKindsWithoutACheckReachNothing) {
                           {127, false},
                           {ACTION_KIND_COMMAND_NORMAL_3, false},
                           {ACTION_KIND_AIR_COMMAND_NORMAL, false},
-                          // Not routed until the super's state exists.
-                          {ACTION_KIND_SUPER, false},
+                          {ACTION_KIND_SUPER, true},
                           {ACTION_KIND_COMMAND_NORMAL_2, true},
                           {ACTION_KIND_MOVE, true},
                           {ACTION_KIND_A, true}};

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fighters/kit/fighter_kit.h"
 #include "harness/harness.h"
 #include "shell/game_state.h"
@@ -155,6 +157,69 @@ TEST_F(CpuRules, StepsBranchOnTheirGates) {
     }
 }
 
+TEST_F(CpuRules, EitherOfTwoStatesAndALevelOpponent) {
+    // clang-format off
+    const CpuRule rule = {.steps = {
+        {.gate = CPU_OWN_STATE_OR, .value = STATE_STAND_A, .value2 = STATE_CROUCH_A, .lines = CPU_TAP_B,
+         .other = 1},                                                                              // 0
+        {.gate = CPU_LEVEL_WITHIN, .value = 200, .min_power = 3000, .command = 84, .other = 2},    // 1
+        {.lines = CPU_BACK},                                                                       // 2
+    }};
+    // clang-format on
+    struct Case {
+        const char* what;
+        int32_t state;
+        int16_t own_y;  // the opponent stands on the floor, 7599
+        uint16_t power;
+        uint8_t lines;
+        bool command;
+    };
+    const Case cases[] = {
+        {"the first state", STATE_STAND_A, 7599, 3000, CPU_TAP_B, false},
+        {"the second state", STATE_CROUCH_A, 7599, 3000, CPU_TAP_B, false},
+        {"neither: level, with the power", STATE_STAND_B, 7599, 3000, 0, true},
+        {"199 above", STATE_STAND, 7400, 3000, 0, true},
+        {"200 above", STATE_STAND, 7399, 3000, CPU_BACK, false},
+        {"level, 2999 power", STATE_STAND, 7599, 2999, CPU_BACK, false},
+    };
+    for (const Case& c : cases) {
+        f->state.current = c.state;
+        f->pos_y = c.own_y;
+        f->power = c.power;
+        EXPECT_EQ(Run(&rule, 1), c.lines) << c.what;
+        EXPECT_EQ(f->commands[84].ready != 0, c.command) << c.what;
+    }
+}
+
+TEST_F(CpuRules, TheWanderJumpsOrStepsThenTriesItsCommandsInTurn) {
+    // Written after a first step of the rule's own, as a fighter with a test
+    // of its own before the wander has it.
+    constexpr CpuRule RULE = [] {
+        CpuRule rule = {.steps = {{.then = 1}}};
+        WriteJumpThenCommands(rule.steps, 1, 16, 17, 0);
+        return rule;
+    }();
+    struct Case {
+        const char* what;
+        std::vector<int> draws;  // chance 3 holds on 0, chance 5 and chance 2 on 0
+        uint8_t lines;
+        int command;  // -1 none
+    };
+    const Case cases[] = {
+        {"a jump back, the first command", {0, 0, 0}, CPU_UP | CPU_BACK, 16},
+        {"a jump forward, the second", {0, 1, 0, 1, 0}, CPU_UP | CPU_FORWARD, 17},
+        {"a step forward, the third", {1, 0, 1, 1, 0}, CPU_FORWARD, 0},
+        {"a plain jump, no command", {0, 1, 1, 1, 1, 1}, CPU_UP, -1},
+    };
+    for (const Case& c : cases) {
+        ScriptRandom(c.draws);
+        EXPECT_EQ(Run(&RULE, 1), c.lines) << c.what;
+        EXPECT_EQ(ScriptedDraws(), (int)c.draws.size()) << c.what;
+        StopScriptingRandom();
+        for (int k : {0, 16, 17}) EXPECT_EQ(f->commands[k].ready != 0, k == c.command) << c.what << " " << k;
+    }
+}
+
 TEST_F(CpuRules, ThePreviousStateChoosesARowAndAStep) {
     // clang-format off
     const CpuRule rules[] = {
@@ -187,6 +252,42 @@ TEST_F(CpuRules, GuardStandsOnlyAgainstAnAttackGuardedStandingOnly) {
         F1()->attack.active = c.flags != 0 ? 1 : 0;
         EXPECT_EQ(Run(&rule, 1), c.lines) << c.flags;
     }
+}
+
+TEST_F(CpuRules, HeightAndPowerAreTestedBeforeTheChance) {
+    const CpuRule rule = {.height_below = 500, .min_power = 1000, .chance = 1, .steps = {{.lines = CPU_TAP_A}}};
+    struct Case {
+        int16_t opponent_y;
+        int16_t power;
+        bool holds;
+    };
+    const Case cases[] = {
+        {7599 - 499, 1000, true},  {7599 - 500, 1000, false}, {7599 + 499, 1000, true},
+        {7599 + 500, 1000, false}, {7599, 999, false},
+    };
+    for (const Case& c : cases) {
+        F1()->pos_y = c.opponent_y;
+        f->power = c.power;
+        SeedGameRandom(7);
+        EXPECT_EQ(Run(&rule, 1), c.holds ? CPU_TAP_A : 0) << c.opponent_y << " " << c.power;
+        const uint32_t after = GameRandomState();
+        SeedGameRandom(7);
+        EXPECT_EQ(after != GameRandomState(), c.holds) << "drawn only when the rest holds";
+    }
+}
+
+TEST_F(CpuRules, HeldButtonsStayHeldFromOneFrameToTheNext) {
+    // A tap is not pressed again while held the frame before; a held button is held on.
+    const CpuRule rule = {.steps = {{.guard = 1, .hold_buttons = CPU_TAP_D}}};
+    F1()->attack.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
+    F1()->attack.active = 1;
+    EXPECT_EQ(Run(&rule, 1), CPU_DOWN | CPU_BACK | CPU_TAP_D);
+    f->held_prev[INPUT_D] = 1;
+    for (CommandState& c : f->commands) c.ready = 0;
+    f->held[INPUT_D] = f->pressed[INPUT_D] = 0;
+    RunCpuRules(f, &rule, 1);
+    EXPECT_EQ(f->held[INPUT_D], 1);
+    EXPECT_EQ(f->pressed[INPUT_D], 0);
 }
 
 TEST_F(CpuRules, APickHoldsOneOfItsChoicesOnOneDraw) {

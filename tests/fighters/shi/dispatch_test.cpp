@@ -60,11 +60,11 @@ TEST_F(ShiDispatch, ActionKindsWithoutACheckLeaveTheResultAlone) {
         {ACTION_KIND_COMMAND_NORMAL_2, true},  // forward + C in the air
         {ACTION_KIND_C, true},
         {ACTION_KIND_A, true},
-        // Built and checked, but not offered until their states exist.
-        {ACTION_KIND_SPECIAL, false},
-        {ACTION_KIND_EX_SPECIAL, false},
+        {ACTION_KIND_SPECIAL, true},
+        {ACTION_KIND_EX_SPECIAL, true},
     };
     for (const Case& c : cases) {
+        for (CommandState& command : f->commands) command.ready = 5;  // a fired check resets its group
         TransitionResult r = {0, 0, 0};
         shi_CheckAction(f, (uint8_t)c.kind, &r);
         EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind;
@@ -76,8 +76,7 @@ TEST_F(ShiDispatch, ActionKindsWithoutACheckLeaveTheResultAlone) {
 
 TEST_F(ShiDispatch, StatesWithoutAFunctionRunNothing) {
     // Other defence systems' blocks, the command normals shi lacks, the ids
-    // between the specials and the super, the second super; the specials
-    // themselves until they are built.
+    // between the specials and the super, the second super.
     const int32_t states[] = {STATE_STAND_TIMED_GUARD_IMPACT,
                               STATE_AIR_PARRY,
                               STATE_ABSORB_STANCE,
