@@ -138,7 +138,7 @@ bool FighterHasBoxFile(int32_t fighter_id) { return FighterHasCode(fighter_id) &
 
 bool BoxFilePath(int32_t fighter_id, char* out, size_t size) {
     if (fighter_id < 0 || fighter_id >= FIGHTER_IDS) return false;
-    const int n = std::snprintf(out, size, "boc/%s_box.txt", FighterCodes[fighter_id]);
+    const int n = std::snprintf(out, size, "boc/%s_box.txt", FighterCodeTable[fighter_id]);
     return n > 0 && static_cast<size_t>(n) < size;
 }
 

@@ -36,10 +36,10 @@ constexpr void PutFighterFileName(char* field, const char* folder, const char* c
 constexpr std::array<FighterFiles, FIGHTER_IDS> MakeFighterFileTable() {
     std::array<FighterFiles, FIGHTER_IDS> table{};
     for (int id = 0; id < FIGHTER_IDS; ++id) {
-        PutFighterFileName(table[id].images, "data/", FighterCodes[id], ".bin");
-        PutFighterFileName(table[id].palette, "data/", FighterCodes[id], ".pal");
-        PutFighterFileName(table[id].box_table, "data/", FighterCodes[id], ".dat");
-        PutFighterFileName(table[id].voices, "wave/", FighterCodes[id], ".bin");
+        PutFighterFileName(table[id].images, "data/", FighterCodeTable[id], ".bin");
+        PutFighterFileName(table[id].palette, "data/", FighterCodeTable[id], ".pal");
+        PutFighterFileName(table[id].box_table, "data/", FighterCodeTable[id], ".dat");
+        PutFighterFileName(table[id].voices, "wave/", FighterCodeTable[id], ".bin");
         PutFighterFileName(table[id].spare, "", "", "");
     }
     return table;

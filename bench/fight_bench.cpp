@@ -107,8 +107,8 @@ void RunFightFrames(benchmark::State& state, int32_t side0, int32_t side1, bool 
     state.counters["effects"] = samples ? (double)effects / samples : 0;
     state.counters["restarts"] = (double)restarts;
     state.SetLabel(stand_ins ? std::string("time per fight frame, two stand-ins")
-                             : std::string("time per fight frame, ") + FighterCodes[side0] + " against " +
-                                   FighterCodes[side1]);
+                             : std::string("time per fight frame, ") + FighterCodeTable[side0] + " against " +
+                                   FighterCodeTable[side1]);
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ bool MakeFolderOf(const char* game_path) {
 
 bool LearningTablePath(int32_t own_id, int32_t opponent_id, char* out, size_t size) {
     if (!IsFighterId(own_id) || !IsFighterId(opponent_id)) return false;
-    int n = std::snprintf(out, size, "ai\\%s_vs_%s.ai", FighterCodes[own_id], FighterCodes[opponent_id]);
+    int n = std::snprintf(out, size, "ai\\%s_vs_%s.ai", FighterCodeTable[own_id], FighterCodeTable[opponent_id]);
     return n > 0 && static_cast<size_t>(n) < size;
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/enums.h"
 
-inline constexpr const char* FighterCodes[FIGHTER_IDS] = {
+inline constexpr const char* FighterCodeTable[FIGHTER_IDS] = {
     "ran", "hat", "pat", "see", "ray", "zov", "mar", "shi", "fan", "mik", "men",
     "han", "sat", "tig", "esc", "mak", "qiv", "nal", "dem", "lit", "tad", "fna",
 };

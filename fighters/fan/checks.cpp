@@ -154,7 +154,7 @@ void fan_CheckCommandNormal2(Fighter* f, TransitionResult* result) {
 }
 
 // The power is paid by the power-up state itself.
-void fan_CheckPowerUp(Fighter* f, TransitionResult* result) { CheckPowerUpCommand(f, result, FAN_POWER_UP_COST); }
+void fan_CheckPowerUp(Fighter* f, TransitionResult* result) { CheckPowerUpCommand(f, result, POWER_UP_COMMAND, FAN_POWER_UP_COST); }
 
 void fan_CheckSpecial(Fighter* f, TransitionResult* result) {
     if (OnGround(f)) TryCommandRules(f, result, GROUND_SPECIALS);

@@ -222,7 +222,7 @@ void hat_CheckCommandNormal2(Fighter* f, TransitionResult* result) {
 }
 
 // State 102 spends the cost; one power-up at a time, after-phase included.
-void hat_CheckPowerUp(Fighter* f, TransitionResult* result) { CheckPowerUpCommand(f, result, HAT_POWER_UP_COST); }
+void hat_CheckPowerUp(Fighter* f, TransitionResult* result) { CheckPowerUpCommand(f, result, POWER_UP_COMMAND, HAT_POWER_UP_COST); }
 
 void hat_CheckSpecial(Fighter* f, TransitionResult* result) {
     if (f->airborne == 0) {

@@ -155,3 +155,10 @@ void RunBackDashRow(Fighter* f, StateRecord* s, const BackDashRow* row) {
     const bool air_move = OnSteps(k.step, row->air_move_first, row->air_move_last);
     SetDefenceState(f, air_move && row->strikes_miss_hop ? 1 : 0, air_move ? 1 : 0, air_move ? 0 : 1, 0, 0);
 }
+
+MoveFrame RunChosenPose(Fighter* f, StateRecord* s, bool take_second, const MoveRow* first, const MoveRow* second) {
+    constexpr int32_t CHOICE_LOCAL = 0;  // frame_locals[0]: 0 unset, 1 the first row, 2 the second
+    int32_t* choice = &s->frame_locals[CHOICE_LOCAL];
+    if (*choice == 0) *choice = take_second ? 2 : 1;
+    return RunMove(f, s, *choice == 2 ? second : first);
+}

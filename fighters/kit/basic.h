@@ -245,3 +245,11 @@ constexpr MoveRow BackHopMove(const StepTable& steps, uint8_t hop_step, uint8_t 
 }
 
 void RunBackDashRow(Fighter* fighter, StateRecord* state, const BackDashRow* row);
+
+// A pose of two rows, the first or the second chosen on the pose's first frame
+// (a win pose by life, say) and kept in frame_locals[0] for the rest of the
+// state: a life that changes during the pose (a late hit, a heal) cannot
+// switch rows midway and send the step past the end of the shorter table.
+// `take_second` is read on the first frame only.
+MoveFrame RunChosenPose(Fighter* fighter, StateRecord* state, bool take_second, const MoveRow* first,
+                        const MoveRow* second);

@@ -99,13 +99,29 @@ void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result) {
     }
 }
 
-bool CheckPowerUpCommand(Fighter* f, TransitionResult* result, uint16_t cost) {
-    constexpr int32_t CMD_POWER_UP = 19;  // down, down-forward, forward + D
-    if (!CommandReady(f, CMD_POWER_UP) || f->power_up_mode != POWER_UP_NONE || f->airborne != 0 || f->power < cost) {
+bool CheckPowerUpCommand(Fighter* f, TransitionResult* result, int32_t command, uint16_t cost) {
+    if (!CommandReady(f, command) || f->power_up_mode != POWER_UP_NONE || f->airborne != 0 || f->power < cost) {
         return false;
     }
     SetTransitionResult(result, STATE_POWER_UP, 0, CHECK_STOP_TURN);
-    ResetCommandGroup(f, CMD_POWER_UP);
+    ResetCommandGroup(f, command);
+    return true;
+}
+
+bool CheckAbsorbCommand(Fighter* f, TransitionResult* result) {
+    if (!CommandReady(f, ABSORB_COMMAND)) return false;
+    SetTransitionResult(result, STATE_ABSORB_STANCE, 0, CHECK_SAVE_TURN);
+    ResetCommandGroup(f, ABSORB_COMMAND);
+    return true;
+}
+
+bool CheckAirAbsorbCommand(Fighter* f, TransitionResult* result) {
+    if (!CommandReady(f, ABSORB_COMMAND) || f->pos_y >= AIR_JUMP_CEILING_Y) return false;
+    const bool falling = f->state.current == STATE_FALL || f->state.current == STATE_AIR_GUARD;
+    if (falling && CanAirMove(f, 0, 0, 1, 0)) {
+        SetTransitionResult(result, STATE_AIR_ABSORB_STANCE, 0, CHECK_TURN);
+        ResetCommandGroup(f, ABSORB_COMMAND);
+    }
     return true;
 }
 

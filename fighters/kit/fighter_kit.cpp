@@ -232,7 +232,7 @@ void ReportStateWithoutEntry(const Fighter* fighter, int32_t state) {
     const int32_t column = (state >= 0 && state < STATE_COUNT) ? state : STATE_COUNT;
     if (reported[id][column]) return;
     reported[id][column] = 1;
-    std::fprintf(stderr, "%s: state %d has no state function; nothing runs\n", FighterCodes[id], (int)state);
+    std::fprintf(stderr, "%s: state %d has no state function; nothing runs\n", FighterCodeTable[id], (int)state);
 #else
     (void)fighter;
     (void)state;

@@ -130,10 +130,28 @@ bool CheckGroundDodge(Fighter* fighter, TransitionResult* result);
 // check then ends.
 bool CheckAirDodge(Fighter* fighter, TransitionResult* result);
 
-// Kind 16 for a fighter whose power-up is only a price: the power-up command
-// (19) on the ground, no power-up running, the cost in hand (the state pays
+// The two power-up commands: most fighters read 19, the absorb and push-guard
+// fighters of the later roster 13.
+constexpr int32_t POWER_UP_COMMAND = 19;       // down, down-forward, forward + D
+constexpr int32_t POWER_UP_COMMAND_DOWN = 13;  // down, neutral, down + D
+
+// Kind 16 for a fighter whose power-up is only a price: the fighter's power-up
+// command on the ground, no power-up running, the cost in hand (the state pays
 // it) -> 102. Returns whether it fired.
-bool CheckPowerUpCommand(Fighter* fighter, TransitionResult* result, uint16_t cost);
+bool CheckPowerUpCommand(Fighter* fighter, TransitionResult* result, int32_t command, uint16_t cost);
+
+// The absorb stance's command (23: down, down-back, back + D).
+constexpr int32_t ABSORB_COMMAND = 23;
+// Kind 0 of an absorb fighter: command 23 ready -> the absorb stance (44),
+// turning to the opponent with the motion kept; from the stance itself too,
+// so each entry starts its absorbing frames anew. True when the command was
+// ready: the fighter's move check ends there.
+bool CheckAbsorbCommand(Fighter* fighter, TransitionResult* result);
+// Kind 1 of an absorb fighter: command 23 ready above AIR_JUMP_CEILING_Y ->
+// the air absorb stance (47), turning, from a fall (21) or the air guard (64)
+// while an air normal is left. True when the command was ready that high,
+// stance or not: the fighter's jump check ends there.
+bool CheckAirAbsorbCommand(Fighter* fighter, TransitionResult* result);
 
 // The shared check of kinds 2..7, 12..15 and 20..23 (buttons, crouching and
 // dash attacks, D, the power cancels, the system kind and the guard cancel);

@@ -20,8 +20,6 @@ constexpr uint16_t SUPER_COST = 3000;
 // Motion commands mar reads (directions toward the opponent).
 constexpr int32_t CMD_DASH = 0;       // forward, neutral, forward
 constexpr int32_t CMD_BACK_DASH = 5;  // back, neutral, back
-constexpr int32_t CMD_POWER_UP = 13;  // down, neutral, down + D
-constexpr int32_t CMD_ABSORB = 23;    // down, down-back, back + D
 constexpr int32_t CMD_SUPER = 65;     // back to forward through down + C
 
 constexpr int32_t M = CHECK_SAVE_TURN;
@@ -132,9 +130,7 @@ void mar_CheckMove(Fighter* f, TransitionResult* result) {
         if (current != STATE_DASH) Fire(f, result, STATE_DASH, S, CMD_DASH);
     } else if (CommandReady(f, CMD_BACK_DASH)) {
         if (current != STATE_BACK_DASH) Fire(f, result, STATE_BACK_DASH, S, CMD_BACK_DASH);
-    } else if (CommandReady(f, CMD_ABSORB)) {
-        // Again from the stance itself: each entry starts its absorbing frames anew.
-        Fire(f, result, STATE_ABSORB_STANCE, M, CMD_ABSORB);
+    } else if (CheckAbsorbCommand(f, result)) {
     } else if (Held(f, INPUT_DOWN)) {
         CheckDown(f, result);
     } else if (Held(f, INPUT_FORWARD)) {
@@ -162,8 +158,7 @@ void mar_CheckJump(Fighter* f, TransitionResult* result) {
         CheckAirDash(f, result, CMD_DASH, STATE_AIR_DASH, STATE_AIR_BACK_DASH);
     } else if (CommandReady(f, CMD_BACK_DASH) && high) {
         CheckAirDash(f, result, CMD_BACK_DASH, STATE_AIR_BACK_DASH, STATE_AIR_DASH);
-    } else if (CommandReady(f, CMD_ABSORB) && high) {
-        if (InFallOrAirGuard(f) && CanAirMove(f, 0, 0, 1, 0)) Fire(f, result, STATE_AIR_ABSORB_STANCE, T, CMD_ABSORB);
+    } else if (CheckAirAbsorbCommand(f, result)) {
     } else if (Pressed(f, INPUT_UP) && CanAirMove(f, 1, 0, 0, 0) && high) {
         SetTransitionResult(result, JumpByDirection(f, STATE_AIR_JUMP_UP, STATE_AIR_JUMP_FORWARD, STATE_AIR_JUMP_BACK),
                             0, T);
@@ -192,10 +187,7 @@ void mar_CheckCommandNormal1(Fighter* f, TransitionResult* result) {
 
 void mar_CheckPowerUp(Fighter* f, TransitionResult* result) {
     // The power is paid by the power-up state itself, on its first frame.
-    if (CommandReady(f, CMD_POWER_UP) && f->power_up_mode == POWER_UP_NONE && OnGround(f) &&
-        f->power >= MAR_POWER_UP_COST) {
-        Fire(f, result, STATE_POWER_UP, S, CMD_POWER_UP);
-    }
+    CheckPowerUpCommand(f, result, POWER_UP_COMMAND_DOWN, MAR_POWER_UP_COST);
 }
 
 void mar_CheckSpecial(Fighter* f, TransitionResult* result) {

@@ -229,11 +229,6 @@ void pat_RunAirDash(Fighter* f, StateRecord* s) {}
 void pat_RunAirDashFall(Fighter* f, StateRecord* s) {}
 
 void pat_RunWin(Fighter* f, StateRecord* s) {
-    // The form is fixed on entry, below a quarter of the maximum life the worn
-    // one: a life crossing the quarter during the pose (a late hit, a heal)
-    // cannot send the step past the end of the other form's table.
-    constexpr int32_t FORM_LOCAL = 0;  // frame_locals[0]: 0 unset, 1 fresh, 2 worn
-    int32_t* form = &s->frame_locals[FORM_LOCAL];
-    if (*form == 0) *form = f->life < MaxLifeTable[FIGHTER_PAT] / 4 ? 2 : 1;
-    RunMove(f, s, *form == 2 ? &WIN_WORN : &WIN_FRESH);
+    // Below a quarter of the maximum life on entry, the worn form.
+    RunChosenPose(f, s, f->life < MaxLifeTable[FIGHTER_PAT] / 4, &WIN_FRESH, &WIN_WORN);
 }

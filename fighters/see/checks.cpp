@@ -108,7 +108,7 @@ void see_CheckCommandNormal2(Fighter* f, TransitionResult* result) {
 
 void see_CheckPowerUp(Fighter* f, TransitionResult* result) {
     // The power is paid by the power-up state itself, on its first frame.
-    CheckPowerUpCommand(f, result, SEE_POWER_UP_COST);
+    CheckPowerUpCommand(f, result, POWER_UP_COMMAND, SEE_POWER_UP_COST);
 }
 
 // The first ready command of the list decides, even when its object refuses it.

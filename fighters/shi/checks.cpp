@@ -199,7 +199,7 @@ void shi_CheckCommandNormal2(Fighter* f, TransitionResult* result) {
 
 void shi_CheckPowerUp(Fighter* f, TransitionResult* result) {
     // The power is paid by the power-up state itself.
-    CheckPowerUpCommand(f, result, SHI_POWER_UP_COST);
+    CheckPowerUpCommand(f, result, POWER_UP_COMMAND, SHI_POWER_UP_COST);
 }
 
 // No test of the current state: a ready command restarts the special shi is in.

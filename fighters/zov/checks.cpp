@@ -151,7 +151,7 @@ void zov_CheckAirCommandNormal(Fighter* f, TransitionResult* result) {
 }
 
 // The power is paid by the power-up state itself, on its last frame.
-void zov_CheckPowerUp(Fighter* f, TransitionResult* result) { CheckPowerUpCommand(f, result, ZOV_POWER_UP_COST); }
+void zov_CheckPowerUp(Fighter* f, TransitionResult* result) { CheckPowerUpCommand(f, result, POWER_UP_COMMAND, ZOV_POWER_UP_COST); }
 
 void zov_CheckSpecial(Fighter* f, TransitionResult* result) {
     if (InFollowUpWindow(f)) return;

@@ -127,7 +127,7 @@ inline int FailuresSoFar() {
 }
 
 inline std::string Describe(const Match& m) {
-    return std::string(FighterCodes[m.fighter]) + " against " + FighterCodes[m.opponent] + ", difficulty " +
+    return std::string(FighterCodeTable[m.fighter]) + " against " + FighterCodeTable[m.opponent] + ", difficulty " +
            std::to_string(m.difficulty) + ", seed " + std::to_string(m.seed);
 }
 

@@ -26,7 +26,7 @@ SceneRequest Request;
 
 bool ParseFighter(const std::string& text, int32_t* out) {
     for (int id = 0; id < FIGHTER_IDS; ++id) {
-        if (text == FighterCodes[id]) {
+        if (text == FighterCodeTable[id]) {
             *out = id;
             return true;
         }

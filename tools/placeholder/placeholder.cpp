@@ -127,7 +127,7 @@ ByteBuffer PictureBitmap(const Picture& p, const uint8_t colours[1024]) {
 }
 
 std::string CodeInCapitals(int32_t fighter_id) {
-    std::string code = FighterCodes[fighter_id];
+    std::string code = FighterCodeTable[fighter_id];
     for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return code;
 }

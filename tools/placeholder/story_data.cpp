@@ -77,7 +77,7 @@ void Label(Picture* c, int x, int y, int size, const std::string& text, uint8_t 
     }
 }
 
-std::string Code(int fighter_id) { return FighterCodes[fighter_id]; }
+std::string Code(int fighter_id) { return FighterCodeTable[fighter_id]; }
 
 // ---- archives -------------------------------------------------------------------
 

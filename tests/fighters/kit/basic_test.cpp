@@ -368,32 +368,96 @@ TEST_F(FighterKit, LandingOfTwoStepsLocksWalkingByFramesSinceItsStart) {
 TEST_F(FighterKit, PowerUpCommandNeedsTheCostOnTheGroundWithNoPowerUpRunning) {
     struct Case {
         const char* what;
+        int32_t command;  // the fighter's power-up command
         uint16_t power;
         int32_t mode;
         uint8_t airborne;
         bool fires;
     };
     const Case cases[] = {
-        {"the cost", 1000, POWER_UP_NONE, 0, true},
-        {"one short", 999, POWER_UP_NONE, 0, false},
-        {"in the after-phase", 9000, POWER_UP_AFTER, 0, false},
-        {"in the air", 9000, POWER_UP_NONE, 1, false},
-        {"posture undeclared", 9000, POWER_UP_NONE, 255, false},
+        {"the cost", POWER_UP_COMMAND, 1000, POWER_UP_NONE, 0, true},
+        {"the cost, command 13", POWER_UP_COMMAND_DOWN, 1000, POWER_UP_NONE, 0, true},
+        {"one short", POWER_UP_COMMAND, 999, POWER_UP_NONE, 0, false},
+        {"in the after-phase", POWER_UP_COMMAND, 9000, POWER_UP_AFTER, 0, false},
+        {"in the air", POWER_UP_COMMAND, 9000, POWER_UP_NONE, 1, false},
+        {"posture undeclared", POWER_UP_COMMAND, 9000, POWER_UP_NONE, 255, false},
     };
     for (const Case& c : cases) {
         SetUp();
         f->power = c.power;
         f->power_up_mode = c.mode;
         f->airborne = c.airborne;
-        f->commands[19].ready = 5;
+        f->commands[c.command].ready = 5;
         f->commands[16].ready = 5;
         TransitionResult r = {0, 0, 0};
-        EXPECT_EQ(CheckPowerUpCommand(f, &r, 1000), c.fires) << c.what;
+        EXPECT_EQ(CheckPowerUpCommand(f, &r, c.command, 1000), c.fires) << c.what;
         EXPECT_EQ(r.state_a, c.fires ? STATE_POWER_UP : 0) << c.what;
         EXPECT_EQ(r.flags, c.fires ? CHECK_STOP_TURN : 0) << c.what;
-        EXPECT_EQ(f->commands[16].ready == 0, c.fires) << c.what << ": the special group is reset";
+        // 19 is a special command and resets its group; 13 runs down its own time.
+        EXPECT_EQ(f->commands[16].ready == 0, c.fires && c.command == POWER_UP_COMMAND)
+            << c.what << ": the special group is reset";
         EXPECT_EQ(f->power, c.power) << c.what << ": the state pays";
     }
+    // The other command does nothing: 13 ready is not 19.
+    SetUp();
+    f->power = 9000;
+    f->commands[POWER_UP_COMMAND_DOWN].ready = 5;
+    TransitionResult r = {0, 0, 0};
+    EXPECT_FALSE(CheckPowerUpCommand(f, &r, POWER_UP_COMMAND, 1000));
+    EXPECT_EQ(r.state_a, 0);
+}
+
+TEST_F(FighterKit, AbsorbCommandOnTheGroundAndAboveTheAirJumpCeiling) {
+    struct Case {
+        const char* what;
+        bool air;  // the kind-1 check, else kind 0
+        int32_t current;
+        int16_t pos_y;
+        uint8_t air_normals_used;  // 1: no air normal left
+        bool ready;
+        bool taken;  // the check says the command was there
+        int32_t state_a;
+        int32_t flags;
+    };
+    const Case cases[] = {
+        {"ground, standing", false, STATE_STAND, 7599, 0, true, true, STATE_ABSORB_STANCE, CHECK_SAVE_TURN},
+        {"ground, the stance again", false, STATE_ABSORB_STANCE, 7599, 0, true, true, STATE_ABSORB_STANCE,
+         CHECK_SAVE_TURN},
+        {"ground, not ready", false, STATE_STAND, 7599, 0, false, false, 0, 0},
+        {"air, falling at 6959", true, STATE_FALL, 6959, 0, true, true, STATE_AIR_ABSORB_STANCE, CHECK_TURN},
+        {"air, the air guard", true, STATE_AIR_GUARD, 6959, 0, true, true, STATE_AIR_ABSORB_STANCE, CHECK_TURN},
+        {"air, at the ceiling 6960", true, STATE_FALL, 6960, 0, true, false, 0, 0},
+        {"air, rising in a jump", true, STATE_JUMP_UP, 6000, 0, true, true, 0, 0},
+        {"air, no air normal left", true, STATE_FALL, 6000, 1, true, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->state.current = c.current;
+        f->pos_y = c.pos_y;
+        f->airborne = c.air ? 1 : 0;
+        f->air_move_flags[2] = 1;
+        f->air_move_counts[2] = c.air_normals_used ? 0 : 1;
+        f->commands[ABSORB_COMMAND].ready = c.ready ? 5 : 0;
+        f->commands[20].ready = 5;  // same group: reset only when the stance is given
+        TransitionResult r = {0, 0, 0};
+        const bool taken = c.air ? CheckAirAbsorbCommand(f, &r) : CheckAbsorbCommand(f, &r);
+        EXPECT_EQ(taken, c.taken) << c.what;
+        EXPECT_EQ(r.state_a, c.state_a) << c.what;
+        EXPECT_EQ(r.flags, c.flags) << c.what;
+        EXPECT_EQ(f->commands[20].ready == 0, c.state_a != 0) << c.what;
+    }
+}
+
+TEST_F(FighterKit, ChosenPoseKeepsTheRowOfItsFirstFrame) {
+    const MoveRow first = {.steps = Steps(LAYER_KEEP, NO_LOOP, {{10, 1, 1}})};
+    const MoveRow second = {.steps = Steps(LAYER_KEEP, NO_LOOP, {{2, 2, 2}, {2, 3, 3}, {2, 4, 4}})};
+    std::vector<int> sprites;
+    for (int frame = 0; frame < 6; ++frame) {
+        // The choice flips every frame; only the first counts.
+        RunChosenPose(f, &s, frame % 2 == 0, &first, &second);
+        sprites.push_back(f->sprite);
+    }
+    EXPECT_EQ(sprites, (std::vector<int>{2, 2, 3, 3, 4, 4}));
 }
 
 }  // namespace
