@@ -162,6 +162,19 @@ void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result)
 // ground, air jumps above AIR_JUMP_CEILING_Y, and the air guard out of a fall
 // (through pending state B, keeping the fall's variant) and back.
 void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result);
+// Kind 1 for a fighter with super jumps and air dashes: on the ground with up
+// held the super jumps (commands 8, 9, 7) before the plain jump; in the air
+// above AIR_JUMP_CEILING_Y the air dashes (commands 1, 6; toward or away from
+// the opponent by the command's direction, from a fall or the air guard with
+// one left; the command ends the check either way), then the air jump, then
+// the air guard out of a fall or an air-dash fall (pending state B) and back
+// into the fall the motion says.
+void CheckJumpWithAirDashes(Fighter* fighter, TransitionResult* result);
+// Kinds 8 and 9 of the fighters whose command normals are forward + A (94)
+// and forward + C (95 out of the dash stop, else 96): on the ground, forward
+// held, neither up nor down.
+void CheckForwardANormal(Fighter* fighter, TransitionResult* result);
+void CheckForwardCNormal(Fighter* fighter, TransitionResult* result);
 
 // ---- command rules of the special checks ----
 

@@ -1,0 +1,120 @@
+// nal's ground throw (98) and air throw (99): a hold (step 0, counted in
+// step_frame) in which the opponent may escape, then the throw itself (step
+// 1, its steps counted in frame_locals[0] and their frames in step_frame),
+// carrying the opponent until the single hit that lets it go.
+
+#include "battle/services.h"
+#include "engine/declare.h"
+#include "engine/gauges.h"
+#include "engine/motion.h"
+#include "fighters/kit/fighter_kit.h"
+#include "fighters/nal/nal.h"
+#include "fighters/nal/nal_states.h"
+#include "states/common.h"
+
+namespace {
+
+constexpr int32_t THROW_STEP_LOCAL = 0;  // frame_locals[0]: the throw's step once the hold is over
+constexpr uint16_t MARGIN_BACK = 150;
+constexpr uint16_t AIR_MARGIN_FRONT = 600;
+constexpr int32_t AIR_THROW_FALL_VARIANT = 2;  // falls on with the backward pictures
+constexpr int32_t HELD_POSE_LIFTED = 0;        // common pose of the opponent nal leaps with
+
+constexpr uint32_t THROW_HIT_FLAGS = ATTACK_AUTO_HIT | ATTACK_IGNORE_INVULN;  // 0x1100
+
+// clang-format off
+// Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
+constexpr ThrowHoldRow GROUND_HOLD = ThrowHold(0, {0, 273}, AttackRow{
+    .flags = THROW_HIT_FLAGS, .damage = 1250, .strength = 6, .spark = 1,
+    .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 4, 4}}, .combo_percent = 30,
+    .on_hit = KindBit(ACTION_KIND_POWER_CANCEL),
+});
+constexpr ThrowHoldRow AirHold() {
+    ThrowHoldRow row = ThrowHold(1, {0, 274}, AttackRow{
+        .flags = THROW_HIT_FLAGS, .damage = 1250, .strength = 6, .spark = 1,
+        .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 2, 2, 4}}, .combo_percent = 30, .freeze_kind = 1,
+    });
+    row.drop_gravity = 8;
+    return row;
+}
+constexpr ThrowHoldRow AIR_HOLD = AirHold();
+
+// 98: nal leaps with the opponent on step 1 and strikes it on step 4's first
+// frame; landing dust on step 11.
+constexpr MoveRow THROW = {
+    .steps = Steps(LAYER_ATTACK, NO_LOOP, {
+        {10, 40, 273}, {5, 40, 273}, {11, 40, 273}, {1, 40, 273}, {5, 40, 273}, {5, 40, 273},
+        {5, 40, 273}, {5, 40, 273}, {5, 40, 273}, {5, 40, 273}, {3, 40, 273}, {3, 40, 273},
+    }),
+    .invuln = FULL_INVULN,
+    .clear_attack = CLEAR_ATTACK_NEVER,  // the hold defined the hit
+    .motion = {StopOn(0, 0), StartAt(1, 20, -50, 0, 2, MOTION_GRAVITY), StopOn(11, 11)},
+    .voice = {.voice = 29, .step = 3},
+    .sounds = {{.sound = 3, .step = 1}, {.sound = 4, .step = 11}},
+    .effects = {{.kind = 3, .step = 11}},
+    .end_windows = WINDOWS_STANDARD,
+    .next = STATE_STAND,
+};
+constexpr int32_t THROW_LEAP_FIRST = 1;
+constexpr int32_t THROW_LEAP_LAST = 10;
+constexpr int32_t THROW_LANDED_STEP = 11;
+constexpr int32_t THROW_HIT_STEP = 4;
+constexpr uint16_t THROW_MARGIN_FRONT = 950;
+constexpr int16_t THROW_CARRY_DX = 800;
+
+// 99: nal hangs, then springs back on step 1 and strikes on its first frame,
+// falling on after step 5 with no air move left.
+constexpr MoveRow AIR_THROW = {
+    .steps = Steps(LAYER_ATTACK, NO_LOOP, {
+        {5, 40, 274}, {5, 40, 274}, {5, 40, 274}, {5, 40, 274}, {5, 40, 274}, {5, 40, 274},
+    }),
+    .invuln = FULL_INVULN,
+    .clear_attack = CLEAR_ATTACK_NEVER,
+    .motion = {MoveOn(0, 0, 0, -1, 0, 1, MOTION_GRAVITY), StartAt(1, -36, -88, 0, 7, MOTION_GRAVITY)},
+    .voice = {.voice = 30, .step = 1},
+    .end_windows = WINDOWS_AIR_PLAIN,
+    .next = STATE_FALL,
+    .next_keeps_variant = 1,
+};
+constexpr int32_t AIR_THROW_HIT_STEP = 1;
+constexpr int16_t AIR_THROW_CARRY_DX = 450;
+constexpr int16_t AIR_THROW_CARRY_DY = 650;  // below nal
+// clang-format on
+
+}  // namespace
+
+void nal_RunThrow(Fighter* f, StateRecord* s) {
+    if (RunUsualThrowHold(f, s, &GROUND_HOLD)) return;
+    const MoveFrame k = RunMoveOn(f, &THROW, &s->frame_locals[THROW_STEP_LOCAL], &s->step_frame);
+    if (k.step == 0) SetBoundMargins(f, THROW_MARGIN_FRONT, MARGIN_BACK);
+    const bool leaping = k.step >= THROW_LEAP_FIRST && k.step <= THROW_LEAP_LAST;
+    SetPosture(f, leaping ? 1 : 0, k.step == THROW_LANDED_STEP ? 1 : 0, 0);
+    // The hit lands without box contact on the first frame of its step.
+    if (At(k, THROW_HIT_STEP, 0)) SetAttackActive(f, 1);
+    // The opponent is carried up to the hit, which launches it.
+    if (k.step < THROW_HIT_STEP || At(k, THROW_HIT_STEP, 0)) {
+        if (k.first) PlaceHeldOpponent(f, THROW_CARRY_DX, 0, HELD_POSE_LIFTED, 1);
+        else {
+            HoldInPlace(f->opponent);
+            PoseHeldOpponent(f, HELD_POSE_LIFTED, 1);
+        }
+        ShieldHeldOpponent(f, WINDOWS_SHUT);
+    }
+}
+
+void nal_RunAirThrow(Fighter* f, StateRecord* s) {
+    if (RunUsualThrowHold(f, s, &AIR_HOLD)) return;
+    const MoveFrame k = RunMoveOn(f, &AIR_THROW, &s->frame_locals[THROW_STEP_LOCAL], &s->step_frame);
+    SetBoundMargins(f, AIR_MARGIN_FRONT, MARGIN_BACK);
+    SetPosture(f, 1, 0, 0);
+    if (At(k, AIR_THROW_HIT_STEP, 0)) SetAttackActive(f, 1);
+    if (k.step < AIR_THROW_HIT_STEP || At(k, AIR_THROW_HIT_STEP, 0)) {
+        PlaceHeldOpponent(f, AIR_THROW_CARRY_DX, AIR_THROW_CARRY_DY, HELD_POSE_AIR_GRABBED, 1);
+        ShieldHeldOpponent(f, WINDOWS_SHUT);
+    }
+    if (k.last) {
+        // Down into the fall with no air move left.
+        SetAirMoveFlags(f, 0, 0, 0, 0);
+        s->variant = AIR_THROW_FALL_VARIANT;
+    }
+}
