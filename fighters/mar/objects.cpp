@@ -126,7 +126,8 @@ void RunThrowShot(GameObject* o) {
 
 // A clean hit leaves a small flash at the contact point.
 void FlashContact(Fighter* owner, const GameObject* o) {
-    SpawnObject(owner, MAR_OBJ_HIT_FLASH, OBJECT_ARG, FLASH_PARAM, o->attack.hit_x, o->attack.hit_y, o->direction);
+    SpawnChildObject(o, owner, MAR_OBJ_HIT_FLASH, OBJECT_ARG, FLASH_PARAM, o->attack.hit_x, o->attack.hit_y,
+                     o->direction);
 }
 
 void ArmBlast(GameObject* o, int32_t attack_class, uint16_t damage) {
@@ -242,7 +243,7 @@ void RunSuperShot(Fighter* owner, GameObject* o) {
         } else if (step == SHOT_BURST_STEP) {
             const int16_t x = (int16_t)(o->pos_x + o->direction * 1750);
             const int16_t y = (int16_t)(o->pos_y - 2650);
-            SpawnObject(owner, MAR_OBJ_SUPER_BURST, 5, 5, x, y, o->direction);
+            SpawnChildObject(o, owner, MAR_OBJ_SUPER_BURST, 5, 5, x, y, o->direction);
             SpawnEffect(28, o->direction, x, y);
         } else if (step == SHOT_FOLLOW_STEP) {
             if (follow == 1) ArmSuperShot(o, 150, 6, 18, 0);
