@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int32_t FLOOR_Y = 7599;
-constexpr int32_t FIELD_CENTRE_X = 8000;
-constexpr int32_t FIELD_BOUND = 9000;
 constexpr uint32_t GUARD_ANY = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 0x7
 constexpr uint32_t GUARD_LOW = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;                     // 0x3: not in the air
 constexpr uint16_t KEEP_CHIP = 0xffff;
@@ -32,7 +30,6 @@ constexpr int32_t DRAW_GLOW = 2;
 int32_t& Frame(GameObject* o) { return o->locals[0]; }
 int32_t& Step(GameObject* o) { return o->locals[1]; }
 
-bool OffField(const GameObject* o) { return std::abs(o->pos_x - FIELD_CENTRE_X) > FIELD_BOUND; }
 
 void MoveAhead(GameObject* o, int32_t speed) { o->pos_x = (int16_t)(o->pos_x + o->direction * speed); }
 
@@ -75,7 +72,7 @@ void RunCommandShot(GameObject* o) {
         o->param = 7;  // no longer hit, clashing or taken over
         Frame(o) = Step(o) = cycled = 0;
         SetObjectKind(o, MAR_OBJ_SHOT_FALLING);  // its attack undeclared: the contact is not its own
-    } else if (OffField(o)) {
+    } else if (ObjectLeftField(o)) {
         DeleteObject(o);
     }
 }
@@ -121,7 +118,7 @@ void RunThrowShot(GameObject* o) {
             o->locals[2] = 1;
         }
     }
-    if (OffField(o)) DeleteObject(o);
+    if (ObjectLeftField(o)) DeleteObject(o);
 }
 
 // A clean hit leaves a small flash at the contact point.
@@ -149,7 +146,7 @@ void RunBlastWeak(Fighter* owner, GameObject* o, int16_t box) {
         Step(o) = 1;
         o->attack.active = 1;
     }
-    if (OffField(o)) DeleteObject(o);
+    if (ObjectLeftField(o)) DeleteObject(o);
 }
 
 // 67, 68, 70, 71: a blast that stays where it was let go and arms again after
@@ -224,6 +221,7 @@ constexpr int32_t SHOT_MISSED_STEP = 15;
 constexpr int32_t SHOT_FORWARD_STEP = 18;
 constexpr int32_t SHOT_BACK_STEP = 21;
 constexpr int32_t SHOT_STEPS = 24;
+constexpr int32_t FIELD_CENTRE_X = 8000;
 constexpr int32_t SUPER_FIELD_BOUND = 12000;
 constexpr int32_t LOW_LIFE_PART = 3;
 

@@ -51,9 +51,6 @@ constexpr uint8_t HEAL_FIRST_STEP = 3;
 constexpr uint8_t HEAL_LAST_STEP = 23;
 constexpr uint16_t HEAL_PER_FRAME = 24;
 
-// Shots leave the field beyond this distance from the stage centre.
-constexpr int16_t FIELD_CENTRE = 8000;
-constexpr int16_t FIELD_REACH = 9000;
 constexpr uint8_t SHOT_BURST_STEP = 5;
 constexpr uint8_t SHOT_END_STEP = 7;
 constexpr int32_t EX_SHOT_CONTACTS = 5;
@@ -443,7 +440,7 @@ void RunShot(GameObject* o, const ShotRow* row) {
         }
     }
     StepObject(o, row->script, &SHOT_LOOK);
-    if (ObjectStep(o) >= SHOT_END_STEP || Distance(o->pos_x, FIELD_CENTRE) > FIELD_REACH) DeleteObject(o);
+    if (ObjectStep(o) >= SHOT_END_STEP || ObjectLeftField(o)) DeleteObject(o);
 }
 
 // ---- the super's bursts ----
