@@ -275,7 +275,9 @@ void RunSuperShot(Fighter* owner, GameObject* o) {
         }
         Step(o) = next;
     }
-    if (step >= SHOT_FORWARD_STEP && std::abs(o->pos_x - FIELD_CENTRE_X) > SUPER_FIELD_BOUND) DeleteObject(o);
+    // The field is tested on the step just reached: the frame that starts the
+    // flight already counts.
+    if (Step(o) >= SHOT_FORWARD_STEP && std::abs(o->pos_x - FIELD_CENTRE_X) > SUPER_FIELD_BOUND) DeleteObject(o);
 }
 
 // 73: the super's burst, one heavy hit offered every third call.
