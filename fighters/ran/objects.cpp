@@ -178,12 +178,10 @@ void KnockAway(GameObject* o) {
     ChangeObjectKind(o, RAN_OBJ_KNOCKED);
 }
 
-// Whether the point at x lies behind it; not when it stands exactly on it,
-// where it would otherwise turn about every frame.
-bool Behind(const GameObject* o, int32_t x) {
-    const int32_t side = Sign(x - o->pos_x);
-    return side != 0 && side != o->direction;
-}
+// Whether it does not face the point at x. Standing exactly on it counts:
+// the companion then turns about every frame until one of them moves, a
+// little dance on the spot.
+bool Behind(const GameObject* o, int32_t x) { return Sign(x - o->pos_x) != o->direction; }
 
 bool AnyOrder(const Fighter* ran) {
     return ran->fighter_flags[RAN_FLAG_ORDER_EX] != 0 || ran->fighter_flags[RAN_FLAG_ORDER_STRONG] != 0 ||
