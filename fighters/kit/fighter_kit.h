@@ -981,6 +981,40 @@ void LetGoAfterEscape(Fighter* fighter, StateRecord* state, uint8_t air);
 // true while the hold had the frame, false once the throw itself runs.
 bool RunUsualThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow* row);
 
+// An executed throw after the usual hold (RunUsualThrowHold), its own row
+// run on frame_locals[0] (the step) and step_frame. The ground throw leaps
+// with the opponent: airborne on steps leap_first..leap_last, crouching on
+// landed_step, never pushable, the stage margins tightened on step 0; the
+// opponent is placed carry_dx ahead in common pose carry_pose on the throw's
+// first frame and hung in place until the hit, which strikes it without box
+// contact on the first frame of hit_step. The air throw hangs: airborne and
+// unpushable throughout, the opponent carried at (carry_dx, carry_dy) in the
+// air-grabbed pose until the hit; on its last frame no air move is left and
+// the fall that follows takes fall_variant.
+struct LeapThrowRow {
+    ThrowHoldRow hold;
+    MoveRow move;
+    uint8_t leap_first;
+    uint8_t leap_last;
+    uint8_t landed_step;
+    uint8_t hit_step;
+    uint16_t margin_front;
+    int16_t carry_dx;
+    int32_t carry_pose;
+};
+struct HangThrowRow {
+    ThrowHoldRow hold;
+    MoveRow move;
+    uint8_t hit_step;
+    uint16_t margin_front;
+    int16_t carry_dx;
+    int16_t carry_dy;  // below the thrower
+    int32_t fall_variant;
+};
+// True once the throw itself runs, with its frame in *k; false while holding.
+bool RunLeapThrow(Fighter* fighter, StateRecord* state, const LeapThrowRow* row, MoveFrame* k);
+void RunHangThrow(Fighter* fighter, StateRecord* state, const HangThrowRow* row);
+
 // A grab's clean hit (or a command throw's success) runs the fighter's
 // connect routine inside the hit resolution. Every routine does the same:
 // the fighter goes back into the move's state with the row's variant (1
