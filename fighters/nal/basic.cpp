@@ -201,36 +201,26 @@ constexpr BackDashRow BACK_DASH = {
 
 // ---- air dashes ----
 
-// 26, 27: one frame that launches the dash and hands over to its fall (28).
-constexpr MoveRow AIR_DASH = AirDashMove(STATE_AIR_DASH_FALL);
-
-struct AirDashLaunch {
-    int16_t vx;  // forward
-    int16_t launch_box;
-    Picture level[2];    // while the dash flies level, alternating every 5 frames
-    Picture falling[2];  // once it falls
-};
 // clang-format off
-constexpr AirDashLaunch AIR_DASHES[2] = {
-    {224, 77, {{27, 78}, {28, 79}}, {{0, 52}, {0, 53}}},   // variant 0: 26, toward the opponent
-    {-114, 80, {{0, 81}, {0, 82}}, {{0, 62}, {0, 63}}},    // variant 1: 27, away
+// 26, 27: one frame that launches the dash; 28 flies level for 15 frames
+// raising dust every third, then drops at a quarter of the speed, gravity 8.
+constexpr DashFallRow AIR_DASH = {
+    .flights = {
+        {224, {0, 77}, {{27, 78}, {28, 79}}, {{0, 52}, {0, 53}}},   // variant 0: 26, toward the opponent
+        {-114, {0, 80}, {{0, 81}, {0, 82}}, {{0, 62}, {0, 63}}},    // variant 1: 27, away
+    },
+    .level_frames = 15,
+    .gravity = 8,
+    .fall = DashFallMove(LANDING),
+    .closed_frames = 5,
+    .windows = WINDOWS_AIR_PLAIN,
+    .trail_kind = NAL_OBJ_DUST,
+    .trail_arg = NAL_OBJECT_ARG,
+    .trail_param = NAL_OBJECT_PARAM,
+    .trail_dy = DUST_DY,
+    .trail_every = DUST_EVERY,
 };
 // clang-format on
-constexpr int16_t AIR_DASH_LEVEL_FRAMES = 15;
-constexpr int16_t AIR_DASH_GRAVITY = 8;
-constexpr int32_t AIR_DASH_CLOSED_FRAMES = 5;
-
-const AirDashLaunch* AirDashOf(const StateRecord* s) { return &AIR_DASHES[s->variant == 1 ? 1 : 0]; }
-
-// 28: falls on the dash's motion until it touches down, then lands.
-constexpr MoveRow AIR_DASH_FALL = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{65535, OWN_PICTURE, 0}}),
-    .posture = POSTURE_AIRBORNE,
-    .invuln = AIR_MOVE_INVULN,
-    .landing_from = 0,
-    .landing = LANDING,
-    .windows = WINDOWS_OWN,
-};
 
 // The victory pose's rows: above three quarters of the maximum life the fresh one.
 constexpr uint16_t FRESH_LIFE_ABOVE = 7500;
@@ -280,34 +270,8 @@ void nal_RunBackDash(Fighter* f, StateRecord* s) {
     if (step < BACK_DASH_STRIKE_PROOF_STEPS) SetDefenceState(f, 1, 0, 0, 0, 0);
 }
 
-void nal_RunAirDash(Fighter* f, StateRecord* s) {
-    const AirDashLaunch* dash = AirDashOf(s);
-    UseAirMoves(f, 0, 1, 0, 0);
-    RunMove(f, s, &AIR_DASH);
-    // Level for AIR_DASH_LEVEL_FRAMES, then a quarter of the speed with gravity.
-    SetMotion(f, (int16_t)(dash->vx * f->facing), 0, AIR_DASH_LEVEL_FRAMES, AIR_DASH_GRAVITY, MOTION_DASH_FALL);
-    SetSprite(f, 0, LAYER_KEEP, dash->launch_box);
-}
-
-void nal_RunAirDashFall(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &AIR_DASH_FALL);
-    if (k.landed) {
-        SetDefenceAllowed(f, 1);
-        return;
-    }
-    const AirDashLaunch* dash = AirDashOf(s);
-    const int32_t flicker = (k.frame / FALL_ALTERNATE_FRAMES) % 2;
-    // The dash's motion marks its counter once the level flight is over.
-    const bool level = f->motion.counter == 0;
-    const Picture* picture = level ? &dash->level[flicker] : &dash->falling[flicker];
-    SetSprite(f, picture->sprite, LAYER_KEEP, picture->box);
-    if (level) {
-        if (k.frame % DUST_EVERY == 0) RaiseDust(f);
-    } else {
-        RequestTurnToOpponent(f);
-    }
-    DeclareWindows(f, k.frame < AIR_DASH_CLOSED_FRAMES ? WINDOWS_SHUT : WINDOWS_AIR_PLAIN);
-}
+void nal_RunAirDash(Fighter* f, StateRecord* s) { RunDashFlightRow(f, s, &AIR_DASH); }
+void nal_RunAirDashFall(Fighter* f, StateRecord* s) { RunDashFallRow(f, s, &AIR_DASH); }
 
 void nal_RunWin(Fighter* f, StateRecord* s) {
     // Chosen on the first frame: a late change of life cannot send the step
