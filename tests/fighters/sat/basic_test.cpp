@@ -6,15 +6,40 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_load.h"
+#include "battle/services.h"
+#include "engine/damage.h"
+#include "engine/fighter_hits.h"
 #include "engine/gauges.h"
 #include "engine/motion.h"
+#include "fighters/roster.h"
 #include "sat_fixture.h"
+#include "states/shared_states.h"
 
 namespace {
 
 using namespace sat_test;
 
 class SatBasic : public SatFight {};
+
+TEST_F(SatBasic, ProfileRows) {
+    EXPECT_EQ(MaxLifeTable[FIGHTER_SAT], 10000);
+    EXPECT_EQ(DefencePercentTable[FIGHTER_SAT], 91);
+    EXPECT_EQ(DefenceSystemTable[FIGHTER_SAT], DEFENCE_DODGE);
+    EXPECT_EQ(WeightTable[FIGHTER_SAT], 95);
+    EXPECT_EQ(KnockbackModeTable[FIGHTER_SAT], 1);
+    EXPECT_EQ(ComboFloorTable[FIGHTER_SAT], 1000);
+    EXPECT_EQ(BoxFrameCountTable[FIGHTER_SAT], 502);
+    EXPECT_EQ(VoiceCountTable[FIGHTER_SAT], 52);
+    EXPECT_STREQ(FighterCodeTable[FIGHTER_SAT], "sat");
+    const uint8_t attacker[11] = {100, 100, 100, 100, 100, 100, 102, 104, 106, 108, 110};
+    const uint8_t falling[11] = {100, 95, 90, 85, 80, 75, 70, 65, 60, 55, 50};
+    for (int decile = 0; decile < 11; ++decile) {
+        EXPECT_EQ(AttackerGutsTable[FIGHTER_SAT][decile], attacker[decile]) << decile;
+        EXPECT_EQ(DefenderGutsTable[FIGHTER_SAT][decile], falling[decile]) << decile;
+        EXPECT_EQ(GuardDamageTable[FIGHTER_SAT][decile], falling[decile]) << decile;
+    }
+}
 
 TEST_F(SatBasic, IdsWithoutAFunctionRunNothing) {
     // No air dash, no other defence system's states, nothing past the specials.
