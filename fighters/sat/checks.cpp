@@ -17,9 +17,9 @@ constexpr uint16_t EX_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
 
 // Motion commands sat reads (directions toward the opponent).
-constexpr int32_t CMD_DASH = 0;        // not forward, forward, neutral, forward
-constexpr int32_t CMD_BACK_DASH = 5;   // not back, back, neutral, back
-constexpr int32_t CMD_SUPER = 84;      // down, down-forward, forward, twice, + C
+constexpr int32_t CMD_DASH = 0;       // not forward, forward, neutral, forward
+constexpr int32_t CMD_BACK_DASH = 5;  // not back, back, neutral, back
+constexpr int32_t CMD_SUPER = 84;     // down, down-forward, forward, twice, + C
 
 constexpr int32_t M = CHECK_SAVE_TURN;  // the motion runs on into the special
 constexpr int32_t T = CHECK_TURN;

@@ -2,8 +2,9 @@
 // shot, the mine and the two arcing bombs), each a step script on the
 // object's locals (frame in locals[0], step in locals[1]).
 
-#include "battle/services.h"
 #include "engine/objects.h"
+
+#include "battle/services.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/sat/sat.h"
 

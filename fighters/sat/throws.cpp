@@ -24,8 +24,9 @@ constexpr int16_t SPARK_DX = 1000;
 constexpr int16_t SPARK_DY = -1000;
 
 // Small hits that cannot knock out and cause no reaction, then a launching finish.
-constexpr uint32_t HELD_HIT_FLAGS = ATTACK_IGNORE_INVULN | ATTACK_NO_REACTION | ATTACK_AUTO_HIT | ATTACK_NO_KO;  // 0x3900
-constexpr uint32_t FINISH_FLAGS = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT;                                       // 0x1100
+constexpr uint32_t HELD_HIT_FLAGS =
+    ATTACK_IGNORE_INVULN | ATTACK_NO_REACTION | ATTACK_AUTO_HIT | ATTACK_NO_KO;  // 0x3900
+constexpr uint32_t FINISH_FLAGS = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT;        // 0x1100
 
 // clang-format off
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.

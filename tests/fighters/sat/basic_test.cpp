@@ -43,8 +43,8 @@ TEST_F(SatBasic, ProfileRows) {
 
 TEST_F(SatBasic, IdsWithoutAFunctionRunNothing) {
     // No air dash, no other defence system's states, nothing past the specials.
-    const int32_t states[] = {STATE_AIR_DASH, STATE_AIR_BACK_DASH, STATE_AIR_DASH_FALL, 29, STATE_ABSORB_STANCE, 49,
-                              121, 129, STATE_SUPER_2};
+    const int32_t states[] = {
+        STATE_AIR_DASH, STATE_AIR_BACK_DASH, STATE_AIR_DASH_FALL, 29, STATE_ABSORB_STANCE, 49, 121, 129, STATE_SUPER_2};
     for (int32_t state : states) {
         const std::string said = ExpectRunsNothing(state);
         // The other defence systems' ids are the shared states' to refuse, silently.
@@ -98,7 +98,7 @@ TEST_F(SatBasic, FallingPictureBySpeedAndVariant) {
         int32_t box;
     };
     const Case cases[] = {
-        {-120, 0, 23, 22}, {-119, 0, 24, 23}, {0, 0, 26, 25}, {119, 0, 27, 26}, {120, 0, 28, 27},
+        {-120, 0, 23, 22}, {-119, 0, 24, 23}, {0, 0, 26, 25},  {119, 0, 27, 26}, {120, 0, 28, 27},
         {-30, 1, 30, 33},  {-29, 2, 33, 45},  {60, 1, 34, 37}, {59, 3, 27, 26},
     };
     for (const Case& c : cases) {
@@ -149,9 +149,9 @@ TEST_F(SatBasic, WinPoseIsChosenByTheLifeOnEntryAndKept) {
         int32_t last_sprite;
     };
     const Case cases[] = {
-        {7501, 7501, 226, 0},    // above three quarters of 10000: the fresh pose, nine steps
-        {7500, 7500, 229, 232},  // the worn pose, seven steps
-        {7501, 100, 226, 0},     // a late loss of life does not switch
+        {7501, 7501, 226, 0},     // above three quarters of 10000: the fresh pose, nine steps
+        {7500, 7500, 229, 232},   // the worn pose, seven steps
+        {7501, 100, 226, 0},      // a late loss of life does not switch
         {7500, 10000, 229, 232},  // nor a heal: the longer row would run past the worn one
     };
     for (const Case& c : cases) {

@@ -256,6 +256,7 @@ TEST_F(SatChecks, SpecialChecksTryTheirCommandsInOrderAndStopAtAnObjectOut) {
         int32_t current;
         Expect expect;
     };
+    // clang-format off
     const Case cases[] = {
         {"26 falls back to the strong burst row", sat_CheckSpecial, false, 0, {26, 0}, 0, STATE_STAND,
          {SAT_BURST_ROW_STRONG, 0, M}},
@@ -278,6 +279,7 @@ TEST_F(SatChecks, SpecialChecksTryTheirCommandsInOrderAndStopAtAnObjectOut) {
         {"super with 3000", sat_CheckSuper, false, 3000, {84, 0}, 0, STATE_STAND, {SAT_SUPER, 0, M}},
         {"super in the air", sat_CheckSuper, true, 3000, {84, 0}, 0, STATE_FALL, NOTHING},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         if (c.air) InTheAir(6000);

@@ -21,12 +21,12 @@ TEST_F(SatThrows, EscapeInTheHoldsFirstFourFramesEndsBothStatesOnTheSixth) {
         int press;
         bool escapes;
     };
-    const Case cases[] = {{false, 0, true}, {false, 3, true}, {false, 4, false}, {true, 0, true},
-                          {true, 3, true},  {true, 4, false}};
+    const Case cases[] = {{false, 0, true}, {false, 3, true}, {false, 4, false},
+                          {true, 0, true},  {true, 3, true},  {true, 4, false}};
     for (const Case& c : cases) {
         Start();
-        if (c.air) AirGrab();  // through 96, air forward + C
-        else Grab();           // through 94, forward + C
+        if (c.air) AirGrab();             // through 96, air forward + C
+        else Grab();                      // through 94, forward + C
         OpponentHolds(OPPONENT_FORWARD);  // hold frame 0
         for (int k = 0; k < c.press; ++k) OpponentHolds(OPPONENT_FORWARD);
         OpponentHolds(OPPONENT_FORWARD | PAD_C);
