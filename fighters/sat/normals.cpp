@@ -286,8 +286,7 @@ void RunAirCommandNormalOf(Fighter* f, StateRecord* s, int32_t bomb) {
     if (At(k, BOMB_STEP, 0)) SpawnAhead(f, bomb, 0, BOMB_DX, BOMB_DY);
     if (At(k, BOMB_CLEAR_STEP, 0)) ClearAttack(f);
     if (k.last) {
-        // Declared before the row's end windows would be, in effect: the
-        // windows are the plain air set either way.
+        // Not even the air special any more, for the rest of this jump.
         SetAirMoveFlags(f, 0, 0, 0, 0);
     } else if (k.step == BOMB_STEP) {
         DeclareWindows(f, WINDOWS_SPECIALS);
