@@ -61,8 +61,10 @@ constexpr MoveRow WIN_LONG = PresentationMove(Steps(LAYER_KEEP, NO_LOOP, {
     {5, 43, 0}, {5, 318, 0}, {5, 319, 0}, {5, 320, 0}, {5, 321, 0}, {5, 322, 0}, {5, 321, 0},
     {5, 322, 0}, {5, 321, 0}, {5, 322, 0}, {5, 321, 0}, {5, 322, 0}, {65535, 323, 0},
 }), {.voice = 6, .choices = 2, .priority = 1}, STATE_NONE, GROUND_MOVE_INVULN);
-constexpr MoveRow WIN_SHORT = PresentationMove(CountingSteps(LAYER_KEEP, NO_LOOP, 309, 0,
-    {5, 5, 5, 5, 5, 5, 5, 5, 65535}), {.voice = 3, .choices = 3, .priority = 1}, STATE_NONE, GROUND_MOVE_INVULN);
+constexpr MoveRow WIN_SHORT = PresentationMove(Steps(LAYER_KEEP, NO_LOOP, {
+    {5, 309, 0}, {5, 310, 0}, {5, 311, 0}, {5, 312, 0}, {5, 313, 0}, {5, 314, 0}, {5, 315, 0},
+    {5, 316, 0}, {65535, 317, 0},
+}), {.voice = 3, .choices = 3, .priority = 1}, STATE_NONE, GROUND_MOVE_INVULN);
 
 // ---- jumps ----
 
