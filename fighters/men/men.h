@@ -41,8 +41,8 @@ enum MenState : int32_t {
 enum MenObject : int32_t {
     MEN_OBJ_SHOT_WEAK = 152,
     MEN_OBJ_SHOT_STRONG = 154,
-    MEN_OBJ_SHOT_EX = 156,          // the EX shot's first stage
-    MEN_OBJ_SHOT_EX_WIND_UP = 158,  // its second stage winding up after a miss
+    MEN_OBJ_SHOT_EX = 156,                  // the EX shot's first stage
+    MEN_OBJ_SHOT_EX_WIND_UP = 158,          // its second stage winding up after a miss
     MEN_OBJ_SHOT_EX_WIND_UP_TOUCHED = 161,  // ... after the first stage touched
     MEN_OBJ_AIR_SHOT_WEAK = 164,
     MEN_OBJ_AIR_SHOT_STRONG = 165,

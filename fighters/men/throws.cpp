@@ -28,9 +28,13 @@ constexpr uint32_t THROW_HIT_FLAGS = ATTACK_AUTO_HIT | ATTACK_IGNORE_INVULN;  //
 // Both throws end in the same strike, defined as the hold begins; it opens
 // no window when it lands.
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
-constexpr AttackRow THROW_HIT = {.flags = THROW_HIT_FLAGS, .damage = 1040, .strength = 6, .spark = 1,
+constexpr AttackRow THROW_HIT = {.flags = THROW_HIT_FLAGS,
+                                 .damage = 1040,
+                                 .strength = 6,
+                                 .spark = 1,
                                  .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, -5, 5, 3}},
-                                 .combo_percent = 30, .freeze_kind = 1};
+                                 .combo_percent = 30,
+                                 .freeze_kind = 1};
 constexpr ThrowHoldRow GROUND_HOLD = ThrowHold(0, {166, 0}, THROW_HIT);
 constexpr ThrowHoldRow AIR_HOLD = ThrowHold(1, {174, 242}, THROW_HIT);
 
@@ -139,7 +143,8 @@ void men_RunAirThrow(Fighter* f, StateRecord* s) {
         if (*step == SPIN_LAST + 1) *step = 0;  // another turn
     }
     *spun += 1;
-    const bool airborne = k.step <= AIR_THROW_LANDING || (k.step >= AIR_THROW_HOP_FIRST && k.step <= AIR_THROW_HOP_LAST);
+    const bool airborne =
+        k.step <= AIR_THROW_LANDING || (k.step >= AIR_THROW_HOP_FIRST && k.step <= AIR_THROW_HOP_LAST);
     SetPosture(f, airborne ? 1 : 0, 0, 0);
     if (k.step <= AIR_THROW_SLAM) {
         const HoldPhase* phase = &AIR_THROW_HOLD[k.step];

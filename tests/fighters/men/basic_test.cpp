@@ -18,8 +18,8 @@ TEST_F(MenBasic, IntroByOpponent) {
         int frames;  // 40 + 7 x 5, or 130 + 13 x 5
         bool short_intro;
     };
-    const Case cases[] = {{FIGHTER_RAN, 75, true},  {FIGHTER_PAT, 75, true},  {FIGHTER_MAR, 75, true},
-                          {FIGHTER_SHI, 75, true},  {FIGHTER_MIK, 75, true},  {FIGHTER_MEN, 195, false},
+    const Case cases[] = {{FIGHTER_RAN, 75, true},   {FIGHTER_PAT, 75, true},  {FIGHTER_MAR, 75, true},
+                          {FIGHTER_SHI, 75, true},   {FIGHTER_MIK, 75, true},  {FIGHTER_MEN, 195, false},
                           {FIGHTER_FAN, 195, false}, {FIGHTER_HAT, 195, false}};
     for (const Case& c : cases) {
         Start(c.opponent, STATE_INTRO);
@@ -100,9 +100,9 @@ TEST_F(MenBasic, FallingPicturesByVariantAndSpeed) {
         int16_t box;
     };
     const Case cases[] = {
-        {0, -70, 25, 16}, {0, -69, 26, 17}, {1, -30, 32, 27}, {2, -29, 35, 39}, {1, 9, 34, 29},
-        {2, 10, 33, 41},  {0, 49, 29, 20},  {1, 50, 30, 32},  {3, 0, 28, 19},   {4, 30, 29, 20},
-        {7, 10, 29, 20},  // a variant without a row reads row 0
+        {0, -70, 25, 16}, {0, -69, 26, 17}, {1, -30, 32, 27}, {2, -29, 35, 39}, {1, 9, 34, 29},  {2, 10, 33, 41},
+        {0, 49, 29, 20},  {1, 50, 30, 32},  {3, 0, 28, 19},   {4, 30, 29, 20},  {7, 10, 29, 20},  // a variant without a
+                                                                                                  // row reads row 0
     };
     for (const Case& c : cases) {
         FallWith(c.vy, c.variant);

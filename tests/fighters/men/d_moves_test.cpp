@@ -10,8 +10,8 @@ namespace {
 
 using namespace men_test;
 
-constexpr int HEAL_LIFE_FIRST_FRAME = 4 * 5;                    // step 4, frame 0
-constexpr int HEAL_LIFE_FRAMES = 12 * 10;                       // steps 4..15
+constexpr int HEAL_LIFE_FIRST_FRAME = 4 * 5;                   // step 4, frame 0
+constexpr int HEAL_LIFE_FRAMES = 12 * 10;                      // steps 4..15
 constexpr int HEAL_FRAMES = 4 * 5 + HEAL_LIFE_FRAMES + 3 * 5;  // 155
 constexpr int POWER_UP_FRAMES = 15;
 

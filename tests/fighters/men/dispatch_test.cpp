@@ -104,8 +104,9 @@ TEST_F(MenDispatch, EnteringAStateSetsTheVariantOfTheJumpFamiliesOnly) {
         int32_t state;
         int32_t variant;
     };
-    const Case cases[] = {{STATE_JUMP_UP, 0},          {STATE_AIR_JUMP_FORWARD, 1}, {STATE_SUPER_JUMP_BACK, 2},
-                          {STATE_AIR_JUMP_EXTRA_1, 3}, {STATE_AIR_JUMP_EXTRA_2, 4}, {STATE_AIR_RECOVERY_NEUTRAL, 3},
+    const Case cases[] = {{STATE_JUMP_UP, 0},          {STATE_AIR_JUMP_FORWARD, 1},
+                          {STATE_SUPER_JUMP_BACK, 2},  {STATE_AIR_JUMP_EXTRA_1, 3},
+                          {STATE_AIR_JUMP_EXTRA_2, 4}, {STATE_AIR_RECOVERY_NEUTRAL, 3},
                           {MEN_SHOT_WEAK, 7},          {STATE_STAND, 7}};
     for (const Case& c : cases) {
         StateRecord s = {};

@@ -30,8 +30,8 @@ TEST_F(MenThrows, EscapeIsSeenOnlyOnTheSixthHoldFrame) {
         int press;
         bool escapes;
     };
-    const Case cases[] = {{false, 0, true}, {false, 3, true}, {false, 4, false}, {false, 6, false},
-                          {true, 0, true},  {true, 4, false}};
+    const Case cases[] = {{false, 0, true},  {false, 3, true}, {false, 4, false},
+                          {false, 6, false}, {true, 0, true},  {true, 4, false}};
     for (const Case& c : cases) {
         Start();
         if (c.air) AirGrab();
