@@ -25,6 +25,17 @@ constexpr int32_t POSE_UNDER = 13;
 
 constexpr uint32_t THROW_HIT_FLAGS = ATTACK_AUTO_HIT | ATTACK_IGNORE_INVULN;  // 0x1100
 
+// Where a throw holds the opponent on one of its steps, and its stage margins.
+constexpr uint8_t WHOLE_STEP = 255;
+struct HeldOpponent {
+    uint16_t margin_front;
+    uint16_t margin_back;
+    int16_t dx;  // times facing
+    int16_t dy;
+    int32_t pose;
+    uint8_t held_frames;  // held on the step's first frames; WHOLE_STEP: all of them
+};
+
 // Both throws end in the same strike, defined as the hold begins; it opens
 // no window when it lands.
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
@@ -54,12 +65,12 @@ constexpr MoveRow THROW = {
     .end_windows = WINDOWS_STANDARD,
     .next = STATE_STAND,
 };
-// Where the opponent is held on each lifting step: {frames, sprite,
-// margin front, margin back, dx, dy, pose, frames held}.
-constexpr HoldPhase THROW_LIFT[3] = {
-    {5, 167, 350, 150, 200, -320, POSE_OVERHEAD, HELD_WHOLE_PHASE},
-    {5, 168, 150, 150, 0, -320, POSE_OVERHEAD, HELD_WHOLE_PHASE},
-    {15, 169, 150, 150, 0, -320, POSE_OVERHEAD, 1},
+// Where the held opponent is on each lifting step, and the stage margins
+// then: {margin front, margin back, dx, dy, pose, frames held}.
+constexpr HeldOpponent THROW_LIFT[3] = {
+    {350, 150, 200, -320, POSE_OVERHEAD, WHOLE_STEP},
+    {150, 150, 0, -320, POSE_OVERHEAD, WHOLE_STEP},
+    {150, 150, 0, -320, POSE_OVERHEAD, 1},  // the strike's step: held on its first frame only
 };
 constexpr int32_t THROW_HIT_STEP = 2;
 constexpr int32_t THROW_HOP_FIRST = 5;
@@ -82,16 +93,15 @@ constexpr MoveRow AIR_THROW = {
     .end_windows = WINDOWS_STANDARD,
     .next = STATE_STAND,
 };
-// The held opponent by step of the spin and the landing: {frames, sprite,
-// margin front, margin back, dx, dy, pose, frames held}; sprites are the row's.
-constexpr HoldPhase AIR_THROW_HOLD[7] = {
-    {5, 175, 150, 150, 0, -300, POSE_OVERHEAD, HELD_WHOLE_PHASE},
-    {5, 176, 150, 600, -450, 0, POSE_BEHIND, HELD_WHOLE_PHASE},
-    {5, 177, 150, 150, 0, 300, POSE_UNDER, HELD_WHOLE_PHASE},
-    {5, 178, 600, 150, 450, 0, HELD_POSE_GRABBED, HELD_WHOLE_PHASE},
-    {5, 175, 150, 150, 0, -300, POSE_OVERHEAD, HELD_WHOLE_PHASE},
-    {5, 168, 150, 150, 0, -300, POSE_OVERHEAD, HELD_WHOLE_PHASE},
-    {15, 169, 150, 150, 0, -300, POSE_OVERHEAD, 1},
+// The held opponent by step of the spin, the landing and the slam, as above.
+constexpr HeldOpponent AIR_THROW_HOLD[7] = {
+    {150, 150, 0, -300, POSE_OVERHEAD, WHOLE_STEP},
+    {150, 600, -450, 0, POSE_BEHIND, WHOLE_STEP},
+    {150, 150, 0, 300, POSE_UNDER, WHOLE_STEP},
+    {600, 150, 450, 0, HELD_POSE_GRABBED, WHOLE_STEP},
+    {150, 150, 0, -300, POSE_OVERHEAD, WHOLE_STEP},
+    {150, 150, 0, -300, POSE_OVERHEAD, WHOLE_STEP},
+    {150, 150, 0, -300, POSE_OVERHEAD, 1},
 };
 // clang-format on
 constexpr int32_t SPIN_LAST = 3;
@@ -104,10 +114,10 @@ constexpr int32_t SPIN_FRAMES_LOCAL = 1;  // frame_locals[1]: frames since the s
 constexpr JumpArc SPIN_DROP = {-50, -7, 7};
 constexpr JumpArc SPIN_DRIFT = {-50, 0, 7};
 
-// The opponent held for the step's frame, as the phase says.
-void HoldForPhase(Fighter* f, const HoldPhase* phase, int32_t frame) {
-    if (phase->held_frames != HELD_WHOLE_PHASE && frame >= phase->held_frames) return;
-    PlaceHeldOpponent(f, phase->opponent_dx, phase->opponent_dy, phase->opponent_pose, 1);
+// The opponent held on this frame of the step, as the row says.
+void HoldForStep(Fighter* f, const HeldOpponent* held, int32_t frame) {
+    if (held->held_frames != WHOLE_STEP && frame >= held->held_frames) return;
+    PlaceHeldOpponent(f, held->dx, held->dy, held->pose, 1);
     ShieldHeldOpponent(f, WINDOWS_SHUT);
 }
 
@@ -119,9 +129,9 @@ void men_RunThrow(Fighter* f, StateRecord* s) {
     const bool hopping = k.step >= THROW_HOP_FIRST && k.step <= THROW_HOP_LAST;
     SetPosture(f, hopping ? 1 : 0, 0, 0);
     if (k.step < THROW_HIT_STEP + 1) {
-        const HoldPhase* phase = &THROW_LIFT[k.step];
-        SetBoundMargins(f, phase->margin_front, phase->margin_back);
-        HoldForPhase(f, phase, k.frame);
+        const HeldOpponent* held = &THROW_LIFT[k.step];
+        SetBoundMargins(f, held->margin_front, held->margin_back);
+        HoldForStep(f, held, k.frame);
     } else {
         ClearAttack(f);
     }
@@ -147,9 +157,9 @@ void men_RunAirThrow(Fighter* f, StateRecord* s) {
         k.step <= AIR_THROW_LANDING || (k.step >= AIR_THROW_HOP_FIRST && k.step <= AIR_THROW_HOP_LAST);
     SetPosture(f, airborne ? 1 : 0, 0, 0);
     if (k.step <= AIR_THROW_SLAM) {
-        const HoldPhase* phase = &AIR_THROW_HOLD[k.step];
-        if (k.step < AIR_THROW_SLAM || k.frame == 0) SetBoundMargins(f, phase->margin_front, phase->margin_back);
-        HoldForPhase(f, phase, k.frame);
+        const HeldOpponent* held = &AIR_THROW_HOLD[k.step];
+        if (k.step < AIR_THROW_SLAM || k.frame == 0) SetBoundMargins(f, held->margin_front, held->margin_back);
+        HoldForStep(f, held, k.frame);
     }
     SetAttackActive(f, At(k, AIR_THROW_SLAM, 0) ? 1 : 0);
 }
