@@ -160,8 +160,11 @@ void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result)
 
 // Kind 1 for a fighter without super jumps or air dashes: jumps on the
 // ground, air jumps above AIR_JUMP_CEILING_Y, and the air guard out of a fall
-// (through pending state B, keeping the fall's variant) and back.
-void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result);
+// (through pending state B, keeping the fall's variant) and back. A fighter
+// whose falls from fall_variant_limit on are not to be guarded out of passes
+// the limit.
+constexpr int32_t ANY_FALL_VARIANT = 0x7fffffff;
+void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result, int32_t fall_variant_limit = ANY_FALL_VARIANT);
 
 // ---- command rules of the special checks ----
 
