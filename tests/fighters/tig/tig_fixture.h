@@ -10,6 +10,7 @@ namespace tig_test {
 using fight_test::BACK;
 using fight_test::EffectsOfFrame;
 using fight_test::FWD;
+using fight_test::TakeVulnerableBoxes;
 
 class TigFight : public fight_test::FighterFight {
 protected:
