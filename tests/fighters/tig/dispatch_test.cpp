@@ -2,9 +2,17 @@
 // answers, the variants set on entering a state, the ids without a function,
 // and the power-up count's damage scale.
 
+#include <cstring>
 #include <string>
 
+#include "battle/battle_load.h"
+#include "battle/services.h"
+#include "engine/damage.h"
+#include "engine/fighter_hits.h"
+#include "engine/gauges.h"
 #include "fighters/kit/fighter_kit.h"
+#include "fighters/roster.h"
+#include "states/shared_states.h"
 #include "shell/input.h"
 #include "tig_fixture.h"
 
@@ -13,6 +21,26 @@ namespace {
 using namespace tig_test;
 
 class TigDispatch : public TigFight {};
+
+TEST_F(TigDispatch, ProfileRowsOfIdThirteen) {
+    const uint8_t attacker_guts[11] = {100, 100, 100, 100, 100, 100, 102, 104, 106, 108, 110};
+    const uint8_t defender_guts[11] = {100, 98, 96, 94, 92, 90, 80, 70, 60, 50, 40};
+    const uint8_t guard_damage[11] = {100, 95, 90, 85, 80, 75, 70, 65, 60, 55, 50};
+    EXPECT_EQ(MaxLifeTable[FIGHTER_TIG], 9400);
+    EXPECT_EQ(DefencePercentTable[FIGHTER_TIG], 100);
+    EXPECT_EQ(WeightTable[FIGHTER_TIG], 105);
+    EXPECT_EQ(std::memcmp(AttackerGutsTable[FIGHTER_TIG], attacker_guts, 11), 0);
+    EXPECT_EQ(std::memcmp(DefenderGutsTable[FIGHTER_TIG], defender_guts, 11), 0);
+    EXPECT_EQ(std::memcmp(GuardDamageTable[FIGHTER_TIG], guard_damage, 11), 0);
+    EXPECT_EQ(ComboFloorTable[FIGHTER_TIG], 1000);
+    EXPECT_EQ(KnockbackModeTable[FIGHTER_TIG], 1);
+    EXPECT_EQ(DefenceSystemTable[FIGHTER_TIG], DEFENCE_PARRY);
+    EXPECT_EQ(BoxFrameCountTable[FIGHTER_TIG], 515);
+    EXPECT_EQ(VoiceCountTable[FIGHTER_TIG], 99);
+    EXPECT_STREQ(FighterCodeTable[FIGHTER_TIG], "tig");
+    EXPECT_STREQ(FighterFileTable[FIGHTER_TIG].box_table, "data/tig.dat");
+    EXPECT_STREQ(FighterFileTable[FIGHTER_TIG].voices, "wave/tig.bin");
+}
 
 TEST_F(TigDispatch, KindsWithoutARoutedCheckFillNothing) {
     // Inputs that any check would take: A, B, C and D pressed and held with
