@@ -49,8 +49,7 @@ TEST_F(TigBasic, JumpCrouchesThreeFramesWithTheBoxOfItsDirection) {
         int16_t air_box;
         int16_t dx;  // forward on the take-off frame
     };
-    const Case cases[] = {
-        {STATE_JUMP_UP, 23, 24, 0}, {STATE_JUMP_FORWARD, 31, 32, 61}, {STATE_JUMP_BACK, 42, 43, -61}};
+    const Case cases[] = {{STATE_JUMP_UP, 23, 24, 0}, {STATE_JUMP_FORWARD, 31, 32, 61}, {STATE_JUMP_BACK, 42, 43, -61}};
     for (const Case& c : cases) {
         Start();
         Hold(0, 2);
@@ -86,19 +85,17 @@ TEST_F(TigBasic, FallingPictureFollowsTheVerticalSpeedAndAlternatesAtTheEnds) {
     struct Case {
         int16_t vy;
         int32_t variant;
-        int32_t sprite, box;        // on the fall's first frame
-        int32_t sprite_5, box_5;    // on its sixth
+        int32_t sprite, box;      // on the fall's first frame
+        int32_t sprite_5, box_5;  // on its sixth
     };
     const Case cases[] = {
-        {-80, 0, 35, 24, 36, 25},  // entries 0 and 1 in turns
-        {-79, 0, 37, 26, 37, 26},  // entry 2 alone
-        {-79, 1, 41, 34, 41, 34},
-        {-1, 2, 48, 47, 48, 47},   // entry 4
-        {0, 2, 49, 48, 49, 48},    // entry 5
-        {39, 1, 45, 38, 45, 38},   // entry 6
-        {40, 1, 39, 39, 40, 40},   // entries 7 and 8 in turns
-        {40, 2, 39, 50, 40, 51},
-        {0, 4, 44, 37, 44, 37},    // variant 4 reads the forward row
+        {-80, 0, 35, 24, 36, 25},                           // entries 0 and 1 in turns
+        {-79, 0, 37, 26, 37, 26},                           // entry 2 alone
+        {-79, 1, 41, 34, 41, 34}, {-1, 2, 48, 47, 48, 47},  // entry 4
+        {0, 2, 49, 48, 49, 48},                             // entry 5
+        {39, 1, 45, 38, 45, 38},                            // entry 6
+        {40, 1, 39, 39, 40, 40},                            // entries 7 and 8 in turns
+        {40, 2, 39, 50, 40, 51},  {0, 4, 44, 37, 44, 37},   // variant 4 reads the forward row
     };
     for (const Case& c : cases) {
         FallWith(c.vy, c.variant);

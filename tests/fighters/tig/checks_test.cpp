@@ -43,10 +43,15 @@ TEST_F(TigChecks, MoveRules) {
         {"dash command while dashing", STATE_DASH, FWD, 0, false, false, 0xffff, NOTHING},
         {"back dash command while back dashing", STATE_BACK_DASH, 0, 5, false, false, 0xffff, {STATE_BACK_DASH, 0, S}},
         {"down-back under threat", STATE_STAND, DOWN | BACK, -1, true, false, 0xffff, {STATE_CROUCH_GUARD, 0, M}},
-        {"down-back under threat, crouch-guarding", STATE_CROUCH_GUARD, DOWN | BACK, -1, true, false, 0xffff,
-         NOTHING},
+        {"down-back under threat, crouch-guarding", STATE_CROUCH_GUARD, DOWN | BACK, -1, true, false, 0xffff, NOTHING},
         {"down in a dash", STATE_DASH, DOWN, -1, false, false, 0xffff, {STATE_DASH_STOP, 0, M}},
-        {"down-back in a dash, under threat", STATE_DASH, DOWN | BACK, -1, true, false, 0xffff,
+        {"down-back in a dash, under threat",
+         STATE_DASH,
+         DOWN | BACK,
+         -1,
+         true,
+         false,
+         0xffff,
          {STATE_DASH_STOP, 0, M}},
         {"back in a dash, facing the opponent", STATE_DASH, BACK, -1, false, false, 0xffff, {STATE_WALK_BACK, 0, M}},
         {"back in a dash, facing away", STATE_DASH, BACK, -1, false, true, 0xffff, NOTHING},
@@ -245,8 +250,8 @@ TEST_F(TigChecks, ChainMovesRecordTheFirstFollowUpAndStartNothing) {
         const char* what;
         uint32_t held;
         uint32_t pressed;
-        int circle;         // a ready circle command (55..62), 0 none
-        int32_t before;     // the choice already made
+        int circle;      // a ready circle command (55..62), 0 none
+        int32_t before;  // the choice already made
         int32_t choice;
     };
     const Case cases[] = {

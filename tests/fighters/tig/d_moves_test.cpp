@@ -72,7 +72,7 @@ TEST_F(TigDMoves, HealGivesFifteenOnEachOfSixtyFrames) {
 
 TEST_F(TigDMoves, SecondDEndsTheHealWithinItsNextTenFrames) {
     struct Case {
-        int press;  // heal frame on which D is pressed again
+        int press;                     // heal frame on which D is pressed again
         std::vector<int32_t> sprites;  // of the heal end, frame by frame; empty: D does nothing
     };
     // The window declared on frames 5..9 (step 1) is seen one frame later;

@@ -12,8 +12,8 @@
 #include "engine/gauges.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/roster.h"
-#include "states/shared_states.h"
 #include "shell/input.h"
+#include "states/shared_states.h"
 #include "tig_fixture.h"
 
 namespace {
@@ -56,15 +56,11 @@ TEST_F(TigDispatch, KindsWithoutARoutedCheckFillNothing) {
         bool fills;
     };
     const Case cases[] = {
-        {ACTION_KIND_AIR_COMMAND_NORMAL, 1, false},  // tig has none
-        {ACTION_KIND_AIR_COMMAND_NORMAL, 0, false},
-        {ACTION_KIND_SPECIAL, 0, false},  // the specials' states are not there yet
-        {ACTION_KIND_EX_SPECIAL, 0, false},
-        {ACTION_KIND_SUPER, 0, false},
-        {24, 0, false},
-        {255, 0, false},
-        {ACTION_KIND_COMMAND_NORMAL_3, 0, true},
-        {ACTION_KIND_POWER_UP, 0, true},
+        {ACTION_KIND_AIR_COMMAND_NORMAL, 1, false},                                   // tig has none
+        {ACTION_KIND_AIR_COMMAND_NORMAL, 0, false}, {ACTION_KIND_SPECIAL, 0, false},  // the specials' states are not
+                                                                                      // there yet
+        {ACTION_KIND_EX_SPECIAL, 0, false},         {ACTION_KIND_SUPER, 0, false},   {24, 0, false}, {255, 0, false},
+        {ACTION_KIND_COMMAND_NORMAL_3, 0, true},    {ACTION_KIND_POWER_UP, 0, true},
     };
     for (const Case& c : cases) {
         f->airborne = c.airborne;
@@ -87,8 +83,8 @@ TEST_F(TigDispatch, EnterStateSetsTheJumpAndRecoveryVariantsOnly) {
         int32_t state;
         int32_t variant;
     };
-    const Case cases[] = {{10, 0}, {11, 1}, {12, 2}, {13, 0}, {14, 1}, {15, 2}, {16, 3}, {17, 4}, {18, 0},
-                          {19, 1}, {20, 2}, {70, 0}, {71, 1}, {72, 2}, {73, 3}, {2, 0}, {100, 0}, {136, 0}};
+    const Case cases[] = {{10, 0}, {11, 1}, {12, 2}, {13, 0}, {14, 1}, {15, 2}, {16, 3}, {17, 4},  {18, 0},
+                          {19, 1}, {20, 2}, {70, 0}, {71, 1}, {72, 2}, {73, 3}, {2, 0},  {100, 0}, {136, 0}};
     for (const Case& c : cases) {
         StateRecord s = {};
         s.current = c.state;
@@ -120,12 +116,11 @@ TEST_F(TigDispatch, PoweredDamageScalesByTheCountOnlyInTheFreeMode) {
         uint16_t damage;
     };
     const Case cases[] = {
-        {0, POWER_UP_FREE, 1000, 1000},  // 20 x 1000 / 20
+        {0, POWER_UP_FREE, 1000, 1000},   // 20 x 1000 / 20
         {10, POWER_UP_FREE, 1000, 1500},  // 30 x 1000 / 20
         {3, POWER_UP_FREE, 333, 382},     // 23 x 333 = 7659, / 20 = 382 (not 23 x 16)
         {3, POWER_UP_FREE, 19, 21},       // 23 x 19 = 437, / 20 = 21 (dividing first gives 0)
-        {10, POWER_UP_AFTER, 1000, 1000},
-        {10, POWER_UP_NONE, 1000, 1000},
+        {10, POWER_UP_AFTER, 1000, 1000}, {10, POWER_UP_NONE, 1000, 1000},
     };
     for (const Case& c : cases) {
         F0()->fighter_flags[FIGHTER_FLAG_TIG] = c.count;

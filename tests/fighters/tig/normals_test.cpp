@@ -169,7 +169,8 @@ TEST_F(TigNormals, AirThrowDropsOnTheSixthHoldFrameWhileTheOpponentIsMarked) {
         for (int frame = 0; frame < 8; ++frame) {
             Hold(0);
             ASSERT_EQ(F0()->state.current, STATE_AIR_THROW);
-            EXPECT_EQ(F0()->motion.p2, frame == 5 ? c.sixth_frame_gravity : 1) << "mark " << c.mark << " frame " << frame;
+            EXPECT_EQ(F0()->motion.p2, frame == 5 ? c.sixth_frame_gravity : 1)
+                << "mark " << c.mark << " frame " << frame;
         }
     }
 }
