@@ -944,7 +944,8 @@ struct ThrowHoldRow {
     AttackRow attack;          // the throw's hit, defined on the first hold frame
     uint8_t drop_gravity = 7;  // the air throw: gravity of the frame before an escape lets go
     uint8_t held_aloft = 0;    // 1: the held opponent is declared airborne on the ground too
-    uint8_t drop_needs_mark = 0;  // 1: the air hold drops only while the held opponent's knockback_dir is set
+    // 1: the air hold drops only while the held opponent's knockback_dir is set.
+    uint8_t drop_needs_mark = 0;
 };
 
 // The usual hold: the opponent 450 ahead in the grabbed pose (2 on the ground,

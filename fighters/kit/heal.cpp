@@ -49,11 +49,13 @@ MoveFrame RunPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row
     const MoveFrame k = RunMove(fighter, state, &row->move);
     // The check asked for the cost when the move was requested; it is paid here.
     if (At(k, row->start_step, row->start_frame)) {
-        if (row->stock_limit != 0) AddStock(fighter, row->mode, row->stock_limit, row->after_frames);
-        else if (row->stack_limit != 0) {
+        if (row->stock_limit != 0) {
+            AddStock(fighter, row->mode, row->stock_limit, row->after_frames);
+        } else if (row->stack_limit != 0) {
             StackPowerUp(fighter, row->mode, row->stack_flag, row->stack_limit, row->frames, row->after_frames);
+        } else {
+            StartPowerUp(fighter, row->mode, row->frames, row->after_frames);
         }
-        else StartPowerUp(fighter, row->mode, row->frames, row->after_frames);
         SpendPower(fighter, row->cost);
         SpawnCompanion(fighter, &row->companion, row->companion_flag);
     }

@@ -16,7 +16,7 @@ constexpr uint16_t EX_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
 
 // Motion commands zov reads (directions toward the opponent).
-constexpr int32_t CMD_SUPER = 84;     // down, down-forward, forward twice + C
+constexpr int32_t CMD_SUPER = 84;  // down, down-forward, forward twice + C
 
 constexpr int32_t M = CHECK_SAVE_TURN;  // the motion runs on into the special
 constexpr int32_t S = CHECK_STOP_TURN;
