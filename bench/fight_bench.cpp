@@ -261,6 +261,11 @@ static void BM_FightFrameShiAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameShiAgainstRan)->Unit(benchmark::kMicrosecond);
 
+static void BM_FightFrameMenAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_MEN, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameMenAgainstRan)->Unit(benchmark::kMicrosecond);
+
 // Keeps a see's shot, burst and eruptions on the field: each is placed again
 // once it has burst, ended or left the field.
 static void KeepSeeObjectsOut(Fighter* see) {
