@@ -145,6 +145,11 @@ static void BM_FightFrameFanAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameFanAgainstRan)->Unit(benchmark::kMicrosecond);
 
+static void BM_FightFrameTigAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_TIG, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameTigAgainstRan)->Unit(benchmark::kMicrosecond);
+
 static void BM_FightFrameRayRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAY, FIGHTER_RAN, false); }
 BENCHMARK(BM_FightFrameRayRan)->Unit(benchmark::kMicrosecond);
 

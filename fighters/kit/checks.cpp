@@ -18,6 +18,15 @@ void CheckStandingMove(Fighter* fighter, TransitionResult* result) {
     if (result->state_a == STATE_TURN && fighter->state.current == STATE_TURN) SetTransitionResult(result, 0, 0, 0);
 }
 
+void CheckStandingMoveWithBackDashAgain(Fighter* fighter, TransitionResult* result) {
+    constexpr int32_t CMD_BACK_DASH = 5;  // back, neutral, back
+    CheckStandingMove(fighter, result);
+    if (result->flags == 0 && fighter->state.current == STATE_BACK_DASH && CommandReady(fighter, CMD_BACK_DASH)) {
+        SetTransitionResult(result, STATE_BACK_DASH, 0, CHECK_STOP_TURN);
+        ResetCommandGroup(fighter, CMD_BACK_DASH);
+    }
+}
+
 bool CheckGroundDodge(Fighter* fighter, TransitionResult* result) {
     if (!Pressed(fighter, INPUT_D)) return false;
     if (Held(fighter, INPUT_FORWARD)) {
