@@ -271,4 +271,12 @@ TEST_F(NalMoves, PowerUpCommandOnTheGroundDoesNothing) {
     EXPECT_EQ(F0()->power, 9000);
 }
 
+TEST_F(NalMoves, SpecialAndSuperStatesHaveNoScript) {
+    // Entered anyway, nal declares nothing (no picture, no boxes) and stays put.
+    for (int32_t state : {NAL_QCF_WEAK, NAL_AIR_QCB_EX, NAL_SUPER}) {
+        ExpectRunsNothing(state);
+        EXPECT_EQ(F0()->box_frame, -1) << state;
+    }
+}
+
 }  // namespace
