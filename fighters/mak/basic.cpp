@@ -146,9 +146,9 @@ constexpr MoveRow DASH_STOP = DashStopMove({36, 20}, 8);
 // 25: a hop back from step 1, landing dust on step 5.
 constexpr uint8_t BACK_DASH_LAND_STEP = 5;
 constexpr BackDashRow BACK_DASH = {
-    .move = BackHopMove(Steps(LAYER_KEEP, NO_LOOP, {{1, 36, 50}, {5, 56, 51}, {5, 57, 52}, {5, 56, 51}, {1, 57, 52},
-                                                    {5, 36, 53}}),
-                        1, BACK_DASH_LAND_STEP, {-49, -40, 5}),
+    .move = BackHopMove(
+        Steps(LAYER_KEEP, NO_LOOP, {{1, 36, 50}, {5, 56, 51}, {5, 57, 52}, {5, 56, 51}, {1, 57, 52}, {5, 36, 53}}), 1,
+        BACK_DASH_LAND_STEP, {-49, -40, 5}),
     .airborne_first = 1,
     .airborne_last = BACK_DASH_LAND_STEP - 1,
     .air_move_first = 0,

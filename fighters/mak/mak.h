@@ -48,13 +48,13 @@ enum MakState : int32_t {
 
 // mak's object kinds (GameObject.type).
 enum MakObject : int32_t {
-    MAK_OBJ_PUFF = 241,          // left by stand C: grows and fades, never strikes
-    MAK_OBJ_SHOT_HIGH = 242,     // dash C's shots, two pictures
+    MAK_OBJ_PUFF = 241,       // left by stand C: grows and fades, never strikes
+    MAK_OBJ_SHOT_HIGH = 242,  // dash C's shots, two pictures
     MAK_OBJ_SHOT_LOW = 243,
-    MAK_OBJ_THROWN = 244,        // forward + A: an arc that comes down near the opponent
-    MAK_OBJ_FIGURE = 245,        // the EX command throw's figures behind mak
+    MAK_OBJ_THROWN = 244,  // forward + A: an arc that comes down near the opponent
+    MAK_OBJ_FIGURE = 245,  // the EX command throw's figures behind mak
     MAK_OBJ_FIGURE_HELD = 246,
-    MAK_OBJ_BURST_WEAK = 247,    // the projectiles' bursts
+    MAK_OBJ_BURST_WEAK = 247,  // the projectiles' bursts
     MAK_OBJ_BURST_STRONG = 248,
     MAK_OBJ_BURST_EX = 249,
     MAK_OBJ_SUPER = 250,

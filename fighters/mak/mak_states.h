@@ -25,21 +25,21 @@ void mak_RunBackDash(Fighter* fighter, StateRecord* state);     // 25
 void mak_RunWin(Fighter* fighter, StateRecord* state);          // 136
 
 // Normal moves and command normals
-void mak_RunStandA(Fighter* fighter, StateRecord* state);     // 80
-void mak_RunStandB(Fighter* fighter, StateRecord* state);     // 81
-void mak_RunStandC(Fighter* fighter, StateRecord* state);     // 82, and the throw attempt 83
-void mak_RunCrouchA(Fighter* fighter, StateRecord* state);    // 84
-void mak_RunCrouchB(Fighter* fighter, StateRecord* state);    // 85
-void mak_RunCrouchC(Fighter* fighter, StateRecord* state);    // 86
-void mak_RunAirA(Fighter* fighter, StateRecord* state);       // 87
-void mak_RunAirB(Fighter* fighter, StateRecord* state);       // 88
-void mak_RunAirC(Fighter* fighter, StateRecord* state);       // 89, and the air throw attempt 90
-void mak_RunDashA(Fighter* fighter, StateRecord* state);      // 91
-void mak_RunDashB(Fighter* fighter, StateRecord* state);      // 92
-void mak_RunDashC(Fighter* fighter, StateRecord* state);      // 93
-void mak_RunForwardA(Fighter* fighter, StateRecord* state);   // 94
-void mak_RunAirDiveB(Fighter* fighter, StateRecord* state);   // 95
-void mak_RunAirDiveC(Fighter* fighter, StateRecord* state);   // 96
+void mak_RunStandA(Fighter* fighter, StateRecord* state);    // 80
+void mak_RunStandB(Fighter* fighter, StateRecord* state);    // 81
+void mak_RunStandC(Fighter* fighter, StateRecord* state);    // 82, and the throw attempt 83
+void mak_RunCrouchA(Fighter* fighter, StateRecord* state);   // 84
+void mak_RunCrouchB(Fighter* fighter, StateRecord* state);   // 85
+void mak_RunCrouchC(Fighter* fighter, StateRecord* state);   // 86
+void mak_RunAirA(Fighter* fighter, StateRecord* state);      // 87
+void mak_RunAirB(Fighter* fighter, StateRecord* state);      // 88
+void mak_RunAirC(Fighter* fighter, StateRecord* state);      // 89, and the air throw attempt 90
+void mak_RunDashA(Fighter* fighter, StateRecord* state);     // 91
+void mak_RunDashB(Fighter* fighter, StateRecord* state);     // 92
+void mak_RunDashC(Fighter* fighter, StateRecord* state);     // 93
+void mak_RunForwardA(Fighter* fighter, StateRecord* state);  // 94
+void mak_RunAirDiveB(Fighter* fighter, StateRecord* state);  // 95
+void mak_RunAirDiveC(Fighter* fighter, StateRecord* state);  // 96
 
 // Throws
 void mak_RunThrow(Fighter* fighter, StateRecord* state);     // 98

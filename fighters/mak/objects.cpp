@@ -16,6 +16,8 @@ constexpr uint8_t LAYER_FRONT = 1;  // in front of the fighters
 constexpr int32_t DRAW_OPAQUE = 0;
 constexpr int32_t DRAW_FADE = 1;
 constexpr int32_t DRAW_GLOW = 2;
+constexpr uint32_t GUARD_ANY = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 7
+constexpr uint32_t GUARD_STANDING_OR_AIR = ATTACK_GUARD_STAND | ATTACK_GUARD_AIR;            // 5: not crouching
 
 void MoveAhead(GameObject* o, int32_t speed) { o->pos_x = (int16_t)(o->pos_x + o->direction * speed); }
 
@@ -54,8 +56,7 @@ void RunShot(Fighter* owner, GameObject* o, const ObjectScript* script) {
         DeleteObject(o);
         return;
     }
-    if (ObjectAt(o, 0)) SetObjectAttack(o, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR,
-                                        ATTACK_CLASS_NORMAL, 200, 4, 17);
+    if (ObjectAt(o, 0)) SetObjectAttack(o, GUARD_ANY, ATTACK_CLASS_NORMAL, 200, 4, 17);
     MoveAhead(o, SHOT_SPEED);
     const int32_t step = ObjectStep(o);
     o->attack.active = step == SHOT_ARMED_STEP ? 1 : 0;
@@ -69,14 +70,19 @@ void RunShot(Fighter* owner, GameObject* o, const ObjectScript* script) {
 // 244: forward + A's object. It flies in an arc that comes down about where
 // the opponent stood, armed while it flies; on the floor it fades (step 3);
 // any contact, its own or a fighter's strike on it, bursts it (steps 4..6).
+// clang-format off
+// Steps: {frames, sprite, box frame}.
 constexpr ObjectScript THROWN = Script(NO_LOOP, 0, {
-    {20, 332, 136}, {20, 333, 137}, {255, 334, 138}, {15, 333, 139}, {5, 348, 139}, {5, 349, 139}, {5, 350, 139},
+    {20, 332, 136}, {20, 333, 137}, {255, 334, 138},  // 0..2: thrown, armed from step 1
+    {15, 333, 139},                                   // 3: on the floor, fading
+    {5, 348, 139}, {5, 349, 139}, {5, 350, 139},      // 4..6: the burst
 });
+// clang-format on
 constexpr int32_t THROWN_FLYING_STEP = 2;
 constexpr int32_t THROWN_FADE_STEP = 3;
 constexpr int32_t THROWN_BURST_STEP = 4;
 constexpr int32_t THROWN_STEPS = 7;
-constexpr int32_t THROWN_NEAR = 1300;      // within this of the opponent: the slow throw
+constexpr int32_t THROWN_NEAR = 1300;  // within this of the opponent: the slow throw
 constexpr int32_t THROWN_SLOW_SPEED = 20;
 constexpr int32_t THROWN_FLIGHT_FRAMES = 65;  // farther: the distance over these frames
 constexpr int32_t THROWN_RISE = -45;
@@ -91,7 +97,7 @@ void RunThrown(Fighter* owner, GameObject* o) {
     const bool flying = ObjectStep(o) == 1 || ObjectStep(o) == THROWN_FLYING_STEP;
     if (flying && (o->attack.result != HIT_RESULT_NONE || o->hits_taken > 0)) SetObjectStep(o, THROWN_BURST_STEP);
     if (ObjectAt(o, 0)) {
-        SetObjectAttack(o, ATTACK_GUARD_STAND | ATTACK_GUARD_AIR, ATTACK_CLASS_NORMAL, 200, 2, 16);
+        SetObjectAttack(o, GUARD_STANDING_OR_AIR, ATTACK_CLASS_NORMAL, 200, 2, 16);
         const int32_t distance = std::abs(owner->opponent->pos_x - owner->pos_x);
         ThrownSpeed(o) = distance > THROWN_NEAR ? distance / THROWN_FLIGHT_FRAMES : THROWN_SLOW_SPEED;
         ThrownFall(o) = THROWN_RISE;

@@ -127,8 +127,8 @@ void mak_RunAirThrow(Fighter* f, StateRecord* s) {
     else if (k.step < AIR_HIT_STEP || At(k, AIR_HIT_STEP, 0)) SetBoundMargins(f, MARGIN_FRONT, MARGIN_BACK);
     if (k.step == AIR_HIT_STEP) SetAttackActive(f, 1);
     if (At(k, AIR_HIT_STEP, 0)) {
-        SpawnHitSpark(f->attack.strength, THROW_SPARK, 1, f->facing,
-                      (int16_t)(f->pos_x + f->facing * AIR_HIT_SPARK_DX), f->pos_y);
+        SpawnHitSpark(f->attack.strength, THROW_SPARK, 1, f->facing, (int16_t)(f->pos_x + f->facing * AIR_HIT_SPARK_DX),
+                      f->pos_y);
     }
     if (At(k, AIR_CLEAR_STEP, 0)) ClearAttack(f);
     // The opponent, carried below mak until the hit.

@@ -21,7 +21,7 @@ TEST_F(MakBasic, IntroByTheOpponentsIdParity) {
         int32_t box;
     };
     const Case cases[] = {
-        {FIGHTER_RAN, 120 + 11 * 5, 0, 121},       // id 0: the twelve steps
+        {FIGHTER_RAN, 120 + 11 * 5, 0, 121},           // id 0: the twelve steps
         {FIGHTER_LIT, 180 + 3 * 2 + 3 * 5, 200, 122},  // id 19: the seven
     };
     for (const Case& c : cases) {
@@ -73,9 +73,9 @@ TEST_F(MakBasic, FallPictureByVerticalSpeed) {
         int32_t box;
     };
     const Case cases[] = {
-        {-70, 0, 41, 25}, {-69, 0, 42, 26}, {9, 0, 44, 28}, {10, 0, 43, 29},   // the band edges
-        {-70, 1, 41, 34}, {-69, 1, 42, 35}, {9, 1, 47, 38}, {10, 1, 48, 39},   // forward
-        {9, 2, 47, 38},   {30, 2, 45, 36},  {9, 4, 44, 28},                    // back; variant 4 as up
+        {-70, 0, 41, 25}, {-69, 0, 42, 26}, {9, 0, 44, 28}, {10, 0, 43, 29},  // the band edges
+        {-70, 1, 41, 34}, {-69, 1, 42, 35}, {9, 1, 47, 38}, {10, 1, 48, 39},  // forward
+        {9, 2, 47, 38},   {30, 2, 45, 36},  {9, 4, 44, 28},                   // back; variant 4 as up
     };
     for (const Case& c : cases) {
         FallWith(c.vy, c.variant);

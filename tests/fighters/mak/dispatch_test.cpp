@@ -66,9 +66,14 @@ TEST_F(MakDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
     };
     constexpr int32_t KEPT = 9;
     const Case cases[] = {
-        {STATE_JUMP_UP, 0},          {STATE_AIR_JUMP_FORWARD, 1},     {STATE_SUPER_JUMP_BACK, 2},
-        {STATE_AIR_RECOVERY_UP, 0},  {STATE_AIR_RECOVERY_NEUTRAL, 3}, {STATE_AIR_JUMP_EXTRA_2, 4},
-        {STATE_FALL, KEPT},          {STATE_HEAL, KEPT},
+        {STATE_JUMP_UP, 0},
+        {STATE_AIR_JUMP_FORWARD, 1},
+        {STATE_SUPER_JUMP_BACK, 2},
+        {STATE_AIR_RECOVERY_UP, 0},
+        {STATE_AIR_RECOVERY_NEUTRAL, 3},
+        {STATE_AIR_JUMP_EXTRA_2, 4},
+        {STATE_FALL, KEPT},
+        {STATE_HEAL, KEPT},
     };
     for (const Case& c : cases) {
         StateRecord s = {};
@@ -82,8 +87,7 @@ TEST_F(MakDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
 TEST_F(MakDispatch, StatesWithoutAFunctionRunNothing) {
     // No air dash, no other defence system's states, no air command normal,
     // and the specials not yet.
-    const int32_t states[] = {STATE_AIR_DASH, STATE_AIR_DASH_FALL, 50, STATE_STAND_PARRY, 97, MAK_PROJECTILE_WEAK,
-                              131};
+    const int32_t states[] = {STATE_AIR_DASH, STATE_AIR_DASH_FALL, 50, STATE_STAND_PARRY, 97, MAK_PROJECTILE_WEAK, 131};
     for (int32_t state : states) ExpectRunsNothing(state);
 }
 

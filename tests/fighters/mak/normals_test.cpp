@@ -29,12 +29,18 @@ TEST_F(MakNormals, LengthAndWhatFollows) {
         int32_t next_b;
     };
     const Case cases[] = {
-        {STATE_STAND_A, false, 16, STATE_STAND, 0},       {STATE_STAND_B, false, 30, STATE_STAND, 0},
-        {STATE_STAND_C, false, 49, STATE_STAND, 0},       {STATE_CROUCH_A, false, 16, STATE_CROUCH, 0},
-        {STATE_CROUCH_B, false, 33, STATE_CROUCH, 0},     {STATE_CROUCH_C, false, 49, STATE_CROUCH, 0},
-        {STATE_AIR_A, true, 23, 0, STATE_FALL},           {STATE_AIR_B, true, 37, 0, STATE_FALL},
-        {STATE_AIR_C, true, 50, 0, STATE_FALL},           {STATE_DASH_A, false, 51, STATE_STAND, 0},
-        {STATE_DASH_B, false, 48, STATE_STAND, 0},        {STATE_DASH_C, false, 3 * 13 + 22 + 6, STATE_STAND, 0},
+        {STATE_STAND_A, false, 16, STATE_STAND, 0},
+        {STATE_STAND_B, false, 30, STATE_STAND, 0},
+        {STATE_STAND_C, false, 49, STATE_STAND, 0},
+        {STATE_CROUCH_A, false, 16, STATE_CROUCH, 0},
+        {STATE_CROUCH_B, false, 33, STATE_CROUCH, 0},
+        {STATE_CROUCH_C, false, 49, STATE_CROUCH, 0},
+        {STATE_AIR_A, true, 23, 0, STATE_FALL},
+        {STATE_AIR_B, true, 37, 0, STATE_FALL},
+        {STATE_AIR_C, true, 50, 0, STATE_FALL},
+        {STATE_DASH_A, false, 51, STATE_STAND, 0},
+        {STATE_DASH_B, false, 48, STATE_STAND, 0},
+        {STATE_DASH_C, false, 3 * 13 + 22 + 6, STATE_STAND, 0},
         {STATE_COMMAND_NORMAL_1, false, 45, STATE_STAND, 0},
     };
     for (const Case& c : cases) {
@@ -155,8 +161,7 @@ TEST_F(MakNormals, DivesRepeatTheirStrikeStepsAndLandStraightIntoStepSix) {
         ASSERT_NE(landed_from, -1) << dive << ": touched down while striking";
         // 0, 1, then 2..5 over and over; the landing step straight after one of them.
         ASSERT_GE(steps.size(), 8u);
-        EXPECT_EQ(std::vector<int32_t>(steps.begin(), steps.begin() + 7),
-                  (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 2}))
+        EXPECT_EQ(std::vector<int32_t>(steps.begin(), steps.begin() + 7), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 2}))
             << dive;
         const auto landing = std::find(steps.begin(), steps.end(), 6);
         ASSERT_NE(landing, steps.end()) << dive;

@@ -3,6 +3,7 @@
 // contact.
 
 #include "engine/objects.h"
+
 #include "mak_fixture.h"
 
 namespace {

@@ -20,8 +20,8 @@ TEST_F(MakThrows, EscapeInsideTheWindowLetsGoOnTheSixthHoldFrame) {
         int press;  // hold frame on which the opponent presses C
         bool escapes;
     };
-    const Case cases[] = {{false, 0, true}, {false, 3, true}, {false, 4, false}, {false, 6, false},
-                          {true, 0, true},  {true, 5, false}};
+    const Case cases[] = {{false, 0, true},  {false, 3, true}, {false, 4, false},
+                          {false, 6, false}, {true, 0, true},  {true, 5, false}};
     for (const Case& c : cases) {
         Start();
         if (c.air) AirGrab();
