@@ -33,13 +33,15 @@ constexpr ThrowHoldRow GROUND_HOLD = ThrowHold(0, {189, 239}, AttackRow{
     .on_hit = KindBit(ACTION_KIND_POWER_CANCEL),
 });
 
-// The hover lets go with gravity 6 on the frame an escape takes effect.
+// The hover lets go with gravity 6 on the frame an escape takes effect, and
+// only for an opponent that marked something while held.
 constexpr ThrowHoldRow AirHold() {
     ThrowHoldRow row = ThrowHold(1, {191, 240}, AttackRow{
         .flags = THROW_HIT_FLAGS, .damage = 900, .strength = 6, .spark = 1,
         .cases = {{HIT_CASES_ALL_HEIGHTS, 21, 6, 0, -4, 4}}, .combo_percent = 30,
     });
     row.drop_gravity = 6;
+    row.drop_needs_mark = 1;
     return row;
 }
 constexpr ThrowHoldRow AIR_HOLD = AirHold();
