@@ -363,6 +363,11 @@ static void BM_FightFrameSatAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_SAT, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameSatAgainstRan)->Unit(benchmark::kMicrosecond);
+static void BM_FightFrameMakAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_MAK, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameMakAgainstRan)->Unit(benchmark::kMicrosecond);
+
 
 // Keeps a nal's dust and its four flashes out: each ends on its own, so each
 // is placed again when it is gone.
