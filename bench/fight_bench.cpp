@@ -368,7 +368,6 @@ static void BM_FightFrameMakAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameMakAgainstRan)->Unit(benchmark::kMicrosecond);
 
-
 // Keeps a nal's dust and its four flashes out: each ends on its own, so each
 // is placed again when it is gone.
 static void KeepNalObjectsOut(Fighter* nal) {
