@@ -125,6 +125,78 @@ bool CheckAirAbsorbCommand(Fighter* f, TransitionResult* result) {
     return true;
 }
 
+namespace {
+
+constexpr int32_t DASH_COMMAND = 0;       // forward, neutral, forward
+constexpr int32_t BACK_DASH_COMMAND = 5;  // back, neutral, back
+
+bool FacingOpponent(const Fighter* f) { return f->facing == f->opponent_side; }
+
+// Fills the result unless the current state already is the one asked for.
+void RequestUnlessIn(Fighter* f, TransitionResult* result, int32_t state, int32_t flags) {
+    if (f->state.current != state) SetTransitionResult(result, state, 0, flags);
+}
+
+// Down held: the dashes stop, guarding low under threat, crouching, turning crouched.
+void CheckDownHeld(Fighter* f, TransitionResult* result) {
+    const int32_t current = f->state.current;
+    if (current == STATE_DASH || current == STATE_BACK_DASH) {
+        SetTransitionResult(result, STATE_DASH_STOP, 0, CHECK_SAVE_TURN);
+    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
+        RequestUnlessIn(f, result, STATE_CROUCH_GUARD, CHECK_SAVE_TURN);
+    } else if (current != STATE_CROUCH_DOWN && current != STATE_CROUCH && current != STATE_CROUCH_TURN) {
+        SetTransitionResult(result, STATE_CROUCH_DOWN, 0, CHECK_SAVE_TURN);
+    } else if (current == STATE_CROUCH && !FacingOpponent(f)) {
+        SetTransitionResult(result, STATE_CROUCH_TURN, 0, CHECK_SAVE_TURN);
+    }
+}
+
+// No direction held: standing, turning about, or out of a dash or crouch.
+void CheckNoDirection(Fighter* f, TransitionResult* result) {
+    const int32_t current = f->state.current;
+    if (current == STATE_STAND || current == STATE_TURN || current == STATE_STAND_UP || current == STATE_LAND) {
+        if (current == STATE_STAND && !FacingOpponent(f)) SetTransitionResult(result, STATE_TURN, 0, CHECK_SAVE_TURN);
+        return;
+    }
+    int32_t next = STATE_STAND;
+    if (current == STATE_DASH || current == STATE_BACK_DASH) next = STATE_DASH_STOP;
+    else if (current == STATE_CROUCH) next = STATE_STAND_UP;
+    SetTransitionResult(result, next, 0, CHECK_SAVE_TURN);
+}
+
+void FireDash(Fighter* f, TransitionResult* result, int32_t state, int32_t command) {
+    if (f->state.current == state) return;
+    SetTransitionResult(result, state, 0, CHECK_STOP_TURN);
+    ResetCommandGroup(f, command);
+}
+
+}  // namespace
+
+void CheckAbsorbFighterMove(Fighter* f, TransitionResult* result) {
+    const int32_t current = f->state.current;
+    if (RoundDecidedLongAgo()) {
+        SetTransitionResult(result, STATE_WIN, 0, CHECK_STOP_TURN);
+    } else if (CommandReady(f, DASH_COMMAND)) {
+        FireDash(f, result, STATE_DASH, DASH_COMMAND);
+    } else if (CommandReady(f, BACK_DASH_COMMAND)) {
+        FireDash(f, result, STATE_BACK_DASH, BACK_DASH_COMMAND);
+    } else if (CheckAbsorbCommand(f, result)) {
+    } else if (Held(f, INPUT_DOWN)) {
+        CheckDownHeld(f, result);
+    } else if (Held(f, INPUT_FORWARD)) {
+        const bool back_dashing_away = current == STATE_BACK_DASH && !FacingOpponent(f);
+        if (current != STATE_WALK_FORWARD && current != STATE_DASH && !back_dashing_away) {
+            SetTransitionResult(result, STATE_WALK_FORWARD, 0, CHECK_SAVE_TURN);
+        }
+    } else if (Held(f, INPUT_BACK)) {
+        const bool dashing_away = current == STATE_DASH && !FacingOpponent(f);
+        if (dashing_away || current == STATE_BACK_DASH) return;
+        RequestUnlessIn(f, result, IsUnderThreat(f) ? STATE_STAND_GUARD : STATE_WALK_BACK, CHECK_SAVE_TURN);
+    } else {
+        CheckNoDirection(f, result);
+    }
+}
+
 void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     switch (kind) {
     case ACTION_KIND_A: CheckButtonA(fighter, result); break;

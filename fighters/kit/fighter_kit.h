@@ -153,6 +153,16 @@ bool CheckAbsorbCommand(Fighter* fighter, TransitionResult* result);
 // stance or not: the fighter's jump check ends there.
 bool CheckAirAbsorbCommand(Fighter* fighter, TransitionResult* result);
 
+// Kind 0 of an absorb fighter whose back dash slides: the win pose once the
+// round is long decided, the dash and back dash commands (not again while
+// under way), the absorb stance (CheckAbsorbCommand), then by the held
+// direction: down stops a dash or back dash, guards low under threat,
+// crouches or turns crouched; forward walks (not out of a dash, nor out of a
+// back dash away from the opponent); back guards under threat or walks back
+// (a back dash and a dash away from the opponent go on); no direction stands
+// up, stops a dash or turns about.
+void CheckAbsorbFighterMove(Fighter* fighter, TransitionResult* result);
+
 // The shared check of kinds 2..7, 12..15 and 20..23 (buttons, crouching and
 // dash attacks, D, the power cancels, the system kind and the guard cancel);
 // any other kind, a fighter's own or none at all, gets nothing here.
@@ -658,6 +668,25 @@ void DeclareStepMasks(Fighter* fighter, int32_t step, const StepMasks* masks);
 
 // A special started straight out of a reaction says so (pop-up text 18).
 void AnnounceReversal(Fighter* fighter);
+// A special started straight out of an absorb impact (45, 48) says so (pop-up
+// text 23), leaving after-images (mode 3) unless the move has its own.
+void AnnounceAbsorbReversal(Fighter* fighter, bool own_after_image);
+
+// The middle of the battle view in tenths of a pixel; x kept 3200 off the
+// stage ends. The leap of a super aims there.
+struct ViewPoint {
+    int32_t x;
+    int32_t y;
+};
+ViewPoint ViewMiddle(const Fighter* fighter);
+// A leap that reaches the view's middle in 20 frames, rising a little more
+// (gravity 1 brings it back down).
+void LeapToViewMiddle(Fighter* fighter);
+
+// A power-up that hardens the fighter: the defence percent is `percent` while
+// the current state was entered in power-up mode `mode`, else the fighter's
+// table value. Written every frame before the state runs.
+void DeclarePowerUpDefence(Fighter* fighter, int32_t mode, uint16_t percent);
 
 // The flash that pays for an EX move or a super: the power spent, the screen
 // effect (0: none, for a glow that shows without the background), a freeze
@@ -742,6 +771,10 @@ struct SpecialRow {
 constexpr AttackRow MARKER_ATTACK = {.flags = ATTACK_FLAGS_MARKER};
 
 MoveFrame RunSpecial(Fighter* fighter, StateRecord* state, const SpecialRow* row);
+// A special of an absorb fighter: out of the absorb stance's impact it says
+// so first (AnnounceAbsorbReversal), then RunSpecial; the after-image the
+// reversal left goes off on the last frame too.
+MoveFrame RunAbsorbSpecial(Fighter* fighter, StateRecord* state, const SpecialRow* row);
 
 // The MoveRow of a special: the attack left to the special's own rows, the
 // windows declared closed (on-hit windows stay open) until the last frame,

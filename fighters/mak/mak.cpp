@@ -1,5 +1,6 @@
 #include "fighters/mak/mak.h"
 
+#include "fighters/kit/cpu_rules.h"
 #include "states/common.h"
 
 void mak_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {}
@@ -14,7 +15,8 @@ void mak_RunState(Fighter* fighter, StateRecord* state) {
     if (RunSharedState(fighter, state)) return;
 }
 
-void mak_RunCpu(Fighter* fighter) {}
+// The computer opponent mik, mak and lit share.
+void mak_RunCpu(Fighter* fighter) { RunShotAndLungeCpu(fighter); }
 
 void mak_RunObject(Fighter* owner, GameObject* object) {}
 
