@@ -257,6 +257,11 @@ static void BM_FightFrameShiAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameShiAgainstRan)->Unit(benchmark::kMicrosecond);
 
+static void BM_FightFrameMenAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_MEN, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameMenAgainstRan)->Unit(benchmark::kMicrosecond);
+
 // Keeps a see's shot, burst and eruptions on the field: each is placed again
 // once it has burst, ended or left the field.
 static void KeepSeeObjectsOut(Fighter* see) {
@@ -376,3 +381,8 @@ static void BM_FightFrameTwoComputerMiks(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_MIK, HarnessSetup{}.seed, KeepMikObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerMiks)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameSatAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_SAT, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameSatAgainstRan)->Unit(benchmark::kMicrosecond);

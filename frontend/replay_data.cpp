@@ -96,6 +96,14 @@ const char* DecodeReplayHeader(const uint8_t* head, const uint8_t* trailer, Repl
     const uint16_t frame_count = Get16(trailer + 1);
     if (Get16(head) != REPLAY_MAGIC) return "not a replay (wrong magic number)";
     if (!FighterHasCode(fighter0) || !FighterHasCode(fighter1)) return "fighter id out of range";
+    // A fighter this build cannot pick would stand still through the whole
+    // replay: the slot is not offered.
+    static char unplayable[64];
+    for (const int32_t id : {fighter0, fighter1}) {
+        if (FighterPlayable(id)) continue;
+        std::snprintf(unplayable, sizeof unplayable, "fighter %s cannot be picked in this build", FighterCodeTable[id]);
+        return unplayable;
+    }
     if (head[12] > REPLAY_MAX_COLOUR || head[13] > REPLAY_MAX_COLOUR) return "colour out of range";
     if (head[14] > REPLAY_MAX_ROUNDS) return "rounds out of range";
     if (head[15] > REPLAY_MAX_STAGE) return "stage out of range";
@@ -199,9 +207,10 @@ void RefillReplayGauges(BattleWorld* world) {
 }
 
 void RecordReplayFrame(BattleWorld* world) {
-    // The last frame's bytes are never written: merging every later frame
-    // into them would make that frame's playback a mix of minutes of input.
-    if (Game.game_mode == MODE_REPLAY && ReplayRecordSlot != REPLAY_SLOT_NONE && ReplayFrame < REPLAY_LAST_FRAME) {
+    // Past the buffer's last frame every later fight frame ORs its lines into
+    // that frame's bytes, as the file format says; playback never reads them
+    // (it ends one frame before frame_count).
+    if (Game.game_mode == MODE_REPLAY && ReplayRecordSlot != REPLAY_SLOT_NONE) {
         for (int side = 0; side < 2; ++side) {
             const Fighter* f = &world->fighters[side];
             if (f->player == nullptr || f->player->cpu != 0) continue;

@@ -75,7 +75,7 @@ RuleOutcome TryCommandRules(Fighter* fighter, TransitionResult* result, const Co
     return RULE_PASS;
 }
 
-void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result) {
+void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result, int32_t fall_variant_limit) {
     if (Held(f, INPUT_UP) && f->airborne == 0) {
         int32_t jump = STATE_JUMP_UP;
         if (Held(f, INPUT_FORWARD)) jump = STATE_JUMP_FORWARD;
@@ -91,7 +91,7 @@ void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result) {
         SetTransitionResult(result, jump, 0, CHECK_TURN);
     } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
         // Air guard through pending state B keeps the fall's variant.
-        if (f->state.current == STATE_FALL && CanAirMove(f, 0, 0, 1, 0)) {
+        if (f->state.current == STATE_FALL && CanAirMove(f, 0, 0, 1, 0) && f->state.variant < fall_variant_limit) {
             SetTransitionResult(result, 0, STATE_AIR_GUARD, CHECK_VALID);
         }
     } else if (f->state.current == STATE_AIR_GUARD) {

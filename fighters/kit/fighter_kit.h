@@ -170,8 +170,11 @@ void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result)
 
 // Kind 1 for a fighter without super jumps or air dashes: jumps on the
 // ground, air jumps above AIR_JUMP_CEILING_Y, and the air guard out of a fall
-// (through pending state B, keeping the fall's variant) and back.
-void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result);
+// (through pending state B, keeping the fall's variant) and back. A fighter
+// whose falls from fall_variant_limit on are not to be guarded out of passes
+// the limit.
+constexpr int32_t ANY_FALL_VARIANT = 0x7fffffff;
+void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result, int32_t fall_variant_limit = ANY_FALL_VARIANT);
 
 // ---- command rules of the special checks ----
 
@@ -1040,10 +1043,11 @@ struct HoldPhase {
     uint8_t turn;         // 1: the holder turns about as the phase ends
 };
 // The holder on `frame` of the phase: still posture (not pushable), the
-// phase's sprite with box frame `box` on `layer`, windows shut, no attack,
-// out of reach; and the opponent, held airborne, while the phase holds it.
+// phase's sprite with box frame `box` on `layer`, its windows (every one shut
+// by default; WINDOWS_NONE declares them 0 and leaves open ones running), no
+// attack, out of reach; and the opponent, held airborne, while the phase holds it.
 void DeclareHoldPhase(Fighter* holder, const HoldPhase* phase, int32_t frame, uint8_t layer, int16_t box,
-                      uint8_t airborne);
+                      uint8_t airborne, uint32_t windows = WINDOWS_SHUT);
 
 // ---- computer opponents ----
 

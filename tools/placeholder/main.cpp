@@ -10,11 +10,12 @@
 
 #include "tools/placeholder/battle_data.h"
 #include "tools/placeholder/fan_data.h"
-#include "tools/placeholder/mik_data.h"
 #include "tools/placeholder/front_entry_data.h"
 #include "tools/placeholder/hud_sound_data.h"
+#include "tools/placeholder/mik_data.h"
 #include "tools/placeholder/placeholder.h"
 #include "tools/placeholder/ran_data.h"
+#include "tools/placeholder/sat_data.h"
 #include "tools/placeholder/replay_options_data.h"
 #include "tools/placeholder/story_data.h"
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     ok = WriteRanData(root) && ok;  // over the generic set's ran
     ok = WriteFanData(root) && ok;  // over the generic set's fan
     ok = WriteMikData(root) && ok;  // over the generic set's mik
+    ok = WriteSatData(root) && ok;  // over the generic set's sat
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;
