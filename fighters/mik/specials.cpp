@@ -141,7 +141,6 @@ constexpr MikSpecial LungeStrong() {
     s.active = StepRange(1, 8);
     s.motions[0] = StopOn(0, 0);
     s.motions[1] = MoveOn(1, 8, 120, 0, 90, 0, MOTION_SLIDE);
-    s.masks.air_throw = EVERY_STEP;
     s.masks.counter = StepRange(0, 8);
     OpenMikSpecial(&row, false, 0, 0);
     return row;
