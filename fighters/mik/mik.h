@@ -53,9 +53,9 @@ constexpr uint16_t MIK_POWER_UP_COST = 2000;
 constexpr uint16_t MIK_POWERED_DEFENCE = 300;
 
 // The action checks of mik's own kinds; the other kinds use the shared checks.
-void mik_CheckMove(Fighter* fighter, TransitionResult* result);        // kind 0
-void mik_CheckJump(Fighter* fighter, TransitionResult* result);        // kind 1
-void mik_CheckPowerUp(Fighter* fighter, TransitionResult* result);     // kind 16
-void mik_CheckSpecial(Fighter* fighter, TransitionResult* result);     // kind 17
-void mik_CheckExSpecial(Fighter* fighter, TransitionResult* result);   // kind 18
-void mik_CheckSuper(Fighter* fighter, TransitionResult* result);       // kind 19
+void mik_CheckMove(Fighter* fighter, TransitionResult* result);       // kind 0
+void mik_CheckJump(Fighter* fighter, TransitionResult* result);       // kind 1
+void mik_CheckPowerUp(Fighter* fighter, TransitionResult* result);    // kind 16
+void mik_CheckSpecial(Fighter* fighter, TransitionResult* result);    // kind 17
+void mik_CheckExSpecial(Fighter* fighter, TransitionResult* result);  // kind 18
+void mik_CheckSuper(Fighter* fighter, TransitionResult* result);      // kind 19

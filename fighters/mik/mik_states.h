@@ -25,20 +25,20 @@ void mik_RunBackDash(Fighter* fighter, StateRecord* state);     // 25
 void mik_RunWin(Fighter* fighter, StateRecord* state);          // 136
 
 // Normal moves and throws
-void mik_RunStandA(Fighter* fighter, StateRecord* state);     // 80
-void mik_RunStandB(Fighter* fighter, StateRecord* state);     // 81: six hits
-void mik_RunStandC(Fighter* fighter, StateRecord* state);     // 82, and the throw attempt 83
-void mik_RunCrouchA(Fighter* fighter, StateRecord* state);    // 84
-void mik_RunCrouchB(Fighter* fighter, StateRecord* state);    // 85
-void mik_RunCrouchC(Fighter* fighter, StateRecord* state);    // 86
-void mik_RunAirA(Fighter* fighter, StateRecord* state);       // 87
-void mik_RunAirB(Fighter* fighter, StateRecord* state);       // 88: four hits
-void mik_RunAirC(Fighter* fighter, StateRecord* state);       // 89, and the air throw attempt 90
-void mik_RunDashA(Fighter* fighter, StateRecord* state);      // 91
-void mik_RunDashB(Fighter* fighter, StateRecord* state);      // 92
-void mik_RunDashC(Fighter* fighter, StateRecord* state);      // 93
-void mik_RunThrow(Fighter* fighter, StateRecord* state);      // 98
-void mik_RunAirThrow(Fighter* fighter, StateRecord* state);   // 99
+void mik_RunStandA(Fighter* fighter, StateRecord* state);    // 80
+void mik_RunStandB(Fighter* fighter, StateRecord* state);    // 81: six hits
+void mik_RunStandC(Fighter* fighter, StateRecord* state);    // 82, and the throw attempt 83
+void mik_RunCrouchA(Fighter* fighter, StateRecord* state);   // 84
+void mik_RunCrouchB(Fighter* fighter, StateRecord* state);   // 85
+void mik_RunCrouchC(Fighter* fighter, StateRecord* state);   // 86
+void mik_RunAirA(Fighter* fighter, StateRecord* state);      // 87
+void mik_RunAirB(Fighter* fighter, StateRecord* state);      // 88: four hits
+void mik_RunAirC(Fighter* fighter, StateRecord* state);      // 89, and the air throw attempt 90
+void mik_RunDashA(Fighter* fighter, StateRecord* state);     // 91
+void mik_RunDashB(Fighter* fighter, StateRecord* state);     // 92
+void mik_RunDashC(Fighter* fighter, StateRecord* state);     // 93
+void mik_RunThrow(Fighter* fighter, StateRecord* state);     // 98
+void mik_RunAirThrow(Fighter* fighter, StateRecord* state);  // 99
 
 // D-button moves
 void mik_RunHeal(Fighter* fighter, StateRecord* state);     // 100

@@ -64,8 +64,8 @@ constexpr void OpenMikSpecial(MikSpecial* row, bool ex, uint8_t flash_step, uint
 // the usual spark variant (unless plain) and the special's on-hit windows.
 constexpr AttackRow MikStrike(uint32_t flags, int32_t attack_class, uint16_t damage, uint8_t strength, int32_t spark,
                               bool plain = false) {
-    AttackRow a = {.flags = flags, .attack_class = attack_class, .damage = damage, .strength = strength,
-                   .spark = spark};
+    AttackRow a = {
+        .flags = flags, .attack_class = attack_class, .damage = damage, .strength = strength, .spark = spark};
     if (!plain) a.spark_variant = MIK_SPARK_VARIANT;
     a.on_hit = MIK_SPECIAL_CANCELS;
     return a;

@@ -18,7 +18,7 @@ constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;    // 3
 constexpr uint32_t LOW = ATTACK_GUARD_CROUCH;                         // 2: crouching only
 constexpr uint32_t OVERHEAD = ATTACK_GUARD_STAND;                     // 1: standing only
 constexpr uint32_t AIR_HIGH = ATTACK_GUARD_STAND | ATTACK_GUARD_AIR;  // 5
-constexpr int32_t SPARK_VARIANT = 7;  // the usual sparks of mik's strikes
+constexpr int32_t SPARK_VARIANT = 7;                                  // the usual sparks of mik's strikes
 
 constexpr Picture LANDING = {88, 73};
 

@@ -36,7 +36,7 @@ namespace {
 
 constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;  // 3
 constexpr uint32_t HIGH = ATTACK_GUARD_STAND;                       // 1: standing only
-constexpr int16_t HAND_DX = 640;  // the shots leave mik's hand here
+constexpr int16_t HAND_DX = 640;                                    // the shots leave mik's hand here
 constexpr int16_t HAND_DY = -640;
 constexpr int32_t FLASH_PARAM = 7;  // a shot's flash takes no part in fights or clashes
 constexpr int32_t SHOT_PARAM = 1;
@@ -63,8 +63,8 @@ constexpr MikSpecial Shot(const StepTable& steps, VoiceCue voice, int32_t flash_
     s.masks.counter = StepRange(0, SHOT_CLEAR_STEP - 1);
     row.ex_window = StepBit(SHOT_OUT_STEP);
     row.objects[0] = {.step = 2, .kind = flash_kind, .arg = arg, .param = flash_param, .dx = HAND_DX, .dy = HAND_DY};
-    row.objects[1] = {.step = SHOT_OUT_STEP, .kind = shot_kind, .arg = arg, .param = SHOT_PARAM, .dx = HAND_DX,
-                      .dy = HAND_DY};
+    row.objects[1] = {
+        .step = SHOT_OUT_STEP, .kind = shot_kind, .arg = arg, .param = SHOT_PARAM, .dx = HAND_DX, .dy = HAND_DY};
     return row;
 }
 
@@ -108,8 +108,8 @@ constexpr AttackRow WithCases(AttackRow a, HitCaseRow cases) {
 
 // 106: two hits, sliding on steps 1..6.
 constexpr MikSpecial LungeWeak() {
-    MikSpecial row = {.special = {.move = SpecialMove(CountingSteps(LAYER_ATTACK, NO_LOOP, 271, 365,
-                                                                   {6, 3, 3, 3, 3, 3, 3, 10}))}};
+    MikSpecial row = {
+        .special = {.move = SpecialMove(CountingSteps(LAYER_ATTACK, NO_LOOP, 271, 365, {6, 3, 3, 3, 3, 3, 3, 10}))}};
     SpecialRow& s = row.special;
     s.move.voice = Voice(56);
     s.attacks[0] = {.step = 0, .attack = MikStrike(MID, ATTACK_CLASS_SPECIAL, 320, 3, 17)};
@@ -126,17 +126,21 @@ constexpr MikSpecial LungeWeak() {
 
 // 107: three hits, the last launching, sliding on steps 1..8.
 constexpr MikSpecial LungeStrong() {
-    MikSpecial row = {.special = {.move = SpecialMove(StepColumns(LAYER_ATTACK, NO_LOOP,
-        {10, 3, 3, 3, 3, 3, 3, 3, 3, 15}, {271, 272, 273, 274, 275, 276, 277, 272, 273, 278},
-        {373, 374, 375, 376, 377, 378, 379, 374, 375, 380}))}};
+    MikSpecial row = {
+        .special = {.move = SpecialMove(StepColumns(LAYER_ATTACK, NO_LOOP, {10, 3, 3, 3, 3, 3, 3, 3, 3, 15},
+                                                    {271, 272, 273, 274, 275, 276, 277, 272, 273, 278},
+                                                    {373, 374, 375, 376, 377, 378, 379, 374, 375, 380}))}};
     SpecialRow& s = row.special;
     s.move.voice = Voice(58);
-    s.attacks[0] = {.step = 0, .attack = WithCases(MikStrike(MID, ATTACK_CLASS_SPECIAL, 320, 3, 17),
-                                                   {HIT_CASES_ALL_HEIGHTS, 11, 3, 8, 2, 2})};
-    s.attacks[1] = {.step = 3, .attack = WithCases(MikStrike(MID, ATTACK_CLASS_SPECIAL, 1320, 3, 17),
-                                                   {HIT_CASES_ALL_HEIGHTS, 11, 3, 8, 2, 2})};
-    s.attacks[2] = {.step = 5, .attack = WithCases(MikStrike(MID, ATTACK_CLASS_SPECIAL, 620, 5, 18),
-                                                   {HIT_CASES_ALL_HEIGHTS, 16, 10, 8, 4, 2})};
+    s.attacks[0] = {
+        .step = 0,
+        .attack = WithCases(MikStrike(MID, ATTACK_CLASS_SPECIAL, 320, 3, 17), {HIT_CASES_ALL_HEIGHTS, 11, 3, 8, 2, 2})};
+    s.attacks[1] = {.step = 3,
+                    .attack = WithCases(MikStrike(MID, ATTACK_CLASS_SPECIAL, 1320, 3, 17),
+                                        {HIT_CASES_ALL_HEIGHTS, 11, 3, 8, 2, 2})};
+    s.attacks[2] = {.step = 5,
+                    .attack = WithCases(MikStrike(MID, ATTACK_CLASS_SPECIAL, 620, 5, 18),
+                                        {HIT_CASES_ALL_HEIGHTS, 16, 10, 8, 4, 2})};
     s.clear_step = 9;
     s.active = StepRange(1, 8);
     s.motions[0] = StopOn(0, 0);
@@ -158,14 +162,13 @@ constexpr int16_t EX_LUNGE_BOXES[] = {381, 382, 383, 384, 385, 386, 387, 382, 38
                                       388, 389, 390, 391, 392, 393, 394, 395, 396, 397, 398, 399, 400, 401};
 // clang-format on
 constexpr uint8_t EX_LUNGE_BURST_STEP = 21;
-constexpr StepMask EX_LUNGE_REARM = StepBit(3) | StepBit(5) | StepBit(7) | StepBit(9) | StepBit(11) | StepBit(13) |
-                                    StepBit(15) | StepBit(17);
+constexpr StepMask EX_LUNGE_REARM =
+    StepBit(3) | StepBit(5) | StepBit(7) | StepBit(9) | StepBit(11) | StepBit(13) | StepBit(15) | StepBit(17);
 
 // 108: a long flurry stepping in, a finisher on step 19, a burst on 21.
 constexpr MikSpecial LungeEx() {
-    MikSpecial row = {.special = {.move = SpecialMove(
-                                      StepColumns(LAYER_ATTACK, NO_LOOP, EX_LUNGE_FRAMES, EX_LUNGE_SPRITES,
-                                                  EX_LUNGE_BOXES))}};
+    MikSpecial row = {.special = {.move = SpecialMove(StepColumns(LAYER_ATTACK, NO_LOOP, EX_LUNGE_FRAMES,
+                                                                  EX_LUNGE_SPRITES, EX_LUNGE_BOXES))}};
     SpecialRow& s = row.special;
     s.move.voice = Voice(60);
     s.move.effects[0] = {.kind = 10, .dx = 640, .step = EX_LUNGE_BURST_STEP};
@@ -173,8 +176,9 @@ constexpr MikSpecial LungeEx() {
     s.move.sounds[0] = {.sound = 12, .step = EX_LUNGE_BURST_STEP};
     // The first hit keeps the default spark variant.
     s.attacks[0] = {.step = 0, .attack = MikStrike(MID, ATTACK_CLASS_EX, 320, 3, 17, true)};
-    s.attacks[1] = {.step = 19, .attack = WithCases(MikStrike(HIGH, ATTACK_CLASS_EX, 600, 6, 18),
-                                                    {HIT_CASES_ALL_HEIGHTS, 22, 6, 2, -10, 4})};
+    s.attacks[1] = {
+        .step = 19,
+        .attack = WithCases(MikStrike(HIGH, ATTACK_CLASS_EX, 600, 6, 18), {HIT_CASES_ALL_HEIGHTS, 22, 6, 2, -10, 4})};
     row.rearm = EX_LUNGE_REARM;
     row.rearm_attack = MikStrike(MID, ATTACK_CLASS_EX, 320, 3, 17);
     s.clear_step = 24;

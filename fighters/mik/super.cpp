@@ -36,16 +36,16 @@ constexpr MikSpecial Scatter(const StepTable& steps, bool ex, int16_t sound, int
     s.masks.counter = StepRange(0, clear_step - 1);
     row.ex_window = StepBit(SCATTER_STEP);
     const int16_t first = ex ? 0 : kind == MIK_OBJ_PILLAR_WEAK ? -640 : -320;
-    row.objects[0] = {.step = SCATTER_STEP, .frame = 0, .kind = kind, .arg = arg, .param = PILLAR_PARAM, .dx = first};
-    row.objects[1] = {.step = SCATTER_STEP, .frame = 2, .kind = kind, .arg = arg, .param = PILLAR_PARAM,
-                      .dx = (int16_t)(first + 320)};
-    row.objects[2] = {.step = SCATTER_STEP, .frame = 4, .kind = kind, .arg = arg, .param = PILLAR_PARAM,
-                      .dx = (int16_t)(first + 640)};
-    if (ex) {
-        row.objects[3] = {.step = SCATTER_STEP + 1, .frame = 1, .kind = kind, .arg = arg, .param = PILLAR_PARAM,
-                          .dx = 960};
-        row.objects[4] = {.step = SCATTER_STEP + 1, .frame = 3, .kind = kind, .arg = arg, .param = PILLAR_PARAM,
-                          .dx = 1280};
+    // Every 320 further ahead, two frames apart.
+    const uint8_t pillars = ex ? 5 : 3;
+    for (uint8_t i = 0; i < pillars; ++i) {
+        const uint8_t at = (uint8_t)(2 * i);
+        row.objects[i] = {.step = (uint8_t)(SCATTER_STEP + (at >= 5 ? 1 : 0)),
+                          .frame = (uint8_t)(at >= 5 ? at - 5 : at),
+                          .kind = kind,
+                          .arg = arg,
+                          .param = PILLAR_PARAM,
+                          .dx = (int16_t)(first + 320 * i)};
     }
     OpenMikSpecial(&row, ex, 4, 0);
     return row;
@@ -221,7 +221,15 @@ constexpr MoveRow SuperMove() {
     return row;
 }
 
+// Never active itself (the orb strikes), with the reversal pop-ups of its opening.
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
+constexpr AttackRow SUPER_ATTACK = {.flags = ANY_GUARD,
+                                    .attack_class = ATTACK_CLASS_SUPER,
+                                    .damage = 800,
+                                    .strength = 6,
+                                    .spark = 18,
+                                    .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 6, 10, 4}},
+                                    .freeze_kind = 2};
 constexpr SpecialRow SUPER = {
     .move = SuperMove(),
     .open = {.after_image = 7, .air_moves = AIR_MOVES_ONE_SPECIAL},
@@ -231,8 +239,7 @@ constexpr SpecialRow SUPER = {
               .ground_throw = StepRange(0, 36),
               .air_throw = StepRange(0, 14) | StepRange(37, 40),
               .counter = StepRange(0, 4)},
-    .attacks = {{0, 0, {.flags = ANY_GUARD, .attack_class = ATTACK_CLASS_SUPER, .damage = 800, .strength = 6,
-                        .spark = 18, .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 6, 10, 4}}, .freeze_kind = 2}}},
+    .attacks = {{0, 0, SUPER_ATTACK}},
     .clear_step = 5,
     .motions = {StopOn(0, 2), MoveOn(5, 33, 0, -1, 0, 1, MOTION_GRAVITY),
                 StartAt(DROP_STEP, 0, 50, 0, 6, MOTION_GRAVITY), StopOn(LANDED_STEP, TO_LAST_STEP)},

@@ -28,9 +28,8 @@ TEST_F(MikChecks, TheWinPoseComesOnlyAfterThreeHundredFramesAndBeforeAnyCommand)
         uint16_t decided;
         Expect expect;
     };
-    const Case cases[] = {{300, {STATE_ABSORB_STANCE, 0, M}},
-                          {301, {STATE_WIN, 0, S}},
-                          {0xffff, {STATE_ABSORB_STANCE, 0, M}}};
+    const Case cases[] = {
+        {300, {STATE_ABSORB_STANCE, 0, M}}, {301, {STATE_WIN, 0, S}}, {0xffff, {STATE_ABSORB_STANCE, 0, M}}};
     for (const Case& c : cases) {
         SetUp();
         Battle.decision_frames = c.decided;

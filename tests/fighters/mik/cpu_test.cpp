@@ -98,11 +98,18 @@ TEST_F(MikCpu, HeldOrLaunchedItsOwnRulesEndTheCall) {
     };
     // clang-format on
     for (const CpuCase& c : cases) Run(c);
-    // Launched, whatever the difficulty: a direction then D.
-    Run({"air recovery: up", 0, STATE_LAUNCHED, 0, STATE_STAND, NEAR, MID_THREAT, {0}, UP | D, {}, 1}, 2);
-    Run({"air recovery: none", 0, STATE_LAUNCHED, 0, STATE_STAND, NEAR, MID_THREAT, {3}, D, {}, 1}, 2);
-    Run({"ground recovery: down back", 0, STATE_LAUNCHED, 0, STATE_STAND, NEAR, MID_THREAT, {2}, DOWN | BACK | D, {},
-         1});
+    // Launched, whatever the difficulty: a direction then D (recovery 2: the air recovery allowed).
+    // clang-format off
+    const CpuCase launched[] = {
+        {"air recovery: up", 0, STATE_LAUNCHED, 0, STATE_STAND, NEAR, MID_THREAT, {0}, UP | D, {}, 1},
+        {"air recovery: none", 0, STATE_LAUNCHED, 0, STATE_STAND, NEAR, MID_THREAT, {3}, D, {}, 1},
+        {"ground recovery: down back", 0, STATE_LAUNCHED, 0, STATE_STAND, NEAR, MID_THREAT, {2}, DOWN | BACK | D, {},
+         1},
+    };
+    // clang-format on
+    Run(launched[0], 2);
+    Run(launched[1], 2);
+    Run(launched[2]);
 }
 
 TEST_F(MikCpu, RulesByDistance) {

@@ -41,11 +41,9 @@ TEST_F(MikSpecials, ASpecialOutOfTheAbsorbImpactOrAReactionSaysSo) {
         int32_t after_image;  // while the move runs
     };
     const Case cases[] = {
-        {MIK_SHOT_WEAK, STATE_ABSORB_IMPACT, 23, 3},
-        {MIK_STRIKE_STRONG, STATE_AIR_ABSORB_IMPACT, 23, 3},
+        {MIK_SHOT_WEAK, STATE_ABSORB_IMPACT, 23, 3},  {MIK_STRIKE_STRONG, STATE_AIR_ABSORB_IMPACT, 23, 3},
         {MIK_SHOT_EX, STATE_ABSORB_IMPACT, 23, 5},  // the EX move's own
-        {MIK_LUNGE_WEAK, STATE_ABSORB_RECOIL, 18, 0},
-        {MIK_LUNGE_WEAK, STATE_STAND, 255, 0},
+        {MIK_LUNGE_WEAK, STATE_ABSORB_RECOIL, 18, 0}, {MIK_LUNGE_WEAK, STATE_STAND, 255, 0},
     };
     for (const Case& c : cases) {
         EnterAlone(c.state);
