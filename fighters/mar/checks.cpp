@@ -90,7 +90,7 @@ void CheckAirDash(Fighter* f, TransitionResult* result, int32_t command, int32_t
 
 }  // namespace
 
-void mar_CheckMove(Fighter* f, TransitionResult* result) { CheckAbsorbFighterMove(f, result); }
+void mar_CheckMove(Fighter* f, TransitionResult* result) { CheckAbsorbGroundMove(f, result); }
 
 void mar_CheckJump(Fighter* f, TransitionResult* result) {
     if (Held(f, INPUT_UP) && OnGround(f)) {

@@ -64,13 +64,9 @@ bool AirSpecialAllowed(Fighter* f) { return InAir(f) && f->pos_y < AIR_ATTACK_CE
 
 }  // namespace
 
-void mik_CheckMove(Fighter* f, TransitionResult* result) { CheckAbsorbFighterMove(f, result); }
+void mik_CheckMove(Fighter* f, TransitionResult* result) { CheckAbsorbGroundMove(f, result); }
 
-void mik_CheckJump(Fighter* f, TransitionResult* result) {
-    // In the air the absorb stance's command comes before the air jump.
-    if (InAir(f) && CheckAirAbsorbCommand(f, result)) return;
-    CheckJumpAndAirGuard(f, result);
-}
+void mik_CheckJump(Fighter* f, TransitionResult* result) { CheckAbsorbJump(f, result); }
 
 void mik_CheckPowerUp(Fighter* f, TransitionResult* result) {
     // The power is paid by the power-up state itself, on its sixth frame.

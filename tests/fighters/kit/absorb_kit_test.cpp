@@ -35,7 +35,7 @@ protected:
         for (CommandState& c : f->commands) c.ready = 0;
         if (command >= 0) f->commands[command].ready = 5;
         TransitionResult r = {0, 0, 0};
-        CheckAbsorbFighterMove(f, &r);
+        CheckAbsorbGroundMove(f, &r);
         return {r.state_a, r.state_b, r.flags};
     }
 
