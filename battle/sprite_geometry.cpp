@@ -68,13 +68,13 @@ static_assert(CutInPortraitTable[FIGHTER_HAT] >= HAT_SPRITES ||
               kHatSprites[CutInPortraitTable[FIGHTER_HAT]].width == 0);
 
 // A fighter's set of `count` pictures: its moves' to last_move on the shared
-// canvases, then its objects' to last_object centred on the object, and no
-// place for the rest.
+// canvases (also past ran's last picture), then its objects' to last_object
+// centred on the object, and no place for the rest.
 template <int32_t count>
 constexpr std::array<SpriteGeometry, count> MovesThenObjects(int32_t last_move, int32_t last_object) {
     std::array<SpriteGeometry, count> sprites{};
     for (int32_t s = 0; s < count; ++s) {
-        if (s <= last_move) sprites[s] = kShared[s];
+        if (s <= last_move) sprites[s] = ran_sprites::PoseCanvas(s);
         else if (s <= last_object) sprites[s] = OBJECT;
         else sprites[s] = ran_sprites::NO_PICTURE;
     }
@@ -207,6 +207,19 @@ constexpr SpriteGeometrySet SHI_SET = {kShiSprites.data(), SHI_SPRITES};
 static_assert(CutInPortraitTable[FIGHTER_SHI] >= SHI_SPRITES ||
               kShiSprites[CutInPortraitTable[FIGHTER_SHI]].width == 0);
 
+// mik: its moves' pictures to 363 on the shared canvases (the heal, the
+// power-up and the win pose past ran's last picture), its objects' pictures
+// (the shots and their flashes, the pillars and the orb, 364..415) centred on
+// the object; its cut-in portrait 417 has no place around it.
+constexpr int32_t MIK_SPRITES = 416;
+constexpr int32_t MIK_LAST_MOVE = 363;
+constexpr int32_t MIK_LAST_OBJECT = 415;
+
+constexpr std::array<SpriteGeometry, MIK_SPRITES> kMikSprites =
+    MovesThenObjects<MIK_SPRITES>(MIK_LAST_MOVE, MIK_LAST_OBJECT);
+constexpr SpriteGeometrySet MIK_SET = {kMikSprites.data(), MIK_SPRITES};
+static_assert(CutInPortraitTable[FIGHTER_MIK] >= MIK_SPRITES);
+
 // mak: the canvases its archive fixes for the intro's and two poses' pictures
 // (0..5, 77, 78, 200, 201); its other moves' pictures to 327 on the shared
 // canvases; its objects' pictures
@@ -266,7 +279,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     Set(kMar),  // mar
     SHI_SET,    // shi
     FAN_SET,    // fan
-    SHARED,     // mik
+    MIK_SET,    // mik
     Set(kMen),  // men
     SHARED,     // han
     Set(kSat),  // sat

@@ -30,7 +30,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  6 */ true,   // mar
     /*  7 */ true,   // shi
     /*  8 */ true,   // fan
-    /*  9 */ false,  // mik
+    /*  9 */ true,   // mik
     /* 10 */ false,  // men
     /* 11 */ false,  // han
     /* 12 */ false,  // sat

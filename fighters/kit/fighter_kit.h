@@ -687,6 +687,25 @@ void DeclareStepMasks(Fighter* fighter, int32_t step, const StepMasks* masks);
 
 // A special started straight out of a reaction says so (pop-up text 18).
 void AnnounceReversal(Fighter* fighter);
+// A special started straight out of an absorb impact (45, 48) says so (pop-up
+// text 23), leaving after-images (mode 3) unless the move has its own.
+void AnnounceAbsorbReversal(Fighter* fighter, bool own_after_image);
+
+// The middle of the battle view in tenths of a pixel; x kept 3200 off the
+// stage ends. The leap of a super aims there.
+struct ViewPoint {
+    int32_t x;
+    int32_t y;
+};
+ViewPoint ViewMiddle(const Fighter* fighter);
+// A leap that reaches the view's middle in 20 frames, rising a little more
+// (gravity 1 brings it back down).
+void LeapToViewMiddle(Fighter* fighter);
+
+// A power-up that hardens the fighter: the defence percent is `percent` while
+// the current state was entered in power-up mode `mode`, else the fighter's
+// table value. Written every frame before the state runs.
+void DeclarePowerUpDefence(Fighter* fighter, int32_t mode, uint16_t percent);
 
 // The flash that pays for an EX move or a super: the power spent, the screen
 // effect (0: none, for a glow that shows without the background), a freeze
@@ -771,6 +790,10 @@ struct SpecialRow {
 constexpr AttackRow MARKER_ATTACK = {.flags = ATTACK_FLAGS_MARKER};
 
 MoveFrame RunSpecial(Fighter* fighter, StateRecord* state, const SpecialRow* row);
+// A special of an absorb fighter: out of the absorb stance's impact it says
+// so first (AnnounceAbsorbReversal), then RunSpecial; the after-image the
+// reversal left goes off on the last frame too.
+MoveFrame RunAbsorbSpecial(Fighter* fighter, StateRecord* state, const SpecialRow* row);
 
 // The MoveRow of a special: the attack left to the special's own rows, the
 // windows declared closed (on-hit windows stay open) until the last frame,
