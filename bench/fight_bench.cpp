@@ -145,6 +145,11 @@ static void BM_FightFrameFanAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameFanAgainstRan)->Unit(benchmark::kMicrosecond);
 
+static void BM_FightFrameTigAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_TIG, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameTigAgainstRan)->Unit(benchmark::kMicrosecond);
+
 static void BM_FightFrameRayRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAY, FIGHTER_RAN, false); }
 BENCHMARK(BM_FightFrameRayRan)->Unit(benchmark::kMicrosecond);
 
@@ -352,3 +357,12 @@ static void BM_FightFrameTwoComputerFans(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_FAN, HarnessSetup{}.seed, KeepFanObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerFans)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameSatAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_SAT, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameSatAgainstRan)->Unit(benchmark::kMicrosecond);
+static void BM_FightFrameMakAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_MAK, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameMakAgainstRan)->Unit(benchmark::kMicrosecond);

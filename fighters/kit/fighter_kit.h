@@ -120,6 +120,9 @@ bool RoundDecidedLongAgo();
 
 // The shared ground movement, except that a turn under way is not started again.
 void CheckStandingMove(Fighter* fighter, TransitionResult* result);
+// The same, but a back dash is started again from a back dash (where the
+// shared list gives nothing).
+void CheckStandingMoveWithBackDashAgain(Fighter* fighter, TransitionResult* result);
 
 // The dodge system's own inputs. On the ground D with forward rolls (50) and
 // with back hops away (51); true when a dodge was given.
@@ -152,6 +155,16 @@ bool CheckAbsorbCommand(Fighter* fighter, TransitionResult* result);
 // while an air normal is left. True when the command was ready that high,
 // stance or not: the fighter's jump check ends there.
 bool CheckAirAbsorbCommand(Fighter* fighter, TransitionResult* result);
+// Kind 0 of an absorb fighter: the win pose once the round was long decided,
+// the dashes (nothing more while already in that dash), the absorb stance,
+// then down (stopping a dash, guarding low under threat, crouching, turning
+// crouched), forward (walking, unless dashing or back dashing away), back
+// (guarding under threat or walking back, unless dashing away or back
+// dashing) and, with neither, standing up or stopping.
+void CheckAbsorbGroundMove(Fighter* fighter, TransitionResult* result);
+// Kind 1 of an absorb fighter without air dashes: CheckJumpAndAirGuard, with
+// the air absorb stance tried before the air jump.
+void CheckAbsorbJump(Fighter* fighter, TransitionResult* result);
 
 // The shared check of kinds 2..7, 12..15 and 20..23 (buttons, crouching and
 // dash attacks, D, the power cancels, the system kind and the guard cancel);
@@ -878,6 +891,10 @@ struct PowerUpRow {
     // Nonzero: the power-up is a stock of uses (AddStock) up to this many,
     // and `frames` is not read.
     uint8_t stock_limit = 0;
+    // Nonzero: the power-up stacks (StackPowerUp) up to this many times, its
+    // count in fighter_flags[stack_flag].
+    uint8_t stack_limit = 0;
+    uint8_t stack_flag = 0;
 };
 
 // Spawns the companion; the flag is set only when a slot was free, so a full
@@ -906,6 +923,13 @@ bool EnteredWithStock(const Fighter* fighter, int32_t mode);
 // starts the after-phase (POWER_UP_AFTER) of the given lengths.
 void TakeStock(Fighter* fighter, int32_t mode, uint16_t after_frames, uint16_t after_end_frames);
 
+// A power-up that stacks: started from no power-up with its count
+// (fighter_flags[count_flag]) at 0; taken again while `mode` still runs, it
+// adds 1 to the count, up to `limit`, and leaves the running timers alone.
+bool CanStackPowerUp(const Fighter* fighter, int32_t mode, uint8_t count_flag, uint8_t limit);
+void StackPowerUp(Fighter* fighter, int32_t mode, uint8_t count_flag, uint8_t limit, uint16_t frames,
+                  uint16_t after_frames);
+
 // ---- throws ----
 
 // The common poses of a held opponent.
@@ -933,6 +957,8 @@ struct ThrowHoldRow {
     AttackRow attack;          // the throw's hit, defined on the first hold frame
     uint8_t drop_gravity = 7;  // the air throw: gravity of the frame before an escape lets go
     uint8_t held_aloft = 0;    // 1: the held opponent is declared airborne on the ground too
+    // 1: the air hold drops only while the held opponent's knockback_dir is set.
+    uint8_t drop_needs_mark = 0;
 };
 
 // The usual hold: the opponent 450 ahead in the grabbed pose (2 on the ground,
