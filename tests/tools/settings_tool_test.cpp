@@ -81,6 +81,29 @@ TEST_F(SettingsTool, UnlockingFightersAndStoryOnAFreshFolderGivesTheGameItsDefau
     EXPECT_EQ(std::memcmp(&settings, &defaults, sizeof settings), 0);
 }
 
+// Through the whole game: hat, locked in a new settings file, cannot be
+// chosen on the select screen until the tool unlocks the fighters.
+TEST_F(SettingsTool, UnlockedFightersCanBeChosenOnTheSelectScreen) {
+    ASSERT_TRUE(PlaceholderData("game"));
+    // Arcade from the title; on the select screen side 0 moves right twice,
+    // from ran to hat, and presses A.
+    const std::string script =
+        "40 key 208 1\n41 key 208 0\n50 key 44 1\n51 key 44 0\n"
+        "250 key 205 1\n251 key 205 0\n255 key 205 1\n256 key 205 0\n"
+        "260 key 44 1\n261 key 44 0\n270 shot select_unlocked.png\n";
+    WriteBytes("pick_hat.txt", std::vector<uint8_t>(script.begin(), script.end()));
+    const std::string headless = "ASAN_OPTIONS=detect_leaks=0 timeout -k 5 60 " + Program("headless") +
+                                 " --dir game --frames 300 --script pick_hat.txt";
+    const std::string hat_chosen = "side 0 fighter 1 colour 0 ";
+    std::string out;
+    ASSERT_EQ(Run(headless, &out), 0) << out;
+    EXPECT_EQ(out.find(hat_chosen), std::string::npos) << "hat is locked in a new settings file\n" << out;
+    ASSERT_EQ(Run(Program("settings") + " game --unlock fighters", &out), 0) << out;
+    ASSERT_EQ(Run(headless, &out), 0) << out;
+    EXPECT_NE(out.find(hat_chosen), std::string::npos) << out;
+    KeepShot("select_unlocked.png");
+}
+
 TEST_F(SettingsTool, ChangesTouchOnlyTheirOwnBytesAndKeepTheFlagNoise) {
     auto is_mode_extra_fighter_or_stage = [](int f) { return f < FLAG_CLEARED && f != 9 && f != FLAG_RESERVED_6; };
     struct Case {
