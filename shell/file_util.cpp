@@ -1,6 +1,8 @@
 #include "shell/file_util.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +81,36 @@ bool FollowLinks(const char* host_path, std::string* out) {
     }
     errno = ELOOP;
     return false;
+}
+
+// The temporary files of saves cut off in earlier runs ("<name>.<pid>-<n>.tmp"
+// beside the file, made by a process that is gone) are removed after a
+// save succeeds, so kills during saves do not pile up files. Another
+// running game's temporary file, and anything not named like ours, stay.
+void RemoveStaleTemporaryFiles(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".";
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(name.size() - 4, 4, ".tmp") != 0)
+            continue;
+        const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        const size_t dash = middle.find('-');
+        if (dash == 0 || dash == std::string::npos || dash + 1 == middle.size() ||
+            middle.find_first_not_of("0123456789-") != std::string::npos || middle.find('-', dash + 1) != std::string::npos ||
+            dash > 9)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(middle.substr(0, dash)));
+        if (pid <= 0 || pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
+        const std::string full = folder + "/" + name;
+        struct stat st;
+        if (lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(full.c_str());
+    }
+    closedir(dir);
 }
 
 bool HostPathOf(const char* game_path, std::string* out) {
@@ -204,6 +236,7 @@ bool WriteFileAtomically(const char* game_path, const void* data, size_t size) {
         return false;
     }
     SyncFolderOf(path.c_str());
+    RemoveStaleTemporaryFiles(path);
     return true;
 }
 

@@ -82,6 +82,24 @@ TEST_F(AtomicWrite, FailedWriteKeepsTheOldFileAndTellsWhy) {
     EXPECT_EQ(NamesIn("d"), Names({"f.bin", "f.bin.tmp", "g.bin"}));
 }
 
+// A temporary file of a save cut off in an earlier run (its process gone)
+// is cleared by the next save; one of a game still running, and anything
+// else beside the file, is left alone.
+TEST_F(AtomicWrite, SaveClearsTemporaryFilesOfEndedRuns) {
+    const std::string running = "f.bin." + std::to_string(getppid()) + "-0.tmp";
+    WriteBytes("f.bin", {1});
+    WriteBytes("f.bin.999999999-4.tmp", {2});  // no process has such a number
+    WriteBytes(running, {3});
+    fs::create_directories("f.bin.999999998-1.tmp");
+    WriteBytes("f.bin.x-1.tmp", {4});
+    WriteBytes("g.bin.999999999-4.tmp", {5});
+    const uint8_t fresh[1] = {9};
+    ASSERT_TRUE(WriteFileAtomically("f.bin", fresh, sizeof fresh));
+    Names kept = {"f.bin", running, "f.bin.999999998-1.tmp", "f.bin.x-1.tmp", "g.bin.999999999-4.tmp"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(NamesIn("."), kept);
+}
+
 struct LinkCase {
     const char* name;
     const char* link;    // where the game path "saves/f.bin" points
