@@ -6,8 +6,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -36,6 +38,17 @@ int ChannelsInUse = 0;
 int ChannelsAllocated = 0;
 bool Device = false;
 Mix_Music* Music = nullptr;
+// The bytes of the playing track: the mixer reads them as it plays.
+std::vector<uint8_t>& MusicBytes() {
+    static std::vector<uint8_t>* bytes = new std::vector<uint8_t>;
+    return *bytes;
+}
+// Music paths already said to be unplayable, so a track that comes back
+// each scene is said once while the kit runs.
+std::vector<std::string>& SaidMusicPaths() {
+    static std::vector<std::string>* paths = new std::vector<std::string>;
+    return *paths;
+}
 int MusicVolume = 255;
 
 constexpr size_t MAX_LOG_ENTRIES = 1 << 20;
@@ -102,6 +115,64 @@ void FreeMusic() {
         Mix_FreeMusic(Music);
         Music = nullptr;
     }
+    MusicBytes().clear();
+    MusicBytes().shrink_to_fit();
+}
+
+// Far above any track; a larger file is not read into memory.
+constexpr off_t MAX_MUSIC_FILE_SIZE = off_t{256} << 20;
+
+const char* NotRegularReason(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder, not a regular file";
+    if (S_ISFIFO(mode)) return "a FIFO, not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a regular file";
+    if (S_ISSOCK(mode)) return "a socket, not a regular file";
+    return "not a regular file";
+}
+
+// Reads a music file whole. Only a regular file is read, and it is opened
+// without waiting, so a FIFO or a device in the music folder cannot hang
+// the game. A missing file is quiet (the track is simply not there); any
+// other failure gives one line on stderr, once per path.
+bool ReadMusicFile(const char* game_path, const std::string& host_path, std::vector<uint8_t>* out) {
+    const char* reason = nullptr;
+    char error_text[128] = "";
+    int fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        reason = std::strerror(errno);
+    } else {
+        struct stat st;
+        if (fstat(fd, &st) != 0) {
+            reason = std::strerror(errno);
+        } else if (!S_ISREG(st.st_mode)) {
+            reason = NotRegularReason(st.st_mode);
+        } else if (st.st_size > MAX_MUSIC_FILE_SIZE) {
+            reason = "too large for a music file";
+        } else {
+            out->resize(static_cast<size_t>(st.st_size));
+            size_t done = 0;
+            while (done < out->size()) {
+                const ssize_t n = read(fd, out->data() + done, out->size() - done);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) {
+                    std::snprintf(error_text, sizeof error_text, "%s", std::strerror(errno));
+                    reason = error_text;
+                }
+                if (n <= 0) break;  // a file that shrank is played as far as it goes
+                done += static_cast<size_t>(n);
+            }
+            out->resize(done);
+        }
+        close(fd);
+    }
+    if (reason == nullptr) return true;
+    out->clear();
+    for (const std::string& said : SaidMusicPaths())
+        if (said == host_path) return false;
+    SaidMusicPaths().push_back(host_path);
+    std::fprintf(stderr, "%s: music skipped (%s)\n", game_path, reason);
+    return false;
 }
 
 // Opens the sound device. The libraries under SDL (ALSA's configuration
@@ -143,6 +214,7 @@ void KitAudioStart(bool use_device) {
 
 void KitAudioStop() {
     FreeMusic();
+    SaidMusicPaths().clear();
     DeleteAllSounds();
     if (Device) {
         Mix_CloseAudio();
@@ -234,15 +306,17 @@ int StartMusic(const char* path, int mode) {
         if (c == '\\') c = '/';
     }
     int result = 0;
-    SDL_RWops* rw = SDL_RWFromFile(unix_path.c_str(), "rb");
-    if (rw == nullptr) {
+    std::vector<uint8_t> bytes;
+    if (!ReadMusicFile(path, unix_path, &bytes)) {
         result = -1;
-    } else if (!Device) {
-        SDL_RWclose(rw);
-    } else {
+    } else if (Device) {
+        // Handed over from memory: the library never opens the file itself.
+        MusicBytes().swap(bytes);
+        SDL_RWops* rw = SDL_RWFromConstMem(MusicBytes().data(), static_cast<int>(MusicBytes().size()));
         // MUS_NONE: the type is told from the file's first bytes, not its name.
-        Music = Mix_LoadMUSType_RW(rw, MUS_NONE, 1);
+        Music = rw ? Mix_LoadMUSType_RW(rw, MUS_NONE, 1) : nullptr;
         if (Music == nullptr || Mix_PlayMusic(Music, mode == KIT_MUSIC_LOOP ? -1 : 1) != 0) result = -1;
+        if (Music == nullptr) MusicBytes().clear();
     }
     Record(KIT_AUDIO_MUSIC_START, -1, 0, mode, result, path);
     return result;

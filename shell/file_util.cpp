@@ -1,6 +1,8 @@
 #include "shell/file_util.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +48,69 @@ void SyncFolderOf(const char* host_path) {
     if (fd < 0) return;
     fsync(fd);
     close(fd);
+}
+
+// Counts the temporary files made in this run, so each save's name is new.
+unsigned TempCounter = 0;
+
+// The file a path finally names: symbolic links at the path's last part
+// are followed (a relative target is taken from the link's folder), so a
+// save replaces the link's target and keeps the link. A target that is not
+// there yet is where the new file goes. False (errno set) for a loop.
+bool FollowLinks(const char* host_path, std::string* out) {
+    std::string path = host_path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            *out = path;
+            return true;
+        }
+        char target[HOST_PATH_SIZE];
+        const ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
+        if (n < 0) return false;
+        if (static_cast<size_t>(n) >= sizeof target - 1) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        target[n] = '\0';
+        const size_t slash = path.rfind('/');
+        if (target[0] == '/' || slash == std::string::npos)
+            path = target;
+        else
+            path = path.substr(0, slash + 1) + target;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// The temporary files of saves cut off in earlier runs ("<name>.<pid>-<n>.tmp"
+// beside the file, made by a process that is gone) are removed after a
+// save succeeds, so kills during saves do not pile up files. Another
+// running game's temporary file, and anything not named like ours, stay.
+void RemoveStaleTemporaryFiles(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".";
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(name.size() - 4, 4, ".tmp") != 0)
+            continue;
+        const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        const size_t dash = middle.find('-');
+        if (dash == 0 || dash == std::string::npos || dash + 1 == middle.size() ||
+            middle.find_first_not_of("0123456789-") != std::string::npos || middle.find('-', dash + 1) != std::string::npos ||
+            dash > 9)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(middle.substr(0, dash)));
+        if (pid <= 0 || pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
+        const std::string full = folder + "/" + name;
+        struct stat st;
+        if (lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(full.c_str());
+    }
+    closedir(dir);
 }
 
 bool HostPathOf(const char* game_path, std::string* out) {
@@ -129,35 +194,49 @@ FILE* OpenGameFile(const char* game_path, const char* mode) {
 }
 
 bool WriteFileAtomically(const char* game_path, const void* data, size_t size) {
-    char path[HOST_PATH_SIZE];
-    char temp[HOST_PATH_SIZE + 8];
-    if (!ToHostPath(game_path, path, sizeof path)) {
+    char game_host[HOST_PATH_SIZE];
+    if (!ToHostPath(game_path, game_host, sizeof game_host)) {
         errno = ENAMETOOLONG;
         return false;
     }
-    std::snprintf(temp, sizeof temp, "%s.tmp", path);
-    // A temporary file left behind by a run that was cut off is replaced;
-    // anything else in its way (a folder) fails the save.
-    unlink(temp);
-    int fd = open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // A file kept as a link (to a synced folder, say) stays a link: the
+    // new content replaces the file it points to.
+    std::string path;
+    if (!FollowLinks(game_host, &path)) return false;
+    // The replaced file keeps its permissions (a private record stays
+    // private); a new file gets the usual 0666 less the umask.
+    struct stat old_st;
+    const bool keep_mode = stat(path.c_str(), &old_st) == 0 && S_ISREG(old_st.st_mode);
+
+    // A temporary name of this save alone, made exclusively beside the
+    // file: whatever an earlier run left behind is never in the way, nor
+    // written into.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = path + "." + std::to_string(getpid()) + "-" + std::to_string(TempCounter++) + ".tmp";
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
     if (fd < 0) return false;
     // The data must be on the disk before the rename makes it the file.
-    bool ok = WriteAll(fd, data, size) && fsync(fd) == 0;
+    bool ok = (!keep_mode || fchmod(fd, old_st.st_mode & 07777) == 0) && WriteAll(fd, data, size) && fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    if (ok && std::rename(temp, path) != 0) {
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
         error = errno;
     }
     if (!ok) {
-        unlink(temp);
+        unlink(temp.c_str());
         errno = error;
         return false;
     }
-    SyncFolderOf(path);
+    SyncFolderOf(path.c_str());
+    RemoveStaleTemporaryFiles(path);
     return true;
 }
 

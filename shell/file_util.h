@@ -35,6 +35,11 @@ FILE* OpenGameFile(const char* game_path, const char* mode);
 // temporary file in the same folder, flushed to the disk, then renamed over
 // the old one, and the folder flushed after the rename; so a crash, a full
 // disk or a power cut leaves the old file or the new one, never a part.
+// The temporary file has a name of its own for each save, created
+// exclusively, so nothing left in the folder can block or spoil a save;
+// temporary files of saves cut off in runs that have ended are cleared.
+// A symbolic link is written through: its target gets the new content and
+// the link stays. The replaced file keeps its permission bits.
 // Returns false (errno telling why, and any old file untouched) when
 // anything fails.
 bool WriteFileAtomically(const char* game_path, const void* data, size_t size);

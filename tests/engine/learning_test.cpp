@@ -1,8 +1,10 @@
 #include "engine/learning.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -513,11 +515,22 @@ TEST_F(Learning, FailedSaveLeavesTheOldFile) {
     WriteBytes("ai/ran_vs_hat.ai", old);
     LoadBoth();
     LearningTables[FIGHTER_RAN][FIGHTER_HAT]->guard_chance[0] = 77;
-    // The temporary copy cannot be created where a folder stands in its way.
-    fs::create_directories("ai/ran_vs_hat.ai.tmp");
+    // The disk fills part way through the new copy.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    void (*saved_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    testing::internal::CaptureStderr();
     SaveLearningTable(Side(0), FIGHTER_RAN, FIGHTER_HAT);
+    const std::string err = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, saved_handler);
     EXPECT_EQ(LearningTables[FIGHTER_RAN][FIGHTER_HAT], nullptr);
     EXPECT_EQ(ReadBytes("ai/ran_vs_hat.ai"), old);
+    EXPECT_NE(err.find("ai\\ran_vs_hat.ai: cannot be saved ("), std::string::npos) << err;
+    EXPECT_EQ(std::distance(fs::directory_iterator("ai"), fs::directory_iterator()), 1) << "nothing left beside it";
 }
 
 // A table that is there but cannot be read is played as a new pair's, and
@@ -557,7 +570,7 @@ TEST_F(Learning, SaveCreatesTheFolder) {
     ASSERT_FALSE(fs::exists("ai"));
     SaveLearningTable(Side(0), FIGHTER_RAN, FIGHTER_HAT);
     EXPECT_EQ(fs::file_size("ai/ran_vs_hat.ai"), LEARNING_TABLE_SIZE);
-    EXPECT_FALSE(fs::exists("ai/ran_vs_hat.ai.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("ai"), fs::directory_iterator()), 1) << "nothing left beside it";
 }
 
 }  // namespace

@@ -232,7 +232,8 @@ TEST_F(ReplaySave, WritesTheHeaderFromTheMatchAndTheFramesRecorded) {
     EXPECT_EQ(header.show_damage, 1);
     EXPECT_EQ(header.frame_count, 600);
     EXPECT_EQ(bytes[19], 0x11);
-    EXPECT_FALSE(std::filesystem::exists("replay/data07.rep.tmp"));
+    // Nothing of the save is left beside the file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("replay"), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(ReplaySave, NothingIsWrittenUnlessRecording) {
@@ -296,7 +297,7 @@ TEST_F(ReplaySave, AFailedSaveKeepsTheOldFile) {
             std::signal(SIGXFSZ, saved_handler);
         }
         EXPECT_EQ(ReadBytes("replay/data07.rep"), old);
-        EXPECT_FALSE(std::filesystem::exists("replay/data07.rep.tmp"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("replay"), std::filesystem::directory_iterator()), 1);
         EXPECT_NE(err.find("replay\\data07.rep"), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }

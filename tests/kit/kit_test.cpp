@@ -174,8 +174,11 @@ TEST_F(Kit, MusicIsLoggedWithItsPathAndMissingFilesFail) {
     ASSERT_EQ(chdir(dir), 0);
     ASSERT_EQ(mkdir("music", 0755), 0);
     std::ofstream("music/title.dat") << "OggS";
+    testing::internal::CaptureStderr();
     EXPECT_EQ(StartMusic("music\\title.dat", KIT_MUSIC_LOOP), 0);
     EXPECT_EQ(StartMusic("music\\nothere.dat", KIT_MUSIC_ONCE), -1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "") << "a missing track is quiet";
     HaltMusic();
     SetMusicVolume(128);
     unlink("music/title.dat");
@@ -192,6 +195,43 @@ TEST_F(Kit, MusicIsLoggedWithItsPathAndMissingFilesFail) {
     EXPECT_EQ(KitAudioLogEntry(1)->mode, KIT_MUSIC_ONCE);
     EXPECT_EQ(KitAudioLogEntry(2)->call, KIT_AUDIO_MUSIC_HALT);
     EXPECT_EQ(KitAudioLogEntry(3)->value, 128);
+}
+
+// Something other than a regular file where a track should be (a FIFO
+// would block an ordinary open until a writer came) is skipped at once,
+// said once by name, and the next track plays.
+TEST_F(Kit, MusicThatIsNotARegularFileIsSkippedAndSaid) {
+    char dir[] = "/tmp/kit_music_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string old_cwd(4096, '\0');
+    ASSERT_NE(getcwd(old_cwd.data(), old_cwd.size()), nullptr);
+    ASSERT_EQ(chdir(dir), 0);
+    ASSERT_EQ(mkdir("music", 0755), 0);
+    ASSERT_EQ(mkfifo("music/fifo.dat", 0644), 0);
+    ASSERT_EQ(mkdir("music/folder.dat", 0755), 0);
+    std::ofstream("music/title.dat") << "OggS";
+
+    testing::internal::CaptureStderr();
+    const int fifo = StartMusic("music\\fifo.dat", KIT_MUSIC_LOOP);
+    const int folder = StartMusic("music\\folder.dat", KIT_MUSIC_LOOP);
+    const int again = StartMusic("music\\fifo.dat", KIT_MUSIC_ONCE);
+    const int title = StartMusic("music\\title.dat", KIT_MUSIC_LOOP);
+    const std::string said = testing::internal::GetCapturedStderr();
+    HaltMusic();
+    unlink("music/fifo.dat");
+    unlink("music/title.dat");
+    rmdir("music/folder.dat");
+    rmdir("music");
+    ASSERT_EQ(chdir(old_cwd.c_str()), 0);
+    rmdir(dir);
+
+    EXPECT_EQ(fifo, -1);
+    EXPECT_EQ(folder, -1);
+    EXPECT_EQ(again, -1);
+    EXPECT_EQ(title, 0);
+    EXPECT_EQ(said,
+              "music\\fifo.dat: music skipped (a FIFO, not a regular file)\n"
+              "music\\folder.dat: music skipped (a folder, not a regular file)\n");
 }
 
 TEST_F(Kit, KeyboardDeviceGivesThePadBitsOfItsKeys) {

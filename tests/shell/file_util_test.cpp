@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -22,13 +25,27 @@ TEST(HostPath, BackslashesTurnIntoSlashesAndCaseIsKept) {
 
 using AtomicWrite = ShellTest;
 
+// The names in a folder, sorted: a save must leave nothing of its own
+// beside the file.
+std::vector<std::string> NamesIn(const char* folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
 TEST_F(AtomicWrite, ReplacesTheWholeFileThroughAGamePath) {
     WriteBytes("data/f.bin", std::vector<uint8_t>(100, 1));
-    WriteBytes("data/f.bin.tmp", std::vector<uint8_t>(5000, 2));  // left by a run that was cut off
+    // Left by a run that was cut off, under the name temporary files once
+    // had: neither in the way nor touched.
+    WriteBytes("data/f.bin.tmp", std::vector<uint8_t>(5000, 2));
     const uint8_t fresh[3] = {7, 8, 9};
     ASSERT_TRUE(WriteFileAtomically("data\\f.bin", fresh, sizeof fresh));
     EXPECT_EQ(ReadBytes("data/f.bin"), std::vector<uint8_t>({7, 8, 9}));
-    EXPECT_FALSE(fs::exists("data/f.bin.tmp"));
+    EXPECT_EQ(ReadBytes("data/f.bin.tmp"), std::vector<uint8_t>(5000, 2));
+    EXPECT_EQ(NamesIn("data"), Names({"f.bin", "f.bin.tmp"}));
     EXPECT_FALSE(WriteFileAtomically("nofolder\\f.bin", fresh, sizeof fresh));
     EXPECT_FALSE(fs::exists("nofolder"));
 }
@@ -37,21 +54,133 @@ TEST_F(AtomicWrite, ReplacesTheWholeFileThroughAGamePath) {
 TEST_F(AtomicWrite, FailedWriteKeepsTheOldFileAndTellsWhy) {
     const std::vector<uint8_t> old(300, 0x33);
     const std::vector<uint8_t> fresh(5000, 0x44);
-    WriteBytes("f.bin", old);
+    fs::create_directory("d");
+    WriteBytes("d/f.bin", old);
     {
         FileSizeLimit limit(1000);
         errno = 0;
-        EXPECT_FALSE(WriteFileAtomically("f.bin", fresh.data(), fresh.size()));
+        EXPECT_FALSE(WriteFileAtomically("d/f.bin", fresh.data(), fresh.size()));
         EXPECT_EQ(errno, EFBIG);
     }
-    EXPECT_EQ(ReadBytes("f.bin"), old);
-    EXPECT_FALSE(fs::exists("f.bin.tmp"));
+    EXPECT_EQ(ReadBytes("d/f.bin"), old);
+    EXPECT_EQ(NamesIn("d"), Names({"f.bin"}));
 
-    // A folder where the temporary file would go is not removed.
-    fs::create_directories("f.bin.tmp/inside");
-    EXPECT_FALSE(WriteFileAtomically("f.bin", fresh.data(), fresh.size()));
-    EXPECT_EQ(ReadBytes("f.bin"), old);
-    EXPECT_TRUE(fs::is_directory("f.bin.tmp/inside"));
+    // A folder in the file's own place cannot be replaced by a file.
+    fs::create_directories("d/g.bin/inside");
+    EXPECT_FALSE(WriteFileAtomically("d/g.bin", fresh.data(), fresh.size()));
+    EXPECT_TRUE(fs::is_directory("d/g.bin/inside"));
+    EXPECT_EQ(NamesIn("d"), Names({"f.bin", "g.bin"}));
+
+    // A folder named like the temporary file of old is no obstacle, and
+    // each save makes its temporary file anew.
+    fs::create_directories("d/f.bin.tmp/inside");
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(WriteFileAtomically("d/f.bin", fresh.data(), fresh.size()));
+        EXPECT_EQ(ReadBytes("d/f.bin"), fresh);
+    }
+    EXPECT_TRUE(fs::is_directory("d/f.bin.tmp/inside"));
+    EXPECT_EQ(NamesIn("d"), Names({"f.bin", "f.bin.tmp", "g.bin"}));
+}
+
+// A temporary file of a save cut off in an earlier run (its process gone)
+// is cleared by the next save; one of a game still running, and anything
+// else beside the file, is left alone.
+TEST_F(AtomicWrite, SaveClearsTemporaryFilesOfEndedRuns) {
+    const std::string running = "f.bin." + std::to_string(getppid()) + "-0.tmp";
+    WriteBytes("f.bin", {1});
+    WriteBytes("f.bin.999999999-4.tmp", {2});  // no process has such a number
+    WriteBytes(running, {3});
+    fs::create_directories("f.bin.999999998-1.tmp");
+    WriteBytes("f.bin.x-1.tmp", {4});
+    WriteBytes("g.bin.999999999-4.tmp", {5});
+    const uint8_t fresh[1] = {9};
+    ASSERT_TRUE(WriteFileAtomically("f.bin", fresh, sizeof fresh));
+    Names kept = {"f.bin", running, "f.bin.999999998-1.tmp", "f.bin.x-1.tmp", "g.bin.999999999-4.tmp"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(NamesIn("."), kept);
+}
+
+struct LinkCase {
+    const char* name;
+    const char* link;    // where the game path "saves/f.bin" points
+    const char* target;  // the file that must get the bytes
+    bool target_there;
+    size_t names;  // names in saves/ and kept/ after the save: nothing left over
+};
+
+// clang-format off
+const LinkCase kLinkCases[] = {
+    {"same folder",            "real.bin",          "saves/real.bin",  true,  2},
+    {"other folder",           "../kept/f.bin",     "kept/f.bin",      true,  2},
+    {"absolute",               "",                  "kept/f.bin",      true,  2},  // link set to the absolute path
+    {"link to a link",         "hop.bin",           "kept/f.bin",      true,  3},  // saves/hop.bin -> ../kept/f.bin
+    {"target not there yet",   "../kept/new.bin",   "kept/new.bin",    false, 2},
+};
+// clang-format on
+
+// A save file kept as a link stays a link, and its target gets the bytes.
+TEST_F(AtomicWrite, LinkIsWrittenThrough) {
+    const std::vector<uint8_t> fresh = {5, 6, 7, 8};
+    for (const LinkCase& c : kLinkCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all("saves");
+        fs::remove_all("kept");
+        fs::create_directories("saves");
+        fs::create_directories("kept");
+        if (c.target_there) WriteBytes(c.target, std::vector<uint8_t>(50, 1));
+        std::string link = c.link;
+        if (link.empty()) link = (fs::current_path() / c.target).string();
+        if (link == "hop.bin") fs::create_symlink("../kept/f.bin", "saves/hop.bin");
+        fs::create_symlink(link, "saves/f.bin");
+
+        ASSERT_TRUE(WriteFileAtomically("saves\\f.bin", fresh.data(), fresh.size()));
+        EXPECT_TRUE(fs::is_symlink("saves/f.bin"));
+        EXPECT_EQ(fs::read_symlink("saves/f.bin").string(), link);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.target)));
+        EXPECT_EQ(ReadBytes(c.target), fresh);
+        EXPECT_EQ(ReadBytes("saves/f.bin"), fresh);
+        EXPECT_EQ(NamesIn("kept").size() + NamesIn("saves").size(), c.names);
+    }
+
+    // A loop of links is refused and left as it is.
+    fs::create_symlink("b.bin", "saves/a.bin");
+    fs::create_symlink("a.bin", "saves/b.bin");
+    errno = 0;
+    EXPECT_FALSE(WriteFileAtomically("saves/a.bin", fresh.data(), fresh.size()));
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_EQ(fs::read_symlink("saves/a.bin"), "b.bin");
+    EXPECT_EQ(fs::read_symlink("saves/b.bin"), "a.bin");
+}
+
+// The replaced file keeps its permission bits, through a link too; a new
+// file gets the usual ones.
+TEST_F(AtomicWrite, ReplacedFileKeepsItsMode) {
+    const std::vector<uint8_t> fresh = {1, 2, 3};
+    for (const mode_t mode : {0600, 0640, 0444, 0755}) {
+        SCOPED_TRACE(mode);
+        WriteBytes("f.bin", {9});
+        chmod("f.bin", mode);
+        ASSERT_TRUE(WriteFileAtomically("f.bin", fresh.data(), fresh.size()));
+        struct stat st;
+        ASSERT_EQ(stat("f.bin", &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(ReadBytes("f.bin"), fresh);
+        fs::remove("f.bin");
+    }
+
+    WriteBytes("real.bin", {9});
+    chmod("real.bin", 0600);
+    fs::create_symlink("real.bin", "link.bin");
+    ASSERT_TRUE(WriteFileAtomically("link.bin", fresh.data(), fresh.size()));
+    struct stat st;
+    ASSERT_EQ(stat("real.bin", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    const mode_t mask = umask(022);
+    ASSERT_TRUE(WriteFileAtomically("new.bin", fresh.data(), fresh.size()));
+    umask(mask);
+    ASSERT_EQ(stat("new.bin", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
 using PlayerFile = ShellTest;

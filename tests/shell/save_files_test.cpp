@@ -1,6 +1,7 @@
 #include "shell/save_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -70,7 +71,8 @@ TEST_F(SaveFiles, RoundTripKeepsFlagsSettingsAndRecord) {
 
     EXPECT_EQ(std::filesystem::file_size(SETTINGS_FILE_PATH), 202u);
     EXPECT_EQ(std::filesystem::file_size(PLAY_RECORD_FILE_PATH), 2152u);
-    EXPECT_FALSE(std::filesystem::exists("Quorvane.ini.tmp"));
+    // Nothing but the two files is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2);
 
     std::memset(&Game, 0, sizeof Game);
     LoadSettingsAndRecord(&Game);
@@ -267,13 +269,54 @@ TEST_F(SaveFiles, FailedWriteKeepsTheOldFile) {
     LoadSettingsAndRecord(&Game);
     WriteSaveFiles(&Game);
     const std::vector<uint8_t> before = ReadBytes(PLAY_RECORD_FILE_PATH);
-    // The temporary file cannot be made: the old file must survive whole.
-    std::filesystem::create_directory("Quorvane.rec.tmp");
+    // Room for the settings but not for the play record: the old record
+    // must survive whole, and the failure is said.
     Game.record.rows[0].played[0] = 77;
-    WriteSaveFiles(&Game);
+    Game.settings.values[SETTING_DIFFICULTY] = 2;
+    testing::internal::CaptureStderr();
+    {
+        FileSizeLimit limit(1000);
+        WriteSaveFiles(&Game);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(ReadBytes(PLAY_RECORD_FILE_PATH), before);
+    EXPECT_NE(said.find("Quorvane.rec: cannot be saved"), std::string::npos) << said;
     // The settings file was still written.
-    EXPECT_FALSE(std::filesystem::exists("Quorvane.ini.tmp"));
+    std::memset(&Game, 0, sizeof Game);
+    ForgetSaveFilesLoaded();
+    LoadSettingsAndRecord(&Game);
+    EXPECT_EQ(Game.settings.values[SETTING_DIFFICULTY], 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2);
+}
+
+// Save files kept as links (in a synced folder, say) stay links, their
+// targets get the new bytes, and a private file stays private; leftovers
+// named like the temporary files of old are no obstacle.
+TEST_F(SaveFiles, LinkedAndPrivateFilesAreKept) {
+    LoadSettingsAndRecord(&Game);
+    WriteSaveFiles(&Game);
+    std::filesystem::create_directory("sync");
+    std::filesystem::rename(SETTINGS_FILE_PATH, "sync/settings");
+    std::filesystem::create_symlink("sync/settings", SETTINGS_FILE_PATH);
+    chmod(PLAY_RECORD_FILE_PATH, 0600);
+    std::filesystem::create_directory("Quorvane.ini.tmp");
+    WriteBytes("Quorvane.rec.tmp", {1, 2, 3});
+
+    Game.settings.values[SETTING_DIFFICULTY] = 2;
+    Game.record.rows[0].played[0] = 55;
+    const GameState saved = Game;
+    WriteSaveFiles(&Game);
+    EXPECT_TRUE(std::filesystem::is_symlink(SETTINGS_FILE_PATH));
+    EXPECT_EQ(ReadBytes("sync/settings").size(), 202u);
+    struct stat st;
+    ASSERT_EQ(stat(PLAY_RECORD_FILE_PATH, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    std::memset(&Game, 0, sizeof Game);
+    ForgetSaveFilesLoaded();
+    LoadSettingsAndRecord(&Game);
+    EXPECT_EQ(0, std::memcmp(&Game.settings, &saved.settings, sizeof saved.settings));
+    EXPECT_EQ(0, std::memcmp(&Game.record, &saved.record, sizeof saved.record));
 }
 
 }  // namespace

@@ -210,6 +210,21 @@ TEST_F(PlayerFiles, DamagedSaveFilesAreNamedAndNeverLost) {
     }
 }
 
+// A FIFO in place of the title music (an ordinary open would wait on it
+// for ever): the game names it, plays on without the track, and the Esc
+// still ends it.
+TEST_F(PlayerFiles, MusicThatIsNotAFileIsSkippedAndSaid) {
+    PutSaveFiles();
+    fs::remove("game/music/title.dat");
+    ASSERT_EQ(mkfifo("game/music/title.dat", 0644), 0);
+    std::string out;
+    const int status = Run(TIMEOUT + Program("headless") + " --dir game" + ESC_AT_FRAME_5, &out);
+    EXPECT_EQ(status, EXIT_FORCED) << out;
+    EXPECT_NE(out.find("frames: 5\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("music\\title.dat: music skipped (a FIFO, not a regular file)\n"), std::string::npos) << out;
+    EXPECT_TRUE(fs::is_fifo("game/music/title.dat"));
+}
+
 // A read-only run folder and a full disk, each made as a small filesystem of
 // the child's own in a private mount namespace, which works for root and
 // other users alike where user namespaces are allowed.
