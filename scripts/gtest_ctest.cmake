@@ -12,15 +12,32 @@
 #             "case": one CTest test per case (long cases, spread over the cores)
 #   LABEL     the CTest label of every test
 #   COST      base cost; the scheduler starts the costliest tests first
+#   SLOW_FILES  regular expression of test files whose tests start built
+#             programs: their tests cost more, so they start first
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND "${EXE}" --gtest_list_tests
+set(json "${OUT}.json")
+execute_process(COMMAND "${EXE}" --gtest_list_tests "--gtest_output=json:${json}"
                 WORKING_DIRECTORY "${WORKDIR}"
                 OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status
                 TIMEOUT 120)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${status}):\n${listing}\n${errors}")
 endif()
+
+# The file of each suite's first case, from the JSON listing (a suite's name
+# at six spaces, a case's file at ten).
+file(STRINGS "${json}" json_lines REGEX "^(      \"name\"|          \"file\"): ")
+set(json_suite "")
+foreach(line IN LISTS json_lines)
+  string(REPLACE "\\/" "/" line "${line}")
+  if(line MATCHES "^      \"name\": \"(.*)\",?$")
+    set(json_suite "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^          \"file\": \"(.*)\",?$" AND NOT DEFINED "file_of_${json_suite}")
+    set("file_of_${json_suite}" "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+file(REMOVE "${json}")
 
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
@@ -33,6 +50,9 @@ set(suite_cases 0)
 function(add_one name filter cases)
   string(REGEX REPLACE "[^A-Za-z0-9_.-]" "_" file "${name}")
   math(EXPR cost "${COST} + ${cases}")
+  if(SLOW_FILES AND "${file_of_${suite}}" MATCHES "${SLOW_FILES}")
+    math(EXPR cost "${cost} + 500")
+  endif()
   string(APPEND script
     "add_test([==[${name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==] [==[--gtest_output=xml:${XML_DIR}/${file}.xml]==])\n"
     "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] LABELS [==[${LABEL}]==] COST ${cost})\n")

@@ -41,16 +41,17 @@ configure_and_build() {  # folder cmake-options...
     cmake -S . -B "$dir" "$@" >/dev/null && cmake --build "$dir" -j"$jobs"
 }
 
-# The long tests first, so that the cores are busy to the end.
 run_tests() {  # folder
     rm -rf "$1/test-results"
     (cd "$1" && ctest --output-on-failure -j"$jobs" --timeout 600)
 }
 
 phase "build, sanitized" configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON \
-    -DQV_TEST_SET=short -DQV_BENCH=OFF
+    -DQV_TEST_SET=short -DQV_TEST_PCH=ON -DQV_BENCH=OFF
+# Release flags without -DNDEBUG: the assertions stay.
 phase "build, optimised" configure_and_build build-test-long -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DCMAKE_C_FLAGS_RELEASE=-O2 -DQV_SANITIZE=OFF -DQV_TEST_SET=long -DQV_BENCH=ON
+    -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DCMAKE_C_FLAGS_RELEASE=-O2 -DQV_SANITIZE=OFF -DQV_TEST_SET=long \
+    -DQV_TEST_PCH=ON -DQV_BENCH=ON
 
 failed=0
 phase "tests, optimised (long)" run_tests build-test-long || failed=1
