@@ -34,7 +34,6 @@ constexpr FighterSprites kShared = MakeFighterSprites(LAST_PICTURE, -1);
 constexpr FighterSprites kRay = MakeFighterSprites(RAY_LAST_PICTURE, Portrait(FIGHTER_RAY));
 constexpr FighterSprites kPat = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_PAT));
 constexpr FighterSprites kMen = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MEN));
-constexpr FighterSprites kSat = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_SAT));
 constexpr FighterSprites kTig = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_TIG));
 static_assert(kShared[0].width == 128 && kShared[0].y_offset == -118);
 static_assert(kShared[5].height == 256 && kShared[5].y_offset == -188);
@@ -93,6 +92,34 @@ constexpr std::array<SpriteGeometry, ZOV_SPRITES> kZovSprites =
     MovesThenObjects<ZOV_SPRITES>(ZOV_LAST_MOVE, ZOV_LAST_FLASH);
 constexpr SpriteGeometrySet ZOV_SET = {kZovSprites.data(), ZOV_SPRITES};
 static_assert(kZovSprites[CutInPortraitTable[FIGHTER_ZOV]].width == 0);
+// nal: 74 pictures of its own sizes: its poses 0..63 on one canvas, the
+// objects' 64..73 centred on the object (the dust 65, the flashes 66..73).
+// nal has no cut-in portrait.
+constexpr int32_t NAL_SPRITES = 74;
+constexpr int32_t NAL_LAST_POSE = 63;
+constexpr SpriteGeometry NAL_POSE = {128, 128, -65, -121};
+constexpr SpriteGeometry NAL_SMALL = {128, 128, -64, -64};  // 64
+constexpr SpriteGeometry NAL_WIDE = {256, 256, -128, -128};  // 65, 68, 69
+constexpr SpriteGeometry NAL_TALL = {128, 256, -64, -128};   // 66, 70..73
+constexpr SpriteGeometry NAL_THIN = {32, 256, -16, -128};    // 67
+
+constexpr std::array<SpriteGeometry, NAL_SPRITES> MakeNalSprites() {
+    std::array<SpriteGeometry, NAL_SPRITES> sprites{};
+    for (int32_t s = 0; s <= NAL_LAST_POSE; ++s) sprites[s] = NAL_POSE;
+    sprites[64] = NAL_SMALL;
+    sprites[65] = sprites[68] = sprites[69] = NAL_WIDE;
+    sprites[66] = sprites[70] = sprites[71] = sprites[72] = sprites[73] = NAL_TALL;
+    sprites[67] = NAL_THIN;
+    return sprites;
+}
+constexpr std::array<SpriteGeometry, NAL_SPRITES> kNalSprites = MakeNalSprites();
+constexpr SpriteGeometrySet NAL_SET = {kNalSprites.data(), NAL_SPRITES};
+static_assert(kNalSprites[0].width == 128 && kNalSprites[0].x_offset == -65 && kNalSprites[63].y_offset == -121);
+static_assert(kNalSprites[64].x_offset == -64 && kNalSprites[64].y_offset == -64 && kNalSprites[64].height == 128);
+static_assert(kNalSprites[65].width == 256 && kNalSprites[68].x_offset == -128 && kNalSprites[69].y_offset == -128);
+static_assert(kNalSprites[66].width == 128 && kNalSprites[66].height == 256 && kNalSprites[73].x_offset == -64);
+static_assert(kNalSprites[67].width == 32 && kNalSprites[67].x_offset == -16 && kNalSprites[67].y_offset == -128);
+
 // fan: its moves' pictures to 307 on the shared canvases, and so the
 // overlays drawn over it (the stand C trail 350..353, the blasts' 378, 379,
 // 383, 384, the super's 389..394); its objects' pictures (shots and strikes
@@ -153,6 +180,19 @@ constexpr FighterSprites kMar =
     WithObjects(MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MAR)), MAR_FIRST_OBJECT, MAR_LAST_OBJECT);
 static_assert(CutInPortraitTable[FIGHTER_MAR] > MAR_LAST_OBJECT);
 
+// sat: its moves' pictures on the shared canvases; its objects' pictures (the
+// shot 233, the mine 234, the bombs' flight 235..238, the shot's end 279 and
+// the bursts 281..285) centred on the object; its cut-in portrait 300 has no
+// place around it.
+constexpr int32_t SAT_FIRST_OBJECT = 233;
+constexpr int32_t SAT_LAST_FLIGHT = 238;
+constexpr int32_t SAT_FIRST_BURST = 279;
+constexpr int32_t SAT_LAST_BURST = 285;
+constexpr FighterSprites kSat =
+    WithObjects(WithObjects(MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_SAT)), SAT_FIRST_OBJECT, SAT_LAST_FLIGHT),
+                SAT_FIRST_BURST, SAT_LAST_BURST);
+static_assert(CutInPortraitTable[FIGHTER_SAT] > SAT_LAST_BURST);
+
 // shi: its moves' pictures to 299 on the shared canvases, its objects'
 // pictures (shots, bursts, blasts, barriers, the super's zone, hit flashes and
 // the strike's shock, 300..355) centred on the object; its cut-in portrait 356
@@ -166,6 +206,40 @@ constexpr std::array<SpriteGeometry, SHI_SPRITES> kShiSprites =
 constexpr SpriteGeometrySet SHI_SET = {kShiSprites.data(), SHI_SPRITES};
 static_assert(CutInPortraitTable[FIGHTER_SHI] >= SHI_SPRITES ||
               kShiSprites[CutInPortraitTable[FIGHTER_SHI]].width == 0);
+
+// mak: the canvases its archive fixes for the intro's and two poses' pictures
+// (0..5, 77, 78, 200, 201); its other moves' pictures to 327 on the shared
+// canvases; its objects' pictures
+// (the super's drop 328..331, the thrown object 332..334 and its burst
+// 348..350, the dash C shots 335..338, the bursts 339..347, the puff 352)
+// centred on the object; its cut-in portrait 353 lies past the set.
+constexpr int32_t MAK_SPRITES = 353;
+constexpr int32_t MAK_LAST_MOVE = 327;
+constexpr int32_t MAK_LAST_OBJECT = 350;
+constexpr int32_t MAK_PUFF = 352;
+constexpr SpriteGeometry MAK_TALL = {128, 256, -91, -254};   // sprites 0..5
+constexpr SpriteGeometry MAK_POSE = {128, 128, -75, -120};   // sprites 77, 78
+constexpr SpriteGeometry MAK_ENTRY = {128, 128, -57, -120};  // sprites 200, 201
+
+constexpr std::array<SpriteGeometry, MAK_SPRITES> MakeMakSprites() {
+    std::array<SpriteGeometry, MAK_SPRITES> sprites{};
+    for (int32_t s = 0; s < MAK_SPRITES; ++s) {
+        if (s <= 5) sprites[s] = MAK_TALL;
+        else if (s == 77 || s == 78) sprites[s] = MAK_POSE;
+        else if (s == 200 || s == 201) sprites[s] = MAK_ENTRY;
+        else if (s <= MAK_LAST_MOVE) sprites[s] = kShared[s];
+        else if (s <= MAK_LAST_OBJECT || s == MAK_PUFF) sprites[s] = OBJECT;
+        else sprites[s] = ran_sprites::NO_PICTURE;
+    }
+    return sprites;
+}
+
+constexpr std::array<SpriteGeometry, MAK_SPRITES> kMakSprites = MakeMakSprites();
+constexpr SpriteGeometrySet MAK_SET = {kMakSprites.data(), MAK_SPRITES};
+static_assert(kMakSprites[0].height == 256 && kMakSprites[5].x_offset == -91 && kMakSprites[5].y_offset == -254);
+static_assert(kMakSprites[78].width == 128 && kMakSprites[78].x_offset == -75 && kMakSprites[78].y_offset == -120);
+static_assert(kMakSprites[201].height == 128 && kMakSprites[201].x_offset == -57);
+static_assert(CutInPortraitTable[FIGHTER_MAK] >= MAK_SPRITES);
 
 // Every portrait but those of the own sets is past the last picture.
 constexpr bool PortraitsHaveNoPlace() {
@@ -198,9 +272,9 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     Set(kSat),  // sat
     Set(kTig),  // tig
     SHARED,     // esc
-    SHARED,     // mak
+    MAK_SET,    // mak
     NO_SET,     // qiv: no fighter code
-    SHARED,     // nal: no super move, no portrait
+    NAL_SET,    // nal
     SHARED,     // dem
     SHARED,     // lit
     SHARED,     // tad

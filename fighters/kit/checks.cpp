@@ -18,6 +18,15 @@ void CheckStandingMove(Fighter* fighter, TransitionResult* result) {
     if (result->state_a == STATE_TURN && fighter->state.current == STATE_TURN) SetTransitionResult(result, 0, 0, 0);
 }
 
+void CheckStandingMoveWithBackDashAgain(Fighter* fighter, TransitionResult* result) {
+    constexpr int32_t CMD_BACK_DASH = 5;  // back, neutral, back
+    CheckStandingMove(fighter, result);
+    if (result->flags == 0 && fighter->state.current == STATE_BACK_DASH && CommandReady(fighter, CMD_BACK_DASH)) {
+        SetTransitionResult(result, STATE_BACK_DASH, 0, CHECK_STOP_TURN);
+        ResetCommandGroup(fighter, CMD_BACK_DASH);
+    }
+}
+
 bool CheckGroundDodge(Fighter* fighter, TransitionResult* result) {
     if (!Pressed(fighter, INPUT_D)) return false;
     if (Held(fighter, INPUT_FORWARD)) {
@@ -75,7 +84,7 @@ RuleOutcome TryCommandRules(Fighter* fighter, TransitionResult* result, const Co
     return RULE_PASS;
 }
 
-void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result) {
+void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result, int32_t fall_variant_limit) {
     if (Held(f, INPUT_UP) && f->airborne == 0) {
         int32_t jump = STATE_JUMP_UP;
         if (Held(f, INPUT_FORWARD)) jump = STATE_JUMP_FORWARD;
@@ -91,12 +100,93 @@ void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result) {
         SetTransitionResult(result, jump, 0, CHECK_TURN);
     } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
         // Air guard through pending state B keeps the fall's variant.
-        if (f->state.current == STATE_FALL && CanAirMove(f, 0, 0, 1, 0)) {
+        if (f->state.current == STATE_FALL && CanAirMove(f, 0, 0, 1, 0) && f->state.variant < fall_variant_limit) {
             SetTransitionResult(result, 0, STATE_AIR_GUARD, CHECK_VALID);
         }
     } else if (f->state.current == STATE_AIR_GUARD) {
         SetTransitionResult(result, 0, STATE_FALL, CHECK_VALID);
     }
+}
+
+namespace {
+
+constexpr int32_t CMD_AIR_DASH = 1;        // not forward, forward, neutral, forward
+constexpr int32_t CMD_AIR_BACK_DASH = 6;   // not back, back, neutral, back
+constexpr int32_t CMD_SUPER_JUMP_UP = 7;   // neutral, down, then up
+constexpr int32_t CMD_SUPER_JUMP_FWD = 8;  // ... then up-forward
+constexpr int32_t CMD_SUPER_JUMP_BACK = 9; // ... then up-back
+
+// An air dash from falling or the air guard, with one left: toward the
+// opponent when the command's direction is the way the fighter faces.
+void AirDashByCommand(Fighter* f, TransitionResult* result, int32_t command, bool command_forward) {
+    const int32_t current = f->state.current;
+    if ((current == STATE_FALL || current == STATE_AIR_GUARD) && CanAirMove(f, 0, 1, 0, 0)) {
+        const bool toward = command_forward == (f->facing == f->opponent_side);
+        SetTransitionResult(result, toward ? STATE_AIR_DASH : STATE_AIR_BACK_DASH, 0, CHECK_STOP);
+        ResetCommandGroup(f, command);
+    }
+}
+
+// Forward held, neither up nor down, on the ground, the button pressed.
+bool ForwardPress(const Fighter* f, int32_t button) {
+    return Pressed(f, button) && f->airborne == 0 && Held(f, INPUT_FORWARD) && !Held(f, INPUT_UP) &&
+           !Held(f, INPUT_DOWN);
+}
+
+}  // namespace
+
+void CheckJumpWithAirDashes(Fighter* f, TransitionResult* result) {
+    if (Held(f, INPUT_UP) && f->airborne == 0) {
+        // Super jumps first, forward before back before straight up.
+        struct SuperJump {
+            int32_t command;
+            int32_t state;
+        };
+        constexpr SuperJump SUPER_JUMPS[] = {{CMD_SUPER_JUMP_FWD, STATE_SUPER_JUMP_FORWARD},
+                                             {CMD_SUPER_JUMP_BACK, STATE_SUPER_JUMP_BACK},
+                                             {CMD_SUPER_JUMP_UP, STATE_SUPER_JUMP_UP}};
+        for (const SuperJump& j : SUPER_JUMPS) {
+            if (CommandReady(f, j.command)) {
+                SetTransitionResult(result, j.state, 0, CHECK_SAVE_TURN);
+                ResetCommandGroup(f, j.command);
+                return;
+            }
+        }
+        SetTransitionResult(result, JumpByDirection(f, STATE_JUMP_UP, STATE_JUMP_FORWARD, STATE_JUMP_BACK), 0,
+                            CHECK_SAVE_TURN);
+        return;
+    }
+    if (f->airborne != 1) return;
+    const bool high = f->pos_y < AIR_JUMP_CEILING_Y;
+    const int32_t current = f->state.current;
+    if (CommandReady(f, CMD_AIR_DASH) && high) {
+        AirDashByCommand(f, result, CMD_AIR_DASH, true);
+    } else if (CommandReady(f, CMD_AIR_BACK_DASH) && high) {
+        AirDashByCommand(f, result, CMD_AIR_BACK_DASH, false);
+    } else if (Pressed(f, INPUT_UP) && CanAirMove(f, 1, 0, 0, 0) && high) {
+        const int32_t jump = JumpByDirection(f, STATE_AIR_JUMP_UP, STATE_AIR_JUMP_FORWARD, STATE_AIR_JUMP_BACK);
+        SetTransitionResult(result, jump, 0, CHECK_TURN);
+    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
+        // Through pending state B: the fall's variant and the dash's fall stay.
+        if ((current == STATE_AIR_DASH_FALL || current == STATE_FALL) && CanAirMove(f, 0, 0, 1, 0)) {
+            SetTransitionResult(result, 0, STATE_AIR_GUARD, CHECK_VALID);
+        }
+    } else if (current == STATE_AIR_GUARD) {
+        // An air guard raised out of an air dash drops back into the dash's fall.
+        const int32_t fall = f->motion.mode == MOTION_DASH_FALL ? STATE_AIR_DASH_FALL : STATE_FALL;
+        SetTransitionResult(result, 0, fall, CHECK_VALID);
+    }
+}
+
+void CheckForwardANormal(Fighter* f, TransitionResult* result) {
+    if (ForwardPress(f, INPUT_A)) SetTransitionResult(result, STATE_COMMAND_NORMAL_1, 0, CHECK_SAVE_TURN);
+}
+
+void CheckForwardCNormal(Fighter* f, TransitionResult* result) {
+    // One strike: out of the dash stop it is 95, anywhere else 96, which also throws.
+    if (!ForwardPress(f, INPUT_C)) return;
+    const int32_t state = f->state.current == STATE_DASH_STOP ? STATE_COMMAND_NORMAL_2 : STATE_COMMAND_NORMAL_3;
+    SetTransitionResult(result, state, 0, CHECK_SAVE_TURN);
 }
 
 bool CheckPowerUpCommand(Fighter* f, TransitionResult* result, int32_t command, uint16_t cost) {
@@ -123,6 +213,85 @@ bool CheckAirAbsorbCommand(Fighter* f, TransitionResult* result) {
         ResetCommandGroup(f, ABSORB_COMMAND);
     }
     return true;
+}
+
+namespace {
+
+constexpr int32_t DASH_COMMAND = 0;       // forward, neutral, forward
+constexpr int32_t BACK_DASH_COMMAND = 5;  // back, neutral, back
+
+bool FacingOpponent(const Fighter* f) { return f->facing == f->opponent_side; }
+
+// Fills the result unless the current state already is the one asked for.
+void RequestUnlessIn(Fighter* f, TransitionResult* result, int32_t state) {
+    if (f->state.current != state) SetTransitionResult(result, state, 0, CHECK_SAVE_TURN);
+}
+
+// A dash command: the dash, unless already in it; either way the check ends.
+void DashOnCommand(Fighter* f, TransitionResult* result, int32_t command, int32_t dash) {
+    if (f->state.current == dash) return;
+    SetTransitionResult(result, dash, 0, CHECK_STOP_TURN);
+    ResetCommandGroup(f, command);
+}
+
+// Down held: the dashes stop, guarding low under threat, crouching, turning crouched.
+void CheckDownHeld(Fighter* f, TransitionResult* result) {
+    const int32_t current = f->state.current;
+    if (current == STATE_DASH || current == STATE_BACK_DASH) {
+        SetTransitionResult(result, STATE_DASH_STOP, 0, CHECK_SAVE_TURN);
+    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
+        RequestUnlessIn(f, result, STATE_CROUCH_GUARD);
+    } else if (current != STATE_CROUCH_DOWN && current != STATE_CROUCH && current != STATE_CROUCH_TURN) {
+        SetTransitionResult(result, STATE_CROUCH_DOWN, 0, CHECK_SAVE_TURN);
+    } else if (current == STATE_CROUCH && !FacingOpponent(f)) {
+        SetTransitionResult(result, STATE_CROUCH_TURN, 0, CHECK_SAVE_TURN);
+    }
+}
+
+// No direction held: standing, turning about, or out of a dash or crouch.
+void CheckNoDirection(Fighter* f, TransitionResult* result) {
+    const int32_t current = f->state.current;
+    if (current == STATE_STAND || current == STATE_TURN || current == STATE_STAND_UP || current == STATE_LAND) {
+        if (current == STATE_STAND && !FacingOpponent(f)) SetTransitionResult(result, STATE_TURN, 0, CHECK_SAVE_TURN);
+        return;
+    }
+    int32_t next = STATE_STAND;
+    if (current == STATE_DASH || current == STATE_BACK_DASH) next = STATE_DASH_STOP;
+    else if (current == STATE_CROUCH) next = STATE_STAND_UP;
+    SetTransitionResult(result, next, 0, CHECK_SAVE_TURN);
+}
+
+}  // namespace
+
+void CheckAbsorbGroundMove(Fighter* f, TransitionResult* result) {
+    const int32_t current = f->state.current;
+    if (RoundDecidedLongAgo()) {
+        SetTransitionResult(result, STATE_WIN, 0, CHECK_STOP_TURN);
+    } else if (CommandReady(f, DASH_COMMAND)) {
+        DashOnCommand(f, result, DASH_COMMAND, STATE_DASH);
+    } else if (CommandReady(f, BACK_DASH_COMMAND)) {
+        DashOnCommand(f, result, BACK_DASH_COMMAND, STATE_BACK_DASH);
+    } else if (CheckAbsorbCommand(f, result)) {
+    } else if (Held(f, INPUT_DOWN)) {
+        CheckDownHeld(f, result);
+    } else if (Held(f, INPUT_FORWARD)) {
+        const bool back_dashing_away = current == STATE_BACK_DASH && !FacingOpponent(f);
+        if (current != STATE_WALK_FORWARD && current != STATE_DASH && !back_dashing_away) {
+            SetTransitionResult(result, STATE_WALK_FORWARD, 0, CHECK_SAVE_TURN);
+        }
+    } else if (Held(f, INPUT_BACK)) {
+        const bool dashing_away = current == STATE_DASH && !FacingOpponent(f);
+        if (dashing_away || current == STATE_BACK_DASH) return;
+        RequestUnlessIn(f, result, IsUnderThreat(f) ? STATE_STAND_GUARD : STATE_WALK_BACK);
+    } else {
+        CheckNoDirection(f, result);
+    }
+}
+
+void CheckAbsorbJump(Fighter* f, TransitionResult* result) {
+    // In the air the absorb command comes first; on the ground the jump.
+    if (f->airborne == 1 && CheckAirAbsorbCommand(f, result)) return;
+    CheckJumpAndAirGuard(f, result);
 }
 
 void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {

@@ -120,6 +120,9 @@ bool RoundDecidedLongAgo();
 
 // The shared ground movement, except that a turn under way is not started again.
 void CheckStandingMove(Fighter* fighter, TransitionResult* result);
+// The same, but a back dash is started again from a back dash (where the
+// shared list gives nothing).
+void CheckStandingMoveWithBackDashAgain(Fighter* fighter, TransitionResult* result);
 
 // The dodge system's own inputs. On the ground D with forward rolls (50) and
 // with back hops away (51); true when a dodge was given.
@@ -152,6 +155,16 @@ bool CheckAbsorbCommand(Fighter* fighter, TransitionResult* result);
 // while an air normal is left. True when the command was ready that high,
 // stance or not: the fighter's jump check ends there.
 bool CheckAirAbsorbCommand(Fighter* fighter, TransitionResult* result);
+// Kind 0 of an absorb fighter: the win pose once the round was long decided,
+// the dashes (nothing more while already in that dash), the absorb stance,
+// then down (stopping a dash, guarding low under threat, crouching, turning
+// crouched), forward (walking, unless dashing or back dashing away), back
+// (guarding under threat or walking back, unless dashing away or back
+// dashing) and, with neither, standing up or stopping.
+void CheckAbsorbGroundMove(Fighter* fighter, TransitionResult* result);
+// Kind 1 of an absorb fighter without air dashes: CheckJumpAndAirGuard, with
+// the air absorb stance tried before the air jump.
+void CheckAbsorbJump(Fighter* fighter, TransitionResult* result);
 
 // The shared check of kinds 2..7, 12..15 and 20..23 (buttons, crouching and
 // dash attacks, D, the power cancels, the system kind and the guard cancel);
@@ -160,8 +173,24 @@ void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result)
 
 // Kind 1 for a fighter without super jumps or air dashes: jumps on the
 // ground, air jumps above AIR_JUMP_CEILING_Y, and the air guard out of a fall
-// (through pending state B, keeping the fall's variant) and back.
-void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result);
+// (through pending state B, keeping the fall's variant) and back. A fighter
+// whose falls from fall_variant_limit on are not to be guarded out of passes
+// the limit.
+constexpr int32_t ANY_FALL_VARIANT = 0x7fffffff;
+void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result, int32_t fall_variant_limit = ANY_FALL_VARIANT);
+// Kind 1 for a fighter with super jumps and air dashes: on the ground with up
+// held the super jumps (commands 8, 9, 7) before the plain jump; in the air
+// above AIR_JUMP_CEILING_Y the air dashes (commands 1, 6; toward or away from
+// the opponent by the command's direction, from a fall or the air guard with
+// one left; the command ends the check either way), then the air jump, then
+// the air guard out of a fall or an air-dash fall (pending state B) and back
+// into the fall the motion says.
+void CheckJumpWithAirDashes(Fighter* fighter, TransitionResult* result);
+// Kinds 8 and 9 of the fighters whose command normals are forward + A (94)
+// and forward + C (95 out of the dash stop, else 96): on the ground, forward
+// held, neither up nor down.
+void CheckForwardANormal(Fighter* fighter, TransitionResult* result);
+void CheckForwardCNormal(Fighter* fighter, TransitionResult* result);
 
 // ---- command rules of the special checks ----
 
@@ -875,6 +904,10 @@ struct PowerUpRow {
     // Nonzero: the power-up is a stock of uses (AddStock) up to this many,
     // and `frames` is not read.
     uint8_t stock_limit = 0;
+    // Nonzero: the power-up stacks (StackPowerUp) up to this many times, its
+    // count in fighter_flags[stack_flag].
+    uint8_t stack_limit = 0;
+    uint8_t stack_flag = 0;
 };
 
 // Spawns the companion; the flag is set only when a slot was free, so a full
@@ -903,6 +936,13 @@ bool EnteredWithStock(const Fighter* fighter, int32_t mode);
 // starts the after-phase (POWER_UP_AFTER) of the given lengths.
 void TakeStock(Fighter* fighter, int32_t mode, uint16_t after_frames, uint16_t after_end_frames);
 
+// A power-up that stacks: started from no power-up with its count
+// (fighter_flags[count_flag]) at 0; taken again while `mode` still runs, it
+// adds 1 to the count, up to `limit`, and leaves the running timers alone.
+bool CanStackPowerUp(const Fighter* fighter, int32_t mode, uint8_t count_flag, uint8_t limit);
+void StackPowerUp(Fighter* fighter, int32_t mode, uint8_t count_flag, uint8_t limit, uint16_t frames,
+                  uint16_t after_frames);
+
 // ---- throws ----
 
 // The common poses of a held opponent.
@@ -930,6 +970,8 @@ struct ThrowHoldRow {
     AttackRow attack;          // the throw's hit, defined on the first hold frame
     uint8_t drop_gravity = 7;  // the air throw: gravity of the frame before an escape lets go
     uint8_t held_aloft = 0;    // 1: the held opponent is declared airborne on the ground too
+    // 1: the air hold drops only while the held opponent's knockback_dir is set.
+    uint8_t drop_needs_mark = 0;
 };
 
 // The usual hold: the opponent 450 ahead in the grabbed pose (2 on the ground,
@@ -967,6 +1009,40 @@ void LetGoAfterEscape(Fighter* fighter, StateRecord* state, uint8_t air);
 // The hold of a throw kept in step 0 with the usual let-go on an escape;
 // true while the hold had the frame, false once the throw itself runs.
 bool RunUsualThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow* row);
+
+// An executed throw after the usual hold (RunUsualThrowHold), its own row
+// run on frame_locals[0] (the step) and step_frame. The ground throw leaps
+// with the opponent: airborne on steps leap_first..leap_last, crouching on
+// landed_step, never pushable, the stage margins tightened on step 0; the
+// opponent is placed carry_dx ahead in common pose carry_pose on the throw's
+// first frame and hung in place until the hit, which strikes it without box
+// contact on the first frame of hit_step. The air throw hangs: airborne and
+// unpushable throughout, the opponent carried at (carry_dx, carry_dy) in the
+// air-grabbed pose until the hit; on its last frame no air move is left and
+// the fall that follows takes fall_variant.
+struct LeapThrowRow {
+    ThrowHoldRow hold;
+    MoveRow move;
+    uint8_t leap_first;
+    uint8_t leap_last;
+    uint8_t landed_step;
+    uint8_t hit_step;
+    uint16_t margin_front;
+    int16_t carry_dx;
+    int32_t carry_pose;
+};
+struct HangThrowRow {
+    ThrowHoldRow hold;
+    MoveRow move;
+    uint8_t hit_step;
+    uint16_t margin_front;
+    int16_t carry_dx;
+    int16_t carry_dy;  // below the thrower
+    int32_t fall_variant;
+};
+// True once the throw itself runs, with its frame in *k; false while holding.
+bool RunLeapThrow(Fighter* fighter, StateRecord* state, const LeapThrowRow* row, MoveFrame* k);
+void RunHangThrow(Fighter* fighter, StateRecord* state, const HangThrowRow* row);
 
 // A grab's clean hit (or a command throw's success) runs the fighter's
 // connect routine inside the hit resolution. Every routine does the same:

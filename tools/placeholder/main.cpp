@@ -12,8 +12,10 @@
 #include "tools/placeholder/fan_data.h"
 #include "tools/placeholder/front_entry_data.h"
 #include "tools/placeholder/hud_sound_data.h"
+#include "tools/placeholder/mak_data.h"
 #include "tools/placeholder/placeholder.h"
 #include "tools/placeholder/ran_data.h"
+#include "tools/placeholder/sat_data.h"
 #include "tools/placeholder/replay_options_data.h"
 #include "tools/placeholder/story_data.h"
 
@@ -71,6 +73,8 @@ int main(int argc, char** argv) {
     ok = WriteBattleData(root) && ok;
     ok = WriteRanData(root) && ok;  // over the generic set's ran
     ok = WriteFanData(root) && ok;  // over the generic set's fan
+    ok = WriteSatData(root) && ok;  // over the generic set's sat
+    ok = WriteMakData(root) && ok;  // over the generic set's mak
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;
