@@ -347,3 +347,8 @@ static void BM_FightFrameTwoComputerFans(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_FAN, HarnessSetup{}.seed, KeepFanObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerFans)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_HAN, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameHanAgainstRan)->Unit(benchmark::kMicrosecond);
