@@ -51,6 +51,13 @@ GameObject* SpawnObject(Fighter* fighter, int32_t kind, uint8_t arg, int32_t par
     return nullptr;
 }
 
+GameObject* SpawnChildObject(const GameObject* parent, Fighter* fighter, int32_t kind, uint8_t arg, int32_t param,
+                             int16_t x, int16_t y, int8_t direction) {
+    GameObject* child = SpawnObject(fighter, kind, arg, param, x, y, direction);
+    if (child != nullptr) child->owner_slot = parent->owner_slot;
+    return child;
+}
+
 void DeleteObject(GameObject* object) { object->type = OBJECT_KIND_DELETED; }
 
 void FreeObject(GameObject* object) {

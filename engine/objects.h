@@ -12,6 +12,14 @@ constexpr int32_t OBJECT_KIND_DELETED = 1;  // freed at the end of RunObjects
 // nullptr when slots 0..98 are all in use.
 GameObject* SpawnObject(Fighter* fighter, int32_t kind, uint8_t arg, int32_t param, int16_t x, int16_t y,
                         int8_t direction);
+// An object spawned by another object's updater: it belongs to `fighter`, the
+// fighter the updater was given (the parent's owner now, the reflector if the
+// parent was turned over), and keeps the parent's owner_slot, so the same
+// updater that knows its kind runs it, draws it and ends it. A child spawned
+// with SpawnObject after a reflection would go to the reflector's updater,
+// which ignores the kind, and hold its slot for the rest of the round.
+GameObject* SpawnChildObject(const GameObject* parent, Fighter* fighter, int32_t kind, uint8_t arg, int32_t param,
+                             int16_t x, int16_t y, int8_t direction);
 void DeleteObject(GameObject* object);  // freed at the end of RunObjects
 void FreeObject(GameObject* object);
 void SetObjectKind(GameObject* object, int32_t kind);

@@ -199,9 +199,10 @@ void RefillReplayGauges(BattleWorld* world) {
 }
 
 void RecordReplayFrame(BattleWorld* world) {
-    // The last frame's bytes are never written: merging every later frame
-    // into them would make that frame's playback a mix of minutes of input.
-    if (Game.game_mode == MODE_REPLAY && ReplayRecordSlot != REPLAY_SLOT_NONE && ReplayFrame < REPLAY_LAST_FRAME) {
+    // Past the buffer's last frame every later fight frame ORs its lines into
+    // that frame's bytes, as the file format says; playback never reads them
+    // (it ends one frame before frame_count).
+    if (Game.game_mode == MODE_REPLAY && ReplayRecordSlot != REPLAY_SLOT_NONE) {
         for (int side = 0; side < 2; ++side) {
             const Fighter* f = &world->fighters[side];
             if (f->player == nullptr || f->player->cpu != 0) continue;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -298,8 +299,11 @@ int FailStartWith(const char* what) {
 
 // The video drivers that show a picture to a player. SDL would otherwise
 // fall back to its offscreen or dummy driver where there is no display, and
-// the game would run unseen. A driver named in SDL_VIDEODRIVER still wins.
+// the game would run unseen. A driver named in SDL_VIDEODRIVER still wins;
+// the variable set to nothing names none, and is taken as unset.
 void PreferDisplayDrivers() {
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    if (named != nullptr && named[0] == '\0') unsetenv("SDL_VIDEODRIVER");
     char list[256] = "";
     for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
         const char* name = SDL_GetVideoDriver(i);

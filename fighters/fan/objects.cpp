@@ -244,9 +244,9 @@ void RunDivingShot(Fighter* owner, GameObject* o, const DivingShot* d) {
     const int32_t result = o->attack.result;
     if (o->type == FAN_OBJ_EX_DIVING_SHOT && result != HIT_RESULT_NONE && result != HIT_RESULT_CLASH) {
         const Fighter* opponent = owner->opponent;
-        SpawnObject(owner, FAN_OBJ_STRIKE_BACK, CHAIN_ARG, CHAIN_PARAM,
-                    (int16_t)(opponent->pos_x + o->direction * CHAIN_START_DX),
-                    (int16_t)(opponent->pos_y + CHAIN_START_DY), o->direction);
+        SpawnChildObject(o, owner, FAN_OBJ_STRIKE_BACK, CHAIN_ARG, CHAIN_PARAM,
+                         (int16_t)(opponent->pos_x + o->direction * CHAIN_START_DX),
+                         (int16_t)(opponent->pos_y + CHAIN_START_DY), o->direction);
     }
     if (result != HIT_RESULT_NONE || o->pos_y > FLOOR_Y) BecomeBurst(o, FAN_OBJ_DIVING_SHOT_BURST);
     else if (ObjectLeftField(o)) DeleteObject(o);
@@ -304,8 +304,9 @@ void RunStrike(Fighter* owner, GameObject* o, const Strike* s) {
     } else if (age == NEXT_AT && s->next != NO_NEXT) {
         // Placed from where the opponent stands now; no free slot breaks the chain.
         const Fighter* opponent = owner->opponent;
-        SpawnObject(owner, s->next, CHAIN_ARG, CHAIN_PARAM, (int16_t)(opponent->pos_x + o->direction * s->next_dx),
-                    (int16_t)(opponent->pos_y + s->next_dy), o->direction);
+        SpawnChildObject(o, owner, s->next, CHAIN_ARG, CHAIN_PARAM,
+                         (int16_t)(opponent->pos_x + o->direction * s->next_dx), (int16_t)(opponent->pos_y + s->next_dy),
+                         o->direction);
     }
     if (age > MOVES_AFTER) {
         o->pos_x = (int16_t)(o->pos_x + o->direction * s->vx);

@@ -1041,10 +1041,11 @@ struct HoldPhase {
     uint8_t turn;         // 1: the holder turns about as the phase ends
 };
 // The holder on `frame` of the phase: still posture (not pushable), the
-// phase's sprite with box frame `box` on `layer`, windows shut, no attack,
-// out of reach; and the opponent, held airborne, while the phase holds it.
+// phase's sprite with box frame `box` on `layer`, its windows (every one shut
+// by default; WINDOWS_NONE declares them 0 and leaves open ones running), no
+// attack, out of reach; and the opponent, held airborne, while the phase holds it.
 void DeclareHoldPhase(Fighter* holder, const HoldPhase* phase, int32_t frame, uint8_t layer, int16_t box,
-                      uint8_t airborne);
+                      uint8_t airborne, uint32_t windows = WINDOWS_SHUT);
 
 // ---- computer opponents ----
 

@@ -127,11 +127,11 @@ void HoldOnConnect(Fighter* f, const ConnectRow* row) {
 }
 
 void DeclareHoldPhase(Fighter* holder, const HoldPhase* phase, int32_t frame, uint8_t layer, int16_t box,
-                      uint8_t airborne) {
+                      uint8_t airborne, uint32_t windows) {
     if (phase->margin_front != NO_MARGIN) SetBoundMargins(holder, phase->margin_front, phase->margin_back);
     SetPosture(holder, airborne, 0, 0);
     SetSprite(holder, phase->sprite, layer, box);
-    CloseActionWindows(holder->action_windows);
+    DeclareWindows(holder, windows);
     SetAttackActive(holder, 0);
     SetDefenceState(holder, 1, 1, 1, 0, 0);
     if (frame < phase->held_frames) {

@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int32_t FLOOR_Y = 7599;
-constexpr int32_t FIELD_CENTRE_X = 8000;
-constexpr int32_t FIELD_BOUND = 9000;
 constexpr uint32_t GUARD_ANY = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 0x7
 constexpr uint32_t GUARD_LOW = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;                     // 0x3: not in the air
 constexpr uint16_t KEEP_CHIP = 0xffff;
@@ -32,7 +30,6 @@ constexpr int32_t DRAW_GLOW = 2;
 int32_t& Frame(GameObject* o) { return o->locals[0]; }
 int32_t& Step(GameObject* o) { return o->locals[1]; }
 
-bool OffField(const GameObject* o) { return std::abs(o->pos_x - FIELD_CENTRE_X) > FIELD_BOUND; }
 
 void MoveAhead(GameObject* o, int32_t speed) { o->pos_x = (int16_t)(o->pos_x + o->direction * speed); }
 
@@ -75,7 +72,7 @@ void RunCommandShot(GameObject* o) {
         o->param = 7;  // no longer hit, clashing or taken over
         Frame(o) = Step(o) = cycled = 0;
         SetObjectKind(o, MAR_OBJ_SHOT_FALLING);  // its attack undeclared: the contact is not its own
-    } else if (OffField(o)) {
+    } else if (ObjectLeftField(o)) {
         DeleteObject(o);
     }
 }
@@ -121,12 +118,13 @@ void RunThrowShot(GameObject* o) {
             o->locals[2] = 1;
         }
     }
-    if (OffField(o)) DeleteObject(o);
+    if (ObjectLeftField(o)) DeleteObject(o);
 }
 
 // A clean hit leaves a small flash at the contact point.
 void FlashContact(Fighter* owner, const GameObject* o) {
-    SpawnObject(owner, MAR_OBJ_HIT_FLASH, OBJECT_ARG, FLASH_PARAM, o->attack.hit_x, o->attack.hit_y, o->direction);
+    SpawnChildObject(o, owner, MAR_OBJ_HIT_FLASH, OBJECT_ARG, FLASH_PARAM, o->attack.hit_x, o->attack.hit_y,
+                     o->direction);
 }
 
 void ArmBlast(GameObject* o, int32_t attack_class, uint16_t damage) {
@@ -148,7 +146,7 @@ void RunBlastWeak(Fighter* owner, GameObject* o, int16_t box) {
         Step(o) = 1;
         o->attack.active = 1;
     }
-    if (OffField(o)) DeleteObject(o);
+    if (ObjectLeftField(o)) DeleteObject(o);
 }
 
 // 67, 68, 70, 71: a blast that stays where it was let go and arms again after
@@ -223,6 +221,7 @@ constexpr int32_t SHOT_MISSED_STEP = 15;
 constexpr int32_t SHOT_FORWARD_STEP = 18;
 constexpr int32_t SHOT_BACK_STEP = 21;
 constexpr int32_t SHOT_STEPS = 24;
+constexpr int32_t FIELD_CENTRE_X = 8000;
 constexpr int32_t SUPER_FIELD_BOUND = 12000;
 constexpr int32_t LOW_LIFE_PART = 3;
 
@@ -242,7 +241,7 @@ void RunSuperShot(Fighter* owner, GameObject* o) {
         } else if (step == SHOT_BURST_STEP) {
             const int16_t x = (int16_t)(o->pos_x + o->direction * 1750);
             const int16_t y = (int16_t)(o->pos_y - 2650);
-            SpawnObject(owner, MAR_OBJ_SUPER_BURST, 5, 5, x, y, o->direction);
+            SpawnChildObject(o, owner, MAR_OBJ_SUPER_BURST, 5, 5, x, y, o->direction);
             SpawnEffect(28, o->direction, x, y);
         } else if (step == SHOT_FOLLOW_STEP) {
             if (follow == 1) ArmSuperShot(o, 150, 6, 18, 0);
@@ -276,7 +275,9 @@ void RunSuperShot(Fighter* owner, GameObject* o) {
         }
         Step(o) = next;
     }
-    if (step >= SHOT_FORWARD_STEP && std::abs(o->pos_x - FIELD_CENTRE_X) > SUPER_FIELD_BOUND) DeleteObject(o);
+    // The field is tested on the step just reached: the frame that starts the
+    // flight already counts.
+    if (Step(o) >= SHOT_FORWARD_STEP && std::abs(o->pos_x - FIELD_CENTRE_X) > SUPER_FIELD_BOUND) DeleteObject(o);
 }
 
 // 73: the super's burst, one heavy hit offered every third call.

@@ -270,8 +270,8 @@ bool AdvanceSubStep(StateRecord* s, uint16_t frames, bool last_sub_step) {
 
 void DeclareHolder(Fighter* f, const HoldPhase* p, uint8_t layer, uint8_t airborne) {
     SetCameraMode(f, CAMERA_ON_PAT);
-    DeclareHoldPhase(f, p, 0, layer, HOLD_BOX, airborne);
-    DeclareWindows(f, WINDOWS_NONE);
+    // Declared 0, not shut: a window already open runs on.
+    DeclareHoldPhase(f, p, 0, layer, HOLD_BOX, airborne, WINDOWS_NONE);
 }
 
 void RunLift(Fighter* f, StateRecord* s, const GrabSlamRow* g) {
@@ -363,14 +363,18 @@ void RunSlam(Fighter* f, StateRecord* s, const GrabSlamRow* g) {
 }
 
 void RunThrow(Fighter* f, StateRecord* s, const GrabSlamRow* g) {
-    if (s->step == SPIN && f->pos_y == FLOOR_Y) {
-        s->step = SLAM;
-        s->step_frame = 0;
-    }
     switch (s->step) {
     case LIFT: RunLift(f, s, g); break;
     case JUMP: RunJump(f, s, g); break;
-    case SPIN: RunSpin(f, s, g); break;
+    case SPIN:
+        // The spin frame that finds pat on the floor still runs (its landing
+        // motion cleared, it sets the hover motion); the slam follows it.
+        RunSpin(f, s, g);
+        if (f->pos_y == FLOOR_Y) {
+            s->step = SLAM;
+            s->step_frame = 0;
+        }
+        break;
     default: RunSlam(f, s, g); break;
     }
 }

@@ -308,14 +308,15 @@ void RunSlam(Fighter* f, StateRecord* s) {
 }  // namespace
 
 void pat_RunChainSuper(Fighter* f, StateRecord* s) {
-    if (s->variant == FALL && f->pos_y == FLOOR_Y) {
-        s->variant = SLAM;
-        s->step = 0;
-        s->step_frame = 0;
-    }
     const int32_t v = s->variant;
     if (v >= OPENING && v < LAUNCHER) RunStrike(f, s, v);
     else if (v == LAUNCHER) RunLauncher(f, s);
     else if (v == RISE || v == FALL) RunAloft(f, s, v == RISE);
     else RunSlam(f, s);
+    // The fall frame that finds pat on the floor still runs; the slam follows it.
+    if (v == FALL && f->pos_y == FLOOR_Y) {
+        s->variant = SLAM;
+        s->step = 0;
+        s->step_frame = 0;
+    }
 }

@@ -51,9 +51,6 @@ constexpr uint8_t HEAL_FIRST_STEP = 3;
 constexpr uint8_t HEAL_LAST_STEP = 23;
 constexpr uint16_t HEAL_PER_FRAME = 24;
 
-// Shots leave the field beyond this distance from the stage centre.
-constexpr int16_t FIELD_CENTRE = 8000;
-constexpr int16_t FIELD_REACH = 9000;
 constexpr uint8_t SHOT_BURST_STEP = 5;
 constexpr uint8_t SHOT_END_STEP = 7;
 constexpr int32_t EX_SHOT_CONTACTS = 5;
@@ -181,12 +178,10 @@ void KnockAway(GameObject* o) {
     ChangeObjectKind(o, RAN_OBJ_KNOCKED);
 }
 
-// Whether the point at x lies behind it; not when it stands exactly on it,
-// where it would otherwise turn about every frame.
-bool Behind(const GameObject* o, int32_t x) {
-    const int32_t side = Sign(x - o->pos_x);
-    return side != 0 && side != o->direction;
-}
+// Whether it does not face the point at x. Standing exactly on it counts:
+// the companion then turns about every frame until one of them moves, a
+// little dance on the spot.
+bool Behind(const GameObject* o, int32_t x) { return Sign(x - o->pos_x) != o->direction; }
 
 bool AnyOrder(const Fighter* ran) {
     return ran->fighter_flags[RAN_FLAG_ORDER_EX] != 0 || ran->fighter_flags[RAN_FLAG_ORDER_STRONG] != 0 ||
@@ -443,7 +438,7 @@ void RunShot(GameObject* o, const ShotRow* row) {
         }
     }
     StepObject(o, row->script, &SHOT_LOOK);
-    if (ObjectStep(o) >= SHOT_END_STEP || Distance(o->pos_x, FIELD_CENTRE) > FIELD_REACH) DeleteObject(o);
+    if (ObjectStep(o) >= SHOT_END_STEP || ObjectLeftField(o)) DeleteObject(o);
 }
 
 // ---- the super's bursts ----

@@ -36,12 +36,12 @@ constexpr MoveRow INTRO = PresentationMove(INTRO_STEPS, {.voice = 0, .choices = 
 
 // 2 stand: six poses three times over; the third time pose 4 differs.
 constexpr MoveRow STAND[FORMS] = {
-    NeutralMove(Steps(LAYER_KEEP, 0, {
+    UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {
         {10, 8, 207}, {10, 9, 208}, {10, 10, 209}, {10, 11, 210}, {10, 12, 211}, {10, 11, 212},
         {10, 8, 207}, {10, 9, 208}, {10, 10, 209}, {10, 11, 210}, {10, 12, 211}, {10, 11, 212},
         {10, 8, 207}, {10, 9, 208}, {10, 10, 209}, {10, 11, 210}, {10, 13, 211}, {10, 11, 212},
     }), POSTURE_STANDING, STATE_NONE),
-    NeutralMove(Steps(LAYER_KEEP, 0, {
+    UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {
         {10, 14, 0}, {10, 15, 1}, {10, 16, 2}, {10, 17, 3}, {10, 18, 4}, {10, 17, 5},
         {10, 14, 0}, {10, 15, 1}, {10, 16, 2}, {10, 17, 3}, {10, 18, 4}, {10, 17, 5},
         {10, 14, 0}, {10, 15, 1}, {10, 16, 2}, {10, 17, 3}, {10, 19, 4}, {10, 17, 5},
@@ -50,44 +50,44 @@ constexpr MoveRow STAND[FORMS] = {
 
 // 3 turn
 constexpr MoveRow TURN[FORMS] = {
-    NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 20, 252}}), POSTURE_STANDING, STATE_STAND),
-    NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 21, 44}}), POSTURE_STANDING, STATE_STAND),
+    UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 20, 252}}), POSTURE_STANDING, STATE_STAND),
+    UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 21, 44}}), POSTURE_STANDING, STATE_STAND),
 };
 
 // 4 walk forward, 5 walk back: six poses of 6 frames, back in reverse order.
 constexpr MoveRow WALK_FORWARD[FORMS] = {
-    NeutralMove(Steps(LAYER_KEEP, 0, {
+    UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {
         {6, 22, 213}, {6, 23, 214}, {6, 24, 215}, {6, 25, 216}, {6, 26, 217}, {6, 27, 218},
     }), POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, 51, 0, 1, 0, MOTION_STEP)),
-    NeutralMove(Steps(LAYER_KEEP, 0, {
+    UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {
         {6, 28, 6}, {6, 29, 7}, {6, 30, 8}, {6, 31, 9}, {6, 32, 10}, {6, 33, 11},
     }), POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, 53, 0, 1, 0, MOTION_STEP)),
 };
 constexpr MoveRow WALK_BACK[FORMS] = {
-    NeutralMove(Steps(LAYER_KEEP, 0, {
+    UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {
         {6, 27, 218}, {6, 26, 217}, {6, 25, 216}, {6, 24, 215}, {6, 23, 214}, {6, 22, 213},
     }), POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, -33, 0, 1, 0, MOTION_STEP)),
-    NeutralMove(Steps(LAYER_KEEP, 0, {
+    UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {
         {6, 33, 11}, {6, 32, 10}, {6, 31, 9}, {6, 30, 8}, {6, 29, 7}, {6, 28, 6},
     }), POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, -34, 0, 1, 0, MOTION_STEP)),
 };
 
 // 6 crouch down, 7 crouch, 8 stand up, 9 crouch turn
 constexpr MoveRow CROUCH_DOWN[FORMS] = {
-    NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{3, 34, 219}, {3, 35, 220}}), POSTURE_CROUCHING, STATE_CROUCH),
-    NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{3, 36, 12}, {3, 37, 13}}), POSTURE_CROUCHING, STATE_CROUCH),
+    UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{3, 34, 219}, {3, 35, 220}}), POSTURE_CROUCHING, STATE_CROUCH),
+    UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{3, 36, 12}, {3, 37, 13}}), POSTURE_CROUCHING, STATE_CROUCH),
 };
 constexpr MoveRow CROUCH[FORMS] = {
-    NeutralMove(Steps(LAYER_KEEP, 0, {{1, 38, 221}}), POSTURE_CROUCHING, STATE_NONE),
-    NeutralMove(Steps(LAYER_KEEP, 0, {{1, 39, 14}}), POSTURE_CROUCHING, STATE_NONE),
+    UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {{1, 38, 221}}), POSTURE_CROUCHING, STATE_NONE),
+    UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {{1, 39, 14}}), POSTURE_CROUCHING, STATE_NONE),
 };
 constexpr MoveRow STAND_UP[FORMS] = {
-    NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{3, 35, 220}, {3, 34, 219}}), POSTURE_STANDING, STATE_STAND),
-    NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{3, 37, 13}, {3, 36, 12}}), POSTURE_STANDING, STATE_STAND),
+    UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{3, 35, 220}, {3, 34, 219}}), POSTURE_STANDING, STATE_STAND),
+    UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{3, 37, 13}, {3, 36, 12}}), POSTURE_STANDING, STATE_STAND),
 };
 constexpr MoveRow CROUCH_TURN[FORMS] = {
-    NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 40, 253}}), POSTURE_CROUCHING, STATE_CROUCH),
-    NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 41, 45}}), POSTURE_CROUCHING, STATE_CROUCH),
+    UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 40, 253}}), POSTURE_CROUCHING, STATE_CROUCH),
+    UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 41, 45}}), POSTURE_CROUCHING, STATE_CROUCH),
 };
 
 // ---- jumps ----

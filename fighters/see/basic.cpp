@@ -17,29 +17,29 @@ constexpr Picture LANDING = {22, 46};
 
 // clang-format off
 // 2 stand
-constexpr MoveRow STAND = NeutralMove(Steps(LAYER_KEEP, 0, {
+constexpr MoveRow STAND = UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {
     {8, 8, 1}, {8, 9, 2}, {8, 10, 3}, {8, 11, 4}, {8, 12, 5}, {8, 9, 6},
 }), POSTURE_STANDING, STATE_NONE);
 
 // 3 turn
-constexpr MoveRow TURN = NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 14, 7}}), POSTURE_STANDING, STATE_STAND);
+constexpr MoveRow TURN = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 14, 7}}), POSTURE_STANDING, STATE_STAND);
 
 // 4 walk forward, 5 walk back: six steps of 6 frames, cycling.
-constexpr MoveRow WALK_FORWARD = NeutralMove(Steps(LAYER_KEEP, 0, {
+constexpr MoveRow WALK_FORWARD = UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {
     {6, 15, 8}, {6, 16, 9}, {6, 17, 10}, {6, 18, 11}, {6, 19, 12}, {6, 20, 13},
 }), POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, 43, 0, 1, 0, MOTION_STEP));
 
-constexpr MoveRow WALK_BACK = NeutralMove(Steps(LAYER_KEEP, 0, {
+constexpr MoveRow WALK_BACK = UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {
     {6, 20, 13}, {6, 19, 12}, {6, 18, 11}, {6, 17, 10}, {6, 16, 9}, {6, 15, 8},
 }), POSTURE_STANDING, STATE_NONE, MoveOn(0, TO_LAST_STEP, -40, 0, 1, 0, MOTION_STEP));
 
 // 6 crouch down, 7 crouch, 8 stand up (crouching to its end), 9 crouch turn
-constexpr MoveRow CROUCH_DOWN = NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{3, 21, 14}, {3, 22, 15}}),
+constexpr MoveRow CROUCH_DOWN = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{3, 21, 14}, {3, 22, 15}}),
                                             POSTURE_CROUCHING, STATE_CROUCH);
-constexpr MoveRow CROUCH = NeutralMove(Steps(LAYER_KEEP, 0, {{1, 23, 16}}), POSTURE_CROUCHING, STATE_NONE);
-constexpr MoveRow STAND_UP = NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{3, 22, 17}, {3, 21, 18}}),
+constexpr MoveRow CROUCH = UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {{1, 23, 16}}), POSTURE_CROUCHING, STATE_NONE);
+constexpr MoveRow STAND_UP = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{3, 22, 17}, {3, 21, 18}}),
                                          POSTURE_CROUCHING, STATE_STAND);
-constexpr MoveRow CROUCH_TURN = NeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 24, 19}}), POSTURE_CROUCHING, STATE_CROUCH);
+constexpr MoveRow CROUCH_TURN = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{5, 24, 19}}), POSTURE_CROUCHING, STATE_CROUCH);
 // clang-format on
 
 // ---- round intro, by the opponent; box frame 0 throughout ----

@@ -12,11 +12,8 @@
 namespace {
 
 // Shared by every kind: frame in locals[0], step in locals[1] (the kit's);
-// locals[2]: the shot's finished steps, the EX burst's clean hits;
-// locals[3]: 1 when the object's first call found see powered up, which
-// halves the chip of every attack the object defines for the rest of its life.
+// locals[2]: the shot's finished steps, the EX burst's clean hits.
 constexpr int32_t COUNT = 2;
-constexpr int32_t HALF_CHIP = 3;
 
 constexpr ObjectLook SHOT_LOOK = {1, 0, 2, 128};
 constexpr ObjectLook BURST_LOOK = {1, 0, 1, 192};
@@ -92,19 +89,20 @@ bool FirstCall(const GameObject* o) { return o->locals[0] == 0 && o->locals[1] =
 bool Contact(const GameObject* o) { return o->attack.result != HIT_RESULT_NONE; }
 
 // One definition of the object's strike, good for one contact. The chip is
-// halved when the object's first call found see's power-up running.
-void DefineStrike(GameObject* o, const ObjectStrike* s) {
+// halved while see's power-up runs as it is defined: a shot defined under it
+// keeps that chip, and an EX burst's later strikes take the mode of their own
+// moment.
+void DefineStrike(const Fighter* owner, GameObject* o, const ObjectStrike* s) {
     SetObjectAttack(o, s->flags, s->attack_class, s->damage, s->strength, s->spark);
-    const uint16_t chip = o->locals[HALF_CHIP] != 0 ? (uint16_t)(s->damage / 2) : 0xffff;
+    const uint16_t chip = owner->power_up_mode == POWER_UP_COST_500 ? (uint16_t)(s->damage / 2) : 0xffff;
     ModifyObjectAttack(o, 255, chip, s->combo_percent, 0, s->spark_variant);
     const HitCaseRow* c = &s->cases;
     if (c->type != 0) SetObjectHitReactions(o, c->type, c->stun, c->knockback, c->launch, c->recovery);
 }
 
-// The first call: the chip rule fixed, the strike defined and its sound.
+// The first call: the strike defined and its sound.
 void Open(const Fighter* owner, GameObject* o, const ObjectStrike* s) {
-    o->locals[HALF_CHIP] = owner->power_up_mode == POWER_UP_COST_500 ? 1 : 0;
-    DefineStrike(o, s);
+    DefineStrike(owner, o, s);
     if (s->sound >= 0) PlayEffectSound(s->sound);
 }
 
@@ -151,7 +149,7 @@ void RunBurstEx(const Fighter* owner, GameObject* o) {
     const bool strikes = step >= BURST_EX_FIRST_STRIKE_STEP && step <= BURST_EX_LAST_STRIKE_STEP;
     if (strikes && o->locals[0] == 0 && Contact(o)) {
         if (o->attack.result == HIT_RESULT_HIT) o->locals[COUNT] += 1;
-        if (o->locals[COUNT] < BURST_EX_CLEAN_HITS) DefineStrike(o, &BURST_EX);
+        if (o->locals[COUNT] < BURST_EX_CLEAN_HITS) DefineStrike(owner, o, &BURST_EX);
     }
     o->attack.active = strikes ? 1 : 0;
     StepOrEnd(o, &BURST_EX_SCRIPT, &BURST_LOOK);

@@ -23,8 +23,6 @@ constexpr uint8_t OBJECT_LAYER = 1;  // in front of the fighters
 constexpr int32_t DRAW_ADDITIVE = 2;
 constexpr uint8_t SHOT_ALPHA = 192;
 constexpr int16_t FLOOR_Y = 7599;
-constexpr int16_t FIELD_CENTRE_X = 8000;
-constexpr int16_t FIELD_REACH = 9000;
 
 constexpr uint32_t ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;
 
@@ -37,11 +35,6 @@ void DeclareShotAttack(GameObject* o, int32_t attack_class, uint16_t damage, uin
 
 void Draw(GameObject* o, int32_t sprite, int16_t box, uint8_t alpha = SHOT_ALPHA) {
     SetObjectSprite(o, sprite, OBJECT_LAYER, 0, DRAW_ADDITIVE, alpha, box);
-}
-
-bool OffTheField(const GameObject* o) {
-    const int32_t from_centre = o->pos_x - FIELD_CENTRE_X;
-    return from_centre > FIELD_REACH || from_centre < -FIELD_REACH;
 }
 
 bool Touched(const GameObject* o) { return o->attack.result != HIT_RESULT_NONE; }
@@ -118,7 +111,7 @@ void shi_RunThrownShot(Fighter* owner, GameObject* o) {
         l[LOCAL_2] = 0;
         SetObjectKind(o, SHI_OBJ_SHOT_BREAK);
     }
-    if (OffTheField(o)) DeleteObject(o);
+    if (ObjectLeftField(o)) DeleteObject(o);
 }
 
 void shi_RunShotBreak(Fighter* owner, GameObject* o) {
@@ -156,7 +149,7 @@ void shi_RunHoverShot(Fighter* owner, GameObject* o) {
         l[FRAME] = 0;
         l[STEP] = HOVER_BREAK;
     }
-    if (OffTheField(o) || l[STEP] == HOVER_END) DeleteObject(o);
+    if (ObjectLeftField(o) || l[STEP] == HOVER_END) DeleteObject(o);
 }
 
 void shi_RunDiveShot(Fighter* owner, GameObject* o) {
@@ -176,7 +169,7 @@ void shi_RunDiveShot(Fighter* owner, GameObject* o) {
         l[FRAME] = 0;
         l[STEP] = DIVE_BREAK;
     }
-    if (OffTheField(o) || l[STEP] == DIVE_END) DeleteObject(o);
+    if (ObjectLeftField(o) || l[STEP] == DIVE_END) DeleteObject(o);
 }
 
 // ---- the specials' objects ----

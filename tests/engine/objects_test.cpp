@@ -50,6 +50,21 @@ TEST_F(Objects, SpawnTakesTheFirstFreeSlotAndSetsItUp) {
     EXPECT_EQ(Slot(Spawn(F0(), 51)), 1);
 }
 
+TEST_F(Objects, ChildKeepsItsParentsMakerAndBelongsToTheUpdatersFighter) {
+    // A parent of side 0's turned over to side 1: its updater now gets F1().
+    GameObject* parent = Spawn(F0(), 50);
+    parent->owner = 1;
+    GameObject* child = SpawnChildObject(parent, F1(), 60, 2, 1, 5000, 6000, -1);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->owner, 1);
+    EXPECT_EQ(child->owner_slot, 0);
+    EXPECT_EQ(child->type, 60);
+    EXPECT_EQ(child->direction, -1);
+    // No free slot: no child, nothing written.
+    for (int i = 0; i < 97; i++) ASSERT_NE(Spawn(F0(), 2), nullptr) << i;
+    EXPECT_EQ(SpawnChildObject(parent, F1(), 60, 2, 1, 5000, 6000, -1), nullptr);
+}
+
 TEST_F(Objects, NinetyNineLiveObjectsFillTheTable) {
     for (int i = 0; i < 99; i++) ASSERT_NE(Spawn(F0(), 2), nullptr) << i;
     EXPECT_EQ(Spawn(F0(), 2), nullptr);

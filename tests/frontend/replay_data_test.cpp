@@ -309,7 +309,7 @@ TEST_F(ReplayPasses, RecordingStoresHumanSidesAndAdvancesTheFrame) {
     EXPECT_EQ(ReplayFrame, 1);
 }
 
-TEST_F(ReplayPasses, ARecordingStopsStoringAtTheLastFrame) {
+TEST_F(ReplayPasses, ARecordingMergesEveryLaterFrameIntoTheLastOne) {
     ReplayRecordSlot = 3;
     ReplayBuffer.frame_count = REPLAY_FRAMES;
     Game.players[0].cpu = 0;
@@ -320,9 +320,14 @@ TEST_F(ReplayPasses, ARecordingStopsStoringAtTheLastFrame) {
     EXPECT_EQ(ReplayFrame, REPLAY_LAST_FRAME);
     F0()->held[INPUT_LEFT] = 0;
     F0()->held[INPUT_B] = 1;
-    for (int i = 0; i < 3; ++i) RecordReplayFrame(&Battle);  // fought, not stored
+    RecordReplayFrame(&Battle);  // frame 53999
+    F0()->held[INPUT_B] = 0;
+    F0()->held[INPUT_D] = 1;
+    F1()->held[INPUT_UP] = 1;
+    for (int i = 0; i < 3; ++i) RecordReplayFrame(&Battle);  // later frames, ORed into 53999
     EXPECT_EQ(ReplayBuffer.inputs[REPLAY_LAST_FRAME - 1][0], 0x04);
-    EXPECT_EQ(ReplayBuffer.inputs[REPLAY_LAST_FRAME][0], 0) << "later frames are not merged into the last";
+    EXPECT_EQ(ReplayBuffer.inputs[REPLAY_LAST_FRAME][0], 0x20 | 0x80) << "B, then D: every later frame's lines";
+    EXPECT_EQ(ReplayBuffer.inputs[REPLAY_LAST_FRAME][1], 0x01);
     EXPECT_EQ(ReplayFrame, REPLAY_LAST_FRAME);
 }
 

@@ -269,17 +269,19 @@ TEST_F(PlayerFiles, SavesThatCannotBeWrittenAreSaidAndLeaveTheOldFiles) {
 
 // The game itself: its exit status tells a failure from a normal end.
 TEST_F(PlayerFiles, GameWithoutADisplayExitsWithStatus1AndSaysWhy) {
-    WriteBytes("Quorvane.rec", StoredRecord());
-    std::string out;
-    // No display of any kind; SDL's leaks at exit are not the game's.
-    const int status =
-        Run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 ") + TIMEOUT +
-                Program("quorvane"),
-            &out);
-    EXPECT_EQ(status, EXIT_INIT_FAILED) << out;
-    EXPECT_NE(out.find("Quorvane cannot start: no display could be opened ("), std::string::npos) << out;
-    EXPECT_EQ(ReadBytes("Quorvane.rec"), StoredRecord());
-    EXPECT_FALSE(fs::exists("Quorvane.ini")) << "nothing was loaded, so nothing is saved";
+    // No display of any kind; SDL's leaks at exit are not the game's. A video
+    // driver variable set to nothing names no driver: the same as none.
+    for (const char* driver : {"-u SDL_VIDEODRIVER", "SDL_VIDEODRIVER="}) {
+        WriteBytes("Quorvane.rec", StoredRecord());
+        std::string out;
+        const int status = Run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + driver +
+                                   " ASAN_OPTIONS=detect_leaks=0 " + TIMEOUT + Program("quorvane"),
+                               &out);
+        EXPECT_EQ(status, EXIT_INIT_FAILED) << driver << "\n" << out;
+        EXPECT_NE(out.find("Quorvane cannot start: no display could be opened ("), std::string::npos) << out;
+        EXPECT_EQ(ReadBytes("Quorvane.rec"), StoredRecord());
+        EXPECT_FALSE(fs::exists("Quorvane.ini")) << "nothing was loaded, so nothing is saved";
+    }
 }
 
 TEST_F(PlayerFiles, GameWithAMissingArchiveExitsWithStatus4) {

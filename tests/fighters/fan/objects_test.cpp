@@ -95,6 +95,29 @@ TEST_F(FanObjects, ExDivingShotStartsTheChainOnAnyContactButAClash) {
     }
 }
 
+// A reflector takes the shot over (its owner changes, its maker stays): the
+// chain its contact starts is still fan's to run, and it ends and frees its
+// slots rather than standing unrun for the rest of the round.
+TEST_F(FanObjects, ChainOfAReflectedDivingShotIsRunByFanAndEnds) {
+    Start(FIGHTER_SHI);
+    Hold(0, 2);
+    GameObject* o = Spawn(FAN_OBJ_EX_DIVING_SHOT, 8000, 5000, 1);
+    Hold(0);
+    o->owner = 1;  // as shi's barrier leaves a shot it turns back
+    o->direction = -1;
+    Contact(o, HIT_RESULT_HIT);
+    Hold(0);
+    const GameObject* strike = FirstObject(FAN_OBJ_STRIKE_BACK, 1);
+    ASSERT_NE(strike, nullptr);
+    EXPECT_EQ(strike->owner, 1) << "it strikes for the side that turned the shot";
+    EXPECT_EQ(strike->owner_slot, 0) << "fan's updater runs it";
+    Hold(0, 400);
+    for (const GameObject& left : Battle.objects) {
+        EXPECT_TRUE(left.type < FAN_OBJ_STRIKE_DOWN || left.type > FAN_OBJ_STRIKE_FORWARD_BURST)
+            << "kind " << left.type << " still holds a slot";
+    }
+}
+
 TEST_F(FanObjects, DivingShotBurstsWhereItPassesTheFloor) {
     for (int32_t kind : {FAN_OBJ_DIVING_SHOT_WEAK, FAN_OBJ_DIVING_SHOT_STRONG, FAN_OBJ_EX_DIVING_SHOT}) {
         Start();

@@ -265,6 +265,26 @@ TEST_F(MarBlasts, SuperShotFollowsUpOnlyAfterACleanHitBelowAThirdOfMarsLife) {
     }
 }
 
+// Its last pause frame ends step 17; the flight's first step is reached on
+// that frame, and beyond 12000 from the centre the shot is gone at once.
+TEST_F(MarBlasts, SuperShotLeavesTheFieldOnTheFrameItsFlightBegins) {
+    struct Case {
+        int16_t x;
+        bool gone;
+    };
+    const Case cases[] = {{8000 + 12001, true}, {8000 + 12000, false}, {8000 - 12001, true}};
+    for (const Case& c : cases) {
+        Start();
+        Hold(0, 2);
+        GameObject* o = SpawnObject(F0(), MAR_OBJ_SUPER_SHOT, 5, 4, c.x, 7000, 1);
+        ASSERT_NE(o, nullptr);
+        o->locals[1] = 17;  // the pause, its last frame next
+        o->locals[0] = 49;
+        Hold(0);
+        EXPECT_EQ(o->type == MAR_OBJ_SUPER_SHOT, !c.gone) << c.x;
+    }
+}
+
 TEST_F(MarBlasts, EveryObjectIsDrawnFromAPictureCentredOnIt) {
     EnterAlone(STATE_STAND);
     Hold(0);

@@ -8,7 +8,24 @@ namespace {
 
 using namespace pat_test;
 
-class PatConnects : public PatFight {};
+class PatConnects : public PatFight {
+protected:
+    // pat in `state` with the opponent caught by it; variant 11 is the super's launcher.
+    void Catch(int32_t state, int32_t variant = 0) {
+        Start();
+        Hold(0, 2);
+        F0()->power = 9000;
+        Close(80);
+        Enter(state);
+        Hold(0);
+        if (variant != 0) {
+            F0()->state.variant = variant;
+            F0()->state.step = F0()->state.step_frame = 0;
+        }
+        for (int i = 0; i < 120 && F1()->state.current != STATE_HELD_BY_OPPONENT; ++i) Hold(0);
+        ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT) << state;
+    }
+};
 
 TEST_F(PatConnects, EachThrowHoldsTheOpponentWhereItsRoutineSays) {
     struct Case {
@@ -70,6 +87,52 @@ TEST_F(PatConnects, EachThrowHoldsTheOpponentWhereItsRoutineSays) {
         EXPECT_LT(F1()->life, life) << c.what;
         EXPECT_GT(RunUntil(STATE_STAND, 300), 0) << c.what;
     }
+}
+
+// The throw's air phase ends on the floor: the frame that finds pat landed
+// still plays the spin (or the super's fall), and the slam (sprite 227)
+// begins on the next.
+TEST_F(PatConnects, TheSlamFollowsTheAirFrameThatFindsPatOnTheFloor) {
+    struct Case {
+        const char* what;
+        int32_t state;
+        int32_t variant;  // the catching variant
+        bool in_air_phase_step;  // the air phase is the throw's step 2, else the super's variant 13
+    };
+    const Case cases[] = {
+        {"weak grab-slam", PAT_GRAB_SLAM_WEAK, 0, true},
+        {"EX grab-slam", PAT_GRAB_SLAM_EX, 0, true},
+        {"the super", PAT_CHAIN_SUPER, 11, false},
+    };
+    for (const Case& c : cases) {
+        Catch(c.state, c.variant);
+        auto aloft = [&] {
+            const StateRecord* s = &F0()->state;
+            return c.in_air_phase_step ? s->step == 2 : s->variant == 13;
+        };
+        int frames = 0;
+        while (frames < 600 && !(aloft() && F0()->pos_y == 7599)) {
+            Hold(0);
+            ++frames;
+        }
+        ASSERT_LT(frames, 600) << c.what << ": never landed";
+        Hold(0);
+        EXPECT_NE(F0()->sprite, 227) << c.what << ": the landed frame still spins";
+        Hold(0);
+        EXPECT_EQ(F0()->sprite, 227) << c.what << ": then the slam";
+    }
+}
+
+// The lift and the jump declare pat's windows 0: a window already open runs
+// on through them rather than being shut.
+TEST_F(PatConnects, TheGrabSlamsLiftLeavesAnOpenWindowRunning) {
+    Catch(PAT_GRAB_SLAM_WEAK);
+    Hold(0, 3);
+    ASSERT_EQ(F0()->state.variant, 1);
+    ASSERT_EQ(F0()->state.step, 0) << "still lifting";
+    F0()->action_windows[ACTION_KIND_SUPER] = 10;
+    Hold(0);
+    EXPECT_GT(F0()->action_windows[ACTION_KIND_SUPER], 0);
 }
 
 }  // namespace

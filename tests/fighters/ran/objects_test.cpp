@@ -170,14 +170,16 @@ TEST_F(RanObjects, OrdersAreTakenEXFirstAndTheWeakOneOnTheNextPass) {
     EXPECT_EQ(F0()->fighter_flags[RAN_FLAG_ORDER_WEAK], 0);
 }
 
-TEST_F(RanObjects, ThePowerUpsCompanionStandingOnRansSpotDoesNotTurnAbout) {
+TEST_F(RanObjects, ThePowerUpsCompanionStandingOnRansSpotTurnsAboutEveryFrame) {
     GameObject* o = PowerUp();
     ASSERT_NE(o, nullptr);
     o->pos_x = F0()->pos_x;
+    int8_t direction = o->direction;
     for (int i = 0; i < 20; ++i) {
         Hold(0);
         ASSERT_EQ(o->type, RAN_OBJ_IDLE) << i;
-        EXPECT_EQ(o->direction, 1) << i;
+        EXPECT_EQ(o->direction, -direction) << i;
+        direction = o->direction;
     }
     // A step behind ran it turns to face ran once.
     o->pos_x = (int16_t)(F0()->pos_x + 10);

@@ -183,6 +183,36 @@ TEST_F(SeeObjects, ChipIsHalfTheDamageWhenPlacedPoweredUpAndStaysSo) {
     }
 }
 
+// Each strike the EX burst defines again takes its chip from see's power-up
+// as it is defined: placed powered up, re-armed after the power-up ended,
+// and the other way round.
+TEST_F(SeeObjects, TheExBurstsRearmTakesTheChipOfItsOwnMoment) {
+    constexpr uint16_t damage = 1176;
+    for (bool powered_first : {true, false}) {
+        Start();
+        if (powered_first) StartPowerUp(F0(), POWER_UP_COST_500, 600, 300);
+        GameObject* o = Spawn(SEE_OBJECT_BURST_EX, -3000);
+        ASSERT_NE(o, nullptr);
+        Hold(0);
+        EXPECT_EQ(o->attack.chip_damage, powered_first ? damage / 2 : damage / 8);
+        if (powered_first) F0()->power_up_mode = POWER_UP_NONE;
+        else StartPowerUp(F0(), POWER_UP_COST_500, 600, 300);
+        bool rearmed = false;
+        for (int frame = 1; frame < 51 && !rearmed; ++frame) {
+            const int32_t step = ObjectStep(o);
+            if (step >= 2 && step <= 6 && ObjectFrame(o) == 1 && o->attack.active == 1) {
+                o->attack.result = HIT_RESULT_GUARD;
+                o->attack.active = 0;
+            }
+            const bool was_contact = o->attack.result != HIT_RESULT_NONE;
+            Hold(0);
+            rearmed = was_contact && o->attack.result == HIT_RESULT_NONE;
+        }
+        ASSERT_TRUE(rearmed) << powered_first;
+        EXPECT_EQ(o->attack.chip_damage, powered_first ? damage / 8 : damage / 2) << powered_first;
+    }
+}
+
 TEST_F(SeeObjects, EruptionsRiseOnTimeAndStrikeOnce) {
     struct Case {
         int32_t kind;
