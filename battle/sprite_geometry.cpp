@@ -34,7 +34,6 @@ constexpr FighterSprites kShared = MakeFighterSprites(LAST_PICTURE, -1);
 constexpr FighterSprites kRay = MakeFighterSprites(RAY_LAST_PICTURE, Portrait(FIGHTER_RAY));
 constexpr FighterSprites kPat = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_PAT));
 constexpr FighterSprites kMen = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MEN));
-constexpr FighterSprites kSat = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_SAT));
 constexpr FighterSprites kTig = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_TIG));
 static_assert(kShared[0].width == 128 && kShared[0].y_offset == -118);
 static_assert(kShared[5].height == 256 && kShared[5].y_offset == -188);
@@ -152,6 +151,19 @@ constexpr int32_t MAR_LAST_OBJECT = 186;
 constexpr FighterSprites kMar =
     WithObjects(MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MAR)), MAR_FIRST_OBJECT, MAR_LAST_OBJECT);
 static_assert(CutInPortraitTable[FIGHTER_MAR] > MAR_LAST_OBJECT);
+
+// sat: its moves' pictures on the shared canvases; its objects' pictures (the
+// shot 233, the mine 234, the bombs' flight 235..238, the shot's end 279 and
+// the bursts 281..285) centred on the object; its cut-in portrait 300 has no
+// place around it.
+constexpr int32_t SAT_FIRST_OBJECT = 233;
+constexpr int32_t SAT_LAST_FLIGHT = 238;
+constexpr int32_t SAT_FIRST_BURST = 279;
+constexpr int32_t SAT_LAST_BURST = 285;
+constexpr FighterSprites kSat =
+    WithObjects(WithObjects(MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_SAT)), SAT_FIRST_OBJECT, SAT_LAST_FLIGHT),
+                SAT_FIRST_BURST, SAT_LAST_BURST);
+static_assert(CutInPortraitTable[FIGHTER_SAT] > SAT_LAST_BURST);
 
 // shi: its moves' pictures to 299 on the shared canvases, its objects'
 // pictures (shots, bursts, blasts, barriers, the super's zone, hit flashes and

@@ -145,6 +145,11 @@ static void BM_FightFrameFanAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameFanAgainstRan)->Unit(benchmark::kMicrosecond);
 
+static void BM_FightFrameTigAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_TIG, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameTigAgainstRan)->Unit(benchmark::kMicrosecond);
+
 static void BM_FightFrameRayRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAY, FIGHTER_RAN, false); }
 BENCHMARK(BM_FightFrameRayRan)->Unit(benchmark::kMicrosecond);
 
@@ -256,6 +261,11 @@ static void BM_FightFrameShiAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameShiAgainstRan)->Unit(benchmark::kMicrosecond);
 
+static void BM_FightFrameMenAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_MEN, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameMenAgainstRan)->Unit(benchmark::kMicrosecond);
+
 // Keeps a see's shot, burst and eruptions on the field: each is placed again
 // once it has burst, ended or left the field.
 static void KeepSeeObjectsOut(Fighter* see) {
@@ -347,6 +357,11 @@ static void BM_FightFrameTwoComputerFans(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_FAN, HarnessSetup{}.seed, KeepFanObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerFans)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameSatAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_SAT, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameSatAgainstRan)->Unit(benchmark::kMicrosecond);
 
 static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_HAN, FIGHTER_RAN, false);

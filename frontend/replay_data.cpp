@@ -96,6 +96,14 @@ const char* DecodeReplayHeader(const uint8_t* head, const uint8_t* trailer, Repl
     const uint16_t frame_count = Get16(trailer + 1);
     if (Get16(head) != REPLAY_MAGIC) return "not a replay (wrong magic number)";
     if (!FighterHasCode(fighter0) || !FighterHasCode(fighter1)) return "fighter id out of range";
+    // A fighter this build cannot pick would stand still through the whole
+    // replay: the slot is not offered.
+    static char unplayable[64];
+    for (const int32_t id : {fighter0, fighter1}) {
+        if (FighterPlayable(id)) continue;
+        std::snprintf(unplayable, sizeof unplayable, "fighter %s cannot be picked in this build", FighterCodeTable[id]);
+        return unplayable;
+    }
     if (head[12] > REPLAY_MAX_COLOUR || head[13] > REPLAY_MAX_COLOUR) return "colour out of range";
     if (head[14] > REPLAY_MAX_ROUNDS) return "rounds out of range";
     if (head[15] > REPLAY_MAX_STAGE) return "stage out of range";

@@ -29,6 +29,10 @@
 
 // ---- intro and victory pose ----
 
+// A set of fighter ids (bit n: id n), for an intro chosen by the opponent.
+constexpr uint32_t FighterBit(int32_t id) { return 1u << id; }
+inline bool InFighterSet(uint32_t set, int32_t id) { return id >= 0 && id < 32 && ((set >> id) & 1) != 0; }
+
 // Standing still out of reach of the throws `invuln` names (of everything,
 // by default), the voice on its step, the windows on every frame but the last
 // (none by default), `next` (STATE_NONE: the last step holds) after it.

@@ -18,6 +18,15 @@ void CheckStandingMove(Fighter* fighter, TransitionResult* result) {
     if (result->state_a == STATE_TURN && fighter->state.current == STATE_TURN) SetTransitionResult(result, 0, 0, 0);
 }
 
+void CheckStandingMoveWithBackDashAgain(Fighter* fighter, TransitionResult* result) {
+    constexpr int32_t CMD_BACK_DASH = 5;  // back, neutral, back
+    CheckStandingMove(fighter, result);
+    if (result->flags == 0 && fighter->state.current == STATE_BACK_DASH && CommandReady(fighter, CMD_BACK_DASH)) {
+        SetTransitionResult(result, STATE_BACK_DASH, 0, CHECK_STOP_TURN);
+        ResetCommandGroup(fighter, CMD_BACK_DASH);
+    }
+}
+
 bool CheckGroundDodge(Fighter* fighter, TransitionResult* result) {
     if (!Pressed(fighter, INPUT_D)) return false;
     if (Held(fighter, INPUT_FORWARD)) {
@@ -76,7 +85,7 @@ RuleOutcome TryCommandRules(Fighter* fighter, TransitionResult* result, const Co
     return RULE_PASS;
 }
 
-void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result) {
+void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result, int32_t fall_variant_limit) {
     if (Held(f, INPUT_UP) && f->airborne == 0) {
         int32_t jump = STATE_JUMP_UP;
         if (Held(f, INPUT_FORWARD)) jump = STATE_JUMP_FORWARD;
@@ -92,7 +101,7 @@ void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result) {
         SetTransitionResult(result, jump, 0, CHECK_TURN);
     } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
         // Air guard through pending state B keeps the fall's variant.
-        if (f->state.current == STATE_FALL && CanAirMove(f, 0, 0, 1, 0)) {
+        if (f->state.current == STATE_FALL && CanAirMove(f, 0, 0, 1, 0) && f->state.variant < fall_variant_limit) {
             SetTransitionResult(result, 0, STATE_AIR_GUARD, CHECK_VALID);
         }
     } else if (f->state.current == STATE_AIR_GUARD) {

@@ -120,6 +120,9 @@ bool RoundDecidedLongAgo();
 
 // The shared ground movement, except that a turn under way is not started again.
 void CheckStandingMove(Fighter* fighter, TransitionResult* result);
+// The same, but a back dash is started again from a back dash (where the
+// shared list gives nothing).
+void CheckStandingMoveWithBackDashAgain(Fighter* fighter, TransitionResult* result);
 
 // The dodge system's own inputs. On the ground D with forward rolls (50) and
 // with back hops away (51); true when a dodge was given.
@@ -160,8 +163,11 @@ void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result)
 
 // Kind 1 for a fighter without super jumps or air dashes: jumps on the
 // ground, air jumps above AIR_JUMP_CEILING_Y, and the air guard out of a fall
-// (through pending state B, keeping the fall's variant) and back.
-void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result);
+// (through pending state B, keeping the fall's variant) and back. A fighter
+// whose falls from fall_variant_limit on are not to be guarded out of passes
+// the limit.
+constexpr int32_t ANY_FALL_VARIANT = 0x7fffffff;
+void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result, int32_t fall_variant_limit = ANY_FALL_VARIANT);
 
 // ---- command rules of the special checks ----
 
@@ -909,6 +915,10 @@ struct PowerUpRow {
     // Nonzero: the power-up is a stock of uses (AddStock) up to this many,
     // and `frames` is not read.
     uint8_t stock_limit = 0;
+    // Nonzero: the power-up stacks (StackPowerUp) up to this many times, its
+    // count in fighter_flags[stack_flag].
+    uint8_t stack_limit = 0;
+    uint8_t stack_flag = 0;
 };
 
 // Spawns the companion; the flag is set only when a slot was free, so a full
@@ -937,6 +947,13 @@ bool EnteredWithStock(const Fighter* fighter, int32_t mode);
 // starts the after-phase (POWER_UP_AFTER) of the given lengths.
 void TakeStock(Fighter* fighter, int32_t mode, uint16_t after_frames, uint16_t after_end_frames);
 
+// A power-up that stacks: started from no power-up with its count
+// (fighter_flags[count_flag]) at 0; taken again while `mode` still runs, it
+// adds 1 to the count, up to `limit`, and leaves the running timers alone.
+bool CanStackPowerUp(const Fighter* fighter, int32_t mode, uint8_t count_flag, uint8_t limit);
+void StackPowerUp(Fighter* fighter, int32_t mode, uint8_t count_flag, uint8_t limit, uint16_t frames,
+                  uint16_t after_frames);
+
 // ---- throws ----
 
 // The common poses of a held opponent.
@@ -964,6 +981,8 @@ struct ThrowHoldRow {
     AttackRow attack;          // the throw's hit, defined on the first hold frame
     uint8_t drop_gravity = 7;  // the air throw: gravity of the frame before an escape lets go
     uint8_t held_aloft = 0;    // 1: the held opponent is declared airborne on the ground too
+    // 1: the air hold drops only while the held opponent's knockback_dir is set.
+    uint8_t drop_needs_mark = 0;
 };
 
 // The usual hold: the opponent 450 ahead in the grabbed pose (2 on the ground,

@@ -49,8 +49,13 @@ MoveFrame RunPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row
     const MoveFrame k = RunMove(fighter, state, &row->move);
     // The check asked for the cost when the move was requested; it is paid here.
     if (At(k, row->start_step, row->start_frame)) {
-        if (row->stock_limit != 0) AddStock(fighter, row->mode, row->stock_limit, row->after_frames);
-        else StartPowerUp(fighter, row->mode, row->frames, row->after_frames);
+        if (row->stock_limit != 0) {
+            AddStock(fighter, row->mode, row->stock_limit, row->after_frames);
+        } else if (row->stack_limit != 0) {
+            StackPowerUp(fighter, row->mode, row->stack_flag, row->stack_limit, row->frames, row->after_frames);
+        } else {
+            StartPowerUp(fighter, row->mode, row->frames, row->after_frames);
+        }
         SpendPower(fighter, row->cost);
         SpawnCompanion(fighter, &row->companion, row->companion_flag);
     }
@@ -75,4 +80,22 @@ void TakeStock(Fighter* fighter, int32_t mode, uint16_t after_frames, uint16_t a
     if (!EnteredWithStock(fighter, mode) || fighter->power_up_mode != mode) return;
     fighter->power_up_frames = (uint16_t)(fighter->power_up_frames - 1);
     if (fighter->power_up_frames == 0) StartPowerUp(fighter, POWER_UP_AFTER, after_frames, after_end_frames);
+}
+
+bool CanStackPowerUp(const Fighter* fighter, int32_t mode, uint8_t count_flag, uint8_t limit) {
+    if (fighter->power_up_mode == POWER_UP_NONE) return true;
+    return fighter->power_up_mode == mode && fighter->fighter_flags[count_flag] < limit;
+}
+
+void StackPowerUp(Fighter* fighter, int32_t mode, uint8_t count_flag, uint8_t limit, uint16_t frames,
+                  uint16_t after_frames) {
+    uint8_t* count = &fighter->fighter_flags[count_flag];
+    if (fighter->power_up_mode == POWER_UP_NONE) {
+        StartPowerUp(fighter, mode, frames, after_frames);
+        *count = 0;
+    } else if (*count < limit) {
+        // Whatever phase runs now (the first may have ended during the move),
+        // its timers stay as they are.
+        *count = (uint8_t)(*count + 1);
+    }
 }

@@ -47,7 +47,7 @@ uint8_t RunThrowHold(Fighter* f, StateRecord* state, const ThrowHoldRow* row) {
     // The thrower.
     if (!row->air) {
         StopMotion(f);
-    } else if (frame == row->escape_at - 1) {
+    } else if (frame == row->escape_at - 1 && (!row->drop_needs_mark || f->opponent->state.knockback_dir != 0)) {
         // On the frame an escape takes effect the hover lets go, so an escaped
         // air thrower drops at once.
         SetMotion(f, 0, 0, 0, row->drop_gravity, MOTION_GRAVITY);

@@ -16,9 +16,7 @@ constexpr uint16_t EX_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
 
 // Motion commands zov reads (directions toward the opponent).
-constexpr int32_t CMD_DASH = 0;       // forward, neutral, forward
-constexpr int32_t CMD_BACK_DASH = 5;  // back, neutral, back
-constexpr int32_t CMD_SUPER = 84;     // down, down-forward, forward twice + C
+constexpr int32_t CMD_SUPER = 84;  // down, down-forward, forward twice + C
 
 constexpr int32_t M = CHECK_SAVE_TURN;  // the motion runs on into the special
 constexpr int32_t S = CHECK_STOP_TURN;
@@ -109,19 +107,9 @@ bool AirSpecialAllowed(Fighter* f) { return InAir(f) && f->pos_y < AIR_ATTACK_CE
 
 }  // namespace
 
-void zov_CheckMove(Fighter* f, TransitionResult* result) {
-    // zov walks, crouches, guards, dashes, turns and poses as the kit's
-    // ground-move check has it, with one difference.
-    CheckStandingMove(f, result);
-    const int32_t current = f->state.current;
-    // The back dash starts again during a back dash, where the shared list
-    // stops with nothing.
-    if (result->flags == 0 && current == STATE_BACK_DASH && CommandReady(f, CMD_BACK_DASH) &&
-        !CommandReady(f, CMD_DASH)) {
-        SetTransitionResult(result, STATE_BACK_DASH, 0, CHECK_STOP_TURN);
-        ResetCommandGroup(f, CMD_BACK_DASH);
-    }
-}
+// zov walks, crouches, guards, dashes, turns and poses as the kit's
+// ground-move check has it, and starts a back dash again from a back dash.
+void zov_CheckMove(Fighter* f, TransitionResult* result) { CheckStandingMoveWithBackDashAgain(f, result); }
 
 void zov_CheckJump(Fighter* fighter, TransitionResult* result) { CheckJumpAndAirGuard(fighter, result); }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/gauges.h"
+#include "fighters/roster.h"
 #include "frontend_fixture.h"
 #include "harness/harness.h"
 
@@ -24,7 +25,7 @@ std::unique_ptr<ReplayData> SampleReplay() {
     auto r = std::make_unique<ReplayData>();
     r->magic = REPLAY_MAGIC;
     r->fighter[0] = 4;
-    r->fighter[1] = 20;
+    r->fighter[1] = 7;
     r->colour[0] = 2;
     r->colour[1] = 3;
     r->rounds = 1;
@@ -58,7 +59,7 @@ TEST(ReplayFile, HeaderAndTrailerBytes) {
         {0, 0xD0, "magic 2000 = 0x07D0, low byte"}, {1, 0x07, "magic high byte"},
         {2, 0, "reserved"}, {3, 0, "reserved"},
         {4, 4, "fighter 0"}, {5, 0, ""}, {6, 0, ""}, {7, 0, ""},
-        {8, 20, "fighter 1"}, {9, 0, ""}, {10, 0, ""}, {11, 0, ""},
+        {8, 7, "fighter 1"}, {9, 0, ""}, {10, 0, ""}, {11, 0, ""},
         {12, 2, "colour 0"}, {13, 3, "colour 1"}, {14, 1, "rounds"}, {15, 23, "stage"},
         {16, 5, "training life"}, {17, 9, "training power"}, {18, 1, "show damage"},
         {19, 0, "frame 0 side 0 (0 * 7)"},
@@ -143,8 +144,8 @@ TEST_F(ReplaySlotFiles, EveryDamagedFileIsRefusedByTheScanAndTheLoad) {
         EXPECT_EQ(LoadReplaySlot(7, &ReplayBuffer), d.valid);
         if (d.valid) {
             EXPECT_EQ(header.fighter[0], 4);
-            EXPECT_EQ(header.fighter[1], 20);
-            EXPECT_EQ(ReplayBuffer.fighter[1], 20);
+            EXPECT_EQ(header.fighter[1], 7);
+            EXPECT_EQ(ReplayBuffer.fighter[1], 7);
             EXPECT_EQ(ReplayBuffer.frame_count, header.frame_count);
         } else {
             EXPECT_EQ(ReplayBuffer.frame_count, 77);
@@ -158,6 +159,28 @@ TEST_F(ReplaySlotFiles, EveryDamagedFileIsRefusedByTheScanAndTheLoad) {
     std::filesystem::create_directories("replay/data07.rep");
     EXPECT_FALSE(CheckReplaySlot(7, &header)) << "a folder by the slot's name";
     EXPECT_FALSE(LoadReplaySlot(7, &ReplayBuffer)) << "a folder by the slot's name";
+}
+
+// A fighter with code that this build cannot pick yet: its replay is not
+// offered or played, and stderr names the fighter.
+TEST_F(ReplaySlotFiles, AReplayOfAFighterThatCannotBePickedIsShownEmpty) {
+    for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
+        if (!FighterHasCode(id) || FighterPlayable(id)) continue;
+        for (int side = 0; side < 2; ++side) {
+            SCOPED_TRACE(std::string(FighterCodeTable[id]) + " on side " + std::to_string(side));
+            std::unique_ptr<ReplayData> replay = SampleReplay();
+            replay->fighter[side] = id;
+            WriteBytes("replay/data07.rep", Encoded(*replay));
+            ReplayHeader header{};
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(CheckReplaySlot(7, &header));
+            EXPECT_FALSE(LoadReplaySlot(7, &ReplayBuffer));
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_NE(err.find(std::string("fighter ") + FighterCodeTable[id] + " cannot be picked in this build"),
+                      std::string::npos)
+                << err;
+        }
+    }
 }
 
 TEST(ReplayFilePath, TwoDigitsTensFirst) {
@@ -178,7 +201,7 @@ protected:
         ReplayBuffer.magic = REPLAY_MAGIC;
         ReplayBuffer.frame_count = REPLAY_FRAMES;
         ReplayBuffer.inputs[0][0] = 0x11;
-        Game.players[0].fighter_id = 9;
+        Game.players[0].fighter_id = 6;
         Game.players[1].fighter_id = 3;
         Game.players[0].colour = 1;
         Game.players[1].colour = 2;
@@ -198,7 +221,7 @@ TEST_F(ReplaySave, WritesTheHeaderFromTheMatchAndTheFramesRecorded) {
     ASSERT_EQ(bytes.size(), REPLAY_FILE_SIZE);
     ReplayHeader header{};
     ASSERT_EQ(DecodeReplayHeader(bytes.data(), bytes.data() + REPLAY_TRAILER_OFFSET, &header), nullptr);
-    EXPECT_EQ(header.fighter[0], 9);
+    EXPECT_EQ(header.fighter[0], 6);
     EXPECT_EQ(header.fighter[1], 3);
     EXPECT_EQ(header.colour[0], 1);
     EXPECT_EQ(header.colour[1], 2);

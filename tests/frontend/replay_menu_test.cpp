@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(ReplayMenu, TheListShowsValidSlotsWithTheirNamesAndOthersDark) {
-    WriteReplay(3, 4, 20);
+    WriteReplay(3, 4, 7);
     WriteBytes("replay/data04.rep", std::vector<uint8_t>(REPLAY_FILE_SIZE, 0));  // bad magic
     WriteReplay(57, 0, 8);
     Enter();
@@ -90,7 +90,7 @@ TEST_F(ReplayMenu, TheListShowsValidSlotsWithTheirNamesAndOthersDark) {
     EXPECT_EQ(PictureAt(270, y3), REPLAY_IMAGE_DIGIT + 0);
     EXPECT_EQ(PictureAt(300, y3), REPLAY_IMAGE_DIGIT + 3);
     EXPECT_EQ(PictureAt(380, y3), REPLAY_IMAGE_FIGHTER_NAME + 4);
-    EXPECT_EQ(PictureAt(500, y3), REPLAY_IMAGE_FIGHTER_NAME + 20);
+    EXPECT_EQ(PictureAt(500, y3), REPLAY_IMAGE_FIGHTER_NAME + 7);
     // An invalid slot: its label greyed, no names.
     const uint32_t label = PictureColour(REPLAY_IMAGE_SLOT_LABEL);
     EXPECT_NE(KitGetPixel(200, y4), label);
@@ -202,7 +202,7 @@ TEST_F(ReplayMenu, RecordingOverAnUnreadableSlotReplacesItsFile) {
 }
 
 TEST_F(ReplayMenu, PlayingGoesStraightToTheBattleWithTheStoredMatch) {
-    WriteReplay(23, 9, 13, 0x42);
+    WriteReplay(23, 2, 5, 0x42);
     Enter();
     OpenSlots(REPLAY_CHOICE_PLAY);
     MoveTo(22);  // an empty slot cannot be played
@@ -216,7 +216,7 @@ TEST_F(ReplayMenu, PlayingGoesStraightToTheBattleWithTheStoredMatch) {
     EXPECT_EQ(ReplayPlaySlot, 23);
     EXPECT_EQ(ReplayRecordSlot, REPLAY_SLOT_NONE);
     EXPECT_EQ(ReplayFrame, 0);
-    ExpectMatchSetUp({{9, 13}, {3, 1}, 2, 11});
+    ExpectMatchSetUp({{2, 5}, {3, 1}, 2, 11});
     EXPECT_EQ(ReplayBuffer.frame_count, 321);
     EXPECT_EQ(ReplayBuffer.inputs[REPLAY_LAST_FRAME][1], 0x42);
 }

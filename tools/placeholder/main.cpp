@@ -14,6 +14,7 @@
 #include "tools/placeholder/hud_sound_data.h"
 #include "tools/placeholder/placeholder.h"
 #include "tools/placeholder/ran_data.h"
+#include "tools/placeholder/sat_data.h"
 #include "tools/placeholder/replay_options_data.h"
 #include "tools/placeholder/story_data.h"
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     ok = WriteBattleData(root) && ok;
     ok = WriteRanData(root) && ok;  // over the generic set's ran
     ok = WriteFanData(root) && ok;  // over the generic set's fan
+    ok = WriteSatData(root) && ok;  // over the generic set's sat
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;

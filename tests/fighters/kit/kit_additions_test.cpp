@@ -5,6 +5,7 @@
 
 #include "engine/gauges.h"
 #include "engine/objects.h"
+#include "fighters/kit/basic.h"
 #include "fighters/kit/fighter_kit.h"
 #include "harness/harness.h"
 #include "shell/input.h"
@@ -202,6 +203,47 @@ TEST(KitObjects, AnObjectLeavesTheFieldPastNineThousandFromTheCentre) {
         o.pos_x = c.x;
         EXPECT_EQ(ObjectLeftField(&o), c.left) << c.x;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KitAdditions, AirGuardOutOfAFallUpToTheFallVariantLimit) {
+    struct Case {
+        const char* what;
+        int32_t variant;
+        int32_t limit;  // ANY_FALL_VARIANT: none given
+        int32_t guard;
+    };
+    const Case cases[] = {
+        {"no limit, variant 6", 6, ANY_FALL_VARIANT, STATE_AIR_GUARD},
+        {"limit 5, variant 4", 4, 5, STATE_AIR_GUARD},
+        {"limit 5, variant 5", 5, 5, 0},
+    };
+    for (const Case& c : cases) {
+        f->state.current = STATE_FALL;
+        f->state.variant = c.variant;
+        f->airborne = 1;
+        f->pos_y = 5000;
+        SetAirMoveFlags(f, 0, 0, 1, 0);
+        SetAirMoveCounts(f, 0, 0, 1, 0);
+        F1()->attack.flags = ATTACK_GUARD_STAND;  // a threat
+        Inputs({INPUT_BACK}, {});
+        TransitionResult r = {0, 0, 0};
+        if (c.limit == ANY_FALL_VARIANT) CheckJumpAndAirGuard(f, &r);
+        else CheckJumpAndAirGuard(f, &r, c.limit);
+        EXPECT_EQ(r.state_b, c.guard) << c.what;
+    }
+}
+
+TEST(KitFighterSets, OnlyIdsOfTheSetAreInIt) {
+    constexpr uint32_t set = FighterBit(FIGHTER_RAN) | FighterBit(FIGHTER_MIK);
+    EXPECT_TRUE(InFighterSet(set, FIGHTER_RAN));
+    EXPECT_TRUE(InFighterSet(set, FIGHTER_MIK));
+    EXPECT_FALSE(InFighterSet(set, FIGHTER_MEN));
+    EXPECT_FALSE(InFighterSet(set, -1)) << "an id out of range is in no set";
+    EXPECT_FALSE(InFighterSet(~0u, 32));
 }
 
 }  // namespace

@@ -1,0 +1,418 @@
+// men's own action checks called directly: the win pose after the decision,
+// the dash commands within a dash, the air jump's height, the air guard out of
+// a fall, the three command normals, the power-up's price, the special and EX
+// lists with the objects that end them, and the super with its follow-up choice.
+
+#include "engine/gauges.h"
+#include "engine/objects.h"
+#include "fighters/check_fixture.h"
+#include "fighters/men/men.h"
+
+namespace {
+
+using namespace check_test;
+
+class MenChecks : public CheckFight {
+protected:
+    MenChecks() : CheckFight(FIGHTER_MEN) {}
+
+    // An object of men's out on the field.
+    void Out(int32_t kind) {
+        if (kind != 0) SpawnObject(f, kind, 2, 1, 8000, 7000, 1);
+    }
+};
+
+constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
+constexpr int32_t M = 0xD;  // valid, motion saved, turned
+constexpr int32_t V = 0x1;
+
+// ---- move (kind 0) and jump (kind 1) ----
+
+TEST_F(MenChecks, MoveCheck) {
+    struct Case {
+        const char* what;
+        int32_t current;
+        uint16_t decided;  // frames since the decision, 0xffff undecided
+        int command;       // ready, -1 none
+        uint32_t held;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"300 frames after the decision", STATE_STAND, 300, -1, 0, NOTHING},
+        {"301 frames after the decision", STATE_STAND, 301, -1, 0, {STATE_WIN, 0, S}},
+        {"undecided", STATE_WALK_FORWARD, 0xffff, -1, 0, {STATE_STAND, 0, M}},
+        {"dash command", STATE_STAND, 0xffff, 0, FWD, {STATE_DASH, 0, S}},
+        {"dash command in the dash", STATE_DASH, 0xffff, 0, FWD, NOTHING},
+        {"back-dash command", STATE_WALK_BACK, 0xffff, 5, BACK, {STATE_BACK_DASH, 0, S}},
+        {"back-dash command in the back dash", STATE_BACK_DASH, 0xffff, 5, BACK, NOTHING},
+        {"down in the dash", STATE_DASH, 0xffff, -1, DOWN, {STATE_DASH_STOP, 0, M}},
+        {"neutral in the dash", STATE_DASH, 0xffff, -1, 0, {STATE_DASH_STOP, 0, M}},
+        {"forward in the dash", STATE_DASH, 0xffff, -1, FWD, NOTHING},
+        {"neutral in the crouch", STATE_CROUCH, 0xffff, -1, 0, {STATE_STAND_UP, 0, M}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->state.current = c.current;
+        Battle.decision_frames = c.decided;
+        if (c.command >= 0) f->commands[c.command].ready = 5;
+        Inputs(c.held, 0);
+        ExpectResult(Offer(men_CheckMove, f), c.expect, c.what);
+    }
+}
+
+TEST_F(MenChecks, JumpCheckInTheAir) {
+    struct Case {
+        const char* what;
+        int32_t current;
+        int16_t y;
+        uint32_t held;
+        uint32_t pressed;
+        int32_t variant;
+        bool air_normal_left;
+        bool threat;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"up at 6959", STATE_FALL, 6959, UP | FWD, UP, 0, true, false, {STATE_AIR_JUMP_FORWARD, 0, 0x9}},
+        {"up at 6960", STATE_FALL, 6960, UP | FWD, UP, 0, true, false, NOTHING},
+        {"back under threat", STATE_FALL, 5000, BACK, 0, 4, true, true, {0, STATE_AIR_GUARD, V}},
+        {"back under threat, no air normal left", STATE_FALL, 5000, BACK, 0, 0, false, true, NOTHING},
+        {"back under threat in an air normal", STATE_AIR_B, 5000, BACK, 0, 0, true, true, NOTHING},
+        {"back under threat, fall variant 5", STATE_FALL, 5000, BACK, 0, 5, true, true, NOTHING},
+        {"air guard, the threat gone", STATE_AIR_GUARD, 5000, BACK, 0, 1, true, false, {0, STATE_FALL, V}},
+        {"back without a threat while falling", STATE_FALL, 5000, BACK, 0, 0, true, false, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        InTheAir(c.y);
+        f->state.current = c.current;
+        f->state.variant = c.variant;
+        if (!c.air_normal_left) SetAirMoveCounts(f, 1, 0, 0, 1);
+        if (c.threat) Threatened();
+        Inputs(c.held, c.pressed);
+        ExpectResult(Offer(men_CheckJump, f), c.expect, c.what);
+    }
+}
+
+// ---- command normals (kinds 8, 9, 10) and the power-up (16) ----
+
+TEST_F(MenChecks, CommandNormals) {
+    struct Case {
+        const char* what;
+        Check check;
+        int32_t current;
+        int16_t y;  // 7599: on the ground
+        uint32_t held;
+        uint32_t pressed;
+        bool air_normal_left;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"B in stand B", men_CheckCommandNormal1, STATE_STAND_B, 7599, 0, B, true, {STATE_COMMAND_NORMAL_1, 0, M}},
+        {"B in stand A", men_CheckCommandNormal1, STATE_STAND_A, 7599, 0, B, true, NOTHING},
+        {"B standing", men_CheckCommandNormal1, STATE_STAND, 7599, 0, B, true, NOTHING},
+        {"forward + A at 7279",
+         men_CheckCommandNormal2,
+         STATE_FALL,
+         7279,
+         FWD,
+         A,
+         true,
+         {0, STATE_COMMAND_NORMAL_2, V}},
+        {"forward + A at 7280", men_CheckCommandNormal2, STATE_FALL, 7280, FWD, A, true, NOTHING},
+        {"forward + A, no air normal left", men_CheckCommandNormal2, STATE_FALL, 5000, FWD, A, false, NOTHING},
+        {"down-forward + A", men_CheckCommandNormal2, STATE_FALL, 5000, FWD | DOWN, A, true, NOTHING},
+        {"A alone", men_CheckCommandNormal2, STATE_FALL, 5000, 0, A, true, NOTHING},
+        {"forward + A on the ground", men_CheckCommandNormal2, STATE_STAND, 7599, FWD, A, true, NOTHING},
+        {"B in air B", men_CheckCommandNormal3, STATE_AIR_B, 5000, 0, B, true, {0, STATE_COMMAND_NORMAL_3, V}},
+        {"B in air A", men_CheckCommandNormal3, STATE_AIR_A, 5000, 0, B, true, NOTHING},
+        {"B falling", men_CheckCommandNormal3, STATE_FALL, 5000, 0, B, true, NOTHING},
+        {"B in air B at 7280", men_CheckCommandNormal3, STATE_AIR_B, 7280, 0, B, true, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.y < 7599) InTheAir(c.y);
+        f->state.current = c.current;
+        if (!c.air_normal_left) SetAirMoveCounts(f, 1, 0, 0, 1);
+        Inputs(c.held, c.pressed);
+        ExpectResult(Offer(c.check, f), c.expect, c.what);
+    }
+}
+
+TEST_F(MenChecks, PowerUpAsksForFiveThousandAndNoPowerUpRunning) {
+    struct Case {
+        const char* what;
+        int command;
+        uint16_t power;
+        int32_t mode;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"5000", 13, 5000, POWER_UP_NONE, {STATE_POWER_UP, 0, S}},
+        {"4999", 13, 4999, POWER_UP_NONE, NOTHING},
+        {"its own mode running", 13, 9000, POWER_UP_COST_5000, NOTHING},
+        {"the after-phase", 13, 9000, POWER_UP_AFTER, NOTHING},
+        {"the quarter circle is not men's", 19, 9000, POWER_UP_NONE, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->power = c.power;
+        f->power_up_mode = c.mode;
+        f->commands[c.command].ready = 5;
+        ExpectResult(Offer(men_CheckPowerUp, f), c.expect, c.what);
+    }
+}
+
+// ---- special (17), EX special (18), super (19) ----
+
+TEST_F(MenChecks, SpecialAndExListsEndAtACommandWhoseObjectIsOut) {
+    struct Case {
+        const char* what;
+        Check check;
+        bool air;
+        int commands[3];
+        int32_t out;
+        uint16_t power;
+        int32_t mode;
+        int32_t current;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"forward, down, forward + A",
+         men_CheckSpecial,
+         false,
+         {24},
+         0,
+         0,
+         POWER_UP_NONE,
+         STATE_STAND,
+         {MEN_RISING_WEAK, 0, M}},
+        {"weak shot out: the later commands are not tried",
+         men_CheckSpecial,
+         false,
+         {16, 17, 21},
+         MEN_OBJ_SHOT_WEAK,
+         0,
+         POWER_UP_NONE,
+         STATE_STAND,
+         NOTHING},
+        {"weak shot out: the earlier ones still fire",
+         men_CheckSpecial,
+         false,
+         {16, 26},
+         MEN_OBJ_SHOT_WEAK,
+         0,
+         POWER_UP_NONE,
+         STATE_STAND,
+         {MEN_RISING_STRONG, 0, M}},
+        {"quarter circle + C is the strong shot here",
+         men_CheckSpecial,
+         false,
+         {18},
+         0,
+         9000,
+         POWER_UP_NONE,
+         STATE_STAND,
+         {MEN_SHOT_STRONG, 0, M}},
+        {"back quarter circle + A",
+         men_CheckSpecial,
+         false,
+         {20},
+         0,
+         0,
+         POWER_UP_NONE,
+         STATE_STAND,
+         {MEN_RUSH_WEAK, 0, M}},
+        {"air quarter circle + B",
+         men_CheckSpecial,
+         true,
+         {17},
+         0,
+         0,
+         POWER_UP_NONE,
+         STATE_FALL,
+         {MEN_AIR_SHOT_STRONG, 0, S}},
+        {"air: forward, down, forward is no air special",
+         men_CheckSpecial,
+         true,
+         {24},
+         0,
+         0,
+         POWER_UP_NONE,
+         STATE_FALL,
+         NOTHING},
+        {"EX shot with 999", men_CheckExSpecial, false, {18}, 0, 999, POWER_UP_NONE, STATE_STAND, NOTHING},
+        {"EX shot with 1000",
+         men_CheckExSpecial,
+         false,
+         {18},
+         0,
+         1000,
+         POWER_UP_NONE,
+         STATE_STAND,
+         {MEN_SHOT_EX, 0, M}},
+        {"EX shot with none, power-up running",
+         men_CheckExSpecial,
+         false,
+         {18},
+         0,
+         0,
+         POWER_UP_COST_5000,
+         STATE_STAND,
+         {MEN_SHOT_EX, 0, M}},
+        {"EX shot with none, after-phase", men_CheckExSpecial, false, {18}, 0, 0, POWER_UP_AFTER, STATE_STAND, NOTHING},
+        {"EX shot's first stage out",
+         men_CheckExSpecial,
+         false,
+         {18, 29},
+         MEN_OBJ_SHOT_EX,
+         9000,
+         POWER_UP_NONE,
+         STATE_STAND,
+         NOTHING},
+        {"its second stage winding up",
+         men_CheckExSpecial,
+         false,
+         {18},
+         MEN_OBJ_SHOT_EX_WIND_UP,
+         9000,
+         POWER_UP_NONE,
+         STATE_STAND,
+         NOTHING},
+        {"... after a touch",
+         men_CheckExSpecial,
+         false,
+         {18},
+         MEN_OBJ_SHOT_EX_WIND_UP_TOUCHED,
+         9000,
+         POWER_UP_NONE,
+         STATE_STAND,
+         NOTHING},
+        {"its bridging shape (157) is no bar",
+         men_CheckExSpecial,
+         false,
+         {18},
+         157,
+         9000,
+         POWER_UP_NONE,
+         STATE_STAND,
+         {MEN_SHOT_EX, 0, M}},
+        {"in the EX rising, its command passes on",
+         men_CheckExSpecial,
+         false,
+         {26, 18},
+         0,
+         9000,
+         POWER_UP_NONE,
+         MEN_RISING_EX,
+         {MEN_SHOT_EX, 0, M}},
+        {"EX rush with 1999", men_CheckExSpecial, false, {22}, 0, 1999, POWER_UP_NONE, STATE_STAND, NOTHING},
+        {"EX rush with 2000",
+         men_CheckExSpecial,
+         false,
+         {22},
+         0,
+         2000,
+         POWER_UP_NONE,
+         STATE_STAND,
+         {MEN_RUSH_EX, 0, M}},
+        {"EX rush with none, power-up running",
+         men_CheckExSpecial,
+         false,
+         {22},
+         0,
+         0,
+         POWER_UP_COST_5000,
+         STATE_STAND,
+         {MEN_RUSH_EX, 0, M}},
+        {"air EX shot's object out",
+         men_CheckExSpecial,
+         true,
+         {18, 22},
+         MEN_OBJ_AIR_SHOT_EX,
+         9000,
+         POWER_UP_NONE,
+         STATE_FALL,
+         NOTHING},
+        {"air EX lunge", men_CheckExSpecial, true, {22}, 0, 1000, POWER_UP_NONE, STATE_FALL, {MEN_AIR_LUNGE_EX, 0, S}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(5000);
+        f->state.current = c.current;
+        f->power = c.power;
+        f->power_up_mode = c.mode;
+        Out(c.out);
+        for (int command : c.commands) {
+            if (command != 0) f->commands[command].ready = 5;
+        }
+        ExpectResult(Offer(c.check, f), c.expect, c.what);
+    }
+}
+
+TEST_F(MenChecks, SuperStartsOnTheGroundOrWithAnAirSpecialLeft) {
+    struct Case {
+        const char* what;
+        bool air;
+        bool air_special_left;
+        uint16_t power;
+        int32_t mode;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"3000 on the ground", false, true, 3000, POWER_UP_NONE, {STATE_SUPER_1, 0, S}},
+        {"2999", false, true, 2999, POWER_UP_NONE, NOTHING},
+        {"none, power-up running", false, true, 0, POWER_UP_COST_5000, {STATE_SUPER_1, 0, S}},
+        {"in the air", true, true, 3000, POWER_UP_NONE, {STATE_SUPER_2, 0, S}},
+        {"in the air with no air special left", true, false, 3000, POWER_UP_NONE, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(5000);
+        if (!c.air_special_left) SetAirMoveCounts(f, 1, 0, 1, 0);
+        f->power = c.power;
+        f->power_up_mode = c.mode;
+        f->commands[68].ready = 5;
+        f->commands[16].ready = 5;  // same group
+        ExpectResult(Offer(men_CheckSuper, f), c.expect, c.what);
+        const bool spent = c.power >= 3000 || c.mode == POWER_UP_COST_5000;
+        EXPECT_EQ(f->commands[16].ready == 0, spent) << c.what << ": the group is reset even when nothing starts";
+    }
+}
+
+TEST_F(MenChecks, DuringTheSuperAPressStoresTheFollowUpAndShutsTheWindows) {
+    struct Case {
+        const char* what;
+        int32_t current;
+        uint32_t first;   // pressed on one frame
+        uint32_t second;  // pressed on a later frame, 0 none
+        int32_t choice;
+    };
+    const Case cases[] = {
+        {"A", STATE_SUPER_1, A, 0, MEN_SUPER_CHOICE_A},
+        {"B", STATE_SUPER_1, B, 0, MEN_SUPER_CHOICE_B},
+        {"C", STATE_SUPER_2, C, 0, MEN_SUPER_CHOICE_C},
+        {"A and B on one frame", STATE_SUPER_1, A | B, 0, MEN_SUPER_CHOICE_A},
+        {"B and C on one frame", STATE_SUPER_2, B | C, 0, MEN_SUPER_CHOICE_B},
+        {"A, then C later", STATE_SUPER_1, A, C, MEN_SUPER_CHOICE_C},
+        {"C, then nothing", STATE_SUPER_1, C, D, MEN_SUPER_CHOICE_C},
+        {"no press", STATE_SUPER_1, D, 0, MEN_SUPER_CHOICE_NONE},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->state.current = c.current;
+        f->power = 9000;
+        f->commands[68].ready = 5;  // no new super from inside one
+        for (uint32_t pressed : {c.first, c.second}) {
+            if (pressed == 0) continue;
+            for (uint8_t& w : f->action_windows) w = 1;
+            Inputs(0, pressed);
+            ExpectResult(Offer(men_CheckSuper, f), NOTHING, c.what);
+        }
+        EXPECT_EQ(f->state.knockback_dir, c.choice) << c.what;
+        EXPECT_EQ(f->action_windows[ACTION_KIND_SUPER], c.choice == MEN_SUPER_CHOICE_NONE || c.second == D ? 1 : 0)
+            << c.what << ": shut when a choice was stored on the frame";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+// sat's own action checks, rule by rule: the dodges before the crouch, the
+// guards under threat, the air dodge's height and air-normal rule, the
+// command normals before the shared C checks and refused while their object
+// is out, the power-up's price, and the special checks' order and stops.
+
+#include "engine/gauges.h"
+#include "engine/motion.h"
+#include "engine/objects.h"
+#include "fighters/check_fixture.h"
+#include "fighters/sat/sat.h"
+
+namespace {
+
+using namespace check_test;
+
+class SatChecks : public CheckFight {
+protected:
+    SatChecks() : CheckFight(FIGHTER_SAT) {}
+
+    void SetUp() override {
+        CheckFight::SetUp();
+        Battle.decision_frames = 0xffff;
+    }
+
+    void Own(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 2, 0, 8000, 7000, 1), nullptr) << kind; }
+
+    // The transition pass over every kind, highest first, all windows open.
+    TransitionResult Scan() {
+        TransitionResult r = {0, 0, 0};
+        for (int kind = ACTION_KIND_GUARD_CANCEL; kind >= 0 && r.flags == 0; --kind) {
+            sat_CheckAction(f, (uint8_t)kind, &r);
+        }
+        return r;
+    }
+};
+
+constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
+constexpr int32_t M = 0xD;  // valid, motion saved, turned
+constexpr int32_t T = 0x9;  // valid, turned
+constexpr int32_t V = 0x1;
+
+// ---- movement (kind 0) ----
+
+TEST_F(SatChecks, MoveCheckDodgesBeforeItCrouchesAndGuardsOnlyUnderThreat) {
+    struct Case {
+        const char* what;
+        int32_t current;
+        uint32_t held;
+        uint32_t pressed;
+        bool threat;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"D with forward", STATE_STAND, FWD, D, false, {STATE_DODGE_FORWARD, 0, M}},
+        {"D with back", STATE_STAND, BACK, D, false, {STATE_DODGE_BACK, 0, M}},
+        {"D with down-forward", STATE_CROUCH, DOWN | FWD, D, false, {STATE_DODGE_FORWARD, 0, M}},
+        {"D alone is the heal's", STATE_WALK_FORWARD, NEUTRAL, D, false, NOTHING},
+        {"D with down only", STATE_STAND, DOWN, D, false, NOTHING},
+        {"down-back, no threat", STATE_STAND, DOWN | BACK, 0, false, {STATE_CROUCH_DOWN, 0, M}},
+        {"down-back under threat", STATE_STAND, DOWN | BACK, 0, true, {STATE_CROUCH_GUARD, 0, M}},
+        {"down-back guarding already", STATE_CROUCH_GUARD, DOWN | BACK, 0, true, NOTHING},
+        {"back under threat", STATE_STAND, BACK, 0, true, {STATE_STAND_GUARD, 0, M}},
+        {"back, no threat", STATE_STAND, BACK, 0, false, {STATE_WALK_BACK, 0, M}},
+        {"down out of the back dash", STATE_BACK_DASH, DOWN, 0, false, {STATE_DASH_STOP, 0, M}},
+        {"down out of the dash", STATE_DASH, DOWN, 0, false, {STATE_DASH_STOP, 0, M}},
+        {"let go in the dash", STATE_DASH, NEUTRAL, 0, false, {STATE_DASH_STOP, 0, M}},
+        {"forward while dashing", STATE_DASH, FWD, 0, false, NOTHING},
+        {"let go in the crouch", STATE_CROUCH, NEUTRAL, 0, false, {STATE_STAND_UP, 0, M}},
+        {"let go after a back dash", STATE_BACK_DASH, NEUTRAL, 0, false, {STATE_STAND, 0, M}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->state.current = c.current;
+        Inputs(c.held, c.pressed);
+        if (c.threat) Threatened();
+        ExpectResult(Offer(sat_CheckMove, f), c.expect, c.what);
+    }
+}
+
+TEST_F(SatChecks, DashCommandInTheDashStopsTheMoveCheck) {
+    struct Case {
+        const char* what;
+        int32_t current;
+        int command;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"dash command while dashing", STATE_DASH, 0, NOTHING},
+        {"dash command standing", STATE_STAND, 0, {STATE_DASH, 0, S}},
+        {"back dash command while back-dashing", STATE_BACK_DASH, 5, NOTHING},
+        {"back dash command standing", STATE_STAND, 5, {STATE_BACK_DASH, 0, S}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->state.current = c.current;
+        // Down and D held as well: they are not looked at once a dash command is there.
+        Inputs(DOWN | FWD, D);
+        f->commands[c.command].ready = 5;
+        ExpectResult(Offer(sat_CheckMove, f), c.expect, c.what);
+    }
+}
+
+TEST_F(SatChecks, DecidedRoundGivesTheWinPoseWhateverIsHeld) {
+    Battle.decision_frames = 301;
+    Inputs(FWD, D);
+    ExpectResult(Offer(sat_CheckMove, f), {STATE_WIN, 0, S}, "decided 301 frames ago");
+    Battle.decision_frames = 300;
+    ExpectResult(Offer(sat_CheckMove, f), {STATE_DODGE_FORWARD, 0, M}, "decided 300 frames ago");
+}
+
+// ---- jump (kind 1) ----
+
+TEST_F(SatChecks, AirDodgeAboveTheCeilingWithAnAirNormalLeft) {
+    struct Case {
+        const char* what;
+        int16_t y;
+        int32_t current;
+        uint32_t held;
+        uint32_t pressed;
+        bool air_normal_left;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"D at 6959", 6959, STATE_FALL, 0, D, true, {STATE_AIR_DODGE_FORWARD, 0, S}},
+        {"D with back at 6959", 6959, STATE_FALL, BACK, D, true, {STATE_AIR_DODGE_BACK, 0, S}},
+        {"D from the air guard", 6959, STATE_AIR_GUARD, FWD, D, true, {STATE_AIR_DODGE_FORWARD, 0, S}},
+        {"D at 6960", 6960, STATE_FALL, 0, D, true, NOTHING},
+        {"D without an air normal", 6959, STATE_FALL, 0, D, false, NOTHING},
+        // D ends the check: the air jump pressed with it is not taken.
+        {"D in an air normal", 6959, STATE_AIR_A, 0, D | UP, true, NOTHING},
+        {"D with up held is no dodge", 6959, STATE_FALL, UP, D | UP, true, {STATE_AIR_JUMP_UP, 0, T}},
+        {"up at 6959", 6959, STATE_FALL, UP | FWD, UP, true, {STATE_AIR_JUMP_FORWARD, 0, T}},
+        {"up at 6960", 6960, STATE_FALL, UP, UP, true, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        InTheAir(c.y);
+        f->state.current = c.current;
+        if (!c.air_normal_left) SetAirMoveCounts(f, 1, 0, 0, 1);
+        Inputs(c.held, c.pressed);
+        ExpectResult(Offer(sat_CheckJump, f), c.expect, c.what);
+    }
+}
+
+TEST_F(SatChecks, GroundJumpsAndTheAirGuard) {
+    struct Case {
+        const char* what;
+        bool air;
+        int32_t current;
+        uint32_t held;
+        bool threat;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"up-forward", false, STATE_STAND, UP | FWD, false, {STATE_JUMP_FORWARD, 0, M}},
+        {"up", false, STATE_STAND, UP, false, {STATE_JUMP_UP, 0, M}},
+        {"back under threat, falling", true, STATE_FALL, BACK, true, {0, STATE_AIR_GUARD, V}},
+        {"back, no threat, air guard", true, STATE_AIR_GUARD, BACK, false, {0, STATE_FALL, V}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(6000);
+        f->state.current = c.current;
+        Inputs(c.held, 0);
+        if (c.threat) Threatened();
+        ExpectResult(Offer(sat_CheckJump, f), c.expect, c.what);
+    }
+}
+
+// ---- command normals (kinds 8..11) in the transition pass's order ----
+
+TEST_F(SatChecks, CommandNormalsComeBeforeTheSharedCChecksUnlessTheirObjectIsOut) {
+    struct Case {
+        const char* what;
+        bool air;
+        uint32_t held;
+        int32_t object;  // sat's object already out; 0 none
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"forward + C", false, FWD, 0, {STATE_COMMAND_NORMAL_1, 0, M}},
+        {"forward + C with a shot out", false, FWD, SAT_OBJ_SHOT, {STATE_THROW_ATTEMPT, 0, M}},
+        {"down-back + C", false, DOWN | BACK, 0, {STATE_COMMAND_NORMAL_2, 0, M}},
+        {"down-back + C with a mine out", false, DOWN | BACK, SAT_OBJ_MINE, {STATE_CROUCH_C, 0, M}},
+        {"air forward + C", true, FWD, 0, {0, STATE_COMMAND_NORMAL_3, V}},
+        {"air forward + C with a fast bomb out", true, FWD, SAT_OBJ_BOMB_FAST, {0, STATE_AIR_THROW_ATTEMPT, V}},
+        {"air back + C", true, BACK, 0, {0, STATE_AIR_COMMAND_NORMAL, V}},
+        {"air back + C with a slow bomb out", true, BACK, SAT_OBJ_BOMB_SLOW, {0, STATE_AIR_THROW_ATTEMPT, V}},
+        {"air back + C with the other bomb out", true, BACK, SAT_OBJ_BOMB_FAST, {0, STATE_AIR_COMMAND_NORMAL, V}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(6000);
+        Inputs(c.held, C);
+        if (c.object != 0) Own(c.object);
+        ExpectResult(Scan(), c.expect, c.what);
+    }
+}
+
+TEST_F(SatChecks, AirCommandNormalsNeedAnAirNormalAndTheCeiling) {
+    SetUp();
+    InTheAir(7280);
+    Inputs(FWD, C);
+    ExpectResult(Offer(sat_CheckCommandNormal3, f), NOTHING, "at the ceiling");
+    InTheAir(7279);
+    SetAirMoveCounts(f, 1, 0, 0, 1);
+    ExpectResult(Offer(sat_CheckCommandNormal3, f), NOTHING, "no air normal left");
+}
+
+// ---- power-up (kind 16) ----
+
+TEST_F(SatChecks, PowerUpTakesCommandThirteenAndThreeThousand) {
+    struct Case {
+        const char* what;
+        int command;
+        uint16_t power;
+        int32_t mode;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"command 13 with 3000", 13, 3000, POWER_UP_NONE, {STATE_POWER_UP, 0, S}},
+        {"command 13 with 2999", 13, 2999, POWER_UP_NONE, NOTHING},
+        {"command 13 while powered up", 13, 9000, POWER_UP_AFTER, NOTHING},
+        {"command 19, the usual power-up's", 19, 9000, POWER_UP_NONE, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->power = c.power;
+        f->power_up_mode = c.mode;
+        f->commands[c.command].ready = 5;
+        ExpectResult(Offer(sat_CheckPowerUp, f), c.expect, c.what);
+    }
+}
+
+// ---- specials (kinds 17..19): built, not offered yet ----
+
+TEST_F(SatChecks, SpecialKindsAreNotOfferedYet) {
+    f->commands[16].ready = 5;
+    f->commands[84].ready = 5;
+    f->power = 9000;
+    for (int kind : {ACTION_KIND_SPECIAL, ACTION_KIND_EX_SPECIAL, ACTION_KIND_SUPER}) {
+        TransitionResult r = {0, 0, 0};
+        sat_CheckAction(f, (uint8_t)kind, &r);
+        ExpectResult(r, NOTHING, "a special kind");
+    }
+}
+
+TEST_F(SatChecks, SpecialChecksTryTheirCommandsInOrderAndStopAtAnObjectOut) {
+    struct Case {
+        const char* what;
+        Check check;
+        bool air;
+        uint16_t power;
+        int ready[2];
+        int32_t object;  // 0 none
+        int32_t current;
+        Expect expect;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"26 falls back to the strong burst row", sat_CheckSpecial, false, 0, {26, 0}, 0, STATE_STAND,
+         {SAT_BURST_ROW_STRONG, 0, M}},
+        {"26 with 1000 power is the EX", sat_CheckExSpecial, false, 1000, {26, 0}, 0, STATE_STAND,
+         {SAT_BURST_ROW_EX, 0, M}},
+        {"26 with 999 power", sat_CheckExSpecial, false, 999, {26, 0}, 0, STATE_STAND, NOTHING},
+        {"26 while its EX runs tries the next", sat_CheckExSpecial, false, 1000, {26, 18}, 0, SAT_BURST_ROW_EX,
+         {SAT_HOMING_SHOT_EX, 0, M}},
+        {"a homing shot out ends the check", sat_CheckSpecial, false, 0, {16, 27}, SAT_OBJ_HOMING_WEAK, STATE_STAND,
+         NOTHING},
+        {"24 before 16", sat_CheckSpecial, false, 0, {16, 24}, 0, STATE_STAND, {SAT_BURST_ROW_WEAK, 0, M}},
+        {"66 with a weak marker detonates", sat_CheckSpecial, false, 0, {66, 0}, SAT_OBJ_MARKER_WEAK, STATE_STAND,
+         {SAT_DETONATE_WEAK, 0, M}},
+        {"67 with only a weak marker throws", sat_CheckSpecial, false, 0, {67, 0}, SAT_OBJ_MARKER_WEAK, STATE_STAND,
+         {SAT_MARK_THROW_STRONG, 0, M}},
+        {"68 EX with an EX marker", sat_CheckExSpecial, false, 1000, {68, 0}, SAT_OBJ_MARKER_EX, STATE_STAND,
+         {SAT_DETONATE_EX, 0, M}},
+        {"air 17", sat_CheckSpecial, true, 0, {17, 0}, 0, STATE_FALL, {SAT_AIR_HOMING_SHOT_STRONG, 0, T}},
+        {"air EX 18", sat_CheckExSpecial, true, 1000, {18, 0}, 0, STATE_FALL, {SAT_AIR_HOMING_SHOT_EX, 0, T}},
+        {"super with 3000", sat_CheckSuper, false, 3000, {84, 0}, 0, STATE_STAND, {SAT_SUPER, 0, M}},
+        {"super in the air", sat_CheckSuper, true, 3000, {84, 0}, 0, STATE_FALL, NOTHING},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(6000);
+        f->state.current = c.current;
+        f->power = c.power;
+        Ready(c.ready);
+        if (c.object != 0) Own(c.object);
+        ExpectResult(Offer(c.check, f), c.expect, c.what);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+// sat's own box table, written over the generic set's: its objects' box
+// frames are centred on the object.
+#include <string>
+
+// Writes sat's box table under root; false when it could not be written.
+bool WriteSatData(const std::string& root);
