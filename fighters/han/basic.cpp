@@ -65,7 +65,8 @@ constexpr StepTable WIN_WORN_STEPS = Steps(LAYER_KEEP, 2, {
 constexpr MoveRow INTRO = PresentationMove(INTRO_STEPS, {.voice = 0, .priority = 1, .step = 1}, STATE_STAND);
 constexpr MoveRow WIN_FRESH =
     PresentationMove(WIN_FRESH_STEPS, {.voice = 1, .priority = 1}, STATE_NONE, GROUND_MOVE_INVULN);
-constexpr MoveRow WIN_WORN = PresentationMove(WIN_WORN_STEPS, {.voice = 2, .priority = 1}, STATE_NONE, GROUND_MOVE_INVULN);
+constexpr MoveRow WIN_WORN =
+    PresentationMove(WIN_WORN_STEPS, {.voice = 2, .priority = 1}, STATE_NONE, GROUND_MOVE_INVULN);
 
 // ---- jumps ----
 
@@ -178,8 +179,8 @@ constexpr Picture AIR_DASH_PICTURE = {12, 47};
 // 28: the dash's steps on box frames 59..70, hovering; it flies on steps
 // 2..9, out of reach of strikes and not pushed, and drops into the fall
 // (variant 3) after its last.
-constexpr StepTable AIR_DASH_FALL_STEPS = StepsFromBox(LAYER_KEEP, NO_LOOP,
-    {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, {12, 13, 41, 42, 43, 44, 44, 43, 42, 41, 13, 12}, 59);
+constexpr StepTable AIR_DASH_FALL_STEPS = StepsFromBox(LAYER_KEEP, NO_LOOP, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+                                                       {12, 13, 41, 42, 43, 44, 44, 43, 42, 41, 13, 12}, 59);
 constexpr MoveRow AIR_DASH_FALL = {
     .steps = AIR_DASH_FALL_STEPS,
     .windows = WINDOWS_SHUT,

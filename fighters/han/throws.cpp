@@ -70,8 +70,7 @@ constexpr MoveRow AIR_THROW = {
 // clang-format on
 constexpr int32_t AIR_THROW_FALL_VARIANT = 0;
 // The air thrower's windows after an escape: the plain air windows and the command normals.
-constexpr uint32_t ESCAPED_AIR_WINDOWS =
-    KindRange(ACTION_KIND_COMMAND_NORMAL_1, ACTION_KIND_AIR_COMMAND_NORMAL);
+constexpr uint32_t ESCAPED_AIR_WINDOWS = KindRange(ACTION_KIND_COMMAND_NORMAL_1, ACTION_KIND_AIR_COMMAND_NORMAL);
 constexpr int32_t ESCAPE_FRAME = 6;  // the hold frame on which an escape lets go
 
 // The throw's frame after the hold: margins, still posture of its own, the

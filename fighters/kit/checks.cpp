@@ -160,11 +160,19 @@ bool AimOfStick(const Fighter* f, int32_t* aim) {
         uint8_t up, down, forward, back;
         int32_t aim;
     };
+    // {up, down, forward, back} held exactly, and the aim while facing the opponent.
+    // clang-format off
     constexpr StickAim AIMS[] = {
-        {1, 0, 0, 0, AIM_UP},        {1, 0, 1, 0, AIM_UP_FORWARD}, {0, 0, 1, 0, AIM_FORWARD},
-        {0, 1, 1, 0, AIM_DOWN_FORWARD}, {0, 1, 0, 0, AIM_DOWN},    {0, 1, 0, 1, AIM_DOWN_BACK},
-        {0, 0, 0, 1, AIM_BACK},      {1, 0, 0, 1, AIM_UP_BACK},
+        {1, 0, 0, 0, AIM_UP},
+        {1, 0, 1, 0, AIM_UP_FORWARD},
+        {0, 0, 1, 0, AIM_FORWARD},
+        {0, 1, 1, 0, AIM_DOWN_FORWARD},
+        {0, 1, 0, 0, AIM_DOWN},
+        {0, 1, 0, 1, AIM_DOWN_BACK},
+        {0, 0, 0, 1, AIM_BACK},
+        {1, 0, 0, 1, AIM_UP_BACK},
     };
+    // clang-format on
     const uint8_t up = f->held[INPUT_UP] != 0, down = f->held[INPUT_DOWN] != 0;
     const uint8_t forward = f->held[INPUT_FORWARD] != 0, back = f->held[INPUT_BACK] != 0;
     for (const StickAim& a : AIMS) {

@@ -84,7 +84,7 @@ TEST_F(HanBasic, FallPictureFollowsTheVerticalSpeed) {
         int32_t box;
     };
     const Case cases[] = {
-        {-70, 1, 24, 26}, {-69, 1, 25, 27}, {9, 1, 33, 30},  {10, 1, 34, 31},
+        {-70, 1, 24, 26}, {-69, 1, 25, 27}, {9, 1, 33, 30},   {10, 1, 34, 31},
         {49, 4, 35, 32},  {50, 4, 29, 33},  {-30, 2, 36, 39}, {-29, 0, 26, 19},
     };
     for (const Case& c : cases) {

@@ -86,9 +86,8 @@ TEST_F(HanChecks, WinPoseOnceTheDecisionIsMoreThanThreeHundredFramesOld) {
         Expect expect;
     };
     // Forward held: a han not yet posing walks.
-    const Case cases[] = {{300, {STATE_WALK_FORWARD, 0, M}},
-                          {301, {STATE_WIN, 0, S}},
-                          {DECISION_NOT_YET, {STATE_WALK_FORWARD, 0, M}}};
+    const Case cases[] = {
+        {300, {STATE_WALK_FORWARD, 0, M}}, {301, {STATE_WIN, 0, S}}, {DECISION_NOT_YET, {STATE_WALK_FORWARD, 0, M}}};
     for (const Case& c : cases) {
         SetUp();
         Inputs(FWD, 0);

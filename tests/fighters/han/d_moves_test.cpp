@@ -21,7 +21,8 @@ TEST_F(HanDMoves, HealRunsToItsEndGainingUpToItsLife) {
     for (const Case& c : cases) {
         Start();
         StartHeal(c.life);
-        EXPECT_EQ(FramesIn(STATE_HEAL, 300), 230) << c.life;  // its first frame ran already; the count ends on the frame it stands
+        EXPECT_EQ(FramesIn(STATE_HEAL, 300), 230)
+            << c.life;  // its first frame ran already; the count ends on the frame it stands
         EXPECT_EQ(F0()->life, c.after) << c.life;
         EXPECT_EQ(F0()->state.current, STATE_STAND) << c.life;
     }

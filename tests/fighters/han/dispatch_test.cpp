@@ -83,9 +83,14 @@ TEST_F(HanDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
     };
     constexpr int32_t KEPT = 9;
     const Case cases[] = {
-        {STATE_JUMP_UP, 0},       {STATE_AIR_DASH, 0},           {STATE_AIR_BACK_DASH, 1},
-        {STATE_SUPER_JUMP_BACK, 2}, {STATE_AIR_RECOVERY_NEUTRAL, 3}, {STATE_AIR_JUMP_EXTRA_2, 4},
-        {STATE_AIR_DASH_FALL, KEPT}, {HAN_AIMED_WEAK, KEPT},
+        {STATE_JUMP_UP, 0},
+        {STATE_AIR_DASH, 0},
+        {STATE_AIR_BACK_DASH, 1},
+        {STATE_SUPER_JUMP_BACK, 2},
+        {STATE_AIR_RECOVERY_NEUTRAL, 3},
+        {STATE_AIR_JUMP_EXTRA_2, 4},
+        {STATE_AIR_DASH_FALL, KEPT},
+        {HAN_AIMED_WEAK, KEPT},
     };
     for (const Case& c : cases) {
         StateRecord s = {};
