@@ -3,6 +3,7 @@
 // others belong to the near (N), middle (M) or far (F) band.
 
 #include "fighters/hat/hat.h"
+#include "fighters/hat/hat_cpu.h"
 #include "fighters/kit/cpu_rules.h"
 
 namespace {
@@ -147,4 +148,6 @@ constexpr CpuRule HAT_CPU[] = {
 
 }  // namespace
 
-void hat_RunCpu(Fighter* fighter) { RunCpuRules(fighter, HAT_CPU); }
+void RunHatCpuRules(Fighter* fighter) { RunCpuRules(fighter, HAT_CPU); }
+
+void hat_RunCpu(Fighter* fighter) { RunHatCpuRules(fighter); }

@@ -42,6 +42,7 @@ constexpr ThrowHoldRow AirHold() {
         .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 6, 4, 3}}, .combo_percent = 30,
         .on_hit = KindBit(ACTION_KIND_POWER_CANCEL)});
     row.drop_gravity = 6;
+    row.drop_needs_mark = 1;  // only an opponent whose throw reaction marked it
     return row;
 }
 constexpr ThrowHoldRow AIR_HOLD = AirHold();
@@ -116,13 +117,7 @@ void sat_RunThrow(Fighter* f, StateRecord* s) {
 }
 
 void sat_RunAirThrow(Fighter* f, StateRecord* s) {
-    const int32_t hold_frame = s->step == 0 ? s->step_frame : -1;
-    if (RunUsualThrowHold(f, s, &AIR_HOLD)) {
-        // The hold lets go a frame before an escape takes effect, but only of
-        // an opponent whose throw reaction marked it (1 or 2, or 3 escaped).
-        if (hold_frame == AIR_HOLD.escape_at - 1 && f->opponent->state.knockback_dir == 0) HoldInPlace(f);
-        return;
-    }
+    if (RunUsualThrowHold(f, s, &AIR_HOLD)) return;
     const MoveFrame k = RunMoveOn(f, &AIR_THROW, &s->frame_locals[THROW_STEP_LOCAL], &s->step_frame);
     SetBoundMargins(f, AIR_MARGIN_FRONT, MARGIN_BACK);
     SetPosture(f, 1, 0, 0);

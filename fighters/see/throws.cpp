@@ -40,6 +40,7 @@ constexpr ThrowHoldRow AirHold() {
         .on_hit = KindBit(ACTION_KIND_POWER_CANCEL),
     });
     row.drop_gravity = 6;
+    row.drop_needs_mark = 1;  // only an opponent that marked something while held
     return row;
 }
 constexpr ThrowHoldRow AIR_HOLD = AirHold();
@@ -122,10 +123,7 @@ void see_RunThrow(Fighter* f, StateRecord* s) {
 
 void see_RunAirThrow(Fighter* f, StateRecord* s) {
     if (s->step == 0) {
-        const int32_t frame = s->step_frame;
         if (RunThrowHold(f, s, &AIR_HOLD) == THROW_ESCAPED) LetGoAfterEscape(f, s, 1);
-        // The hover lets go only for an opponent that marked something while held.
-        if (frame == AIR_HOLD.escape_at - 1 && f->opponent->state.knockback_dir == 0) HoldInPlace(f);
         return;
     }
     const MoveFrame k = RunMoveOn(f, &AIR_THROW, &s->frame_locals[THROW_STEP_LOCAL], &s->step_frame);
