@@ -179,6 +179,40 @@ constexpr SpriteGeometrySet SHI_SET = {kShiSprites.data(), SHI_SPRITES};
 static_assert(CutInPortraitTable[FIGHTER_SHI] >= SHI_SPRITES ||
               kShiSprites[CutInPortraitTable[FIGHTER_SHI]].width == 0);
 
+// mak: the canvases its archive fixes for the intro's and two poses' pictures
+// (0..5, 77, 78, 200, 201); its other moves' pictures to 327 on the shared
+// canvases; its objects' pictures
+// (the super's drop 328..331, the thrown object 332..334 and its burst
+// 348..350, the dash C shots 335..338, the bursts 339..347, the puff 352)
+// centred on the object; its cut-in portrait 353 lies past the set.
+constexpr int32_t MAK_SPRITES = 353;
+constexpr int32_t MAK_LAST_MOVE = 327;
+constexpr int32_t MAK_LAST_OBJECT = 350;
+constexpr int32_t MAK_PUFF = 352;
+constexpr SpriteGeometry MAK_TALL = {128, 256, -91, -254};   // sprites 0..5
+constexpr SpriteGeometry MAK_POSE = {128, 128, -75, -120};   // sprites 77, 78
+constexpr SpriteGeometry MAK_ENTRY = {128, 128, -57, -120};  // sprites 200, 201
+
+constexpr std::array<SpriteGeometry, MAK_SPRITES> MakeMakSprites() {
+    std::array<SpriteGeometry, MAK_SPRITES> sprites{};
+    for (int32_t s = 0; s < MAK_SPRITES; ++s) {
+        if (s <= 5) sprites[s] = MAK_TALL;
+        else if (s == 77 || s == 78) sprites[s] = MAK_POSE;
+        else if (s == 200 || s == 201) sprites[s] = MAK_ENTRY;
+        else if (s <= MAK_LAST_MOVE) sprites[s] = kShared[s];
+        else if (s <= MAK_LAST_OBJECT || s == MAK_PUFF) sprites[s] = OBJECT;
+        else sprites[s] = ran_sprites::NO_PICTURE;
+    }
+    return sprites;
+}
+
+constexpr std::array<SpriteGeometry, MAK_SPRITES> kMakSprites = MakeMakSprites();
+constexpr SpriteGeometrySet MAK_SET = {kMakSprites.data(), MAK_SPRITES};
+static_assert(kMakSprites[0].height == 256 && kMakSprites[5].x_offset == -91 && kMakSprites[5].y_offset == -254);
+static_assert(kMakSprites[78].width == 128 && kMakSprites[78].x_offset == -75 && kMakSprites[78].y_offset == -120);
+static_assert(kMakSprites[201].height == 128 && kMakSprites[201].x_offset == -57);
+static_assert(CutInPortraitTable[FIGHTER_MAK] >= MAK_SPRITES);
+
 // Every portrait but those of the own sets is past the last picture.
 constexpr bool PortraitsHaveNoPlace() {
     for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
@@ -210,7 +244,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     Set(kSat),  // sat
     Set(kTig),  // tig
     SHARED,     // esc
-    SHARED,     // mak
+    MAK_SET,    // mak
     NO_SET,     // qiv: no fighter code
     SHARED,     // nal: no super move, no portrait
     SHARED,     // dem

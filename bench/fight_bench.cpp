@@ -362,6 +362,10 @@ static void BM_FightFrameSatAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_SAT, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameSatAgainstRan)->Unit(benchmark::kMicrosecond);
+static void BM_FightFrameMakAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_MAK, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameMakAgainstRan)->Unit(benchmark::kMicrosecond);
 
 static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_HAN, FIGHTER_RAN, false);

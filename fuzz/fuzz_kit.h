@@ -1,5 +1,6 @@
 #pragma once
 // Fuzz targets run the readers against the headless kit, started once.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -45,6 +46,23 @@ inline const std::string& FuzzFolder() {
     }
     return scratch.path;
 }
+
+// The scratch folder as the working folder for one input, where the game's
+// readers look up their files by relative name; the folder the fuzzer was
+// started in comes back after the input, so the fuzzer's own relative paths
+// (its corpus, the crash files it writes) still mean what they meant.
+struct InFuzzFolder {
+    int back;
+    bool ok;
+    InFuzzFolder() : back(open(".", O_RDONLY | O_DIRECTORY)), ok(back >= 0 && chdir(FuzzFolder().c_str()) == 0) {}
+    ~InFuzzFolder() {
+        if (back < 0) return;
+        if (fchdir(back) != 0) __builtin_trap();
+        close(back);
+    }
+    InFuzzFolder(const InFuzzFolder&) = delete;
+    InFuzzFolder& operator=(const InFuzzFolder&) = delete;
+};
 
 // The fuzz input as the whole content of a file of the scratch folder;
 // returns the file's full path, or "" when it cannot be written.

@@ -23,8 +23,8 @@ void Check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool in_folder = chdir(FuzzFolder().c_str()) == 0;
-    if (!in_folder || WriteFuzzFile("ai/ran_vs_hat.ai", data, size).empty()) return 0;
+    const InFuzzFolder in_folder;
+    if (!in_folder.ok || WriteFuzzFile("ai/ran_vs_hat.ai", data, size).empty()) return 0;
     std::memset(&Game, 0, sizeof Game);
     std::memset(&Battle, 0, sizeof Battle);
     Game.settings.values[SETTING_CPU_LEARNING] = 1;

@@ -29,8 +29,8 @@ void CheckSameRecords(const GameState& expected) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool in_folder = chdir(FuzzFolder().c_str()) == 0;
-    if (!in_folder) return 0;
+    const InFuzzFolder in_folder;
+    if (!in_folder.ok) return 0;
     size_t ini = size >= 2 ? static_cast<size_t>(data[0] | data[1] << 8) : 0;
     const uint8_t* rest = size >= 2 ? data + 2 : data;
     const size_t rest_size = size >= 2 ? size - 2 : 0;

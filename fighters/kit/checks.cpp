@@ -135,6 +135,85 @@ bool CheckAirAbsorbCommand(Fighter* f, TransitionResult* result) {
     return true;
 }
 
+namespace {
+
+constexpr int32_t DASH_COMMAND = 0;       // forward, neutral, forward
+constexpr int32_t BACK_DASH_COMMAND = 5;  // back, neutral, back
+
+bool FacingOpponent(const Fighter* f) { return f->facing == f->opponent_side; }
+
+// Fills the result unless the current state already is the one asked for.
+void RequestUnlessIn(Fighter* f, TransitionResult* result, int32_t state) {
+    if (f->state.current != state) SetTransitionResult(result, state, 0, CHECK_SAVE_TURN);
+}
+
+// A dash command: the dash, unless already in it; either way the check ends.
+void DashOnCommand(Fighter* f, TransitionResult* result, int32_t command, int32_t dash) {
+    if (f->state.current == dash) return;
+    SetTransitionResult(result, dash, 0, CHECK_STOP_TURN);
+    ResetCommandGroup(f, command);
+}
+
+// Down held: the dashes stop, guarding low under threat, crouching, turning crouched.
+void CheckDownHeld(Fighter* f, TransitionResult* result) {
+    const int32_t current = f->state.current;
+    if (current == STATE_DASH || current == STATE_BACK_DASH) {
+        SetTransitionResult(result, STATE_DASH_STOP, 0, CHECK_SAVE_TURN);
+    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
+        RequestUnlessIn(f, result, STATE_CROUCH_GUARD);
+    } else if (current != STATE_CROUCH_DOWN && current != STATE_CROUCH && current != STATE_CROUCH_TURN) {
+        SetTransitionResult(result, STATE_CROUCH_DOWN, 0, CHECK_SAVE_TURN);
+    } else if (current == STATE_CROUCH && !FacingOpponent(f)) {
+        SetTransitionResult(result, STATE_CROUCH_TURN, 0, CHECK_SAVE_TURN);
+    }
+}
+
+// No direction held: standing, turning about, or out of a dash or crouch.
+void CheckNoDirection(Fighter* f, TransitionResult* result) {
+    const int32_t current = f->state.current;
+    if (current == STATE_STAND || current == STATE_TURN || current == STATE_STAND_UP || current == STATE_LAND) {
+        if (current == STATE_STAND && !FacingOpponent(f)) SetTransitionResult(result, STATE_TURN, 0, CHECK_SAVE_TURN);
+        return;
+    }
+    int32_t next = STATE_STAND;
+    if (current == STATE_DASH || current == STATE_BACK_DASH) next = STATE_DASH_STOP;
+    else if (current == STATE_CROUCH) next = STATE_STAND_UP;
+    SetTransitionResult(result, next, 0, CHECK_SAVE_TURN);
+}
+
+}  // namespace
+
+void CheckAbsorbGroundMove(Fighter* f, TransitionResult* result) {
+    const int32_t current = f->state.current;
+    if (RoundDecidedLongAgo()) {
+        SetTransitionResult(result, STATE_WIN, 0, CHECK_STOP_TURN);
+    } else if (CommandReady(f, DASH_COMMAND)) {
+        DashOnCommand(f, result, DASH_COMMAND, STATE_DASH);
+    } else if (CommandReady(f, BACK_DASH_COMMAND)) {
+        DashOnCommand(f, result, BACK_DASH_COMMAND, STATE_BACK_DASH);
+    } else if (CheckAbsorbCommand(f, result)) {
+    } else if (Held(f, INPUT_DOWN)) {
+        CheckDownHeld(f, result);
+    } else if (Held(f, INPUT_FORWARD)) {
+        const bool back_dashing_away = current == STATE_BACK_DASH && !FacingOpponent(f);
+        if (current != STATE_WALK_FORWARD && current != STATE_DASH && !back_dashing_away) {
+            SetTransitionResult(result, STATE_WALK_FORWARD, 0, CHECK_SAVE_TURN);
+        }
+    } else if (Held(f, INPUT_BACK)) {
+        const bool dashing_away = current == STATE_DASH && !FacingOpponent(f);
+        if (dashing_away || current == STATE_BACK_DASH) return;
+        RequestUnlessIn(f, result, IsUnderThreat(f) ? STATE_STAND_GUARD : STATE_WALK_BACK);
+    } else {
+        CheckNoDirection(f, result);
+    }
+}
+
+void CheckAbsorbJump(Fighter* f, TransitionResult* result) {
+    // In the air the absorb command comes first; on the ground the jump.
+    if (f->airborne == 1 && CheckAirAbsorbCommand(f, result)) return;
+    CheckJumpAndAirGuard(f, result);
+}
+
 void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     switch (kind) {
     case ACTION_KIND_A: CheckButtonA(fighter, result); break;

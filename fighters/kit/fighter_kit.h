@@ -155,6 +155,16 @@ bool CheckAbsorbCommand(Fighter* fighter, TransitionResult* result);
 // while an air normal is left. True when the command was ready that high,
 // stance or not: the fighter's jump check ends there.
 bool CheckAirAbsorbCommand(Fighter* fighter, TransitionResult* result);
+// Kind 0 of an absorb fighter: the win pose once the round was long decided,
+// the dashes (nothing more while already in that dash), the absorb stance,
+// then down (stopping a dash, guarding low under threat, crouching, turning
+// crouched), forward (walking, unless dashing or back dashing away), back
+// (guarding under threat or walking back, unless dashing away or back
+// dashing) and, with neither, standing up or stopping.
+void CheckAbsorbGroundMove(Fighter* fighter, TransitionResult* result);
+// Kind 1 of an absorb fighter without air dashes: CheckJumpAndAirGuard, with
+// the air absorb stance tried before the air jump.
+void CheckAbsorbJump(Fighter* fighter, TransitionResult* result);
 
 // The shared check of kinds 2..7, 12..15 and 20..23 (buttons, crouching and
 // dash attacks, D, the power cancels, the system kind and the guard cancel);

@@ -76,41 +76,9 @@ bool InFallOrAirGuard(const Fighter* f) {
 
 bool AirSpecialAllowed(Fighter* f) { return InAir(f) && f->pos_y < AIR_ATTACK_CEILING_Y && CanAirMove(f, 0, 0, 0, 1); }
 
-// Fills the result unless the current state already is the one asked for.
-void RequestUnlessIn(Fighter* f, TransitionResult* result, int32_t state, int32_t flags) {
-    if (f->state.current != state) SetTransitionResult(result, state, 0, flags);
-}
-
 void Fire(Fighter* f, TransitionResult* result, int32_t state, int32_t flags, int32_t command) {
     SetTransitionResult(result, state, 0, flags);
     ResetCommandGroup(f, command);
-}
-
-// Down held: the dashes stop, guarding low under threat, crouching, turning crouched.
-void CheckDown(Fighter* f, TransitionResult* result) {
-    const int32_t current = f->state.current;
-    if (current == STATE_DASH || current == STATE_BACK_DASH) {
-        SetTransitionResult(result, STATE_DASH_STOP, 0, M);
-    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
-        RequestUnlessIn(f, result, STATE_CROUCH_GUARD, M);
-    } else if (current != STATE_CROUCH_DOWN && current != STATE_CROUCH && current != STATE_CROUCH_TURN) {
-        SetTransitionResult(result, STATE_CROUCH_DOWN, 0, M);
-    } else if (current == STATE_CROUCH && !FacingOpponent(f)) {
-        SetTransitionResult(result, STATE_CROUCH_TURN, 0, M);
-    }
-}
-
-// No direction held: standing, turning about, or out of a dash or crouch.
-void CheckNeutral(Fighter* f, TransitionResult* result) {
-    const int32_t current = f->state.current;
-    if (current == STATE_STAND || current == STATE_TURN || current == STATE_STAND_UP || current == STATE_LAND) {
-        if (current == STATE_STAND && !FacingOpponent(f)) SetTransitionResult(result, STATE_TURN, 0, M);
-        return;
-    }
-    int32_t next = STATE_STAND;
-    if (current == STATE_DASH || current == STATE_BACK_DASH) next = STATE_DASH_STOP;
-    else if (current == STATE_CROUCH) next = STATE_STAND_UP;
-    SetTransitionResult(result, next, 0, M);
 }
 
 // An air dash toward the opponent when facing it, the other way otherwise.
@@ -122,30 +90,7 @@ void CheckAirDash(Fighter* f, TransitionResult* result, int32_t command, int32_t
 
 }  // namespace
 
-void mar_CheckMove(Fighter* f, TransitionResult* result) {
-    const int32_t current = f->state.current;
-    if (RoundDecidedLongAgo()) {
-        SetTransitionResult(result, STATE_WIN, 0, S);
-    } else if (CommandReady(f, CMD_DASH)) {
-        if (current != STATE_DASH) Fire(f, result, STATE_DASH, S, CMD_DASH);
-    } else if (CommandReady(f, CMD_BACK_DASH)) {
-        if (current != STATE_BACK_DASH) Fire(f, result, STATE_BACK_DASH, S, CMD_BACK_DASH);
-    } else if (CheckAbsorbCommand(f, result)) {
-    } else if (Held(f, INPUT_DOWN)) {
-        CheckDown(f, result);
-    } else if (Held(f, INPUT_FORWARD)) {
-        const bool back_dashing_away = current == STATE_BACK_DASH && f->opponent_side != f->facing;
-        if (current != STATE_WALK_FORWARD && current != STATE_DASH && !back_dashing_away) {
-            SetTransitionResult(result, STATE_WALK_FORWARD, 0, M);
-        }
-    } else if (Held(f, INPUT_BACK)) {
-        const bool dashing_away = current == STATE_DASH && f->opponent_side != f->facing;
-        if (dashing_away || current == STATE_BACK_DASH) return;
-        RequestUnlessIn(f, result, IsUnderThreat(f) ? STATE_STAND_GUARD : STATE_WALK_BACK, M);
-    } else {
-        CheckNeutral(f, result);
-    }
-}
+void mar_CheckMove(Fighter* f, TransitionResult* result) { CheckAbsorbGroundMove(f, result); }
 
 void mar_CheckJump(Fighter* f, TransitionResult* result) {
     if (Held(f, INPUT_UP) && OnGround(f)) {

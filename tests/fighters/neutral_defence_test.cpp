@@ -24,6 +24,7 @@ TEST_F(NeutralDefence, NeutralStatesAllowTheDefenceOnlyWhereTheFighterGuardsFrom
         {FIGHTER_ZOV, 1}, {FIGHTER_MAR, 0}, {FIGHTER_SHI, 0}, {FIGHTER_FAN, 0},
         {FIGHTER_MEN, 0},
         {FIGHTER_TIG, 1},
+        {FIGHTER_MAK, 0},
     };
     const int32_t states[] = {STATE_STAND,      STATE_TURN,  STATE_WALK_FORWARD, STATE_WALK_BACK,
                               STATE_CROUCH_DOWN, STATE_CROUCH, STATE_STAND_UP,     STATE_CROUCH_TURN};

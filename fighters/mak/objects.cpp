@@ -1,0 +1,131 @@
+// mak's objects, one short script per kind over the object's locals:
+// locals[0] counts the frames of a step, locals[1] is the step, the others
+// are the kind's own. Kinds without a script here do nothing.
+
+#include "engine/objects.h"
+
+#include <cstdlib>
+
+#include "fighters/kit/fighter_kit.h"
+#include "fighters/mak/mak.h"
+
+namespace {
+
+constexpr int32_t FLOOR_Y = 7599;
+constexpr uint8_t LAYER_FRONT = 1;  // in front of the fighters
+constexpr int32_t DRAW_OPAQUE = 0;
+constexpr int32_t DRAW_FADE = 1;
+constexpr int32_t DRAW_GLOW = 2;
+constexpr uint32_t GUARD_ANY = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 7
+constexpr uint32_t GUARD_STANDING_OR_AIR = ATTACK_GUARD_STAND | ATTACK_GUARD_AIR;            // 5: not crouching
+
+void MoveAhead(GameObject* o, int32_t speed) { o->pos_x = (int16_t)(o->pos_x + o->direction * speed); }
+
+// 241: stand C's puff drifts up and ahead, growing and fading; it never strikes.
+constexpr ObjectScript PUFF = Script(NO_LOOP, 0, {{15, 352, 136}});
+constexpr int32_t PUFF_DRIFT = 50;
+
+void RunPuff(GameObject* o) {
+    const int32_t frame = ObjectFrame(o);
+    MoveAhead(o, PUFF_DRIFT);
+    o->pos_y = (int16_t)(o->pos_y - PUFF_DRIFT);
+    o->attack.active = 0;
+    const ObjectLook look = {LAYER_FRONT, 0, DRAW_GLOW, (uint8_t)(192 - 12 * frame)};
+    StepObject(o, &PUFF, &look);
+    const int16_t scale = (int16_t)(50 + 5 * frame);
+    SetObjectScale(o, scale, scale, 0, 0, 0);  // after the sprite, which resets the scale
+    if (ObjectStep(o) >= 1 || ObjectLeftField(o)) DeleteObject(o);
+}
+
+// 242, 243: dash C's shots, armed on step 1, fading on step 2. They go as
+// soon as mak is struck, launched or held: the flurry is broken.
+constexpr ObjectScript SHOT_HIGH = Script(NO_LOOP, 0, {{2, 337, 207}, {7, 338, 208}, {5, 338, 208}});
+constexpr ObjectScript SHOT_LOW = Script(NO_LOOP, 0, {{2, 335, 205}, {7, 336, 206}, {5, 336, 206}});
+constexpr int32_t SHOT_SPEED = 100;
+constexpr int32_t SHOT_ARMED_STEP = 1;
+constexpr int32_t SHOT_FADE_STEP = 2;
+constexpr int32_t SHOT_STEPS = 3;
+
+bool BrokenOff(const Fighter* owner) {
+    const int32_t current = owner->state.current;
+    return current == STATE_HIT_STUN || current == STATE_LAUNCHED || current == STATE_HELD_BY_OPPONENT;
+}
+
+void RunShot(Fighter* owner, GameObject* o, const ObjectScript* script) {
+    if (BrokenOff(owner)) {
+        DeleteObject(o);
+        return;
+    }
+    if (ObjectAt(o, 0)) SetObjectAttack(o, GUARD_ANY, ATTACK_CLASS_NORMAL, 200, 4, 17);
+    MoveAhead(o, SHOT_SPEED);
+    const int32_t step = ObjectStep(o);
+    o->attack.active = step == SHOT_ARMED_STEP ? 1 : 0;
+    const ObjectLook look = step == SHOT_FADE_STEP
+                                ? ObjectLook{LAYER_FRONT, 0, DRAW_FADE, (uint8_t)(255 - 50 * ObjectFrame(o))}
+                                : ObjectLook{LAYER_FRONT, 1, DRAW_OPAQUE, 255};
+    StepObject(o, script, &look);
+    if (ObjectStep(o) >= SHOT_STEPS || ObjectLeftField(o)) DeleteObject(o);
+}
+
+// 244: forward + A's object. It flies in an arc that comes down about where
+// the opponent stood, armed while it flies; on the floor it fades (step 3);
+// any contact, its own or a fighter's strike on it, bursts it (steps 4..6).
+// clang-format off
+// Steps: {frames, sprite, box frame}.
+constexpr ObjectScript THROWN = Script(NO_LOOP, 0, {
+    {20, 332, 136}, {20, 333, 137}, {255, 334, 138},  // 0..2: thrown, armed from step 1
+    {15, 333, 139},                                   // 3: on the floor, fading
+    {5, 348, 139}, {5, 349, 139}, {5, 350, 139},      // 4..6: the burst
+});
+// clang-format on
+constexpr int32_t THROWN_FLYING_STEP = 2;
+constexpr int32_t THROWN_FADE_STEP = 3;
+constexpr int32_t THROWN_BURST_STEP = 4;
+constexpr int32_t THROWN_STEPS = 7;
+constexpr int32_t THROWN_NEAR = 1300;  // within this of the opponent: the slow throw
+constexpr int32_t THROWN_SLOW_SPEED = 20;
+constexpr int32_t THROWN_FLIGHT_FRAMES = 65;  // farther: the distance over these frames
+constexpr int32_t THROWN_RISE = -45;
+constexpr int32_t THROWN_GRAVITY = 3;
+
+int32_t& ThrownSpeed(GameObject* o) { return o->locals[2]; }
+int32_t& ThrownFall(GameObject* o) { return o->locals[3]; }
+
+void RunThrown(Fighter* owner, GameObject* o) {
+    const int32_t before = ObjectStep(o);
+    if (before == THROWN_FLYING_STEP && o->pos_y > FLOOR_Y) SetObjectStep(o, THROWN_FADE_STEP);
+    const bool flying = ObjectStep(o) == 1 || ObjectStep(o) == THROWN_FLYING_STEP;
+    if (flying && (o->attack.result != HIT_RESULT_NONE || o->hits_taken > 0)) SetObjectStep(o, THROWN_BURST_STEP);
+    if (ObjectAt(o, 0)) {
+        SetObjectAttack(o, GUARD_STANDING_OR_AIR, ATTACK_CLASS_NORMAL, 200, 2, 16);
+        const int32_t distance = std::abs(owner->opponent->pos_x - owner->pos_x);
+        ThrownSpeed(o) = distance > THROWN_NEAR ? distance / THROWN_FLIGHT_FRAMES : THROWN_SLOW_SPEED;
+        ThrownFall(o) = THROWN_RISE;
+    }
+    const int32_t step = ObjectStep(o);
+    if (step != THROWN_FADE_STEP) {
+        MoveAhead(o, ThrownSpeed(o));
+        o->pos_y = (int16_t)(o->pos_y + ThrownFall(o));
+        ThrownFall(o) += THROWN_GRAVITY;
+    }
+    o->attack.active = (step == 1 || step == THROWN_FLYING_STEP) ? 1 : 0;
+    const ObjectLook look = step == THROWN_FADE_STEP
+                                ? ObjectLook{LAYER_FRONT, 0, DRAW_FADE, (uint8_t)(255 - 17 * ObjectFrame(o))}
+                                : ObjectLook{LAYER_FRONT, 1, DRAW_OPAQUE, 255};
+    const bool advanced = StepObject(o, &THROWN, &look);
+    // The fade is over when the advance itself reaches the burst's first step.
+    const bool faded = advanced && ObjectAt(o, THROWN_BURST_STEP);
+    if (faded || ObjectStep(o) >= THROWN_STEPS || ObjectLeftField(o)) DeleteObject(o);
+}
+
+}  // namespace
+
+void mak_RunObject(Fighter* owner, GameObject* object) {
+    switch (object->type) {
+    case MAK_OBJ_PUFF: RunPuff(object); break;
+    case MAK_OBJ_SHOT_HIGH: RunShot(owner, object, &SHOT_HIGH); break;
+    case MAK_OBJ_SHOT_LOW: RunShot(owner, object, &SHOT_LOW); break;
+    case MAK_OBJ_THROWN: RunThrown(owner, object); break;
+    default: break;  // the specials' and the super's objects come with those moves
+    }
+}
