@@ -92,6 +92,34 @@ constexpr std::array<SpriteGeometry, ZOV_SPRITES> kZovSprites =
     MovesThenObjects<ZOV_SPRITES>(ZOV_LAST_MOVE, ZOV_LAST_FLASH);
 constexpr SpriteGeometrySet ZOV_SET = {kZovSprites.data(), ZOV_SPRITES};
 static_assert(kZovSprites[CutInPortraitTable[FIGHTER_ZOV]].width == 0);
+// nal: 74 pictures of its own sizes: its poses 0..63 on one canvas, the
+// objects' 64..73 centred on the object (the dust 65, the flashes 66..73).
+// nal has no cut-in portrait.
+constexpr int32_t NAL_SPRITES = 74;
+constexpr int32_t NAL_LAST_POSE = 63;
+constexpr SpriteGeometry NAL_POSE = {128, 128, -65, -121};
+constexpr SpriteGeometry NAL_SMALL = {128, 128, -64, -64};  // 64
+constexpr SpriteGeometry NAL_WIDE = {256, 256, -128, -128};  // 65, 68, 69
+constexpr SpriteGeometry NAL_TALL = {128, 256, -64, -128};   // 66, 70..73
+constexpr SpriteGeometry NAL_THIN = {32, 256, -16, -128};    // 67
+
+constexpr std::array<SpriteGeometry, NAL_SPRITES> MakeNalSprites() {
+    std::array<SpriteGeometry, NAL_SPRITES> sprites{};
+    for (int32_t s = 0; s <= NAL_LAST_POSE; ++s) sprites[s] = NAL_POSE;
+    sprites[64] = NAL_SMALL;
+    sprites[65] = sprites[68] = sprites[69] = NAL_WIDE;
+    sprites[66] = sprites[70] = sprites[71] = sprites[72] = sprites[73] = NAL_TALL;
+    sprites[67] = NAL_THIN;
+    return sprites;
+}
+constexpr std::array<SpriteGeometry, NAL_SPRITES> kNalSprites = MakeNalSprites();
+constexpr SpriteGeometrySet NAL_SET = {kNalSprites.data(), NAL_SPRITES};
+static_assert(kNalSprites[0].width == 128 && kNalSprites[0].x_offset == -65 && kNalSprites[63].y_offset == -121);
+static_assert(kNalSprites[64].x_offset == -64 && kNalSprites[64].y_offset == -64 && kNalSprites[64].height == 128);
+static_assert(kNalSprites[65].width == 256 && kNalSprites[68].x_offset == -128 && kNalSprites[69].y_offset == -128);
+static_assert(kNalSprites[66].width == 128 && kNalSprites[66].height == 256 && kNalSprites[73].x_offset == -64);
+static_assert(kNalSprites[67].width == 32 && kNalSprites[67].x_offset == -16 && kNalSprites[67].y_offset == -128);
+
 // fan: its moves' pictures to 307 on the shared canvases, and so the
 // overlays drawn over it (the stand C trail 350..353, the blasts' 378, 379,
 // 383, 384, the super's 389..394); its objects' pictures (shots and strikes
@@ -246,7 +274,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     SHARED,     // esc
     MAK_SET,    // mak
     NO_SET,     // qiv: no fighter code
-    SHARED,     // nal: no super move, no portrait
+    NAL_SET,    // nal
     SHARED,     // dem
     SHARED,     // lit
     SHARED,     // tad

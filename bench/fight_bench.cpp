@@ -3,7 +3,7 @@
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
 // measured is one of a fight still going on. Last, two computer rans, two
-// computer rays, two computer hats, zovs, mars, sees, shis and fans in the
+// computer rays, two computer hats, zovs, mars, sees, shis, fans and nals in the
 // middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include "engine/gauges.h"
 #include "engine/objects.h"
 #include "fighters/fan/fan.h"
+#include "fighters/nal/nal.h"
 #include "fighters/hat/hat.h"
 #include "fighters/mar/mar.h"
 #include "fighters/ran/ran.h"
@@ -366,6 +367,23 @@ static void BM_FightFrameMakAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_MAK, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameMakAgainstRan)->Unit(benchmark::kMicrosecond);
+
+// Keeps a nal's dust and its four flashes out: each ends on its own, so each
+// is placed again when it is gone.
+static void KeepNalObjectsOut(Fighter* nal) {
+    constexpr int32_t KINDS[] = {NAL_OBJ_DUST, NAL_OBJ_FLASH_A, NAL_OBJ_FLASH_B, NAL_OBJ_FLASH_C, NAL_OBJ_FLASH_FORWARD};
+    for (int32_t kind : KINDS) {
+        if (!HasObjectOfKind(nal, kind)) {
+            SpawnObject(nal, kind, NAL_OBJECT_ARG, NAL_OBJECT_PARAM, (int16_t)(nal->pos_x + nal->facing * 800),
+                        (int16_t)(nal->pos_y - 800), nal->facing);
+        }
+    }
+}
+
+static void BM_FightFrameTwoComputerNals(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_NAL, HarnessSetup{}.seed, KeepNalObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerNals)->Unit(benchmark::kMicrosecond);
 
 static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_HAN, FIGHTER_RAN, false);
