@@ -413,3 +413,8 @@ static void BM_FightFrameTwoComputerNals(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_NAL, HarnessSetup{}.seed, KeepNalObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerNals)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_HAN, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameHanAgainstRan)->Unit(benchmark::kMicrosecond);

@@ -82,8 +82,12 @@ constexpr int FIGHTER_FLAG_RAY_TARGET_X = 8;       // ray: int16 over bytes 8..9
 constexpr int FIGHTER_FLAG_RAY_TARGET_Y = 10;      // ray: int16 over bytes 10..11, kept across rounds
 constexpr int FIGHTER_FLAG_RAY_EXTRA = 12;         // ray
 constexpr int FIGHTER_FLAG_FAN_FORM = 13;          // fan: form flag read by the pose tables
-constexpr int FIGHTER_FLAG_SUMMON_LATCH_FIRST = 14;  // han and tad: three summon latches, 14..16
+constexpr int FIGHTER_FLAG_SUMMON_LATCH_FIRST = 14;  // han and tad: three summon latches, 14..16; 14 the weak summon's
+constexpr int FIGHTER_FLAG_SUMMON_LATCH_STRONG = 15;  // han and tad: the strong summon's latch
+constexpr int FIGHTER_FLAG_SUMMON_LATCH_EX = 16;      // han and tad: the EX summon's latch
 constexpr int FIGHTER_FLAG_ROULETTE_OUTCOME = 17;  // han and tad: outcome class, counter, stop flag, 17..19
+constexpr int FIGHTER_FLAG_ROULETTE_COUNTER = 18;  // han and tad
+constexpr int FIGHTER_FLAG_ROULETTE_STOP = 19;     // han and tad: 1 once the player stopped the roulette
 constexpr int FIGHTER_FLAG_TIG = 20;               // tig
 constexpr int FIGHTER_FLAG_DEM_FIRST = 21;         // dem: 21..23
 

@@ -1,17 +1,99 @@
+// han's engine hooks: the action dispatcher, the two enter-state hooks and the
+// state dispatcher. han has no post-action hook: the absorb stance is entered
+// through the checks, not through an input read after them.
+
 #include "fighters/han/han.h"
 
+#include "fighters/han/han_states.h"
+#include "fighters/kit/fighter_kit.h"
 #include "states/common.h"
 
-void han_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {}
+void han_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
+    switch (kind) {
+    case ACTION_KIND_MOVE: han_CheckMove(fighter, result); break;
+    case ACTION_KIND_JUMP: han_CheckJump(fighter, result); break;
+    case ACTION_KIND_COMMAND_NORMAL_1: han_CheckCommandNormal(fighter, result); break;
+    case ACTION_KIND_COMMAND_NORMAL_2: han_CheckAirCommandNormal(fighter, result); break;
+    // No command normals 96 and 97; no power-up check, so nothing asks for 102.
+    case ACTION_KIND_COMMAND_NORMAL_3:
+    case ACTION_KIND_AIR_COMMAND_NORMAL:
+    case ACTION_KIND_POWER_UP: break;
+    // han_CheckSpecial, han_CheckExSpecial and han_CheckSuper ask for the
+    // specials and the roulette, whose states come with han's objects; until
+    // those are in, the three kinds give nothing rather than a state that
+    // runs nothing.
+    case ACTION_KIND_SPECIAL:
+    case ACTION_KIND_EX_SPECIAL:
+    case ACTION_KIND_SUPER: break;
+    default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
+    }
+}
 
-void han_EnterState(StateRecord* state) {}
+void han_EnterState(StateRecord* state) { SetJumpFamilyVariant(state); }
 
 void han_EnterStateB(StateRecord* state) {}
 
 void han_RunState(Fighter* fighter, StateRecord* state) {
-    // Guard, stun, recoveries, throws held, power cancels and the defence
-    // system's own block are shared by every fighter.
+    // Guard, stun, recoveries, being held, throw clash, power cancels and the
+    // absorb stance's block are shared; the other defence systems' states run
+    // nothing for han.
     if (RunSharedState(fighter, state)) return;
+    switch (state->current) {
+    case STATE_NONE: break;
+    case STATE_INTRO: han_RunIntro(fighter, state); break;
+    case STATE_STAND: han_RunStand(fighter, state); break;
+    case STATE_TURN: han_RunTurn(fighter, state); break;
+    case STATE_WALK_FORWARD: han_RunWalkForward(fighter, state); break;
+    case STATE_WALK_BACK: han_RunWalkBack(fighter, state); break;
+    case STATE_CROUCH_DOWN: han_RunCrouchDown(fighter, state); break;
+    case STATE_CROUCH: han_RunCrouch(fighter, state); break;
+    case STATE_STAND_UP: han_RunStandUp(fighter, state); break;
+    case STATE_CROUCH_TURN: han_RunCrouchTurn(fighter, state); break;
+    case STATE_JUMP_UP:
+    case STATE_JUMP_FORWARD:
+    case STATE_JUMP_BACK: han_RunJump(fighter, state); break;
+    case STATE_AIR_JUMP_UP:
+    case STATE_AIR_JUMP_FORWARD:
+    case STATE_AIR_JUMP_BACK:
+    case STATE_AIR_JUMP_EXTRA_1:
+    case STATE_AIR_JUMP_EXTRA_2: han_RunAirJump(fighter, state); break;
+    case STATE_SUPER_JUMP_UP:
+    case STATE_SUPER_JUMP_FORWARD:
+    case STATE_SUPER_JUMP_BACK: han_RunSuperJump(fighter, state); break;
+    case STATE_FALL: han_RunFall(fighter, state); break;
+    case STATE_LAND: han_RunLand(fighter, state); break;
+    case STATE_DASH: han_RunDash(fighter, state); break;
+    case STATE_DASH_STOP: han_RunDashStop(fighter, state); break;
+    case STATE_BACK_DASH: han_RunBackDash(fighter, state); break;
+    case STATE_AIR_DASH:
+    case STATE_AIR_BACK_DASH: han_RunAirDash(fighter, state); break;
+    case STATE_AIR_DASH_FALL: han_RunAirDashFall(fighter, state); break;
+    case STATE_STAND_A: han_RunStandA(fighter, state); break;
+    case STATE_STAND_B: han_RunStandB(fighter, state); break;
+    case STATE_STAND_C:
+    case STATE_THROW_ATTEMPT: han_RunStandC(fighter, state); break;
+    case STATE_CROUCH_A: han_RunCrouchA(fighter, state); break;
+    case STATE_CROUCH_B: han_RunCrouchB(fighter, state); break;
+    case STATE_CROUCH_C: han_RunCrouchC(fighter, state); break;
+    case STATE_AIR_A: han_RunAirA(fighter, state); break;
+    case STATE_AIR_B: han_RunAirB(fighter, state); break;
+    case STATE_AIR_C:
+    case STATE_AIR_THROW_ATTEMPT: han_RunAirC(fighter, state); break;
+    case STATE_DASH_A: han_RunDashA(fighter, state); break;
+    case STATE_DASH_B: han_RunDashB(fighter, state); break;
+    case STATE_DASH_C: han_RunDashC(fighter, state); break;
+    case STATE_COMMAND_NORMAL_1: han_RunCommandNormal(fighter, state); break;
+    case STATE_COMMAND_NORMAL_2: han_RunAirCommandNormal(fighter, state); break;
+    case STATE_THROW: han_RunThrow(fighter, state); break;
+    case STATE_AIR_THROW: han_RunAirThrow(fighter, state); break;
+    case STATE_HEAL: han_RunHeal(fighter, state); break;
+    case STATE_HEAL_END: han_RunHealEnd(fighter, state); break;
+    case STATE_POWER_UP: han_RunPowerUp(fighter, state); break;
+    case STATE_WIN: han_RunWin(fighter, state); break;
+    // The specials 103..120 and the roulette 130 come with han's objects;
+    // 96, 97, 121..129 and 131 are never entered.
+    default: ReportStateWithoutEntry(fighter, state->current); break;
+    }
 }
 
 void han_RunCpu(Fighter* fighter) {}

@@ -55,6 +55,7 @@ bool CheckAirDodge(Fighter* fighter, TransitionResult* result) {
 
 bool CommandRuleHolds(const Fighter* fighter, const CommandRule* rule) {
     if (!CommandReady(fighter, rule->command) || fighter->power < rule->power) return false;
+    if (rule->latch < FIGHTER_FLAG_BYTES && fighter->fighter_flags[rule->latch] != 0) return false;
     const int32_t current = fighter->state.current;
     return (rule->not_in[0] == 0 || current != rule->not_in[0]) && (rule->not_in[1] == 0 || current != rule->not_in[1]);
 }
@@ -312,4 +313,46 @@ void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result)
     case ACTION_KIND_GUARD_CANCEL: CheckGuardCancel(fighter, result); break;
     default: break;  // a fighter's own kind, or none at all
     }
+}
+
+bool AimOfStick(const Fighter* f, int32_t* aim) {
+    struct StickAim {
+        uint8_t up, down, forward, back;
+        int32_t aim;
+    };
+    // {up, down, forward, back} held exactly, and the aim while facing the opponent.
+    // clang-format off
+    constexpr StickAim AIMS[] = {
+        {1, 0, 0, 0, AIM_UP},
+        {1, 0, 1, 0, AIM_UP_FORWARD},
+        {0, 0, 1, 0, AIM_FORWARD},
+        {0, 1, 1, 0, AIM_DOWN_FORWARD},
+        {0, 1, 0, 0, AIM_DOWN},
+        {0, 1, 0, 1, AIM_DOWN_BACK},
+        {0, 0, 0, 1, AIM_BACK},
+        {1, 0, 0, 1, AIM_UP_BACK},
+    };
+    // clang-format on
+    const uint8_t up = f->held[INPUT_UP] != 0, down = f->held[INPUT_DOWN] != 0;
+    const uint8_t forward = f->held[INPUT_FORWARD] != 0, back = f->held[INPUT_BACK] != 0;
+    for (const StickAim& a : AIMS) {
+        if (a.up != up || a.down != down || a.forward != forward || a.back != back) continue;
+        // Facing away, toward the opponent is the fighter's back: the aim turns about.
+        *aim = f->facing == f->opponent_side ? a.aim : (8 - a.aim) % 8;
+        return true;
+    }
+    return false;
+}
+
+void ReaimRush(Fighter* f, int32_t button) {
+    int32_t aim = 0;
+    if (Pressed(f, button) && AimOfStick(f, &aim)) f->state.locals[RUSH_AIM_LOCAL] = aim;
+}
+
+void CheckAirDashCommand(Fighter* f, TransitionResult* result, int32_t command, bool command_forward) {
+    const int32_t current = f->state.current;
+    if ((current != STATE_FALL && current != STATE_AIR_GUARD) || !CanAirMove(f, 0, 1, 0, 0)) return;
+    const bool toward = command_forward == (f->facing == f->opponent_side);
+    SetTransitionResult(result, toward ? STATE_AIR_DASH : STATE_AIR_BACK_DASH, 0, CHECK_STOP);
+    ResetCommandGroup(f, command);
 }

@@ -198,6 +198,7 @@ void CheckForwardCNormal(Fighter* fighter, TransitionResult* result);
 // current state none of not_in (0: no test) -> state A with the flags; but
 // while the fighter's object of kind blocking_object (or of any kind from it
 // to blocking_last) is still out, the whole check ends with nothing.
+constexpr uint8_t NO_RULE_LATCH = 255;
 struct CommandRule {
     int32_t command;
     int32_t state;
@@ -206,6 +207,9 @@ struct CommandRule {
     int32_t blocking_object = 0;  // 0 none
     uint16_t power = 0;
     int32_t blocking_last = 0;  // 0: blocking_object alone
+    // A fighter_flags byte (a summon's latch): while it is set the rule is
+    // skipped and the next one tried. NO_RULE_LATCH: none.
+    uint8_t latch = NO_RULE_LATCH;
 };
 
 enum RuleOutcome : uint8_t {
@@ -225,6 +229,36 @@ template <size_t N>
 RuleOutcome TryCommandRules(Fighter* fighter, TransitionResult* result, const CommandRule (&rules)[N]) {
     return TryCommandRules(fighter, result, rules, (int)N);
 }
+
+// ---- rushes steered in flight ----
+
+// The eight aims of a rush, forward being the fighter's facing.
+enum RushAim : int32_t {
+    AIM_UP = 0,
+    AIM_UP_FORWARD = 1,
+    AIM_FORWARD = 2,
+    AIM_DOWN_FORWARD = 3,
+    AIM_DOWN = 4,
+    AIM_DOWN_BACK = 5,
+    AIM_BACK = 6,
+    AIM_UP_BACK = 7,
+};
+constexpr int32_t RUSH_AIM_LOCAL = 0;  // StateRecord.locals[0]: the aim the rush flies to next
+
+// The aim of the held stick: up, down, forward and back (toward and away
+// from the opponent) as one of eight exact patterns, turned about when the
+// fighter faces away. False for any other stick (neutral, up with down...).
+bool AimOfStick(const Fighter* fighter, int32_t* aim);
+// A rush re-aimed by pressing its button again: on the press the stick's aim
+// is written into the state record (RUSH_AIM_LOCAL); a stick with no aim
+// leaves it. No transition: the rush itself flies on.
+void ReaimRush(Fighter* fighter, int32_t button);
+
+// An air dash command out of falling or the air guard, with an air dash
+// left: toward the opponent when the command's direction (forward or back)
+// is the way the fighter faces, else away; the command's group is reset.
+// Nothing otherwise.
+void CheckAirDashCommand(Fighter* fighter, TransitionResult* result, int32_t command, bool command_forward);
 
 // ---- step tables ----
 
