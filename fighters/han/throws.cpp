@@ -38,6 +38,7 @@ constexpr ThrowHoldRow AirHold() {
         .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 6, 6, 4}}, .combo_percent = 30, .freeze_kind = 1,
     });
     row.drop_gravity = 10;
+    row.drop_needs_mark = 1;  // nothing marked: the hover goes on through the escape frame
     return row;
 }
 constexpr ThrowHoldRow AIR_HOLD = AirHold();
@@ -71,7 +72,6 @@ constexpr MoveRow AIR_THROW = {
 constexpr int32_t AIR_THROW_FALL_VARIANT = 0;
 // The air thrower's windows after an escape: the plain air windows and the command normals.
 constexpr uint32_t ESCAPED_AIR_WINDOWS = KindRange(ACTION_KIND_COMMAND_NORMAL_1, ACTION_KIND_AIR_COMMAND_NORMAL);
-constexpr int32_t ESCAPE_FRAME = 6;  // the hold frame on which an escape lets go
 
 // The throw's frame after the hold: margins, still posture of its own, the
 // one frame of the hit, and the opponent held up to it.
@@ -102,9 +102,6 @@ void han_RunAirThrow(Fighter* f, StateRecord* s) {
         if (hold == THROW_ESCAPED) {
             LetGoAfterEscape(f, s, 1);
             DeclareWindows(f, ESCAPED_AIR_WINDOWS);
-        } else if (s->step_frame == ESCAPE_FRAME && f->opponent->state.knockback_dir == 0) {
-            // Nothing was marked: the hover goes on through the escape frame.
-            HoldInPlace(f);
         }
         return;
     }
