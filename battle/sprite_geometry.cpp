@@ -68,13 +68,13 @@ static_assert(CutInPortraitTable[FIGHTER_HAT] >= HAT_SPRITES ||
               kHatSprites[CutInPortraitTable[FIGHTER_HAT]].width == 0);
 
 // A fighter's set of `count` pictures: its moves' to last_move on the shared
-// canvases, then its objects' to last_object centred on the object, and no
-// place for the rest.
+// canvases (also past ran's last picture), then its objects' to last_object
+// centred on the object, and no place for the rest.
 template <int32_t count>
 constexpr std::array<SpriteGeometry, count> MovesThenObjects(int32_t last_move, int32_t last_object) {
     std::array<SpriteGeometry, count> sprites{};
     for (int32_t s = 0; s < count; ++s) {
-        if (s <= last_move) sprites[s] = kShared[s];
+        if (s <= last_move) sprites[s] = ran_sprites::PoseCanvas(s);
         else if (s <= last_object) sprites[s] = OBJECT;
         else sprites[s] = ran_sprites::NO_PICTURE;
     }
@@ -92,6 +92,34 @@ constexpr std::array<SpriteGeometry, ZOV_SPRITES> kZovSprites =
     MovesThenObjects<ZOV_SPRITES>(ZOV_LAST_MOVE, ZOV_LAST_FLASH);
 constexpr SpriteGeometrySet ZOV_SET = {kZovSprites.data(), ZOV_SPRITES};
 static_assert(kZovSprites[CutInPortraitTable[FIGHTER_ZOV]].width == 0);
+// nal: 74 pictures of its own sizes: its poses 0..63 on one canvas, the
+// objects' 64..73 centred on the object (the dust 65, the flashes 66..73).
+// nal has no cut-in portrait.
+constexpr int32_t NAL_SPRITES = 74;
+constexpr int32_t NAL_LAST_POSE = 63;
+constexpr SpriteGeometry NAL_POSE = {128, 128, -65, -121};
+constexpr SpriteGeometry NAL_SMALL = {128, 128, -64, -64};  // 64
+constexpr SpriteGeometry NAL_WIDE = {256, 256, -128, -128};  // 65, 68, 69
+constexpr SpriteGeometry NAL_TALL = {128, 256, -64, -128};   // 66, 70..73
+constexpr SpriteGeometry NAL_THIN = {32, 256, -16, -128};    // 67
+
+constexpr std::array<SpriteGeometry, NAL_SPRITES> MakeNalSprites() {
+    std::array<SpriteGeometry, NAL_SPRITES> sprites{};
+    for (int32_t s = 0; s <= NAL_LAST_POSE; ++s) sprites[s] = NAL_POSE;
+    sprites[64] = NAL_SMALL;
+    sprites[65] = sprites[68] = sprites[69] = NAL_WIDE;
+    sprites[66] = sprites[70] = sprites[71] = sprites[72] = sprites[73] = NAL_TALL;
+    sprites[67] = NAL_THIN;
+    return sprites;
+}
+constexpr std::array<SpriteGeometry, NAL_SPRITES> kNalSprites = MakeNalSprites();
+constexpr SpriteGeometrySet NAL_SET = {kNalSprites.data(), NAL_SPRITES};
+static_assert(kNalSprites[0].width == 128 && kNalSprites[0].x_offset == -65 && kNalSprites[63].y_offset == -121);
+static_assert(kNalSprites[64].x_offset == -64 && kNalSprites[64].y_offset == -64 && kNalSprites[64].height == 128);
+static_assert(kNalSprites[65].width == 256 && kNalSprites[68].x_offset == -128 && kNalSprites[69].y_offset == -128);
+static_assert(kNalSprites[66].width == 128 && kNalSprites[66].height == 256 && kNalSprites[73].x_offset == -64);
+static_assert(kNalSprites[67].width == 32 && kNalSprites[67].x_offset == -16 && kNalSprites[67].y_offset == -128);
+
 // fan: its moves' pictures to 307 on the shared canvases, and so the
 // overlays drawn over it (the stand C trail 350..353, the blasts' 378, 379,
 // 383, 384, the super's 389..394); its objects' pictures (shots and strikes
@@ -179,6 +207,19 @@ constexpr SpriteGeometrySet SHI_SET = {kShiSprites.data(), SHI_SPRITES};
 static_assert(CutInPortraitTable[FIGHTER_SHI] >= SHI_SPRITES ||
               kShiSprites[CutInPortraitTable[FIGHTER_SHI]].width == 0);
 
+// mik: its moves' pictures to 363 on the shared canvases (the heal, the
+// power-up and the win pose past ran's last picture), its objects' pictures
+// (the shots and their flashes, the pillars and the orb, 364..415) centred on
+// the object; its cut-in portrait 417 has no place around it.
+constexpr int32_t MIK_SPRITES = 416;
+constexpr int32_t MIK_LAST_MOVE = 363;
+constexpr int32_t MIK_LAST_OBJECT = 415;
+
+constexpr std::array<SpriteGeometry, MIK_SPRITES> kMikSprites =
+    MovesThenObjects<MIK_SPRITES>(MIK_LAST_MOVE, MIK_LAST_OBJECT);
+constexpr SpriteGeometrySet MIK_SET = {kMikSprites.data(), MIK_SPRITES};
+static_assert(CutInPortraitTable[FIGHTER_MIK] >= MIK_SPRITES);
+
 // mak: the canvases its archive fixes for the intro's and two poses' pictures
 // (0..5, 77, 78, 200, 201); its other moves' pictures to 327 on the shared
 // canvases; its objects' pictures
@@ -238,7 +279,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     Set(kMar),  // mar
     SHI_SET,    // shi
     FAN_SET,    // fan
-    SHARED,     // mik
+    MIK_SET,    // mik
     Set(kMen),  // men
     SHARED,     // han
     Set(kSat),  // sat
@@ -246,7 +287,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     SHARED,     // esc
     MAK_SET,    // mak
     NO_SET,     // qiv: no fighter code
-    SHARED,     // nal: no super move, no portrait
+    NAL_SET,    // nal
     SHARED,     // dem
     SHARED,     // lit
     SHARED,     // tad

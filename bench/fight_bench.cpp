@@ -3,7 +3,7 @@
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
 // measured is one of a fight still going on. Last, two computer rans, two
-// computer rays, two computer hats, zovs, mars, sees, shis and fans in the
+// computer rays, two computer hats, zovs, mars, sees, shis, fans, miks and nals in the
 // middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
@@ -14,8 +14,10 @@
 #include "engine/gauges.h"
 #include "engine/objects.h"
 #include "fighters/fan/fan.h"
+#include "fighters/nal/nal.h"
 #include "fighters/hat/hat.h"
 #include "fighters/mar/mar.h"
+#include "fighters/mik/mik.h"
 #include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
 #include "fighters/roster.h"
@@ -358,6 +360,34 @@ static void BM_FightFrameTwoComputerFans(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameTwoComputerFans)->Unit(benchmark::kMicrosecond);
 
+// Keeps a mik's weak shot, the strong scatter's three pillars and the super's
+// orb out: each ends on its own (the orb too when mik is struck), so each is
+// placed again when it is gone.
+static void KeepMikObjectsOut(Fighter* mik) {
+    constexpr int32_t PASSED_BY_FIGHTERS = 1;  // fighters' attacks pass through them
+    const int16_t x = mik->pos_x;
+    const int16_t y = mik->pos_y;
+    if (!HasObjectOfKind(mik, MIK_OBJ_SHOT_WEAK)) {
+        SpawnObject(mik, MIK_OBJ_SHOT_WEAK, 3, PASSED_BY_FIGHTERS, (int16_t)(x + mik->facing * 640),
+                    (int16_t)(y - 640), mik->facing);
+    }
+    if (!HasObjectOfKind(mik, MIK_OBJ_PILLAR_STRONG)) {
+        for (int16_t d : {-320, 0, 320}) {
+            SpawnObject(mik, MIK_OBJ_PILLAR_STRONG, 3, PASSED_BY_FIGHTERS, (int16_t)(x + mik->facing * d), y,
+                        mik->facing);
+        }
+    }
+    if (!HasObjectOfKind(mik, MIK_OBJ_ORB)) {
+        SpawnObject(mik, MIK_OBJ_ORB, 5, 5, (int16_t)(x + mik->facing * 10), (int16_t)(y - 1000), mik->facing);
+    }
+}
+
+// Two computer miks, a shot, three pillars and the orb out on each side.
+static void BM_FightFrameTwoComputerMiks(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_MIK, HarnessSetup{}.seed, KeepMikObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerMiks)->Unit(benchmark::kMicrosecond);
+
 static void BM_FightFrameSatAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_SAT, FIGHTER_RAN, false);
 }
@@ -366,3 +396,20 @@ static void BM_FightFrameMakAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_MAK, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameMakAgainstRan)->Unit(benchmark::kMicrosecond);
+
+// Keeps a nal's dust and its four flashes out: each ends on its own, so each
+// is placed again when it is gone.
+static void KeepNalObjectsOut(Fighter* nal) {
+    constexpr int32_t KINDS[] = {NAL_OBJ_DUST, NAL_OBJ_FLASH_A, NAL_OBJ_FLASH_B, NAL_OBJ_FLASH_C, NAL_OBJ_FLASH_FORWARD};
+    for (int32_t kind : KINDS) {
+        if (!HasObjectOfKind(nal, kind)) {
+            SpawnObject(nal, kind, NAL_OBJECT_ARG, NAL_OBJECT_PARAM, (int16_t)(nal->pos_x + nal->facing * 800),
+                        (int16_t)(nal->pos_y - 800), nal->facing);
+        }
+    }
+}
+
+static void BM_FightFrameTwoComputerNals(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_NAL, HarnessSetup{}.seed, KeepNalObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerNals)->Unit(benchmark::kMicrosecond);

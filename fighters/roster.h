@@ -30,7 +30,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  6 */ true,   // mar
     /*  7 */ true,   // shi
     /*  8 */ true,   // fan
-    /*  9 */ false,  // mik
+    /*  9 */ true,   // mik
     /* 10 */ false,  // men
     /* 11 */ false,  // han
     /* 12 */ false,  // sat
@@ -38,7 +38,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /* 14 */ false,  // esc
     /* 15 */ false,  // mak
     /* 16 */ false,  // qiv: no code of its own
-    /* 17 */ false,  // nal
+    /* 17 */ true,   // nal
     /* 18 */ false,  // dem
     /* 19 */ false,  // lit
     /* 20 */ false,  // tad

@@ -5,6 +5,8 @@
 // every call for tests.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -102,17 +104,38 @@ void FreeMusic() {
     }
 }
 
+// Opens the sound device. The libraries under SDL (ALSA's configuration
+// reader above all) print their own failures straight to stderr, eight
+// lines on a machine with no sound card, and no SDL call turns that off; so
+// stderr points at /dev/null while the device is sought, and the player gets
+// one line of ours instead.
+bool OpenDevice() {
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    bool hushed = saved >= 0 && quiet >= 0 && dup2(quiet, STDERR_FILENO) >= 0;
+    bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (opened && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        opened = false;
+    }
+    if (opened) Mix_Init(MIX_INIT_OGG);
+    std::fflush(stderr);
+    if (hushed) dup2(saved, STDERR_FILENO);
+    if (quiet >= 0) close(quiet);
+    if (saved >= 0) close(saved);
+    return opened;
+}
+
 }  // namespace
 
 void KitAudioStart(bool use_device) {
     Device = false;
     if (!use_device) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!OpenDevice()) {
+        std::fprintf(stderr, "no sound device; playing without sound\n");
         return;
     }
-    Mix_Init(MIX_INIT_OGG);
     Device = true;
     ChannelsAllocated = Mix_AllocateChannels(0);
     Mix_VolumeMusic(MusicVolume * MIX_MAX_VOLUME / 255);

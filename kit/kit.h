@@ -68,6 +68,10 @@ constexpr int KEY_RIGHT = 205;
 constexpr int KEY_DOWN = 208;
 constexpr int KIT_KEY_CODE_COUNT = 256;
 
+// The keys of the keyboard device's buttons 1..10 (pad bit PAD_BIT_BUTTON1 << i).
+inline constexpr int KEYBOARD_BUTTON_KEYS[10] = {KEY_Z, KEY_X, KEY_C,      KEY_A,    KEY_S,
+                                                 KEY_D, KEY_Q, KEY_W, KEY_ESCAPE, KEY_SPACE};
+
 struct KitDateTime {
     int32_t year;    // e.g. 2026
     int32_t month;   // 1..12
@@ -140,6 +144,7 @@ int SetMusicVolume(int volume);  // 0..255, kept across tracks
 
 // ---- Input, clock, date ---------------------------------------------------
 int IsKeyDown(int key_code);  // 1 held, 0 not
+const char* KeyName(int key_code);  // as printed on the key ("Z", "Escape"); "" when unknown
 int GetPadState(int device);  // PAD_BIT_* of PAD_KEYBOARD or joypad 1..4
 int GetMillisecondClock();
 // Gives the processor away for about ms milliseconds (a little more when the

@@ -209,9 +209,8 @@ int KeyboardPadState() {
         bits |= PAD_BIT_RIGHT;
     if (IsKeyDown(KEY_UP) || IsKeyDown(KEY_NUMPAD8) || IsKeyDown(KEY_NUMPAD7) || IsKeyDown(KEY_NUMPAD9))
         bits |= PAD_BIT_UP;
-    constexpr int BUTTON_KEYS[10] = {KEY_Z, KEY_X, KEY_C, KEY_A, KEY_S, KEY_D, KEY_Q, KEY_W, KEY_ESCAPE, KEY_SPACE};
     for (int i = 0; i < 10; i++) {
-        if (IsKeyDown(BUTTON_KEYS[i])) bits |= PAD_BIT_BUTTON1 << i;
+        if (IsKeyDown(KEYBOARD_BUTTON_KEYS[i])) bits |= PAD_BIT_BUTTON1 << i;
     }
     return bits;
 }
@@ -552,6 +551,12 @@ int KitGetCapturedFrame(uint32_t* out) {
 }
 
 // ---- Input, clock, date ---------------------------------------------------
+
+// SDL's name table needs no started subsystem, so the tools can name keys too.
+const char* KeyName(int key_code) {
+    SDL_Scancode sc = ScancodeOf(key_code);
+    return sc == SDL_SCANCODE_UNKNOWN ? "" : SDL_GetScancodeName(sc);
+}
 
 int IsKeyDown(int key_code) {
     if (key_code < 0 || key_code >= KIT_KEY_CODE_COUNT) return 0;

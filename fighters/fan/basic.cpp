@@ -187,42 +187,32 @@ constexpr BackDashRow BACK_DASH = {
 
 // ---- air dashes ----
 
-// 26, 27: one frame that launches the dash and hands over to its fall (28).
-constexpr MoveRow AIR_DASH = AirDashMove(STATE_AIR_DASH_FALL);
-
-struct AirDashLaunch {
-    int16_t vx;  // forward
-    Picture launch;
-    Picture level[2];    // while the dash runs level, alternating
-    Picture falling[2];  // once it falls
-};
-// clang-format off
-constexpr AirDashLaunch AIR_DASHES[2] = {
-    {201, {41, 77}, {{62, 78}, {63, 79}}, {{39, 52}, {40, 53}}},    // variant 0: 26, toward the opponent
-    {-121, {47, 80}, {{60, 81}, {61, 82}}, {{39, 62}, {40, 63}}},   // variant 1: 27, away
-};
-// clang-format on
-constexpr int16_t AIR_DASH_LEVEL_FRAMES = 15;
-constexpr int16_t AIR_DASH_GRAVITY = 7;
-constexpr int32_t AIR_DASH_CLOSED_FRAMES = 5;
-
-const AirDashLaunch* AirDashOf(const StateRecord* s) { return &AIR_DASHES[s->variant == 1 ? 1 : 0]; }
-
-// 28: falls on the dash's motion until it touches down, then lands.
-constexpr MoveRow AIR_DASH_FALL = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{65535, OWN_PICTURE, 0}}),
-    .posture = POSTURE_AIRBORNE,
-    .invuln = AIR_MOVE_INVULN,
-    .landing_from = 0,
-    .landing = LANDING,
-    .windows = WINDOWS_OWN,
-};
-
 // The sparkle left behind every level frame: strength 3, out of reach of
 // fighters' attacks, clashes and reflectors.
 constexpr uint8_t SPARKLE_ARG = 3;
 constexpr int32_t SPARKLE_PARAM = 7;
 constexpr int16_t SPARKLE_DY = -640;
+
+// clang-format off
+// 26, 27: one frame that launches the dash; 28 flies level for 15 frames,
+// then drops at a quarter of the speed, gravity 7.
+constexpr DashFallRow AIR_DASH = {
+    .flights = {
+        {201, {41, 77}, {{62, 78}, {63, 79}}, {{39, 52}, {40, 53}}},    // variant 0: 26, toward the opponent
+        {-121, {47, 80}, {{60, 81}, {61, 82}}, {{39, 62}, {40, 63}}},   // variant 1: 27, away
+    },
+    .level_frames = 15,
+    .gravity = 7,
+    .fall = DashFallMove(LANDING),
+    .closed_frames = 5,
+    .windows = WINDOWS_AIR_PLAIN,
+    .trail_kind = FAN_OBJ_SPARKLE,
+    .trail_arg = SPARKLE_ARG,
+    .trail_param = SPARKLE_PARAM,
+    .trail_dy = SPARKLE_DY,
+    .trail_every = 1,
+};
+// clang-format on
 
 }  // namespace
 
@@ -254,36 +244,8 @@ void fan_RunBackDash(Fighter* f, StateRecord* s) {
     if (step < BACK_DASH_STRIKE_PROOF_STEPS) SetDefenceState(f, 1, 0, 0, 0, 0);
 }
 
-void fan_RunAirDash(Fighter* f, StateRecord* s) {
-    const AirDashLaunch* dash = AirDashOf(s);
-    UseAirMoves(f, 0, 1, 0, 0);
-    RunMove(f, s, &AIR_DASH);
-    // Level for AIR_DASH_LEVEL_FRAMES, then a quarter of the speed with gravity.
-    SetMotion(f, (int16_t)(dash->vx * f->facing), 0, AIR_DASH_LEVEL_FRAMES, AIR_DASH_GRAVITY, MOTION_DASH_FALL);
-    SetSprite(f, dash->launch.sprite, LAYER_KEEP, dash->launch.box);
-}
-
-void fan_RunAirDashFall(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &AIR_DASH_FALL);
-    if (k.landed) {
-        SetDefenceAllowed(f, 1);
-        return;
-    }
-    const AirDashLaunch* dash = AirDashOf(s);
-    const int32_t flicker = (k.frame / FALL_ALTERNATE_FRAMES) % 2;
-    // The dash's motion marks its counter once the level phase is over.
-    const bool level = f->motion.counter == 0;
-    const Picture* picture = level ? &dash->level[flicker] : &dash->falling[flicker];
-    SetSprite(f, picture->sprite, LAYER_KEEP, picture->box);
-    if (level) {
-        // A full object table simply loses the sparkle.
-        SpawnObject(f, FAN_OBJ_SPARKLE, SPARKLE_ARG, SPARKLE_PARAM, f->pos_x, (int16_t)(f->pos_y + SPARKLE_DY),
-                    f->facing);
-    } else {
-        RequestTurnToOpponent(f);
-    }
-    DeclareWindows(f, k.frame < AIR_DASH_CLOSED_FRAMES ? WINDOWS_SHUT : WINDOWS_AIR_PLAIN);
-}
+void fan_RunAirDash(Fighter* f, StateRecord* s) { RunDashFlightRow(f, s, &AIR_DASH); }
+void fan_RunAirDashFall(Fighter* f, StateRecord* s) { RunDashFallRow(f, s, &AIR_DASH); }
 
 void fan_RunWin(Fighter* f, StateRecord* s) {
     // Above three quarters of the maximum life the fresh pose.

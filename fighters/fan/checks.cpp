@@ -16,13 +16,7 @@ constexpr uint16_t EX_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
 constexpr uint16_t HALF_POWER_CANCEL_COST = 500;
 
-// Motion commands fan reads (directions toward the opponent).
-constexpr int32_t CMD_AIR_DASH = 1;        // not forward, forward, neutral, forward
-constexpr int32_t CMD_AIR_BACK_DASH = 6;   // not back, back, neutral, back
-constexpr int32_t CMD_HIGH_JUMP_UP = 7;    // neutral, down, then up
-constexpr int32_t CMD_HIGH_JUMP_FWD = 8;   // ... then up-forward
-constexpr int32_t CMD_HIGH_JUMP_BACK = 9;  // ... then up-back
-constexpr int32_t CMD_SUPER = 84;          // down, down-forward, forward twice + C
+constexpr int32_t CMD_SUPER = 84;  // down, down-forward, forward twice + C
 
 constexpr int32_t M = CHECK_SAVE_TURN;  // the motion runs on into the special
 constexpr int32_t S = CHECK_STOP_TURN;
@@ -72,24 +66,6 @@ bool InAir(const Fighter* f) { return f->airborne == 1; }
 
 bool AirSpecialAllowed(Fighter* f) { return InAir(f) && f->pos_y < AIR_ATTACK_CEILING_Y && CanAirMove(f, 0, 0, 0, 1); }
 
-bool FacingOpponent(const Fighter* f) { return f->facing == f->opponent_side; }
-
-// Forward held, neither up nor down, on the ground, the button pressed.
-bool ForwardPress(const Fighter* f, int32_t button) {
-    return Pressed(f, button) && OnGround(f) && Held(f, INPUT_FORWARD) && !Held(f, INPUT_UP) && !Held(f, INPUT_DOWN);
-}
-
-// An air dash from falling or the air guard, with one left: toward the
-// opponent when the command's direction is the way fan faces. The command
-// ends the check whether or not the dash was possible.
-void AirDash(Fighter* f, TransitionResult* result, int32_t command, bool command_forward) {
-    const int32_t current = f->state.current;
-    if ((current == STATE_FALL || current == STATE_AIR_GUARD) && CanAirMove(f, 0, 1, 0, 0)) {
-        const bool toward = command_forward == FacingOpponent(f);
-        SetTransitionResult(result, toward ? STATE_AIR_DASH : STATE_AIR_BACK_DASH, 0, CHECK_STOP);
-        ResetCommandGroup(f, command);
-    }
-}
 
 }  // namespace
 
@@ -100,58 +76,11 @@ void fan_CheckMove(Fighter* f, TransitionResult* result) {
     CheckStandingMove(f, result);
 }
 
-void fan_CheckJump(Fighter* f, TransitionResult* result) {
-    if (Held(f, INPUT_UP) && OnGround(f)) {
-        // High jumps first, forward before back before straight up.
-        struct HighJump {
-            int32_t command;
-            int32_t state;
-        };
-        constexpr HighJump HIGH_JUMPS[] = {{CMD_HIGH_JUMP_FWD, STATE_SUPER_JUMP_FORWARD},
-                                           {CMD_HIGH_JUMP_BACK, STATE_SUPER_JUMP_BACK},
-                                           {CMD_HIGH_JUMP_UP, STATE_SUPER_JUMP_UP}};
-        for (const HighJump& h : HIGH_JUMPS) {
-            if (CommandReady(f, h.command)) {
-                SetTransitionResult(result, h.state, 0, M);
-                ResetCommandGroup(f, h.command);
-                return;
-            }
-        }
-        SetTransitionResult(result, JumpByDirection(f, STATE_JUMP_UP, STATE_JUMP_FORWARD, STATE_JUMP_BACK), 0, M);
-        return;
-    }
-    if (!InAir(f)) return;
-    const bool high = f->pos_y < AIR_JUMP_CEILING_Y;
-    const int32_t current = f->state.current;
-    if (CommandReady(f, CMD_AIR_DASH) && high) {
-        AirDash(f, result, CMD_AIR_DASH, true);
-    } else if (CommandReady(f, CMD_AIR_BACK_DASH) && high) {
-        AirDash(f, result, CMD_AIR_BACK_DASH, false);
-    } else if (Pressed(f, INPUT_UP) && CanAirMove(f, 1, 0, 0, 0) && high) {
-        const int32_t jump = JumpByDirection(f, STATE_AIR_JUMP_UP, STATE_AIR_JUMP_FORWARD, STATE_AIR_JUMP_BACK);
-        SetTransitionResult(result, jump, 0, CHECK_TURN);
-    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
-        // Through pending state B: the fall's variant and the dash's fall stay.
-        if ((current == STATE_AIR_DASH_FALL || current == STATE_FALL) && CanAirMove(f, 0, 0, 1, 0)) {
-            SetTransitionResult(result, 0, STATE_AIR_GUARD, CHECK_VALID);
-        }
-    } else if (current == STATE_AIR_GUARD) {
-        // An air guard raised out of an air dash drops back into the dash's fall.
-        const int32_t fall = f->motion.mode == MOTION_DASH_FALL ? STATE_AIR_DASH_FALL : STATE_FALL;
-        SetTransitionResult(result, 0, fall, CHECK_VALID);
-    }
-}
+void fan_CheckJump(Fighter* f, TransitionResult* result) { CheckJumpWithAirDashes(f, result); }
 
-void fan_CheckCommandNormal1(Fighter* f, TransitionResult* result) {
-    if (ForwardPress(f, INPUT_A)) SetTransitionResult(result, STATE_COMMAND_NORMAL_1, 0, M);
-}
+void fan_CheckCommandNormal1(Fighter* f, TransitionResult* result) { CheckForwardANormal(f, result); }
 
-void fan_CheckCommandNormal2(Fighter* f, TransitionResult* result) {
-    // One strike: out of the dash stop it is 95, anywhere else 96, which also throws.
-    if (!ForwardPress(f, INPUT_C)) return;
-    const int32_t state = f->state.current == STATE_DASH_STOP ? STATE_COMMAND_NORMAL_2 : STATE_COMMAND_NORMAL_3;
-    SetTransitionResult(result, state, 0, M);
-}
+void fan_CheckCommandNormal2(Fighter* f, TransitionResult* result) { CheckForwardCNormal(f, result); }
 
 // The power is paid by the power-up state itself.
 void fan_CheckPowerUp(Fighter* f, TransitionResult* result) { CheckPowerUpCommand(f, result, POWER_UP_COMMAND, FAN_POWER_UP_COST); }

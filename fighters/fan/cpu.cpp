@@ -10,6 +10,7 @@
 // far (F) beyond.
 
 #include "fighters/fan/fan.h"
+#include "fighters/fan/fan_cpu.h"
 #include "fighters/kit/cpu_rules.h"
 
 namespace {
@@ -153,4 +154,6 @@ constexpr CpuRule RULES[] = {
 
 }  // namespace
 
-void fan_RunCpu(Fighter* fighter) { RunCpuRules(fighter, RULES); }
+void RunFanCpuRules(Fighter* fighter) { RunCpuRules(fighter, RULES); }
+
+void fan_RunCpu(Fighter* fighter) { RunFanCpuRules(fighter); }

@@ -15,11 +15,7 @@
 
 namespace {
 
-constexpr int32_t THROW_STEP_LOCAL = 0;  // frame_locals[0]: the throw's step once the hold is over
-constexpr uint16_t MARGIN_BACK = 150;
-constexpr uint16_t AIR_MARGIN_FRONT = 600;
-constexpr int32_t AIR_THROW_FALL_VARIANT = 2;  // falls on with the backward pictures
-constexpr int32_t HELD_POSE_LIFTED = 0;        // common pose of the opponent fan leaps with
+constexpr int32_t HELD_POSE_LIFTED = 0;  // common pose of the opponent fan leaps with
 
 constexpr uint32_t THROW_HIT_FLAGS = ATTACK_AUTO_HIT | ATTACK_IGNORE_INVULN;  // 0x1100
 
@@ -37,7 +33,7 @@ constexpr ThrowHoldRow AIR_HOLD = ThrowHold(1, {212, 274}, AttackRow{
 
 // 98: fan leaps with the opponent on step 1 and strikes it on step 4's first
 // frame; landing dust on step 11.
-constexpr MoveRow THROW = {
+constexpr MoveRow THROW_MOVE = {
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {
         {10, 210, 273}, {5, 211, 273}, {11, 162, 273}, {1, 163, 273}, {5, 164, 273}, {5, 162, 273},
         {5, 46, 273}, {5, 39, 273}, {5, 40, 273}, {5, 39, 273}, {3, 40, 273}, {3, 31, 273},
@@ -51,19 +47,25 @@ constexpr MoveRow THROW = {
     .end_windows = WINDOWS_STANDARD,
     .next = STATE_STAND,
 };
-constexpr int32_t THROW_LEAP_FIRST = 1;
-constexpr int32_t THROW_LEAP_LAST = 10;
-constexpr int32_t THROW_LANDED_STEP = 11;
 constexpr int32_t THROW_HIT_STEP = 4;
-constexpr uint16_t THROW_MARGIN_FRONT = 950;
-constexpr int16_t THROW_CARRY_DX = 800;
+constexpr LeapThrowRow THROW = {
+    .hold = GROUND_HOLD,
+    .move = THROW_MOVE,
+    .leap_first = 1,
+    .leap_last = 10,
+    .landed_step = 11,
+    .hit_step = THROW_HIT_STEP,
+    .margin_front = 950,
+    .carry_dx = 800,
+    .carry_pose = HELD_POSE_LIFTED,
+};
 constexpr int32_t THROW_SPARK = 18;
 constexpr int16_t THROW_SPARK_DX = 1000;
 constexpr int16_t THROW_SPARK_DY = -1000;
 
 // 99: fan hangs, then leaps back on step 1 and strikes on its first frame,
 // falling on after step 5 with no air move left.
-constexpr MoveRow AIR_THROW = {
+constexpr MoveRow AIR_THROW_MOVE = {
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {
         {5, 213, 274}, {5, 214, 274}, {5, 49, 274}, {5, 50, 274}, {5, 51, 274}, {5, 52, 274},
     }),
@@ -75,49 +77,27 @@ constexpr MoveRow AIR_THROW = {
     .next = STATE_FALL,
     .next_keeps_variant = 1,
 };
-constexpr int32_t AIR_THROW_HIT_STEP = 1;
-constexpr int16_t AIR_THROW_CARRY_DX = 450;
-constexpr int16_t AIR_THROW_CARRY_DY = 650;  // below fan
+constexpr HangThrowRow AIR_THROW = {
+    .hold = AIR_HOLD,
+    .move = AIR_THROW_MOVE,
+    .hit_step = 1,
+    .margin_front = 600,
+    .carry_dx = 450,
+    .carry_dy = 650,
+    .fall_variant = 2,  // falls on with the backward pictures
+};
 // clang-format on
 
 }  // namespace
 
 void fan_RunThrow(Fighter* f, StateRecord* s) {
-    if (RunUsualThrowHold(f, s, &GROUND_HOLD)) return;
-    const MoveFrame k = RunMoveOn(f, &THROW, &s->frame_locals[THROW_STEP_LOCAL], &s->step_frame);
-    if (k.step == 0) SetBoundMargins(f, THROW_MARGIN_FRONT, MARGIN_BACK);
-    const bool leaping = k.step >= THROW_LEAP_FIRST && k.step <= THROW_LEAP_LAST;
-    SetPosture(f, leaping ? 1 : 0, k.step == THROW_LANDED_STEP ? 1 : 0, 0);
-    // The hit lands without box contact on the first frame of its step.
+    MoveFrame k;
+    if (!RunLeapThrow(f, s, &THROW, &k)) return;
+    // The hit's spark: it lands without box contact.
     if (At(k, THROW_HIT_STEP, 0)) {
-        SetAttackActive(f, 1);
         SpawnHitSpark(f->attack.strength, THROW_SPARK, 1, f->facing, (int16_t)(f->pos_x + f->facing * THROW_SPARK_DX),
                       (int16_t)(f->pos_y + THROW_SPARK_DY));
     }
-    // The opponent is carried up to the hit, which launches it.
-    if (k.step < THROW_HIT_STEP || At(k, THROW_HIT_STEP, 0)) {
-        if (k.first) PlaceHeldOpponent(f, THROW_CARRY_DX, 0, HELD_POSE_LIFTED, 1);
-        else {
-            HoldInPlace(f->opponent);
-            PoseHeldOpponent(f, HELD_POSE_LIFTED, 1);
-        }
-        ShieldHeldOpponent(f, WINDOWS_SHUT);
-    }
 }
 
-void fan_RunAirThrow(Fighter* f, StateRecord* s) {
-    if (RunUsualThrowHold(f, s, &AIR_HOLD)) return;
-    const MoveFrame k = RunMoveOn(f, &AIR_THROW, &s->frame_locals[THROW_STEP_LOCAL], &s->step_frame);
-    SetBoundMargins(f, AIR_MARGIN_FRONT, MARGIN_BACK);
-    SetPosture(f, 1, 0, 0);
-    if (At(k, AIR_THROW_HIT_STEP, 0)) SetAttackActive(f, 1);
-    if (k.step < AIR_THROW_HIT_STEP || At(k, AIR_THROW_HIT_STEP, 0)) {
-        PlaceHeldOpponent(f, AIR_THROW_CARRY_DX, AIR_THROW_CARRY_DY, HELD_POSE_AIR_GRABBED, 1);
-        ShieldHeldOpponent(f, WINDOWS_SHUT);
-    }
-    if (k.last) {
-        // Down into the fall with no air move left.
-        SetAirMoveFlags(f, 0, 0, 0, 0);
-        s->variant = AIR_THROW_FALL_VARIANT;
-    }
-}
+void fan_RunAirThrow(Fighter* f, StateRecord* s) { RunHangThrow(f, s, &AIR_THROW); }

@@ -55,28 +55,11 @@ constexpr int32_t LEAP_STEP = 3;
 constexpr int32_t FLASH_STEP = 4;
 constexpr int32_t CAMERA_HELD_STEPS = 13;  // steps 0..12
 constexpr int32_t GROUNDED_STEPS = 3;      // standing and pushable on steps 0..2
-constexpr int32_t LEAP_FRAMES = 20;
-// The view is 640 by 480 pixels; hat aims at its middle, kept off the stage ends.
-constexpr int32_t VIEW_HALF_WIDTH = 3200;
-constexpr int32_t VIEW_HALF_HEIGHT = 2400;
-constexpr int32_t AIM_X_MIN = 3200;
-constexpr int32_t AIM_X_MAX = 12800;
-constexpr int16_t LEAP_LIFT = 10;
-
-void Leap(Fighter* f) {
-    const Camera* camera = &FighterWorld(f)->camera;
-    int32_t x = camera->x * 10 + VIEW_HALF_WIDTH;
-    if (x < AIM_X_MIN) x = AIM_X_MIN;
-    if (x > AIM_X_MAX) x = AIM_X_MAX;
-    const int32_t y = camera->y * 10 + VIEW_HALF_HEIGHT;
-    SetMotion(f, (int16_t)((x - f->pos_x) / LEAP_FRAMES), (int16_t)((y - f->pos_y) / LEAP_FRAMES + LEAP_LIFT), 0, 1,
-              MOTION_GRAVITY);
-}
 
 void RunLeap(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &LEAP);
     if (k.first) hat_StartLeap(f, 7);
-    if (At(k, LEAP_STEP, 0)) Leap(f);
+    if (At(k, LEAP_STEP, 0)) LeapToViewMiddle(f);
     if (At(k, FLASH_STEP, 0)) Flash(f, &SUPER_FLASH);
     if (k.step < CAMERA_HELD_STEPS) SetCameraMode(f, CAMERA_HOLD);
     const bool grounded = k.step < GROUNDED_STEPS;

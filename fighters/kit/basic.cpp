@@ -8,6 +8,7 @@
 #include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/motion.h"
+#include "engine/objects.h"
 
 namespace {
 
@@ -75,6 +76,47 @@ bool RunFallOrGlide(Fighter* f, StateRecord* s, const MoveRow* fall, const AirDa
         return false;
     }
     return true;
+}
+
+namespace {
+
+// 26, 27 of a fighter whose dash drops on its own motion: the fall 28 next.
+constexpr MoveRow AIR_DASH_TO_DASH_FALL = AirDashMove(STATE_AIR_DASH_FALL);
+
+const DashFlight* FlightOf(const StateRecord* s, const DashFallRow* row) {
+    return &row->flights[s->variant == 1 ? 1 : 0];
+}
+
+}  // namespace
+
+void RunDashFlightRow(Fighter* f, StateRecord* s, const DashFallRow* row) {
+    const DashFlight* flight = FlightOf(s, row);
+    UseAirMoves(f, 0, 1, 0, 0);
+    RunMove(f, s, &AIR_DASH_TO_DASH_FALL);
+    SetMotion(f, (int16_t)(flight->vx * f->facing), 0, row->level_frames, row->gravity, MOTION_DASH_FALL);
+    SetSprite(f, flight->launch.sprite, LAYER_KEEP, flight->launch.box);
+}
+
+void RunDashFallRow(Fighter* f, StateRecord* s, const DashFallRow* row) {
+    const MoveFrame k = RunMove(f, s, &row->fall);
+    if (k.landed) {
+        SetDefenceAllowed(f, 1);
+        return;
+    }
+    const DashFlight* flight = FlightOf(s, row);
+    const int32_t alternate = (k.frame / FALL_ALTERNATE_FRAMES) % 2;
+    // The dash's motion marks its counter once the level phase is over.
+    const bool level = f->motion.counter == 0;
+    const Picture* picture = level ? &flight->level[alternate] : &flight->falling[alternate];
+    SetSprite(f, picture->sprite, LAYER_KEEP, picture->box);
+    if (!level) {
+        RequestTurnToOpponent(f);
+    } else if (row->trail_every != 0 && k.frame % row->trail_every == 0) {
+        // A full object table simply loses the trail.
+        SpawnObject(f, row->trail_kind, row->trail_arg, row->trail_param, f->pos_x,
+                    (int16_t)(f->pos_y + row->trail_dy), f->facing);
+    }
+    DeclareWindows(f, k.frame < row->closed_frames ? WINDOWS_SHUT : row->windows);
 }
 
 int32_t JumpVariant(const StateRecord* state) {

@@ -189,6 +189,47 @@ void RunGlideRow(Fighter* fighter, StateRecord* state, const AirDashRow* row);
 bool RunFallOrGlide(Fighter* fighter, StateRecord* state, const MoveRow* fall, const AirDashRow* air_dash,
                     MoveFrame* k);
 
+// An air dash that flies level, then drops on the dash's own motion
+// (MOTION_DASH_FALL) through the air-dash fall (28), leaving a trail of
+// objects while level and turning to the opponent once it drops.
+struct DashFlight {
+    int16_t vx;          // forward
+    Picture launch;      // the one frame of 26 or 27
+    Picture level[2];    // while it flies level, alternating every 5 frames
+    Picture falling[2];  // once it drops
+};
+
+struct DashFallRow {
+    DashFlight flights[2];  // variant 0: 26, toward the opponent; 1: 27, away
+    int16_t level_frames;   // MOTION_DASH_FALL's level phase
+    int16_t gravity;        // after it
+    MoveRow fall;           // DashFallMove
+    uint8_t closed_frames;  // the fall's first frames offer nothing
+    uint32_t windows;       // from then on
+    int32_t trail_kind;     // spawned at (x, y + trail_dy) while level
+    uint8_t trail_arg;
+    int32_t trail_param;
+    int16_t trail_dy;
+    uint8_t trail_every;  // on the fall's frames that are a multiple of it
+};
+
+// The fall of 28: holding a step until the dash's motion touches down.
+constexpr MoveRow DashFallMove(Picture landing) {
+    MoveRow row = {.steps = {1, NO_LOOP, LAYER_KEEP, {{65535, OWN_PICTURE, 0}}}};
+    row.posture = POSTURE_AIRBORNE;
+    row.invuln = AIR_MOVE_INVULN;
+    row.landing_from = 0;
+    row.landing = landing;
+    row.windows = WINDOWS_OWN;
+    return row;
+}
+
+// 26, 27: one air dash used, the motion and launch picture of the variant,
+// the fall (28) next.
+void RunDashFlightRow(Fighter* fighter, StateRecord* state, const DashFallRow* row);
+// 28: the level flight with its trail, then the drop; the landing as a fall's.
+void RunDashFallRow(Fighter* fighter, StateRecord* state, const DashFallRow* row);
+
 // ---- dash (23), dash stop (24) and back dash (25) ----
 
 struct DashRow {

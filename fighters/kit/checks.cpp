@@ -108,6 +108,87 @@ void CheckJumpAndAirGuard(Fighter* f, TransitionResult* result, int32_t fall_var
     }
 }
 
+namespace {
+
+constexpr int32_t CMD_AIR_DASH = 1;        // not forward, forward, neutral, forward
+constexpr int32_t CMD_AIR_BACK_DASH = 6;   // not back, back, neutral, back
+constexpr int32_t CMD_SUPER_JUMP_UP = 7;   // neutral, down, then up
+constexpr int32_t CMD_SUPER_JUMP_FWD = 8;  // ... then up-forward
+constexpr int32_t CMD_SUPER_JUMP_BACK = 9; // ... then up-back
+
+// An air dash from falling or the air guard, with one left: toward the
+// opponent when the command's direction is the way the fighter faces.
+void AirDashByCommand(Fighter* f, TransitionResult* result, int32_t command, bool command_forward) {
+    const int32_t current = f->state.current;
+    if ((current == STATE_FALL || current == STATE_AIR_GUARD) && CanAirMove(f, 0, 1, 0, 0)) {
+        const bool toward = command_forward == (f->facing == f->opponent_side);
+        SetTransitionResult(result, toward ? STATE_AIR_DASH : STATE_AIR_BACK_DASH, 0, CHECK_STOP);
+        ResetCommandGroup(f, command);
+    }
+}
+
+// Forward held, neither up nor down, on the ground, the button pressed.
+bool ForwardPress(const Fighter* f, int32_t button) {
+    return Pressed(f, button) && f->airborne == 0 && Held(f, INPUT_FORWARD) && !Held(f, INPUT_UP) &&
+           !Held(f, INPUT_DOWN);
+}
+
+}  // namespace
+
+void CheckJumpWithAirDashes(Fighter* f, TransitionResult* result) {
+    if (Held(f, INPUT_UP) && f->airborne == 0) {
+        // Super jumps first, forward before back before straight up.
+        struct SuperJump {
+            int32_t command;
+            int32_t state;
+        };
+        constexpr SuperJump SUPER_JUMPS[] = {{CMD_SUPER_JUMP_FWD, STATE_SUPER_JUMP_FORWARD},
+                                             {CMD_SUPER_JUMP_BACK, STATE_SUPER_JUMP_BACK},
+                                             {CMD_SUPER_JUMP_UP, STATE_SUPER_JUMP_UP}};
+        for (const SuperJump& j : SUPER_JUMPS) {
+            if (CommandReady(f, j.command)) {
+                SetTransitionResult(result, j.state, 0, CHECK_SAVE_TURN);
+                ResetCommandGroup(f, j.command);
+                return;
+            }
+        }
+        SetTransitionResult(result, JumpByDirection(f, STATE_JUMP_UP, STATE_JUMP_FORWARD, STATE_JUMP_BACK), 0,
+                            CHECK_SAVE_TURN);
+        return;
+    }
+    if (f->airborne != 1) return;
+    const bool high = f->pos_y < AIR_JUMP_CEILING_Y;
+    const int32_t current = f->state.current;
+    if (CommandReady(f, CMD_AIR_DASH) && high) {
+        AirDashByCommand(f, result, CMD_AIR_DASH, true);
+    } else if (CommandReady(f, CMD_AIR_BACK_DASH) && high) {
+        AirDashByCommand(f, result, CMD_AIR_BACK_DASH, false);
+    } else if (Pressed(f, INPUT_UP) && CanAirMove(f, 1, 0, 0, 0) && high) {
+        const int32_t jump = JumpByDirection(f, STATE_AIR_JUMP_UP, STATE_AIR_JUMP_FORWARD, STATE_AIR_JUMP_BACK);
+        SetTransitionResult(result, jump, 0, CHECK_TURN);
+    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
+        // Through pending state B: the fall's variant and the dash's fall stay.
+        if ((current == STATE_AIR_DASH_FALL || current == STATE_FALL) && CanAirMove(f, 0, 0, 1, 0)) {
+            SetTransitionResult(result, 0, STATE_AIR_GUARD, CHECK_VALID);
+        }
+    } else if (current == STATE_AIR_GUARD) {
+        // An air guard raised out of an air dash drops back into the dash's fall.
+        const int32_t fall = f->motion.mode == MOTION_DASH_FALL ? STATE_AIR_DASH_FALL : STATE_FALL;
+        SetTransitionResult(result, 0, fall, CHECK_VALID);
+    }
+}
+
+void CheckForwardANormal(Fighter* f, TransitionResult* result) {
+    if (ForwardPress(f, INPUT_A)) SetTransitionResult(result, STATE_COMMAND_NORMAL_1, 0, CHECK_SAVE_TURN);
+}
+
+void CheckForwardCNormal(Fighter* f, TransitionResult* result) {
+    // One strike: out of the dash stop it is 95, anywhere else 96, which also throws.
+    if (!ForwardPress(f, INPUT_C)) return;
+    const int32_t state = f->state.current == STATE_DASH_STOP ? STATE_COMMAND_NORMAL_2 : STATE_COMMAND_NORMAL_3;
+    SetTransitionResult(result, state, 0, CHECK_SAVE_TURN);
+}
+
 bool CheckPowerUpCommand(Fighter* f, TransitionResult* result, int32_t command, uint16_t cost) {
     if (!CommandReady(f, command) || f->power_up_mode != POWER_UP_NONE || f->airborne != 0 || f->power < cost) {
         return false;

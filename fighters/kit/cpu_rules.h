@@ -129,3 +129,8 @@ template <int N>
 void RunCpuRules(Fighter* fighter, const CpuRule (&rules)[N]) {
     RunCpuRules(fighter, rules, N);
 }
+
+// The computer opponent of mik, mak and lit, one table for the three: guards
+// and answers with the EX lunge near or the EX shot further off, chains a
+// shot or lunge onto a hit, throws close up and shoots from afar.
+void RunShotAndLungeCpu(Fighter* fighter);

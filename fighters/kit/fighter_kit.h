@@ -178,6 +178,19 @@ void CheckSharedAction(Fighter* fighter, uint8_t kind, TransitionResult* result)
 // the limit.
 constexpr int32_t ANY_FALL_VARIANT = 0x7fffffff;
 void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result, int32_t fall_variant_limit = ANY_FALL_VARIANT);
+// Kind 1 for a fighter with super jumps and air dashes: on the ground with up
+// held the super jumps (commands 8, 9, 7) before the plain jump; in the air
+// above AIR_JUMP_CEILING_Y the air dashes (commands 1, 6; toward or away from
+// the opponent by the command's direction, from a fall or the air guard with
+// one left; the command ends the check either way), then the air jump, then
+// the air guard out of a fall or an air-dash fall (pending state B) and back
+// into the fall the motion says.
+void CheckJumpWithAirDashes(Fighter* fighter, TransitionResult* result);
+// Kinds 8 and 9 of the fighters whose command normals are forward + A (94)
+// and forward + C (95 out of the dash stop, else 96): on the ground, forward
+// held, neither up nor down.
+void CheckForwardANormal(Fighter* fighter, TransitionResult* result);
+void CheckForwardCNormal(Fighter* fighter, TransitionResult* result);
 
 // ---- command rules of the special checks ----
 
@@ -674,6 +687,25 @@ void DeclareStepMasks(Fighter* fighter, int32_t step, const StepMasks* masks);
 
 // A special started straight out of a reaction says so (pop-up text 18).
 void AnnounceReversal(Fighter* fighter);
+// A special started straight out of an absorb impact (45, 48) says so (pop-up
+// text 23), leaving after-images (mode 3) unless the move has its own.
+void AnnounceAbsorbReversal(Fighter* fighter, bool own_after_image);
+
+// The middle of the battle view in tenths of a pixel; x kept 3200 off the
+// stage ends. The leap of a super aims there.
+struct ViewPoint {
+    int32_t x;
+    int32_t y;
+};
+ViewPoint ViewMiddle(const Fighter* fighter);
+// A leap that reaches the view's middle in 20 frames, rising a little more
+// (gravity 1 brings it back down).
+void LeapToViewMiddle(Fighter* fighter);
+
+// A power-up that hardens the fighter: the defence percent is `percent` while
+// the current state was entered in power-up mode `mode`, else the fighter's
+// table value. Written every frame before the state runs.
+void DeclarePowerUpDefence(Fighter* fighter, int32_t mode, uint16_t percent);
 
 // The flash that pays for an EX move or a super: the power spent, the screen
 // effect (0: none, for a glow that shows without the background), a freeze
@@ -758,6 +790,10 @@ struct SpecialRow {
 constexpr AttackRow MARKER_ATTACK = {.flags = ATTACK_FLAGS_MARKER};
 
 MoveFrame RunSpecial(Fighter* fighter, StateRecord* state, const SpecialRow* row);
+// A special of an absorb fighter: out of the absorb stance's impact it says
+// so first (AnnounceAbsorbReversal), then RunSpecial; the after-image the
+// reversal left goes off on the last frame too.
+MoveFrame RunAbsorbSpecial(Fighter* fighter, StateRecord* state, const SpecialRow* row);
 
 // The MoveRow of a special: the attack left to the special's own rows, the
 // windows declared closed (on-hit windows stay open) until the last frame,
@@ -996,6 +1032,40 @@ void LetGoAfterEscape(Fighter* fighter, StateRecord* state, uint8_t air);
 // The hold of a throw kept in step 0 with the usual let-go on an escape;
 // true while the hold had the frame, false once the throw itself runs.
 bool RunUsualThrowHold(Fighter* fighter, StateRecord* state, const ThrowHoldRow* row);
+
+// An executed throw after the usual hold (RunUsualThrowHold), its own row
+// run on frame_locals[0] (the step) and step_frame. The ground throw leaps
+// with the opponent: airborne on steps leap_first..leap_last, crouching on
+// landed_step, never pushable, the stage margins tightened on step 0; the
+// opponent is placed carry_dx ahead in common pose carry_pose on the throw's
+// first frame and hung in place until the hit, which strikes it without box
+// contact on the first frame of hit_step. The air throw hangs: airborne and
+// unpushable throughout, the opponent carried at (carry_dx, carry_dy) in the
+// air-grabbed pose until the hit; on its last frame no air move is left and
+// the fall that follows takes fall_variant.
+struct LeapThrowRow {
+    ThrowHoldRow hold;
+    MoveRow move;
+    uint8_t leap_first;
+    uint8_t leap_last;
+    uint8_t landed_step;
+    uint8_t hit_step;
+    uint16_t margin_front;
+    int16_t carry_dx;
+    int32_t carry_pose;
+};
+struct HangThrowRow {
+    ThrowHoldRow hold;
+    MoveRow move;
+    uint8_t hit_step;
+    uint16_t margin_front;
+    int16_t carry_dx;
+    int16_t carry_dy;  // below the thrower
+    int32_t fall_variant;
+};
+// True once the throw itself runs, with its frame in *k; false while holding.
+bool RunLeapThrow(Fighter* fighter, StateRecord* state, const LeapThrowRow* row, MoveFrame* k);
+void RunHangThrow(Fighter* fighter, StateRecord* state, const HangThrowRow* row);
 
 // A grab's clean hit (or a command throw's success) runs the fighter's
 // connect routine inside the hit resolution. Every routine does the same:

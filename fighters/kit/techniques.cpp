@@ -6,6 +6,7 @@
 #include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/motion.h"
+#include "engine/damage.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
 #include "fighters/kit/fighter_kit.h"
@@ -15,6 +16,15 @@ namespace {
 uint8_t On(StepMask mask, int32_t step) { return (step >= 0 && step < 64 && (mask & StepBit(step)) != 0) ? 1 : 0; }
 
 constexpr int32_t REVERSAL_TEXT = 18;
+constexpr int32_t ABSORB_REVERSAL_TEXT = 23;
+constexpr int32_t ABSORB_AFTER_IMAGE = 3;
+// The view is 640 by 480 pixels; its middle is kept off the stage ends.
+constexpr int32_t VIEW_HALF_WIDTH = 3200;
+constexpr int32_t VIEW_HALF_HEIGHT = 2400;
+constexpr int32_t VIEW_MIDDLE_X_MIN = 3200;
+constexpr int32_t VIEW_MIDDLE_X_MAX = 12800;
+constexpr int32_t LEAP_FRAMES = 20;
+constexpr int16_t LEAP_LIFT = 10;
 
 }  // namespace
 
@@ -26,6 +36,30 @@ void DeclareStepMasks(Fighter* fighter, int32_t step, const StepMasks* masks) {
 
 void AnnounceReversal(Fighter* fighter) {
     if (WasInReaction(fighter)) PushPopupText(fighter, REVERSAL_TEXT);
+}
+
+void AnnounceAbsorbReversal(Fighter* fighter, bool own_after_image) {
+    if (!WasInAbsorbImpact(fighter)) return;
+    if (!own_after_image) SetAfterImage(fighter, ABSORB_AFTER_IMAGE, 255);
+    PushPopupText(fighter, ABSORB_REVERSAL_TEXT);
+}
+
+ViewPoint ViewMiddle(const Fighter* fighter) {
+    const Camera* camera = &FighterWorld(fighter)->camera;
+    int32_t x = camera->x * 10 + VIEW_HALF_WIDTH;
+    if (x < VIEW_MIDDLE_X_MIN) x = VIEW_MIDDLE_X_MIN;
+    if (x > VIEW_MIDDLE_X_MAX) x = VIEW_MIDDLE_X_MAX;
+    return {x, camera->y * 10 + VIEW_HALF_HEIGHT};
+}
+
+void LeapToViewMiddle(Fighter* fighter) {
+    const ViewPoint to = ViewMiddle(fighter);
+    SetMotion(fighter, (int16_t)((to.x - fighter->pos_x) / LEAP_FRAMES),
+              (int16_t)((to.y - fighter->pos_y) / LEAP_FRAMES + LEAP_LIFT), 0, 1, MOTION_GRAVITY);
+}
+
+void DeclarePowerUpDefence(Fighter* fighter, int32_t mode, uint16_t percent) {
+    fighter->defence = fighter->state.entry_power_up == mode ? percent : DefencePercentTable[FighterIdRow(fighter)];
 }
 
 void Flash(Fighter* fighter, const FlashCue* flash) {
@@ -93,5 +127,14 @@ MoveFrame RunSpecial(Fighter* f, StateRecord* state, const SpecialRow* row) {
     DeclareMotions(f, row->motions, SPECIAL_MOTIONS, k.step, k.frame);
     DeclareStepMasks(f, k.step, &row->masks);
     SetAttackActive(f, On(row->active, k.step));
+    return k;
+}
+
+MoveFrame RunAbsorbSpecial(Fighter* f, StateRecord* state, const SpecialRow* row) {
+    if (state->step == 0 && state->step_frame == 0 && !row->open.later_phase) {
+        AnnounceAbsorbReversal(f, row->open.after_image != 0);
+    }
+    const MoveFrame k = RunSpecial(f, state, row);
+    if (k.last && row->open.after_image == 0) SetAfterImage(f, 0, 255);
     return k;
 }

@@ -8,6 +8,7 @@
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
 #include "fighters/kit/fighter_kit.h"
+#include "states/common.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr uint16_t HOLD_MARGIN_BACK = 150;
 constexpr uint16_t ESCAPED_THROW_INVULN = 50;    // frames the thrower cannot be thrown after an escape
 constexpr int32_t ESCAPE_MARKED = 3;             // the held opponent's knockback_dir once it escaped
 constexpr int32_t ESCAPED_AIR_FALL_VARIANT = 3;  // falls with the straight-down pictures
+constexpr int32_t THROWN_STEP_LOCAL = 0;         // frame_locals[0]: an executed throw's step after the hold
 
 }  // namespace
 
@@ -139,3 +141,41 @@ void DeclareHoldPhase(Fighter* holder, const HoldPhase* phase, int32_t frame, ui
         ShieldHeldOpponent(holder, WINDOWS_SHUT);
     }
 }
+
+bool RunLeapThrow(Fighter* f, StateRecord* s, const LeapThrowRow* row, MoveFrame* k) {
+    if (RunUsualThrowHold(f, s, &row->hold)) return false;
+    *k = RunMoveOn(f, &row->move, &s->frame_locals[THROWN_STEP_LOCAL], &s->step_frame);
+    if (k->step == 0) SetBoundMargins(f, row->margin_front, HOLD_MARGIN_BACK);
+    const bool leaping = k->step >= row->leap_first && k->step <= row->leap_last;
+    SetPosture(f, leaping ? 1 : 0, k->step == row->landed_step ? 1 : 0, 0);
+    if (At(*k, row->hit_step, 0)) SetAttackActive(f, 1);
+    // The opponent is carried up to the hit, which launches it.
+    if (k->step < row->hit_step || At(*k, row->hit_step, 0)) {
+        if (k->first) {
+            PlaceHeldOpponent(f, row->carry_dx, 0, row->carry_pose, 1);
+        } else {
+            HoldInPlace(f->opponent);
+            PoseHeldOpponent(f, row->carry_pose, 1);
+        }
+        ShieldHeldOpponent(f, WINDOWS_SHUT);
+    }
+    return true;
+}
+
+void RunHangThrow(Fighter* f, StateRecord* s, const HangThrowRow* row) {
+    if (RunUsualThrowHold(f, s, &row->hold)) return;
+    const MoveFrame k = RunMoveOn(f, &row->move, &s->frame_locals[THROWN_STEP_LOCAL], &s->step_frame);
+    SetBoundMargins(f, row->margin_front, HOLD_MARGIN_BACK);
+    SetPosture(f, 1, 0, 0);
+    if (At(k, row->hit_step, 0)) SetAttackActive(f, 1);
+    if (k.step < row->hit_step || At(k, row->hit_step, 0)) {
+        PlaceHeldOpponent(f, row->carry_dx, row->carry_dy, HELD_POSE_AIR_GRABBED, 1);
+        ShieldHeldOpponent(f, WINDOWS_SHUT);
+    }
+    if (k.last) {
+        // Down into the fall with no air move left.
+        SetAirMoveFlags(f, 0, 0, 0, 0);
+        s->variant = row->fall_variant;
+    }
+}
+

@@ -1,5 +1,6 @@
 #include "fighters/lit/lit.h"
 
+#include "fighters/kit/cpu_rules.h"
 #include "states/common.h"
 
 void lit_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {}
@@ -14,6 +15,7 @@ void lit_RunState(Fighter* fighter, StateRecord* state) {
     if (RunSharedState(fighter, state)) return;
 }
 
-void lit_RunCpu(Fighter* fighter) {}
+// The computer opponent mik, mak and lit share.
+void lit_RunCpu(Fighter* fighter) { RunShotAndLungeCpu(fighter); }
 
 void lit_RunObject(Fighter* owner, GameObject* object) {}

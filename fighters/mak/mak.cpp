@@ -4,6 +4,7 @@
 
 #include "fighters/mak/mak.h"
 
+#include "fighters/kit/cpu_rules.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/mak/mak_states.h"
 #include "states/common.h"
@@ -91,7 +92,8 @@ void mak_RunState(Fighter* fighter, StateRecord* state) {
     }
 }
 
-void mak_RunCpu(Fighter* fighter) {}
+// The computer opponent mik, mak and lit share.
+void mak_RunCpu(Fighter* fighter) { RunShotAndLungeCpu(fighter); }
 
 void mak_Connect42(Fighter* fighter) {}
 

@@ -8,25 +8,14 @@
 
 namespace {
 
-constexpr int32_t ABSORB_AFTER_IMAGE = 3;
-constexpr int32_t ABSORB_REVERSAL_TEXT = 23;
 constexpr uint32_t GUARD_POINT = GUARD_STAND | GUARD_AIR_ANY | GUARD_NO_STUN;  // 0x405
 
 uint8_t On(StepMask mask, int32_t step) { return (step >= 0 && step < 64 && (mask & StepBit(step)) != 0) ? 1 : 0; }
 
-void AnnounceAbsorbReversal(Fighter* f, const SpecialRow* row) {
-    if (!WasInAbsorbImpact(f)) return;
-    if (row->open.after_image == 0) SetAfterImage(f, ABSORB_AFTER_IMAGE, 255);
-    PushPopupText(f, ABSORB_REVERSAL_TEXT);
-}
-
 }  // namespace
 
 MoveFrame mar_RunSpecialFrame(Fighter* f, StateRecord* s, const SpecialRow* row) {
-    if (s->step == 0 && s->step_frame == 0) AnnounceAbsorbReversal(f, row);
-    const MoveFrame k = RunSpecial(f, s, row);
-    if (k.last && row->open.after_image == 0) SetAfterImage(f, 0, 255);
-    return k;
+    return RunAbsorbSpecial(f, s, row);
 }
 
 void mar_DeclareGuardPoint(Fighter* f, const StateRecord* s, const StepMasks* m, int32_t step, int32_t below) {

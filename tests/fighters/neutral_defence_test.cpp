@@ -22,7 +22,7 @@ TEST_F(NeutralDefence, NeutralStatesAllowTheDefenceOnlyWhereTheFighterGuardsFrom
     const NeutralCase cases[] = {
         {FIGHTER_RAN, 1}, {FIGHTER_HAT, 0}, {FIGHTER_PAT, 1}, {FIGHTER_SEE, 0}, {FIGHTER_RAY, 0},
         {FIGHTER_ZOV, 1}, {FIGHTER_MAR, 0}, {FIGHTER_SHI, 0}, {FIGHTER_FAN, 0},
-        {FIGHTER_MEN, 0},
+        {FIGHTER_MIK, 0}, {FIGHTER_MEN, 0},
         {FIGHTER_TIG, 1},
         {FIGHTER_MAK, 0},
     };

@@ -12,6 +12,7 @@
 #include "tools/placeholder/fan_data.h"
 #include "tools/placeholder/front_entry_data.h"
 #include "tools/placeholder/hud_sound_data.h"
+#include "tools/placeholder/mik_data.h"
 #include "tools/placeholder/mak_data.h"
 #include "tools/placeholder/placeholder.h"
 #include "tools/placeholder/ran_data.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     ok = WriteBattleData(root) && ok;
     ok = WriteRanData(root) && ok;  // over the generic set's ran
     ok = WriteFanData(root) && ok;  // over the generic set's fan
+    ok = WriteMikData(root) && ok;  // over the generic set's mik
     ok = WriteSatData(root) && ok;  // over the generic set's sat
     ok = WriteMakData(root) && ok;  // over the generic set's mak
     ok = WriteReplayAndOptionsData(root) && ok;

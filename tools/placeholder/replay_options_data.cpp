@@ -3,11 +3,13 @@
 // pictures carry readable labels in the kit's own text.
 #include "tools/placeholder/replay_options_data.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "kit/kit.h"
 #include "tools/placeholder/labels.h"
 #include "tools/placeholder/placeholder.h"
 
@@ -198,7 +200,13 @@ std::vector<Picture> OptionsPictures() {
     for (int r = 0; r < 7; ++r) p[27 + r] = value(rows[r]);
     const char* devices[5] = {"PAD 1", "PAD 2", "PAD 3", "PAD 4", "KEYBOARD"};
     for (int d = 0; d < 5; ++d) p[34 + d] = value(devices[d]);
-    for (int b = 0; b < 10; ++b) p[39 + b] = value(("BUTTON " + std::to_string(b + 1)).c_str());
+    // Each button by its joypad number and the keyboard key the kit gives that
+    // bit, as a player looks for them: "1 / Z".
+    for (int b = 0; b < 10; ++b) {
+        std::string key = KeyName(KEYBOARD_BUTTON_KEYS[b]);
+        for (char& c : key) c = (char)std::toupper((unsigned char)c);
+        p[39 + b] = value((std::to_string(b + 1) + " / " + key).c_str());
+    }
     p[49] = Label("MATCHES", 256, 32, 16);
     p[50] = Label("WINS", 256, 32, 16);
     p[52] = Label("BEST DAMAGE", 256, 32, 16);

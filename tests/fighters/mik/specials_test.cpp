@@ -1,0 +1,278 @@
+// mik's specials, objects and super through the fight frame: the reversal
+// pop-ups, the EX flash's price, the shots, pillars and orb, the air lunge's
+// two endings and the super's leap, payment and orb.
+
+#include "engine/declare.h"
+#include "engine/gauges.h"
+#include "engine/motion.h"
+#include "engine/transitions.h"
+#include "fighters/kit/fighter_kit.h"
+#include "mik_fixture.h"
+
+namespace {
+
+using namespace mik_test;
+
+class MikSpecials : public MikFight {
+protected:
+    // One of mik's objects alone on the field, ahead of mik and out of everyone's reach.
+    // Past an EX flash's freeze at once: the fighter, its windows and its objects run on.
+    static void LiftFreeze() {
+        Fighter* f = F0();
+        f->freeze = f->freeze_request = 0;
+        f->action_freeze = f->action_freeze_request = 0;
+        f->object_freeze = f->object_freeze_request = 0;
+    }
+
+    GameObject* Alone(int32_t kind, uint8_t arg = 3) {
+        EnterAlone(STATE_STAND);
+        Hold(0);
+        GameObject* o = SpawnObject(F0(), kind, arg, 1, (int16_t)(F0()->pos_x + 640), (int16_t)(F0()->pos_y - 640), 1);
+        EXPECT_NE(o, nullptr);
+        return o;
+    }
+};
+
+TEST_F(MikSpecials, ASpecialOutOfTheAbsorbImpactOrAReactionSaysSo) {
+    struct Case {
+        int32_t state;
+        int32_t previous;
+        int32_t text;
+        int32_t after_image;  // while the move runs
+    };
+    const Case cases[] = {
+        {MIK_SHOT_WEAK, STATE_ABSORB_IMPACT, 23, 3},  {MIK_STRIKE_STRONG, STATE_AIR_ABSORB_IMPACT, 23, 3},
+        {MIK_SHOT_EX, STATE_ABSORB_IMPACT, 23, 5},  // the EX move's own
+        {MIK_LUNGE_WEAK, STATE_ABSORB_RECOIL, 18, 0}, {MIK_LUNGE_WEAK, STATE_STAND, 255, 0},
+    };
+    for (const Case& c : cases) {
+        EnterAlone(c.state);
+        F0()->state.current = c.previous;  // the state the special is entered from
+        Hold(0);
+        ASSERT_EQ(F0()->state.current, c.state);
+        EXPECT_EQ(F0()->popup_messages[0].text, c.text) << c.state << " from " << c.previous;
+        EXPECT_EQ(F0()->after_image_mode, c.after_image) << c.state << " from " << c.previous;
+    }
+}
+
+TEST_F(MikSpecials, ExMovesPayOnTheirFlashFrame) {
+    struct Case {
+        int32_t state;
+        bool air;
+        int flash;  // frames from entry
+    };
+    const Case cases[] = {{MIK_SHOT_EX, false, 2},
+                          {MIK_LUNGE_EX, false, 5},
+                          {MIK_STRIKE_EX, false, 4},
+                          {MIK_SCATTER_EX, false, 4},
+                          {MIK_AIR_LUNGE_EX, true, 5}};
+    for (const Case& c : cases) {
+        EnterAlone(c.state, c.air);
+        for (int frame = 0; frame <= c.flash; ++frame) {
+            Hold(0);
+            ASSERT_EQ(F0()->state.current, c.state);
+            EXPECT_EQ(F0()->power, frame < c.flash ? 9000 : 8000) << c.state << " frame " << frame;
+        }
+        EXPECT_EQ(F0()->popup_messages[0].text, 6) << c.state;
+    }
+}
+
+TEST_F(MikSpecials, ShotsLeaveAFlashThenTheShotAndMayGiveWayToEx) {
+    struct Case {
+        int32_t state;
+        int32_t flash;
+        int32_t shot;
+        int flash_frame;  // frames from entry
+        int shot_frame;
+        int ex_frames;  // frames kinds 18 and 19 are open, from shot_frame on
+    };
+    const Case cases[] = {{MIK_SHOT_WEAK, MIK_OBJ_SHOT_WEAK_FLASH, MIK_OBJ_SHOT_WEAK, 10, 25, 5},
+                          {MIK_SHOT_STRONG, MIK_OBJ_SHOT_STRONG_FLASH, MIK_OBJ_SHOT_STRONG, 20, 50, 5},
+                          {MIK_SHOT_EX, MIK_OBJ_SHOT_EX_FLASH, MIK_OBJ_SHOT_EX, 6, 15, 5}};
+    for (const Case& c : cases) {
+        EnterAlone(c.state);
+        int flash_at = -1, shot_at = -1, ex_open = 0;
+        for (int frame = 0; frame < 120 && (frame == 0 || F0()->state.current != STATE_STAND); ++frame) {
+            Hold(0);
+            if (flash_at < 0 && ObjectsOf(c.flash) == 1) flash_at = frame;
+            if (shot_at < 0 && ObjectsOf(c.shot) == 1) shot_at = frame;
+            const uint8_t* w = F0()->action_windows;
+            if (w[ACTION_KIND_EX_SPECIAL] == 1 && w[ACTION_KIND_SUPER] == 1 && w[ACTION_KIND_SPECIAL] == 0) ++ex_open;
+            LiftFreeze();
+        }
+        EXPECT_EQ(flash_at, c.flash_frame) << c.state;
+        EXPECT_EQ(shot_at, c.shot_frame) << c.state;
+        EXPECT_EQ(ex_open, c.ex_frames) << c.state;
+    }
+}
+
+TEST_F(MikSpecials, ShotsBurstOnAnyContactAndOtherwiseFadeFromAge23) {
+    struct Case {
+        int32_t kind;
+        int16_t speed;
+    };
+    const Case cases[] = {{MIK_OBJ_SHOT_WEAK, 100}, {MIK_OBJ_SHOT_STRONG, 50}};
+    for (const Case& c : cases) {
+        // Untouched: active from age 2 to 22, fading from 23, gone after 30 frames.
+        GameObject* o = Alone(c.kind);
+        const int16_t x = o->pos_x;
+        int age = 0;
+        for (; age < 40 && o->type == c.kind; ++age) {
+            Hold(0);
+            if (o->type != c.kind) break;
+            EXPECT_EQ(o->attack.active, (age >= 2 && age < 23) ? 1 : 0) << c.kind << " age " << age;
+            EXPECT_EQ(o->alpha, age <= 22 ? 128 : 128 - (age - 22) * 16) << c.kind << " age " << age;
+            EXPECT_EQ(o->pos_x, x + (age + 1) * c.speed) << c.kind << " age " << age;
+        }
+        EXPECT_EQ(age, 29) << c.kind << ": freed after its 30th frame";
+        // A guard, a clash or a hit stops it where it is and bursts it.
+        for (int32_t result : {HIT_RESULT_GUARD, HIT_RESULT_CLASH, HIT_RESULT_HIT}) {
+            o = Alone(c.kind);
+            Hold(0, 5);
+            Contact(o, result);
+            const int16_t at = o->pos_x;
+            Hold(0);
+            EXPECT_EQ(ObjectStep(o), 4) << c.kind << " " << result;
+            EXPECT_EQ(o->pos_x, at) << c.kind << " " << result;
+            Hold(0, 9);
+            EXPECT_EQ(o->type, 0) << c.kind << " " << result << ": two burst steps of 5";
+        }
+    }
+}
+
+TEST_F(MikSpecials, TheExShotPausesThreeFramesAfterAContactAndStrikesAgain) {
+    GameObject* o = Alone(MIK_OBJ_SHOT_EX, 4);
+    Hold(0, 5);
+    Contact(o, HIT_RESULT_HIT);
+    std::vector<int16_t> xs;
+    for (int i = 0; i < 5; ++i) {
+        Hold(0);
+        xs.push_back(o->pos_x);
+        if (i == 0) {
+            EXPECT_EQ(o->attack.hits_left, 1) << "a fresh hit";
+            EXPECT_EQ(o->locals[2], 1) << "one contact";
+        }
+    }
+    // The contact frame and three paused frames stay; then on at 60 a frame.
+    EXPECT_EQ(xs[1], xs[0]);
+    EXPECT_EQ(xs[2], xs[0]);
+    EXPECT_EQ(xs[3], xs[0]);
+    EXPECT_EQ(xs[4], xs[0] + 60);
+}
+
+TEST_F(MikSpecials, PillarsStrikeOnlyOnTheirSixthStep) {
+    GameObject* o = Alone(MIK_OBJ_PILLAR_STRONG);
+    std::vector<int> active;
+    int frames = 0;
+    for (; frames < 30 && o->type == MIK_OBJ_PILLAR_STRONG; ++frames) {
+        Hold(0);
+        active.push_back(o->attack.active);
+    }
+    EXPECT_EQ(frames, 18);
+    std::vector<int> expected(18, 0);
+    expected[5] = expected[6] = expected[7] = 1;
+    EXPECT_EQ(active, expected);
+}
+
+TEST_F(MikSpecials, OnlyTheWeakScatterOpensTheHalfPowerCancel) {
+    struct Case {
+        int32_t state;
+        int pillars;
+        bool half_cancel;
+    };
+    const Case cases[] = {{MIK_SCATTER_WEAK, 3, true}, {MIK_SCATTER_STRONG, 3, false}, {MIK_SCATTER_EX, 5, false}};
+    for (const Case& c : cases) {
+        EnterAlone(c.state);
+        const int32_t kind = c.state - MIK_SCATTER_WEAK + MIK_OBJ_PILLAR_WEAK;
+        int most = 0;
+        bool half_cancel = false;
+        for (int frame = 0; frame < 100 && (frame == 0 || F0()->state.current != STATE_STAND); ++frame) {
+            Hold(0);
+            LiftFreeze();
+            if (F0()->action_windows[ACTION_KIND_HALF_POWER_CANCEL] == 3) half_cancel = true;
+            if (ObjectsOf(kind) > most) most = ObjectsOf(kind);
+        }
+        EXPECT_EQ(most, c.pillars) << c.state;
+        EXPECT_EQ(half_cancel, c.half_cancel) << c.state;
+    }
+}
+
+TEST_F(MikSpecials, AnAirLungeThatLandsEndsStandingElseFallingWithNoAirMoveLeft) {
+    // High up it never lands.
+    EnterAlone(MIK_AIR_LUNGE_WEAK, true);
+    int frames = 0;
+    while (F0()->state.pending_b == 0 && frames < 100) {
+        Hold(0);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 34);
+    EXPECT_EQ(F0()->state.pending_b, STATE_FALL);
+    EXPECT_EQ(F0()->state.variant, 0);
+    EXPECT_FALSE(CanAirMove(F0(), 0, 0, 0, 1));
+    EXPECT_FALSE(CanAirMove(F0(), 0, 0, 1, 0));
+    Hold(0);
+    EXPECT_EQ(F0()->state.current, STATE_FALL);
+
+    // Just above the floor it lands in its first steps and steps on along the ground.
+    EnterAlone(STATE_STAND);
+    Hold(0);
+    Enter(STATE_FALL, true);
+    F0()->pos_y = 7400;
+    SetMotion(F0(), 0, 20, 0, 1, MOTION_GRAVITY);
+    Hold(0);
+    Enter(MIK_AIR_LUNGE_STRONG);
+    const int16_t x = F0()->pos_x;
+    EXPECT_EQ(RunUntil(STATE_STAND, 100), 38 + 1);
+    EXPECT_GT(F0()->pos_x, x) << "stepped on after landing";
+    EXPECT_EQ(F0()->pos_y, 7599);
+}
+
+TEST_F(MikSpecials, TheExAirLungesLaterHitsCannotBeGuardedInTheAir) {
+    EnterAlone(MIK_AIR_LUNGE_EX, true);
+    std::vector<uint32_t> flags;
+    for (int frame = 0; frame < 120 && F0()->state.pending_b == 0; ++frame) {
+        const int32_t step = frame == 0 ? 0 : F0()->state.step;
+        const int32_t at = frame == 0 ? 0 : F0()->state.step_frame;
+        Hold(0);
+        LiftFreeze();
+        if (at == 0 && (step == 9 || step == 11 || step == 17 || step == 19)) flags.push_back(F0()->attack.flags);
+    }
+    EXPECT_EQ(flags, (std::vector<uint32_t>{0x7, 0x3, 0x3, 0x5}));
+}
+
+TEST_F(MikSpecials, TheSuperPaysOnItsFifthStepAndStrikesOnlyThroughItsOrb) {
+    EnterAlone(STATE_SUPER_1);
+    int frame = 0;
+    for (; frame < 29; ++frame) {
+        Hold(0);
+        EXPECT_EQ(F0()->power, 9000) << frame;
+        EXPECT_EQ(F0()->camera_mode, CAMERA_HOLD) << frame;
+    }
+    Hold(0);  // the fifth step's first frame: 3 + 3 + 3 + 20 frames in
+    EXPECT_EQ(F0()->power, 6000);
+    ASSERT_EQ(ObjectsOf(MIK_OBJ_ORB), 1);
+    EXPECT_EQ(F0()->popup_messages[0].text, 20);
+    int frames = 30;
+    bool struck = false;
+    while (F0()->state.current == STATE_SUPER_1 && frames < 600) {
+        if (F0()->attack.active) struck = true;
+        Hold(0);
+        ++frames;
+    }
+    EXPECT_FALSE(struck);
+    EXPECT_EQ(F0()->state.current, STATE_STAND);
+    EXPECT_EQ(F0()->pos_y, 7599);
+}
+
+TEST_F(MikSpecials, TheOrbRunsThroughTheFreezeAndGoesWhenMikIsStruck) {
+    GameObject* o = Alone(MIK_OBJ_ORB, 5);
+    RequestFreeze(F0(), 60, 60, 60, 60, 60, 60);
+    Hold(0, 10);
+    EXPECT_EQ(ObjectFrame(o), 10) << "running while frozen";
+    EXPECT_EQ(o->scale_x, 300 - 5 * 9);
+    F0()->state.current = STATE_HIT_STUN;
+    Hold(0);
+    EXPECT_EQ(o->type, 0);
+}
+
+}  // namespace

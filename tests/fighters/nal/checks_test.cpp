@@ -1,0 +1,216 @@
+// nal's action checks: the dispatcher's routing (no special, EX or super
+// check is offered, kinds 10 and 11 reach nothing), the special checks
+// themselves called directly, and the rules of nal's own move, jump,
+// command-normal and power-up checks.
+
+#include "engine/gauges.h"
+#include "engine/motion.h"
+#include "fighters/check_fixture.h"
+#include "fighters/nal/nal.h"
+
+namespace {
+
+using namespace check_test;
+
+constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
+constexpr int32_t M = 0xD;  // valid, motion saved, turned
+constexpr int32_t V = 0x1;
+
+class NalChecks : public CheckFight {
+protected:
+    NalChecks() : CheckFight(FIGHTER_NAL) {}
+
+    void InTheAir(int16_t y, int32_t current = STATE_FALL) {
+        f->airborne = AIR;
+        f->pos_y = y;
+        f->state.current = current;
+        SetAirMoveFlags(f, 1, 1, 1, 1);
+        SetAirMoveCounts(f, 1, 1, 1, 1);
+    }
+
+    TransitionResult OfferKind(uint8_t kind) {
+        TransitionResult r = {0, 0, 0};
+        nal_CheckAction(f, kind, &r);
+        return r;
+    }
+};
+
+TEST_F(NalChecks, NoKindOffersTheSpecialsTheExSpecialsOrTheSuper) {
+    // Every command that would fire the three checks is ready, with the power
+    // for each: through the dispatcher nothing is asked for, on the ground or
+    // in the air.
+    for (bool air : {false, true}) {
+        SetUp();
+        if (air) InTheAir(5000);
+        f->power = 3000;
+        Ready({16, 18, 22, 68, 84});
+        Inputs(0, C);
+        for (uint8_t kind : {ACTION_KIND_SPECIAL, ACTION_KIND_EX_SPECIAL, ACTION_KIND_SUPER,
+                             ACTION_KIND_COMMAND_NORMAL_3, ACTION_KIND_AIR_COMMAND_NORMAL}) {
+            ExpectResult(OfferKind(kind), NOTHING, air ? "in the air" : "on the ground");
+        }
+    }
+    // The same commands called straight into the checks do ask for states.
+    SetUp();
+    f->power = 3000;
+    Ready({16, 84});
+    EXPECT_NE(Offer(nal_CheckSpecial, f).state_a, 0);
+    EXPECT_NE(Offer(nal_CheckSuper, f).state_a, 0);
+}
+
+TEST_F(NalChecks, KindsTenAndElevenGiveNothing) {
+    for (uint32_t held : {FWD, FWD | UP, DOWN | FWD, 0u}) {
+        SetUp();
+        Inputs(held, A | B | C | D);
+        Ready({16, 17, 18, 19});
+        ExpectResult(OfferKind(ACTION_KIND_COMMAND_NORMAL_3), NOTHING, "kind 10");
+        ExpectResult(OfferKind(ACTION_KIND_AIR_COMMAND_NORMAL), NOTHING, "kind 11");
+    }
+}
+
+TEST_F(NalChecks, SpecialChecksCalledDirectly) {
+    struct Case {
+        const char* what;
+        Check check;
+        bool air;
+        uint16_t power;
+        int32_t current;
+        int ready[2];
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"16 on the ground", nal_CheckSpecial, false, 0, STATE_STAND, {16, 0}, {NAL_QCF_WEAK, 0, M}},
+        {"16 in the air", nal_CheckSpecial, true, 0, STATE_FALL, {16, 0}, {NAL_AIR_QCF_WEAK, 0, S}},
+        {"16 before 20", nal_CheckSpecial, false, 0, STATE_STAND, {20, 16}, {NAL_QCF_WEAK, 0, M}},
+        {"66 before 20", nal_CheckSpecial, true, 0, STATE_FALL, {20, 66}, {NAL_AIR_HCB_WEAK, 0, S}},
+        {"22 alone", nal_CheckSpecial, false, 0, STATE_STAND, {22, 0}, {NAL_QCB_STRONG, 0, M}},
+        {"18 with 1000", nal_CheckExSpecial, false, 1000, STATE_STAND, {18, 0}, {NAL_QCF_EX, 0, M}},
+        {"18 with 999", nal_CheckExSpecial, false, 999, STATE_STAND, {18, 0}, NOTHING},
+        {"18 in 111", nal_CheckExSpecial, false, 1000, NAL_QCF_EX, {18, 0}, NOTHING},
+        {"18 in 114: the next ready one", nal_CheckExSpecial, false, 1000, NAL_AIR_QCF_EX, {18, 22},
+         {NAL_QCB_EX, 0, M}},
+        {"18 in the air", nal_CheckExSpecial, true, 1000, STATE_FALL, {18, 0}, {NAL_AIR_QCF_EX, 0, S}},
+        {"68 in the air while in 117", nal_CheckExSpecial, true, 1000, NAL_AIR_HCB_EX_OTHER, {68, 0}, NOTHING},
+        {"84 with 3000", nal_CheckSuper, false, 3000, STATE_STAND, {84, 0}, {NAL_SUPER, 0, S}},
+        {"84 with 2999", nal_CheckSuper, false, 2999, STATE_STAND, {84, 0}, NOTHING},
+        {"84 in the air", nal_CheckSuper, true, 3000, STATE_FALL, {84, 0}, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(5000);
+        f->state.current = c.current;
+        f->power = c.power;
+        Ready(c.ready);
+        ExpectResult(Offer(c.check, f), c.expect, c.what);
+    }
+}
+
+TEST_F(NalChecks, DashCommandEndsTheMoveCheckEvenWithDownHeld) {
+    f->state.current = STATE_DASH;
+    Inputs(DOWN, 0);
+    f->commands[0].ready = 3;
+    ExpectResult(OfferKind(ACTION_KIND_MOVE), NOTHING, "command 0 ready in the dash");
+    f->commands[0].ready = 0;
+    ExpectResult(OfferKind(ACTION_KIND_MOVE), {STATE_DASH_STOP, 0, M}, "down alone stops the dash");
+}
+
+TEST_F(NalChecks, SuperJumpOnlyWithUpHeldOnTheGround) {
+    struct Case {
+        const char* what;
+        bool air;
+        uint32_t held;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"up held on the ground", false, UP | FWD, {STATE_SUPER_JUMP_FORWARD, 0, M}},
+        {"up let go", false, FWD, NOTHING},
+        {"in the air", true, UP | FWD, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(6000);
+        SetAirMoveCounts(f, 0, 0, 0, 0);  // no air jump to take instead
+        Inputs(c.held, 0);
+        f->commands[8].ready = 5;
+        ExpectResult(OfferKind(ACTION_KIND_JUMP), c.expect, c.what);
+    }
+}
+
+TEST_F(NalChecks, AirGuardFromEitherFallWithAnAirNormalLeft) {
+    struct Case {
+        const char* what;
+        int32_t current;
+        bool normal_left;
+        uint32_t held;
+        int32_t motion;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"from the fall", STATE_FALL, true, BACK, MOTION_GRAVITY, {0, STATE_AIR_GUARD, V}},
+        {"from the air-dash fall", STATE_AIR_DASH_FALL, true, BACK, MOTION_DASH_FALL, {0, STATE_AIR_GUARD, V}},
+        {"no air normal left", STATE_FALL, false, BACK, MOTION_GRAVITY, NOTHING},
+        {"from an air attack", STATE_AIR_A, true, BACK, MOTION_GRAVITY, NOTHING},
+        {"back let go in a dash fall", STATE_AIR_GUARD, true, 0, MOTION_DASH_FALL, {0, STATE_AIR_DASH_FALL, V}},
+        {"back let go in a fall", STATE_AIR_GUARD, true, 0, MOTION_GRAVITY, {0, STATE_FALL, V}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        InTheAir(6000, c.current);
+        if (!c.normal_left) SetAirMoveCounts(f, 1, 1, 0, 1);
+        Threatened();
+        Inputs(c.held, 0);
+        f->motion.mode = c.motion;
+        ExpectResult(OfferKind(ACTION_KIND_JUMP), c.expect, c.what);
+    }
+}
+
+TEST_F(NalChecks, PowerUpInTheAirOnly) {
+    struct Case {
+        const char* what;
+        bool air;
+        uint16_t power;
+        int32_t mode;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"in the air with 500", true, 500, POWER_UP_NONE, {STATE_POWER_UP, 0, S}},
+        {"in the air with 400", true, 400, POWER_UP_NONE, NOTHING},
+        {"on the ground with 9000", false, 9000, POWER_UP_NONE, NOTHING},
+        {"a power-up running", true, 9000, POWER_UP_AFTER, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(6000);
+        f->power = c.power;
+        f->power_up_mode = c.mode;
+        Inputs(FWD, D);
+        f->commands[19].ready = 5;
+        ExpectResult(OfferKind(ACTION_KIND_POWER_UP), c.expect, c.what);
+    }
+}
+
+TEST_F(NalChecks, ForwardCGivesTheDashStopsStrikeOrTheThrowingOne) {
+    struct Case {
+        int32_t current;
+        uint32_t held;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {STATE_DASH_STOP, FWD, {STATE_COMMAND_NORMAL_2, 0, M}},
+        {STATE_STAND, FWD, {STATE_COMMAND_NORMAL_3, 0, M}},
+        {STATE_WALK_FORWARD, FWD, {STATE_COMMAND_NORMAL_3, 0, M}},
+        {STATE_STAND, FWD | DOWN, NOTHING},
+        {STATE_STAND, BACK, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->state.current = c.current;
+        Inputs(c.held, C);
+        ExpectResult(OfferKind(ACTION_KIND_COMMAND_NORMAL_2), c.expect, "forward + C");
+    }
+    SetUp();
+    Inputs(FWD, A);
+    ExpectResult(OfferKind(ACTION_KIND_COMMAND_NORMAL_1), {STATE_COMMAND_NORMAL_1, 0, M}, "forward + A");
+}
+
+}  // namespace
