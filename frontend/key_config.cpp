@@ -3,6 +3,8 @@
 // devices themselves, not the mapped player lines, and acts on a button only
 // after a frame in which nothing was down anywhere (the quiet test), so the
 // press that opened the page or changed a row does not assign itself.
+#include <bit>
+
 #include "frontend/menu.h"
 #include "frontend/options.h"
 #include "kit/kit.h"
@@ -50,7 +52,9 @@ bool MoveCursor(const OptionsWork* work, int32_t state, int32_t* cursor, int32_t
     return true;
 }
 
-bool IsSingleButton(int32_t bits) { return bits != 0 && (bits & (bits - 1)) == 0 && Buttons(bits) == bits; }
+// Safe on any value, a mask from a damaged file included: the bit test is
+// done unsigned, so no value overflows.
+bool IsSingleButton(int32_t bits) { return Buttons(bits) == bits && std::has_single_bit(static_cast<uint32_t>(bits)); }
 
 int32_t DevicePicture(int32_t device) {
     if (device >= 1 && device <= 4) return PIC_DEVICE_PAD + device - 1;

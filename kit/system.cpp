@@ -60,6 +60,28 @@ struct Pad {
 };
 Pad Pads[4];
 
+// Presses latched from their down event to the end of the frame whose pump
+// received them. The key and button tables only say what is down when the
+// pump ends, so without the latch a tap that goes down and up between two
+// frames would never be seen; with it every press is held on at least the
+// frame after it, and a tap on exactly that one.
+bool LatchedKeys[SDL_NUM_SCANCODES];
+uint8_t LatchedButtons[4][10];
+
+// Game controller button of each of the ten pad buttons; Start is button 9,
+// the pause button of the default layout. Buttons 7 and 8 are the triggers,
+// which are axes.
+constexpr int CONTROLLER_BUTTON_ORDER[10] = {SDL_CONTROLLER_BUTTON_A,
+                                             SDL_CONTROLLER_BUTTON_B,
+                                             SDL_CONTROLLER_BUTTON_X,
+                                             SDL_CONTROLLER_BUTTON_Y,
+                                             SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+                                             SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+                                             -1,
+                                             -1,
+                                             SDL_CONTROLLER_BUTTON_START,
+                                             SDL_CONTROLLER_BUTTON_BACK};
+
 // Classic PC scan code -> SDL scancode.
 struct KeyPair {
     int code;
@@ -195,22 +217,13 @@ int KeyboardPadState() {
 
 // Reads a joypad into ten buttons, a stick and a hat, the same shape for
 // game controllers and plain joysticks, so one mapping makes the pad bits.
-int JoypadState(const Pad& pad) {
+int JoypadState(int index) {
+    const Pad& pad = Pads[index];
     uint8_t buttons[10] = {};
     int x = 0, y = 0, hat = 0;
     if (pad.controller) {
         SDL_GameController* c = pad.controller;
-        // Buttons 1..10; Start is button 9, the pause button of the default layout.
-        const int order[10] = {SDL_CONTROLLER_BUTTON_A,
-                               SDL_CONTROLLER_BUTTON_B,
-                               SDL_CONTROLLER_BUTTON_X,
-                               SDL_CONTROLLER_BUTTON_Y,
-                               SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
-                               SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-                               -1,
-                               -1,
-                               SDL_CONTROLLER_BUTTON_START,
-                               SDL_CONTROLLER_BUTTON_BACK};
+        const int* order = CONTROLLER_BUTTON_ORDER;
         for (int i = 0; i < 10; i++) {
             if (order[i] >= 0) buttons[i] = SDL_GameControllerGetButton(c, (SDL_GameControllerButton)order[i]);
         }
@@ -232,6 +245,7 @@ int JoypadState(const Pad& pad) {
     } else {
         return 0;
     }
+    for (int i = 0; i < 10; i++) buttons[i] |= LatchedButtons[index][i];
     return KitPadBits(buttons, x, y, hat);
 }
 
@@ -253,13 +267,43 @@ void OpenPad(int device_index) {
     }
 }
 
+// Index in Pads of the open pad with this instance id, or -1.
+int PadIndexOf(SDL_JoystickID id) {
+    for (int i = 0; i < 4; i++) {
+        if ((Pads[i].controller || Pads[i].joystick) && Pads[i].id == id) return i;
+    }
+    return -1;
+}
+
+void LatchControllerButton(SDL_JoystickID id, int button) {
+    const int index = PadIndexOf(id);
+    if (index < 0 || !Pads[index].controller) return;
+    for (int i = 0; i < 10; i++) {
+        if (CONTROLLER_BUTTON_ORDER[i] == button) LatchedButtons[index][i] = 1;
+    }
+}
+
+// A game controller's buttons are latched from its own events, which name
+// them by layout; the raw joystick events under it are left out.
+void LatchJoystickButton(SDL_JoystickID id, int button) {
+    const int index = PadIndexOf(id);
+    if (index < 0 || Pads[index].controller || button < 0 || button >= 10) return;
+    LatchedButtons[index][button] = 1;
+}
+
 void ClosePad(Pad* p) {
     if (p->controller) SDL_GameControllerClose(p->controller);
     else if (p->joystick) SDL_JoystickClose(p->joystick);
     *p = Pad{};
 }
 
+void ForgetLatchedPresses() {
+    std::memset(LatchedKeys, 0, sizeof LatchedKeys);
+    std::memset(LatchedButtons, 0, sizeof LatchedButtons);
+}
+
 void CloseWindow() {
+    ForgetLatchedPresses();
     for (Pad& p : Pads) ClosePad(&p);
     if (Screen) SDL_DestroyTexture(Screen);
     if (Renderer) SDL_DestroyRenderer(Renderer);
@@ -431,10 +475,18 @@ int SetRunWhenInactive(int run) {
 int ProcessMessage() {
     if (KitHeadlessMode) return FailMessages ? -1 : 0;
     if (!Started) return -1;
+    // The frame before this pump has sampled its latched presses.
+    ForgetLatchedPresses();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: Quit = true; break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.scancode > SDL_SCANCODE_UNKNOWN && e.key.keysym.scancode < SDL_NUM_SCANCODES)
+                LatchedKeys[e.key.keysym.scancode] = true;
+            break;
+        case SDL_CONTROLLERBUTTONDOWN: LatchControllerButton(e.cbutton.which, e.cbutton.button); break;
+        case SDL_JOYBUTTONDOWN: LatchJoystickButton(e.jbutton.which, e.jbutton.button); break;
         case SDL_WINDOWEVENT:
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: PresentNeeded = true; break;
@@ -513,7 +565,7 @@ int IsKeyDown(int key_code) {
     SDL_Scancode sc = ScancodeOf(key_code);
     if (sc == SDL_SCANCODE_UNKNOWN) return 0;
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    if (keys[sc]) return 1;
+    if (keys[sc] || LatchedKeys[sc]) return 1;
     // Some window systems report Ctrl only through the modifier state.
     SDL_Keymod mods = SDL_GetModState();
     if (key_code == KEY_LCONTROL && (mods & KMOD_LCTRL)) return 1;
@@ -526,7 +578,7 @@ int GetPadState(int device) {
     if (device < 1 || device > 4) return 0;
     if (KitHeadlessMode) return ScriptedPads[device];
     if (!Started) return 0;
-    return JoypadState(Pads[device - 1]);
+    return JoypadState(device - 1);
 }
 
 int GetMillisecondClock() {

@@ -1,5 +1,6 @@
 #include "shell/save_files.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -47,6 +48,18 @@ uint8_t SettingMax(int index) {
 
 bool IsValidDevice(int32_t device) { return (device >= 1 && device <= 4) || device == PAD_KEYBOARD; }
 
+// A line's mask is one bit of the pad state: a direction bit for the four
+// direction lines, a button bit for the rest. The key configuration page
+// only ever stores such masks, and it turns a button mask into a picture by
+// its bit position, so anything else in the file is damage.
+constexpr int32_t PAD_DIRECTION_MASK = PAD_BIT_DOWN | PAD_BIT_LEFT | PAD_BIT_RIGHT | PAD_BIT_UP;
+
+bool IsValidMask(int line, int32_t mask) {
+    const int32_t allowed = line < INPUT_CONFIG_DIRECTION_LINES ? PAD_DIRECTION_MASK : PAD_BUTTON_MASK;
+    const uint32_t bits = static_cast<uint32_t>(mask);
+    return (bits & ~static_cast<uint32_t>(allowed)) == 0 && std::has_single_bit(bits);
+}
+
 }  // namespace
 
 void SetDefaultFlags(uint8_t* flags) {
@@ -90,6 +103,11 @@ int ParseSettingsFile(const uint8_t* data, size_t size, uint8_t* flags, Settings
         std::memcpy(&stored, data + start, INPUT_SIZE);
         if (!IsValidDevice(stored.device)) {
             stored.device = DEFAULT_DEVICES[side];
+            ++replaced;
+        }
+        for (int line = 0; line < INPUT_CONFIG_LINES; ++line) {
+            if (IsValidMask(line, stored.masks[line])) continue;
+            stored.masks[line] = DEFAULT_MASKS[line];
             ++replaced;
         }
         settings->inputs[side] = stored;

@@ -27,7 +27,8 @@ enum SettingIndex : int {
 };
 
 constexpr int SETTING_BYTE_COUNT = 36;
-constexpr int INPUT_CONFIG_LINES = 10;  // configurable input lines 0..9
+constexpr int INPUT_CONFIG_LINES = 10;           // configurable input lines 0..9
+constexpr int INPUT_CONFIG_DIRECTION_LINES = 4;  // lines 0..3 take a direction bit, 4..9 a button bit
 
 // One side's input device and the pad-state mask of each configurable line.
 struct InputConfig {

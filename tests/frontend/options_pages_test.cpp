@@ -156,7 +156,8 @@ TEST_F(OptionsPages, TheDeviceRowSwitchesAtOnceAndRowsMoveOnlyOnTheEditedDevice)
 
 TEST_F(OptionsPages, AnUnknownDeviceReadsAsNothing) {
     Work()->inputs[0].device = 77;
-    Work()->inputs[0].masks[INPUT_C] = 0x30;  // two buttons: no picture
+    Work()->inputs[0].masks[INPUT_C] = 0x30;                              // two buttons: no picture
+    Work()->inputs[0].masks[INPUT_D] = static_cast<int32_t>(0x80000000u);  // the sign bit: no picture, no overflow
     OpenKeys();
     Release();
     Hold({{PAD_KEYBOARD, PAD_BIT_DOWN}});  // the keyboard is nobody's device now
@@ -178,6 +179,7 @@ TEST_F(OptionsPages, AnUnknownDeviceReadsAsNothing) {
     EXPECT_EQ(PictureAt(210, 34), PIC_DEVICE_KEYBOARD);
     EXPECT_EQ(PictureAt(402, 34 + 32), PIC_BUTTON + 0) << "A on button 1";
     EXPECT_EQ(PictureAt(402, 34 + 96), -1) << "C on two buttons";
+    EXPECT_EQ(PictureAt(402, 34 + 128), -1) << "D on the sign bit";
 }
 
 // ---- Records ----

@@ -4,6 +4,7 @@
 // has started. The checks run in a child copy of this test program started
 // by xvfb-run, so the rest of the suite stays headless; they are skipped
 // where xvfb-run is missing (and the key check where xdotool is).
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -81,6 +82,98 @@ TEST(KitWindow, ChildSeesCtrlHeldBeforeTheWindowOpened) {
         if (!released) usleep(5000);
     }
     EXPECT_TRUE(released);
+    EXPECT_EQ(ShutdownKit(), 0);
+}
+
+// A key or pad button that goes down and up between two frames reads as held
+// on the frame after it, and on that one frame only. The events are put on
+// SDL's queue straight, as a tap shorter than a frame leaves them; SDL's own
+// key table never sees them, so only the kit's latch can.
+void PushKey(Uint32 type, SDL_Scancode scancode) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = scancode;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+constexpr int ESCAPE_PAD_BIT = PAD_BIT_BUTTON1 << 8;  // the keyboard's pause button
+
+TEST(KitWindow, ChildSeesATapShorterThanAFrameOnce) {
+    if (std::getenv(CHILD_FLAG) == nullptr) GTEST_SKIP() << "runs only inside the Xvfb check";
+    ChangeWindowMode(1);
+    SetScreenMode(640, 480, 16, 60);
+    ASSERT_EQ(StartKit(), 0);
+    ASSERT_EQ(ProcessMessage(), 0);
+    ASSERT_EQ(IsKeyDown(KEY_ESCAPE), 0);
+
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(IsKeyDown(KEY_ESCAPE), 1) << "the tap is seen on the frame after it";
+    EXPECT_EQ(GetPadState(PAD_KEYBOARD) & ESCAPE_PAD_BIT, ESCAPE_PAD_BIT) << "and by every read in that frame";
+    EXPECT_EQ(IsKeyDown(KEY_Z), 0);
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(IsKeyDown(KEY_ESCAPE), 0) << "and not on the next one";
+    EXPECT_EQ(GetPadState(PAD_KEYBOARD), 0);
+
+    // Two taps of two keys in one frame: both seen, once.
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_Z);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_Z);
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_LEFT);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_LEFT);
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(GetPadState(PAD_KEYBOARD), PAD_BIT_BUTTON1 | PAD_BIT_LEFT);
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(GetPadState(PAD_KEYBOARD), 0);
+
+    // The same for a joypad button, on a virtual pad.
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_ARCADE_STICK, 2, 10, 1);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    ASSERT_EQ(ProcessMessage(), 0);  // the kit opens the new pad as joypad 1
+    ASSERT_EQ(GetPadState(1), 0);
+    SDL_Event e{};
+    if (SDL_IsGameController(index)) {
+        e.type = SDL_CONTROLLERBUTTONDOWN;
+        e.cbutton.which = id;
+        e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        e.type = SDL_CONTROLLERBUTTONUP;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    } else {
+        e.type = SDL_JOYBUTTONDOWN;
+        e.jbutton.which = id;
+        e.jbutton.button = 0;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        e.type = SDL_JOYBUTTONUP;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(GetPadState(1), PAD_BIT_BUTTON1);
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(GetPadState(1), 0);
+    SDL_JoystickDetachVirtual(index);
+    EXPECT_EQ(ShutdownKit(), 0);
+}
+
+// A scripted tap through the X server: down and up reach the game within
+// one frame, and the tap reads as held on exactly one frame.
+TEST(KitWindow, ChildSeesAnXdotoolTapOnce) {
+    if (std::getenv(CHILD_FLAG) == nullptr) GTEST_SKIP() << "runs only inside the Xvfb check";
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    ChangeWindowMode(1);
+    SetScreenMode(640, 480, 16, 60);
+    ASSERT_EQ(StartKit(), 0);
+    ASSERT_EQ(ProcessMessage(), 0);
+    ASSERT_EQ(std::system("xdotool key --delay 1 Escape"), 0);
+    int frames_held = 0;
+    for (int i = 0; i < 40; i++) {
+        usleep(5000);
+        ASSERT_EQ(ProcessMessage(), 0);
+        frames_held += IsKeyDown(KEY_ESCAPE);
+    }
+    EXPECT_EQ(frames_held, 1);
     EXPECT_EQ(ShutdownKit(), 0);
 }
 

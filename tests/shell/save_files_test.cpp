@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/game_state.h"
+#include "shell/input.h"
 #include "shell/random.h"
 #include "shell_fixture.h"
 
@@ -60,7 +61,7 @@ TEST_F(SaveFiles, RoundTripKeepsFlagsSettingsAndRecord) {
     Game.settings.values[SETTING_MUSIC_VOLUME] = 0;
     Game.settings.values[34] = 0xAB;  // meaningless bytes are kept too
     Game.settings.inputs[1].device = 3;
-    Game.settings.inputs[0].masks[4] = 0x30;
+    Game.settings.inputs[0].masks[4] = 0x40;  // A on button 3
     Game.record.rows[4].played[7] = 12345;  // above the updater's stop: kept as stored
     Game.record.rows[21].frames_fought = 356813000;
     Game.record.rows[0].best_rating = 9;
@@ -121,7 +122,7 @@ std::vector<uint8_t> GoodSettingsFile() {
     s.values[SETTING_ANNOUNCER] = 18;
     s.inputs[0].device = 2;
     s.inputs[1].device = KEYBOARD;
-    s.inputs[1].masks[9] = 0x7777;
+    s.inputs[1].masks[9] = 0x40;  // spare on button 3: a valid mask that is not the default
     std::vector<uint8_t> file(SETTINGS_FILE_SIZE);
     BuildSettingsFile(flags, &s, file.data());
     return file;
@@ -130,6 +131,9 @@ std::vector<uint8_t> GoodSettingsFile() {
 uint8_t& Value(std::vector<uint8_t>* f, int index) { return (*f)[FLAG_COUNT + index]; }
 void PutDevice(std::vector<uint8_t>* f, int side, int32_t device) {
     std::memcpy(f->data() + FLAG_COUNT + 36 + 44 * side, &device, 4);
+}
+void PutMask(std::vector<uint8_t>* f, int side, int line, int32_t mask) {
+    std::memcpy(f->data() + FLAG_COUNT + 36 + 44 * side + 4 + 4 * line, &mask, 4);
 }
 
 const SettingsCase kSettingsCases[] = {
@@ -165,7 +169,7 @@ const SettingsCase kSettingsCases[] = {
     {"longer file: the first 202 bytes count", 300, nullptr,
      [](const GameState& g) {
          EXPECT_EQ(g.settings.values[SETTING_ANNOUNCER], 18);
-         EXPECT_EQ(g.settings.inputs[1].masks[9], 0x7777);
+         EXPECT_EQ(g.settings.inputs[1].masks[9], 0x40);
      }},
     {"values out of range take their defaults", SETTINGS_FILE_SIZE,
      [](std::vector<uint8_t>* f) {
@@ -201,7 +205,34 @@ const SettingsCase kSettingsCases[] = {
      [](const GameState& g) {
          EXPECT_EQ(g.settings.inputs[0].device, KEYBOARD);
          EXPECT_EQ(g.settings.inputs[1].device, 1);
-         EXPECT_EQ(g.settings.inputs[1].masks[9], 0x7777);
+         EXPECT_EQ(g.settings.inputs[1].masks[9], 0x40);
+     }},
+    {"damaged masks take their line's default, good ones kept", SETTINGS_FILE_SIZE,
+     [](std::vector<uint8_t>* f) {
+         PutMask(f, 0, INPUT_A, static_cast<int32_t>(0x80000000u));  // the sign bit
+         PutMask(f, 0, INPUT_B, 0);                                  // no bit
+         PutMask(f, 0, INPUT_C, 0x30);                               // two buttons
+         PutMask(f, 0, INPUT_UP, 0x10);                              // a button on a direction line
+         PutMask(f, 0, INPUT_D, 0x8);                                // a direction on a button line
+         PutMask(f, 1, INPUT_PAUSE, 0x4000);                         // above the last button
+         PutMask(f, 1, INPUT_RIGHT, -1);
+         PutMask(f, 1, INPUT_A, 0x2000);  // button 10: kept
+         PutMask(f, 1, INPUT_DOWN, 0x8);  // another direction: kept
+     },
+     [](const GameState& g) {
+         const int32_t* p1 = g.settings.inputs[0].masks;
+         const int32_t* p2 = g.settings.inputs[1].masks;
+         EXPECT_EQ(p1[INPUT_A], 0x10);
+         EXPECT_EQ(p1[INPUT_B], 0x20);
+         EXPECT_EQ(p1[INPUT_C], 0x40);
+         EXPECT_EQ(p1[INPUT_UP], 0x8);
+         EXPECT_EQ(p1[INPUT_D], 0x80);
+         EXPECT_EQ(p2[INPUT_PAUSE], 0x1000);
+         EXPECT_EQ(p2[INPUT_RIGHT], 0x4);
+         EXPECT_EQ(p2[INPUT_A], 0x2000);
+         EXPECT_EQ(p2[INPUT_DOWN], 0x8);
+         EXPECT_EQ(p2[INPUT_SPARE], 0x40);
+         EXPECT_EQ(g.settings.inputs[0].device, 2);  // a bad mask leaves the device alone
      }},
     {"only the pattern 10 in bits 2-3 sets a flag", SETTINGS_FILE_SIZE,
      [](std::vector<uint8_t>* f) {
@@ -240,11 +271,14 @@ TEST_F(SaveFiles, OutOfRangeSettingsAreCountedAndReported) {
     Value(&file, SETTING_ANNOUNCER) = 19;
     PutDevice(&file, 1, 0);
     EXPECT_EQ(ParseSettingsFile(file.data(), file.size(), flags, &settings), 3);
+    PutMask(&file, 0, INPUT_A, static_cast<int32_t>(0x80000000u));
+    PutMask(&file, 1, INPUT_SPARE, 0);
+    EXPECT_EQ(ParseSettingsFile(file.data(), file.size(), flags, &settings), 5);
     WriteBytes(SETTINGS_FILE_PATH, file);
     testing::internal::CaptureStderr();
     LoadSettingsAndRecord(&Game);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("Quorvane.ini: 3 stored values out of range"), std::string::npos) << said;
+    EXPECT_NE(said.find("Quorvane.ini: 5 stored values out of range"), std::string::npos) << said;
 }
 
 TEST_F(SaveFiles, PlayRecordOfAnotherSizeKeepsWhatItHolds) {

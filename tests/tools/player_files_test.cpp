@@ -71,7 +71,7 @@ std::vector<uint8_t> MakeStoredSettings() {
     s.values[SETTING_DIFFICULTY] = 2;
     s.values[SETTING_MUSIC_VOLUME] = 9;
     s.inputs[0].device = 3;
-    s.inputs[1].masks[9] = 0x4000;
+    s.inputs[1].masks[9] = 0x40;
     std::vector<uint8_t> file(SETTINGS_FILE_SIZE);
     BuildSettingsFile(flags, &s, file.data());
     return file;

@@ -50,7 +50,7 @@ protected:
         s.values[SETTING_MUSIC_VOLUME] = 9;
         s.values[34] = 0xA5;  // a byte without meaning is kept too
         s.inputs[0].device = 3;
-        s.inputs[1].masks[9] = 0x4000;
+        s.inputs[1].masks[9] = 0x40;
         std::vector<uint8_t> file(SETTINGS_FILE_SIZE);
         SeedGameRandom(99);
         BuildSettingsFile(flags, &s, file.data());
