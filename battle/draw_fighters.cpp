@@ -150,7 +150,7 @@ int32_t FirstInDrawOrder(const BattleWorld* world) {
 }
 
 void DrawFighterShadow(const BattleWorld* world, const Fighter* f) {
-    Picture p;
+    Picture p = {};
     if (!FindPicture(f, f->sprite, &p)) return;
     DrawShadow(&world->camera, &p, f->pos_x, f->pos_y, f->facing, PlacedX(&world->camera, &p, f->pos_x, f->facing),
                p.g->y_offset);
@@ -170,7 +170,7 @@ bool RunFlash(Fighter* f) {
 
 void DrawFighterBody(const BattleWorld* world, Fighter* f, int32_t frame_count) {
     const Camera* cam = &world->camera;
-    Picture p;
+    Picture p = {};
     const bool drawn = FindPicture(f, f->sprite, &p);
     int32_t x = 0;
     int32_t y = 0;
@@ -202,7 +202,7 @@ int32_t ShadowScale(int16_t scale) { return scale == 0 ? 100 : scale; }
 
 void DrawObject(const BattleWorld* world, const GameObject* o) {
     if (o->owner_slot > 1) return;
-    Picture p;
+    Picture p = {};
     if (!FindPicture(&world->fighters[o->owner_slot], o->sprite, &p)) return;
     const Camera* cam = &world->camera;
     const SpriteGeometry* g = p.g;
