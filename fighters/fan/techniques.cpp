@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int32_t TIMED_GUARD_AFTER_IMAGE = 2;
-constexpr int32_t TIMED_GUARD_REVERSAL_TEXT = 16;
 constexpr int32_t OBJECT_PARAM = 1;
 constexpr int16_t FLOOR_SPAWN_Y = 7600;
 constexpr uint8_t HALF_CANCEL_FRAMES = 3;
@@ -41,9 +39,8 @@ GameObject* fan_SpawnObject(Fighter* f, int32_t kind, uint8_t arg, int16_t dx, i
 
 MoveFrame fan_RunSpecial(Fighter* f, StateRecord* s, const FanSpecial* row) {
     const SpecialRow* special = &row->special;
-    if (s->step == 0 && s->step_frame == 0 && WasInTimedGuardImpact(f)) {
-        if (special->open.after_image == 0) SetAfterImage(f, TIMED_GUARD_AFTER_IMAGE, 255);
-        PushPopupText(f, TIMED_GUARD_REVERSAL_TEXT);
+    if (s->step == 0 && s->step_frame == 0) {
+        AnnounceImpactReversal(f, REVERSAL_OUT_OF_TIMED_GUARD, special->open.after_image != 0);
     }
     const MoveFrame k = RunSpecial(f, s, special);
     for (const VoiceCue& v : row->voices) {

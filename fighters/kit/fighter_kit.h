@@ -721,9 +721,18 @@ void DeclareStepMasks(Fighter* fighter, int32_t step, const StepMasks* masks);
 
 // A special started straight out of a reaction says so (pop-up text 18).
 void AnnounceReversal(Fighter* fighter);
-// A special started straight out of an absorb impact (45, 48) says so (pop-up
-// text 23), leaving after-images (mode 3) unless the move has its own.
-void AnnounceAbsorbReversal(Fighter* fighter, bool own_after_image);
+// A special started straight out of a defence impact says so, leaving
+// after-images unless the move has its own: out of the absorb stance's impact
+// (45, 48) pop-up text 23 and after-image mode 3, out of the timed guard's
+// pop-up 16 and mode 2.
+enum ImpactReversal : uint8_t {
+    REVERSAL_OUT_OF_ABSORB = 0,
+    REVERSAL_OUT_OF_TIMED_GUARD = 1,
+};
+void AnnounceImpactReversal(Fighter* fighter, uint8_t impact, bool own_after_image);
+inline void AnnounceAbsorbReversal(Fighter* fighter, bool own_after_image) {
+    AnnounceImpactReversal(fighter, REVERSAL_OUT_OF_ABSORB, own_after_image);
+}
 
 // The middle of the battle view in tenths of a pixel; x kept 3200 off the
 // stage ends. The leap of a super aims there.

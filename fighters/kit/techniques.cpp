@@ -18,6 +18,8 @@ uint8_t On(StepMask mask, int32_t step) { return (step >= 0 && step < 64 && (mas
 constexpr int32_t REVERSAL_TEXT = 18;
 constexpr int32_t ABSORB_REVERSAL_TEXT = 23;
 constexpr int32_t ABSORB_AFTER_IMAGE = 3;
+constexpr int32_t TIMED_GUARD_REVERSAL_TEXT = 16;
+constexpr int32_t TIMED_GUARD_AFTER_IMAGE = 2;
 // The view is 640 by 480 pixels; its middle is kept off the stage ends.
 constexpr int32_t VIEW_HALF_WIDTH = 3200;
 constexpr int32_t VIEW_HALF_HEIGHT = 2400;
@@ -38,10 +40,11 @@ void AnnounceReversal(Fighter* fighter) {
     if (WasInReaction(fighter)) PushPopupText(fighter, REVERSAL_TEXT);
 }
 
-void AnnounceAbsorbReversal(Fighter* fighter, bool own_after_image) {
-    if (!WasInAbsorbImpact(fighter)) return;
-    if (!own_after_image) SetAfterImage(fighter, ABSORB_AFTER_IMAGE, 255);
-    PushPopupText(fighter, ABSORB_REVERSAL_TEXT);
+void AnnounceImpactReversal(Fighter* fighter, uint8_t impact, bool own_after_image) {
+    const bool absorb = impact == REVERSAL_OUT_OF_ABSORB;
+    if (absorb ? !WasInAbsorbImpact(fighter) : !WasInTimedGuardImpact(fighter)) return;
+    if (!own_after_image) SetAfterImage(fighter, absorb ? ABSORB_AFTER_IMAGE : TIMED_GUARD_AFTER_IMAGE, 255);
+    PushPopupText(fighter, absorb ? ABSORB_REVERSAL_TEXT : TIMED_GUARD_REVERSAL_TEXT);
 }
 
 ViewPoint ViewMiddle(const Fighter* fighter) {
