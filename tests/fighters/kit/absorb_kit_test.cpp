@@ -82,22 +82,32 @@ TEST_F(AbsorbKit, TheMoveCheckOfAnAbsorbFighter) {
     EXPECT_EQ(Move(STATE_CROUCH_GUARD, BACK | DOWN).a, 0) << "already guarding low";
 }
 
-TEST_F(AbsorbKit, TheAbsorbReversalSaysSoAndLeavesAfterImagesUnlessTheMoveHasItsOwn) {
+// An empty pop-up slot holds 255.
+constexpr int32_t NO_TEXT = 255;
+
+TEST_F(AbsorbKit, TheImpactReversalSaysSoAndLeavesAfterImagesUnlessTheMoveHasItsOwn) {
     struct Case {
+        uint8_t impact;
         int32_t previous;
         bool own_after_image;
-        bool text;
+        int32_t text;  // NO_TEXT: none
         int32_t after_image;
     };
-    const Case cases[] = {{STATE_ABSORB_IMPACT, false, true, 3},
-                          {STATE_AIR_ABSORB_IMPACT, true, true, 0},
-                          {STATE_ABSORB_RECOIL, false, false, 0}};
+    const Case cases[] = {
+        {REVERSAL_OUT_OF_ABSORB, STATE_ABSORB_IMPACT, false, 23, 3},
+        {REVERSAL_OUT_OF_ABSORB, STATE_AIR_ABSORB_IMPACT, true, 23, 0},
+        {REVERSAL_OUT_OF_ABSORB, STATE_ABSORB_RECOIL, false, NO_TEXT, 0},
+        {REVERSAL_OUT_OF_ABSORB, STATE_STAND_TIMED_GUARD_IMPACT, false, NO_TEXT, 0},
+        {REVERSAL_OUT_OF_TIMED_GUARD, STATE_STAND_TIMED_GUARD_IMPACT, false, 16, 2},
+        {REVERSAL_OUT_OF_TIMED_GUARD, STATE_AIR_TIMED_GUARD_IMPACT, true, 16, 0},
+        {REVERSAL_OUT_OF_TIMED_GUARD, STATE_ABSORB_IMPACT, false, NO_TEXT, 0},
+    };
     for (const Case& c : cases) {
         SetUp();
         f->state.previous = c.previous;
-        AnnounceAbsorbReversal(f, c.own_after_image);
-        EXPECT_EQ(f->popup_messages[0].text == 23, c.text) << c.previous;
-        EXPECT_EQ(f->after_image_mode, c.after_image) << c.previous;
+        AnnounceImpactReversal(f, c.impact, c.own_after_image);
+        EXPECT_EQ(f->popup_messages[0].text, c.text) << (int)c.impact << " " << c.previous;
+        EXPECT_EQ(f->after_image_mode, c.after_image) << (int)c.impact << " " << c.previous;
     }
 }
 
