@@ -163,14 +163,8 @@ void han_CheckJump(Fighter* f, TransitionResult* result) {
         if (f->power_up_mode == POWER_UP_FREE && f->pos_y <= FREE_AIR_JUMP_TOP_Y) return;
         SetTransitionResult(result, JumpByDirection(f, STATE_AIR_JUMP_UP, STATE_AIR_JUMP_FORWARD, STATE_AIR_JUMP_BACK),
                             0, T);
-    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
-        // Only out of the fall, through pending state B, which keeps its variant;
-        // an air dash's fall flies on.
-        if (f->state.current == STATE_FALL && CanAirMove(f, 0, 0, 1, 0)) {
-            SetTransitionResult(result, 0, STATE_AIR_GUARD, V);
-        }
-    } else if (f->state.current == STATE_AIR_GUARD) {
-        SetTransitionResult(result, 0, STATE_FALL, V);
+    } else {
+        CheckAirGuardWithDashFall(f, result);
     }
 }
 

@@ -159,7 +159,6 @@ void CheckJumpWithAirDashes(Fighter* f, TransitionResult* result) {
     }
     if (f->airborne != 1) return;
     const bool high = f->pos_y < AIR_JUMP_CEILING_Y;
-    const int32_t current = f->state.current;
     if (CommandReady(f, CMD_AIR_DASH) && high) {
         AirDashByCommand(f, result, CMD_AIR_DASH, true);
     } else if (CommandReady(f, CMD_AIR_BACK_DASH) && high) {
@@ -167,7 +166,14 @@ void CheckJumpWithAirDashes(Fighter* f, TransitionResult* result) {
     } else if (Pressed(f, INPUT_UP) && CanAirMove(f, 1, 0, 0, 0) && high) {
         const int32_t jump = JumpByDirection(f, STATE_AIR_JUMP_UP, STATE_AIR_JUMP_FORWARD, STATE_AIR_JUMP_BACK);
         SetTransitionResult(result, jump, 0, CHECK_TURN);
-    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
+    } else {
+        CheckAirGuardWithDashFall(f, result);
+    }
+}
+
+void CheckAirGuardWithDashFall(Fighter* f, TransitionResult* result) {
+    const int32_t current = f->state.current;
+    if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
         // Through pending state B: the fall's variant and the dash's fall stay.
         if ((current == STATE_AIR_DASH_FALL || current == STATE_FALL) && CanAirMove(f, 0, 0, 1, 0)) {
             SetTransitionResult(result, 0, STATE_AIR_GUARD, CHECK_VALID);

@@ -186,6 +186,12 @@ void CheckJumpAndAirGuard(Fighter* fighter, TransitionResult* result, int32_t fa
 // the air guard out of a fall or an air-dash fall (pending state B) and back
 // into the fall the motion says.
 void CheckJumpWithAirDashes(Fighter* fighter, TransitionResult* result);
+// The air guard of a fighter with air dashes, the last rule of its jump
+// check: back held under threat raises it out of a fall or an air dash's fall
+// (through pending state B, which keeps the variant and the dash's motion)
+// while an air normal is allowed; out of the guard it drops back into the
+// dash's fall while that motion runs, else into the fall.
+void CheckAirGuardWithDashFall(Fighter* fighter, TransitionResult* result);
 // Kinds 8 and 9 of the fighters whose command normals are forward + A (94)
 // and forward + C (95 out of the dash stop, else 96): on the ground, forward
 // held, neither up nor down.

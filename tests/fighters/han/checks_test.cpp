@@ -122,7 +122,8 @@ TEST_F(HanChecks, AirRulesByCommandStateAndHeight) {
         {"air jump forward", STATE_FALL, -1, UP | FWD, UP, 6959, false, false, {STATE_AIR_JUMP_FORWARD, 0, T}},
         {"air jump at 6960", STATE_FALL, -1, UP, UP, 6960, false, false, NOTHING},
         {"air guard out of the fall", STATE_FALL, -1, BACK, 0, 7000, false, true, {0, STATE_AIR_GUARD, V}},
-        {"no air guard out of the dash's flight", STATE_AIR_DASH_FALL, -1, BACK, 0, 7000, false, true, NOTHING},
+        {"air guard out of the dash's flight", STATE_AIR_DASH_FALL, -1, BACK, 0, 7000, false, true,
+         {0, STATE_AIR_GUARD, V}},
         {"out of the air guard", STATE_AIR_GUARD, -1, 0, 0, 7000, false, false, {0, STATE_FALL, V}},
     };
     for (const Case& c : cases) {
