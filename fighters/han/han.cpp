@@ -5,6 +5,7 @@
 #include "fighters/han/han.h"
 
 #include "fighters/han/han_states.h"
+#include "fighters/kit/cpu_rules.h"
 #include "fighters/kit/fighter_kit.h"
 #include "states/common.h"
 
@@ -110,5 +111,5 @@ void han_RunState(Fighter* fighter, StateRecord* state) {
     }
 }
 
-void han_RunCpu(Fighter* fighter) {}
+void han_RunCpu(Fighter* fighter) { RunRouletteCpu(fighter); }
 

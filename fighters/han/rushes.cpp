@@ -86,7 +86,9 @@ constexpr SpecialRow RushRow(const RushMember& m, int32_t aim) {
         rows[5 + i] = {frames[5 + i], (int16_t)(a.sprite + i % 4), (int16_t)(a.box + i % 4)};
     }
     for (int i = 0; i < 6; ++i) rows[13 + i] = {frames[13 + i], tail_sprites[i], (int16_t)(284 + i)};
-    SpecialRow row = {.move = SpecialMove(Steps(m.ex ? LAYER_EX : LAYER_SPECIAL, NO_LOOP, rows))};
+    StepTable table = {RUSH_STEPS, NO_LOOP, m.ex ? LAYER_EX : LAYER_SPECIAL, {}};
+    for (int i = 0; i < RUSH_STEPS; ++i) table.rows[i] = rows[i];
+    SpecialRow row = {.move = SpecialMove(table)};
     row.open = {.power = (uint16_t)(m.ex ? 0 : OPENING_POWER),
                 .after_image = m.ex ? EX_AFTER_IMAGE : 0,
                 .air_moves = m.air ? AIR_MOVES_SPECIAL_ONLY : AIR_MOVES_ONE_SPECIAL};
@@ -127,17 +129,17 @@ struct RushRows {
     const RushMember* member;
     SpecialRow aims[8];
 };
-constexpr RushRows Rows(const RushMember& m) {
-    RushRows rows = {&m, {}};
-    for (int32_t aim = 0; aim < 8; ++aim) rows.aims[aim] = RushRow(m, aim);
+constexpr RushRows Rows(const RushMember* m) {
+    RushRows rows = {m, {}};
+    for (int32_t aim = 0; aim < 8; ++aim) rows.aims[aim] = RushRow(*m, aim);
     return rows;
 }
-constexpr RushRows AIMED_WEAK = Rows(RUSH_WEAK);
-constexpr RushRows AIMED_STRONG = Rows(RUSH_STRONG);
-constexpr RushRows AIMED_EX = Rows(RUSH_EX);
-constexpr RushRows AIR_AIMED_WEAK = Rows(AIR_RUSH_WEAK);
-constexpr RushRows AIR_AIMED_STRONG = Rows(AIR_RUSH_STRONG);
-constexpr RushRows AIR_AIMED_EX = Rows(AIR_RUSH_EX);
+constexpr RushRows AIMED_WEAK = Rows(&RUSH_WEAK);
+constexpr RushRows AIMED_STRONG = Rows(&RUSH_STRONG);
+constexpr RushRows AIMED_EX = Rows(&RUSH_EX);
+constexpr RushRows AIR_AIMED_WEAK = Rows(&AIR_RUSH_WEAK);
+constexpr RushRows AIR_AIMED_STRONG = Rows(&AIR_RUSH_STRONG);
+constexpr RushRows AIR_AIMED_EX = Rows(&AIR_RUSH_EX);
 
 bool Landed(const Fighter* f) { return f->motion.mode == MOTION_CLEARED; }
 
@@ -226,7 +228,9 @@ constexpr SpecialRow ChargeEx() {
     for (int i = 0; i < 22; ++i) sprites[4 + i] = (int16_t)(235 + i);
     sprites[26] = 229;
     sprites[27] = 221;
-    SpecialRow row = {.move = SpecialMove(StepsFromBox(LAYER_EX, NO_LOOP, frames, sprites, 498))};
+    StepTable table = {28, NO_LOOP, LAYER_EX, {}};
+    for (int i = 0; i < 28; ++i) table.rows[i] = {frames[i], sprites[i], (int16_t)(498 + i)};
+    SpecialRow row = {.move = SpecialMove(table)};
     row.open.after_image = EX_AFTER_IMAGE;
     row.move.voice = {.voice = 46, .choices = 2, .priority = 4};
     row.flash = EX_FLASH;

@@ -102,6 +102,13 @@ constexpr ObjectSpecial Special(const StepTable& steps, bool ex, VoiceCue voice,
     return row;
 }
 
+// The EX moves' longer tables, built step by step.
+constexpr StepTable Columns(int n, const uint16_t* frames, const int16_t* sprites, const int16_t* boxes) {
+    StepTable table = {(uint8_t)n, NO_LOOP, LAYER_EX, {}};
+    for (int i = 0; i < n; ++i) table.rows[i] = {frames[i], sprites[i], boxes[i]};
+    return table;
+}
+
 constexpr VoiceCue ShotVoice() { return {.voice = 53, .choices = 2, .priority = 3}; }
 constexpr VoiceCue ExShotVoice() { return {.voice = 55, .choices = 3, .priority = 4}; }
 
@@ -178,7 +185,7 @@ constexpr ObjectSpecial ShotEx() {
         sprites[30 + i] = tail_sprites[i];
         boxes[30 + i] = (int16_t)(287 + i);
     }
-    ObjectSpecial row = Special(StepColumns(LAYER_EX, NO_LOOP, frames, sprites, boxes), true, ExShotVoice(), 24, 24);
+    ObjectSpecial row = Special(Columns(33, frames, sprites, boxes), true, ExShotVoice(), 24, 24);
     SpecialRow& s = row.special;
     s.open.air_moves = AIR_MOVES_ONE_SPECIAL;
     s.flash = EX_FLASH;
@@ -237,7 +244,7 @@ constexpr ObjectSpecial AntiAirEx() {
                                  216, 217, 216, 217, 217, 216, 217, 216, 216, 217, 216, 214, 209, 218, 219};
     const int16_t boxes[31] = {452, 453, 454, 455, 456, 457, 458, 459, 460, 461, 460, 461, 460, 461, 460, 461,
                                462, 461, 462, 461, 462, 461, 462, 461, 462, 461, 462, 463, 464, 465, 466};
-    ObjectSpecial row = Special(StepColumns(LAYER_EX, NO_LOOP, frames, sprites, boxes), true, ExShotVoice(), 18, 18);
+    ObjectSpecial row = Special(Columns(31, frames, sprites, boxes), true, ExShotVoice(), 18, 18);
     SpecialRow& s = row.special;
     s.flash = EX_FLASH;
     s.flash_step = 2;

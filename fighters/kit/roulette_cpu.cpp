@@ -42,12 +42,12 @@ constexpr CpuRule RULES[] = {
     Continuing(CPU_AIR_RECOVERY_RULE),
     Continuing(CPU_GROUND_RECOVERY_RULE),
     // H held: forward and C, one time in two at difficulty 2
-    {.own_state = STATE_HELD_BY_OPPONENT, .continues = 1,
-     .steps = {{.gate = CPU_CHANCE, .value = 2, .lines = CPU_FORWARD | CPU_TAP_C}}},
+    {.own_state = STATE_HELD_BY_OPPONENT,
+     .steps = {{.gate = CPU_CHANCE, .value = 2, .lines = CPU_FORWARD | CPU_TAP_C}}, .continues = 1},
     // R the roulette spinning: C stops it
     {.own_state = ROULETTE, .chance = 75, .steps = {{.lines = CPU_TAP_C}}},
     // N1 close below a higher opponent with the power: the super
-    {.band = CPU_NEAR, .closer_than = CLOSE, .opponent_higher = 1, .min_power = SUPER_POWER,
+    {.band = CPU_NEAR, .opponent_higher = 1, .closer_than = CLOSE, .min_power = SUPER_POWER,
      .steps = {{.command = CMD_SUPER}}},
     // N2 threatened: the absorb stance against an attack about level now and then, else the guard
     {.band = CPU_NEAR, .threatened = 1, .chance = 1,
