@@ -254,6 +254,19 @@ static_assert(kMakSprites[78].width == 128 && kMakSprites[78].x_offset == -75 &&
 static_assert(kMakSprites[201].height == 128 && kMakSprites[201].x_offset == -57);
 static_assert(CutInPortraitTable[FIGHTER_MAK] >= MAK_SPRITES);
 
+// han: its moves' pictures to 272 on the shared canvases, its objects'
+// pictures (the gauge 273..278, the summons 294..354, the shots 355..388, the
+// super's 389..394 and 409..411, the flashes 395..408) centred on the
+// object; its cut-in portrait 412 has no place around it.
+constexpr int32_t HAN_SPRITES = 413;
+constexpr int32_t HAN_LAST_MOVE = 272;
+constexpr int32_t HAN_LAST_OBJECT = 411;
+
+constexpr std::array<SpriteGeometry, HAN_SPRITES> kHanSprites =
+    MovesThenObjects<HAN_SPRITES>(HAN_LAST_MOVE, HAN_LAST_OBJECT);
+constexpr SpriteGeometrySet HAN_SET = {kHanSprites.data(), HAN_SPRITES};
+static_assert(kHanSprites[CutInPortraitTable[FIGHTER_HAN]].width == 0);
+
 // Every portrait but those of the own sets is past the last picture.
 constexpr bool PortraitsHaveNoPlace() {
     for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
@@ -281,7 +294,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     FAN_SET,    // fan
     MIK_SET,    // mik
     Set(kMen),  // men
-    SHARED,     // han
+    HAN_SET,    // han
     Set(kSat),  // sat
     Set(kTig),  // tig
     SHARED,     // esc

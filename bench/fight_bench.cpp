@@ -3,7 +3,7 @@
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
 // measured is one of a fight still going on. Last, two computer rans, two
-// computer rays, two computer hats, zovs, mars, sees, shis, fans, miks and nals in the
+// computer rays, two computer hats, zovs, mars, sees, shis, fans, miks, nals and hans in the
 // middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include "engine/gauges.h"
 #include "engine/objects.h"
 #include "fighters/fan/fan.h"
+#include "fighters/han/han.h"
 #include "fighters/nal/nal.h"
 #include "fighters/hat/hat.h"
 #include "fighters/mar/mar.h"
@@ -418,3 +419,37 @@ static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_HAN, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameHanAgainstRan)->Unit(benchmark::kMicrosecond);
+
+// Keeps a han's weak and strong summons and a ring of the EX shot's eight
+// out: each ends on its own (a summon clearing its latch), so each is placed
+// again when it is gone, its latch set as the summon's special sets it.
+static void KeepHanObjectsOut(Fighter* han) {
+    constexpr int32_t SUMMON_PARAM = 4;        // fighters' attacks strike them
+    constexpr int32_t PASSED_BY_FIGHTERS = 1;  // but pass through the shots
+    const int16_t x = han->pos_x;
+    const int16_t y = han->pos_y;
+    if (!HasObjectOfKind(han, HAN_OBJ_SUMMON_WEAK) &&
+        SpawnObject(han, HAN_OBJ_SUMMON_WEAK, 3, SUMMON_PARAM, (int16_t)(x + han->facing * 400), (int16_t)(y - 2000),
+                    han->facing) != nullptr) {
+        han->fighter_flags[FIGHTER_FLAG_SUMMON_LATCH_FIRST] = 1;
+    }
+    if (!HasObjectOfKind(han, HAN_OBJ_SUMMON_STRONG) &&
+        SpawnObject(han, HAN_OBJ_SUMMON_STRONG, 3, SUMMON_PARAM, (int16_t)(x + han->facing * 800), y, han->facing) !=
+            nullptr) {
+        han->fighter_flags[FIGHTER_FLAG_SUMMON_LATCH_STRONG] = 1;
+    }
+    if (!HasObjectOfKind(han, HAN_OBJ_EX_SHOT_FIRST)) {
+        constexpr int16_t RING[8][2] = {{400, -750},   {300, -500}, {0, 0},      {-300, -500},
+                                        {-400, -750}, {-300, -1250}, {0, -1500}, {300, -1250}};
+        for (int32_t i = 0; i < 8; ++i) {
+            SpawnObject(han, HAN_OBJ_EX_SHOT_FIRST + i, 3, PASSED_BY_FIGHTERS, (int16_t)(x + han->facing * RING[i][0]),
+                        (int16_t)(y + RING[i][1]), han->facing);
+        }
+    }
+}
+
+// Two computer hans, two summons and a ring of eight shots out on each side.
+static void BM_FightFrameTwoComputerHans(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_HAN, HarnessSetup{}.seed, KeepHanObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerHans)->Unit(benchmark::kMicrosecond);

@@ -32,7 +32,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  8 */ true,   // fan
     /*  9 */ true,   // mik
     /* 10 */ false,  // men
-    /* 11 */ false,  // han
+    /* 11 */ true,   // han
     /* 12 */ false,  // sat
     /* 13 */ false,  // tig
     /* 14 */ false,  // esc

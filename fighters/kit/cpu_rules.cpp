@@ -50,6 +50,7 @@ bool GateHolds(Fighter* f, const CpuStep* step) {
     case CPU_NO_OPEN_PARRY: holds = f->parry_type == NO_PARRY || f->parry_window == 0; break;
     case CPU_LEVEL_WITHIN: holds = std::abs((int32_t)f->pos_y - (int32_t)o->pos_y) < step->value; break;
     case CPU_CLOSER_THAN: holds = std::abs((int32_t)f->pos_x - (int32_t)o->pos_x) < step->value; break;
+    case CPU_OWN_RECOVERY: holds = f->state.recovery == step->value; break;
     case CPU_OPPONENT_NOT_FAR_BELOW: holds = (int32_t)f->pos_y + step->value > (int32_t)o->pos_y; break;
     default: break;
     }

@@ -54,6 +54,7 @@ enum CpuGate : uint8_t {
                                   // window, in its cooldown, does not count)
     CPU_CLOSER_THAN = 10,         // |own x - opponent's x| is below `value`
     CPU_OPPONENT_NOT_FAR_BELOW = 11,  // the opponent's y is less than `value` below the own
+    CPU_OWN_RECOVERY = 12,            // the own state record's recovery is `value`
 };
 
 constexpr int8_t CPU_END = -1;

@@ -29,18 +29,17 @@ constexpr int32_t LEVEL = 2000;  // the absorb stance only against an attack abo
 constexpr int32_t NOT_FAR_BELOW = 2000;
 constexpr int32_t ROULETTE = STATE_SUPER_1;
 
-// The first rows give their inputs and let the rest run: a launched fighter
-// asks for its recovery, a held one tries the escape now and then.
-constexpr CpuRule Continuing(CpuRule rule) {
-    rule.continues = 1;
-    return rule;
-}
+constexpr int32_t AIR_RECOVERY_ALLOWED = 2;
 
 // clang-format off
 constexpr CpuRule RULES[] = {
-    // L launched: a recovery with D
-    Continuing(CPU_AIR_RECOVERY_RULE),
-    Continuing(CPU_GROUND_RECOVERY_RULE),
+    // The first two rows give their inputs and let the rest run.
+    // L launched: a recovery with D, in the air a random direction, else down and a side
+    {.own_state = STATE_LAUNCHED,
+     .steps = {{.gate = CPU_OWN_RECOVERY, .value = AIR_RECOVERY_ALLOWED, .lines = CPU_TAP_D, .pick_count = 4,
+                .picks = {CPU_UP, CPU_BACK, CPU_FORWARD, 0}, .other = 1},
+               {.lines = CPU_TAP_D, .pick_count = 3, .picks = {CPU_DOWN | CPU_FORWARD, CPU_DOWN, CPU_DOWN | CPU_BACK}}},
+     .continues = 1},
     // H held: forward and C, one time in two at difficulty 2
     {.own_state = STATE_HELD_BY_OPPONENT,
      .steps = {{.gate = CPU_CHANCE, .value = 2, .lines = CPU_FORWARD | CPU_TAP_C}}, .continues = 1},
