@@ -227,13 +227,14 @@ void RunKnockedOut(Fighter* owner, GameObject* o) {
         o->locals[VX_LOCAL] = o->direction * KNOCK_BACK;
         o->locals[VY_LOCAL] = KNOCK_UP;
     }
-    const bool falling = ObjectStep(o) < landing_step;
+    bool falling = ObjectStep(o) < landing_step;
     if (falling) {
         o->locals[VY_LOCAL] += KNOCK_GRAVITY;
         MoveBy(o, o->locals[VX_LOCAL], o->locals[VY_LOCAL]);
         if (o->pos_y > FLOOR_Y) {
             o->pos_y = FLOOR_Y;
             SetObjectStep(o, landing_step);
+            falling = false;
         }
     }
     if (ex) {

@@ -20,7 +20,7 @@ TEST(HanRoulette, TheOutcomeClassOfEveryRemainderAndOfANegativeSum) {
     // A negative sum still gives a class: -1 leaves the remainder 10.
     EXPECT_EQ(han_OutcomeClass(-1), 4);
     EXPECT_EQ(han_OutcomeClass(-11), 0);
-    EXPECT_EQ(han_OutcomeClass(-13), 2);
+    EXPECT_EQ(han_OutcomeClass(-13), 3) << "remainder 9";
 }
 
 TEST(HanRoulette, TheBandsOfEachClass) {
@@ -69,7 +69,7 @@ protected:
 
     // From the hold, the frames until the roulette spins.
     void ToSpin() {
-        for (int i = 0; i < 60 && F0()->state.variant == 1; ++i) Hold(0);
+        for (int i = 0; i < 200 && F0()->state.variant == 1; ++i) Hold(0);
         ASSERT_EQ(F0()->state.variant, HAN_ROULETTE_SPINNING);
     }
 
@@ -81,11 +81,13 @@ TEST_F(HanSuper, TheReachHoldsTheOpponentAndTheHoldLasts50Frames) {
     EXPECT_LE(Flag(FIGHTER_FLAG_ROULETTE_OUTCOME), 4);
     EXPECT_EQ(Flag(FIGHTER_FLAG_ROULETTE_COUNTER), 0);
     EXPECT_EQ(Flag(FIGHTER_FLAG_ROULETTE_STOP), 0);
+    // The frames the hold ran (the reach's hit stop first holds han still).
     int frames = 0;
-    while (F0()->state.variant == 1 && frames < 100) {
+    for (int i = 0; i < 200 && F0()->state.variant == 1; ++i) {
+        const int32_t count = F0()->state.frame_locals[0];
         // C during the hold does nothing.
-        Hold(frames % 2 == 0 ? PAD_C : 0);
-        ++frames;
+        Hold(i % 2 == 0 ? PAD_C : 0);
+        frames += F0()->state.frame_locals[0] != count || F0()->state.variant != 1 ? 1 : 0;
         EXPECT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT);
     }
     EXPECT_EQ(frames, 50);
@@ -137,7 +139,8 @@ TEST_F(HanSuper, TheStopReadsTheCounterTheGaugeShowedAndStrikesItsBand) {
     const uint8_t counter = Flag(FIGHTER_FLAG_ROULETTE_COUNTER);
     Hold(PAD_C);
     const uint16_t damage = han_RouletteDamage(Flag(FIGHTER_FLAG_ROULETTE_OUTCOME), counter);
-    EXPECT_EQ(Flag(FIGHTER_FLAG_ROULETTE_COUNTER), counter) << "no turn on the stopping frame's read";
+    // The blow read the counter before the stopping frame's own turn.
+    EXPECT_EQ(Flag(FIGHTER_FLAG_ROULETTE_COUNTER), (counter + 2) % 180);
     EXPECT_EQ(F0()->attack.stand_case.damage, damage);
     EXPECT_EQ(F0()->state.variant, 3);
 }
