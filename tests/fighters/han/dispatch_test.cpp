@@ -28,6 +28,9 @@ TEST_F(HanDispatch, ActionKindsWithoutACheckFillNothing) {
         {ACTION_KIND_POWER_UP, false},
         {ACTION_KIND_MOVE, true},
         {ACTION_KIND_COMMAND_NORMAL_1, true},
+        {ACTION_KIND_SPECIAL, true},
+        {ACTION_KIND_EX_SPECIAL, true},
+        {ACTION_KIND_SUPER, true},
         {ACTION_KIND_CROUCH_C, true},
         {ACTION_KIND_D, false},  // D needs a neutral stick
     };

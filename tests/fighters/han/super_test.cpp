@@ -101,6 +101,7 @@ TEST_F(HanSuper, APressOnTheFirstRouletteFrameMisses) {
     const uint16_t life = F1()->life;
     Hold(PAD_C);
     EXPECT_EQ(F0()->state.variant, 3) << "the finish";
+    EXPECT_EQ(F0()->voice_request, 58) << "the miss's voice";
     EXPECT_EQ(F0()->attack.stand_case.damage, 100);
     EXPECT_EQ(F0()->attack.stand_case.knockback, 2);
     EXPECT_EQ(F0()->attack.stand_case.launch, 2);
