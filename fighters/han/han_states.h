@@ -3,6 +3,16 @@
 // han_RunState reaches them by state id.
 
 #include "engine/battle.h"
+#include "fighters/kit/fighter_kit.h"
+
+// What han's specials share: their draw layers, the power a weak or strong
+// one gains as it starts, the EX ones' after-image and their flash.
+constexpr uint8_t HAN_LAYER_SPECIAL = 6;
+constexpr uint8_t HAN_LAYER_EX = 7;
+constexpr uint16_t HAN_OPENING_POWER = 64;
+constexpr int32_t HAN_EX_AFTER_IMAGE = 5;
+constexpr FlashCue HAN_EX_FLASH = {
+    .cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dy = -960, .sound = 61, .popup = 6};
 
 // Basic moves
 void han_RunIntro(Fighter* fighter, StateRecord* state);        // 1

@@ -29,7 +29,7 @@ constexpr int32_t IMMUNE_PARAM = 7;  // bit 0: the fighters' attacks pass throug
 constexpr int16_t FLOOR_Y = 7599;
 constexpr int16_t PICTURE_BOX = 423;
 
-constexpr ObjectLook BEHIND = {0, 1, 0, 255};  // the summons: behind the fighters, with a shadow
+constexpr ObjectLook BEHIND = {0, 1, 0, 255};   // the summons: behind the fighters, with a shadow
 constexpr ObjectLook BLENDED = {1, 0, 2, 128};  // shots and flashes: in front, additive
 
 void Advance(GameObject* o, uint16_t frames) {
@@ -52,7 +52,9 @@ int32_t MeanX(const Fighter* owner) {
 }
 
 constexpr int32_t OFF_SCREEN_REACH = 3700;
-bool OffScreen(const Fighter* owner, const GameObject* o) { return std::abs(MeanX(owner) - o->pos_x) > OFF_SCREEN_REACH; }
+bool OffScreen(const Fighter* owner, const GameObject* o) {
+    return std::abs(MeanX(owner) - o->pos_x) > OFF_SCREEN_REACH;
+}
 
 void MoveBy(GameObject* o, int32_t dx, int32_t dy) {
     o->pos_x = (int16_t)(o->pos_x + dx);
@@ -72,8 +74,8 @@ constexpr ObjectScript SUMMON_STRONG = Script(9, 6, {
     {5, 303, 315}, {5, 304, 316}, {5, 305, 317}});
 // clang-format on
 constexpr ObjectScript SummonExScript() {
-    constexpr uint16_t frames[37] = {3, 3, 3, 3, 3, 3, 3, 3, 4, 3, 3, 3, 3, 16, 3, 2, 2, 3, 3,
-                                     3, 3, 3, 3, 3, 3, 3, 20, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+    constexpr uint16_t frames[37] = {3, 3, 3, 3, 3, 3, 3, 3,  4, 3, 3, 3, 3, 16, 3, 2, 2, 3, 3,
+                                     3, 3, 3, 3, 3, 3, 3, 20, 5, 5, 5, 5, 5, 5,  5, 5, 5, 5};
     ObjectScript script = {37, 36, 29, {}};
     for (int i = 0; i < 37; ++i) {
         const int16_t n = (int16_t)(i <= 28 ? i : i - 29);
@@ -93,13 +95,16 @@ struct SummonRow {
     int32_t knocked_out;
     int32_t latch;
 };
-constexpr SummonRow WEAK_SUMMON = {&SUMMON_WEAK,  GUARD_HIGH, ATTACK_CLASS_SPECIAL, 17, 62, 5, HAN_OBJ_SUMMON_WEAK_OUT,
-                                   FIGHTER_FLAG_SUMMON_LATCH_FIRST};
-constexpr SummonRow STRONG_SUMMON = {&SUMMON_STRONG,       GUARD_ANY, ATTACK_CLASS_SPECIAL, 17, 63, 6,
-                                     HAN_OBJ_SUMMON_STRONG_OUT, FIGHTER_FLAG_SUMMON_LATCH_STRONG};
+// clang-format off
+// {script, guard flags, class, spark, voice, voice step, knocked-out kind, latch}
+constexpr SummonRow WEAK_SUMMON = {&SUMMON_WEAK, GUARD_HIGH, ATTACK_CLASS_SPECIAL, 17, 62, 5,
+                                   HAN_OBJ_SUMMON_WEAK_OUT, FIGHTER_FLAG_SUMMON_LATCH_FIRST};       // 171
+constexpr SummonRow STRONG_SUMMON = {&SUMMON_STRONG, GUARD_ANY, ATTACK_CLASS_SPECIAL, 17, 63, 6,
+                                     HAN_OBJ_SUMMON_STRONG_OUT, FIGHTER_FLAG_SUMMON_LATCH_STRONG};  // 173
 // It cannot be guarded.
 constexpr SummonRow EX_SUMMON = {&SUMMON_EX, ATTACK_GUARD_STAND | ATTACK_UNGUARDABLE, ATTACK_CLASS_EX, 13, 64, 9,
-                                 HAN_OBJ_SUMMON_EX_OUT, FIGHTER_FLAG_SUMMON_LATCH_EX};
+                                 HAN_OBJ_SUMMON_EX_OUT, FIGHTER_FLAG_SUMMON_LATCH_EX};              // 175
+// clang-format on
 constexpr uint16_t SUMMON_DAMAGE = 1000;
 constexpr uint8_t SUMMON_STRENGTH = 4;
 constexpr int32_t SUMMON_SPEED = 100;
@@ -267,8 +272,8 @@ struct ShotRow {
     uint8_t strength;
     int16_t vx;  // times direction
     int16_t vy;
-    int32_t impact;  // the kind it becomes on contact
-    uint8_t cycles;  // 1: four steps, after the last back to step 2; 0: three, the last holds
+    int32_t impact;      // the kind it becomes on contact
+    uint8_t cycles;      // 1: four steps, after the last back to step 2; 0: three, the last holds
     uint8_t field_only;  // 1: only leaving the field sideways ends it
     int16_t sprites[4];
     int16_t boxes[4];

@@ -12,13 +12,7 @@
 
 namespace {
 
-constexpr uint8_t LAYER_SPECIAL = 6;
-constexpr uint8_t LAYER_EX = 7;
 constexpr uint32_t ON_HIT_CANCELS = KindRange(ACTION_KIND_EX_SPECIAL, ACTION_KIND_POWER_CANCEL);  // 18..20
-constexpr uint16_t OPENING_POWER = 64;
-constexpr int32_t EX_AFTER_IMAGE = 5;
-constexpr FlashCue EX_FLASH = {.cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dy = -960,
-                               .sound = 61, .popup = 6};
 
 constexpr HitCaseRow Cases(int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
     return {HIT_CASES_ALL_HEIGHTS, type, stun, knockback, launch, recovery};
@@ -46,9 +40,9 @@ struct Aim {
 };
 // Indexed by RushAim: up, up-forward, forward, down-forward, down, down-back, back, up-back.
 constexpr Aim AIMS[8] = {
-    {0, -185, 0, -30, 165, 258},      {160, -165, 25, -30, 161, 254}, {160, -5, 25, -5, 157, 250},
-    {160, 155, 25, 20, 185, 278},     {0, 175, 0, 20, 181, 274},      {-160, 155, -25, 20, 177, 270},
-    {-160, -5, -25, -5, 173, 266},    {-160, -165, -25, -30, 169, 262},
+    {0, -185, 0, -30, 165, 258},   {160, -165, 25, -30, 161, 254},   {160, -5, 25, -5, 157, 250},
+    {160, 155, 25, 20, 185, 278},  {0, 175, 0, 20, 181, 274},        {-160, 155, -25, 20, 177, 270},
+    {-160, -5, -25, -5, 173, 266}, {-160, -165, -25, -30, 169, 262},
 };
 
 struct RushMember {
@@ -86,17 +80,21 @@ constexpr SpecialRow RushRow(const RushMember& m, int32_t aim) {
         rows[5 + i] = {frames[5 + i], (int16_t)(a.sprite + i % 4), (int16_t)(a.box + i % 4)};
     }
     for (int i = 0; i < 6; ++i) rows[13 + i] = {frames[13 + i], tail_sprites[i], (int16_t)(284 + i)};
-    StepTable table = {RUSH_STEPS, NO_LOOP, m.ex ? LAYER_EX : LAYER_SPECIAL, {}};
+    StepTable table = {RUSH_STEPS, NO_LOOP, m.ex ? HAN_LAYER_EX : HAN_LAYER_SPECIAL, {}};
     for (int i = 0; i < RUSH_STEPS; ++i) table.rows[i] = rows[i];
     SpecialRow row = {.move = SpecialMove(table)};
-    row.open = {.power = (uint16_t)(m.ex ? 0 : OPENING_POWER),
-                .after_image = m.ex ? EX_AFTER_IMAGE : 0,
+    row.open = {.power = (uint16_t)(m.ex ? 0 : HAN_OPENING_POWER),
+                .after_image = m.ex ? HAN_EX_AFTER_IMAGE : 0,
                 .air_moves = m.air ? AIR_MOVES_SPECIAL_ONLY : AIR_MOVES_ONE_SPECIAL};
     row.move.voice = m.voice;
     row.move.sounds[0] = {.sound = 7, .step = FLIGHT_FIRST};
     const AttackRow hit = {.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR,
-                           .attack_class = m.attack_class, .damage = 400, .strength = 4, .spark = 17,
-                           .cases = {Cases(11, 4, 4, 4, 2)}, .on_hit = ON_HIT_CANCELS};
+                           .attack_class = m.attack_class,
+                           .damage = 400,
+                           .strength = 4,
+                           .spark = 17,
+                           .cases = {Cases(11, 4, 4, 4, 2)},
+                           .on_hit = ON_HIT_CANCELS};
     row.attacks[0] = {0, 0, hit};
     row.attacks[1] = {FLIGHT_FIRST, 0, hit};
     row.attacks[2] = {FLIGHT_MIDDLE, 0, hit};
@@ -119,7 +117,7 @@ constexpr SpecialRow RushRow(const RushMember& m, int32_t aim) {
     row.motions[i++] = MoveOn(DRIFT_FIRST, 15, a.drift_vx, a.drift_vy, 0, 5, MOTION_GRAVITY);
     row.motions[i++] = StopOn(LANDING_STEP, LANDING_STEP);
     if (m.ex) {
-        row.flash = EX_FLASH;
+        row.flash = HAN_EX_FLASH;
         row.flash_step = 2;
     }
     return row;
@@ -187,7 +185,10 @@ void RunAimedRush(Fighter* f, StateRecord* s, const RushRows* rows) {
 
 constexpr AttackRow ChargeHit(int32_t attack_class, uint16_t damage, int8_t launch, uint8_t repeat_limit) {
     AttackRow row = {.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR,
-                     .attack_class = attack_class, .damage = damage, .strength = 6, .spark = 18};
+                     .attack_class = attack_class,
+                     .damage = damage,
+                     .strength = 6,
+                     .spark = 18};
     row.cases[0] = Cases(11, 6, 4, launch, 3);
     row.cases[1] = {HIT_CASE_REPEAT, 11, 6, 4, 4, 2};
     row.repeat_limit = repeat_limit;
@@ -197,7 +198,7 @@ constexpr AttackRow ChargeHit(int32_t attack_class, uint16_t damage, int8_t laun
 
 constexpr SpecialRow Charge(const StepTable& steps, VoiceCue voice) {
     SpecialRow row = {.move = SpecialMove(steps)};
-    row.open.power = OPENING_POWER;
+    row.open.power = HAN_OPENING_POWER;
     row.move.voice = voice;
     row.move.sounds[0] = {.sound = 18, .step = 4};
     row.attacks[0] = {0, 0, ChargeHit(ATTACK_CLASS_SPECIAL, 1280, 4, 2)};
@@ -210,10 +211,10 @@ constexpr SpecialRow Charge(const StepTable& steps, VoiceCue voice) {
 }
 
 // clang-format off
-constexpr SpecialRow CHARGE_WEAK = Charge(StepsFromBox(LAYER_SPECIAL, NO_LOOP,
+constexpr SpecialRow CHARGE_WEAK = Charge(StepsFromBox(HAN_LAYER_SPECIAL, NO_LOOP,
     {3, 3, 3, 3, 3, 3, 3, 3, 3, 7, 5}, {220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 221}, 476),
     {.voice = 43, .priority = 3});
-constexpr SpecialRow CHARGE_STRONG = Charge(StepsFromBox(LAYER_SPECIAL, NO_LOOP,
+constexpr SpecialRow CHARGE_STRONG = Charge(StepsFromBox(HAN_LAYER_SPECIAL, NO_LOOP,
     {3, 3, 3, 3, 3, 3, 3, 3, 3, 10, 5}, {220, 221, 222, 223, 230, 231, 232, 233, 234, 229, 221}, 487),
     {.voice = 44, .choices = 2, .priority = 3});
 // clang-format on
@@ -228,12 +229,12 @@ constexpr SpecialRow ChargeEx() {
     for (int i = 0; i < 22; ++i) sprites[4 + i] = (int16_t)(235 + i);
     sprites[26] = 229;
     sprites[27] = 221;
-    StepTable table = {28, NO_LOOP, LAYER_EX, {}};
+    StepTable table = {28, NO_LOOP, HAN_LAYER_EX, {}};
     for (int i = 0; i < 28; ++i) table.rows[i] = {frames[i], sprites[i], (int16_t)(498 + i)};
     SpecialRow row = {.move = SpecialMove(table)};
-    row.open.after_image = EX_AFTER_IMAGE;
+    row.open.after_image = HAN_EX_AFTER_IMAGE;
     row.move.voice = {.voice = 46, .choices = 2, .priority = 4};
-    row.flash = EX_FLASH;
+    row.flash = HAN_EX_FLASH;
     row.flash_step = 1;
     row.attacks[0] = {0, 0, ChargeHit(ATTACK_CLASS_EX, 600, 3, 2)};
     row.move.sounds[0] = {.sound = 18, .step = 4};

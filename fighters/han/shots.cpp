@@ -15,18 +15,12 @@
 
 namespace {
 
-constexpr uint8_t LAYER_SPECIAL = 6;
-constexpr uint8_t LAYER_EX = 7;
-constexpr uint16_t OPENING_POWER = 64;
-constexpr int32_t EX_AFTER_IMAGE = 5;
 constexpr uint8_t OBJECT_ARG = 3;
 constexpr uint8_t EX_SUMMON_ARG = 4;
-constexpr int32_t SUMMON_PARAM = 4;  // the fighters' attacks can hit a summon
-constexpr int32_t SHOT_PARAM = 1;    // but pass through a shot
+constexpr int32_t SUMMON_PARAM = 4;         // the fighters' attacks can hit a summon
+constexpr int32_t SHOT_PARAM = 1;           // but pass through a shot
 constexpr int16_t EX_SUMMON_BEHIND = 4000;  // behind the view's middle as han faces
 constexpr uint32_t EX_OR_SUPER = KindBit(ACTION_KIND_EX_SPECIAL) | KindBit(ACTION_KIND_SUPER);
-constexpr FlashCue EX_FLASH = {.cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dy = -960,
-                               .sound = 61, .popup = 6};
 constexpr uint8_t NO_LATCH = 255;
 
 struct ObjectCue {
@@ -91,8 +85,8 @@ constexpr ObjectSpecial Special(const StepTable& steps, bool ex, VoiceCue voice,
                                 uint8_t counter_until) {
     ObjectSpecial row = {.special = {.move = SpecialMove(steps)}};
     SpecialRow& s = row.special;
-    s.open.power = ex ? 0 : OPENING_POWER;
-    s.open.after_image = ex ? EX_AFTER_IMAGE : 0;
+    s.open.power = ex ? 0 : HAN_OPENING_POWER;
+    s.open.after_image = ex ? HAN_EX_AFTER_IMAGE : 0;
     s.move.voice = voice;
     s.attacks[0] = {0, 0, MARKER_ATTACK};
     s.clear_step = clear_step;
@@ -104,7 +98,7 @@ constexpr ObjectSpecial Special(const StepTable& steps, bool ex, VoiceCue voice,
 
 // The EX moves' longer tables, built step by step.
 constexpr StepTable Columns(int n, const uint16_t* frames, const int16_t* sprites, const int16_t* boxes) {
-    StepTable table = {(uint8_t)n, NO_LOOP, LAYER_EX, {}};
+    StepTable table = {(uint8_t)n, NO_LOOP, HAN_LAYER_EX, {}};
     for (int i = 0; i < n; ++i) table.rows[i] = {frames[i], sprites[i], boxes[i]};
     return table;
 }
@@ -123,7 +117,7 @@ constexpr StepTable SummonSteps(uint16_t last_frames, uint8_t layer) {
 }
 
 constexpr ObjectSpecial Summon(bool ex, VoiceCue voice, int32_t kind, int16_t dx, int16_t dy, uint8_t latch) {
-    ObjectSpecial row = Special(SummonSteps(ex ? 10 : 15, ex ? LAYER_EX : LAYER_SPECIAL), ex, voice, 4, 4);
+    ObjectSpecial row = Special(SummonSteps(ex ? 10 : 15, ex ? HAN_LAYER_EX : HAN_LAYER_SPECIAL), ex, voice, 4, 4);
     row.objects[0] = {3, 0, kind, dx, dy};
     row.latch = latch;
     row.summon = 1;
@@ -149,7 +143,7 @@ constexpr ObjectSpecial SUMMON_EX = Summon(true, {.voice = 51, .choices = 2, .pr
 // ---- shots ----
 
 constexpr ObjectSpecial ShotWeak() {
-    ObjectSpecial row = Special(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {4, 4, 4, 5, 3, 3, 20},
+    ObjectSpecial row = Special(StepsFromBox(HAN_LAYER_SPECIAL, NO_LOOP, {4, 4, 4, 5, 3, 3, 20},
                                              {84, 85, 92, 100, 195, 196, 99}, 349), false, ShotVoice(), 6, 6);
     row.objects[0] = {3, 0, HAN_OBJ_SHOT_WEAK, 400, -750};
     row.cancel = {3, 0, 3, 255};
@@ -158,7 +152,7 @@ constexpr ObjectSpecial ShotWeak() {
 constexpr ObjectSpecial SHOT_WEAK = ShotWeak();
 
 constexpr ObjectSpecial ShotStrong() {
-    ObjectSpecial row = Special(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {4, 4, 4, 4, 10, 3, 3, 35},
+    ObjectSpecial row = Special(StepsFromBox(HAN_LAYER_SPECIAL, NO_LOOP, {4, 4, 4, 4, 10, 3, 3, 35},
                                              {84, 85, 92, 85, 100, 195, 196, 99}, 360), false, ShotVoice(), 7, 7);
     row.objects[0] = {4, 0, HAN_OBJ_SHOT_STRONG_FIRST, 400, -750};
     row.objects[1] = {4, 5, HAN_OBJ_SHOT_STRONG_LAST, 400, -750};
@@ -188,7 +182,7 @@ constexpr ObjectSpecial ShotEx() {
     ObjectSpecial row = Special(Columns(33, frames, sprites, boxes), true, ExShotVoice(), 24, 24);
     SpecialRow& s = row.special;
     s.open.air_moves = AIR_MOVES_ONE_SPECIAL;
-    s.flash = EX_FLASH;
+    s.flash = HAN_EX_FLASH;
     s.flash_step = 5;
     s.motions[0] = StartAt(0, 0, -200, 0, 5, MOTION_GRAVITY);
     s.motions[1] = MoveOn(5, 23, 0, -1, 0, 1, MOTION_GRAVITY);
@@ -216,7 +210,7 @@ constexpr int32_t RING_LAST_STEP = 23;
 // ---- anti-air shots ----
 
 constexpr ObjectSpecial AntiAirWeak() {
-    ObjectSpecial row = Special(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {4, 4, 4, 5, 5, 5, 5, 15, 5},
+    ObjectSpecial row = Special(StepsFromBox(HAN_LAYER_SPECIAL, NO_LOOP, {4, 4, 4, 5, 5, 5, 5, 15, 5},
                                              {203, 204, 205, 206, 207, 208, 209, 210, 203}, 428), false, ShotVoice(), 6,
                                 6);
     row.objects[0] = {5, 0, HAN_OBJ_ANTI_AIR_WEAK, 400, -1050};
@@ -227,7 +221,7 @@ constexpr ObjectSpecial AntiAirWeak() {
 constexpr ObjectSpecial ANTI_AIR_WEAK = AntiAirWeak();
 
 constexpr ObjectSpecial AntiAirStrong() {
-    ObjectSpecial row = Special(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {4, 4, 4, 4, 20, 5, 5},
+    ObjectSpecial row = Special(StepsFromBox(HAN_LAYER_SPECIAL, NO_LOOP, {4, 4, 4, 4, 20, 5, 5},
                                              {203, 204, 205, 206, 211, 205, 203}, 441), false, ShotVoice(), 5, 5);
     row.objects[0] = {4, 0, HAN_OBJ_ANTI_AIR_STRONG, -500, -750};  // behind han
     row.cancel = {4, 0, 4, 4};
@@ -246,7 +240,7 @@ constexpr ObjectSpecial AntiAirEx() {
                                462, 461, 462, 461, 462, 461, 462, 461, 462, 461, 462, 463, 464, 465, 466};
     ObjectSpecial row = Special(Columns(31, frames, sprites, boxes), true, ExShotVoice(), 18, 18);
     SpecialRow& s = row.special;
-    s.flash = EX_FLASH;
+    s.flash = HAN_EX_FLASH;
     s.flash_step = 2;
     s.masks.strike = StepRange(0, 2);
     s.masks.ground_throw = StepRange(0, 2);

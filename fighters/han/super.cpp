@@ -37,14 +37,18 @@ constexpr int16_t HOLD_BOX = 246;
 constexpr uint32_t REACH_FLAGS =
     ATTACK_NO_KO | ATTACK_NO_REACTION | ATTACK_UNGUARDABLE | ATTACK_GUARD_CROUCH | ATTACK_GUARD_STAND;  // 0x2A03
 static_assert(REACH_FLAGS == 0x2A03);
-constexpr AttackRow REACH_ATTACK = {.flags = REACH_FLAGS, .attack_class = ATTACK_CLASS_SUPER, .damage = 0,
-                                    .strength = 6, .spark = 18,
-                                    .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 4, 4}}, .connect = 63};
+constexpr AttackRow REACH_ATTACK = {.flags = REACH_FLAGS,
+                                    .attack_class = ATTACK_CLASS_SUPER,
+                                    .damage = 0,
+                                    .strength = 6,
+                                    .spark = 18,
+                                    .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 4, 4}},
+                                    .connect = 63};
 
 constexpr SpecialRow REACH = [] {
-    SpecialRow row = {.move = SpecialMove(StepsFromBox(
-                          LAYER_SUPER, NO_LOOP, {3, 3, 5, 3, 3, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
-                          {84, 85, 92, 271, 272, 92, 92, 92, 92, 92, 92, 92, 92, 92, 92, 93}, 395))};
+    SpecialRow row = {
+        .move = SpecialMove(StepsFromBox(LAYER_SUPER, NO_LOOP, {3, 3, 5, 3, 3, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+                                         {84, 85, 92, 271, 272, 92, 92, 92, 92, 92, 92, 92, 92, 92, 92, 93}, 395))};
     row.open.after_image = SUPER_AFTER_IMAGE;
     row.attacks[0] = {0, 0, REACH_ATTACK};
     row.clear_step = 15;
@@ -70,12 +74,24 @@ constexpr SpecialRow FINISH = [] {
 }();
 
 // Held 450 ahead of han in the grabbed pose, for as long as the phase runs.
-constexpr HoldPhase HOLD = {.frames = HOLD_FRAMES, .sprite = HOLD_SPRITE, .margin_front = 600, .margin_back = 150,
-                            .opponent_dx = HELD_DX, .opponent_dy = 0, .opponent_pose = HELD_POSE_GRABBED,
-                            .held_frames = HELD_WHOLE_PHASE, .turn = 0};
-constexpr HoldPhase SPIN = {.frames = 0, .sprite = HOLD_SPRITE, .margin_front = NO_MARGIN, .margin_back = 0,
-                            .opponent_dx = HELD_DX, .opponent_dy = 0, .opponent_pose = HELD_POSE_GRABBED,
-                            .held_frames = HELD_WHOLE_PHASE, .turn = 0};
+constexpr HoldPhase HOLD = {.frames = HOLD_FRAMES,
+                            .sprite = HOLD_SPRITE,
+                            .margin_front = 600,
+                            .margin_back = 150,
+                            .opponent_dx = HELD_DX,
+                            .opponent_dy = 0,
+                            .opponent_pose = HELD_POSE_GRABBED,
+                            .held_frames = HELD_WHOLE_PHASE,
+                            .turn = 0};
+constexpr HoldPhase SPIN = {.frames = 0,
+                            .sprite = HOLD_SPRITE,
+                            .margin_front = NO_MARGIN,
+                            .margin_back = 0,
+                            .opponent_dx = HELD_DX,
+                            .opponent_dy = 0,
+                            .opponent_pose = HELD_POSE_GRABBED,
+                            .held_frames = HELD_WHOLE_PHASE,
+                            .turn = 0};
 constexpr uint32_t SUPER_WINDOW = KindBit(ACTION_KIND_SUPER);
 
 struct Band {
@@ -124,8 +140,11 @@ void DefineBlow(Fighter* f) {
     for (const Blow& b : BLOWS) {
         if (b.damage == damage) blow = &b;
     }
-    const AttackRow attack = {.flags = ATTACK_AUTO_HIT | ATTACK_IGNORE_INVULN, .attack_class = ATTACK_CLASS_SUPER,
-                              .damage = damage, .strength = 6, .spark = 1,
+    const AttackRow attack = {.flags = ATTACK_AUTO_HIT | ATTACK_IGNORE_INVULN,
+                              .attack_class = ATTACK_CLASS_SUPER,
+                              .damage = damage,
+                              .strength = 6,
+                              .spark = 1,
                               .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, blow->knockback, blow->launch, 4}}};
     DefineAttack(f, &attack);
     if (blow->spark != 0) {
@@ -204,8 +223,8 @@ uint16_t han_RouletteDamage(int32_t outcome_class, int32_t counter) {
 
 void han_Connect63(Fighter* f) {
     // han stands still holding; the opponent is held 450 ahead at his height.
-    constexpr ConnectRow CONNECT_63 = {STATE_SUPER_1, 0, 600, 0, {92, HOLD_BOX}, LAYER_SUPER, 0, HELD_DX, 0,
-                                       HELD_POSE_GRABBED, VARIANT_HOLD};
+    constexpr ConnectRow CONNECT_63 = {
+        STATE_SUPER_1, 0, 600, 0, {92, HOLD_BOX}, LAYER_SUPER, 0, HELD_DX, 0, HELD_POSE_GRABBED, VARIANT_HOLD};
     HoldOnConnect(f, &CONNECT_63);
 }
 

@@ -75,8 +75,8 @@ TEST_F(HanCpu, TheSuperCloseBelowAHigherOpponentWithThePower) {
         Start();
         F1()->pos_y = (int16_t)(F0()->pos_y - c.opponent_above);
         // An opponent in a state no later near rule answers; every chance fails.
-        const CpuCase frame = {c.what, 2, STATE_STAND, c.power, STATE_WALK_BACK, c.distance, NO_THREAT,
-                               {1, 1, 1, 1}, NONE, c.commands, c.drawn};
+        const CpuCase frame = {c.what,       2,    STATE_STAND, c.power, STATE_WALK_BACK, c.distance, NO_THREAT,
+                               {1, 1, 1, 1}, NONE, c.commands,  c.drawn};
         CheckCpuCase(frame, FIGHTER_HAN);
     }
 }
@@ -94,11 +94,29 @@ TEST_F(HanCpu, LaunchedOrHeldHanStillRunsTheBandRules) {
     };
     // clang-format on
     for (const CpuCase& c : held) Run(c);
-    const CpuCase launched = {"launched: down and forward, D, then down and A", 2, STATE_LAUNCHED, 0, STATE_STAND,
-                              NEAR, NO_THREAT, {0, 0}, DOWN | FORWARD | D | A, {}, 2};
+    const CpuCase launched = {"launched: down and forward, D, then down and A",
+                              2,
+                              STATE_LAUNCHED,
+                              0,
+                              STATE_STAND,
+                              NEAR,
+                              NO_THREAT,
+                              {0, 0},
+                              DOWN | FORWARD | D | A,
+                              {},
+                              2};
     Run(launched);
-    const CpuCase air = {"launched, air recovery: back, D, then down and A", 2, STATE_LAUNCHED, 0, STATE_STAND,
-                         NEAR, NO_THREAT, {1, 0}, BACK | D | DOWN | A, {}, 2};
+    const CpuCase air = {"launched, air recovery: back, D, then down and A",
+                         2,
+                         STATE_LAUNCHED,
+                         0,
+                         STATE_STAND,
+                         NEAR,
+                         NO_THREAT,
+                         {1, 0},
+                         BACK | D | DOWN | A,
+                         {},
+                         2};
     Run(air, 2);
 }
 

@@ -3,9 +3,10 @@
 // flash on any contact, and the summon latches that a full object table
 // must not leave set.
 
+#include "engine/objects.h"
+
 #include <string>
 
-#include "engine/objects.h"
 #include "fighters/kit/fighter_kit.h"
 #include "han_fixture.h"
 

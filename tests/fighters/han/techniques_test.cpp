@@ -64,9 +64,9 @@ TEST_F(HanTechniques, TheFlightWindowIsOpenOnSteps5To10In103And5To11InTheOthers)
         int32_t last;
     };
     const Case cases[] = {
-        {HAN_AIMED_WEAK, false, ACTION_KIND_SPECIAL, 10},       {HAN_AIMED_STRONG, false, ACTION_KIND_SPECIAL, 11},
-        {HAN_AIMED_EX, false, ACTION_KIND_EX_SPECIAL, 11},      {HAN_AIR_AIMED_WEAK, true, ACTION_KIND_SPECIAL, 11},
-        {HAN_AIR_AIMED_STRONG, true, ACTION_KIND_SPECIAL, 11},  {HAN_AIR_AIMED_EX, true, ACTION_KIND_EX_SPECIAL, 11},
+        {HAN_AIMED_WEAK, false, ACTION_KIND_SPECIAL, 10},      {HAN_AIMED_STRONG, false, ACTION_KIND_SPECIAL, 11},
+        {HAN_AIMED_EX, false, ACTION_KIND_EX_SPECIAL, 11},     {HAN_AIR_AIMED_WEAK, true, ACTION_KIND_SPECIAL, 11},
+        {HAN_AIR_AIMED_STRONG, true, ACTION_KIND_SPECIAL, 11}, {HAN_AIR_AIMED_EX, true, ACTION_KIND_EX_SPECIAL, 11},
     };
     for (const Case& c : cases) {
         EnterAlone(c.state, c.air);
@@ -76,8 +76,7 @@ TEST_F(HanTechniques, TheFlightWindowIsOpenOnSteps5To10In103And5To11InTheOthers)
             const int32_t step = F0()->state.step;
             Hold(0);
             const bool open = step >= 5 && step <= c.last;
-            EXPECT_EQ(F0()->action_windows[c.kind], open ? 1 : 0)
-                << c.state << " step " << step << " frame " << i;
+            EXPECT_EQ(F0()->action_windows[c.kind], open ? 1 : 0) << c.state << " step " << step << " frame " << i;
         }
     }
 }
