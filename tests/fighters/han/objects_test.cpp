@@ -41,39 +41,33 @@ protected:
 };
 
 TEST_F(HanObjects, ASummonHitOnItsLastFrameIsKnockedOutAndItsFormClearsTheLatch) {
-    struct Case {
-        int32_t kind;
-        int32_t out;
-        int last_frame;  // frames to the summon's last frame, counted from its first
-        uint8_t latch;
-    };
-    const Case cases[] = {
-        {HAN_OBJ_SUMMON_WEAK, HAN_OBJ_SUMMON_WEAK_OUT, 15 * 5 - 1, FIGHTER_FLAG_SUMMON_LATCH_FIRST},
-    };
-    for (const Case& c : cases) {
-        Start();
-        Hold(0, 2);
-        F0()->fighter_flags[c.latch] = 1;
-        GameObject* o = Spawn(c.kind, 4000, 6000, 4);
-        Hold(0, c.last_frame);
-        ASSERT_EQ(o->type, c.kind);
-        o->hits_taken = 1;
-        Hold(0);
-        EXPECT_EQ(o->type, c.out) << "the hit comes before the end";
-        EXPECT_EQ(F0()->fighter_flags[c.latch], 1) << "still out";
-        EXPECT_EQ(o->param, 7) << "no longer hittable";
-        // It falls to the floor, lies there and ends, clearing the latch.
-        RunOut(c.out);
-        EXPECT_EQ(F0()->fighter_flags[c.latch], 0);
-        EXPECT_EQ(ObjectsOf(c.out), 0);
-    }
-    // Left alone, the weak summon ends on that frame and clears its latch.
+    // The weak summon's 15 steps of 5 frames: left alone it ends on its 75th
+    // frame, clearing its latch.
+    constexpr int LIFE = 15 * 5;
+    constexpr uint8_t LATCH = FIGHTER_FLAG_SUMMON_LATCH_FIRST;
     Start();
     Hold(0, 2);
-    F0()->fighter_flags[FIGHTER_FLAG_SUMMON_LATCH_FIRST] = 1;
+    F0()->fighter_flags[LATCH] = 1;
     Spawn(HAN_OBJ_SUMMON_WEAK, 4000, 6000, 4);
-    EXPECT_EQ(RunOut(HAN_OBJ_SUMMON_WEAK), 75);
-    EXPECT_EQ(F0()->fighter_flags[FIGHTER_FLAG_SUMMON_LATCH_FIRST], 0);
+    EXPECT_EQ(RunOut(HAN_OBJ_SUMMON_WEAK), LIFE);
+    EXPECT_EQ(F0()->fighter_flags[LATCH], 0);
+
+    // Hit on that frame, it is knocked out instead: the hit comes before the end.
+    Start();
+    Hold(0, 2);
+    F0()->fighter_flags[LATCH] = 1;
+    GameObject* o = Spawn(HAN_OBJ_SUMMON_WEAK, 4000, 6000, 4);
+    Hold(0, LIFE - 1);
+    ASSERT_EQ(o->type, HAN_OBJ_SUMMON_WEAK);
+    o->hits_taken = 1;
+    Hold(0);
+    EXPECT_EQ(o->type, HAN_OBJ_SUMMON_WEAK_OUT);
+    EXPECT_EQ(F0()->fighter_flags[LATCH], 1) << "still out";
+    EXPECT_EQ(o->param, 7) << "no longer hittable";
+    // It falls to the floor, lies there and ends, clearing the latch.
+    RunOut(HAN_OBJ_SUMMON_WEAK_OUT);
+    EXPECT_EQ(o->type, OBJECT_KIND_FREE);
+    EXPECT_EQ(F0()->fighter_flags[LATCH], 0);
 }
 
 TEST_F(HanObjects, TheExSummonLeapsAtAnOpponentAheadAtItsDistance) {
