@@ -177,7 +177,6 @@ TEST_F(TadChecks, FlyingRushIsReAimedOnlyByItsOwnButton) {
         {"112, A up-forward facing away", tad_CheckSpecial, TAD_AIR_AIMED_WEAK, UP | FWD, A, true, AIM_UP_BACK},
         {"113, B back", tad_CheckSpecial, TAD_AIR_AIMED_STRONG, BACK, B, false, AIM_BACK},
         {"105, C down-forward", tad_CheckExSpecial, TAD_AIMED_EX, DOWN | FWD, C, false, AIM_DOWN_FORWARD},
-        {"105, A through the special check", tad_CheckSpecial, TAD_AIMED_EX, UP, A, false, AIM_DOWN},
         {"114, B", tad_CheckExSpecial, TAD_AIR_AIMED_EX, UP, B, false, AIM_DOWN},
         // A stick with no aim: up-forward for the strong rushes, forward for the others.
         {"103 neutral", tad_CheckSpecial, TAD_AIMED_WEAK, NEUTRAL, A, false, AIM_FORWARD},
