@@ -128,7 +128,7 @@ TEST_F(TadBasic, DashOpensOnlyItsCancelsAroundItsRun) {
 TEST_F(TadBasic, AirDashFliesLevelThirtySixFramesThenFallsStraight) {
     struct Case {
         int32_t state;
-        int direction;       // of x, side 0 facing right
+        int direction;        // of x, side 0 facing right
         int16_t opponent_dx;  // the opponent out of the way
     };
     const Case cases[] = {{STATE_AIR_DASH, 1, 5990}, {STATE_AIR_BACK_DASH, -1, 1000}};

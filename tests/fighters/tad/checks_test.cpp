@@ -237,7 +237,7 @@ TEST_F(TadChecks, ReAimsRunOutAndWaitForTheQueuedOne) {
 TEST_F(TadChecks, SummonLatchSkipsItsCommandWhileALiveObjectEndsTheCheck) {
     struct Case {
         const char* what;
-        uint8_t latch;  // fighter_flags byte set, 0 none
+        uint8_t latch;   // fighter_flags byte set, 0 none
         int32_t object;  // 0 none
         Expect expect;
     };

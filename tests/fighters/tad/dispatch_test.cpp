@@ -2,8 +2,8 @@
 // answers, the variant set on entering a state, the ids without a function,
 // the fighter-specific bytes at round start, and the absorb stance.
 
-#include "engine/gauges.h"
 #include "engine/fighter_hits.h"
+#include "engine/gauges.h"
 #include "fighters/kit/fighter_kit.h"
 #include "shell/input.h"
 #include "tad_fixture.h"
@@ -60,9 +60,15 @@ TEST_F(TadDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
     };
     constexpr int32_t KEPT = 9;
     const Case cases[] = {
-        {STATE_AIR_RECOVERY_UP, 0},       {STATE_AIR_RECOVERY_FORWARD, 1},  {STATE_AIR_RECOVERY_BACK, 2},
-        {STATE_AIR_RECOVERY_NEUTRAL, 3},  {STATE_JUMP_BACK, 2},          {STATE_AIR_JUMP_EXTRA_2, 4},
-        {STATE_AIR_BACK_DASH, 1},         {STATE_AIR_DASH_FALL, KEPT},   {STATE_GROUND_RECOVERY_FORWARD, KEPT},
+        {STATE_AIR_RECOVERY_UP, 0},
+        {STATE_AIR_RECOVERY_FORWARD, 1},
+        {STATE_AIR_RECOVERY_BACK, 2},
+        {STATE_AIR_RECOVERY_NEUTRAL, 3},
+        {STATE_JUMP_BACK, 2},
+        {STATE_AIR_JUMP_EXTRA_2, 4},
+        {STATE_AIR_BACK_DASH, 1},
+        {STATE_AIR_DASH_FALL, KEPT},
+        {STATE_GROUND_RECOVERY_FORWARD, KEPT},
         {TAD_AIMED_WEAK, KEPT},
     };
     for (const Case& c : cases) {
@@ -77,8 +83,13 @@ TEST_F(TadDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
 }
 
 TEST_F(TadDispatch, StatesWithoutAFunctionRunNothing) {
-    const int32_t states[] = {STATE_STAND_TIMED_GUARD_IMPACT, 50, STATE_COMMAND_NORMAL_3, TAD_AIMED_WEAK,
-                              TAD_AIR_SHOT_EX, STATE_SUPER_1, 131};
+    const int32_t states[] = {STATE_STAND_TIMED_GUARD_IMPACT,
+                              50,
+                              STATE_COMMAND_NORMAL_3,
+                              TAD_AIMED_WEAK,
+                              TAD_AIR_SHOT_EX,
+                              STATE_SUPER_1,
+                              131};
     for (int32_t state : states) ExpectRunsNothing(state);
 }
 
