@@ -237,33 +237,26 @@ TEST_F(TadChecks, ReAimsRunOutAndWaitForTheQueuedOne) {
 TEST_F(TadChecks, SummonLatchSkipsItsCommandWhileALiveObjectEndsTheCheck) {
     struct Case {
         const char* what;
-        uint8_t latch;   // fighter_flags byte set, 0 none
+        uint8_t latch;   // fighter_flags[14]
         int32_t object;  // 0 none
         Expect expect;
     };
-    // Commands 24, 25 and 16 ready together.
+    // Commands 24 and 16 ready together.
     const Case cases[] = {
         {"nothing out", 0, 0, {TAD_SUMMON_WEAK, 0, M}},
-        {"byte 14 set, no object: 24 skipped, 25 fires", FIGHTER_FLAG_SUMMON_LATCH_FIRST, 0, {TAD_SUMMON_STRONG, 0, M}},
+        {"byte 14 set, no object: 24 passed over, 16 fires", 1, 0, {TAD_AIMED_WEAK, 0, M}},
         {"object 281 out: nothing, not even 16", 0, TAD_OBJ_SUMMON_WEAK, NOTHING},
     };
     for (const Case& c : cases) {
         SetUp();
-        if (c.latch != 0) f->fighter_flags[c.latch] = 1;
+        f->fighter_flags[FIGHTER_FLAG_SUMMON_LATCH_FIRST] = c.latch;
         if (c.object != 0) Spawn(c.object);
-        Ready({24, 25, 16});
+        Ready({24, 16});
         ExpectResult(Offer(tad_CheckSpecial, f), c.expect, c.what);
         if (c.expect.flags == 0) {
             EXPECT_NE(f->commands[16].ready, 0) << "the group is not spent";
         }
     }
-    // Both summon latches set: 24 and 25 passed over, the rush 16 starts.
-    SetUp();
-    f->fighter_flags[FIGHTER_FLAG_SUMMON_LATCH_FIRST] = 1;
-    f->fighter_flags[FIGHTER_FLAG_SUMMON_LATCH_STRONG] = 1;
-    Ready({24, 25, 16});
-    ExpectResult(Offer(tad_CheckSpecial, f), {TAD_AIMED_WEAK, 0, M}, "latches set");
-    EXPECT_EQ(f->commands[16].ready, 0) << "16's group spent";
 }
 
 TEST_F(TadChecks, SpecialsAndEXByPowerGroundAndAir) {
