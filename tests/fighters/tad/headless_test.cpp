@@ -17,7 +17,7 @@ namespace {
 
 class TadHeadless : public Tools {};
 
-TEST_F(TadHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(TadHeadless, ScriptedMatchAgainstRanRunsEveryBasicMoveNormalAndThrow) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/tad_against_ran.txt";
     std::string out;
