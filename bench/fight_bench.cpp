@@ -453,3 +453,8 @@ static void BM_FightFrameTwoComputerHans(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_HAN, HarnessSetup{}.seed, KeepHanObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerHans)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameTadAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_TAD, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameTadAgainstRan)->Unit(benchmark::kMicrosecond);
