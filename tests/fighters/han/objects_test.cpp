@@ -158,6 +158,41 @@ TEST_F(HanObjects, AHitInTheSummonsWindUpLeavesItsLatchClear) {
     EXPECT_EQ(ObjectsOf(HAN_OBJ_SUMMON_WEAK), 0);
 }
 
+TEST_F(HanObjects, TheGaugeKeepsItsScreenPlaceAndGoesWithTheStop) {
+    Start();
+    Hold(0, 2);
+    uint8_t* flags = F0()->fighter_flags;
+    flags[FIGHTER_FLAG_ROULETTE_OUTCOME] = 2;
+    flags[FIGHTER_FLAG_ROULETTE_COUNTER] = 40;
+    flags[FIGHTER_FLAG_ROULETTE_STOP] = 0;
+    GameObject* face = Spawn(HAN_OBJ_ROULETTE_FACE, 4000, 5000, 7);
+    GameObject* pointer = Spawn(HAN_OBJ_ROULETTE_POINTER, 4000, 5000, 7);
+    GameObject* banner = Spawn(HAN_OBJ_ROULETTE_BANNER, 4000, 5000, 7);
+    // Wherever the fighters stand, the gauge is at their mean x kept within
+    // 3200..12800, less 3200: the same place on the screen.
+    for (int16_t own_x : {2000, 6000, 13500}) {
+        F0()->pos_x = own_x;
+        F1()->pos_x = (int16_t)(own_x + 1000);
+        Hold(0);
+        const int32_t mean = (F0()->pos_x + F1()->pos_x) / 2;
+        const int32_t kept = mean < 3200 ? 3200 : mean > 12800 ? 12800 : mean;
+        EXPECT_EQ(face->pos_x, kept - 3200) << own_x;
+        EXPECT_EQ(pointer->pos_x, kept - 3200) << own_x;
+    }
+    EXPECT_EQ(face->pos_y, 3200);
+    EXPECT_EQ(face->sprite, 273 + 2) << "the band picture of class 2";
+    EXPECT_EQ(pointer->pos_y, 40 * 20 + 3200);
+    // The banner drops in and hangs on its third step while the roulette runs.
+    Hold(0, 80);
+    EXPECT_EQ(ObjectStep(banner), 2);
+    flags[FIGHTER_FLAG_ROULETTE_STOP] = 1;
+    Hold(0);
+    EXPECT_EQ(face->type, OBJECT_KIND_FREE) << "gone on the stop's frame";
+    EXPECT_EQ(pointer->type, OBJECT_KIND_FREE);
+    EXPECT_EQ(banner->type, HAN_OBJ_ROULETTE_BANNER);
+    EXPECT_EQ(RunOut(HAN_OBJ_ROULETTE_BANNER), 10) << "it fades out over 10 frames";
+}
+
 TEST_F(HanObjects, TheExShotSpawnsSixRingsInOrder) {
     EnterAlone(HAN_SHOT_EX);
     F0()->power = 1000;
