@@ -33,7 +33,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  9 */ true,   // mik
     /* 10 */ false,  // men
     /* 11 */ false,  // han
-    /* 12 */ false,  // sat
+    /* 12 */ true,   // sat
     /* 13 */ false,  // tig
     /* 14 */ false,  // esc
     /* 15 */ false,  // mak
