@@ -187,16 +187,16 @@ constexpr int32_t AIM_ABOVE_FEET = 1000;
 
 struct HomingKind {
     int32_t attack_class;
-    int32_t start_tilt;  // degrees off the level at the start, downward
+    int32_t start_from_down;  // degrees off straight down at the start: 90 level, 45 half-way down
     int32_t turn;        // degrees a run
 };
 
 HomingKind HomingOf(int32_t kind) {
     switch (kind) {
-    case SAT_OBJ_HOMING_EX: return {ATTACK_CLASS_EX, 0, 5};
+    case SAT_OBJ_HOMING_EX: return {ATTACK_CLASS_EX, 90, 5};
     case SAT_OBJ_AIR_HOMING_WEAK: return {ATTACK_CLASS_SPECIAL, 45, 1};
     case SAT_OBJ_AIR_HOMING_EX: return {ATTACK_CLASS_EX, 45, 5};
-    default: return {ATTACK_CLASS_SPECIAL, 0, 1};  // 209, 210, 213
+    default: return {ATTACK_CLASS_SPECIAL, 90, 1};  // 209, 210, 213
     }
 }
 
@@ -227,7 +227,7 @@ void RunHoming(Fighter* owner, GameObject* o) {
         SetObjectHitReactions(o, 11, 6, 4, 4, 2);
         SparkBurst(o);
         PlayEffectSound(HOMING_LAUNCH_SOUND);
-        *heading = 180 - o->direction * (90 + kind.start_tilt);
+        *heading = 180 - o->direction * kind.start_from_down;
     } else if (ObjectAt(o, HOMING_BURST_STEP)) {
         PlayEffectSound(BURST_SOUND);
     }
