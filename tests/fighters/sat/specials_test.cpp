@@ -176,7 +176,6 @@ TEST_F(SatSpecials, BurstRowsStrikeOncePerArming) {
         Hold(0);
         int frames = 0;
         const uint16_t power = F0()->power;
-        // Held in place so every strike is in reach.
         const std::vector<int> hits = HitsUntilOut(c.state, &frames);
         EXPECT_EQ((int)hits.size(), c.hits) << c.state << " " << c.powered;
         EXPECT_EQ(power - F0()->power, c.paid) << c.state;
