@@ -3,7 +3,7 @@
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
 // measured is one of a fight still going on. Last, two computer rans, two
-// computer rays, two computer hats, zovs, mars, sees, shis, fans, miks and nals in the
+// computer rays, two computer hats, zovs, mars, sees, shis, fans, miks, nals and sats in the
 // middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
@@ -21,6 +21,7 @@
 #include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
 #include "fighters/roster.h"
+#include "fighters/sat/sat.h"
 #include "fighters/see/see.h"
 #include "fighters/shi/shi.h"
 #include "fighters/zov/zov.h"
@@ -418,3 +419,31 @@ static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_HAN, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameHanAgainstRan)->Unit(benchmark::kMicrosecond);
+
+// Keeps a sat's strong volley, a trail and three markers on the opponent out:
+// each ends on its own (the shots burst, the markers strike after 300 frames),
+// so each is placed again when it is gone.
+static void KeepSatObjectsOut(Fighter* sat) {
+    const int16_t x = (int16_t)(sat->pos_x + sat->facing * 960);
+    if (!HasObjectOfKind(sat, SAT_OBJ_HOMING_STRONG)) {
+        for (int16_t h : {1600, 1400, 1200, 1000}) {
+            SpawnObject(sat, SAT_OBJ_HOMING_STRONG, 3, 0, x, (int16_t)(sat->pos_y - h), sat->facing);
+        }
+    }
+    if (!HasObjectOfKind(sat, SAT_OBJ_TRAIL)) {
+        SpawnObject(sat, SAT_OBJ_TRAIL, 3, 7, x, (int16_t)(sat->pos_y - 1000), sat->facing);
+    }
+    if (!HasObjectOfKind(sat, SAT_OBJ_MARKER_EX)) {
+        const Fighter* opponent = sat->opponent;
+        for (int i = 0; i < 3; ++i) {
+            SpawnObject(sat, SAT_OBJ_MARKER_EX, 3, 7, opponent->pos_x, (int16_t)(opponent->pos_y - 1000),
+                        (int8_t)-sat->facing);
+        }
+    }
+}
+
+// Two computer sats, a volley, a trail and three markers out on each side.
+static void BM_FightFrameTwoComputerSats(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_SAT, HarnessSetup{}.seed, KeepSatObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerSats)->Unit(benchmark::kMicrosecond);
