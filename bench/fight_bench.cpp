@@ -420,6 +420,11 @@ static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameHanAgainstRan)->Unit(benchmark::kMicrosecond);
 
+static void BM_FightFrameTadAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_TAD, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameTadAgainstRan)->Unit(benchmark::kMicrosecond);
+
 // Keeps a sat's strong volley, a trail and three markers on the opponent out:
 // each ends on its own (the shots burst, the markers strike after 300 frames),
 // so each is placed again when it is gone.
