@@ -74,6 +74,13 @@ TEST_F(SatMarks, EachThrowCatchesDrawsTheOpponentInAndStrikesOnceSettingItsMarke
     }
 }
 
+TEST_F(SatMarks, AThrowWithAnUnknownPartRunsNothing) {
+    Attempt(SAT_MARK_THROW_WEAK, false);
+    Hold(0, 3);
+    ASSERT_EQ(F0()->state.current, SAT_MARK_THROW_WEAK);
+    ExpectUnknownVariantRunsNothing(2);
+}
+
 TEST_F(SatMarks, TheExThrowFreezesAtItsFlashAndTheExDetonationDoesNot) {
     struct Case {
         int32_t state;

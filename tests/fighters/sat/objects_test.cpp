@@ -303,6 +303,37 @@ TEST_F(SatObjects, ReflectedHomingShotsTrailsAreEndedByTheUpdaterToo) {
     }
 }
 
+// ---- delayed bursts ----
+
+TEST_F(SatObjects, DelayedBurstStrikesOnItsSixtyFourthToSixtyNinthRuns) {
+    struct Case {
+        int32_t kind;
+        int32_t attack_class;
+        uint16_t damage;
+    };
+    const Case cases[] = {{SAT_OBJ_DELAYED_BURST_WEAK, ATTACK_CLASS_SPECIAL, 1050},
+                          {SAT_OBJ_DELAYED_BURST_STRONG, ATTACK_CLASS_SPECIAL, 1050},
+                          {SAT_OBJ_DELAYED_BURST_EX_FIRST + 2, ATTACK_CLASS_EX, 1200},
+                          {SAT_OBJ_DELAYED_BURST_EX_LAST, ATTACK_CLASS_EX, 1200}};
+    for (const Case& c : cases) {
+        SetUp();
+        GameObject* o = Spawn(c.kind, 4000, 7599);
+        std::vector<int> active_runs;
+        int runs = 0;
+        while (!Gone(o) && runs < 100) {
+            Run(o);
+            ++runs;
+            if (o->attack.active) active_runs.push_back(runs);
+        }
+        // 60 frames waiting, 3 armed (run 61), then steps 2 and 3 strike.
+        EXPECT_EQ(active_runs, (std::vector<int>{64, 65, 66, 67, 68, 69})) << c.kind;
+        EXPECT_EQ(runs, 60 + 6 * 3) << c.kind;
+        EXPECT_EQ(o->attack.attack_class, c.attack_class) << c.kind;
+        EXPECT_EQ(o->attack.stand_case.damage, c.damage) << c.kind;
+        EXPECT_EQ(o->pos_x, 4000) << c.kind << ": it never moves";
+    }
+}
+
 // ---- markers ----
 
 TEST_F(SatObjects, MarkersShareTheirOffsetsAndOnlyWaitingOnesOfTheirKindGoOff) {

@@ -71,6 +71,46 @@ TEST_F(SatSpecials, VolleysFireTheirShotsFromTheHandAtTheirHeights) {
     }
 }
 
+TEST_F(SatSpecials, DelayedBurstsAreSetAheadOnTheirStepFour) {
+    // One frame of the state on its step 4, before any object has run: the
+    // kinds and their distances ahead of sat, in spawn order.
+    struct Case {
+        int32_t state;
+        bool powered;
+        std::vector<std::pair<int, int>> objects;
+    };
+    constexpr int32_t EX = SAT_OBJ_DELAYED_BURST_EX_FIRST;
+    // clang-format off
+    const Case cases[] = {
+        {SAT_DELAYED_BURST_WEAK, false, {{217, 2000}}},
+        {SAT_DELAYED_BURST_WEAK, true, {{217, 2000}, {217, 1000}}},
+        {SAT_DELAYED_BURST_STRONG, true, {{218, 4000}, {218, 3000}}},
+        {SAT_DELAYED_BURST_EX, false, {{EX, 2000}, {EX + 1, 3000}, {EX + 2, 4000}, {EX + 3, 5000}, {EX + 4, 6000}}},
+        {SAT_DELAYED_BURST_EX, true, {{EX, 2000}, {EX + 1, 3000}, {EX + 2, 4000}, {EX + 3, 5000}, {EX + 4, 6000},
+                                      {EX, -1000}, {EX, 0}, {EX, 1000}, {EX, 7000}, {EX, 8000}}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Start();
+        Hold(0, 2);
+        Fighter* f = F0();
+        f->pos_x = 2000;  // room ahead for all of them inside the stage
+        f->state.current = c.state;
+        f->state.entry_power_up = c.powered ? POWER_UP_COST_3000 : POWER_UP_NONE;
+        f->state.step = 4;
+        f->state.step_frame = 0;
+        sat_RunState(f, &f->state);
+        std::vector<std::pair<int, int>> objects;
+        for (const GameObject& o : Battle.objects) {
+            if (o.owner == 0 && o.type >= SAT_OBJ_DELAYED_BURST_WEAK && o.type <= SAT_OBJ_DELAYED_BURST_EX_LAST) {
+                objects.push_back({o.type, (o.pos_x - f->pos_x) * f->facing});
+                EXPECT_EQ(o.pos_y, f->pos_y);
+            }
+        }
+        EXPECT_EQ(objects, c.objects) << c.state << " " << c.powered;
+    }
+}
+
 TEST_F(SatSpecials, PoweredStrongAndExVolleysComeTwiceAndTheExPaysOnce) {
     struct Case {
         int32_t state;
