@@ -55,7 +55,8 @@ struct MarkThrow {
 };
 
 constexpr SpecialRow Attempt(bool ex) {
-    SpecialRow row = {.move = SpecialMove(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {3, 40, 6, 6}, {200, 201, 210, 211}, 486))};
+    SpecialRow row = {.move =
+                          SpecialMove(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {3, 40, 6, 6}, {200, 201, 210, 211}, 486))};
     row.move.windows = WINDOWS_NONE;
     if (ex) {
         row.move.steps.layer = LAYER_EX;
@@ -130,8 +131,8 @@ void RunHold(Fighter* f, StateRecord* s, const MarkThrow* t) {
     const MoveFrame k = RunMoveOn(f, &t->hold, &s->frame_locals[0], &s->step_frame);
     const bool strike = At(k, HOLD_STRIKE_STEP, 0);
     if (strike) {
-        SpawnHitSpark(f->attack.strength, STRIKE_SPARK, 1, f->facing,
-                      (int16_t)(f->pos_x + f->facing * STRIKE_SPARK_DX), (int16_t)(f->pos_y + STRIKE_SPARK_DY));
+        SpawnHitSpark(f->attack.strength, STRIKE_SPARK, 1, f->facing, (int16_t)(f->pos_x + f->facing * STRIKE_SPARK_DX),
+                      (int16_t)(f->pos_y + STRIKE_SPARK_DY));
         SetMarkers(f, t, s->entry_power_up == POWER_UP_COST_3000);
     }
     if (At(k, HOLD_CLEAR_STEP, 0)) ClearAttack(f);
@@ -174,8 +175,8 @@ constexpr uint8_t DETONATE_SOUND_STEP = 3;
 constexpr uint8_t DETONATE_CLEAR_STEP = 4;
 
 constexpr SpecialRow Detonate(bool ex, bool half_power_cancel) {
-    SpecialRow row = {.move = SpecialMove(
-                          StepsFromBox(LAYER_SPECIAL, NO_LOOP, {5, 5, 3, 3, 30, 5}, {205, 206, 207, 208, 209, 205}, 480))};
+    SpecialRow row = {.move = SpecialMove(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {5, 5, 3, 3, 30, 5},
+                                                       {205, 206, 207, 208, 209, 205}, 480))};
     row.move.windows = WINDOWS_NONE;
     if (ex) row.move.steps.layer = LAYER_EX;
     row.move.sounds[0] = {.sound = 17, .step = DETONATE_SOUND_STEP};

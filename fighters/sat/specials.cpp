@@ -85,14 +85,17 @@ constexpr SpecialRow HomingShot(const StepTable& steps, bool ex) {
 }
 
 constexpr SpecialRow HomingShotStrong() {
-    SpecialRow row = HomingShot(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {5, 5, 5, 10, 3, 3, 30, 3, 3}, HOMING_SPRITES, 294), false);
+    SpecialRow row =
+        HomingShot(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {5, 5, 5, 10, 3, 3, 30, 3, 3}, HOMING_SPRITES, 294), false);
     row.cancel = {.step = REPEAT_FROM_STEP, .frame = 20, .half_power_cancel = HALF_POWER_CANCEL_FRAMES};
     return row;
 }
 
-constexpr SpecialRow HOMING_WEAK = HomingShot(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {3, 3, 3, 5, 3, 3, 25, 3, 3}, HOMING_SPRITES, 285), false);
+constexpr SpecialRow HOMING_WEAK =
+    HomingShot(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {3, 3, 3, 5, 3, 3, 25, 3, 3}, HOMING_SPRITES, 285), false);
 constexpr SpecialRow HOMING_STRONG = HomingShotStrong();
-constexpr SpecialRow HOMING_EX = HomingShot(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {3, 3, 3, 5, 3, 3, 35, 3, 3}, HOMING_SPRITES, 294), true);
+constexpr SpecialRow HOMING_EX =
+    HomingShot(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {3, 3, 3, 5, 3, 3, 35, 3, 3}, HOMING_SPRITES, 294), true);
 
 void RunHomingShot(Fighter* f, StateRecord* s, const SpecialRow* row, int32_t kind, bool ex) {
     // The flash is paid once, not again on the repeat.
@@ -108,8 +111,8 @@ void RunHomingShot(Fighter* f, StateRecord* s, const SpecialRow* row, int32_t ki
     }
     if (!k.last && k.step == VOLLEY_STEP) DeclareWindows(f, EX_OR_SUPER);
     // Powered up, the strong and EX volleys are made a second time.
-    if (kind != SAT_OBJ_HOMING_WEAK && s->step == REPEAT_FROM_STEP && s->step_frame == REPEAT_FRAME &&
-        Powered(s) && *RepeatFlag(s) == 0) {
+    if (kind != SAT_OBJ_HOMING_WEAK && s->step == REPEAT_FROM_STEP && s->step_frame == REPEAT_FRAME && Powered(s) &&
+        *RepeatFlag(s) == 0) {
         *RepeatFlag(s) = 1;
         s->step = REPEAT_TO_STEP;
         s->step_frame = 0;
@@ -162,14 +165,11 @@ constexpr SpecialRow AirHomingShotWeak() {
 }
 
 constexpr SpecialRow AIR_HOMING_WEAK = AirHomingShotWeak();
-constexpr SpecialRow AIR_HOMING_STRONG =
-    AirHomingShot(StepColumns(LAYER_SPECIAL, NO_LOOP, {3, 3, 8, 3, 25, 5, 5, 5, 5, 5, 5, 5}, AIR_STRONG_SPRITES,
-                              AIR_STRONG_BOXES),
-                  false);
-constexpr SpecialRow AIR_HOMING_EX =
-    AirHomingShot(StepColumns(LAYER_SPECIAL, NO_LOOP, {3, 3, 2, 2, 30, 5, 5, 5, 5, 5, 5, 5}, AIR_SPRITES,
-                              AIR_STRONG_BOXES),
-                  true);
+constexpr SpecialRow AIR_HOMING_STRONG = AirHomingShot(
+    StepColumns(LAYER_SPECIAL, NO_LOOP, {3, 3, 8, 3, 25, 5, 5, 5, 5, 5, 5, 5}, AIR_STRONG_SPRITES, AIR_STRONG_BOXES),
+    false);
+constexpr SpecialRow AIR_HOMING_EX = AirHomingShot(
+    StepColumns(LAYER_SPECIAL, NO_LOOP, {3, 3, 2, 2, 30, 5, 5, 5, 5, 5, 5, 5}, AIR_SPRITES, AIR_STRONG_BOXES), true);
 
 void RunAirHomingShot(Fighter* f, StateRecord* s, const SpecialRow* row, int32_t kind, bool ex) {
     // Touched down (or entered with no motion running): this frame is already the landing.
@@ -192,8 +192,7 @@ void RunAirHomingShot(Fighter* f, StateRecord* s, const SpecialRow* row, int32_t
     }
     if (k.last && !ex) SetAfterImage(f, 0, 255);
     if (k.step == AIR_LOOP_LAST && s->step == AIR_LANDING_STEP) s->step = AIR_LOOP_FIRST;
-    if (ex && s->step == AIR_REPEAT_FROM_STEP && s->step_frame == REPEAT_FRAME && Powered(s) &&
-        *RepeatFlag(s) == 0) {
+    if (ex && s->step == AIR_REPEAT_FROM_STEP && s->step_frame == REPEAT_FRAME && Powered(s) && *RepeatFlag(s) == 0) {
         *RepeatFlag(s) = 1;
         s->step = AIR_REPEAT_TO_STEP;
         s->step_frame = 0;
@@ -219,8 +218,7 @@ constexpr uint8_t BurstClearStep(uint8_t bursts) { return (uint8_t)(FIRST_BURST_
 
 constexpr BurstRow Bursts(const StepTable& steps, bool ex, uint16_t damage, uint8_t bursts) {
     const uint8_t clear = BurstClearStep(bursts);
-    BurstRow row = {SatSpecial(steps, ex, clear),
-                    ex ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL, damage, bursts};
+    BurstRow row = {SatSpecial(steps, ex, clear), ex ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL, damage, bursts};
     row.special.attacks[0] = {};  // armed by the state itself
     row.special.active = StepRange(FIRST_BURST_STEP, clear - 1);
     row.special.masks.counter = StepRange(0, clear - 1);
@@ -268,8 +266,8 @@ void RunBurstRow(Fighter* f, StateRecord* s, const BurstRow* row) {
     if ((k.step - FIRST_BURST_STEP) % 2 == 0) {
         // Each burst after the first re-arms; the picture comes out further ahead each time.
         if (n > 0) ArmBurst(f, row, (uint8_t)(FIRST_LIMIT + n));
-        SpawnObject(f, SAT_OBJ_BURST_PICTURE, 3, 7, (int16_t)(f->pos_x + f->facing * (FIRST_BURST_DX + BURST_SPACING * n)),
-                    f->pos_y, f->facing);
+        SpawnObject(f, SAT_OBJ_BURST_PICTURE, 3, 7,
+                    (int16_t)(f->pos_x + f->facing * (FIRST_BURST_DX + BURST_SPACING * n)), f->pos_y, f->facing);
         PlayEffectSound(BURST_PICTURE_SOUND);
     } else if (Powered(s)) {
         // Powered up, a strike between each two bursts.
@@ -322,8 +320,7 @@ constexpr DelayedRow DELAYED_EX = {DelayedBurst(StepsFromBox(LAYER_SPECIAL, NO_L
 void SpawnDelayed(Fighter* f, const DelayedSpawn (&objects)[5]) {
     for (const DelayedSpawn& o : objects) {
         if (o.kind == 0) continue;
-        SpawnObject(f, o.kind, DELAYED_ARG, DELAYED_PARAM, (int16_t)(f->pos_x + f->facing * o.dx), f->pos_y,
-                    f->facing);
+        SpawnObject(f, o.kind, DELAYED_ARG, DELAYED_PARAM, (int16_t)(f->pos_x + f->facing * o.dx), f->pos_y, f->facing);
     }
 }
 
@@ -344,8 +341,8 @@ constexpr int16_t SUPER_PICTURE_UP = 2000;
 constexpr int16_t SUPER_WAVE_BEHIND = 11200;  // far off the view: it sweeps in
 
 constexpr SpecialRow Super() {
-    SpecialRow row = SatSpecial(StepColumns(LAYER_SUPER, NO_LOOP, {5, 50, 5}, {212, 213, 214}, {496, 497, 498}),
-                                true, 2);
+    SpecialRow row =
+        SatSpecial(StepColumns(LAYER_SUPER, NO_LOOP, {5, 50, 5}, {212, 213, 214}, {496, 497, 498}), true, 2);
     row.move.steps.layer = LAYER_SUPER;
     row.open.after_image = 7;
     row.masks.strike = StepBit(0);

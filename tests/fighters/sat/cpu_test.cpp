@@ -32,7 +32,16 @@ TEST_F(SatCpu, OnlyAHatsStandBIsCrouchedUnder) {
 }
 
 TEST_F(SatCpu, FarThreatWithTwoThousandPowerHoldsNoLineAndStartsNothing) {
-    Run({"threatened far off", 2, STATE_STAND, 2000, STATE_STAND_B, FAR, MID_THREAT, {0, 0}, NONE, {CMD_BREAKER_EX},
+    Run({"threatened far off",
+         2,
+         STATE_STAND,
+         2000,
+         STATE_STAND_B,
+         FAR,
+         MID_THREAT,
+         {0, 0},
+         NONE,
+         {CMD_BREAKER_EX},
          2});
     // What sat's own kinds make of that frame's command: nothing.
     Fighter* f = F0();

@@ -35,9 +35,12 @@ TEST_F(SatMarks, EachThrowCatchesDrawsTheOpponentInAndStrikesOnceSettingItsMarke
         int markers;
     };
     const Case cases[] = {
-        {SAT_MARK_THROW_WEAK, false, SAT_OBJ_MARKER_WEAK, 1},  {SAT_MARK_THROW_STRONG, false, SAT_OBJ_MARKER_STRONG, 1},
-        {SAT_MARK_THROW_EX, false, SAT_OBJ_MARKER_EX, 3},      {SAT_MARK_THROW_WEAK, true, SAT_OBJ_MARKER_WEAK, 2},
-        {SAT_MARK_THROW_STRONG, true, SAT_OBJ_MARKER_STRONG, 2}, {SAT_MARK_THROW_EX, true, SAT_OBJ_MARKER_EX, 6},
+        {SAT_MARK_THROW_WEAK, false, SAT_OBJ_MARKER_WEAK, 1},
+        {SAT_MARK_THROW_STRONG, false, SAT_OBJ_MARKER_STRONG, 1},
+        {SAT_MARK_THROW_EX, false, SAT_OBJ_MARKER_EX, 3},
+        {SAT_MARK_THROW_WEAK, true, SAT_OBJ_MARKER_WEAK, 2},
+        {SAT_MARK_THROW_STRONG, true, SAT_OBJ_MARKER_STRONG, 2},
+        {SAT_MARK_THROW_EX, true, SAT_OBJ_MARKER_EX, 6},
     };
     for (const Case& c : cases) {
         Attempt(c.state, c.powered);

@@ -202,8 +202,8 @@ TEST_F(SatSpecials, BurstRowsStrikeOncePerArming) {
         int paid;
     };
     const Case cases[] = {
-        {SAT_BURST_ROW_WEAK, false, 2, 0},  {SAT_BURST_ROW_STRONG, false, 3, 0}, {SAT_BURST_ROW_EX, false, 5, 1000},
-        {SAT_BURST_ROW_WEAK, true, 4, 0},   {SAT_BURST_ROW_STRONG, true, 6, 0},  {SAT_BURST_ROW_EX, true, 10, 1000},
+        {SAT_BURST_ROW_WEAK, false, 2, 0}, {SAT_BURST_ROW_STRONG, false, 3, 0}, {SAT_BURST_ROW_EX, false, 5, 1000},
+        {SAT_BURST_ROW_WEAK, true, 4, 0},  {SAT_BURST_ROW_STRONG, true, 6, 0},  {SAT_BURST_ROW_EX, true, 10, 1000},
     };
     for (const Case& c : cases) {
         Start();
