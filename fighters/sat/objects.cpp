@@ -259,7 +259,8 @@ void RunHoming(Fighter* owner, GameObject* o) {
 
 constexpr int16_t PICTURE_BOX = 501;
 // clang-format off
-constexpr ObjectScript TRAIL = Script(NO_LOOP, 0, {{3, 286, PICTURE_BOX}, {3, 287, PICTURE_BOX}, {3, 288, PICTURE_BOX}});
+constexpr ObjectScript TRAIL = Script(NO_LOOP, 0, {
+    {3, 286, PICTURE_BOX}, {3, 287, PICTURE_BOX}, {3, 288, PICTURE_BOX}});
 constexpr ObjectScript BURST_PICTURE = Script(NO_LOOP, 0, {
     {3, 289, PICTURE_BOX}, {3, 290, PICTURE_BOX}, {3, 291, PICTURE_BOX},
     {3, 292, PICTURE_BOX}, {3, 293, PICTURE_BOX}, {3, 294, PICTURE_BOX}});

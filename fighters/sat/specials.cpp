@@ -279,6 +279,7 @@ void RunBurstRow(Fighter* f, StateRecord* s, const BurstRow* row) {
 
 constexpr uint8_t DELAYED_STEP = 4;
 constexpr uint8_t DELAYED_CLEAR_STEP = 5;
+constexpr uint8_t DELAYED_POSE_STEP = 7;
 constexpr uint8_t DELAYED_ARG = 3;
 constexpr int32_t DELAYED_PARAM = 5;
 constexpr int16_t DELAYED_SPRITES[] = {191, 192, 193, 194, 195, 196, 197, 198, 199, 191};
@@ -293,10 +294,17 @@ struct DelayedRow {
     DelayedSpawn powered[5];  // also, when powered up; kind 0: none
 };
 
-constexpr SpecialRow DelayedBurst(const StepTable& steps, bool ex) {
-    SpecialRow row = SatSpecial(steps, ex, DELAYED_CLEAR_STEP);
+// The three share one table but for the first step of the EX, the pose after
+// setting them and the box frames, which run on from first_box.
+constexpr SpecialRow DelayedBurst(uint16_t pose_frames, int16_t first_box, bool ex) {
+    SpecialRow row =
+        SatSpecial(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {3, 3, 3, 3, 3, 3, 3, 12, 3, 3}, DELAYED_SPRITES, 0), ex,
+                   DELAYED_CLEAR_STEP);
+    row.move.steps.rows[DELAYED_POSE_STEP].frames = pose_frames;
+    for (int i = 0; i < row.move.steps.count; ++i) row.move.steps.rows[i].box = (int16_t)(first_box + i);
     row.masks.counter = StepRange(0, DELAYED_CLEAR_STEP - 1);
     if (ex) {
+        row.move.steps.rows[0].frames = 5;
         row.masks.strike = StepBit(0);
         row.masks.ground_throw = StepBit(0);
         row.flash = EX_FLASH;
@@ -308,12 +316,13 @@ constexpr SpecialRow DelayedBurst(const StepTable& steps, bool ex) {
 
 constexpr int32_t EX_NEAR = SAT_OBJ_DELAYED_BURST_EX_FIRST;
 // clang-format off
-constexpr DelayedRow DELAYED_WEAK = {DelayedBurst(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {3, 3, 3, 3, 3, 3, 3, 12, 3, 3}, DELAYED_SPRITES, 417), false),
+// {the state's row, the objects: {kind, ahead}, and those added powered up}
+constexpr DelayedRow DELAYED_WEAK = {DelayedBurst(12, 417, false),                      // 112
     {{SAT_OBJ_DELAYED_BURST_WEAK, 2000}}, {{SAT_OBJ_DELAYED_BURST_WEAK, 1000}}};
-constexpr DelayedRow DELAYED_STRONG = {DelayedBurst(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {3, 3, 3, 3, 3, 3, 3, 15, 3, 3}, DELAYED_SPRITES, 433), false),
+constexpr DelayedRow DELAYED_STRONG = {DelayedBurst(15, 433, false),                    // 113
     {{SAT_OBJ_DELAYED_BURST_STRONG, 4000}}, {{SAT_OBJ_DELAYED_BURST_STRONG, 3000}}};
-constexpr DelayedRow DELAYED_EX = {DelayedBurst(StepsFromBox(LAYER_SPECIAL, NO_LOOP, {5, 3, 3, 3, 3, 3, 3, 18, 3, 3}, DELAYED_SPRITES, 449), true),
-    {{EX_NEAR, 2000}, {EX_NEAR + 1, 3000}, {EX_NEAR + 2, 4000}, {EX_NEAR + 3, 5000}, {SAT_OBJ_DELAYED_BURST_EX_LAST, 6000}},
+constexpr DelayedRow DELAYED_EX = {DelayedBurst(18, 449, true),                         // 114
+    {{EX_NEAR, 2000}, {EX_NEAR + 1, 3000}, {EX_NEAR + 2, 4000}, {EX_NEAR + 3, 5000}, {EX_NEAR + 4, 6000}},
     {{EX_NEAR, -1000}, {EX_NEAR, 0}, {EX_NEAR, 1000}, {EX_NEAR, 7000}, {EX_NEAR, 8000}}};
 // clang-format on
 
