@@ -41,9 +41,12 @@ bool Powered(const StateRecord* s) { return s->entry_power_up == POWER_UP_COST_3
 constexpr SpecialRow SatSpecial(const StepTable& steps, bool ex, uint8_t clear_step) {
     SpecialRow row = {.move = SpecialMove(steps)};
     row.move.windows = WINDOWS_NONE;
-    if (ex) row.move.steps.layer = LAYER_EX;
-    if (ex) row.open.after_image = EX_AFTER_IMAGE;
-    else row.open.power = SPECIAL_POWER;
+    if (ex) {
+        row.move.steps.layer = LAYER_EX;
+        row.open.after_image = EX_AFTER_IMAGE;
+    } else {
+        row.open.power = SPECIAL_POWER;
+    }
     row.attacks[0] = {.step = 0, .frame = 0, .attack = MARKER_ATTACK};
     row.clear_step = clear_step;
     row.motions[0] = STOP_EVERY_FRAME;
@@ -51,11 +54,13 @@ constexpr SpecialRow SatSpecial(const StepTable& steps, bool ex, uint8_t clear_s
     return row;
 }
 
-void Shot(Fighter* f, int32_t kind, const int16_t* heights, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
+// Shots of `kind` at these heights above sat's feet, in order.
+template <size_t N>
+void Shot(Fighter* f, int32_t kind, const int16_t (&heights)[N]) {
+    for (int16_t h : heights) {
         // A full object table drops the shot; the volley goes on.
-        SpawnObject(f, kind, SHOT_ARG, SHOT_PARAM, (int16_t)(f->pos_x + f->facing * SHOT_DX),
-                    (int16_t)(f->pos_y - heights[i]), f->facing);
+        SpawnObject(f, kind, SHOT_ARG, SHOT_PARAM, (int16_t)(f->pos_x + f->facing * SHOT_DX), (int16_t)(f->pos_y - h),
+                    f->facing);
     }
 }
 
@@ -103,10 +108,10 @@ void RunHomingShot(Fighter* f, StateRecord* s, const SpecialRow* row, int32_t ki
     const MoveFrame k = RunSpecial(f, s, row);
     if (At(k, VOLLEY_STEP, 0)) {
         if (kind == SAT_OBJ_HOMING_WEAK) {
-            Shot(f, kind, TWO_SHOTS, 2);
-            if (Powered(s)) Shot(f, kind, TWO_MORE_SHOTS, 2);  // four shots instead of two
+            Shot(f, kind, TWO_SHOTS);
+            if (Powered(s)) Shot(f, kind, TWO_MORE_SHOTS);  // four shots instead of two
         } else {
-            Shot(f, kind, FOUR_SHOTS, 4);
+            Shot(f, kind, FOUR_SHOTS);
         }
     }
     if (!k.last && k.step == VOLLEY_STEP) DeclareWindows(f, EX_OR_SUPER);
@@ -181,10 +186,10 @@ void RunAirHomingShot(Fighter* f, StateRecord* s, const SpecialRow* row, int32_t
     const MoveFrame k = RunSpecial(f, s, row);
     if (At(k, AIR_VOLLEY_STEP, 0)) {
         if (kind == SAT_OBJ_AIR_HOMING_EX) {
-            Shot(f, kind, FOUR_SHOTS, 4);
+            Shot(f, kind, FOUR_SHOTS);
         } else {
-            Shot(f, kind, TWO_SHOTS, 2);
-            if (Powered(s)) Shot(f, kind, TWO_MORE_SHOTS, 2);
+            Shot(f, kind, TWO_SHOTS);
+            if (Powered(s)) Shot(f, kind, TWO_MORE_SHOTS);
         }
     }
     if (!k.last && (k.step == AIR_VOLLEY_STEP || (k.step == AIR_CLEAR_STEP && k.frame < AIR_EX_WINDOW_FRAMES))) {
