@@ -283,4 +283,25 @@ TEST_F(MakSpecials, TheExProjectilesTenBurstsComeOutOneByOneAsRoomAllows) {
     }
 }
 
+TEST_F(MakSpecials, AGrabThatTradesWithAHitGivesNoCarry) {
+    // Both maks leap at each other with the weak grab: the strikes land on
+    // the same frame, so neither connects.
+    Start();
+    Hold(0, 2);
+    Close(120);
+    Enter(MAK_LEAP_GRAB_WEAK);
+    CloseActionWindows(F1()->action_windows);
+    RequestStateA(MAK_LEAP_GRAB_WEAK, F1());
+    bool traded = false;
+    for (int i = 0; i < 40 && !traded; ++i) {
+        Hold(0);
+        traded = F0()->attack.result == HIT_RESULT_HIT && F1()->attack.result == HIT_RESULT_HIT;
+        EXPECT_NE(F0()->state.current, STATE_HELD_BY_OPPONENT) << i;
+        EXPECT_NE(F1()->state.current, STATE_HELD_BY_OPPONENT) << i;
+    }
+    ASSERT_TRUE(traded);
+    EXPECT_EQ(F0()->state.variant, 0) << "no carry";
+    EXPECT_EQ(F1()->state.variant, 0);
+}
+
 }  // namespace
