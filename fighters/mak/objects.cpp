@@ -121,8 +121,9 @@ void RunThrown(Fighter* owner, GameObject* o) {
 }
 
 // 245, 246: the EX command throw's figures behind mak. They play on through
-// the start of the flash's freeze; once mak's throw has taken (its variant 1)
-// a figure checking on step 5 turns to the follow-up of steps 11..26.
+// the start of the flash's freeze; when mak's throw has taken (its variant 1)
+// as the figure reaches frame 1 of step 5, it turns to the follow-up of steps
+// 11..26.
 // clang-format off
 constexpr uint16_t FIGURE_FRAMES[] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 11, 3, 3, 3, 3,
                                       5, 5, 5, 5, 5, 30, 3, 3, 3, 3, 3};
@@ -143,7 +144,13 @@ consteval ObjectScript FigureScript(const int16_t (&sprites)[N]) {
 }
 constexpr ObjectScript FIGURE = FigureScript(FIGURE_SPRITES);
 constexpr ObjectScript FIGURE_HELD = FigureScript(FIGURE_HELD_SPRITES);
-constexpr uint8_t FIGURE_FREEZE_EXEMPT = 16;
+// The EX throw's flash freezes everything for 61 frames from the frame after
+// the figure comes out, and mak tries the throw on the first frame after it.
+// Exempt for the 15 frames after its first, the figure stands at frame 1 of
+// step 5 through the rest of the freeze and reads mak's variant on the
+// throw's own frame (objects run after the throws are resolved): one frame
+// more and it would read it in the freeze, before any throw could take.
+constexpr uint8_t FIGURE_FREEZE_EXEMPT = 15;
 constexpr int32_t FIGURE_CHOICE_STEP = 5;  // on its frame 1 the figure reads mak's variant
 constexpr int32_t FIGURE_FOLLOW_UP_STEP = 11;
 constexpr int32_t FIGURE_STRIDE = 160;  // backwards on steps 16 and 17

@@ -145,7 +145,7 @@ TEST_F(MakObjects, FiguresTakeTheFollowUpOnlyOnVariantOneAtStepFiveFrameOne) {
     }
 }
 
-TEST_F(MakObjects, FiguresRunThroughSixteenFramesOfAFreeze) {
+TEST_F(MakObjects, FiguresRunThroughFifteenFramesOfAFreezeAndWaitAtTheirChoice) {
     Start();
     Hold(0, 2);
     GameObject* o = SpawnOwn(MAK_OBJ_FIGURE, -1000);
@@ -157,10 +157,35 @@ TEST_F(MakObjects, FiguresRunThroughSixteenFramesOfAFreeze) {
         Hold(0);
         ran += o->locals[1] * 100 + o->locals[0] != before ? 1 : 0;
     }
-    // Its first frame, then the 16 it is exempt for; then it stands with the rest.
-    EXPECT_EQ(ran, 17);
+    // Its first frame, then the 15 it is exempt for; then it stands with the
+    // rest, its next frame the one that reads mak's variant.
+    EXPECT_EQ(ran, 16);
     EXPECT_EQ(o->locals[1], 5);
-    EXPECT_EQ(o->locals[0], 2);
+    EXPECT_EQ(o->locals[0], 1);
+}
+
+TEST_F(MakObjects, TheExThrowsFigureTakesTheFollowUpOnlyWhenTheThrowTakes) {
+    for (bool takes : {true, false}) {
+        Start();
+        Hold(0, 2);
+        Close(takes ? 220 : 500);
+        F0()->power = 1000;
+        Enter(MAK_COMMAND_THROW_EX);
+        bool followed = false;
+        bool seen = false;
+        for (int i = 0; i < 200; ++i) {
+            Hold(0);
+            const GameObject* o = FirstObject(MAK_OBJ_FIGURE);
+            seen = seen || o != nullptr;
+            followed = followed || (o != nullptr && o->locals[1] >= 11);
+        }
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(followed, takes) << takes;
+        EXPECT_EQ(F1()->state.current == STATE_HELD_BY_OPPONENT || F1()->state.current == STATE_LAUNCHED ||
+                      F1()->life < 10500,
+                  takes);
+        EXPECT_EQ(ObjectsOf(MAK_OBJ_FIGURE), 0) << "gone either way";
+    }
 }
 
 TEST_F(MakObjects, TheSupersDropIsHarmlessForFourFramesThenStrikesThroughStepOne) {
