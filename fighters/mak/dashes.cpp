@@ -25,7 +25,7 @@ namespace {
 
 constexpr uint8_t DASH_LAST_STEP = 8;
 constexpr uint8_t EX_DASH_FLASH_FRAME = 5;
-constexpr uint8_t EX_DASH_EXEMPT = 8;  // mak runs on through the rest of its wind-up while all else stands
+constexpr uint8_t EX_DASH_EXEMPT = 8;    // mak runs on through the rest of its wind-up while all else stands
 constexpr uint8_t EX_DASH_OFF_STEP = 4;  // its first frame is still the wind-up
 constexpr int16_t AIR_DASH_DROP_GRAVITY = 6;
 
@@ -145,7 +145,9 @@ constexpr AttackRow LeapHit(int32_t attack_class) {
             .damage = 200,
             .strength = 6,
             .spark = 18,
-            .cases = {{HIT_CASE_STAND, 8, 6, -6, 0, 1}, {HIT_CASE_CROUCH, 10, 6, -6, 0, 1}, {HIT_CASE_AIR, 11, 6, -4, 4, 2}},
+            .cases = {{HIT_CASE_STAND, 8, 6, -6, 0, 1},
+                      {HIT_CASE_CROUCH, 10, 6, -6, 0, 1},
+                      {HIT_CASE_AIR, 11, 6, -4, 4, 2}},
             .on_hit = LEAP_CANCELS};
 }
 constexpr AttackRow FollowUpHit(int32_t attack_class, int8_t knockback) {
@@ -163,9 +165,7 @@ constexpr LeapStrike LeapOf(const StepTable& steps, int32_t attack_class, int16_
     const uint8_t N = steps.count;
     const uint8_t strike = (uint8_t)(N - 4);
     const uint8_t wait = (uint8_t)(N - 2);
-    LeapStrike l = {.row = {.move = SpecialMove(steps)},
-                    .strike_step = strike,
-                    .wait_step = wait};
+    LeapStrike l = {.row = {.move = SpecialMove(steps)}, .strike_step = strike, .wait_step = wait};
     SpecialRow& r = l.row;
     r.move.next = STATE_NONE;  // the state ends it on either landing
     r.attacks[0] = {.step = 0, .attack = LeapHit(attack_class)};
@@ -199,12 +199,14 @@ constexpr int16_t EX_LEAP_SPRITES[] = {36, 41, 227, 228, 229, 230, 227, 41, 36, 
 // clang-format on
 
 constexpr LeapStrike LeapWeak() {
-    LeapStrike l = LeapOf(StepsFromBox(MAK_LAYER_SPECIAL, NO_LOOP, LEAP_FRAMES, LEAP_SPRITES, 309), ATTACK_CLASS_SPECIAL, 40, 4);
+    LeapStrike l =
+        LeapOf(StepsFromBox(MAK_LAYER_SPECIAL, NO_LOOP, LEAP_FRAMES, LEAP_SPRITES, 309), ATTACK_CLASS_SPECIAL, 40, 4);
     l.row.open.power = MAK_SPECIAL_POWER;
     return l;
 }
 constexpr LeapStrike LeapStrong() {
-    LeapStrike l = LeapOf(StepsFromBox(MAK_LAYER_SPECIAL, NO_LOOP, LEAP_FRAMES, LEAP_SPRITES, 325), ATTACK_CLASS_SPECIAL, 60, 4);
+    LeapStrike l =
+        LeapOf(StepsFromBox(MAK_LAYER_SPECIAL, NO_LOOP, LEAP_FRAMES, LEAP_SPRITES, 325), ATTACK_CLASS_SPECIAL, 60, 4);
     l.row.open.power = MAK_SPECIAL_POWER;
     l.row.cancel = {.step = LEAP_SWING_STEP, .frame = 10, .power_cancel = 0, .half_power_cancel = 3};
     return l;
@@ -214,7 +216,8 @@ constexpr FlashCue EX_LEAP_GLOW = {
     .cost = 1000, .screen_effect = 0, .freeze = 0, .effect = 219, .dx = 0, .dy = -960, .sound = 61, .popup = 6};
 constexpr uint8_t EX_LEAP_SECOND_JUMP = 10;
 constexpr LeapStrike LeapEx() {
-    LeapStrike l = LeapOf(StepsFromBox(MAK_LAYER_EX, NO_LOOP, EX_LEAP_FRAMES, EX_LEAP_SPRITES, 341), ATTACK_CLASS_EX, 80, 2);
+    LeapStrike l =
+        LeapOf(StepsFromBox(MAK_LAYER_EX, NO_LOOP, EX_LEAP_FRAMES, EX_LEAP_SPRITES, 341), ATTACK_CLASS_EX, 80, 2);
     l.row.open.after_image = MAK_EX_AFTER_IMAGE;
     l.row.flash = EX_LEAP_GLOW;
     l.row.flash_step = 0;

@@ -36,8 +36,9 @@ constexpr uint8_t WAIT_FOR_LANDING = MAK_WAIT_FOR_LANDING;
 constexpr uint32_t GRAB_STRIKE =
     ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR | ATTACK_NO_REACTION | ATTACK_NO_KO;  // 0x2807
 // The carry's strikes land without contact; the holding ones keep the opponent held.
-constexpr uint32_t HOLDING_STRIKE = ATTACK_IGNORE_INVULN | ATTACK_NO_REACTION | ATTACK_AUTO_HIT | ATTACK_NO_KO;  // 0x3900
-constexpr uint32_t FINISHING_STRIKE = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT;                                  // 0x1100
+constexpr uint32_t HOLDING_STRIKE =
+    ATTACK_IGNORE_INVULN | ATTACK_NO_REACTION | ATTACK_AUTO_HIT | ATTACK_NO_KO;  // 0x3900
+constexpr uint32_t FINISHING_STRIKE = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT;    // 0x1100
 constexpr int32_t CARRY_SPARK = 1;
 constexpr int32_t CARRY_FREEZE_KIND = 2;
 constexpr uint8_t KEEP_PERCENT = 255;
@@ -75,8 +76,8 @@ struct Grab {
     SpecialRow leap;
     uint8_t air;
     SpecialRow carry;
-    int16_t drift;       // per frame through the carry; the held opponent comes 50 nearer a frame when 50
-    int32_t pose;        // the held opponent's
+    uint8_t passes;  // the strong grabs glide past the opponent they hold
+    int32_t pose;    // the held opponent's
     int32_t carry_spark;
 };
 
@@ -166,7 +167,7 @@ constexpr Grab GRAB_WEAK = {
                  0, 17, 48, -10, 0, -35, -33),
     .air = 0,
     .carry = Carry(GLIDE_WEAK, 368, 0, 25, -35, -33, 2, KEEP_PERCENT),
-    .drift = 25, .pose = 0, .carry_spark = 17,
+    .passes = 0, .pose = 0, .carry_spark = 17,
 };
 // 116
 constexpr Grab GRAB_STRONG = {
@@ -175,7 +176,7 @@ constexpr Grab GRAB_STRONG = {
                  0, 12, 49, -14, 0, -35, -43),
     .air = 0,
     .carry = Carry(GLIDE_STRONG, 378, 0, 50, 35, -43, 3, KEEP_PERCENT),
-    .drift = 50, .pose = HELD_POSE_GRABBED, .carry_spark = 12,
+    .passes = 1, .pose = HELD_POSE_GRABBED, .carry_spark = 12,
 };
 // 118
 constexpr Grab AIR_GRAB_WEAK = {
@@ -185,7 +186,7 @@ constexpr Grab AIR_GRAB_WEAK = {
                  1, 17, 51, -10, 10, -55, -33),
     .air = 1,
     .carry = Carry(GLIDE_WEAK, 398, 1, 25, -55, -33, 3, KEEP_PERCENT),
-    .drift = 25, .pose = HELD_POSE_AIR_GRABBED, .carry_spark = 17,
+    .passes = 0, .pose = HELD_POSE_AIR_GRABBED, .carry_spark = 17,
 };
 // 119
 constexpr Grab AIR_GRAB_STRONG = {
@@ -195,7 +196,7 @@ constexpr Grab AIR_GRAB_STRONG = {
                  1, 12, 52, -14, 14, -55, -43),
     .air = 1,
     .carry = Carry(GLIDE_STRONG, 406, 1, 50, 55, -43, 3, 50),
-    .drift = 50, .pose = HELD_POSE_AIR_GRABBED, .carry_spark = 12,
+    .passes = 1, .pose = HELD_POSE_AIR_GRABBED, .carry_spark = 12,
 };
 
 // {state, hover, front margin, airborne, picture, layer, opponent stays, dx, dy, pose}
@@ -205,13 +206,11 @@ constexpr ConnectRow CONNECT_51 = {MAK_AIR_GRAB_WEAK,    1, 1350, 1, {245, 398},
 constexpr ConnectRow CONNECT_52 = {MAK_AIR_GRAB_STRONG,  1, 1350, 1, {252, 406}, LAYER_SPECIAL, 0, 1200, 0, HELD_POSE_AIR_GRABBED};
 // clang-format on
 
-MoveFrame RunPlainSpecial(Fighter* f, StateRecord* s, const SpecialRow* row) { return mak_RunSpecial(f, s, row, false); }
-
 void RunLeap(Fighter* f, StateRecord* s, const Grab* g) {
     if (s->step >= LEAP_STEP && s->step <= DIVE_STEP && Rebounds(f->attack.result)) mak_GoToStep(s, RECOIL_STEP);
     if (g->air && s->step == DIVE_STEP && mak_Landed(f)) mak_GoToStep(s, WHIFF_LANDING_STEP);
     if (s->step == RECOIL_FALL_STEP && mak_Landed(f)) mak_GoToStep(s, LANDING_STEP);
-    const MoveFrame k = RunPlainSpecial(f, s, &g->leap);
+    const MoveFrame k = mak_RunSpecial(f, s, &g->leap, false);
     // Both landings end after as many frames as the last step lasts: on the
     // ground forms the whiff's landing is shorter, so it hops back first.
     const int32_t end_frames = g->leap.move.steps.rows[LANDING_STEP].frames;
@@ -223,10 +222,10 @@ int32_t CarryFrames(const MoveFrame& k) { return CARRY_STEP_FRAMES * k.step + k.
 
 void RunCarry(Fighter* f, StateRecord* s, const Grab* g) {
     if (s->step == CARRY_FALL_STEP && mak_Landed(f)) mak_GoToStep(s, CARRY_LANDING_STEP);
-    const MoveFrame k = RunPlainSpecial(f, s, &g->carry);
+    const MoveFrame k = mak_RunSpecial(f, s, &g->carry, false);
     // The strong grabs glide past the opponent they hold: it comes 50 nearer
     // each frame while mak glides 50 on, so it stays where it was.
-    const bool passing = g->drift == 50;
+    const bool passing = g->passes != 0;
     const int32_t n = CarryFrames(k);
     const int16_t hold_dx = (int16_t)(passing ? CARRY_HOLD_DX - 50 * n : CARRY_HOLD_DX);
     const bool holding = k.step < CARRY_FINISH_STEP || At(k, CARRY_FINISH_STEP, 0);
@@ -289,7 +288,8 @@ constexpr SpecialRow Rise(uint8_t air) {
     r.open.after_image = MAK_EX_AFTER_IMAGE;
     r.open.air_moves = AIR_MOVES_SPECIAL_ONLY;
     r.move.voice = {.voice = 60, .choices = 2, .chance = 100, .priority = 4};
-    for (uint8_t i = 0; i < 5; ++i) r.attacks[i] = {.step = (uint8_t)(i == 0 ? 0 : LUNGE_STEP + i), .attack = RISING_HIT};
+    for (uint8_t i = 0; i < 5; ++i)
+        r.attacks[i] = {.step = (uint8_t)(i == 0 ? 0 : LUNGE_STEP + i), .attack = RISING_HIT};
     r.clear_step = RISE_CLEAR_STEP;
     r.flash = MAK_EX_FLASH;
     r.flash_step = RISE_FLASH_STEP;

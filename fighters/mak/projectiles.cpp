@@ -101,14 +101,14 @@ constexpr SpecialRow PROJECTILE_EX = [] {
 }();
 // 130: mak strikes on step 5 while the drop comes down from above on step 7.
 constexpr SpecialRow SUPER = [] {
-    SpecialRow r = Release(StepsFromBox(LAYER_SUPER, NO_LOOP, SUPER_FRAMES, SUPER_SPRITES, 469),
-                           BodyStrike(ATTACK_CLASS_SUPER, 500, {HIT_CASES_ALL_HEIGHTS, 11, 6, 6, 6, 4},
-                                      KindBit(ACTION_KIND_POWER_CANCEL)),
-                           5, 8, 6, 7);
+    SpecialRow r = Release(
+        StepsFromBox(LAYER_SUPER, NO_LOOP, SUPER_FRAMES, SUPER_SPRITES, 469),
+        BodyStrike(ATTACK_CLASS_SUPER, 500, {HIT_CASES_ALL_HEIGHTS, 11, 6, 6, 6, 4}, KindBit(ACTION_KIND_POWER_CANCEL)),
+        5, 8, 6, 7);
     r.open.after_image = 7;
     r.move.voice = {.voice = 64, .choices = 2, .chance = 100, .priority = 5};
-    r.flash = {.cost = 3000, .screen_effect = 5, .freeze = 60, .effect = 222, .dx = 0, .dy = -960, .sound = 62,
-               .popup = 20};
+    r.flash = {
+        .cost = 3000, .screen_effect = 5, .freeze = 60, .effect = 222, .dx = 0, .dy = -960, .sound = 62, .popup = 20};
     r.flash_step = 2;
     r.move.sounds[0] = {.sound = 18, .step = 3};
     r.move.sounds[1] = {.sound = 7, .step = 3};

@@ -63,14 +63,14 @@ TEST_F(MakCommandThrows, EveryGrabHoldsTheOpponentAndStartsItsMoveOverInVariantO
         int16_t mak_y;
     };
     const Case cases[] = {
-        {MAK_COMMAND_THROW_WEAK, 80, STATE_STAND},      // 42
-        {MAK_COMMAND_THROW_WEAK, 80, STATE_STAND_A},    // 42, out of an attack
-        {MAK_COMMAND_THROW_STRONG, 80, STATE_CROUCH},   // 43
-        {MAK_COMMAND_THROW_EX, 220, STATE_WALK_BACK},   // 44
-        {MAK_LEAP_GRAB_WEAK, 90, STATE_STAND},          // 48
-        {MAK_LEAP_GRAB_STRONG, 90, STATE_CROUCH},       // 49
-        {MAK_AIR_GRAB_WEAK, 90, STATE_STAND, 7400},     // 51
-        {MAK_AIR_GRAB_STRONG, 90, STATE_STAND, 7400},   // 52
+        {MAK_COMMAND_THROW_WEAK, 80, STATE_STAND},     // 42
+        {MAK_COMMAND_THROW_WEAK, 80, STATE_STAND_A},   // 42, out of an attack
+        {MAK_COMMAND_THROW_STRONG, 80, STATE_CROUCH},  // 43
+        {MAK_COMMAND_THROW_EX, 220, STATE_WALK_BACK},  // 44
+        {MAK_LEAP_GRAB_WEAK, 90, STATE_STAND},         // 48
+        {MAK_LEAP_GRAB_STRONG, 90, STATE_CROUCH},      // 49
+        {MAK_AIR_GRAB_WEAK, 90, STATE_STAND, 7400},    // 51
+        {MAK_AIR_GRAB_STRONG, 90, STATE_STAND, 7400},  // 52
     };
     for (const Case& c : cases) {
         StartMove(c.state, c.pixels, c.opponent_state, c.mak_y == 0 ? 7599 : c.mak_y);
@@ -119,9 +119,9 @@ TEST_F(MakCommandThrows, AnAttemptOnAnOpponentInTheAirBehindOrOutOfReachWhiffs) 
         Why why;
     };
     const Case cases[] = {
-        {MAK_COMMAND_THROW_WEAK, 80, AIRBORNE},  {MAK_COMMAND_THROW_WEAK, 80, BEHIND},
+        {MAK_COMMAND_THROW_WEAK, 80, AIRBORNE},     {MAK_COMMAND_THROW_WEAK, 80, BEHIND},
         {MAK_COMMAND_THROW_WEAK, 80, INVULNERABLE}, {MAK_COMMAND_THROW_STRONG, 80, AIRBORNE},
-        {MAK_COMMAND_THROW_EX, 220, BEHIND},     {MAK_COMMAND_THROW_EX, 220, INVULNERABLE},
+        {MAK_COMMAND_THROW_EX, 220, BEHIND},        {MAK_COMMAND_THROW_EX, 220, INVULNERABLE},
     };
     for (const Case& c : cases) {
         if (c.why == AIRBORNE) {

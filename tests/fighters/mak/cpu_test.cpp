@@ -105,8 +105,17 @@ TEST_F(MakCpu, CommandsStartMaksDashesAndLeapingStrikes) {
 TEST_F(MakCpu, AJumpAndASpecialOnOneFarFrame) {
     // Far, nothing else to do: up and back, then command 17; the jump check
     // and the special check each see their part of the frame.
-    const CpuCase far = {"far: a jump back and command 17", 2, STATE_STAND, 0, STATE_STAND, FAR, NO_THREAT,
-                         {0, 0, 0, 0}, UP | BACK, {17}, 4};
+    const CpuCase far = {"far: a jump back and command 17",
+                         2,
+                         STATE_STAND,
+                         0,
+                         STATE_STAND,
+                         FAR,
+                         NO_THREAT,
+                         {0, 0, 0, 0},
+                         UP | BACK,
+                         {17},
+                         4};
     EXPECT_EQ(Play({far, ACTION_KIND_JUMP, STATE_JUMP_BACK}), STATE_JUMP_BACK);
     EXPECT_EQ(Play({far, ACTION_KIND_SPECIAL, MAK_SPECIAL_DASH_STRONG}), MAK_SPECIAL_DASH_STRONG);
 }

@@ -40,10 +40,10 @@ TEST_F(MakSpecials, OnlyAGuardOrAnAbsorbSendsTheGrabsLeapIntoItsRecoil) {
         bool recoils;
     };
     const Case cases[] = {
-        {MAK_LEAP_GRAB_WEAK, HIT_RESULT_GUARD, true},       {MAK_LEAP_GRAB_WEAK, HIT_RESULT_ABSORB, true},
+        {MAK_LEAP_GRAB_WEAK, HIT_RESULT_GUARD, true},         {MAK_LEAP_GRAB_WEAK, HIT_RESULT_ABSORB, true},
         {MAK_LEAP_GRAB_STRONG, HIT_RESULT_TIMED_GUARD, true}, {MAK_LEAP_GRAB_STRONG, HIT_RESULT_PUSH_GUARD, true},
-        {MAK_LEAP_GRAB_WEAK, HIT_RESULT_PARRY, false},      {MAK_LEAP_GRAB_WEAK, HIT_RESULT_CLASH, false},
-        {MAK_AIR_GRAB_STRONG, HIT_RESULT_GUARD, true},      {MAK_AIR_GRAB_STRONG, HIT_RESULT_PARRY, false},
+        {MAK_LEAP_GRAB_WEAK, HIT_RESULT_PARRY, false},        {MAK_LEAP_GRAB_WEAK, HIT_RESULT_CLASH, false},
+        {MAK_AIR_GRAB_STRONG, HIT_RESULT_GUARD, true},        {MAK_AIR_GRAB_STRONG, HIT_RESULT_PARRY, false},
     };
     for (const Case& c : cases) {
         StartAlone(c.state);
@@ -92,9 +92,8 @@ TEST_F(MakSpecials, TheCarrysHoldingStrikesKeepOrHalveTheComboPercent) {
         int later_percent;  // of the second and third holding strikes
     };
     // The first takes the class default, strength 4 + 90; 119 halves the later two.
-    const Case cases[] = {{MAK_AIR_GRAB_STRONG, 90, 7400, 50},
-                          {MAK_AIR_GRAB_WEAK, 90, 7400, 94},
-                          {MAK_LEAP_GRAB_STRONG, 90, 7599, 94}};
+    const Case cases[] = {
+        {MAK_AIR_GRAB_STRONG, 90, 7400, 50}, {MAK_AIR_GRAB_WEAK, 90, 7400, 94}, {MAK_LEAP_GRAB_STRONG, 90, 7599, 94}};
     for (const Case& c : cases) {
         Start();
         Hold(0, 2);
@@ -148,7 +147,9 @@ TEST_F(MakSpecials, DashesAreStrikeInvulnerableAndThrowableOnlyFromTheirOwnSide)
         int32_t state;
         uint8_t air;
     };
-    const Case cases[] = {{MAK_SPECIAL_DASH_WEAK, 0}, {MAK_SPECIAL_DASH_STRONG, 0}, {MAK_AIR_SPECIAL_DASH_WEAK, 1},
+    const Case cases[] = {{MAK_SPECIAL_DASH_WEAK, 0},
+                          {MAK_SPECIAL_DASH_STRONG, 0},
+                          {MAK_AIR_SPECIAL_DASH_WEAK, 1},
                           {MAK_AIR_SPECIAL_DASH_STRONG, 1}};
     for (const Case& c : cases) {
         StartAlone(c.state, 600);
@@ -201,8 +202,8 @@ TEST_F(MakSpecials, TheLeapingStrikesFollowUpOnlyOnACleanHitOnStepsFourToSix) {
         int32_t result;
         bool follows;
     };
-    const Case cases[] = {{3, HIT_RESULT_HIT, false},  {4, HIT_RESULT_HIT, true},    {6, HIT_RESULT_HIT, true},
-                          {7, HIT_RESULT_HIT, false},  {4, HIT_RESULT_GUARD, false}, {5, HIT_RESULT_PARRY, false}};
+    const Case cases[] = {{3, HIT_RESULT_HIT, false}, {4, HIT_RESULT_HIT, true},    {6, HIT_RESULT_HIT, true},
+                          {7, HIT_RESULT_HIT, false}, {4, HIT_RESULT_GUARD, false}, {5, HIT_RESULT_PARRY, false}};
     for (const Case& c : cases) {
         StartAlone(MAK_LEAP_STRIKE_WEAK);
         RunToStep(MAK_LEAP_STRIKE_WEAK, c.step);
@@ -251,7 +252,8 @@ TEST_F(MakSpecials, TheExProjectilesTenBurstsComeOutOneByOneAsRoomAllows) {
     // SpawnObject fills slots 0..98. Waves of 1, 3, 2 and 4; the first
     // wave's burst has gone (27 frames) and left its slot before the last.
     const Case cases[] = {
-        {false, 99, 10}, {true, 99, 10},
+        {false, 99, 10},
+        {true, 99, 10},
         {false, 3, 1 + 2 + 0 + 1},  // the second wave loses one, the third all, the last takes the freed slot
         {true, 7, 1 + 3 + 2 + 2},   // the last takes the one left and the freed one
         {false, 0, 0},
