@@ -306,4 +306,59 @@ TEST_F(MakSpecials, AGrabThatTradesWithAHitGivesNoCarry) {
     EXPECT_EQ(F1()->state.variant, 0);
 }
 
+TEST_F(MakSpecials, ProjectilesAndTheSuperPayAndLetTheirObjectOutWhereItBelongs) {
+    struct Case {
+        int32_t state;
+        uint16_t power;  // before
+        int power_change;
+        int32_t kind;
+        int16_t dx;  // from mak where it comes out
+        int16_t dy;
+    };
+    // The burst comes out at mak's feet on the third step; the super's drop
+    // 320 pixels ahead and 1200 above on the eighth, after the flash.
+    const Case cases[] = {{MAK_PROJECTILE_WEAK, 0, 64, MAK_OBJ_BURST_WEAK, 0, 0},
+                          {MAK_PROJECTILE_STRONG, 0, 64, MAK_OBJ_BURST_STRONG, 0, 0},
+                          {STATE_SUPER_1, 3000, -3000, MAK_OBJ_SUPER, 3200, -12000}};
+    for (const Case& c : cases) {
+        Start();
+        Hold(0, 2);
+        Close(300);
+        TakeVulnerableBoxes(F1());
+        F0()->power = c.power;
+        Enter(c.state);
+        const GameObject* o = nullptr;
+        for (int i = 0; i < 200 && o == nullptr; ++i) {
+            Hold(0);
+            o = FirstObject(c.kind);
+        }
+        ASSERT_NE(o, nullptr) << c.state;
+        EXPECT_EQ(F0()->power, c.power + c.power_change) << c.state;
+        // Seen after its first frame: the drop has fallen 1000 on it.
+        const int16_t fell = c.kind == MAK_OBJ_SUPER ? 1000 : 0;
+        EXPECT_EQ(o->pos_x, F0()->pos_x + c.dx) << c.state;
+        EXPECT_EQ(o->pos_y, F0()->pos_y + c.dy + fell) << c.state;
+        FramesIn(c.state, 200);
+        EXPECT_EQ(F0()->state.current, STATE_STAND) << c.state;
+    }
+}
+
+TEST_F(MakSpecials, TheCarryLaunchesTheOpponentWithItsFourthStrikeAndLands) {
+    for (int32_t state : {MAK_LEAP_GRAB_WEAK, MAK_LEAP_GRAB_STRONG}) {
+        Start();
+        Hold(0, 2);
+        Close(90);
+        Enter(state);
+        for (int i = 0; i < 100 && F1()->state.current != STATE_HELD_BY_OPPONENT; ++i) Hold(0);
+        ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT) << state;
+        int frames = 0;
+        const std::vector<int> hits = HitsUntilOut(state, &frames);
+        EXPECT_EQ(hits.size(), 4u) << state;
+        EXPECT_NE(F1()->state.current, STATE_HELD_BY_OPPONENT) << state << ": let go by the finisher";
+        // The strong grab has glided past the opponent: mak turns to it.
+        EXPECT_EQ(F0()->state.current, state == MAK_LEAP_GRAB_STRONG ? STATE_TURN : STATE_STAND) << state;
+        EXPECT_EQ(F0()->pos_y, 7599) << state;
+    }
+}
+
 }  // namespace
