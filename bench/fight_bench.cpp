@@ -3,7 +3,7 @@
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
 // measured is one of a fight still going on. Last, two computer rans, two
-// computer rays, two computer hats, zovs, mars, sees, shis, fans, miks, nals and sats in the
+// computer rays, and two computers of each fighter after them, in the
 // middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,7 @@
 #include "fighters/fan/fan.h"
 #include "fighters/nal/nal.h"
 #include "fighters/hat/hat.h"
+#include "fighters/mak/mak.h"
 #include "fighters/mar/mar.h"
 #include "fighters/mik/mik.h"
 #include "fighters/ran/ran.h"
@@ -397,6 +398,28 @@ static void BM_FightFrameMakAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_MAK, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameMakAgainstRan)->Unit(benchmark::kMicrosecond);
+
+// Keeps a mak's three bursts, one of each kind, and a figure out: each ends on
+// its own, so each is placed again when it is gone.
+static void KeepMakObjectsOut(Fighter* mak) {
+    constexpr int32_t BURSTS[] = {MAK_OBJ_BURST_WEAK, MAK_OBJ_BURST_STRONG, MAK_OBJ_BURST_EX};
+    int16_t dx = 600;
+    for (int32_t kind : BURSTS) {
+        if (!HasObjectOfKind(mak, kind)) {
+            SpawnObject(mak, kind, 3, 5, (int16_t)(mak->pos_x + mak->facing * dx), mak->pos_y, mak->facing);
+        }
+        dx = (int16_t)(dx + 500);
+    }
+    if (!HasObjectOfKind(mak, MAK_OBJ_FIGURE)) {
+        SpawnObject(mak, MAK_OBJ_FIGURE, 3, 7, (int16_t)(mak->pos_x - mak->facing * 800), mak->pos_y, mak->facing);
+    }
+}
+
+// Two computer maks, three bursts and a figure out on each side.
+static void BM_FightFrameTwoComputerMaks(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_MAK, HarnessSetup{}.seed, KeepMakObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerMaks)->Unit(benchmark::kMicrosecond);
 
 // Keeps a nal's dust and its four flashes out: each ends on its own, so each
 // is placed again when it is gone.

@@ -36,7 +36,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /* 12 */ true,   // sat
     /* 13 */ false,  // tig
     /* 14 */ false,  // esc
-    /* 15 */ false,  // mak
+    /* 15 */ true,   // mak
     /* 16 */ false,  // qiv: no code of its own
     /* 17 */ true,   // nal
     /* 18 */ false,  // dem
