@@ -3,7 +3,7 @@
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
 // measured is one of a fight still going on. Last, two computer rans, two
-// computer rays, two computer hats, zovs, mars, sees, shis, fans, miks and nals in the
+// computer rays, two computer hats, zovs, mars, sees, shis, fans, miks, nals and mens in the
 // middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 #include "fighters/nal/nal.h"
 #include "fighters/hat/hat.h"
 #include "fighters/mar/mar.h"
+#include "fighters/men/men.h"
 #include "fighters/mik/mik.h"
 #include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
@@ -418,3 +419,32 @@ static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_HAN, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameHanAgainstRan)->Unit(benchmark::kMicrosecond);
+
+// Keeps a men's weak and strong shots, the EX shot's first stage and an air
+// shot out: each flies off, vanishes on contact or bursts on the floor, so
+// each is placed again when it is gone.
+static void KeepMenObjectsOut(Fighter* men) {
+    struct Placed {
+        int32_t kind;
+        uint8_t arg;
+        int16_t dx;
+        int16_t dy;
+    };
+    constexpr Placed SHOTS[] = {{MEN_OBJ_SHOT_WEAK, 3, 600, 0},
+                                {MEN_OBJ_SHOT_STRONG, 3, 600, -2000},
+                                {MEN_OBJ_SHOT_EX, 4, 900, 0},
+                                {MEN_OBJ_AIR_SHOT_WEAK, 3, 600, -3000}};
+    for (const Placed& p : SHOTS) {
+        if (!HasObjectOfKind(men, p.kind)) {
+            SpawnObject(men, p.kind, p.arg, 1, (int16_t)(men->pos_x + men->facing * p.dx), (int16_t)(men->pos_y + p.dy),
+                        men->facing);
+        }
+    }
+}
+
+// Two computer mens with their power topped up, so supers come, and four
+// shots out on each side.
+static void BM_FightFrameTwoComputerMens(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_MEN, HarnessSetup{}.seed, KeepMenObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerMens)->Unit(benchmark::kMicrosecond);
