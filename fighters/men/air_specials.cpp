@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;                         // 3
+constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;                           // 3
 constexpr uint32_t ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 7
 constexpr uint32_t ON_HIT = KindRange(ACTION_KIND_EX_SPECIAL, ACTION_KIND_POWER_CANCEL);
 
@@ -22,8 +22,12 @@ constexpr int16_t DUST_SOUND = 4;
 
 constexpr AttackRow Strike(uint32_t flags, int32_t attack_class, uint16_t damage, uint8_t strength, int32_t spark,
                            HitCaseRow cases = {}) {
-    AttackRow a = {.flags = flags, .attack_class = attack_class, .damage = damage, .strength = strength,
-                   .spark = spark, .on_hit = ON_HIT};
+    AttackRow a = {.flags = flags,
+                   .attack_class = attack_class,
+                   .damage = damage,
+                   .strength = strength,
+                   .spark = spark,
+                   .on_hit = ON_HIT};
     a.cases[0] = cases;
     return a;
 }
@@ -97,12 +101,14 @@ constexpr int16_t HOP_SPRITES[8] = {253, 254, 255, 256, 257, 258, 30, 21};
 // The hops run by their table alone: no landing test, airborne on their
 // steps whatever the motion does.
 constexpr MenSpecial Hop(bool strong) {
-    MenSpecial row = Special(strong ? StepsFromBox(MEN_LAYER_SPECIAL, NO_LOOP, {5, 3, 3, 3, 3, 5, 5, 9}, HOP_SPRITES, 439)
-                                    : StepsFromBox(MEN_LAYER_SPECIAL, NO_LOOP, {5, 3, 3, 3, 3, 5, 5, 5}, HOP_SPRITES, 431),
-                             false);
+    MenSpecial row =
+        Special(strong ? StepsFromBox(MEN_LAYER_SPECIAL, NO_LOOP, {5, 3, 3, 3, 3, 5, 5, 9}, HOP_SPRITES, 439)
+                       : StepsFromBox(MEN_LAYER_SPECIAL, NO_LOOP, {5, 3, 3, 3, 3, 5, 5, 5}, HOP_SPRITES, 431),
+                false);
     SpecialRow& s = row.special;
     s.open.air_moves = AIR_MOVES_ONE_SPECIAL;
-    s.attacks[0] = {.step = 0, .frame = 0,
+    s.attacks[0] = {.step = 0,
+                    .frame = 0,
                     .attack = Strike(ANY_GUARD, ATTACK_CLASS_SPECIAL, 520, 4, 14, Reactions(11, 4, 4, 4, 2))};
     s.clear_step = 4;
     s.active = StepRange(1, 3);
@@ -119,7 +125,7 @@ constexpr MenSpecial Hop(bool strong) {
 constexpr MenSpecial HOP_WEAK = Hop(false);
 constexpr MenSpecial HOP_STRONG = Hop(true);
 
-constexpr uint16_t HOP_EX_FRAMES[28] = {2, 2, 1, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5, 3,
+constexpr uint16_t HOP_EX_FRAMES[28] = {2, 2, 1, 3, 3, 3, 3, 3, 3,  3, 3, 3, 5, 3,
                                         3, 3, 3, 3, 3, 3, 3, 3, 15, 3, 3, 5, 5, 7};
 constexpr int16_t HOP_EX_SPRITES[28] = {190, 191, 192, 85,  86,  87,  88,  151, 152, 110, 111, 112, 253, 254,
                                         255, 256, 257, 259, 260, 261, 262, 263, 264, 265, 266, 31,  30,  21};
@@ -129,10 +135,11 @@ constexpr MenSpecial HopEx() {
     s.open.air_moves = AIR_MOVES_ONE_SPECIAL;
     s.attacks[0] = {.step = 0, .frame = 0, .attack = Strike(MID, ATTACK_CLASS_EX, 320, 4, 13)};
     // Guarded crouching only.
-    s.attacks[1] = {.step = 9, .frame = 0,
+    s.attacks[1] = {.step = 9,
+                    .frame = 0,
                     .attack = Strike(ATTACK_GUARD_CROUCH, ATTACK_CLASS_EX, 320, 4, 12, Reactions(11, 4, 0, 4, 2))};
-    s.attacks[2] = {.step = 13, .frame = 0,
-                    .attack = Strike(ANY_GUARD, ATTACK_CLASS_EX, 800, 6, 14, Reactions(11, 6, 4, 4, 2))};
+    s.attacks[2] = {
+        .step = 13, .frame = 0, .attack = Strike(ANY_GUARD, ATTACK_CLASS_EX, 800, 6, 14, Reactions(11, 6, 4, 4, 2))};
     AttackRow last = Strike(ANY_GUARD, ATTACK_CLASS_EX, 800, 6, 12, Reactions(17, 6, 10, 4, 3));
     last.cases[1] = {HIT_CASE_REPEAT, 11, 6, 4, 4, 2};
     last.repeat_limit = 5;
@@ -210,14 +217,13 @@ constexpr MenSpecial AIR_LUNGE_STRONG = AirLungeStrong();
 constexpr FlashCue AIR_LUNGE_EX_FLASH = {
     .cost = 1000, .screen_effect = 0, .freeze = 0, .effect = 219, .dx = 0, .dy = -960, .sound = 61, .popup = 6};
 constexpr MenSpecial AirLungeEx() {
-    MenSpecial row = AirLunge(StepsFromBox(MEN_LAYER_EX, NO_LOOP, {3, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 3, 3, 3, 7, 3, 5},
-                                           {32, 33, 276, 277, 278, 279, 280, 284, 285, 277, 278, 286, 287, 281, 282,
-                                            283, 21},
-                                           496),
-                              true, 13);
+    MenSpecial row =
+        AirLunge(StepsFromBox(MEN_LAYER_EX, NO_LOOP, {3, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 3, 3, 3, 7, 3, 5},
+                              {32, 33, 276, 277, 278, 279, 280, 284, 285, 277, 278, 286, 287, 281, 282, 283, 21}, 496),
+                 true, 13);
     SpecialRow& s = row.special;
-    s.attacks[0] = {.step = 0, .frame = 0,
-                    .attack = Strike(ANY_GUARD, ATTACK_CLASS_EX, 400, 6, 13, Reactions(11, 6, 0, 4, 2))};
+    s.attacks[0] = {
+        .step = 0, .frame = 0, .attack = Strike(ANY_GUARD, ATTACK_CLASS_EX, 400, 6, 13, Reactions(11, 6, 0, 4, 2))};
     AttackRow second = Strike(ANY_GUARD, ATTACK_CLASS_EX, 600, 6, 13, Reactions(11, 6, 0, 4, 3));
     second.cases[1] = {HIT_CASE_REPEAT, 11, 6, 0, 4, 2};
     second.repeat_limit = 3;

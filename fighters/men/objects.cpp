@@ -25,7 +25,7 @@ constexpr uint8_t LAYER_FRONT = 1;
 constexpr int32_t DRAW_ADDITIVE = 2;
 constexpr uint8_t ALPHA = 255;
 
-constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;                         // 3
+constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;                           // 3
 constexpr uint32_t ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 7
 constexpr uint8_t STRENGTH = 6;
 constexpr int32_t SPARK = 18;
@@ -182,8 +182,7 @@ void RunExFirstStage(Fighter* owner, GameObject* o) {
 // updater and ends.
 void LaunchSecondStage(Fighter* owner, GameObject* o) {
     if (Frame(o) != 0 || Step(o) != 0 || Done(o) == SECOND_STAGE_NONE) return;
-    const int32_t kind =
-        Done(o) == SECOND_STAGE_AFTER_MISS ? MEN_OBJ_SHOT_EX_WIND_UP : MEN_OBJ_SHOT_EX_WIND_UP_TOUCHED;
+    const int32_t kind = Done(o) == SECOND_STAGE_AFTER_MISS ? MEN_OBJ_SHOT_EX_WIND_UP : MEN_OBJ_SHOT_EX_WIND_UP_TOUCHED;
     SpawnChildObject(o, owner, kind, EX_ARG, EX_PARAM, (int16_t)(owner->pos_x + owner->facing * SECOND_STAGE_DX),
                      (int16_t)(owner->pos_y + SECOND_STAGE_DY), owner->facing);
 }

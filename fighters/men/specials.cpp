@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;                         // 3
+constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;                           // 3
 constexpr uint32_t ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 7
 constexpr uint32_t HIGH = ATTACK_GUARD_STAND | ATTACK_GUARD_AIR;                             // 5
 // EX special, super and power cancel open when a special's strike lands.
@@ -30,8 +30,12 @@ constexpr int16_t SHOT_SOUND = 8;
 
 constexpr AttackRow Strike(uint32_t flags, int32_t attack_class, uint16_t damage, uint8_t strength, int32_t spark,
                            HitCaseRow cases = {}) {
-    AttackRow a = {.flags = flags, .attack_class = attack_class, .damage = damage, .strength = strength,
-                   .spark = spark, .on_hit = ON_HIT};
+    AttackRow a = {.flags = flags,
+                   .attack_class = attack_class,
+                   .damage = damage,
+                   .strength = strength,
+                   .spark = spark,
+                   .on_hit = ON_HIT};
     a.cases[0] = cases;
     return a;
 }
@@ -59,11 +63,10 @@ constexpr uint16_t SHOT_STRONG_FRAMES[11] = {4, 4, 4, 4, 3, 3, 3, 2, 26, 3, 3};
 constexpr int16_t SHOT_STRONG_SPRITES[11] = {190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 43};
 
 constexpr MenSpecial Shot(bool strong) {
-    MenSpecial row = Special(strong ? StepsFromBox(MEN_LAYER_SPECIAL, NO_LOOP, SHOT_STRONG_FRAMES,
-                                                   SHOT_STRONG_SPRITES, 257)
-                                    : CountingSteps(MEN_LAYER_SPECIAL, NO_LOOP, 179, 243,
-                                                    {4, 4, 4, 4, 3, 3, 3, 2, 2, 16, 3}),
-                             false);
+    MenSpecial row =
+        Special(strong ? StepsFromBox(MEN_LAYER_SPECIAL, NO_LOOP, SHOT_STRONG_FRAMES, SHOT_STRONG_SPRITES, 257)
+                       : CountingSteps(MEN_LAYER_SPECIAL, NO_LOOP, 179, 243, {4, 4, 4, 4, 3, 3, 3, 2, 2, 16, 3}),
+                false);
     SpecialRow& s = row.special;
     // A close strike of men's own before the shot comes out.
     s.attacks[0] = {.step = 0, .frame = 0, .attack = Strike(MID, ATTACK_CLASS_SPECIAL, 600, 4, 13)};
@@ -138,7 +141,8 @@ constexpr MenSpecial RisingWeak() {
     SpecialRow& s = row.special;
     s.open.air_moves = AIR_MOVES_ONE_SPECIAL;
     s.attacks[0] = {.step = 0, .frame = 0, .attack = Strike(MID, ATTACK_CLASS_SPECIAL, 240, 4, 12)};
-    s.attacks[1] = {.step = 4, .frame = 0,
+    s.attacks[1] = {.step = 4,
+                    .frame = 0,
                     .attack = Strike(ANY_GUARD, ATTACK_CLASS_SPECIAL, 320, 4, 13, Reactions(11, 4, 4, 4, 2))};
     s.clear_step = 6;
     s.active = StepRange(2, 5);
@@ -168,9 +172,11 @@ constexpr MenSpecial RisingStrong() {
     SpecialRow& s = row.special;
     s.open.air_moves = AIR_MOVES_ONE_SPECIAL;
     s.attacks[0] = {.step = 0, .frame = 0, .attack = Strike(MID, ATTACK_CLASS_SPECIAL, 240, 4, 12)};
-    s.attacks[1] = {.step = 4, .frame = 0,
+    s.attacks[1] = {.step = 4,
+                    .frame = 0,
                     .attack = Strike(ANY_GUARD, ATTACK_CLASS_SPECIAL, 320, 4, 13, Reactions(11, 4, 0, 4, 2))};
-    s.attacks[2] = {.step = 8, .frame = 0,
+    s.attacks[2] = {.step = 8,
+                    .frame = 0,
                     .attack = Strike(ANY_GUARD, ATTACK_CLASS_SPECIAL, 400, 6, 14, Reactions(11, 12, 2, 8, 2))};
     s.clear_step = 11;
     s.active = StepRange(2, 5) | StepRange(8, 10);
@@ -202,10 +208,10 @@ constexpr MenSpecial RisingEx() {
     SpecialRow& s = row.special;
     s.open.air_moves = AIR_MOVES_ONE_SPECIAL;
     s.attacks[0] = {.step = 0, .frame = 0, .attack = Strike(MID, ATTACK_CLASS_EX, 240, 4, 12)};
-    s.attacks[1] = {.step = 4, .frame = 0,
-                    .attack = Strike(ANY_GUARD, ATTACK_CLASS_EX, 320, 4, 13, Reactions(11, 4, 2, 4, 2))};
-    s.attacks[2] = {.step = 8, .frame = 0,
-                    .attack = Strike(ANY_GUARD, ATTACK_CLASS_EX, 400, 6, 14, Reactions(11, 12, 2, 8, 2))};
+    s.attacks[1] = {
+        .step = 4, .frame = 0, .attack = Strike(ANY_GUARD, ATTACK_CLASS_EX, 320, 4, 13, Reactions(11, 4, 2, 4, 2))};
+    s.attacks[2] = {
+        .step = 8, .frame = 0, .attack = Strike(ANY_GUARD, ATTACK_CLASS_EX, 400, 6, 14, Reactions(11, 12, 2, 8, 2))};
     AttackRow last = Strike(ANY_GUARD, ATTACK_CLASS_EX, 600, 6, 15, Reactions(22, 6, 4, -8, 3));
     last.cases[1] = {HIT_CASE_REPEAT, 11, 6, 4, 4, 2};
     last.repeat_limit = 12;
@@ -242,7 +248,8 @@ constexpr MenSpecial RushWeak() {
                              false);
     SpecialRow& s = row.special;
     // Guarded standing only.
-    s.attacks[0] = {.step = 0, .frame = 0,
+    s.attacks[0] = {.step = 0,
+                    .frame = 0,
                     .attack = Strike(ATTACK_GUARD_STAND, ATTACK_CLASS_SPECIAL, 880, 6, 13, Reactions(22, 6, 4, -8, 2))};
     s.clear_step = 6;
     s.active = StepRange(4, 5);
@@ -267,8 +274,8 @@ constexpr MenSpecial RushStrong() {
     s.open.air_moves = AIR_MOVES_ONE_SPECIAL;
     s.attacks[0] = {.step = 0, .frame = 0, .attack = Strike(HIGH, ATTACK_CLASS_SPECIAL, 320, 6, 12)};  // the hop
     s.attacks[1] = {.step = 9, .frame = 0, .attack = Strike(MID, ATTACK_CLASS_SPECIAL, 320, 6, 14)};
-    s.attacks[2] = {.step = 14, .frame = 0,
-                    .attack = Strike(MID, ATTACK_CLASS_SPECIAL, 480, 6, 12, Reactions(11, 6, 8, 4, 2))};
+    s.attacks[2] = {
+        .step = 14, .frame = 0, .attack = Strike(MID, ATTACK_CLASS_SPECIAL, 480, 6, 12, Reactions(11, 6, 8, 4, 2))};
     s.clear_step = 15;
     s.active = StepRange(4, 5) | StepRange(9, 10) | StepBit(14);
     s.move.voice = Voice(53, 3);
@@ -309,8 +316,8 @@ constexpr MenSpecial RushExDash() {
         StepColumns(MEN_LAYER_EX, NO_LOOP, RUSH_EX_DASH_FRAMES, RUSH_EX_DASH_SPRITES, RUSH_EX_DASH_BOXES), true);
     SpecialRow& s = row.special;
     s.open.after_image = RUSH_EX_AFTER_IMAGE;
-    s.attacks[0] = {.step = 0, .frame = 0,
-                    .attack = Strike(MID, ATTACK_CLASS_EX, 400, 4, 17, StandReaction(9, 4, 4, 0, 1))};
+    s.attacks[0] = {
+        .step = 0, .frame = 0, .attack = Strike(MID, ATTACK_CLASS_EX, 400, 4, 17, StandReaction(9, 4, 4, 0, 1))};
     s.clear_step = 5;
     s.active = StepRange(3, 4);
     MenExFlash(&s, 1, 0, RUSH_EX_FLASH, RUSH_EX_FREE_FLASH);
@@ -338,13 +345,13 @@ constexpr MenSpecial RushExHits() {
     s.open.after_image = RUSH_EX_AFTER_IMAGE;
     s.open.later_phase = 1;
     s.attacks[0] = {.step = 0, .frame = 0, .attack = Strike(MID, ATTACK_CLASS_EX, 600, 4, 12)};
-    s.attacks[1] = {.step = 3, .frame = 0,
-                    .attack = Strike(MID, ATTACK_CLASS_EX, 600, 4, 14, StandReaction(9, 4, 4, 0, 1))};
+    s.attacks[1] = {
+        .step = 3, .frame = 0, .attack = Strike(MID, ATTACK_CLASS_EX, 600, 4, 14, StandReaction(9, 4, 4, 0, 1))};
     s.attacks[2] = {.step = 6, .frame = 0, .attack = Strike(ATTACK_GUARD_STAND, ATTACK_CLASS_EX, 600, 4, 15)};
-    s.attacks[3] = {.step = 11, .frame = 0,
-                    .attack = Strike(MID, ATTACK_CLASS_EX, 800, 6, 13, StandReaction(9, 4, 4, 0, 1))};
-    s.attacks[4] = {.step = 15, .frame = 0,
-                    .attack = Strike(MID, ATTACK_CLASS_EX, 1200, 8, 12, Reactions(15, 8, 8, 5, 4))};
+    s.attacks[3] = {
+        .step = 11, .frame = 0, .attack = Strike(MID, ATTACK_CLASS_EX, 800, 6, 13, StandReaction(9, 4, 4, 0, 1))};
+    s.attacks[4] = {
+        .step = 15, .frame = 0, .attack = Strike(MID, ATTACK_CLASS_EX, 1200, 8, 12, Reactions(15, 8, 8, 5, 4))};
     s.clear_step = 16;
     s.active = StepBit(0) | StepBit(3) | StepBit(7) | StepBit(11) | StepBit(15);
     s.move.voice = Voice(61, 4);

@@ -49,7 +49,7 @@ constexpr int32_t SPIN_POSE_FRAMES = 3;
 constexpr int32_t SPIN_POSES = 8;
 constexpr int32_t FLASH_FRAMES = 3;
 constexpr int32_t CONTACT_FRAMES = 5;
-constexpr int32_t BOUNDARY_AFTER = 3;    // boundaries count from a dive's fifth frame
+constexpr int32_t BOUNDARY_AFTER = 3;      // boundaries count from a dive's fifth frame
 constexpr int32_t FIFTH_DIVE_FRAMES = 15;  // a dive that bounces no more ends after 16 frames
 constexpr uint8_t SUPER_LAYER = 8;
 
@@ -69,7 +69,10 @@ constexpr int32_t REVERSAL_TEXT = 18;
 
 // The first dive's strike, and that of dives 2 to 4.
 constexpr AttackRow DIVE = {.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR,
-                            .attack_class = ATTACK_CLASS_SUPER, .damage = 850, .strength = 6, .spark = 18,
+                            .attack_class = ATTACK_CLASS_SUPER,
+                            .damage = 850,
+                            .strength = 6,
+                            .spark = 18,
                             .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 0, 4, 4}},
                             .combo_percent = 100,
                             .on_hit = KindBit(ACTION_KIND_POWER_CANCEL)};

@@ -43,8 +43,9 @@ TEST_F(MenCpu, LaunchedItPicksARecoveryAndTapsD) {
         int draw;
         uint32_t held;
     };
-    const Case cases[] = {{2, 0, UP | D},   {2, 1, BACK | D},   {2, 2, FORWARD | D}, {2, 3, D},
-                          {0, 0, DOWN | FORWARD | D}, {0, 1, DOWN | D}, {0, 2, DOWN | BACK | D}};
+    const Case cases[] = {
+        {2, 0, UP | D},   {2, 1, BACK | D},       {2, 2, FORWARD | D}, {2, 3, D}, {0, 0, DOWN | FORWARD | D},
+        {0, 1, DOWN | D}, {0, 2, DOWN | BACK | D}};
     for (const Case& c : cases) {
         Run({"launched", 2, STATE_LAUNCHED, 0, STATE_STAND, NEAR, NO_THREAT, {c.draw}, c.held, {}, 1}, c.recovery);
     }
@@ -92,10 +93,19 @@ TEST_F(MenCpu, TheBandsLieOnTheAbsoluteDistance) {
         std::vector<int> commands;
         int drawn;
     };
-    const Case cases[] = {{1999, NONE, {22}, 3},       {-1999, NONE, {22}, 3},  {2000, BACK | DOWN, {}, 1},
-                          {3999, BACK | DOWN, {}, 1}, {4000, NONE, {18}, 2},   {-4000, NONE, {18}, 2}};
+    const Case cases[] = {{1999, NONE, {22}, 3},      {-1999, NONE, {22}, 3}, {2000, BACK | DOWN, {}, 1},
+                          {3999, BACK | DOWN, {}, 1}, {4000, NONE, {18}, 2},  {-4000, NONE, {18}, 2}};
     for (const Case& c : cases) {
-        Run({"band", 2, STATE_STAND, 1000, STATE_STAND_B, c.distance, MID_THREAT, {0, 0, 0}, c.held, c.commands,
+        Run({"band",
+             2,
+             STATE_STAND,
+             1000,
+             STATE_STAND_B,
+             c.distance,
+             MID_THREAT,
+             {0, 0, 0},
+             c.held,
+             c.commands,
              c.drawn});
     }
 }

@@ -3,9 +3,10 @@
 // the attack's first live frame, the field's edge, the floor's bursts and the
 // EX shot's two stages.
 
+#include "engine/objects.h"
+
 #include <cstring>
 
-#include "engine/objects.h"
 #include "men_fixture.h"
 
 namespace {
@@ -58,8 +59,8 @@ TEST_F(MenObjects, AFlyingShotStrikesFromItsThirdFrameOn) {
         int16_t dy;
         uint16_t damage;
     };
-    const Case cases[] = {{MEN_OBJ_SHOT_WEAK, 150, 0, 520},       {MEN_OBJ_SHOT_STRONG, 250, 0, 520},
-                          {MEN_OBJ_SHOT_EX_SECOND, 350, 0, 2200}, {MEN_OBJ_AIR_SHOT_WEAK, 100, 100, 240},
+    const Case cases[] = {{MEN_OBJ_SHOT_WEAK, 150, 0, 520},         {MEN_OBJ_SHOT_STRONG, 250, 0, 520},
+                          {MEN_OBJ_SHOT_EX_SECOND, 350, 0, 2200},   {MEN_OBJ_AIR_SHOT_WEAK, 100, 100, 240},
                           {MEN_OBJ_AIR_SHOT_STRONG, 200, 200, 240}, {MEN_OBJ_AIR_SHOT_EX, 300, 300, 2200}};
     for (const Case& c : cases) {
         SetUp();

@@ -66,8 +66,7 @@ TEST_F(MenSpecials, AnExMovePaysOnItsFlashFrameAndNothingInThePowerUp) {
         Hold(0);
         EXPECT_EQ(F0()->power, 500) << c.state << " in the power-up";
         const std::vector<int32_t> free_effects = EffectsOfFrame(free_before);
-        EXPECT_NE(std::find(free_effects.begin(), free_effects.end(), c.free_effect), free_effects.end())
-            << c.state;
+        EXPECT_NE(std::find(free_effects.begin(), free_effects.end(), c.free_effect), free_effects.end()) << c.state;
         EXPECT_EQ(F0()->screen_effect, 0) << c.state << ": no screen effect for a free move";
     }
 }
@@ -78,10 +77,8 @@ TEST_F(MenSpecials, TheExRushGoesOnIntoItsStrikesAfterADashStrikeThatMetAnything
         int32_t variant;
         int32_t step;
     };
-    const Case cases[] = {{HIT_RESULT_NONE, 0, 5},
-                          {HIT_RESULT_GUARD, 1, 0},
-                          {HIT_RESULT_HIT, 1, 0},
-                          {HIT_RESULT_PARRY, 1, 0}};
+    const Case cases[] = {
+        {HIT_RESULT_NONE, 0, 5}, {HIT_RESULT_GUARD, 1, 0}, {HIT_RESULT_HIT, 1, 0}, {HIT_RESULT_PARRY, 1, 0}};
     for (const Case& c : cases) {
         Begin(MEN_RUSH_EX, 2000, false);
         StateRecord* s = &F0()->state;
