@@ -448,3 +448,8 @@ static void BM_FightFrameTwoComputerMens(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_MEN, HarnessSetup{}.seed, KeepMenObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerMens)->Unit(benchmark::kMicrosecond);
+
+static void BM_FightFrameTadAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_TAD, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameTadAgainstRan)->Unit(benchmark::kMicrosecond);
