@@ -178,6 +178,33 @@ TEST_F(MenSuper, AStrikingDiveBouncesOffTheBoundaryItMeets) {
     EXPECT_EQ(s->frame_locals[4], s->variant == PHASE_DIVE ? 1 : 0);
 }
 
+TEST_F(MenSuper, FromTheAirTheStartUpIsThreeFramesOfItsOwnPose) {
+    struct Case {
+        int32_t state;
+        bool air;
+        int start_frames;
+        int16_t sprite;
+    };
+    const Case cases[] = {{STATE_SUPER_1, false, 5, 288}, {STATE_SUPER_2, true, 3, 30}};
+    for (const Case& c : cases) {
+        Start();
+        Hold(0, 2);
+        if (c.air) Airborne(3000);
+        F0()->power = 3000;
+        Enter(c.state);
+        int frames = 0;
+        while (frames < 20) {
+            Hold(0);
+            if (F0()->state.variant != 0) break;
+            EXPECT_EQ(F0()->sprite, c.sprite) << c.state;
+            ++frames;
+        }
+        // The start-up's last frame already counts into the spin.
+        EXPECT_EQ(frames + 1, c.start_frames) << c.state;
+        EXPECT_EQ(F0()->state.variant, 1) << c.state;
+    }
+}
+
 TEST_F(MenSuper, TheSuperCostsThreeThousandOrEndsThePowerUpsFreePhase) {
     struct Case {
         bool powered_up;
