@@ -86,6 +86,9 @@ constexpr FlyingShot FLYING_SHOTS[] = {
 };
 // clang-format on
 
+static_assert(FLYING_SHOTS[0].kind == MEN_OBJ_SHOT_WEAK && FLYING_SHOTS[3].kind == MEN_OBJ_SHOT_EX_SECOND_TOUCHED &&
+              FLYING_SHOTS[6].kind == MEN_OBJ_AIR_SHOT_EX);
+
 // Live from its third frame, and again every third frame; it vanishes on any
 // contact (hit, guard, parry, clash), an air shot bursts on the floor, and
 // one that leaves the field is deleted.
@@ -132,6 +135,8 @@ constexpr Shape SHAPES[] = {
     {MEN_OBJ_AIR_SHOT_EX_BURST,             {341, 342}, {254, 255}, {ANY_GUARD, ATTACK_CLASS_EX, 240, true}},
 };
 // clang-format on
+
+static_assert(SHAPES[2].kind == MEN_OBJ_SHOT_EX_END && SHAPES[8].kind == MEN_OBJ_AIR_SHOT_EX_BURST);
 
 // Two steps, then gone; a burst strikes from its third frame to its sixth.
 void RunShape(GameObject* o, const Shape* s) {
@@ -204,25 +209,29 @@ void RunWindUp(GameObject* o) {
 }  // namespace
 
 void men_RunObject(Fighter* owner, GameObject* object) {
-    const int32_t kind = object->type;
-    switch (kind) {
-    case MEN_OBJ_SHOT_EX: RunExFirstStage(owner, object); return;
+    switch (object->type) {
+    case MEN_OBJ_SHOT_WEAK: RunFlyingShot(object, &FLYING_SHOTS[0]); break;
+    case MEN_OBJ_SHOT_STRONG: RunFlyingShot(object, &FLYING_SHOTS[1]); break;
+    case MEN_OBJ_SHOT_EX_SECOND: RunFlyingShot(object, &FLYING_SHOTS[2]); break;
+    case MEN_OBJ_SHOT_EX_SECOND_TOUCHED: RunFlyingShot(object, &FLYING_SHOTS[3]); break;
+    case MEN_OBJ_AIR_SHOT_WEAK: RunFlyingShot(object, &FLYING_SHOTS[4]); break;
+    case MEN_OBJ_AIR_SHOT_STRONG: RunFlyingShot(object, &FLYING_SHOTS[5]); break;
+    case MEN_OBJ_AIR_SHOT_EX: RunFlyingShot(object, &FLYING_SHOTS[6]); break;
+    case MEN_OBJ_SHOT_WEAK_VANISH: RunShape(object, &SHAPES[0]); break;
+    case MEN_OBJ_SHOT_STRONG_VANISH: RunShape(object, &SHAPES[1]); break;
+    case MEN_OBJ_SHOT_EX_END:
+        LaunchSecondStage(owner, object);
+        RunShape(object, &SHAPES[2]);  // then it vanishes like the others
+        break;
+    case MEN_OBJ_SHOT_EX_SECOND_VANISH: RunShape(object, &SHAPES[3]); break;
+    case MEN_OBJ_SHOT_EX_SECOND_TOUCHED_VANISH: RunShape(object, &SHAPES[4]); break;
+    case MEN_OBJ_AIR_SHOT_VANISH: RunShape(object, &SHAPES[5]); break;
+    case MEN_OBJ_AIR_SHOT_EX_VANISH: RunShape(object, &SHAPES[6]); break;
+    case MEN_OBJ_AIR_SHOT_BURST: RunShape(object, &SHAPES[7]); break;
+    case MEN_OBJ_AIR_SHOT_EX_BURST: RunShape(object, &SHAPES[8]); break;
+    case MEN_OBJ_SHOT_EX: RunExFirstStage(owner, object); break;
     case MEN_OBJ_SHOT_EX_WIND_UP:
-    case MEN_OBJ_SHOT_EX_WIND_UP_TOUCHED: RunWindUp(object); return;
-    case MEN_OBJ_SHOT_EX_END: LaunchSecondStage(owner, object); break;  // then plays as a vanishing shape
-    default: break;
+    case MEN_OBJ_SHOT_EX_WIND_UP_TOUCHED: RunWindUp(object); break;
+    default: break;  // not men's
     }
-    for (const FlyingShot& f : FLYING_SHOTS) {
-        if (f.kind == kind) {
-            RunFlyingShot(object, &f);
-            return;
-        }
-    }
-    for (const Shape& s : SHAPES) {
-        if (s.kind == kind) {
-            RunShape(object, &s);
-            return;
-        }
-    }
-    // Any other kind is not men's: nothing.
 }
