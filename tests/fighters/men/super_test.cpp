@@ -156,6 +156,35 @@ TEST_F(MenSuper, TheFifthDiveNeverBouncesAndEndsAfterSixteenFrames) {
     EXPECT_EQ(s->variant, PHASE_FINISH);
 }
 
+TEST_F(MenSuper, TheFifthDiveThrowsTheOpponentByItsDirection) {
+    struct Case {
+        int16_t dx, dy;  // the opponent from men when the dive starts
+        int32_t dive_class;
+        int32_t type;
+        int8_t knockback;
+        int8_t launch;
+    };
+    const Case cases[] = {{0, -3000, MEN_DIVE_STRAIGHT_UP, 11, 2, 8},
+                          {0, 3000, MEN_DIVE_STRAIGHT_DOWN, 22, 2, -8},
+                          {3000, 0, MEN_DIVE_LEVEL, 17, 8, 2},
+                          {3000, 3000, MEN_DIVE_DOWN, 17, 8, -4}};
+    for (const Case& c : cases) {
+        Begin(3000);
+        ToDive();
+        F0()->state.frame_locals[4] = 4;
+        F1()->pos_x = (int16_t)(F0()->pos_x + c.dx);
+        F1()->pos_y = (int16_t)(F0()->pos_y + c.dy);
+        Hold(0);
+        EXPECT_EQ(Class(), c.dive_class) << c.dx << ", " << c.dy;
+        const AttackData* a = &F0()->attack;
+        EXPECT_EQ(a->combo_percent, 50);
+        EXPECT_EQ(a->stand_case.damage, 850);
+        EXPECT_EQ(a->stand_case.type, c.type) << c.dx << ", " << c.dy;
+        EXPECT_EQ(a->stand_case.knockback, c.knockback) << c.dx << ", " << c.dy;
+        EXPECT_EQ(a->stand_case.launch, c.launch) << c.dx << ", " << c.dy;
+    }
+}
+
 TEST_F(MenSuper, AStrikingDiveBouncesOffTheBoundaryItMeets) {
     Begin(3000);
     TakeVulnerableBoxes(F1());
