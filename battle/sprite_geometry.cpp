@@ -33,7 +33,6 @@ constexpr int32_t Portrait(int32_t id) { return CutInPortraitTable[id]; }
 constexpr FighterSprites kShared = MakeFighterSprites(LAST_PICTURE, -1);
 constexpr FighterSprites kRay = MakeFighterSprites(RAY_LAST_PICTURE, Portrait(FIGHTER_RAY));
 constexpr FighterSprites kPat = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_PAT));
-constexpr FighterSprites kMen = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MEN));
 constexpr FighterSprites kTig = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_TIG));
 static_assert(kShared[0].width == 128 && kShared[0].y_offset == -118);
 static_assert(kShared[5].height == 256 && kShared[5].y_offset == -188);
@@ -170,6 +169,15 @@ constexpr FighterSprites WithObjects(FighterSprites sprites, int32_t first, int3
 }
 constexpr FighterSprites kSee = WithObjects(kShared, SEE_FIRST_OBJECT, SEE_LAST_OBJECT);
 static_assert(CutInPortraitTable[FIGHTER_SEE] > SEE_LAST_OBJECT);
+
+// men: its moves' pictures on the shared canvases; its objects' pictures (the
+// shots, their wind-ups and vanishing shapes, 324..346) centred on the
+// object; its cut-in portrait 347 has no place around it.
+constexpr int32_t MEN_FIRST_OBJECT = 324;
+constexpr int32_t MEN_LAST_OBJECT = 346;
+constexpr FighterSprites kMen =
+    WithObjects(MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MEN)), MEN_FIRST_OBJECT, MEN_LAST_OBJECT);
+static_assert(CutInPortraitTable[FIGHTER_MEN] > MEN_LAST_OBJECT);
 
 // mar: its moves' pictures on the shared canvases; its objects' pictures
 // (bursts, shots, blasts, the super shot and its burst, the hit flash,

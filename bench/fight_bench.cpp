@@ -32,6 +32,7 @@
 #include "shell/game_state.h"
 #include "shell/save_files.h"
 #include "tools/placeholder/ran_data.h"
+#include "fighters/men/men.h"
 
 namespace {
 
@@ -510,3 +511,32 @@ static void BM_FightFrameTwoComputerSats(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_SAT, HarnessSetup{}.seed, KeepSatObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerSats)->Unit(benchmark::kMicrosecond);
+
+// Keeps a men's weak and strong shots, the EX shot's first stage and an air
+// shot out: each flies off, vanishes on contact or bursts on the floor, so
+// each is placed again when it is gone.
+static void KeepMenObjectsOut(Fighter* men) {
+    struct Placed {
+        int32_t kind;
+        uint8_t arg;
+        int16_t dx;
+        int16_t dy;
+    };
+    constexpr Placed SHOTS[] = {{MEN_OBJ_SHOT_WEAK, 3, 600, 0},
+                                {MEN_OBJ_SHOT_STRONG, 3, 600, -2000},
+                                {MEN_OBJ_SHOT_EX, 4, 900, 0},
+                                {MEN_OBJ_AIR_SHOT_WEAK, 3, 600, -3000}};
+    for (const Placed& p : SHOTS) {
+        if (!HasObjectOfKind(men, p.kind)) {
+            SpawnObject(men, p.kind, p.arg, 1, (int16_t)(men->pos_x + men->facing * p.dx), (int16_t)(men->pos_y + p.dy),
+                        men->facing);
+        }
+    }
+}
+
+// Two computer mens with their power topped up, so supers come, and four
+// shots out on each side.
+static void BM_FightFrameTwoComputerMens(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_MEN, HarnessSetup{}.seed, KeepMenObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerMens)->Unit(benchmark::kMicrosecond);

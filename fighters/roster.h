@@ -31,7 +31,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  7 */ true,   // shi
     /*  8 */ true,   // fan
     /*  9 */ true,   // mik
-    /* 10 */ false,  // men
+    /* 10 */ true,   // men
     /* 11 */ true,   // han
     /* 12 */ true,   // sat
     /* 13 */ false,  // tig

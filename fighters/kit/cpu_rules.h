@@ -166,3 +166,9 @@ void RunRouletteCpu(Fighter* fighter);
 // and answers with the EX lunge near or the EX shot further off, chains a
 // shot or lunge onto a hit, throws close up and shoots from afar.
 void RunShotAndLungeCpu(Fighter* fighter);
+
+// The computer opponent of men and esc, one table for the two: a reversal or
+// the guard with D held close up, combos by the own move on a hit, throws
+// close up, rushes against a crouching opponent, shots and the super from
+// afar.
+void RunShotAndRiseCpu(Fighter* fighter);

@@ -832,6 +832,10 @@ struct SpecialRow {
     uint8_t flash_frame = 0;
     VoiceCue flash_voice = {};  // right after the flash
     CancelCue cancel = {};
+    // A state entered in power-up mode free_mode (0: none) flashes free_flash
+    // instead: the move was paid for by the power-up.
+    int32_t free_mode = 0;
+    FlashCue free_flash = {};
 };
 
 // A step attack with these flags declares the attack marker (SetAttackMarker):

@@ -115,7 +115,8 @@ MoveFrame RunSpecial(Fighter* f, StateRecord* state, const SpecialRow* row) {
     }
     if (step == row->clear_step && frame == 0) ClearAttack(f);
     if (step == row->flash_step && frame == row->flash_frame) {
-        Flash(f, &row->flash);
+        const bool free = row->free_mode != 0 && state->entry_power_up == row->free_mode;
+        Flash(f, free ? &row->free_flash : &row->flash);
         PlayVoiceCue(f, &row->flash_voice);
     }
 

@@ -15,6 +15,7 @@
 #include "tools/placeholder/hud_sound_data.h"
 #include "tools/placeholder/mik_data.h"
 #include "tools/placeholder/mak_data.h"
+#include "tools/placeholder/men_data.h"
 #include "tools/placeholder/placeholder.h"
 #include "tools/placeholder/ran_data.h"
 #include "tools/placeholder/sat_data.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     ok = WriteMikData(root) && ok;  // over the generic set's mik
     ok = WriteSatData(root) && ok;  // over the generic set's sat
     ok = WriteMakData(root) && ok;  // over the generic set's mak
+    ok = WriteMenData(root) && ok;  // over the generic set's men
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;
