@@ -17,6 +17,7 @@
 #include "tools/placeholder/placeholder.h"
 #include "tools/placeholder/ran_data.h"
 #include "tools/placeholder/sat_data.h"
+#include "tools/placeholder/tig_data.h"
 #include "tools/placeholder/replay_options_data.h"
 #include "tools/placeholder/story_data.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     ok = WriteMikData(root) && ok;  // over the generic set's mik
     ok = WriteSatData(root) && ok;  // over the generic set's sat
     ok = WriteMakData(root) && ok;  // over the generic set's mak
+    ok = WriteTigData(root) && ok;  // over the generic set's tig
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;
