@@ -116,5 +116,3 @@ uint16_t tig_PoweredDamage(const Fighter* fighter, int32_t mode, uint16_t base) 
     // The division comes after the product, so small bases keep their steps.
     return (uint16_t)((tig_PowerUpCount(fighter) + 20) * (int32_t)base / 20);
 }
-
-void tig_RunCpu(Fighter* fighter) {}
