@@ -34,7 +34,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /* 10 */ false,  // men
     /* 11 */ false,  // han
     /* 12 */ false,  // sat
-    /* 13 */ false,  // tig
+    /* 13 */ true,   // tig
     /* 14 */ false,  // esc
     /* 15 */ false,  // mak
     /* 16 */ false,  // qiv: no code of its own
