@@ -26,16 +26,16 @@ constexpr uint32_t OVERHEAD = ATTACK_GUARD_STAND;                   // 1
 constexpr int16_t SWING_SOUND = 17;
 constexpr int16_t HEAVY_SOUND = 18;
 
-// The parts of 109 and 110, by variant.
-enum ChainPart : int32_t {
+// The links of 109 and 110, by variant.
+enum ChainLink : int32_t {
     OPENER = 0,
     SLIDE = 1,
-    OVERHEAD_PART = 2,
+    OVERHEAD_LINK = 2,
     FINISHER = 3,
     RUN_SLIDE = 4,
     RUN_OVERHEAD = 5,
     RUN_THROUGH = 6,
-    CHAIN_PARTS = 7,
+    CHAIN_LINKS = 7,
 };
 constexpr uint8_t CHOICE_STEP = 5;  // the opener goes into the follow-up when this step ends
 constexpr uint8_t RUN_TURN_STEP = 4;
@@ -45,25 +45,32 @@ constexpr int16_t FINISHER_EFFECT_DY = -1500;
 constexpr int16_t FINISHER_SOUND = 25;
 
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
-constexpr AttackRow SLIDE_KICK = {.flags = LOW, .attack_class = ATTACK_CLASS_SPECIAL, .damage = 1000, .strength = 4,
-                                  .spark = 17, .cases = {{HIT_CASE_STAND, 9, 4, 4, 0, 1}},
+constexpr AttackRow SLIDE_KICK = {.flags = LOW,
+                                  .attack_class = ATTACK_CLASS_SPECIAL,
+                                  .damage = 1000,
+                                  .strength = 4,
+                                  .spark = 17,
+                                  .cases = {{HIT_CASE_STAND, 9, 4, 4, 0, 1}},
                                   .on_hit = TIG_SPECIAL_ON_HIT};
-constexpr AttackRow OVERHEAD_KICK = {.flags = OVERHEAD, .attack_class = ATTACK_CLASS_SPECIAL, .damage = 1200,
-                                     .strength = 4, .spark = 17,
-                                     .cases = {{HIT_CASE_STAND, 8, 4, -4, 0, 1}, {HIT_CASE_CROUCH, 10, 4, -4, 0, 1},
-                                               {HIT_CASE_AIR, 11, 4, -4, 4, 2}},
-                                     .on_hit = TIG_SPECIAL_ON_HIT};
+constexpr AttackRow OVERHEAD_KICK = {
+    .flags = OVERHEAD,
+    .attack_class = ATTACK_CLASS_SPECIAL,
+    .damage = 1200,
+    .strength = 4,
+    .spark = 17,
+    .cases = {{HIT_CASE_STAND, 8, 4, -4, 0, 1}, {HIT_CASE_CROUCH, 10, 4, -4, 0, 1}, {HIT_CASE_AIR, 11, 4, -4, 4, 2}},
+    .on_hit = TIG_SPECIAL_ON_HIT};
 
-// A part's frame: standing, pushable but where it says, never air-thrown,
+// A link's frame: standing, pushable but where it says, never air-thrown,
 // a counter hit before `counter_until`.
-consteval TigSpecial Part(const StepTable& steps, uint8_t counter_until, bool leaves) {
+consteval TigSpecial Link(const StepTable& steps, uint8_t counter_until, bool leaves) {
     TigSpecial row = {};
     row.special.move = SpecialMove(steps);
     SpecialRow& s = row.special;
     s.open.later_phase = 1;
     s.masks.air_throw = EVERY_STEP;
     s.masks.counter = counter_until > 0 ? StepRange(0, counter_until - 1) : 0;
-    // The parts that lead on into the finisher do not stand at their end.
+    // The links that lead on into the finisher do not stand at their end.
     if (!leaves) s.move.next = STATE_NONE;
     return row;
 }
@@ -72,13 +79,17 @@ consteval TigSpecial Opener(bool strong) {
     const uint16_t weak_frames[8] = {5, 4, 4, 3, 3, 5, 15, 5};
     const uint16_t strong_frames[8] = {5, 7, 7, 3, 3, 5, 15, 5};
     const int16_t sprites[8] = {31, 190, 191, 208, 209, 192, 192, 208};
-    TigSpecial row = Part(StepsFromBox(TIG_LAYER_SPECIAL, NO_LOOP, strong ? strong_frames : weak_frames, sprites, 339),
-                          6, true);
+    TigSpecial row =
+        Link(StepsFromBox(TIG_LAYER_SPECIAL, NO_LOOP, strong ? strong_frames : weak_frames, sprites, 339), 6, true);
     SpecialRow& s = row.special;
     s.open = {.power = TIG_SPECIAL_POWER};
-    row.attacks[0] = {.step = 0, .attack = {.flags = MID, .attack_class = ATTACK_CLASS_SPECIAL,
-                                            .damage = (uint16_t)(strong ? 200 : 1000), .strength = 4, .spark = 17,
-                                            .on_hit = KindRange(ACTION_KIND_SPECIAL, ACTION_KIND_POWER_CANCEL)}};
+    row.attacks[0] = {.step = 0,
+                      .attack = {.flags = MID,
+                                 .attack_class = ATTACK_CLASS_SPECIAL,
+                                 .damage = (uint16_t)(strong ? 200 : 1000),
+                                 .strength = 4,
+                                 .spark = 17,
+                                 .on_hit = KindRange(ACTION_KIND_SPECIAL, ACTION_KIND_POWER_CANCEL)}};
     s.active = StepBit(CHOICE_STEP);
     s.clear_step = 6;
     s.move.voice = {.voice = 67, .choices = 4, .chance = 100, .priority = 3};
@@ -96,7 +107,7 @@ consteval TigSpecial Opener(bool strong) {
 }
 
 consteval TigSpecial Slide() {
-    TigSpecial row = Part(Steps(TIG_LAYER_SPECIAL, NO_LOOP, {{5, 141, 352}, {5, 193, 353}, {3, 141, 354}}), 2, false);
+    TigSpecial row = Link(Steps(TIG_LAYER_SPECIAL, NO_LOOP, {{5, 141, 352}, {5, 193, 353}, {3, 141, 354}}), 2, false);
     SpecialRow& s = row.special;
     row.attacks[0] = {.step = 0, .attack = SLIDE_KICK};
     s.active = StepBit(1);
@@ -110,7 +121,7 @@ consteval TigSpecial Slide() {
 consteval TigSpecial Overhead(bool strong) {
     const uint16_t frames[9] = {3, 3, 3, (uint16_t)(strong ? 13 : 10), 2, 2, 2, 2, 2};
     const int16_t sprites[9] = {99, 100, 101, 194, 195, 196, 197, 198, 199};
-    TigSpecial row = Part(StepsFromBox(TIG_LAYER_SPECIAL, NO_LOOP, frames, sprites, 355), 7, false);
+    TigSpecial row = Link(StepsFromBox(TIG_LAYER_SPECIAL, NO_LOOP, frames, sprites, 355), 7, false);
     SpecialRow& s = row.special;
     row.attacks[0] = {.step = 0, .attack = OVERHEAD_KICK};
     s.active = StepRange(4, 6);
@@ -123,13 +134,18 @@ consteval TigSpecial Overhead(bool strong) {
 consteval TigSpecial Finisher(bool strong) {
     const uint16_t frames[7] = {3, 3, 3, 3, (uint16_t)(strong ? 25 : 20), 5, 5};
     const int16_t sprites[7] = {200, 201, 202, 203, 204, 201, 200};
-    TigSpecial row = Part(StepsFromBox(TIG_LAYER_SPECIAL, NO_LOOP, frames, sprites, 364), 4, true);
+    TigSpecial row = Link(StepsFromBox(TIG_LAYER_SPECIAL, NO_LOOP, frames, sprites, 364), 4, true);
     SpecialRow& s = row.special;
-    row.attacks[0] = {.step = 0, .attack = {.flags = MID, .attack_class = ATTACK_CLASS_SPECIAL, .damage = 1400,
-                                            .strength = 6, .spark = 18,
-                                            .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 4, 3}},
-                                            .combo_percent = 80, .spark_variant = 4,
-                                            .on_hit = TIG_SPECIAL_ON_HIT}};
+    row.attacks[0] = {.step = 0,
+                      .attack = {.flags = MID,
+                                 .attack_class = ATTACK_CLASS_SPECIAL,
+                                 .damage = 1400,
+                                 .strength = 6,
+                                 .spark = 18,
+                                 .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 4, 3}},
+                                 .combo_percent = 80,
+                                 .spark_variant = 4,
+                                 .on_hit = TIG_SPECIAL_ON_HIT}};
     s.active = StepRange(2, 3);
     s.clear_step = 4;
     s.move.sounds[0] = {.sound = FINISHER_SOUND, .step = 1};
@@ -141,7 +157,7 @@ consteval TigSpecial Finisher(bool strong) {
 consteval TigSpecial RunSlide() {
     const uint16_t frames[8] = {2, 3, 3, 3, 5, 5, 5, 3};
     const int16_t sprites[8] = {205, 206, 207, 206, 205, 141, 193, 141};
-    TigSpecial row = Part(StepsFromBox(TIG_LAYER_SPECIAL, NO_LOOP, frames, sprites, 347), 7, false);
+    TigSpecial row = Link(StepsFromBox(TIG_LAYER_SPECIAL, NO_LOOP, frames, sprites, 347), 7, false);
     SpecialRow& s = row.special;
     row.attacks[0] = {.step = 0, .attack = SLIDE_KICK};
     s.active = StepBit(6);
@@ -160,7 +176,7 @@ consteval TigSpecial RunOverhead(bool strong) {
     const uint16_t frames[14] = {2, 3, 3, 3, 5, 3, 3, 3, (uint16_t)(strong ? 13 : 10), 2, 2, 2, 2, 2};
     const int16_t sprites[14] = {205, 206, 207, 206, 205, 99, 100, 101, 194, 195, 196, 197, 198, 199};
     const int16_t boxes[14] = {347, 348, 349, 350, 351, 355, 356, 357, 358, 359, 360, 361, 362, 363};
-    TigSpecial row = Part(StepColumns(TIG_LAYER_SPECIAL, NO_LOOP, frames, sprites, boxes), 12, false);
+    TigSpecial row = Link(StepColumns(TIG_LAYER_SPECIAL, NO_LOOP, frames, sprites, boxes), 12, false);
     SpecialRow& s = row.special;
     row.attacks[0] = {.step = 0, .attack = OVERHEAD_KICK};
     s.active = StepRange(9, 11);
@@ -176,7 +192,7 @@ consteval TigSpecial RunOverhead(bool strong) {
 consteval TigSpecial RunThrough() {
     const uint16_t frames[5] = {2, 3, 3, 3, 15};
     const int16_t sprites[5] = {205, 206, 207, 206, 205};
-    TigSpecial row = Part(StepsFromBox(TIG_LAYER_SPECIAL, NO_LOOP, frames, sprites, 347), 0, true);
+    TigSpecial row = Link(StepsFromBox(TIG_LAYER_SPECIAL, NO_LOOP, frames, sprites, 347), 0, true);
     SpecialRow& s = row.special;
     s.clear_step = 0;
     s.motions[0] = MoveOn(1, 3, 200, 0, 1, 0, MOTION_STEP);
@@ -186,29 +202,29 @@ consteval TigSpecial RunThrough() {
     return row;
 }
 
-constexpr TigSpecial CHAIN_WEAK[CHAIN_PARTS] = {Opener(false),   Slide(),     Overhead(false),     Finisher(false),
-                                                RunSlide(),      RunOverhead(false), RunThrough()};
-constexpr TigSpecial CHAIN_STRONG[CHAIN_PARTS] = {Opener(true),  Slide(),     Overhead(true),      Finisher(true),
-                                                  RunSlide(),    RunOverhead(true), RunThrough()};
+constexpr TigSpecial CHAIN_WEAK[CHAIN_LINKS] = {
+    Opener(false), Slide(), Overhead(false), Finisher(false), RunSlide(), RunOverhead(false), RunThrough()};
+constexpr TigSpecial CHAIN_STRONG[CHAIN_LINKS] = {Opener(true), Slide(),           Overhead(true), Finisher(true),
+                                                  RunSlide(),   RunOverhead(true), RunThrough()};
 
-bool Runs(int32_t part) { return part == RUN_SLIDE || part == RUN_OVERHEAD || part == RUN_THROUGH; }
+bool Runs(int32_t link) { return link == RUN_SLIDE || link == RUN_OVERHEAD || link == RUN_THROUGH; }
 
-void RunChain(Fighter* f, StateRecord* s, const TigSpecial* parts) {
-    int32_t part = s->variant;
-    if (part < OPENER || part >= CHAIN_PARTS) part = s->variant = OPENER;
+void RunChain(Fighter* f, StateRecord* s, const TigSpecial* links) {
+    int32_t link = s->variant;
+    if (link < OPENER || link >= CHAIN_LINKS) link = s->variant = OPENER;
     const int32_t step_before = s->step;
-    const MoveFrame k = tig_RunSpecial(f, s, &parts[part]);
-    if (part == FINISHER && At(k, 1, 0)) {
+    const MoveFrame k = tig_RunSpecial(f, s, &links[link]);
+    if (link == FINISHER && At(k, 1, 0)) {
         SpawnEffect(FINISHER_EFFECT, (int8_t)-f->facing, (int16_t)(f->pos_x + f->facing * FINISHER_EFFECT_DX),
                     (int16_t)(f->pos_y + FINISHER_EFFECT_DY));
     }
-    if (Runs(part) && k.step == RUN_TURN_STEP && k.step_end) RequestTurn(f);
+    if (Runs(link) && k.step == RUN_TURN_STEP && k.step_end) RequestTurn(f);
 
     const int32_t choice = *tig_FollowUpChoice(s);
     int32_t next = -1;
-    if (part == OPENER && step_before == CHOICE_STEP && s->step == CHOICE_STEP + 1 && choice > 0) next = choice;
+    if (link == OPENER && step_before == CHOICE_STEP && s->step == CHOICE_STEP + 1 && choice > 0) next = choice;
     // The follow-ups that lead on run into the finisher when they end.
-    if (part != OPENER && part != FINISHER && part != RUN_THROUGH && s->step >= parts[part].special.move.steps.count) {
+    if (link != OPENER && link != FINISHER && link != RUN_THROUGH && s->step >= links[link].special.move.steps.count) {
         next = FINISHER;
     }
     if (next >= 0) {
@@ -234,10 +250,14 @@ consteval TigSpecial Grab() {
     s.open.after_image = TIG_EX_AFTER_IMAGE;
     s.flash = TIG_EX_FLASH;
     s.flash_step = 1;
-    row.attacks[0] = {.step = 0, .attack = {.flags = ATTACK_NO_KO | ATTACK_NO_REACTION | MID,
-                                            .attack_class = ATTACK_CLASS_EX, .damage = 300, .strength = 8,
-                                            .spark = 20, .on_hit = KindBit(ACTION_KIND_POWER_CANCEL),
-                                            .connect = CONNECT_ID}};
+    row.attacks[0] = {.step = 0,
+                      .attack = {.flags = ATTACK_NO_KO | ATTACK_NO_REACTION | MID,
+                                 .attack_class = ATTACK_CLASS_EX,
+                                 .damage = 300,
+                                 .strength = 8,
+                                 .spark = 20,
+                                 .on_hit = KindBit(ACTION_KIND_POWER_CANCEL),
+                                 .connect = CONNECT_ID}};
     s.active = StepBit(6);
     s.clear_step = 7;
     s.move.voice = {.voice = 71, .choices = 3, .chance = 100, .priority = 4};
@@ -344,8 +364,8 @@ struct ComboCue {
     uint8_t step;
     int16_t sound;
 };
-constexpr ComboCue COMBO_SOUNDS[] = {{1, SWING_SOUND},  {5, SWING_SOUND},  {25, SWING_SOUND}, {35, SWING_SOUND},
-                                     {38, SWING_SOUND}, {10, HEAVY_SOUND}, {21, HEAVY_SOUND}, {48, HEAVY_SOUND},
+constexpr ComboCue COMBO_SOUNDS[] = {{1, SWING_SOUND},  {5, SWING_SOUND},    {25, SWING_SOUND}, {35, SWING_SOUND},
+                                     {38, SWING_SOUND}, {10, HEAVY_SOUND},   {21, HEAVY_SOUND}, {48, HEAVY_SOUND},
                                      {53, HEAVY_SOUND}, {59, FINISHER_SOUND}};
 constexpr uint8_t TURN_STEPS[] = {18, 33, 45};
 
@@ -355,12 +375,21 @@ bool DashesThrough(int32_t step) {
 
 void DefineComboHit(Fighter* f, const StateRecord* s, int32_t hit) {
     const ComboHit& h = COMBO_HITS[hit];
-    AttackRow row = {.flags = HELD_HIT_FLAGS, .attack_class = ATTACK_CLASS_EX, .damage = h.damage,
-                     .strength = h.strength, .spark = DRAWN_SPARK};
+    AttackRow row = {.flags = HELD_HIT_FLAGS,
+                     .attack_class = ATTACK_CLASS_EX,
+                     .damage = h.damage,
+                     .strength = h.strength,
+                     .spark = DRAWN_SPARK};
     if (hit == LAST_HIT) {
-        row = {.flags = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT, .attack_class = ATTACK_CLASS_EX, .damage = h.damage,
-               .strength = h.strength, .spark = DRAWN_SPARK, .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 8, 10, 4, 3}},
-               .combo_percent = 80, .spark_variant = 4, .on_hit = KindBit(ACTION_KIND_POWER_CANCEL)};
+        row = {.flags = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT,
+               .attack_class = ATTACK_CLASS_EX,
+               .damage = h.damage,
+               .strength = h.strength,
+               .spark = DRAWN_SPARK,
+               .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 8, 10, 4, 3}},
+               .combo_percent = 80,
+               .spark_variant = 4,
+               .on_hit = KindBit(ACTION_KIND_POWER_CANCEL)};
     }
     tig_DefineAttack(f, s, &row);
 }
@@ -439,7 +468,8 @@ void RunCombo(Fighter* f, StateRecord* s) {
 }
 
 // The grab's clean hit: tig still in its pose, the opponent held 900 ahead.
-constexpr ConnectRow CONNECT_44 = {TIG_CHAIN_EX, 0, 1050, 0, {192, COMBO_BOX}, TIG_LAYER_EX, 0, 900, 0, HELD_POSE, COMBO};
+constexpr ConnectRow CONNECT_44 = {TIG_CHAIN_EX, 0, 1050,      0,    {192, COMBO_BOX}, TIG_LAYER_EX, 0,
+                                   900,          0, HELD_POSE, COMBO};
 
 }  // namespace
 

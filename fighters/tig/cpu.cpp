@@ -18,14 +18,14 @@ constexpr int16_t DIVE_WEAK = 16;    // 103
 constexpr int16_t DIVE_STRONG = 17;  // 104
 constexpr int16_t DIVE_C = 18;       // EX 105 with the power, else 104
 constexpr int16_t POWER_UP = 19;
-constexpr int16_t CHAIN_WEAK = 20;   // 109
-constexpr int16_t CHAIN_STRONG = 21; // 110
-constexpr int16_t CHAIN_C = 22;      // EX 111 with the power, else 110
-constexpr int16_t ORB_WEAK = 27;     // 115
-constexpr int16_t ORB_C = 29;        // EX 117 with the power, else 116
-constexpr int16_t BURST_WEAK = 33;   // 112
-constexpr int16_t BURST_STRONG = 34; // 113
-constexpr int16_t BURST_C = 35;      // EX 114 with the power, else 113
+constexpr int16_t CHAIN_WEAK = 20;    // 109
+constexpr int16_t CHAIN_STRONG = 21;  // 110
+constexpr int16_t CHAIN_C = 22;       // EX 111 with the power, else 110
+constexpr int16_t ORB_WEAK = 27;      // 115
+constexpr int16_t ORB_C = 29;         // EX 117 with the power, else 116
+constexpr int16_t BURST_WEAK = 33;    // 112
+constexpr int16_t BURST_STRONG = 34;  // 113
+constexpr int16_t BURST_C = 35;       // EX 114 with the power, else 113
 
 constexpr uint8_t UP_FORWARD = CPU_UP | CPU_FORWARD;
 
@@ -42,7 +42,10 @@ constexpr void WriteGuardReflex(CpuStep* steps, int8_t at) {
 constexpr CpuRule Threatened(uint8_t band, int16_t chance, uint16_t power, int16_t first, int16_t second) {
     CpuRule rule = {.band = band, .threatened = 1, .chance = 1};
     const int8_t reflex = second >= 0 ? 3 : 1;
-    rule.steps[0] = {.gate = CPU_CHANCE, .value = chance, .min_power = power, .then = (int8_t)(second >= 0 ? 1 : CPU_END),
+    rule.steps[0] = {.gate = CPU_CHANCE,
+                     .value = chance,
+                     .min_power = power,
+                     .then = (int8_t)(second >= 0 ? 1 : CPU_END),
                      .other = reflex};
     if (second >= 0) {
         rule.steps[1] = {.gate = CPU_CHANCE, .value = 2, .command = first, .other = 2};

@@ -6,8 +6,9 @@
 // movement, the picture, the active byte on the first frame of its steps, the
 // advance and the end.
 
-#include "battle/services.h"
 #include "engine/objects.h"
+
+#include "battle/services.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/tig/tig.h"
 

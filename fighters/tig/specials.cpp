@@ -79,25 +79,50 @@ struct DiveMember {
 };
 
 consteval TigSpecial Dive(const DiveMember& m) {
-    const uint16_t frames[19] = {m.first_frames, 5, 5, 3, 1, 1, 3, 3, 3, 2, 2, 2, 1,
-                                 m.hop_frames, m.hop_frames, m.hop_frames, m.hop_frames, m.hop_frames,
+    const uint16_t frames[19] = {m.first_frames,
+                                 5,
+                                 5,
+                                 3,
+                                 1,
+                                 1,
+                                 3,
+                                 3,
+                                 3,
+                                 2,
+                                 2,
+                                 2,
+                                 1,
+                                 m.hop_frames,
+                                 m.hop_frames,
+                                 m.hop_frames,
+                                 m.hop_frames,
+                                 m.hop_frames,
                                  m.last_frames};
-    const int16_t sprites[19] = {(int16_t)(m.air ? 73 : 31), 35, 36, 35, 179, 180, 181, 182, 181, 183,
-                                 184, 185, 31, 46, 47, 48, 49, 50, 31};
-    const StepTable steps_table = StepsFromBox(m.ex ? TIG_LAYER_EX : TIG_LAYER_SPECIAL, NO_LOOP,
-                                                                   frames, sprites, m.first_box);
+    const int16_t sprites[19] = {
+        (int16_t)(m.air ? 73 : 31), 35, 36, 35, 179, 180, 181, 182, 181, 183, 184, 185, 31, 46, 47, 48, 49, 50, 31};
+    const StepTable steps_table =
+        StepsFromBox(m.ex ? TIG_LAYER_EX : TIG_LAYER_SPECIAL, NO_LOOP, frames, sprites, m.first_box);
     TigSpecial row = {};
     row.special.move = SpecialMove(steps_table);
     SpecialRow& s = row.special;
     s.open.air_moves = m.air ? AIR_MOVES_SPECIAL_ONLY : AIR_MOVES_ONE_SPECIAL;
     const int32_t attack_class = m.ex ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL;
-    row.attacks[0] = {.step = 0, .attack = {.flags = GUARD_ANY, .attack_class = attack_class,
-                                            .damage = m.first_damage, .strength = 6, .spark = 18,
-                                            .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 4, 2}},
-                                            .on_hit = TIG_SPECIAL_ON_HIT}};
-    AttackRow second = {.flags = GUARD_ANY, .attack_class = attack_class, .damage = m.second_damage,
-                        .strength = m.second_strength, .spark = m.second_spark, .cases = {m.second_case},
-                        .combo_percent = 80, .on_hit = TIG_SPECIAL_ON_HIT};
+    row.attacks[0] = {.step = 0,
+                      .attack = {.flags = GUARD_ANY,
+                                 .attack_class = attack_class,
+                                 .damage = m.first_damage,
+                                 .strength = 6,
+                                 .spark = 18,
+                                 .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 4, 2}},
+                                 .on_hit = TIG_SPECIAL_ON_HIT}};
+    AttackRow second = {.flags = GUARD_ANY,
+                        .attack_class = attack_class,
+                        .damage = m.second_damage,
+                        .strength = m.second_strength,
+                        .spark = m.second_spark,
+                        .cases = {m.second_case},
+                        .combo_percent = 80,
+                        .on_hit = TIG_SPECIAL_ON_HIT};
     if (m.second_strength == 8) {
         second.cases[1] = {HIT_CASE_REPEAT, 11, 8, 4, 4, 2};
         second.repeat_limit = 3;
@@ -304,11 +329,16 @@ consteval TigSpecial Super() {
     row.special.move = SpecialMove(steps_table);
     SpecialRow& s = row.special;
     s.open.after_image = 7;
-    row.attacks[0] = {.step = 0, .attack = {.flags = ATTACK_UNGUARDABLE | ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH,
-                                            .attack_class = ATTACK_CLASS_SUPER, .damage = 8000, .strength = 8,
-                                            .spark = 34, .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 8, -8, 6, 4}},
-                                            .freeze_kind = 4, .spark_variant = 4,
-                                            .on_hit = KindBit(ACTION_KIND_POWER_CANCEL)}};
+    row.attacks[0] = {.step = 0,
+                      .attack = {.flags = ATTACK_UNGUARDABLE | ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH,
+                                 .attack_class = ATTACK_CLASS_SUPER,
+                                 .damage = 8000,
+                                 .strength = 8,
+                                 .spark = 34,
+                                 .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 8, -8, 6, 4}},
+                                 .freeze_kind = 4,
+                                 .spark_variant = 4,
+                                 .on_hit = KindBit(ACTION_KIND_POWER_CANCEL)}};
     s.active = StepRange(RUSH_FIRST, RUSH_LAST);
     s.clear_step = 19;
     s.flash = {.cost = 3000, .screen_effect = 5, .freeze = 60, .effect = 222, .dy = -1280, .sound = 62, .popup = 20};

@@ -40,7 +40,7 @@ struct TigSpecial {
     StepAttack attacks[TIG_ATTACKS];
     VoiceCue voices[TIG_VOICES];  // beyond the row's own
     TigObjectCue objects[TIG_OBJECT_CUES];
-    FrameSpan window;     // `window_kinds` open on these frames (never on the last)
+    FrameSpan window;  // `window_kinds` open on these frames (never on the last)
     uint32_t window_kinds = 0;
 };
 

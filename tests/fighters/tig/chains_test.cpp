@@ -44,8 +44,8 @@ TEST_F(TigChains, AFollowUpIsTakenWhenTheOpenersStepFiveEndsIfPickedBeforeThen) 
         int32_t frame;
         bool taken;
     };
-    const Case cases[] = {{0, 1, true}, {2, 0, true}, {4, 2, true}, {5, 0, true}, {5, 4, true}, {6, 0, false},
-                          {6, 3, false}};
+    const Case cases[] = {{0, 1, true}, {2, 0, true},  {4, 2, true}, {5, 0, true},
+                          {5, 4, true}, {6, 0, false}, {6, 3, false}};
     for (const Case& c : cases) {
         EnterFar(TIG_CHAIN_WEAK);
         StateRecord* s = &F0()->state;
@@ -75,7 +75,7 @@ TEST_F(TigChains, EachFollowUpsPathEvenAfterAMissedOpener) {
         bool turned;  // the run through the opponent turns tig about
     };
     const Case cases[] = {
-        {0, {0}, false},    {1, {0, 1, 3}, false}, {2, {0, 2, 3}, false}, {3, {0, 3}, false},
+        {0, {0}, false},      {1, {0, 1, 3}, false}, {2, {0, 2, 3}, false}, {3, {0, 3}, false},
         {4, {0, 4, 3}, true}, {5, {0, 5, 3}, true},  {6, {0, 6}, true},
     };
     for (const int32_t state : {TIG_CHAIN_WEAK, TIG_CHAIN_STRONG}) {
@@ -127,11 +127,16 @@ TEST_F(TigChains, TheExGrabsCleanHitHoldsTheOpponentForNineHitsThatCannotKnockOu
             life = F1()->life;
             ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT) << "step " << F0()->state.step;
         }
-        if (start_life == 0) EXPECT_EQ(held_hits, 9);
+        if (start_life == 0) {
+            EXPECT_EQ(held_hits, 9);
+        }
         EXPECT_EQ(F1()->ko, 255) << start_life;
         for (int i = 0; i < 200 && F0()->state.current == TIG_CHAIN_EX; ++i) Hold(0);
-        if (start_life != 0) EXPECT_EQ(F1()->ko, 1) << "the tenth hit knocks out";
-        else EXPECT_NE(F1()->state.current, STATE_HELD_BY_OPPONENT) << "the tenth hit lets go";
+        if (start_life != 0) {
+            EXPECT_EQ(F1()->ko, 1) << "the tenth hit knocks out";
+        } else {
+            EXPECT_NE(F1()->state.current, STATE_HELD_BY_OPPONENT) << "the tenth hit lets go";
+        }
     }
 }
 

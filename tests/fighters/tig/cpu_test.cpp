@@ -63,8 +63,7 @@ TEST_F(TigCpu, AThreatIsAnsweredByDistanceNeverWithAnExClose) {
 
 TEST_F(TigCpu, AParryWaitingWithItsWindowOpenHoldsTheGuardBack) {
     // Chance 1, chance 50 lost, the parry's chance 10 lost.
-    const CpuCase waiting = {"window open", 2, STATE_STAND, 0, STATE_STAND_B, NEAR, MID_THREAT, {0, 1, 1}, NONE, {},
-                             3};
+    const CpuCase waiting = {"window open", 2, STATE_STAND, 0, STATE_STAND_B, NEAR, MID_THREAT, {0, 1, 1}, NONE, {}, 3};
     Run(waiting, 1);
 
     // Past its window, in its cooldown: the parry does not count.

@@ -3,6 +3,7 @@
 // looping orb and gliding shot last, and the orbs that vanish when tig is hit.
 
 #include "engine/objects.h"
+
 #include "engine/transitions.h"
 #include "tig_fixture.h"
 
@@ -81,8 +82,8 @@ TEST_F(TigObjects, HitsEachObjectCanLand) {
         int16_t dy;  // above its feet
     };
     const Case cases[] = {
-        {TIG_OBJ_BURST_WEAK, 1, 0, 600}, {TIG_OBJ_BURST_STRONG, 3, 0, 600}, {TIG_OBJ_BURST_EX_FIRST, 3, -300, 600},
-        {TIG_OBJ_BURST_EX_SECOND, 1, 0, 600}, {TIG_OBJ_ORB_WEAK, 1, 0, 600}, {TIG_OBJ_SUPER, 1, 0, 600},
+        {TIG_OBJ_BURST_WEAK, 1, 0, 600},      {TIG_OBJ_BURST_STRONG, 3, 0, 600}, {TIG_OBJ_BURST_EX_FIRST, 3, -300, 600},
+        {TIG_OBJ_BURST_EX_SECOND, 1, 0, 600}, {TIG_OBJ_ORB_WEAK, 1, 0, 600},     {TIG_OBJ_SUPER, 1, 0, 600},
     };
     for (const Case& c : cases) {
         Ready(3000);

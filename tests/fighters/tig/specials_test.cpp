@@ -55,7 +55,7 @@ TEST_F(TigSpecials, DamageGrowsWithTheCountOfTheModeTheStateWasEnteredIn) {
         {"EX dive's second hit, count 10", TIG_DIVE_EX, 6, true, true, 10, 2400},  // 1600 x 30 / 20
         {"EX dive's second hit, count 0", TIG_DIVE_EX, 6, true, true, 0, 1600},    // 1600 x 20 / 20
         {"entered before the power-up", TIG_DIVE_EX, 6, false, true, 10, 1600},
-        {"weak dive's first hit, count 5", TIG_DIVE_WEAK, 0, true, true, 5, 500},   // 400 x 25 / 20
+        {"weak dive's first hit, count 5", TIG_DIVE_WEAK, 0, true, true, 5, 500},     // 400 x 25 / 20
         {"strong chain's opener, count 3", TIG_CHAIN_STRONG, 0, true, true, 3, 230},  // 200 x 23 / 20
     };
     for (const Case& c : cases) {
@@ -68,7 +68,9 @@ TEST_F(TigSpecials, DamageGrowsWithTheCountOfTheModeTheStateWasEnteredIn) {
         Hold(0);
         ASSERT_EQ(F0()->state.current, c.state) << c.what;
         if (c.powered_later) PowerUp(c.count);
-        if (c.step > 0) ASSERT_TRUE(RunPastFirstFrameOf(c.step)) << c.what;
+        if (c.step > 0) {
+            ASSERT_TRUE(RunPastFirstFrameOf(c.step)) << c.what;
+        }
         EXPECT_EQ(F0()->attack.stand_case.damage, c.damage) << c.what;
     }
 }
@@ -80,8 +82,9 @@ TEST_F(TigSpecials, TheDiveLandsOnAnyFrameOfItsFallAndRunsTheLandingStepAtOnce) 
         int32_t frame;
         bool half_cancel;  // only the weak air dive offers it as it lands
     };
-    const Case cases[] = {{TIG_DIVE_WEAK, 7, 0, false}, {TIG_DIVE_WEAK, 7, 2, false}, {TIG_DIVE_STRONG, 8, 1, false},
-                          {TIG_DIVE_EX, 8, 2, false},   {TIG_AIR_DIVE_WEAK, 7, 1, true}, {TIG_AIR_DIVE_WEAK, 8, 0, true},
+    const Case cases[] = {{TIG_DIVE_WEAK, 7, 0, false},       {TIG_DIVE_WEAK, 7, 2, false},
+                          {TIG_DIVE_STRONG, 8, 1, false},     {TIG_DIVE_EX, 8, 2, false},
+                          {TIG_AIR_DIVE_WEAK, 7, 1, true},    {TIG_AIR_DIVE_WEAK, 8, 0, true},
                           {TIG_AIR_DIVE_STRONG, 7, 0, false}, {TIG_AIR_DIVE_EX, 8, 2, false}};
     for (const Case& c : cases) {
         Start();
@@ -174,10 +177,10 @@ TEST_F(TigSpecials, OnlyTheWeakAirDiveAndTheStrongBurstAndOrbOfferTheHalfPowerCa
         int openings;
     };
     const Case cases[] = {
-        {TIG_DIVE_WEAK, false, 0},   {TIG_DIVE_STRONG, false, 0},  {TIG_DIVE_EX, false, 0},
+        {TIG_DIVE_WEAK, false, 0},    {TIG_DIVE_STRONG, false, 0},    {TIG_DIVE_EX, false, 0},
         {TIG_AIR_DIVE_WEAK, true, 1}, {TIG_AIR_DIVE_STRONG, true, 0}, {TIG_AIR_DIVE_EX, true, 0},
-        {TIG_BURST_WEAK, false, 0},  {TIG_BURST_STRONG, false, 1}, {TIG_BURST_EX, false, 0},
-        {TIG_ORB_WEAK, false, 0},    {TIG_ORB_STRONG, false, 1},   {TIG_ORB_EX, false, 0},
+        {TIG_BURST_WEAK, false, 0},   {TIG_BURST_STRONG, false, 1},   {TIG_BURST_EX, false, 0},
+        {TIG_ORB_WEAK, false, 0},     {TIG_ORB_STRONG, false, 1},     {TIG_ORB_EX, false, 0},
     };
     for (const Case& c : cases) {
         Start();
