@@ -68,6 +68,32 @@ TEST_F(TigChains, ThePicksInputOpensInTheOpenersOwnWindow) {
     EXPECT_EQ(Variants(TIG_CHAIN_STRONG), std::vector<int32_t>({0, 2, 3}));
 }
 
+TEST_F(TigChains, APickThroughTheOpenersOnHitWindowCountsOnlyWithinStepFive) {
+    for (const int32_t pick_step : {5, 6}) {
+        Start();
+        Hold(0, 2);
+        Close(80);
+        Enter(TIG_CHAIN_WEAK);
+        Hold(0);
+        const uint16_t life = F1()->life;
+        StateRecord* s = &F0()->state;
+        // Within step 5 once its strike has landed and the hit stop is over,
+        // or as step 6 begins.
+        const int32_t from_frame = pick_step == 5 ? 1 : 0;
+        for (int i = 0; i < 100 && !(s->step == pick_step && s->step_frame >= from_frame && !IsFighterFrozen(F0()));
+             ++i) {
+            Hold(0);
+        }
+        ASSERT_LT(F1()->life, life) << "the opener hit";
+        ASSERT_EQ(*tig_FollowUpChoice(s), 0);
+        Hold(PAD_A);  // A with no direction: the slide
+        EXPECT_EQ(*tig_FollowUpChoice(s), 1) << "the hit opened the special window, step " << pick_step;
+        EXPECT_EQ(Variants(TIG_CHAIN_WEAK),
+                  pick_step == 5 ? std::vector<int32_t>({0, 1, 3}) : std::vector<int32_t>({0}))
+            << pick_step;
+    }
+}
+
 TEST_F(TigChains, EachFollowUpsPathEvenAfterAMissedOpener) {
     struct Case {
         int32_t choice;
