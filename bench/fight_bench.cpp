@@ -420,6 +420,11 @@ static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameHanAgainstRan)->Unit(benchmark::kMicrosecond);
 
+static void BM_FightFrameTadAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_TAD, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameTadAgainstRan)->Unit(benchmark::kMicrosecond);
+
 // Keeps a tig's three orbs and its gliding shot out: each ends on its own
 // (the orbs too when tig is struck), so each is placed again when it is gone.
 static void KeepTigObjectsOut(Fighter* tig) {

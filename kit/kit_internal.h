@@ -37,6 +37,11 @@ void KitTextStop();
 void KitAudioStart(bool use_device);
 void KitAudioStop();
 
+// The X display's failures (display_watch.cpp): set once the display refused
+// a request; the handlers installed for an X11 window.
+extern bool KitDisplayRefused;
+void KitWatchX11Display();
+
 // The virtual clock of the headless backend, read without advancing it.
 int KitVirtualNow();
 
