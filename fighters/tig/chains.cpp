@@ -210,8 +210,8 @@ constexpr TigSpecial CHAIN_STRONG[CHAIN_LINKS] = {Opener(true), Slide(),        
 bool Runs(int32_t link) { return link == RUN_SLIDE || link == RUN_OVERHEAD || link == RUN_THROUGH; }
 
 void RunChain(Fighter* f, StateRecord* s, const TigSpecial* links) {
-    int32_t link = s->variant;
-    if (link < OPENER || link >= CHAIN_LINKS) link = s->variant = OPENER;
+    const int32_t link = s->variant;
+    if (link < OPENER || link >= CHAIN_LINKS) return;  // no such link: nothing runs
     const int32_t step_before = s->step;
     const MoveFrame k = tig_RunSpecial(f, s, &links[link]);
     if (link == FINISHER && At(k, 1, 0)) {
@@ -477,8 +477,8 @@ void tig_RunChainWeak(Fighter* f, StateRecord* s) { RunChain(f, s, CHAIN_WEAK); 
 void tig_RunChainStrong(Fighter* f, StateRecord* s) { RunChain(f, s, CHAIN_STRONG); }
 
 void tig_RunChainEx(Fighter* f, StateRecord* s) {
-    if (s->variant == COMBO) RunCombo(f, s);
-    else tig_RunSpecial(f, s, &GRAB_ROW);
+    if (s->variant == GRAB) tig_RunSpecial(f, s, &GRAB_ROW);
+    else if (s->variant == COMBO) RunCombo(f, s);
 }
 
 void tig_Connect44(Fighter* f) {

@@ -121,6 +121,14 @@ TEST_F(TigChains, EachFollowUpsPathEvenAfterAMissedOpener) {
     }
 }
 
+TEST_F(TigChains, AVariantWithoutALinkRunsNothing) {
+    for (const int32_t state : {TIG_CHAIN_WEAK, TIG_CHAIN_STRONG, TIG_CHAIN_EX}) {
+        EnterFar(state);
+        ExpectUnknownVariantRunsNothing(state == TIG_CHAIN_EX ? 2 : 7);
+        ExpectUnknownVariantRunsNothing(-1);
+    }
+}
+
 TEST_F(TigChains, TheStrongOpenerStrikesForLessThanTheWeak) {
     for (const auto& [state, damage] : {std::pair{TIG_CHAIN_WEAK, 1000}, std::pair{TIG_CHAIN_STRONG, 200}}) {
         EnterFar(state);
