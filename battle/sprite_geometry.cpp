@@ -33,7 +33,6 @@ constexpr int32_t Portrait(int32_t id) { return CutInPortraitTable[id]; }
 constexpr FighterSprites kShared = MakeFighterSprites(LAST_PICTURE, -1);
 constexpr FighterSprites kRay = MakeFighterSprites(RAY_LAST_PICTURE, Portrait(FIGHTER_RAY));
 constexpr FighterSprites kPat = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_PAT));
-constexpr FighterSprites kTig = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_TIG));
 static_assert(kShared[0].width == 128 && kShared[0].y_offset == -118);
 static_assert(kShared[5].height == 256 && kShared[5].y_offset == -188);
 
@@ -204,6 +203,16 @@ constexpr FighterSprites kSat = WithObjects(
                 SAT_FIRST_HOMING, SAT_LAST_HOMING),
     SAT_FIRST_BURST, SAT_LAST_BURST);
 static_assert(CutInPortraitTable[FIGHTER_SAT] > SAT_LAST_BURST);
+
+// tig: its moves' pictures on the shared canvases, and so the EX orb's glow
+// drawn over it (311..316); its objects' pictures (bursts, the shot, orbs and
+// the gliding shot, 275..310) centred on the object; its cut-in portrait 317
+// has no place around it.
+constexpr int32_t TIG_FIRST_OBJECT = 275;
+constexpr int32_t TIG_LAST_OBJECT = 310;
+constexpr FighterSprites kTig =
+    WithObjects(MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_TIG)), TIG_FIRST_OBJECT, TIG_LAST_OBJECT);
+static_assert(CutInPortraitTable[FIGHTER_TIG] > TIG_LAST_OBJECT);
 
 // shi: its moves' pictures to 299 on the shared canvases, its objects'
 // pictures (shots, bursts, blasts, barriers, the super's zone, hit flashes and

@@ -33,6 +33,7 @@
 #include "shell/save_files.h"
 #include "tools/placeholder/ran_data.h"
 #include "fighters/men/men.h"
+#include "fighters/tig/tig.h"
 
 namespace {
 
@@ -540,3 +541,28 @@ static void BM_FightFrameTwoComputerMens(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_MEN, HarnessSetup{}.seed, KeepMenObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerMens)->Unit(benchmark::kMicrosecond);
+
+// Keeps a tig's three orbs and its gliding shot out: each ends on its own
+// (the orbs too when tig is struck), so each is placed again when it is gone.
+static void KeepTigObjectsOut(Fighter* tig) {
+    constexpr int32_t ORB_PARAM = 13;
+    const int16_t x = tig->pos_x;
+    const int16_t y = tig->pos_y;
+    if (!HasObjectOfKind(tig, TIG_OBJ_ORB_WEAK)) {
+        SpawnObject(tig, TIG_OBJ_ORB_WEAK, 3, ORB_PARAM, (int16_t)(x + tig->facing * 300), (int16_t)(y - 1400),
+                    tig->facing);
+    }
+    if (!HasObjectOfKind(tig, TIG_OBJ_ORB_STRONG)) {
+        SpawnObject(tig, TIG_OBJ_ORB_STRONG, 3, ORB_PARAM, (int16_t)(x + tig->facing * 600), (int16_t)(y - 1600),
+                    tig->facing);
+    }
+    if (!HasObjectOfKind(tig, TIG_OBJ_ORB_EX)) {
+        SpawnObject(tig, TIG_OBJ_ORB_EX, 4, ORB_PARAM, (int16_t)(x + tig->facing * 900), (int16_t)(y - 1200),
+                    tig->facing);
+    }
+}
+
+static void BM_FightFrameTwoComputerTigs(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_TIG, HarnessSetup{}.seed, KeepTigObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerTigs)->Unit(benchmark::kMicrosecond);

@@ -34,7 +34,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /* 10 */ true,   // men
     /* 11 */ true,   // han
     /* 12 */ true,   // sat
-    /* 13 */ false,  // tig
+    /* 13 */ true,   // tig
     /* 14 */ false,  // esc
     /* 15 */ true,   // mak
     /* 16 */ false,  // qiv: no code of its own

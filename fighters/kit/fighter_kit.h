@@ -848,6 +848,16 @@ MoveFrame RunSpecial(Fighter* fighter, StateRecord* state, const SpecialRow* row
 // reversal left goes off on the last frame too.
 MoveFrame RunAbsorbSpecial(Fighter* fighter, StateRecord* state, const SpecialRow* row);
 
+// From (first_step, first_frame) to (last_step, last_frame), both included:
+// the frames on which a special offers a window of its own.
+struct FrameSpan {
+    uint8_t first_step = NO_STEP;
+    uint8_t first_frame = 0;
+    uint8_t last_step = NO_STEP;
+    uint8_t last_frame = 255;
+};
+bool InSpan(const FrameSpan* span, const MoveFrame& k);
+
 // The MoveRow of a special: the attack left to the special's own rows, the
 // windows declared closed (on-hit windows stay open) until the last frame,
 // which offers the standard windows and stands.

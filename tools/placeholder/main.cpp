@@ -19,6 +19,7 @@
 #include "tools/placeholder/placeholder.h"
 #include "tools/placeholder/ran_data.h"
 #include "tools/placeholder/sat_data.h"
+#include "tools/placeholder/tig_data.h"
 #include "tools/placeholder/replay_options_data.h"
 #include "tools/placeholder/story_data.h"
 
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     ok = WriteSatData(root) && ok;  // over the generic set's sat
     ok = WriteMakData(root) && ok;  // over the generic set's mak
     ok = WriteMenData(root) && ok;  // over the generic set's men
+    ok = WriteTigData(root) && ok;  // over the generic set's tig
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;

@@ -239,3 +239,24 @@ TEST(CpuRecovery, OneDrawChoosesTheDirectionAndDIsTapped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpecialWindowSpan, BothEndsAreInsideAndNoStepMeansNever) {
+    const FrameSpan span = {2, 3, 4, 1};  // from frame 3 of step 2 to frame 1 of step 4
+    struct Case {
+        int32_t step;
+        int32_t frame;
+        bool inside;
+    };
+    const Case cases[] = {{2, 2, false}, {2, 3, true}, {3, 0, true}, {3, 40, true},
+                          {4, 1, true},  {4, 2, false}, {1, 9, false}, {5, 0, false}};
+    for (const Case& c : cases) {
+        const MoveFrame k = {c.step, c.frame, false, false, false, false};
+        EXPECT_EQ(InSpan(&span, k), c.inside) << c.step << "/" << c.frame;
+    }
+    const FrameSpan none = {};
+    EXPECT_FALSE(InSpan(&none, {0, 0, true, false, false, false}));
+}
+
+}  // namespace
