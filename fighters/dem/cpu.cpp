@@ -1,0 +1,2 @@
+#include "fighters/dem/dem.h"
+void dem_RunCpu(Fighter* fighter) {}

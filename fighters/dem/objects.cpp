@@ -1,0 +1,2 @@
+#include "fighters/dem/dem.h"
+void dem_RunObject(Fighter* owner, GameObject* object) {}
