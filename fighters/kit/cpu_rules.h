@@ -52,6 +52,7 @@ enum CpuGate : uint8_t {
     CPU_LEVEL_WITHIN = 8,         // |own y - opponent's y| is below `value`
     CPU_NO_OPEN_PARRY = 9,        // no parry waiting with its window open (one past its
                                   // window, in its cooldown, does not count)
+    CPU_NO_POWER_UP = 10,         // no power-up running (POWER_UP_NONE)
 };
 
 constexpr int8_t CPU_END = -1;
@@ -75,6 +76,7 @@ struct CpuStep {
     int8_t then = CPU_END;
     int8_t other = CPU_END;
     uint8_t hold_buttons = 0;  // CPU_TAP_A..CPU_TAP_D bits held, not tapped (after the guard)
+    uint8_t tap_directions = 0;  // CPU_UP..CPU_FORWARD bits tapped, not held (with the lines)
 };
 
 // A few states, any of which a rule accepts; unused places hold
@@ -102,6 +104,7 @@ struct CpuRule {
     int32_t opponent_state = CPU_ANY_STATE;
     CpuStateSet opponent_states;    // the opponent's state is one of these; none set: any
     int32_t opponent_fighter = -1;  // the opponent's fighter id; -1 any
+    uint32_t opponent_fighters = 0;  // the opponent's fighter id is in this set (FighterBit); 0 any
     uint8_t threatened = 0;         // 1: GetCpuThreat is not 0
     int32_t closer_than = 0;        // >0: the distance is below it
     uint8_t opponent_on_floor = 0;  // 1: the opponent's y is the floor's
