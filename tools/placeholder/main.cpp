@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/placeholder/battle_data.h"
+#include "tools/placeholder/dem_data.h"
 #include "tools/placeholder/fan_data.h"
 #include "tools/placeholder/front_entry_data.h"
 #include "tools/placeholder/hud_sound_data.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     ok = WriteMikData(root) && ok;  // over the generic set's mik
     ok = WriteSatData(root) && ok;  // over the generic set's sat
     ok = WriteMakData(root) && ok;  // over the generic set's mak
+    ok = WriteDemData(root) && ok;  // over the generic set's dem
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;
