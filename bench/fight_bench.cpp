@@ -420,6 +420,11 @@ static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameHanAgainstRan)->Unit(benchmark::kMicrosecond);
 
+static void BM_FightFrameTadAgainstRan(benchmark::State& state) {
+    RunFightFrames(state, FIGHTER_TAD, FIGHTER_RAN, false);
+}
+BENCHMARK(BM_FightFrameTadAgainstRan)->Unit(benchmark::kMicrosecond);
+
 // Keeps a dem's weak figure, the giant and four orbs out: each ends on its
 // own (the figures and the giant clear their latches as they go), so each is
 // placed again when it is gone.
