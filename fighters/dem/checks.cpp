@@ -154,7 +154,8 @@ void dem_CheckJump(Fighter* f, TransitionResult* result) {
         else Give(result, STATE_AIR_JUMP_UP, V);
     } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
         // Through pending state B: the fall's variant and motion stay.
-        if (current == STATE_FALL && CanAirMove(f, 0, 0, 1, 0)) SetTransitionResult(result, 0, STATE_AIR_GUARD, CHECK_VALID);
+        if (current == STATE_FALL && CanAirMove(f, 0, 0, 1, 0))
+            SetTransitionResult(result, 0, STATE_AIR_GUARD, CHECK_VALID);
     } else if (current == STATE_AIR_GUARD) {
         SetTransitionResult(result, 0, STATE_FALL, CHECK_VALID);
     }

@@ -4,6 +4,7 @@
 // its figures.
 
 #include "engine/cpu.h"
+
 #include "fighters/dem/dem.h"
 #include "fighters/kit/basic.h"
 #include "fighters/kit/cpu_rules.h"
@@ -16,8 +17,8 @@ constexpr int32_t CMD_POWER_UP = 19;
 constexpr int32_t CMD_SUPER = 68;
 
 // The opponents against whom a held dem tries hard to escape.
-constexpr uint32_t QUICK_ESCAPE_FROM = FighterBit(0) | FighterBit(2) | FighterBit(3) | FighterBit(11) |
-                                       FighterBit(13) | FighterBit(15) | FighterBit(18) | FighterBit(20);
+constexpr uint32_t QUICK_ESCAPE_FROM = FighterBit(0) | FighterBit(2) | FighterBit(3) | FighterBit(11) | FighterBit(13) |
+                                       FighterBit(15) | FighterBit(18) | FighterBit(20);
 
 // clang-format off
 // The guard reaction written into steps at..at+1: a parry now and then, then,

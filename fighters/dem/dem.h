@@ -49,8 +49,8 @@ enum DemObject : int32_t {
 };
 
 // dem's latches in fighter_flags (all 0 at round start).
-constexpr int DEM_FLAG_FIGURE = FIGHTER_FLAG_DEM_FIRST;          // 21: a summoned figure is on the field
-constexpr int DEM_FLAG_GIANT = FIGHTER_FLAG_DEM_FIRST + 1;       // 22: the giant is out
+constexpr int DEM_FLAG_FIGURE = FIGHTER_FLAG_DEM_FIRST;             // 21: a summoned figure is on the field
+constexpr int DEM_FLAG_GIANT = FIGHTER_FLAG_DEM_FIRST + 1;          // 22: the giant is out
 constexpr int DEM_FLAG_EX_FIGURE_HIT = FIGHTER_FLAG_DEM_FIRST + 2;  // 23: the EX figure was struck
 inline uint8_t DemFlag(const Fighter* fighter, int flag) { return fighter->fighter_flags[flag]; }
 inline void SetDemFlag(Fighter* fighter, int flag, uint8_t value) { fighter->fighter_flags[flag] = value; }

@@ -26,23 +26,23 @@ void dem_RunAirDash(Fighter* fighter, StateRecord* state);      // 26, 27
 void dem_RunWin(Fighter* fighter, StateRecord* state);          // 136
 
 // Normal moves and throws
-void dem_RunStandA(Fighter* fighter, StateRecord* state);           // 80
-void dem_RunStandB(Fighter* fighter, StateRecord* state);           // 81
-void dem_RunStandC(Fighter* fighter, StateRecord* state);           // 82, and the throw attempt 83
-void dem_RunCrouchA(Fighter* fighter, StateRecord* state);          // 84
-void dem_RunCrouchB(Fighter* fighter, StateRecord* state);          // 85
-void dem_RunCrouchC(Fighter* fighter, StateRecord* state);          // 86
-void dem_RunAirA(Fighter* fighter, StateRecord* state);             // 87
-void dem_RunAirB(Fighter* fighter, StateRecord* state);             // 88
-void dem_RunAirC(Fighter* fighter, StateRecord* state);             // 89, and the air throw attempt 90
-void dem_RunDashA(Fighter* fighter, StateRecord* state);            // 91
-void dem_RunDashB(Fighter* fighter, StateRecord* state);            // 92
-void dem_RunDashC(Fighter* fighter, StateRecord* state);            // 93
-void dem_RunForwardB(Fighter* fighter, StateRecord* state);         // 94
-void dem_RunDownForwardB(Fighter* fighter, StateRecord* state);     // 95
-void dem_RunAirDownC(Fighter* fighter, StateRecord* state);         // 96
-void dem_RunThrow(Fighter* fighter, StateRecord* state);            // 98
-void dem_RunAirThrow(Fighter* fighter, StateRecord* state);         // 99
+void dem_RunStandA(Fighter* fighter, StateRecord* state);        // 80
+void dem_RunStandB(Fighter* fighter, StateRecord* state);        // 81
+void dem_RunStandC(Fighter* fighter, StateRecord* state);        // 82, and the throw attempt 83
+void dem_RunCrouchA(Fighter* fighter, StateRecord* state);       // 84
+void dem_RunCrouchB(Fighter* fighter, StateRecord* state);       // 85
+void dem_RunCrouchC(Fighter* fighter, StateRecord* state);       // 86
+void dem_RunAirA(Fighter* fighter, StateRecord* state);          // 87
+void dem_RunAirB(Fighter* fighter, StateRecord* state);          // 88
+void dem_RunAirC(Fighter* fighter, StateRecord* state);          // 89, and the air throw attempt 90
+void dem_RunDashA(Fighter* fighter, StateRecord* state);         // 91
+void dem_RunDashB(Fighter* fighter, StateRecord* state);         // 92
+void dem_RunDashC(Fighter* fighter, StateRecord* state);         // 93
+void dem_RunForwardB(Fighter* fighter, StateRecord* state);      // 94
+void dem_RunDownForwardB(Fighter* fighter, StateRecord* state);  // 95
+void dem_RunAirDownC(Fighter* fighter, StateRecord* state);      // 96
+void dem_RunThrow(Fighter* fighter, StateRecord* state);         // 98
+void dem_RunAirThrow(Fighter* fighter, StateRecord* state);      // 99
 
 // D-button moves
 void dem_RunHeal(Fighter* fighter, StateRecord* state);     // 100

@@ -24,7 +24,7 @@ constexpr int32_t FLASHED_LOCAL = 2;
 
 constexpr int32_t FLOOR_Y = 7599;
 constexpr int32_t GRAVITY = 5;
-constexpr uint16_t WAITING = 255;  // a step held until something moves it on
+constexpr uint16_t WAITING = 255;   // a step held until something moves it on
 constexpr int32_t UNTOUCHABLE = 7;  // param: fighters' attacks pass through
 constexpr int32_t TOUCHABLE = 0;
 constexpr int32_t HITTABLE = 4;  // param of a spawned figure or giant

@@ -37,15 +37,14 @@ constexpr VoiceCue Voice(int16_t voice, uint8_t choices, uint8_t priority, uint8
 // Hit-case rows: {type, stun, knock-back, launch, recovery} for all three heights.
 constexpr AttackRow Strike(uint32_t flags, int32_t attack_class, uint16_t damage, uint8_t strength, int32_t spark,
                            HitCaseRow cases, int32_t spark_variant = 0) {
-    AttackRow a = {.flags = flags, .attack_class = attack_class, .damage = damage, .strength = strength,
-                   .spark = spark};
+    AttackRow a = {
+        .flags = flags, .attack_class = attack_class, .damage = damage, .strength = strength, .spark = spark};
     cases.cases = HIT_CASES_ALL_HEIGHTS;
     a.cases[0] = cases;
     a.spark_variant = spark_variant;
     a.on_hit = SPECIAL_CANCELS;
     return a;
 }
-
 
 // ---- summons ----
 
@@ -88,16 +87,16 @@ constexpr Summon SummonRow(const StepTable& steps, uint8_t summon_step, int32_t 
 }
 
 constexpr Summon SummonWeak() {
-    Summon row = SummonRow(StepColumns(0, NO_LOOP, {5, 15, 5}, {220, 221, 220}, {239, 240, 239}), 1,
-                           DEM_OBJ_FIGURE_WEAK, false);
+    Summon row =
+        SummonRow(StepColumns(0, NO_LOOP, {5, 15, 5}, {220, 221, 220}, {239, 240, 239}), 1, DEM_OBJ_FIGURE_WEAK, false);
     row.special.cancel = {.step = 1, .frame = 10, .power_cancel = 0, .half_power_cancel = 3};
     return row;
 }
 constexpr Summon SUMMON_WEAK = SummonWeak();
-constexpr Summon SUMMON_STRONG = SummonRow(StepColumns(0, NO_LOOP, {5, 34, 5}, {220, 221, 220}, {271, 272, 271}), 1,
-                                           DEM_OBJ_FIGURE_STRONG, false);
-constexpr Summon SUMMON_EX = SummonRow(StepColumns(0, NO_LOOP, {5, 1, 14, 5}, {220, 221, 221, 220},
-                                                   {309, 310, 310, 309}), 2, DEM_OBJ_FIGURE_EX, true);
+constexpr Summon SUMMON_STRONG =
+    SummonRow(StepColumns(0, NO_LOOP, {5, 34, 5}, {220, 221, 220}, {271, 272, 271}), 1, DEM_OBJ_FIGURE_STRONG, false);
+constexpr Summon SUMMON_EX = SummonRow(
+    StepColumns(0, NO_LOOP, {5, 1, 14, 5}, {220, 221, 221, 220}, {309, 310, 310, 309}), 2, DEM_OBJ_FIGURE_EX, true);
 
 void RunSummon(Fighter* f, StateRecord* s, const Summon* row) {
     const MoveFrame k = RunSpecial(f, s, &row->special);
@@ -138,11 +137,12 @@ constexpr void OpenRising(SpecialRow* s, bool ex) {
 
 // 106: a slide with one hit, then a jump through three more.
 constexpr Rising RisingWeak() {
-    Rising row = {.special = {.move = SpecialMove(StepColumns(0, NO_LOOP,
-        {3, 3, 3, 3, 3, 3, 3, 5, 5, 5, 3, 5, 5, 5, 5, 4, 5},
-        {222, 223, 224, 225, 226, 227, 228, 229, 230, 229, 231, 62, 63, 63, 63, 63, 50},
-        {333, 334, 335, 336, 337, 338, 339, 340, 341, 340, 342, 41, 42, 42, 42, 42, 43}))},
-        .wait_step = NO_STEP, .final_step = NO_STEP};
+    Rising row = {.special = {.move = SpecialMove(StepColumns(
+                                  0, NO_LOOP, {3, 3, 3, 3, 3, 3, 3, 5, 5, 5, 3, 5, 5, 5, 5, 4, 5},
+                                  {222, 223, 224, 225, 226, 227, 228, 229, 230, 229, 231, 62, 63, 63, 63, 63, 50},
+                                  {333, 334, 335, 336, 337, 338, 339, 340, 341, 340, 342, 41, 42, 42, 42, 42, 43}))},
+                  .wait_step = NO_STEP,
+                  .final_step = NO_STEP};
     SpecialRow& s = row.special;
     OpenRising(&s, false);
     const AttackRow rise = Strike(S | C | A, ATTACK_CLASS_SPECIAL, 300, 4, 14, {0, 11, 4, 4, 4, 2}, SV);
@@ -169,11 +169,14 @@ constexpr Rising RisingWeak() {
 
 // 107: the same rise, higher and with a fourth rising hit.
 constexpr Rising RisingStrong() {
-    Rising row = {.special = {.move = SpecialMove(StepColumns(0, NO_LOOP,
-        {3, 3, 3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 5, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5},
-        {222, 223, 224, 225, 226, 227, 228, 229, 230, 229, 230, 229, 230, 231, 62, 63, 63, 63, 63, 63, 63, 63, 50},
-        {343, 344, 345, 346, 347, 348, 349, 350, 351, 350, 351, 350, 351, 352, 41, 42, 42, 42, 42, 42, 42, 42, 43}))},
-        .wait_step = NO_STEP, .final_step = NO_STEP};
+    Rising row = {.special = {.move = SpecialMove(StepColumns(
+                                  0, NO_LOOP, {3, 3, 3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 5, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+                                  {222, 223, 224, 225, 226, 227, 228, 229, 230, 229, 230, 229,
+                                   230, 231, 62,  63,  63,  63,  63,  63,  63,  63,  50},
+                                  {343, 344, 345, 346, 347, 348, 349, 350, 351, 350, 351, 350,
+                                   351, 352, 41,  42,  42,  42,  42,  42,  42,  42,  43}))},
+                  .wait_step = NO_STEP,
+                  .final_step = NO_STEP};
     SpecialRow& s = row.special;
     OpenRising(&s, false);
     const AttackRow rise = Strike(S | C | A, ATTACK_CLASS_SPECIAL, 300, 4, 14, {0, 11, 8, 4, 4, 2}, SV);
@@ -202,13 +205,16 @@ constexpr Rising RisingStrong() {
 
 // 108: three slides with a hit each, a rise of four hits and a finisher.
 constexpr Rising RisingEx() {
-    Rising row = {.special = {.move = SpecialMove(StepColumns(0, NO_LOOP,
-        {5, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 5, 3, 3, 3, 3, 3, 3, 3, 3, 5, 5, 5, 5, 5},
-        {222, 223, 224, 225, 226, 222, 223, 224, 225, 226, 222, 223, 224, 225, 226, 227, 228, 229,
-         230, 229, 230, 229, 230, 231, 172, 173, 174, 175, 176, 177, 178, 62, 63, 63, 63, 50},
-        {353, 354, 355, 356, 357, 353, 354, 355, 356, 357, 353, 354, 355, 356, 357, 358, 359, 360,
-         361, 360, 361, 360, 361, 362, 363, 364, 365, 366, 367, 368, 369, 41, 42, 42, 42, 43}))},
-        .wait_step = NO_STEP, .final_step = NO_STEP};
+    Rising row = {
+        .special = {.move = SpecialMove(StepColumns(
+                        0, NO_LOOP, {5, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5,
+                                     5, 5, 5, 5, 5, 3, 3, 3, 3, 3, 3, 3, 3, 5, 5, 5, 5, 5},
+                        {222, 223, 224, 225, 226, 222, 223, 224, 225, 226, 222, 223, 224, 225, 226, 227, 228, 229,
+                         230, 229, 230, 229, 230, 231, 172, 173, 174, 175, 176, 177, 178, 62,  63,  63,  63,  50},
+                        {353, 354, 355, 356, 357, 353, 354, 355, 356, 357, 353, 354, 355, 356, 357, 358, 359, 360,
+                         361, 360, 361, 360, 361, 362, 363, 364, 365, 366, 367, 368, 369, 41,  42,  42,  42,  43}))},
+        .wait_step = NO_STEP,
+        .final_step = NO_STEP};
     SpecialRow& s = row.special;
     OpenRising(&s, true);
     const AttackRow rise = Strike(S | C | A, ATTACK_CLASS_EX, 100, 4, 14, {0, 11, 8, 4, 4, 2}, SV);
@@ -257,8 +263,10 @@ constexpr void AirRising(Rising* row, int16_t rise_vy) {
 // 112
 constexpr Rising AirRisingWeak() {
     Rising row = {.special = {.move = SpecialMove(StepColumns(0, NO_LOOP, {3, 3, 3, 5, 5, 5, 3, 5, 255, 5},
-        {246, 227, 228, 229, 230, 229, 231, 62, 63, 50}, {427, 428, 429, 430, 431, 430, 432, 41, 42, 43}))},
-        .wait_step = 8, .final_step = 9};
+                                                              {246, 227, 228, 229, 230, 229, 231, 62, 63, 50},
+                                                              {427, 428, 429, 430, 431, 430, 432, 41, 42, 43}))},
+                  .wait_step = 8,
+                  .final_step = 9};
     SpecialRow& s = row.special;
     OpenRising(&s, false);
     const AttackRow hit = Strike(S | C | A, ATTACK_CLASS_SPECIAL, 400, 4, 14, {0, 11, 4, 4, 4, 2}, SV);
@@ -279,18 +287,19 @@ constexpr Rising AirRisingWeak() {
 
 // 113
 constexpr Rising AirRisingStrong() {
-    Rising row = {.special = {.move = SpecialMove(StepColumns(0, NO_LOOP, {3, 3, 3, 5, 5, 5, 5, 5, 5, 3, 5, 5, 5},
-        {246, 227, 228, 229, 230, 229, 230, 229, 230, 231, 62, 63, 50},
-        {433, 434, 435, 436, 437, 436, 437, 436, 437, 438, 41, 42, 43}))},
-        .wait_step = 11, .final_step = 12};
+    Rising row = {
+        .special = {.move = SpecialMove(StepColumns(0, NO_LOOP, {3, 3, 3, 5, 5, 5, 5, 5, 5, 3, 5, 5, 5},
+                                                    {246, 227, 228, 229, 230, 229, 230, 229, 230, 231, 62, 63, 50},
+                                                    {433, 434, 435, 436, 437, 436, 437, 436, 437, 438, 41, 42, 43}))},
+        .wait_step = 11,
+        .final_step = 12};
     SpecialRow& s = row.special;
     OpenRising(&s, false);
     const AttackRow hit = Strike(S | C | A, ATTACK_CLASS_SPECIAL, 400, 4, 14, {0, 11, 8, 4, 4, 2}, SV);
     s.attacks[0] = {.step = 0, .attack = hit};
     s.attacks[1] = {.step = 3, .attack = hit};
     s.attacks[2] = {.step = 5, .attack = hit};
-    s.attacks[3] = {.step = 7,
-                    .attack = Strike(S | C | A, ATTACK_CLASS_SPECIAL, 400, 4, 14, {0, 11, 12, 4, 4, 2}, SV)};
+    s.attacks[3] = {.step = 7, .attack = Strike(S | C | A, ATTACK_CLASS_SPECIAL, 400, 4, 14, {0, 11, 12, 4, 4, 2}, SV)};
     s.move.voice = Voice(6, 2, 3, 1);
     s.move.sounds[0] = {.sound = 15, .step = 1};
     AirRising(&row, -200);
@@ -305,11 +314,14 @@ constexpr Rising AirRisingStrong() {
 
 // 114
 constexpr Rising AirRisingEx() {
-    Rising row = {.special = {.move = SpecialMove(StepColumns(0, NO_LOOP,
-        {5, 3, 3, 5, 5, 5, 5, 5, 5, 3, 3, 3, 3, 3, 3, 3, 3, 5, 5, 5},
-        {246, 227, 228, 229, 230, 229, 230, 229, 230, 231, 172, 173, 174, 175, 176, 177, 178, 62, 63, 50},
-        {439, 440, 441, 442, 443, 442, 443, 442, 443, 444, 445, 446, 447, 448, 449, 450, 451, 41, 42, 43}))},
-        .wait_step = 18, .final_step = 19};
+    Rising row = {.special = {.move = SpecialMove(
+                                  StepColumns(0, NO_LOOP, {5, 3, 3, 5, 5, 5, 5, 5, 5, 3, 3, 3, 3, 3, 3, 3, 3, 5, 5, 5},
+                                              {246, 227, 228, 229, 230, 229, 230, 229, 230, 231,
+                                               172, 173, 174, 175, 176, 177, 178, 62,  63,  50},
+                                              {439, 440, 441, 442, 443, 442, 443, 442, 443, 444,
+                                               445, 446, 447, 448, 449, 450, 451, 41,  42,  43}))},
+                  .wait_step = 18,
+                  .final_step = 19};
     SpecialRow& s = row.special;
     OpenRising(&s, true);
     const AttackRow hit = Strike(S | C | A, ATTACK_CLASS_EX, 100, 4, 14, {0, 11, 8, 4, 4, 2}, SV);
@@ -381,8 +393,8 @@ constexpr void OpenLeap(SpecialRow* s, int16_t v, int16_t vy, uint8_t airborne_l
 
 // The weak and strong leaps: an overhead on the way down and a crash of
 // stones where dem lands.
-constexpr Leap LeapPlain(uint8_t first_frames, int16_t box0,
-                         int16_t first_box, AttackRow attack, int16_t v, int16_t vy, int16_t land_sound) {
+constexpr Leap LeapPlain(uint8_t first_frames, int16_t box0, int16_t first_box, AttackRow attack, int16_t v, int16_t vy,
+                         int16_t land_sound) {
     StepTable steps = {15, NO_LOOP, LAYER_SPECIAL, {}};
     steps.rows[0] = {5, 52, box0};
     for (int i = 1; i < 15; ++i) {
@@ -415,15 +427,13 @@ constexpr AttackRow LeapAttack(uint16_t damage, uint8_t strength, HitCaseRow cas
 
 // 109: 5, 11, then 3 x 8 and 2 x 5.
 constexpr Leap LeapWeak() {
-    Leap row = LeapPlain(11, 383, 370, LeapAttack(800, 4, {0, 22, 4, 2, -4, 3}, {0, 11, 4, 4, 4, 2}), 30,
-                         -70, 14);
+    Leap row = LeapPlain(11, 383, 370, LeapAttack(800, 4, {0, 22, 4, 2, -4, 3}, {0, 11, 4, 4, 4, 2}), 30, -70, 14);
     for (int i = 10; i < 15; ++i) row.special.move.steps.rows[i].frames = 2;
     return row;
 }
 // 110: 5, 16, 3 x 12, 6; half power cancel open for 3 frames from step 12.
 constexpr Leap LeapStrong() {
-    Leap row = LeapPlain(16, 397, 384, LeapAttack(1600, 6, {0, 22, 6, 2, -6, 3}, {0, 11, 6, 4, 4, 2}), 40,
-                         -85, 15);
+    Leap row = LeapPlain(16, 397, 384, LeapAttack(1600, 6, {0, 22, 6, 2, -6, 3}, {0, 11, 6, 4, 4, 2}), 40, -85, 15);
     row.special.move.steps.rows[14].frames = 6;
     row.special.cancel = {.step = 12, .frame = 0, .power_cancel = 0, .half_power_cancel = 3};
     return row;
@@ -452,8 +462,8 @@ constexpr Leap LeapBlast(uint8_t steps_count, const uint16_t* frames, int16_t bo
     return row;
 }
 
-constexpr uint16_t LEAP_EX_FRAMES[27] = {5, 5, 5, 5, 5, 10, 3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 5, 5,
-                                         5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr uint16_t LEAP_EX_FRAMES[27] = {5, 5, 5, 5, 5, 10, 3, 3, 3, 3, 3, 5, 5, 5,
+                                         5, 5, 5, 5, 5, 5,  5, 5, 5, 5, 5, 5, 5};
 constexpr uint16_t SUPER_FRAMES[23] = {5, 3, 3, 3, 3, 9, 3, 3, 3, 3, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
 
 constexpr Leap LeapEx() {
@@ -463,8 +473,8 @@ constexpr Leap LeapEx() {
     OpenLeap(&s, 50, -100, 9, 10);
     s.attacks[0] = {.step = 0, .attack = Strike(S, ATTACK_CLASS_EX, 700, 6, 13, {}, SV)};
     s.attacks[0].attack.cases[0] = {};  // the cases SetAttack gives
-    s.flash = {.cost = 2000, .screen_effect = 4, .freeze = 60, .effect = 220, .dx = 0, .dy = -1280, .sound = 61,
-               .popup = 6};
+    s.flash = {
+        .cost = 2000, .screen_effect = 4, .freeze = 60, .effect = 220, .dx = 0, .dy = -1280, .sound = 61, .popup = 6};
     s.flash_step = 0;
     s.flash_frame = 4;
     s.flash_voice = Voice(13, 2, 4);
@@ -490,8 +500,14 @@ constexpr Leap Super() {
     a.repeat_limit = 4;
     a.on_hit = KindBit(ACTION_KIND_POWER_CANCEL);
     s.attacks[0] = {.step = 0, .attack = a};
-    s.flash = {.cost = DEM_SUPER_COST, .screen_effect = 5, .freeze = 60, .effect = 222, .dx = 0, .dy = -1280,
-               .sound = 62, .popup = 20};
+    s.flash = {.cost = DEM_SUPER_COST,
+               .screen_effect = 5,
+               .freeze = 60,
+               .effect = 222,
+               .dx = 0,
+               .dy = -1280,
+               .sound = 62,
+               .popup = 20};
     s.flash_step = 0;
     s.flash_frame = 4;
     s.flash_voice = Voice(15, 1, 5);
@@ -518,8 +534,8 @@ void RunLeap(Fighter* f, StateRecord* s, const Leap* row) {
     const MoveFrame k = RunSpecial(f, s, &row->special);
     if (row->blast_step != NO_STEP && At(k, row->blast_step, 0)) {
         // A full object table loses the blast; the strike of the move still comes.
-        SpawnObject(f, row->blast, row->blast_arg, BLAST_PARAM, (int16_t)(f->pos_x + f->facing * BLAST_AHEAD),
-                    f->pos_y, f->facing);
+        SpawnObject(f, row->blast, row->blast_arg, BLAST_PARAM, (int16_t)(f->pos_x + f->facing * BLAST_AHEAD), f->pos_y,
+                    f->facing);
     }
 }
 
@@ -546,8 +562,14 @@ constexpr SpecialRow Phantom(int16_t first_box, int16_t v, bool ex) {
     if (ex) {
         s.open.after_image = EX_AFTER_IMAGE;
         s.open.air_moves = AIR_MOVES_ONE_SPECIAL;
-        s.flash = {.cost = DEM_EX_COST, .screen_effect = 0, .freeze = 0, .effect = 219, .dx = 0, .dy = -960,
-                   .sound = 61, .popup = 6};
+        s.flash = {.cost = DEM_EX_COST,
+                   .screen_effect = 0,
+                   .freeze = 0,
+                   .effect = 219,
+                   .dx = 0,
+                   .dy = -960,
+                   .sound = 61,
+                   .popup = 6};
         s.flash_step = 0;
         s.flash_frame = 4;
         s.flash_voice = Voice(13, 2, 4);

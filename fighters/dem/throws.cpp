@@ -81,7 +81,6 @@ constexpr Carry AIR_CARRY[] = {
 constexpr int32_t AIR_THROW_HIT_STEP = 5;
 // clang-format on
 
-
 // The opponent on the carry's step up to the hit frame, out of everyone's reach.
 void CarryOpponent(Fighter* f, const Carry* carry) {
     SetBoundMargins(f, carry->margin_front, MARGIN_BACK);

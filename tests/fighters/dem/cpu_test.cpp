@@ -83,13 +83,14 @@ TEST_F(DemCpu, TheThrowEscapeChanceDependsOnWhoHoldsDem) {
         int draw;
         bool escape;
     } cases[] = {
-        {FIGHTER_RAN, 2, true},  {FIGHTER_RAN, 1, false}, {FIGHTER_PAT, 2, true},   {FIGHTER_DEM, 2, true},
+        {FIGHTER_RAN, 2, true},  {FIGHTER_RAN, 1, false},  {FIGHTER_PAT, 2, true},  {FIGHTER_DEM, 2, true},
         {FIGHTER_HAT, 2, false}, {FIGHTER_HAT, 150, true}, {FIGHTER_MIK, 2, false}, {FIGHTER_NAL, 300, true},
     };
     for (const auto& c : cases) {
         Start();
-        const CpuCase row = {"held", 2, STATE_HELD_BY_OPPONENT, 0, STATE_THROW, 450, NO_THREAT,
-                             {c.draw}, c.escape ? FORWARD | C : NONE, {}, 1};
+        const CpuCase row = {
+            "held", 2, STATE_HELD_BY_OPPONENT, 0, STATE_THROW, 450, NO_THREAT, {c.draw}, c.escape ? FORWARD | C : NONE,
+            {},     1};
         CheckCpuCase(row, c.opponent);
     }
 }

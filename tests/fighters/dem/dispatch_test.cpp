@@ -15,8 +15,8 @@ TEST_F(DemDispatch, EnteredStatesTakeTheirVariantsAndStateBKeepsIt) {
     const struct {
         int32_t state;
         int32_t variant;
-    } cases[] = {{STATE_JUMP_FORWARD, 1}, {STATE_AIR_JUMP_UP, 0}, {STATE_AIR_JUMP_EXTRA_1, 3},
-                 {STATE_AIR_JUMP_EXTRA_2, 4}, {STATE_SUPER_JUMP_BACK, 2}, {STATE_AIR_BACK_DASH, 1},
+    } cases[] = {{STATE_JUMP_FORWARD, 1},         {STATE_AIR_JUMP_UP, 0},     {STATE_AIR_JUMP_EXTRA_1, 3},
+                 {STATE_AIR_JUMP_EXTRA_2, 4},     {STATE_SUPER_JUMP_BACK, 2}, {STATE_AIR_BACK_DASH, 1},
                  {STATE_AIR_RECOVERY_NEUTRAL, 3}, {STATE_STAND_A, 0}};
     for (const auto& c : cases) {
         // As ApplyPendingStateA calls it: the new state current, the variant cleared.

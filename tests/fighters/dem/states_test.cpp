@@ -124,9 +124,7 @@ TEST_F(DemStates, PowerUpPaysOnItsFifthFrame) {
     EXPECT_EQ(F0()->power_up_mode, POWER_UP_COST_2000);
 }
 
-TEST_F(DemStates, WeakRisingStrikeLandsFourHitsAtMost) {
-    EXPECT_EQ(HitsOn(DEM_RISING_WEAK), 4);
-}
+TEST_F(DemStates, WeakRisingStrikeLandsFourHitsAtMost) { EXPECT_EQ(HitsOn(DEM_RISING_WEAK), 4); }
 
 TEST_F(DemStates, AnAirRisingStrikeWaitsUntilItLands) {
     for (int32_t state : {DEM_AIR_RISING_WEAK, DEM_AIR_RISING_STRONG}) {
@@ -199,11 +197,8 @@ TEST_F(DemStates, EveryExMovePaysOnItsFlashTheExLeapTwoThousand) {
         uint16_t left;
         int pay_frame;  // the state's frame that pays
     } cases[] = {
-        {DEM_LEAP_EX, 1500, 0, 5},
-        {DEM_LEAP_EX, 3000, 1000, 5},
-        {DEM_SUMMON_EX, 1500, 500, 6},
-        {DEM_RISING_EX, 1500, 500, 5},
-        {DEM_PHANTOM_EX, 1500, 500, 5},
+        {DEM_LEAP_EX, 1500, 0, 5},     {DEM_LEAP_EX, 3000, 1000, 5},   {DEM_SUMMON_EX, 1500, 500, 6},
+        {DEM_RISING_EX, 1500, 500, 5}, {DEM_PHANTOM_EX, 1500, 500, 5},
     };
     for (const auto& c : cases) {
         EnterAlone(c.state);
