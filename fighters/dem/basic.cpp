@@ -198,8 +198,9 @@ void dem_RunSuperJump(Fighter* f, StateRecord* s) { RunTakeOff(f, s, &SUPER_JUMP
 void dem_RunAirJump(Fighter* f, StateRecord* s) { RunAirJumpRow(f, s, &AIR_JUMP); }
 
 void dem_RunFall(Fighter* f, StateRecord* s) {
-    // A fall entered with a variant the rows do not know reads the straight row.
-    if (Gliding(s)) RunGlideRow(f, s, &AIR_DASH);
+    // The landing comes first, during the drift too; a fall entered with a
+    // variant the rows do not know reads the straight row.
+    if (Gliding(s) && f->motion.mode != MOTION_CLEARED) RunGlideRow(f, s, &AIR_DASH);
     else RunFallRow(f, s, &FALL);
 }
 

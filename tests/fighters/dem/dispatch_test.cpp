@@ -3,6 +3,7 @@
 // no script for.
 
 #include "dem_fixture.h"
+#include "engine/motion.h"
 #include "engine/state_machine.h"
 
 namespace {
@@ -32,6 +33,7 @@ TEST_F(DemDispatch, EnteredStatesTakeTheirVariantsAndStateBKeepsIt) {
     Enter(STATE_FALL, true);
     f->state.variant = 5;
     f->pos_y = 3000;
+    SetMotion(f, 0, -1, 0, 1, MOTION_GRAVITY);  // as the air dash left it
     Hold(0);
     EXPECT_EQ(f->state.current, STATE_FALL);
     EXPECT_EQ(f->state.variant, 5);

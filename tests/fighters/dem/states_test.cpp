@@ -44,6 +44,20 @@ TEST_F(DemStates, FallWithAnUnknownVariantReadsTheStraightRow) {
     }
 }
 
+TEST_F(DemStates, TheAirDashDriftLandsWhenItsMotionTouchesDown) {
+    for (int32_t variant : {5, 6}) {
+        Start();
+        Hold(0, 2);
+        Enter(STATE_FALL, true);
+        F0()->state.variant = variant;
+        F0()->pos_y = 7599;
+        SetMotion(F0(), 0, 0, 0, 0, MOTION_CLEARED);
+        Hold(0);
+        EXPECT_EQ(F0()->state.pending_a, STATE_LAND) << variant;
+        EXPECT_EQ(F0()->sprite, 50) << variant;
+    }
+}
+
 TEST_F(DemStates, AThrowAttemptOutOfANormalOnlyStrikes) {
     for (bool out_of_normal : {false, true}) {
         Start();
