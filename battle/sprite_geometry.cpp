@@ -181,16 +181,20 @@ constexpr FighterSprites kMar =
 static_assert(CutInPortraitTable[FIGHTER_MAR] > MAR_LAST_OBJECT);
 
 // sat: its moves' pictures on the shared canvases; its objects' pictures (the
-// shot 233, the mine 234, the bombs' flight 235..238, the shot's end 279 and
-// the bursts 281..285) centred on the object; its cut-in portrait 300 has no
-// place around it.
+// shot 233, the mine 234, the bombs' flight 235..238, the homing shots' flight
+// 263..264, the wave 277..278, the shot's end 279, the bursts 281..285, the
+// trails, burst pictures, delayed bursts and the super's picture 286..299)
+// centred on the object; its cut-in portrait 300 has no place around it.
 constexpr int32_t SAT_FIRST_OBJECT = 233;
 constexpr int32_t SAT_LAST_FLIGHT = 238;
-constexpr int32_t SAT_FIRST_BURST = 279;
-constexpr int32_t SAT_LAST_BURST = 285;
-constexpr FighterSprites kSat =
+constexpr int32_t SAT_FIRST_HOMING = 263;
+constexpr int32_t SAT_LAST_HOMING = 264;
+constexpr int32_t SAT_FIRST_BURST = 277;
+constexpr int32_t SAT_LAST_BURST = 299;
+constexpr FighterSprites kSat = WithObjects(
     WithObjects(WithObjects(MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_SAT)), SAT_FIRST_OBJECT, SAT_LAST_FLIGHT),
-                SAT_FIRST_BURST, SAT_LAST_BURST);
+                SAT_FIRST_HOMING, SAT_LAST_HOMING),
+    SAT_FIRST_BURST, SAT_LAST_BURST);
 static_assert(CutInPortraitTable[FIGHTER_SAT] > SAT_LAST_BURST);
 
 // shi: its moves' pictures to 299 on the shared canvases, its objects'
