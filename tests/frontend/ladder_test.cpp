@@ -62,6 +62,7 @@ TEST(Ladder, PlayableRosterToday) {
         FIGHTER_TIG,
         FIGHTER_MAK,
         FIGHTER_NAL,
+        FIGHTER_DEM,
     };
     for (int id = 0; id < FIGHTER_IDS; ++id) {
         EXPECT_EQ(FighterPlayable(id), playable.count(id) == 1) << id;
