@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     ok = WriteRanData(root) && ok;  // over the generic set's ran
     ok = WriteFanData(root) && ok;  // over the generic set's fan
     ok = WriteMikData(root) && ok;  // over the generic set's mik
+    ok = WriteLitData(root) && ok;  // over the generic set's lit
     ok = WriteSatData(root) && ok;  // over the generic set's sat
     ok = WriteMakData(root) && ok;  // over the generic set's mak
     ok = WriteReplayAndOptionsData(root) && ok;
