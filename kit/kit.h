@@ -92,7 +92,14 @@ int StartKit();  // -1 when the window or renderer cannot be made
 const char* KitStartFailure();
 int ShutdownKit();
 int SetRunWhenInactive(int run);
-int ProcessMessage();  // -1 once the window has been closed
+// -1 once the window has been closed, the terminal hung up on the game, or
+// the display refused a request (a window destroyed from outside).
+int ProcessMessage();
+// When the connection to the display is lost for good, the platform allows
+// no return to the game: this handler is called there, saves what must not
+// be lost and ends the process itself. Without one (or if it returns), the
+// process ends with status 2.
+void SetDisplayLostHandler(void (*handler)());
 
 // ---- Back screen ----------------------------------------------------------
 int SetDrawTarget(int target);                    // KIT_BACK_SCREEN only

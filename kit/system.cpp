@@ -2,6 +2,7 @@
 // keyboard and joypads, clock and date, and the headless backend's controls.
 #include <SDL2/SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,9 @@ bool Started = false;
 bool Windowed = false;
 bool Quit = false;
 char Title[256] = "";
+
+// Ends from outside that SDL does not turn into a quit event of its own.
+volatile sig_atomic_t HungUp = 0;
 
 SDL_Window* Window = nullptr;
 SDL_Renderer* Renderer = nullptr;
@@ -357,6 +361,24 @@ void PreferDisplayDrivers() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, list);
 }
 
+// SDL turns SIGINT and SIGTERM into a quit event; a closed terminal (SIGHUP)
+// ends the run the same way, at the next pump.
+void OnHangUp(int) { HungUp = 1; }
+
+// The window just made: ends from outside watched, and on an X display the
+// full-screen window given the whole screen.
+void SettleWindow() {
+    struct sigaction hang_up = {};
+    hang_up.sa_handler = OnHangUp;
+    sigemptyset(&hang_up.sa_mask);
+    sigaction(SIGHUP, &hang_up, nullptr);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
+        KitWatchX11Display();
+        if (!Windowed) KitFitX11FullScreen(Window);
+    }
+}
+
 int StartWindow() {
     PreferDisplayDrivers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -389,6 +411,7 @@ int StartWindow() {
         return -1;
     }
     SDL_ShowCursor(Windowed ? SDL_ENABLE : SDL_DISABLE);
+    SettleWindow();
     for (int i = 0; i < SDL_NumJoysticks(); i++) OpenPad(i);
     SettleKeyboardState();
     return 0;
@@ -435,6 +458,8 @@ int StartKit() {
     KitResetDrawState();
     ClearDrawTarget();
     Quit = false;
+    HungUp = 0;
+    KitDisplayRefused = false;
     CaptureWanted = false;
     CaptureDone = false;
     StartFailure[0] = '\0';
@@ -458,7 +483,10 @@ int ShutdownKit() {
     KitAudioStop();
     KitTextStop();
     KitFreeAllImages();
-    if (!KitHeadlessMode) {
+    // A display that refused a request has lost the window: taking it down
+    // would only raise more refusals, and SDL's quit hands them back to
+    // Xlib's handler, which ends the process with the wrong status.
+    if (!KitHeadlessMode && !KitDisplayRefused) {
         CloseWindow();
         SDL_Quit();
     }
@@ -499,6 +527,7 @@ int ProcessMessage() {
         default: break;
         }
     }
+    if (HungUp || KitDisplayRefused) Quit = true;
     return Quit ? -1 : 0;
 }
 

@@ -3,7 +3,7 @@
 # Quick when everything is already there.
 set -euo pipefail
 packages=(build-essential cmake pkg-config
-          libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
+          libsdl2-dev libx11-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-dev xvfb xauth xdotool)
 missing=()

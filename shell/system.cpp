@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include <unistd.h>
+
 #include "battle/battle_scene.h"
 #include "frontend/scenes.h"
 #include "kit/kit.h"
@@ -22,6 +24,24 @@ uint32_t Elapsed(int32_t later, int32_t earlier) {
     return static_cast<uint32_t>(later) - static_cast<uint32_t>(earlier);
 }
 
+// The save files and the log line of a run's end.
+void SaveAndLog() {
+    if (SaveFilesLoaded()) WriteSaveFiles(&Game);
+    KitDateTime now;
+    LogDateTime when;
+    const bool have_time = GetLocalDateTime(&now) == 0;
+    if (have_time) when = {now.year, now.month, now.day, now.hour, now.minute, now.second};
+    AppendLogLine(Game.exit_code, have_time ? &when : nullptr);
+}
+
+// The display went away under the game: an end from outside like a closed
+// window, but nothing of the kit may be touched any more.
+void EndOnLostDisplay() {
+    Game.exit_code = EXIT_PUMP_FAILED;
+    SaveAndLog();
+    _exit(ProcessExitStatus(Game.exit_code));
+}
+
 }  // namespace
 
 void InitSystem() {
@@ -34,6 +54,7 @@ void InitSystem() {
         Game.exit_code = EXIT_INIT_FAILED;
         std::fprintf(stderr, "Quorvane cannot start: %s\n", KitStartFailure());
     }
+    SetDisplayLostHandler(EndOnLostDisplay);
     SetRunWhenInactive(1);
     SetClipRect(0, 0, 639, 479);
     SetImageFilter(0);
@@ -105,12 +126,7 @@ void RunMainLoop() {
 }
 
 void ShutdownSystem() {
-    if (SaveFilesLoaded()) WriteSaveFiles(&Game);
-    KitDateTime now;
-    LogDateTime when;
-    const bool have_time = GetLocalDateTime(&now) == 0;
-    if (have_time) when = {now.year, now.month, now.day, now.hour, now.minute, now.second};
-    AppendLogLine(Game.exit_code, have_time ? &when : nullptr);
+    SaveAndLog();
     if (Game.exit_code != EXIT_INIT_FAILED) ShutdownKit();
 }
 

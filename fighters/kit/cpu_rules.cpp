@@ -46,6 +46,7 @@ bool GateHolds(Fighter* f, const CpuStep* step) {
     case CPU_PARRY_IDLE: holds = f->parry_type == NO_PARRY; break;
     case CPU_OWN_PREVIOUS: holds = f->state.previous == step->value; break;
     case CPU_OWN_STATE_OR: holds = f->state.current == step->value || f->state.current == step->value2; break;
+    case CPU_NO_OPEN_PARRY: holds = f->parry_type == NO_PARRY || f->parry_window == 0; break;
     case CPU_LEVEL_WITHIN: holds = std::abs((int32_t)f->pos_y - (int32_t)f->opponent->pos_y) < step->value; break;
     default: break;
     }
@@ -73,6 +74,14 @@ void RunSteps(Fighter* f, const CpuStep* steps) {
     }
 }
 
+bool InStateSet(const CpuStateSet& set, int32_t state) {
+    if (set.states[0] == CPU_ANY_STATE) return true;
+    for (int16_t s : set.states) {
+        if (s != CPU_ANY_STATE && s == state) return true;
+    }
+    return false;
+}
+
 bool ConditionHolds(Fighter* f, const CpuRule* rule, int32_t distance) {
     const Fighter* o = f->opponent;
     if (rule->band != CPU_ANY && rule->band != BandOf(distance)) return false;
@@ -84,6 +93,7 @@ bool ConditionHolds(Fighter* f, const CpuRule* rule, int32_t distance) {
     }
     if (rule->opponent_fighter >= 0 && o->player->fighter_id != rule->opponent_fighter) return false;
     if (rule->opponent_state != CPU_ANY_STATE && o->state.current != rule->opponent_state) return false;
+    if (!InStateSet(rule->opponent_states, o->state.current)) return false;
     if (rule->threatened && GetCpuThreat(f) == 0) return false;
     if (rule->closer_than > 0 && distance >= rule->closer_than) return false;
     if (rule->opponent_on_floor && o->pos_y != FLOOR_Y) return false;

@@ -50,6 +50,8 @@ enum CpuGate : uint8_t {
     CPU_OWN_PREVIOUS = 6,         // the own state record's previous state is `value`
     CPU_OWN_STATE_OR = 7,         // the own state is `value` or `value2`
     CPU_LEVEL_WITHIN = 8,         // |own y - opponent's y| is below `value`
+    CPU_NO_OPEN_PARRY = 9,        // no parry waiting with its window open (one past its
+                                  // window, in its cooldown, does not count)
 };
 
 constexpr int8_t CPU_END = -1;
@@ -75,6 +77,22 @@ struct CpuStep {
     uint8_t hold_buttons = 0;  // CPU_TAP_A..CPU_TAP_D bits held, not tapped (after the guard)
 };
 
+// A few states, any of which a rule accepts; unused places hold
+// CPU_ANY_STATE. Written through CpuStates(...), so that a short list does not
+// fill the rest with state 0.
+constexpr int CPU_STATE_SET = 4;
+struct CpuStateSet {
+    int16_t states[CPU_STATE_SET] = {CPU_ANY_STATE, CPU_ANY_STATE, CPU_ANY_STATE, CPU_ANY_STATE};
+};
+template <typename... States>
+constexpr CpuStateSet CpuStates(States... states) {
+    static_assert(sizeof...(States) >= 1 && sizeof...(States) <= CPU_STATE_SET);
+    CpuStateSet set;
+    int i = 0;
+    ((set.states[i++] = (int16_t)states), ...);
+    return set;
+}
+
 struct CpuRule {
     uint8_t band = CPU_ANY;
     int32_t own_state = CPU_ANY_STATE;
@@ -82,6 +100,7 @@ struct CpuRule {
     int32_t own_previous_from = CPU_ANY_STATE;  // the own previous state within from..to; -1 any
     int32_t own_previous_to = CPU_ANY_STATE;
     int32_t opponent_state = CPU_ANY_STATE;
+    CpuStateSet opponent_states;    // the opponent's state is one of these; none set: any
     int32_t opponent_fighter = -1;  // the opponent's fighter id; -1 any
     uint8_t threatened = 0;         // 1: GetCpuThreat is not 0
     int32_t closer_than = 0;        // >0: the distance is below it

@@ -1180,3 +1180,81 @@ void GuardWithParry(Fighter* fighter, uint32_t threat);
 // A state id the dispatcher has no function for runs nothing; a debug build
 // says so on stderr, once per fighter and id.
 void ReportStateWithoutEntry(const Fighter* fighter, int32_t state);
+
+// ---- absorb fighters with two air dashes and steered rushes ----
+
+// Kind 0 of an absorb fighter whose back dash is left like any other state:
+// the win pose once the round was long decided, the dash (nothing more while
+// dashing), the back dash (again from a back dash), the absorb stance; then
+// down (a dash stops, guarding low under threat, crouching, turning
+// crouched), forward (walking, unless walking or dashing already), back
+// (nothing while dashing away from the opponent; guarding under threat, else
+// walking back) and, with neither, a turn from standing, the dash stop out of
+// a dash, standing up out of the crouch, else standing.
+void CheckAbsorbMoveWithBackDashAgain(Fighter* fighter, TransitionResult* result);
+// Kind 1 of the same fighters: a jump with up held on the ground; in the air
+// above AIR_JUMP_CEILING_Y the ground dash commands (0, 5) dash in the air
+// (CheckAirDashCommand), then the air absorb stance, then the air jump with
+// up pressed (none at FREE_POWER_UP_AIR_JUMP_TOP_Y or higher while the free power-up
+// runs), then the air guard (CheckAirGuardWithDashFall).
+constexpr int16_t FREE_POWER_UP_AIR_JUMP_TOP_Y = 3800;
+void CheckAbsorbJumpWithAirDashes(Fighter* fighter, TransitionResult* result);
+// Kind 8: C with down and forward held (up not) on the ground -> 94.
+void CheckDownForwardCNormal(Fighter* fighter, TransitionResult* result);
+// Kind 9: the dive, C with down held and neither forward nor back, in the air
+// above AIR_ATTACK_CEILING_Y with an air normal left -> 95 through pending
+// state B, the motion stopped.
+void CheckDiveNormal(Fighter* fighter, TransitionResult* result);
+// Kind 19 of a roulette super (STATE_SUPER_1): while it spins (variant
+// `spinning_variant`) C marks the stop (FIGHTER_FLAG_ROULETTE_STOP) and
+// nothing else; outside it, on the ground with `cost` power, command 65 and
+// no roulette object of kind `roulette_object` out -> STATE_SUPER_1.
+void CheckRouletteSuper(Fighter* fighter, TransitionResult* result, int32_t roulette_object, int32_t spinning_variant,
+                        uint16_t cost);
+
+// A strike struck again after a contact: on frame 0 of steps first..last,
+// when the attack touched something since it was last defined and fewer than
+// `rearms` were made (counted in the state record's knockback_dir, 0 on
+// entry), the attack is defined anew. Called before the move's row runs.
+void RearmAfterContact(Fighter* fighter, StateRecord* state, uint8_t first, uint8_t last, int32_t rearms,
+                       const AttackRow* attack);
+// Dust kicked up behind a slide: effect 1 at (x + facing * dx, y) on every
+// `every`-th frame of steps first..last.
+void SpawnDustBehindSlide(Fighter* fighter, const MoveFrame& k, uint8_t first, uint8_t last, uint8_t every, int16_t dx);
+// A dive: the dive row (no air moves left from its first frame) until its
+// motion touches down after step 0, then the landing row on frame_locals[0]
+// (step) and [1] (frame), frame_locals[2] remembering that it landed.
+void RunDiveAndLanding(Fighter* fighter, StateRecord* state, const MoveRow* dive, const MoveRow* landing);
+
+// The throw after the usual hold (RunUsualThrowHold), run on frame_locals[0]
+// (sub-step) and [1] (frame): never pushable, the stage margins on the first
+// sub-steps, the one frame of the hit on frame 0 of hit_step and the attack
+// cleared on clear_step; the opponent held at (facing * held_dx, held_dy) up
+// to the hit.
+struct LiftThrowRow {
+    MoveRow move;
+    uint8_t air;
+    uint8_t margin_last_step;
+    uint16_t margin_front;
+    uint16_t margin_back;
+    uint8_t hit_step;
+    uint8_t clear_step;
+    int16_t held_dx;
+    int16_t held_dy;
+    int32_t held_pose;
+};
+MoveFrame RunLiftThrowPhase(Fighter* fighter, StateRecord* state, const LiftThrowRow* row);
+
+// The fall of an air dash (28) that flies level: on steps first..last it flies
+// at `speed` (toward the opponent after 26, variant 0; away after 27), on the
+// others it hangs in place; on its last frame it drops at drop_vx with
+// drop_gravity and the fall after it takes drop_variant.
+struct LevelDashFlight {
+    uint8_t first;
+    uint8_t last;
+    int16_t speed;
+    int16_t drop_vx;
+    int16_t drop_gravity;
+    int32_t drop_variant;
+};
+void FlyLevelAirDash(Fighter* fighter, StateRecord* state, const MoveFrame& k, const LevelDashFlight* flight);

@@ -1,17 +1,99 @@
+// tad's engine hooks: the action dispatcher, the two enter-state hooks and the
+// state dispatcher. tad has no post-action hook: the absorb stance is entered
+// through the checks, not through an input read after them.
+
 #include "fighters/tad/tad.h"
 
+#include "fighters/kit/fighter_kit.h"
+#include "fighters/tad/tad_states.h"
 #include "states/common.h"
 
-void tad_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {}
+void tad_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
+    switch (kind) {
+    case ACTION_KIND_MOVE: tad_CheckGroundMove(fighter, result); break;
+    case ACTION_KIND_JUMP: tad_CheckJump(fighter, result); break;
+    case ACTION_KIND_COMMAND_NORMAL_1: tad_CheckCommandNormal1(fighter, result); break;
+    case ACTION_KIND_COMMAND_NORMAL_2: tad_CheckCommandNormal2(fighter, result); break;
+    // No command normals 96 and 97; no power-up check, so nothing asks for 102.
+    case ACTION_KIND_COMMAND_NORMAL_3:
+    case ACTION_KIND_AIR_COMMAND_NORMAL:
+    case ACTION_KIND_POWER_UP: break;
+    // tad_CheckSpecial, tad_CheckExSpecial and tad_CheckSuper ask for the
+    // specials and the roulette, whose states come with tad's objects; until
+    // those are in, the three kinds give nothing rather than a state that
+    // runs nothing.
+    case ACTION_KIND_SPECIAL:
+    case ACTION_KIND_EX_SPECIAL:
+    case ACTION_KIND_SUPER: break;
+    default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
+    }
+}
 
-void tad_EnterState(StateRecord* state) {}
+void tad_EnterState(StateRecord* state) { SetJumpFamilyVariant(state); }
 
 void tad_EnterStateB(StateRecord* state) {}
 
 void tad_RunState(Fighter* fighter, StateRecord* state) {
-    // Guard, stun, recoveries, throws held, power cancels and the defence
-    // system's own block are shared by every fighter.
+    // Guard, stun, recoveries, being held, throw clash, power cancels and the
+    // absorb stance's block are shared; the other defence systems' states run
+    // nothing for tad.
     if (RunSharedState(fighter, state)) return;
+    switch (state->current) {
+    case STATE_NONE: break;
+    case STATE_INTRO: tad_RunIntro(fighter, state); break;
+    case STATE_STAND: tad_RunStand(fighter, state); break;
+    case STATE_TURN: tad_RunTurn(fighter, state); break;
+    case STATE_WALK_FORWARD: tad_RunWalkForward(fighter, state); break;
+    case STATE_WALK_BACK: tad_RunWalkBack(fighter, state); break;
+    case STATE_CROUCH_DOWN: tad_RunCrouchDown(fighter, state); break;
+    case STATE_CROUCH: tad_RunCrouch(fighter, state); break;
+    case STATE_STAND_UP: tad_RunStandUp(fighter, state); break;
+    case STATE_CROUCH_TURN: tad_RunCrouchTurn(fighter, state); break;
+    case STATE_JUMP_UP:
+    case STATE_JUMP_FORWARD:
+    case STATE_JUMP_BACK: tad_RunJump(fighter, state); break;
+    case STATE_AIR_JUMP_UP:
+    case STATE_AIR_JUMP_FORWARD:
+    case STATE_AIR_JUMP_BACK:
+    case STATE_AIR_JUMP_EXTRA_1:
+    case STATE_AIR_JUMP_EXTRA_2: tad_RunAirJump(fighter, state); break;
+    case STATE_SUPER_JUMP_UP:
+    case STATE_SUPER_JUMP_FORWARD:
+    case STATE_SUPER_JUMP_BACK: tad_RunSuperJump(fighter, state); break;
+    case STATE_FALL: tad_RunFall(fighter, state); break;
+    case STATE_LAND: tad_RunLand(fighter, state); break;
+    case STATE_DASH: tad_RunDash(fighter, state); break;
+    case STATE_DASH_STOP: tad_RunDashStop(fighter, state); break;
+    case STATE_BACK_DASH: tad_RunBackDash(fighter, state); break;
+    case STATE_AIR_DASH:
+    case STATE_AIR_BACK_DASH: tad_RunAirDash(fighter, state); break;
+    case STATE_AIR_DASH_FALL: tad_RunAirDashFall(fighter, state); break;
+    case STATE_STAND_A: tad_RunStandA(fighter, state); break;
+    case STATE_STAND_B: tad_RunStandB(fighter, state); break;
+    case STATE_STAND_C:
+    case STATE_THROW_ATTEMPT: tad_RunStandC(fighter, state); break;
+    case STATE_CROUCH_A: tad_RunCrouchA(fighter, state); break;
+    case STATE_CROUCH_B: tad_RunCrouchB(fighter, state); break;
+    case STATE_CROUCH_C: tad_RunCrouchC(fighter, state); break;
+    case STATE_AIR_A: tad_RunAirA(fighter, state); break;
+    case STATE_AIR_B: tad_RunAirB(fighter, state); break;
+    case STATE_AIR_C:
+    case STATE_AIR_THROW_ATTEMPT: tad_RunAirC(fighter, state); break;
+    case STATE_DASH_A: tad_RunDashA(fighter, state); break;
+    case STATE_DASH_B: tad_RunDashB(fighter, state); break;
+    case STATE_DASH_C: tad_RunDashC(fighter, state); break;
+    case STATE_COMMAND_NORMAL_1: tad_RunCommandNormal1(fighter, state); break;
+    case STATE_COMMAND_NORMAL_2: tad_RunCommandNormal2(fighter, state); break;
+    case STATE_THROW: tad_RunThrow(fighter, state); break;
+    case STATE_AIR_THROW: tad_RunAirThrow(fighter, state); break;
+    case STATE_HEAL: tad_RunHeal(fighter, state); break;
+    case STATE_HEAL_END: tad_RunHealEnd(fighter, state); break;
+    case STATE_POWER_UP: tad_RunPowerUp(fighter, state); break;
+    case STATE_WIN: tad_RunWin(fighter, state); break;
+    // The specials 103..123 and the roulette 130 come with tad's objects;
+    // 29..43, 50..57, 96, 97, 124..129 and 131 are never entered.
+    default: ReportStateWithoutEntry(fighter, state->current); break;
+    }
 }
 
 void tad_RunCpu(Fighter* fighter) {}

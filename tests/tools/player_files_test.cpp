@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "shell/game_state.h"
+#include "shell/log_file.h"
 #include "shell/save_files.h"
 #include "tools_fixture.h"
 
@@ -318,6 +319,58 @@ TEST_F(PlayerFiles, GameWithAMissingArchiveExitsWithStatus4) {
     }
     EXPECT_EQ(status, EXIT_LOAD_FAILED) << out;
     EXPECT_NE(out.find("data\\tit.bin: cannot be opened (No such file or directory)"), std::string::npos) << out;
+}
+
+// Every end from outside the game saves the player's files, writes its log
+// line and ends with status 2, as a closed window does; Esc ends with 0. The
+// folder starts without save files, and only the end of a run writes them.
+TEST_F(PlayerFiles, EndsFromOutsideSaveLogAndEndWithStatus2) {
+    if (Run("command -v xvfb-run && command -v Xvfb && command -v xdotool") != 0)
+        GTEST_SKIP() << "xvfb-run, Xvfb or xdotool is not installed";
+    const struct {
+        const char* how;
+        const char* end;  // run with the game's pid in $pid and its window in $wid
+        int status;
+        int32_t exit_code;
+    } cases[] = {
+        {"the window's client killed", "xdotool windowkill $wid", EXIT_PUMP_FAILED, EXIT_PUMP_FAILED},
+        {"the window destroyed", "xdotool windowclose $wid", EXIT_PUMP_FAILED, EXIT_PUMP_FAILED},
+        {"the terminal hung up", "kill -HUP $pid", EXIT_PUMP_FAILED, EXIT_PUMP_FAILED},
+        {"terminated", "kill -TERM $pid", EXIT_PUMP_FAILED, EXIT_PUMP_FAILED},
+        {"interrupted", "kill -INT $pid", EXIT_PUMP_FAILED, EXIT_PUMP_FAILED},
+        {"a scripted Esc", "xdotool key Escape", 0, EXIT_FORCED},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {SETTINGS_FILE_PATH, PLAY_RECORD_FILE_PATH, LOG_FILE_PATH})
+            fs::remove_all(fs::path("game") / name);
+        // The game runs in the foreground in place of the shell (a job in the
+        // background would start with SIGINT ignored); the end comes from a
+        // job beside it.
+        // The first window can be replaced while the renderer starts, so
+        // the window is looked up again once the game has settled.
+        const std::string script = std::string("cd game\npid=$$\n(xdotool search --sync --onlyvisible --pid $pid >/dev/null\n"
+                                               "sleep 2\nwid=$(xdotool search --onlyvisible --pid $pid | head -n 1)\n") +
+                                   c.end + ") &\nexec \"$1\"\n";
+        WriteBytes("end.sh", std::vector<uint8_t>(script.begin(), script.end()));
+        const std::string command = std::string("env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ") + TIMEOUT +
+                                    "xvfb-run -a -s '-screen 0 800x600x24 -noreset' sh end.sh " + Program("quorvane");
+        std::string out;
+        int status = -1;
+        // xvfb-run -a can lose the race for a display number; only then is
+        // the case tried again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            status = Run(command, &out);
+            if (status == c.status || status == 124 || fs::exists(fs::path("game") / LOG_FILE_PATH)) break;
+        }
+        EXPECT_EQ(status, c.status) << c.how << "\n" << out;
+        EXPECT_EQ(ReadBytes("game/Quorvane.ini").size(), SETTINGS_FILE_SIZE) << c.how;
+        EXPECT_EQ(ReadBytes("game/Quorvane.rec").size(), PLAY_RECORD_FILE_SIZE) << c.how;
+        char line[256];
+        const size_t n = BuildLogLine(c.exit_code, nullptr, line, sizeof line);
+        const std::vector<uint8_t> log = ReadBytes("game/Quorvane.log");
+        EXPECT_NE(std::string(log.begin(), log.end()).find(std::string(line, n)), std::string::npos)
+            << c.how << ": the log line says how the run ended";
+    }
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ TEST_F(CpuRules, AChanceIsDrawnOnlyWhenTheRestOfTheConditionHolds) {
     const Case cases[] = {
         {"own state differs", {.own_state = STATE_LAUNCHED, .chance = 1}, false},
         {"opponent's state differs", {.opponent_state = STATE_HIT_STUN, .chance = 1}, false},
+        {"opponent's state in no place of the set", {.opponent_states = CpuStates(7, 63), .chance = 1}, false},
         {"other fighter id", {.opponent_fighter = FIGHTER_HAT, .chance = 1}, false},
         {"not threatened", {.threatened = 1, .chance = 1}, false},
         {"not close enough", {.closer_than = 1000, .chance = 1}, false},
@@ -374,6 +375,52 @@ TEST_F(CpuRules, GuardWithParryWaitsWhileAStartedParryIsOpen) {
         for (int line = 0; line < 4; ++line) lines |= f->held[line] ? 1u << line : 0;
         EXPECT_EQ(lines, c.lines) << c.what;
         EXPECT_EQ(f->parry_type != 255, c.draw == 0 || c.running_parry) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CpuRules, AnOpponentStateSetAcceptsItsStatesOnly) {
+    // A short set must not accept state 0 through its unused places.
+    // clang-format off
+    const CpuRule rules[] = {
+        {.opponent_states = CpuStates(2, 58, 60), .steps = {{.lines = CPU_TAP_A}}},
+        {.opponent_states = CpuStates(7, 63), .steps = {{.lines = CPU_TAP_B}}},
+        {.opponent_states = CpuStates(0), .steps = {{.lines = CPU_TAP_C}}},
+        {.steps = {{.lines = CPU_TAP_D}}},
+    };
+    // clang-format on
+    const struct {
+        int32_t opponent_state;
+        uint8_t lines;
+    } cases[] = {{2, CPU_TAP_A}, {58, CPU_TAP_A}, {60, CPU_TAP_A}, {7, CPU_TAP_B},
+                 {63, CPU_TAP_B}, {0, CPU_TAP_C}, {61, CPU_TAP_D}, {3, CPU_TAP_D}};
+    for (const auto& c : cases) {
+        F1()->state.current = c.opponent_state;
+        EXPECT_EQ(Run(rules, 4), c.lines) << "opponent in " << c.opponent_state;
+    }
+}
+
+TEST_F(CpuRules, TheOpenParryGateGuardsUnlessAParryWaitsWithItsWindowOpen) {
+    const CpuRule rule = {.threatened = 1, .steps = {{.gate = CPU_NO_OPEN_PARRY, .guard = 1}}};
+    const struct {
+        const char* what;
+        uint8_t parry_type;
+        uint8_t window;
+        uint8_t lines;
+    } cases[] = {
+        {"no parry", 255, 0, CPU_DOWN | CPU_BACK},
+        {"a parry waiting, window open", 5, 12, 0},
+        {"a parry past its window, in its cooldown", 5, 0, CPU_DOWN | CPU_BACK},
+    };
+    for (const auto& c : cases) {
+        f->parry_type = c.parry_type;
+        f->parry_window = c.window;
+        F1()->attack.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
+        F1()->attack.active = 1;
+        EXPECT_EQ(Run(&rule, 1), c.lines) << c.what;
     }
 }
 
