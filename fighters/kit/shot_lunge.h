@@ -221,3 +221,99 @@ struct BlastObjectRow {
     int32_t spark_variant;
 };
 void RunBlastObject(Fighter* owner, GameObject* object, const BlastObjectRow* row);
+
+// ---- the rows of the usual specials ----
+
+// A shot: marked as a threat, the spark on spark.step, the shot on shot.step
+// with the effect and sound at the shot's place; the EX special and the super
+// may replace it on the shot's step (the EX shot a step longer, and it is out
+// of reach before the shot is out).
+constexpr ShotLungeSpecial ShotSpecial(const StepTable& steps, bool ex, uint8_t flash_frame, VoiceCue voice,
+                                       SpawnCue spark, SpawnCue shot, int16_t effect, int16_t sound) {
+    ShotLungeSpecial row = {.special = {.move = SpecialMove(steps)}};
+    SpecialRow& s = row.special;
+    const uint8_t clear_step = (uint8_t)(shot.step + 1);
+    s.move.voice = voice;
+    s.move.effects[0] = {.kind = effect, .dx = shot.dx, .dy = shot.dy, .step = shot.step};
+    s.move.sounds[0] = {.sound = sound, .step = shot.step};
+    s.attacks[0] = {.step = 0, .frame = 0, .attack = MARKER_ATTACK};
+    s.clear_step = clear_step;
+    s.motions[0] = STOP_EVERY_FRAME;
+    s.masks.air_throw = EVERY_STEP;
+    s.masks.counter = StepRange(0, clear_step - 1);
+    row.ex_window = StepBit(shot.step);
+    row.objects[0] = spark;
+    row.objects[1] = shot;
+    OpenShotLungeSpecial(&row, ex, 0, flash_frame);
+    if (ex) {
+        s.masks.strike = StepRange(0, shot.step - 1);
+        s.masks.ground_throw = StepRange(0, shot.step - 1);
+        row.ex_window |= StepBit(shot.step + 1);
+    }
+    return row;
+}
+
+// A standing blow over steps 1..6, out of reach on the first `invuln_steps`.
+constexpr ShotLungeSpecial StrikeSpecial(const StepTable& steps, bool ex, uint8_t flash_frame, VoiceCue voice,
+                                         const AttackRow& blow, uint8_t invuln_steps) {
+    ShotLungeSpecial row = {.special = {.move = SpecialMove(steps)}};
+    SpecialRow& s = row.special;
+    s.move.voice = voice;
+    s.attacks[0] = {.step = 0, .attack = blow};
+    s.clear_step = 7;
+    s.active = StepRange(1, 6);
+    s.motions[0] = STOP_EVERY_FRAME;
+    s.masks.strike = StepRange(0, invuln_steps - 1);
+    s.masks.ground_throw = StepRange(0, invuln_steps - 1);
+    s.masks.air_throw = EVERY_STEP;
+    s.masks.counter = StepRange(0, 6);
+    OpenShotLungeSpecial(&row, ex, 0, flash_frame);
+    return row;
+}
+
+// A row of `count` pillars from pillar.dx on, every 320 further ahead and two
+// frames apart from the first frame of step 7 (the EX flash on step 4); the
+// EX special and the super may replace it during step 7.
+constexpr uint8_t PILLAR_SPECIAL_STEP = 7;
+constexpr uint8_t PILLAR_SPECIAL_SOUND_STEP = 5;
+constexpr ShotLungeSpecial PillarSpecial(const StepTable& steps, bool ex, int16_t sound, SpawnCue pillar, uint8_t count,
+                                         uint8_t clear_step) {
+    ShotLungeSpecial row = {.special = {.move = SpecialMove(steps)}};
+    SpecialRow& s = row.special;
+    s.move.sounds[0] = {.sound = sound, .step = PILLAR_SPECIAL_SOUND_STEP};
+    s.attacks[0] = {.step = 0, .frame = 0, .attack = MARKER_ATTACK};
+    s.clear_step = clear_step;
+    s.motions[0] = STOP_EVERY_FRAME;
+    s.masks.air_throw = EVERY_STEP;
+    s.masks.counter = StepRange(0, clear_step - 1);
+    row.ex_window = StepBit(PILLAR_SPECIAL_STEP);
+    const uint16_t step_frames = steps.rows[PILLAR_SPECIAL_STEP].frames;
+    for (uint8_t i = 0; i < count && i < SPAWN_CUES; ++i) {
+        const uint8_t at = (uint8_t)(2 * i);
+        const bool later = at >= step_frames;
+        row.objects[i] = pillar;
+        row.objects[i].step = (uint8_t)(PILLAR_SPECIAL_STEP + (later ? 1 : 0));
+        row.objects[i].frame = (uint8_t)(later ? at - step_frames : at);
+        row.objects[i].dx = (int16_t)(pillar.dx + 320 * i);
+    }
+    OpenShotLungeSpecial(&row, ex, 4, 0);
+    return row;
+}
+
+// A weak or strong air lunge: two blows, on steps 0 and 3, striking on steps
+// 1..6; nothing but an air special left to the jump once it starts.
+constexpr AirLungeRow AirLungeSpecial(const StepTable& steps, VoiceCue voice, const AttackRow& first,
+                                      const AttackRow& second) {
+    AirLungeRow lunge = {.row = {.special = {.move = SpecialMove(steps)}}, .moving_last = 6, .counter_until = 7};
+    SpecialRow& s = lunge.row.special;
+    // The row never ends by itself: the state ends it where it is.
+    s.move.next = STATE_NONE;
+    s.move.voice = voice;
+    s.open.air_moves = AIR_MOVES_SPECIAL_ONLY;
+    s.attacks[0] = {.step = 0, .attack = first};
+    s.attacks[1] = {.step = 3, .attack = second};
+    s.clear_step = 7;
+    s.active = StepRange(1, 6);
+    OpenShotLungeSpecial(&lunge.row, false, 0, 0);
+    return lunge;
+}

@@ -20,53 +20,30 @@ constexpr int32_t PILLAR_PARAM = 1;
 
 // ---- pillars ----
 
-constexpr uint8_t PILLAR_STEP = 7;  // the pillars rise on its frames 0, 2, 4 (the EX's on 8.1 and 8.3 too)
-
-// Every 320 further ahead from `first`, two frames apart.
-constexpr ShotLungeSpecial Pillars(const StepTable& steps, bool ex, int16_t sound, int32_t kind, uint8_t arg,
-                                   int16_t first, uint8_t pillars, uint8_t clear_step) {
-    ShotLungeSpecial row = {.special = {.move = SpecialMove(steps)}};
-    SpecialRow& s = row.special;
-    s.move.sounds[0] = {.sound = sound, .step = 5};
-    s.attacks[0] = {.step = 0, .frame = 0, .attack = MARKER_ATTACK};
-    s.clear_step = clear_step;
-    s.motions[0] = STOP_EVERY_FRAME;
-    s.masks.air_throw = EVERY_STEP;
-    s.masks.counter = StepRange(0, clear_step - 1);
-    row.ex_window = StepBit(PILLAR_STEP);
-    const uint16_t step_frames = steps.rows[PILLAR_STEP].frames;
-    for (uint8_t i = 0; i < pillars; ++i) {
-        const uint8_t at = (uint8_t)(2 * i);
-        const bool later = at >= step_frames;
-        row.objects[i] = {.step = (uint8_t)(PILLAR_STEP + (later ? 1 : 0)),
-                          .frame = (uint8_t)(later ? at - step_frames : at),
-                          .kind = kind,
-                          .arg = arg,
-                          .param = PILLAR_PARAM,
-                          .dx = (int16_t)(first + 320 * i)};
-    }
-    OpenShotLungeSpecial(&row, ex, 4, 0);
-    return row;
+constexpr SpawnCue Pillar(int32_t kind, uint8_t arg, int16_t first) {
+    return {.kind = kind, .arg = arg, .param = PILLAR_PARAM, .dx = first};
 }
 
 // clang-format off
 constexpr ShotLungeSpecial PillarWeak() {
     // Behind lit, up to its own place.
-    ShotLungeSpecial row = Pillars(CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 429, {3, 3, 3, 3, 3, 3, 3, 5, 5, 15, 5}),
-                                   false, 17, LIT_OBJ_PILLAR_WEAK, 3, -640, 3, 8);
+    ShotLungeSpecial row =
+        PillarSpecial(CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 429, {3, 3, 3, 3, 3, 3, 3, 5, 5, 15, 5}), false, 17,
+                      Pillar(LIT_OBJ_PILLAR_WEAK, 3, -640), 3, 8);
     // Only the weak pillars may be cut short by the half power cancel.
     row.special.cancel = {.step = 8, .frame = 0, .power_cancel = 0, .half_power_cancel = 3};
     return row;
 }
 constexpr ShotLungeSpecial PILLAR_WEAK = PillarWeak();
 // Around lit.
-constexpr ShotLungeSpecial PILLAR_STRONG = Pillars(
+constexpr ShotLungeSpecial PILLAR_STRONG = PillarSpecial(
     CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 440, {3, 3, 3, 3, 3, 3, 3, 5, 5, 25, 5}), false, 18,
-    LIT_OBJ_PILLAR_STRONG, 3, -320, 3, 8);
+    Pillar(LIT_OBJ_PILLAR_STRONG, 3, -320), 3, 8);
 // In front of lit, out to 1280.
 constexpr ShotLungeSpecial PillarEx() {
-    ShotLungeSpecial row = Pillars(CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 451, {2, 2, 2, 2, 2, 2, 2, 5, 5, 35, 5}),
-                                   true, 18, LIT_OBJ_PILLAR_EX, 4, 0, 5, 9);
+    ShotLungeSpecial row =
+        PillarSpecial(CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 451, {2, 2, 2, 2, 2, 2, 2, 5, 5, 35, 5}), true, 18,
+                      Pillar(LIT_OBJ_PILLAR_EX, 4, 0), 5, 9);
     row.special.masks.strike = StepRange(0, 6);
     row.special.masks.ground_throw = StepRange(0, 6);
     return row;
@@ -87,18 +64,9 @@ constexpr AttackRow AirRushHit(uint16_t damage, uint8_t strength, int32_t spark,
 }
 
 constexpr AirLungeRow AirRush(const StepTable& steps, int16_t voice) {
-    AirLungeRow rush = {.row = {.special = {.move = SpecialMove(steps)}}, .moving_last = 6, .counter_until = 7};
-    SpecialRow& s = rush.row.special;
-    // The row never ends by itself: the state ends it where it is.
-    s.move.next = STATE_NONE;
-    s.move.voice = {.voice = voice, .choices = 2, .chance = 100};
-    s.open.air_moves = AIR_MOVES_SPECIAL_ONLY;
-    s.attacks[0] = {.step = 0, .attack = AirRushHit(320, 3, 17, {HIT_CASES_ALL_HEIGHTS, 21, 3, 2, -4, 2}, 2)};
-    s.attacks[1] = {.step = 3, .attack = AirRushHit(1520, 6, 18, {HIT_CASES_ALL_HEIGHTS, 15, 6, 8, -8, 4}, 3)};
-    s.clear_step = 7;
-    s.active = StepRange(1, 6);
-    OpenShotLungeSpecial(&rush.row, false, 0, 0);
-    return rush;
+    return AirLungeSpecial(steps, {.voice = voice, .choices = 2, .chance = 100},
+                           AirRushHit(320, 3, 17, {HIT_CASES_ALL_HEIGHTS, 21, 3, 2, -4, 2}, 2),
+                           AirRushHit(1520, 6, 18, {HIT_CASES_ALL_HEIGHTS, 15, 6, 8, -8, 4}, 3));
 }
 
 constexpr AirLungeRow AIR_RUSH_WEAK =

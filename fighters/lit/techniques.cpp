@@ -33,58 +33,26 @@ constexpr VoiceCue Voice(int16_t voice) { return {.voice = voice, .choices = 2, 
 
 constexpr uint8_t SPARK_STEP = 2;
 constexpr uint8_t SHOT_OUT_STEP = 5;
-constexpr uint8_t SHOT_CLEAR_STEP = 6;
+constexpr uint8_t EX_FLASH_FRAME = 4;
 
-struct ShotCue {
-    int16_t voice;
-    int32_t spark_kind;
-    int32_t shot_kind;
-    uint8_t shot_arg;
-    int16_t effect;  // and its sound, at the hand as the shot leaves
-    int16_t sound;
-};
-
-// The spark on step 2, the shot on step 5; only a marker for an attack.
-constexpr ShotLungeSpecial Shot(const StepTable& steps, bool ex, ShotCue cue) {
-    ShotLungeSpecial row = {.special = {.move = SpecialMove(steps)}};
-    SpecialRow& s = row.special;
-    s.move.voice = Voice(cue.voice);
-    s.move.effects[0] = {.kind = cue.effect, .dx = HAND_DX, .dy = HAND_DY, .step = SHOT_OUT_STEP};
-    s.move.sounds[0] = {.sound = cue.sound, .step = SHOT_OUT_STEP};
-    s.attacks[0] = {.step = 0, .frame = 0, .attack = MARKER_ATTACK};
-    s.clear_step = SHOT_CLEAR_STEP;
-    s.motions[0] = STOP_EVERY_FRAME;
-    s.masks.air_throw = EVERY_STEP;
-    s.masks.counter = StepRange(0, SHOT_CLEAR_STEP - 1);
-    row.ex_window = StepBit(SHOT_OUT_STEP);
-    row.objects[0] = {
-        .step = SPARK_STEP, .kind = cue.spark_kind, .arg = SPARK_ARG, .param = SPARK_PARAM, .dx = HAND_DX, .dy = HAND_DY};
-    row.objects[1] = {.step = SHOT_OUT_STEP,
-                      .kind = cue.shot_kind,
-                      .arg = cue.shot_arg,
-                      .param = SHOT_PARAM,
-                      .dx = HAND_DX,
-                      .dy = HAND_DY};
-    OpenShotLungeSpecial(&row, ex, 0, 4);
-    if (ex) {
-        // Out of reach before the shot is out, and replaceable a step longer.
-        s.masks.strike = StepRange(0, SHOT_OUT_STEP - 1);
-        s.masks.ground_throw = StepRange(0, SHOT_OUT_STEP - 1);
-        row.ex_window |= StepBit(SHOT_OUT_STEP + 1);
-    }
-    return row;
+// The spark on step 2, the shot on step 5, both at lit's hand.
+constexpr SpawnCue Spark(int32_t kind) {
+    return {.step = SPARK_STEP, .kind = kind, .arg = SPARK_ARG, .param = SPARK_PARAM, .dx = HAND_DX, .dy = HAND_DY};
+}
+constexpr SpawnCue ShotOut(int32_t kind, uint8_t arg) {
+    return {.step = SHOT_OUT_STEP, .kind = kind, .arg = arg, .param = SHOT_PARAM, .dx = HAND_DX, .dy = HAND_DY};
 }
 
 // clang-format off
-constexpr ShotLungeSpecial SHOT_WEAK = Shot(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 300, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}), false,
-    {50, LIT_OBJ_SPARK_WEAK, LIT_OBJ_SHOT_WEAK, 3, 17, 25});
-constexpr ShotLungeSpecial SHOT_STRONG = Shot(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 322, {10, 10, 10, 10, 10, 5, 5, 5, 5, 5}), false,
-    {52, LIT_OBJ_SPARK_STRONG, LIT_OBJ_SHOT_STRONG, 3, 20, 26});
-constexpr ShotLungeSpecial SHOT_EX = Shot(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 342, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}), true,
-    {54, LIT_OBJ_SPARK_EX, LIT_OBJ_SHOT_EX, 4, 23, 27});
+constexpr ShotLungeSpecial SHOT_WEAK = ShotSpecial(
+    CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 300, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}), false, 0, Voice(50),
+    Spark(LIT_OBJ_SPARK_WEAK), ShotOut(LIT_OBJ_SHOT_WEAK, 3), 17, 25);
+constexpr ShotLungeSpecial SHOT_STRONG = ShotSpecial(
+    CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 322, {10, 10, 10, 10, 10, 5, 5, 5, 5, 5}), false, 0, Voice(52),
+    Spark(LIT_OBJ_SPARK_STRONG), ShotOut(LIT_OBJ_SHOT_STRONG, 3), 20, 26);
+constexpr ShotLungeSpecial SHOT_EX = ShotSpecial(
+    CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 342, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}), true, EX_FLASH_FRAME, Voice(54),
+    Spark(LIT_OBJ_SPARK_EX), ShotOut(LIT_OBJ_SHOT_EX, 4), 23, 27);
 // clang-format on
 
 // ---- rushes ----
@@ -173,24 +141,13 @@ constexpr ShotLungeSpecial RUSH_EX = RushEx();
 
 // ---- strikes ----
 
-// One blow over steps 1..6, out of reach on the first `invuln_steps`.
+// One blow over steps 1..6 that launches, out of reach on the first `invuln_steps`.
 constexpr ShotLungeSpecial Strike(const StepTable& steps, bool ex, uint16_t damage, int8_t launch,
                                   uint8_t invuln_steps) {
-    ShotLungeSpecial row = {.special = {.move = SpecialMove(steps)}};
-    SpecialRow& s = row.special;
-    s.move.voice = Voice(62);
-    s.attacks[0] = {.step = 0,
-                    .attack = LitStrike(MID, ex ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL, damage, 6, 18,
-                                        {HIT_CASES_ALL_HEIGHTS, 11, 6, 6, launch, 2})};
-    s.clear_step = 7;
-    s.active = StepRange(1, 6);
-    s.motions[0] = STOP_EVERY_FRAME;
-    s.masks.strike = StepRange(0, invuln_steps - 1);
-    s.masks.ground_throw = StepRange(0, invuln_steps - 1);
-    s.masks.air_throw = EVERY_STEP;
-    s.masks.counter = StepRange(0, 6);
-    OpenShotLungeSpecial(&row, ex, 0, 4);
-    return row;
+    return StrikeSpecial(steps, ex, EX_FLASH_FRAME, Voice(62),
+                         LitStrike(MID, ex ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL, damage, 6, 18,
+                                   {HIT_CASES_ALL_HEIGHTS, 11, 6, 6, launch, 2}),
+                         invuln_steps);
 }
 
 constexpr ShotLungeSpecial STRIKE_WEAK =

@@ -22,33 +22,13 @@ constexpr int32_t PILLAR_PARAM = 1;
 
 // ---- scatter ----
 
-constexpr uint8_t SCATTER_STEP = 7;  // the pillars come out on its frames 0, 2, 4 (the EX on 8.1 and 8.3 too)
-
+// Every 320 further ahead, two frames apart: the weak ones from 640 behind
+// mik, the strong from 320 behind, the EX ones from mik's own place.
 constexpr ShotLungeSpecial Scatter(const StepTable& steps, bool ex, int16_t sound, int32_t kind, uint8_t arg,
-                             uint8_t clear_step) {
-    ShotLungeSpecial row = {.special = {.move = SpecialMove(steps)}};
-    SpecialRow& s = row.special;
-    s.move.sounds[0] = {.sound = sound, .step = 5};
-    s.attacks[0] = {.step = 0, .frame = 0, .attack = MARKER_ATTACK};
-    s.clear_step = clear_step;
-    s.motions[0] = STOP_EVERY_FRAME;
-    s.masks.air_throw = EVERY_STEP;
-    s.masks.counter = StepRange(0, clear_step - 1);
-    row.ex_window = StepBit(SCATTER_STEP);
+                                   uint8_t clear_step) {
     const int16_t first = ex ? 0 : kind == MIK_OBJ_PILLAR_WEAK ? -640 : -320;
-    // Every 320 further ahead, two frames apart.
-    const uint8_t pillars = ex ? 5 : 3;
-    for (uint8_t i = 0; i < pillars; ++i) {
-        const uint8_t at = (uint8_t)(2 * i);
-        row.objects[i] = {.step = (uint8_t)(SCATTER_STEP + (at >= 5 ? 1 : 0)),
-                          .frame = (uint8_t)(at >= 5 ? at - 5 : at),
-                          .kind = kind,
-                          .arg = arg,
-                          .param = PILLAR_PARAM,
-                          .dx = (int16_t)(first + 320 * i)};
-    }
-    OpenShotLungeSpecial(&row, ex, 4, 0);
-    return row;
+    return PillarSpecial(steps, ex, sound, {.kind = kind, .arg = arg, .param = PILLAR_PARAM, .dx = first},
+                         (uint8_t)(ex ? 5 : 3), clear_step);
 }
 
 // clang-format off
@@ -86,18 +66,9 @@ constexpr AttackRow AirLungeHit(uint16_t damage, uint8_t strength, int32_t spark
 }
 
 constexpr AirLungeRow AirLungeOf(const StepTable& steps, int16_t voice) {
-    AirLungeRow lunge = {.row = {.special = {.move = SpecialMove(steps)}}, .moving_last = 6, .counter_until = 7};
-    SpecialRow& s = lunge.row.special;
-    // The row never ends by itself: the state ends it where it is.
-    s.move.next = STATE_NONE;
-    s.move.voice = {.voice = voice, .choices = 2, .chance = 100};
-    s.open.air_moves = AIR_MOVES_SPECIAL_ONLY;
-    s.attacks[0] = {.step = 0, .attack = AirLungeHit(320, 3, 17, {HIT_CASES_ALL_HEIGHTS, 21, 3, 2, -4, 2}, 2)};
-    s.attacks[1] = {.step = 3, .attack = AirLungeHit(1020, 6, 18, {HIT_CASES_ALL_HEIGHTS, 22, 8, 2, -8, 2}, 3)};
-    s.clear_step = 7;
-    s.active = StepRange(1, 6);
-    OpenShotLungeSpecial(&lunge.row, false, 0, 0);
-    return lunge;
+    return AirLungeSpecial(steps, {.voice = voice, .choices = 2, .chance = 100},
+                           AirLungeHit(320, 3, 17, {HIT_CASES_ALL_HEIGHTS, 21, 3, 2, -4, 2}, 2),
+                           AirLungeHit(1020, 6, 18, {HIT_CASES_ALL_HEIGHTS, 22, 8, 2, -8, 2}, 3));
 }
 
 constexpr AirLungeRow AIR_LUNGE_WEAK =

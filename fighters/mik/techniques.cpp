@@ -23,53 +23,30 @@ constexpr uint8_t EX_ARG = 4;
 // ---- shots ----
 
 constexpr uint8_t SHOT_OUT_STEP = 5;
-constexpr uint8_t SHOT_CLEAR_STEP = 6;
-
-// Both pieces of a shot: its flash on step 2, the projectile on step 5 with
-// its effect and sound at the hand.
-constexpr ShotLungeSpecial Shot(const StepTable& steps, VoiceCue voice, int32_t flash_kind, int32_t shot_kind,
-                          int32_t flash_param, uint8_t arg, int16_t effect, int16_t sound) {
-    ShotLungeSpecial row = {.special = {.move = SpecialMove(steps)}};
-    SpecialRow& s = row.special;
-    s.move.voice = voice;
-    s.move.effects[0] = {.kind = effect, .dx = HAND_DX, .dy = HAND_DY, .step = SHOT_OUT_STEP};
-    s.move.sounds[0] = {.sound = sound, .step = SHOT_OUT_STEP};
-    s.attacks[0] = {.step = 0, .frame = 0, .attack = MARKER_ATTACK};
-    s.clear_step = SHOT_CLEAR_STEP;
-    s.motions[0] = STOP_EVERY_FRAME;
-    s.masks.air_throw = EVERY_STEP;
-    s.masks.counter = StepRange(0, SHOT_CLEAR_STEP - 1);
-    row.ex_window = StepBit(SHOT_OUT_STEP);
-    row.objects[0] = {.step = 2, .kind = flash_kind, .arg = arg, .param = flash_param, .dx = HAND_DX, .dy = HAND_DY};
-    row.objects[1] = {
-        .step = SHOT_OUT_STEP, .kind = shot_kind, .arg = arg, .param = SHOT_PARAM, .dx = HAND_DX, .dy = HAND_DY};
-    return row;
-}
 
 constexpr VoiceCue Voice(int16_t voice) { return {.voice = voice, .choices = 2, .chance = 100}; }
 
+// Both pieces of a shot: its flash on step 2, the projectile on step 5 with
+// its effect and sound at the hand.
+constexpr SpawnCue AtHand(uint8_t step, int32_t kind, uint8_t arg, int32_t param) {
+    return {.step = step, .kind = kind, .arg = arg, .param = param, .dx = HAND_DX, .dy = HAND_DY};
+}
 constexpr ShotLungeSpecial ShotWeak() {
-    ShotLungeSpecial row = Shot(CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 300, {5, 5, 5, 5, 5, 5, 5, 3, 3, 3}), Voice(50),
-                          MIK_OBJ_SHOT_WEAK_FLASH, MIK_OBJ_SHOT_WEAK, FLASH_PARAM, 3, 17, 25);
-    OpenShotLungeSpecial(&row, false, 0, 0);
-    return row;
+    return ShotSpecial(CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 300, {5, 5, 5, 5, 5, 5, 5, 3, 3, 3}), false, 0,
+                       Voice(50), AtHand(2, MIK_OBJ_SHOT_WEAK_FLASH, 3, FLASH_PARAM),
+                       AtHand(SHOT_OUT_STEP, MIK_OBJ_SHOT_WEAK, 3, SHOT_PARAM), 17, 25);
 }
 constexpr ShotLungeSpecial ShotStrong() {
-    ShotLungeSpecial row = Shot(CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 322, {10, 10, 10, 10, 10, 5, 5, 5, 5, 5}),
-                          Voice(52), MIK_OBJ_SHOT_STRONG_FLASH, MIK_OBJ_SHOT_STRONG, FLASH_PARAM, 3, 20, 26);
-    OpenShotLungeSpecial(&row, false, 0, 0);
-    return row;
+    return ShotSpecial(CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 322, {10, 10, 10, 10, 10, 5, 5, 5, 5, 5}), false, 0,
+                       Voice(52), AtHand(2, MIK_OBJ_SHOT_STRONG_FLASH, 3, FLASH_PARAM),
+                       AtHand(SHOT_OUT_STEP, MIK_OBJ_SHOT_STRONG, 3, SHOT_PARAM), 20, 26);
 }
 // The EX shot cannot be struck or thrown on the ground before it is out, and
 // may be replaced a step longer.
 constexpr ShotLungeSpecial ShotEx() {
-    ShotLungeSpecial row = Shot(CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 342, {3, 3, 3, 3, 3, 3, 2, 2, 2, 2}), Voice(54),
-                          MIK_OBJ_SHOT_EX_FLASH, MIK_OBJ_SHOT_EX, SHOT_PARAM, EX_ARG, 23, 27);
-    OpenShotLungeSpecial(&row, true, 0, 2);
-    row.special.masks.strike = StepRange(0, SHOT_OUT_STEP - 1);
-    row.special.masks.ground_throw = StepRange(0, SHOT_OUT_STEP - 1);
-    row.ex_window |= StepBit(SHOT_OUT_STEP + 1);
-    return row;
+    return ShotSpecial(CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 342, {3, 3, 3, 3, 3, 3, 2, 2, 2, 2}), true, 2,
+                       Voice(54), AtHand(2, MIK_OBJ_SHOT_EX_FLASH, EX_ARG, SHOT_PARAM),
+                       AtHand(SHOT_OUT_STEP, MIK_OBJ_SHOT_EX, EX_ARG, SHOT_PARAM), 23, 27);
 }
 
 constexpr ShotLungeSpecial SHOT_WEAK = ShotWeak();
@@ -179,21 +156,10 @@ constexpr ShotLungeSpecial LUNGE_EX = LungeEx();
 
 // One blow over steps 1..6, out of reach on the first `invuln_steps`.
 constexpr ShotLungeSpecial Strike(const StepTable& steps, bool ex, uint16_t damage, int8_t launch, uint8_t invuln_steps) {
-    ShotLungeSpecial row = {.special = {.move = SpecialMove(steps)}};
-    SpecialRow& s = row.special;
-    s.move.voice = Voice(62);
-    s.attacks[0] = {.step = 0,
-                    .attack = WithCases(MikStrike(MID, ex ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL, damage, 6, 18),
-                                        {HIT_CASES_ALL_HEIGHTS, 11, 6, 6, launch, 2})};
-    s.clear_step = 7;
-    s.active = StepRange(1, 6);
-    s.motions[0] = STOP_EVERY_FRAME;
-    s.masks.strike = StepRange(0, invuln_steps - 1);
-    s.masks.ground_throw = StepRange(0, invuln_steps - 1);
-    s.masks.air_throw = EVERY_STEP;
-    s.masks.counter = StepRange(0, 6);
-    OpenShotLungeSpecial(&row, ex, 0, 4);
-    return row;
+    return StrikeSpecial(steps, ex, 4, Voice(62),
+                         WithCases(MikStrike(MID, ex ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL, damage, 6, 18),
+                                   {HIT_CASES_ALL_HEIGHTS, 11, 6, 6, launch, 2}),
+                         invuln_steps);
 }
 
 constexpr ShotLungeSpecial STRIKE_WEAK =
