@@ -60,9 +60,10 @@ constexpr CommandRule AIR_EX_SPECIALS[] = {
 // clang-format on
 
 constexpr ShotLungeChecks CHECKS = {
-    GROUND_SPECIALS, std::size(GROUND_SPECIALS), AIR_SPECIALS, std::size(AIR_SPECIALS),
-    GROUND_EX_SPECIALS, std::size(GROUND_EX_SPECIALS), AIR_EX_SPECIALS, std::size(AIR_EX_SPECIALS),
-    CMD_SUPER, LIT_SUPER_COST,
+    GROUND_SPECIALS,         std::size(GROUND_SPECIALS), AIR_SPECIALS,
+    std::size(AIR_SPECIALS), GROUND_EX_SPECIALS,         std::size(GROUND_EX_SPECIALS),
+    AIR_EX_SPECIALS,         std::size(AIR_EX_SPECIALS), CMD_SUPER,
+    LIT_SUPER_COST,
 };
 
 }  // namespace

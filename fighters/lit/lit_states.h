@@ -47,22 +47,22 @@ void lit_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
 void lit_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102
 
 // Specials
-void lit_RunShotWeak(Fighter* fighter, StateRecord* state);        // 103
-void lit_RunShotStrong(Fighter* fighter, StateRecord* state);      // 104
-void lit_RunShotEx(Fighter* fighter, StateRecord* state);          // 105
+void lit_RunShotWeak(Fighter* fighter, StateRecord* state);       // 103
+void lit_RunShotStrong(Fighter* fighter, StateRecord* state);     // 104
+void lit_RunShotEx(Fighter* fighter, StateRecord* state);         // 105
 void lit_RunRushWeak(Fighter* fighter, StateRecord* state);       // 106
 void lit_RunRushStrong(Fighter* fighter, StateRecord* state);     // 107
 void lit_RunRushEx(Fighter* fighter, StateRecord* state);         // 108
-void lit_RunStrikeWeak(Fighter* fighter, StateRecord* state);      // 109
-void lit_RunStrikeStrong(Fighter* fighter, StateRecord* state);    // 110
-void lit_RunStrikeEx(Fighter* fighter, StateRecord* state);        // 111
+void lit_RunStrikeWeak(Fighter* fighter, StateRecord* state);     // 109
+void lit_RunStrikeStrong(Fighter* fighter, StateRecord* state);   // 110
+void lit_RunStrikeEx(Fighter* fighter, StateRecord* state);       // 111
 void lit_RunPillarWeak(Fighter* fighter, StateRecord* state);     // 112
 void lit_RunPillarStrong(Fighter* fighter, StateRecord* state);   // 113
 void lit_RunPillarEx(Fighter* fighter, StateRecord* state);       // 114
 void lit_RunAirRushWeak(Fighter* fighter, StateRecord* state);    // 115
 void lit_RunAirRushStrong(Fighter* fighter, StateRecord* state);  // 116
 void lit_RunAirRushEx(Fighter* fighter, StateRecord* state);      // 117
-void lit_RunSuper(Fighter* fighter, StateRecord* state);           // 130: the leap and the blast
+void lit_RunSuper(Fighter* fighter, StateRecord* state);          // 130: the leap and the blast
 
 // The EX rush's pictures, on the ground (108) and in the air (117): the
 // rush's flurry, then the dash B swing.

@@ -42,8 +42,8 @@ constexpr ObjectScript PILLAR_WEAK = PillarScript(462);
 constexpr ObjectScript PILLAR_STRONG = PillarScript(473);
 constexpr ObjectScript PILLAR_EX = PillarScript(484);
 // Its last step alternates with the fourth's picture.
-constexpr ObjectScript BLAST = Script(NO_LOOP, 0, {
-    {60, 412, 563}, {3, 411, 563}, {3, 413, 563}, {3, 414, 563}, {80, 415, 563}});
+constexpr ObjectScript BLAST =
+    Script(NO_LOOP, 0, {{60, 412, 563}, {3, 411, 563}, {3, 413, 563}, {3, 414, 563}, {80, 415, 563}});
 
 // clang-format off
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.

@@ -64,8 +64,8 @@ constexpr ShotLungeSpecial RushWeak() {
     SpecialRow& s = row.special;
     s.move.voice = Voice(56);
     s.attacks[0] = {.step = 0, .attack = LitStrike(MID, ATTACK_CLASS_SPECIAL, 320, 3, 17)};
-    s.attacks[1] = {.step = 3,
-                    .attack = LitStrike(MID, ATTACK_CLASS_SPECIAL, 640, 3, 17, {HIT_CASES_ALL_HEIGHTS, 16, 6, 4, 4, 2})};
+    s.attacks[1] = {
+        .step = 3, .attack = LitStrike(MID, ATTACK_CLASS_SPECIAL, 640, 3, 17, {HIT_CASES_ALL_HEIGHTS, 16, 6, 4, 4, 2})};
     s.clear_step = 7;
     s.active = StepRange(1, 6);
     s.motions[0] = StopOn(0, 0);
@@ -86,8 +86,8 @@ constexpr ShotLungeSpecial RushStrong() {
     s.move.voice = Voice(58);
     s.attacks[0] = {.step = 0, .attack = LitStrike(MID, ATTACK_CLASS_SPECIAL, 320, 3, 17)};
     s.attacks[1] = {.step = 3, .attack = LitStrike(MID, ATTACK_CLASS_SPECIAL, 320, 3, 17)};
-    s.attacks[2] = {.step = 5,
-                    .attack = LitStrike(MID, ATTACK_CLASS_SPECIAL, 640, 5, 18, {HIT_CASES_ALL_HEIGHTS, 16, 8, 8, 4, 2})};
+    s.attacks[2] = {
+        .step = 5, .attack = LitStrike(MID, ATTACK_CLASS_SPECIAL, 640, 5, 18, {HIT_CASES_ALL_HEIGHTS, 16, 8, 8, 4, 2})};
     s.clear_step = 9;
     s.active = StepRange(1, 8);
     s.motions[0] = StopOn(0, 0);
@@ -117,9 +117,8 @@ constexpr ShotLungeSpecial RushEx() {
     s.move.sounds[0] = {.sound = 12, .step = EX_RUSH_BURST_STEP};
     // The first blow keeps the default spark variant.
     s.attacks[0] = {.step = 0, .attack = SpecialStrike(MID, ATTACK_CLASS_EX, 320, 3, 17, 0)};
-    s.attacks[1] = {
-        .step = 19,
-        .attack = LitStrike(HIGH, ATTACK_CLASS_EX, 1200, 6, 18, {HIT_CASES_ALL_HEIGHTS, 22, 6, 2, -10, 4})};
+    s.attacks[1] = {.step = 19,
+                    .attack = LitStrike(HIGH, ATTACK_CLASS_EX, 1200, 6, 18, {HIT_CASES_ALL_HEIGHTS, 22, 6, 2, -10, 4})};
     row.rearm = EX_RUSH_REARM;
     row.rearm_attack = LitStrike(MID, ATTACK_CLASS_EX, 320, 3, 17);
     s.clear_step = 24;

@@ -70,8 +70,8 @@ constexpr int16_t AIR_HOLD_DX = 450;
 constexpr uint8_t AIR_DROP_GRAVITY = 5;
 
 constexpr TossThrowRow THROW = {GROUND_HOLD, THROW_MOVE, THROW_MARGIN_FRONT, MARGIN_BACK, TOSS_DX, TOSS_DY};
-constexpr HangAirThrowRow AIR_THROW = {
-    AIR_HOLD, AIR_THROW_MOVE, AIR_MARGIN_FRONT, MARGIN_BACK, AIR_THROW_HIT_STEP, AIR_HOLD_DX, AIR_DROP_GRAVITY};
+constexpr HangAirThrowRow AIR_THROW = {AIR_HOLD,           AIR_THROW_MOVE, AIR_MARGIN_FRONT, MARGIN_BACK,
+                                       AIR_THROW_HIT_STEP, AIR_HOLD_DX,    AIR_DROP_GRAVITY};
 
 }  // namespace
 

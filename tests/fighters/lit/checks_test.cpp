@@ -28,8 +28,7 @@ TEST_F(LitChecks, TheWinPoseComesOnlyAfterThreeHundredFramesAndBeforeAnyCommand)
         uint16_t decided;
         Expect expect;
     };
-    const Case cases[] = {
-        {300, {STATE_DASH, 0, S}}, {301, {STATE_WIN, 0, S}}, {0xffff, {STATE_DASH, 0, S}}};
+    const Case cases[] = {{300, {STATE_DASH, 0, S}}, {301, {STATE_WIN, 0, S}}, {0xffff, {STATE_DASH, 0, S}}};
     for (const Case& c : cases) {
         SetUp();
         Battle.decision_frames = c.decided;
@@ -71,9 +70,9 @@ TEST_F(LitChecks, TheCVersionIsTheExSpecialFromOneThousandPower) {
         Expect expect;
     };
     const Case cases[] = {
-        {"shot, 999", 999, 18, {LIT_SHOT_STRONG, 0, M}},   {"shot, 1000", 1000, 18, {LIT_SHOT_EX, 0, M}},
-        {"rush, 999", 999, 26, {LIT_RUSH_STRONG, 0, M}},   {"rush, 1000", 1000, 26, {LIT_RUSH_EX, 0, M}},
-        {"strike, 999", 999, 22, {LIT_STRIKE_STRONG, 0, M}}, {"strike, 1000", 1000, 22, {LIT_STRIKE_EX, 0, M}},
+        {"shot, 999", 999, 18, {LIT_SHOT_STRONG, 0, M}},      {"shot, 1000", 1000, 18, {LIT_SHOT_EX, 0, M}},
+        {"rush, 999", 999, 26, {LIT_RUSH_STRONG, 0, M}},      {"rush, 1000", 1000, 26, {LIT_RUSH_EX, 0, M}},
+        {"strike, 999", 999, 22, {LIT_STRIKE_STRONG, 0, M}},  {"strike, 1000", 1000, 22, {LIT_STRIKE_EX, 0, M}},
         {"pillars, 999", 999, 65, {LIT_PILLAR_STRONG, 0, M}}, {"pillars, 1000", 1000, 65, {LIT_PILLAR_EX, 0, M}},
     };
     for (const Case& c : cases) {

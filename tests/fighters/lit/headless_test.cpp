@@ -66,9 +66,8 @@ TEST_F(LitHeadless, TheSuperTakesTheWholeGaugeAndLetsGoItsBlast) {
 TEST_F(LitHeadless, ComputerMatchAgainstRanIsDecided) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
     std::string out;
-    EXPECT_EQ(Run(Program("headless") + " --dir game --frames 40000 --until-scene 5 --cpu 3 --seed 5 --battle 19,0",
-                  &out),
-              0)
+    EXPECT_EQ(
+        Run(Program("headless") + " --dir game --frames 40000 --until-scene 5 --cpu 3 --seed 5 --battle 19,0", &out), 0)
         << out;
     EXPECT_NE(out.find("scene: 5 phase: 0\n"), std::string::npos) << out;
 }

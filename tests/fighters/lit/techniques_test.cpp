@@ -39,8 +39,8 @@ TEST_F(LitSpecials, WeakAndStrongSpecialsGainPowerAndExOnesPayOnTheirFlashFrame)
         bool air;
         int flash;  // frames from entry; -1 none
     };
-    const Case cases[] = {{LIT_SHOT_WEAK, false, -1},  {LIT_RUSH_STRONG, false, -1}, {LIT_SHOT_EX, false, 4},
-                          {LIT_RUSH_EX, false, 5},     {LIT_STRIKE_EX, false, 4},    {LIT_PILLAR_EX, false, 8},
+    const Case cases[] = {{LIT_SHOT_WEAK, false, -1}, {LIT_RUSH_STRONG, false, -1}, {LIT_SHOT_EX, false, 4},
+                          {LIT_RUSH_EX, false, 5},    {LIT_STRIKE_EX, false, 4},    {LIT_PILLAR_EX, false, 8},
                           {LIT_AIR_RUSH_EX, true, 5}};
     for (const Case& c : cases) {
         EnterAlone(c.state, c.air);
