@@ -181,16 +181,20 @@ constexpr FighterSprites kMar =
 static_assert(CutInPortraitTable[FIGHTER_MAR] > MAR_LAST_OBJECT);
 
 // sat: its moves' pictures on the shared canvases; its objects' pictures (the
-// shot 233, the mine 234, the bombs' flight 235..238, the shot's end 279 and
-// the bursts 281..285) centred on the object; its cut-in portrait 300 has no
-// place around it.
+// shot 233, the mine 234, the bombs' flight 235..238, the homing shots' flight
+// 263..264, the wave 277..278, the shot's end 279, the bursts 281..285, the
+// trails, burst pictures, delayed bursts and the super's picture 286..299)
+// centred on the object; its cut-in portrait 300 has no place around it.
 constexpr int32_t SAT_FIRST_OBJECT = 233;
 constexpr int32_t SAT_LAST_FLIGHT = 238;
-constexpr int32_t SAT_FIRST_BURST = 279;
-constexpr int32_t SAT_LAST_BURST = 285;
-constexpr FighterSprites kSat =
+constexpr int32_t SAT_FIRST_HOMING = 263;
+constexpr int32_t SAT_LAST_HOMING = 264;
+constexpr int32_t SAT_FIRST_BURST = 277;
+constexpr int32_t SAT_LAST_BURST = 299;
+constexpr FighterSprites kSat = WithObjects(
     WithObjects(WithObjects(MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_SAT)), SAT_FIRST_OBJECT, SAT_LAST_FLIGHT),
-                SAT_FIRST_BURST, SAT_LAST_BURST);
+                SAT_FIRST_HOMING, SAT_LAST_HOMING),
+    SAT_FIRST_BURST, SAT_LAST_BURST);
 static_assert(CutInPortraitTable[FIGHTER_SAT] > SAT_LAST_BURST);
 
 // shi: its moves' pictures to 299 on the shared canvases, its objects'
@@ -254,6 +258,19 @@ static_assert(kMakSprites[78].width == 128 && kMakSprites[78].x_offset == -75 &&
 static_assert(kMakSprites[201].height == 128 && kMakSprites[201].x_offset == -57);
 static_assert(CutInPortraitTable[FIGHTER_MAK] >= MAK_SPRITES);
 
+// han: its moves' pictures to 272 on the shared canvases, its objects'
+// pictures (the gauge 273..278, the summons 294..354, the shots 355..388, the
+// super's 389..394 and 409..411, the flashes 395..408) centred on the
+// object; its cut-in portrait 412 has no place around it.
+constexpr int32_t HAN_SPRITES = 413;
+constexpr int32_t HAN_LAST_MOVE = 272;
+constexpr int32_t HAN_LAST_OBJECT = 411;
+
+constexpr std::array<SpriteGeometry, HAN_SPRITES> kHanSprites =
+    MovesThenObjects<HAN_SPRITES>(HAN_LAST_MOVE, HAN_LAST_OBJECT);
+constexpr SpriteGeometrySet HAN_SET = {kHanSprites.data(), HAN_SPRITES};
+static_assert(kHanSprites[CutInPortraitTable[FIGHTER_HAN]].width == 0);
+
 // lit: its moves' pictures to 363 and its objects' (the sparks and shots,
 // the pillars and the blast, 364..415) laid out as mik's, but for the
 // pictures its archive fixes: the intro's first three, stand A's first, the
@@ -312,7 +329,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     FAN_SET,    // fan
     MIK_SET,    // mik
     Set(kMen),  // men
-    SHARED,     // han
+    HAN_SET,    // han
     Set(kSat),  // sat
     Set(kTig),  // tig
     SHARED,     // esc
