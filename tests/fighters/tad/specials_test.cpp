@@ -368,7 +368,8 @@ TEST_F(TadSpecials, ExChargeStrikeHitsSevenTimesTheLastLaunchingHigher) {
     std::vector<int8_t> launches;
     uint16_t life = F1()->life;
     for (int i = 0; i < 200 && (F0()->state.current == TAD_CHARGE_EX || i == 0); ++i) {
-        F1()->pos_x = (int16_t)(F0()->pos_x + 800);  // kept in reach
+        F1()->pos_x = (int16_t)(F0()->pos_x + 800);  // kept in reach, however high it was sent
+        F1()->pos_y = FLOOR_Y;
         Hold(0);
         if (F1()->life != life) launches.push_back(F0()->attack.stand_case.launch);
         life = F1()->life;
