@@ -254,6 +254,25 @@ static_assert(kMakSprites[78].width == 128 && kMakSprites[78].x_offset == -75 &&
 static_assert(kMakSprites[201].height == 128 && kMakSprites[201].x_offset == -57);
 static_assert(CutInPortraitTable[FIGHTER_MAK] >= MAK_SPRITES);
 
+// tad: its moves' pictures on the shared canvases; its objects' pictures (the
+// roulette's boards and cursor 273..278, the summons, shots, bursts and the
+// super's pictures 294..411) centred on the object; its cut-in portrait 412
+// lies past the set.
+constexpr int32_t TAD_SPRITES = 412;
+constexpr int32_t TAD_FIRST_BOARD = 273;
+constexpr int32_t TAD_LAST_BOARD = 278;
+constexpr int32_t TAD_FIRST_OBJECT = 294;
+
+constexpr std::array<SpriteGeometry, TAD_SPRITES> MakeTadSprites() {
+    std::array<SpriteGeometry, TAD_SPRITES> sprites =
+        MovesThenObjects<TAD_SPRITES>(TAD_FIRST_OBJECT - 1, TAD_SPRITES - 1);
+    for (int32_t s = TAD_FIRST_BOARD; s <= TAD_LAST_BOARD; ++s) sprites[s] = OBJECT;
+    return sprites;
+}
+constexpr std::array<SpriteGeometry, TAD_SPRITES> kTadSprites = MakeTadSprites();
+constexpr SpriteGeometrySet TAD_SET = {kTadSprites.data(), TAD_SPRITES};
+static_assert(CutInPortraitTable[FIGHTER_TAD] >= TAD_SPRITES);
+
 // Every portrait but those of the own sets is past the last picture.
 constexpr bool PortraitsHaveNoPlace() {
     for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
@@ -290,7 +309,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     NAL_SET,    // nal
     SHARED,     // dem
     SHARED,     // lit
-    SHARED,     // tad
+    TAD_SET,    // tad
     NO_SET,     // fna: no fighter code
 };
 // clang-format on

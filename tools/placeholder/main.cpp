@@ -19,6 +19,7 @@
 #include "tools/placeholder/sat_data.h"
 #include "tools/placeholder/replay_options_data.h"
 #include "tools/placeholder/story_data.h"
+#include "tools/placeholder/tad_data.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     ok = WriteMikData(root) && ok;  // over the generic set's mik
     ok = WriteSatData(root) && ok;  // over the generic set's sat
     ok = WriteMakData(root) && ok;  // over the generic set's mak
+    ok = WriteTadData(root) && ok;  // over the generic set's tad
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;
