@@ -181,16 +181,20 @@ constexpr FighterSprites kMar =
 static_assert(CutInPortraitTable[FIGHTER_MAR] > MAR_LAST_OBJECT);
 
 // sat: its moves' pictures on the shared canvases; its objects' pictures (the
-// shot 233, the mine 234, the bombs' flight 235..238, the shot's end 279 and
-// the bursts 281..285) centred on the object; its cut-in portrait 300 has no
-// place around it.
+// shot 233, the mine 234, the bombs' flight 235..238, the homing shots' flight
+// 263..264, the wave 277..278, the shot's end 279, the bursts 281..285, the
+// trails, burst pictures, delayed bursts and the super's picture 286..299)
+// centred on the object; its cut-in portrait 300 has no place around it.
 constexpr int32_t SAT_FIRST_OBJECT = 233;
 constexpr int32_t SAT_LAST_FLIGHT = 238;
-constexpr int32_t SAT_FIRST_BURST = 279;
-constexpr int32_t SAT_LAST_BURST = 285;
-constexpr FighterSprites kSat =
+constexpr int32_t SAT_FIRST_HOMING = 263;
+constexpr int32_t SAT_LAST_HOMING = 264;
+constexpr int32_t SAT_FIRST_BURST = 277;
+constexpr int32_t SAT_LAST_BURST = 299;
+constexpr FighterSprites kSat = WithObjects(
     WithObjects(WithObjects(MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_SAT)), SAT_FIRST_OBJECT, SAT_LAST_FLIGHT),
-                SAT_FIRST_BURST, SAT_LAST_BURST);
+                SAT_FIRST_HOMING, SAT_LAST_HOMING),
+    SAT_FIRST_BURST, SAT_LAST_BURST);
 static_assert(CutInPortraitTable[FIGHTER_SAT] > SAT_LAST_BURST);
 
 // shi: its moves' pictures to 299 on the shared canvases, its objects'
@@ -254,24 +258,18 @@ static_assert(kMakSprites[78].width == 128 && kMakSprites[78].x_offset == -75 &&
 static_assert(kMakSprites[201].height == 128 && kMakSprites[201].x_offset == -57);
 static_assert(CutInPortraitTable[FIGHTER_MAK] >= MAK_SPRITES);
 
-// tad: its moves' pictures on the shared canvases; its objects' pictures (the
-// roulette's boards and cursor 273..278, the summons, shots, bursts and the
-// super's pictures 294..411) centred on the object; its cut-in portrait 412
-// lies past the set.
-constexpr int32_t TAD_SPRITES = 412;
-constexpr int32_t TAD_FIRST_BOARD = 273;
-constexpr int32_t TAD_LAST_BOARD = 278;
-constexpr int32_t TAD_FIRST_OBJECT = 294;
+// han: its moves' pictures to 272 on the shared canvases, its objects'
+// pictures (the gauge 273..278, the summons 294..354, the shots 355..388, the
+// super's 389..394 and 409..411, the flashes 395..408) centred on the
+// object; its cut-in portrait 412 has no place around it.
+constexpr int32_t HAN_SPRITES = 413;
+constexpr int32_t HAN_LAST_MOVE = 272;
+constexpr int32_t HAN_LAST_OBJECT = 411;
 
-constexpr std::array<SpriteGeometry, TAD_SPRITES> MakeTadSprites() {
-    std::array<SpriteGeometry, TAD_SPRITES> sprites =
-        MovesThenObjects<TAD_SPRITES>(TAD_FIRST_OBJECT - 1, TAD_SPRITES - 1);
-    for (int32_t s = TAD_FIRST_BOARD; s <= TAD_LAST_BOARD; ++s) sprites[s] = OBJECT;
-    return sprites;
-}
-constexpr std::array<SpriteGeometry, TAD_SPRITES> kTadSprites = MakeTadSprites();
-constexpr SpriteGeometrySet TAD_SET = {kTadSprites.data(), TAD_SPRITES};
-static_assert(CutInPortraitTable[FIGHTER_TAD] >= TAD_SPRITES);
+constexpr std::array<SpriteGeometry, HAN_SPRITES> kHanSprites =
+    MovesThenObjects<HAN_SPRITES>(HAN_LAST_MOVE, HAN_LAST_OBJECT);
+constexpr SpriteGeometrySet HAN_SET = {kHanSprites.data(), HAN_SPRITES};
+static_assert(kHanSprites[CutInPortraitTable[FIGHTER_HAN]].width == 0);
 
 // Every portrait but those of the own sets is past the last picture.
 constexpr bool PortraitsHaveNoPlace() {
@@ -300,7 +298,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     FAN_SET,    // fan
     MIK_SET,    // mik
     Set(kMen),  // men
-    SHARED,     // han
+    HAN_SET,    // han
     Set(kSat),  // sat
     Set(kTig),  // tig
     SHARED,     // esc
@@ -309,7 +307,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     NAL_SET,    // nal
     SHARED,     // dem
     SHARED,     // lit
-    TAD_SET,    // tad
+    HAN_SET,    // tad: han's layout of pictures
     NO_SET,     // fna: no fighter code
 };
 // clang-format on

@@ -3,7 +3,7 @@
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
 // measured is one of a fight still going on. Last, two computer rans, two
-// computer rays, two computer hats, zovs, mars, sees, shis, fans, miks and nals in the
+// computer rays, and two computers of each fighter after them, in the
 // middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
@@ -14,13 +14,16 @@
 #include "engine/gauges.h"
 #include "engine/objects.h"
 #include "fighters/fan/fan.h"
+#include "fighters/han/han.h"
 #include "fighters/nal/nal.h"
 #include "fighters/hat/hat.h"
+#include "fighters/mak/mak.h"
 #include "fighters/mar/mar.h"
 #include "fighters/mik/mik.h"
 #include "fighters/ran/ran.h"
 #include "fighters/ray/ray.h"
 #include "fighters/roster.h"
+#include "fighters/sat/sat.h"
 #include "fighters/see/see.h"
 #include "fighters/shi/shi.h"
 #include "fighters/zov/zov.h"
@@ -397,6 +400,28 @@ static void BM_FightFrameMakAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameMakAgainstRan)->Unit(benchmark::kMicrosecond);
 
+// Keeps a mak's three bursts, one of each kind, and a figure out: each ends on
+// its own, so each is placed again when it is gone.
+static void KeepMakObjectsOut(Fighter* mak) {
+    constexpr int32_t BURSTS[] = {MAK_OBJ_BURST_WEAK, MAK_OBJ_BURST_STRONG, MAK_OBJ_BURST_EX};
+    int16_t dx = 600;
+    for (int32_t kind : BURSTS) {
+        if (!HasObjectOfKind(mak, kind)) {
+            SpawnObject(mak, kind, 3, 5, (int16_t)(mak->pos_x + mak->facing * dx), mak->pos_y, mak->facing);
+        }
+        dx = (int16_t)(dx + 500);
+    }
+    if (!HasObjectOfKind(mak, MAK_OBJ_FIGURE)) {
+        SpawnObject(mak, MAK_OBJ_FIGURE, 3, 7, (int16_t)(mak->pos_x - mak->facing * 800), mak->pos_y, mak->facing);
+    }
+}
+
+// Two computer maks, three bursts and a figure out on each side.
+static void BM_FightFrameTwoComputerMaks(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_MAK, HarnessSetup{}.seed, KeepMakObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerMaks)->Unit(benchmark::kMicrosecond);
+
 // Keeps a nal's dust and its four flashes out: each ends on its own, so each
 // is placed again when it is gone.
 static void KeepNalObjectsOut(Fighter* nal) {
@@ -419,7 +444,69 @@ static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameHanAgainstRan)->Unit(benchmark::kMicrosecond);
 
+// Keeps a han's weak and strong summons and a ring of the EX shot's eight
+// out: each ends on its own (a summon clearing its latch), so each is placed
+// again when it is gone, its latch set as the summon's special sets it.
+static void KeepHanObjectsOut(Fighter* han) {
+    constexpr int32_t SUMMON_PARAM = 4;        // fighters' attacks strike them
+    constexpr int32_t PASSED_BY_FIGHTERS = 1;  // but pass through the shots
+    const int16_t x = han->pos_x;
+    const int16_t y = han->pos_y;
+    if (!HasObjectOfKind(han, HAN_OBJ_SUMMON_WEAK) &&
+        SpawnObject(han, HAN_OBJ_SUMMON_WEAK, 3, SUMMON_PARAM, (int16_t)(x + han->facing * 400), (int16_t)(y - 2000),
+                    han->facing) != nullptr) {
+        han->fighter_flags[FIGHTER_FLAG_SUMMON_LATCH_FIRST] = 1;
+    }
+    if (!HasObjectOfKind(han, HAN_OBJ_SUMMON_STRONG) &&
+        SpawnObject(han, HAN_OBJ_SUMMON_STRONG, 3, SUMMON_PARAM, (int16_t)(x + han->facing * 800), y, han->facing) !=
+            nullptr) {
+        han->fighter_flags[FIGHTER_FLAG_SUMMON_LATCH_STRONG] = 1;
+    }
+    if (!HasObjectOfKind(han, HAN_OBJ_EX_SHOT_FIRST)) {
+        constexpr int16_t RING[8][2] = {{400, -750},   {300, -500}, {0, 0},      {-300, -500},
+                                        {-400, -750}, {-300, -1250}, {0, -1500}, {300, -1250}};
+        for (int32_t i = 0; i < 8; ++i) {
+            SpawnObject(han, HAN_OBJ_EX_SHOT_FIRST + i, 3, PASSED_BY_FIGHTERS, (int16_t)(x + han->facing * RING[i][0]),
+                        (int16_t)(y + RING[i][1]), han->facing);
+        }
+    }
+}
+
+// Two computer hans, two summons and a ring of eight shots out on each side.
+static void BM_FightFrameTwoComputerHans(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_HAN, HarnessSetup{}.seed, KeepHanObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerHans)->Unit(benchmark::kMicrosecond);
+
 static void BM_FightFrameTadAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_TAD, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameTadAgainstRan)->Unit(benchmark::kMicrosecond);
+
+// Keeps a sat's strong volley, a trail and three markers on the opponent out:
+// each ends on its own (the shots burst, the markers strike after 300 frames),
+// so each is placed again when it is gone.
+static void KeepSatObjectsOut(Fighter* sat) {
+    const int16_t x = (int16_t)(sat->pos_x + sat->facing * 960);
+    if (!HasObjectOfKind(sat, SAT_OBJ_HOMING_STRONG)) {
+        for (int16_t h : {1600, 1400, 1200, 1000}) {
+            SpawnObject(sat, SAT_OBJ_HOMING_STRONG, 3, 0, x, (int16_t)(sat->pos_y - h), sat->facing);
+        }
+    }
+    if (!HasObjectOfKind(sat, SAT_OBJ_TRAIL)) {
+        SpawnObject(sat, SAT_OBJ_TRAIL, 3, 7, x, (int16_t)(sat->pos_y - 1000), sat->facing);
+    }
+    if (!HasObjectOfKind(sat, SAT_OBJ_MARKER_EX)) {
+        const Fighter* opponent = sat->opponent;
+        for (int i = 0; i < 3; ++i) {
+            SpawnObject(sat, SAT_OBJ_MARKER_EX, 3, 7, opponent->pos_x, (int16_t)(opponent->pos_y - 1000),
+                        (int8_t)-sat->facing);
+        }
+    }
+}
+
+// Two computer sats, a volley, a trail and three markers out on each side.
+static void BM_FightFrameTwoComputerSats(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_SAT, HarnessSetup{}.seed, KeepSatObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerSats)->Unit(benchmark::kMicrosecond);

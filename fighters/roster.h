@@ -32,11 +32,11 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  8 */ true,   // fan
     /*  9 */ true,   // mik
     /* 10 */ false,  // men
-    /* 11 */ false,  // han
-    /* 12 */ false,  // sat
+    /* 11 */ true,   // han
+    /* 12 */ true,   // sat
     /* 13 */ false,  // tig
     /* 14 */ false,  // esc
-    /* 15 */ false,  // mak
+    /* 15 */ true,   // mak
     /* 16 */ false,  // qiv: no code of its own
     /* 17 */ true,   // nal
     /* 18 */ false,  // dem

@@ -37,10 +37,13 @@ void KitTextStop();
 void KitAudioStart(bool use_device);
 void KitAudioStop();
 
-// The X display's failures (display_watch.cpp): set once the display refused
-// a request; the handlers installed for an X11 window.
+// The X display (x11_display.cpp): set once the display refused a request;
+// the handlers installed for an X11 window; a full-screen window given the
+// whole screen where no window manager does it.
 extern bool KitDisplayRefused;
 void KitWatchX11Display();
+struct SDL_Window;
+void KitFitX11FullScreen(SDL_Window* window);
 
 // The virtual clock of the headless backend, read without advancing it.
 int KitVirtualNow();

@@ -365,13 +365,18 @@ void PreferDisplayDrivers() {
 // ends the run the same way, at the next pump.
 void OnHangUp(int) { HungUp = 1; }
 
-void WatchEndsFromOutside() {
+// The window just made: ends from outside watched, and on an X display the
+// full-screen window given the whole screen.
+void SettleWindow() {
     struct sigaction hang_up = {};
     hang_up.sa_handler = OnHangUp;
     sigemptyset(&hang_up.sa_mask);
     sigaction(SIGHUP, &hang_up, nullptr);
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver != nullptr && std::strcmp(driver, "x11") == 0) KitWatchX11Display();
+    if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
+        KitWatchX11Display();
+        if (!Windowed) KitFitX11FullScreen(Window);
+    }
 }
 
 int StartWindow() {
@@ -406,7 +411,7 @@ int StartWindow() {
         return -1;
     }
     SDL_ShowCursor(Windowed ? SDL_ENABLE : SDL_DISABLE);
-    WatchEndsFromOutside();
+    SettleWindow();
     for (int i = 0; i < SDL_NumJoysticks(); i++) OpenPad(i);
     SettleKeyboardState();
     return 0;

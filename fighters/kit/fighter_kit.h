@@ -863,7 +863,7 @@ constexpr MoveRow SpecialMove(const StepTable& steps) {
 // object's updater runs its events, moves it, then StepObject shows the step's
 // picture and advances; the checks that change the kind come after.
 
-constexpr int MAX_OBJECT_STEPS = 40;  // the longest script (a summon that walks, jumps and walks off) has 37
+constexpr int MAX_OBJECT_STEPS = 40;  // the longest object script (a summon that leaps and walks off) has 37
 
 struct ObjectStepRow {
     uint16_t frames;

@@ -1,10 +1,15 @@
 // sat's object updater: the objects of its command normals (the straight
-// shot, the mine and the two arcing bombs), each a step script on the
+// shot, the mine and the two arcing bombs), of its specials (homing shots and
+// their trails, burst pictures, delayed bursts), the markers of its command
+// throws and the super's picture and wave, each a step script on the
 // object's locals (frame in locals[0], step in locals[1]).
 
 #include "engine/objects.h"
 
+#include <cmath>
+
 #include "battle/services.h"
+#include "engine/gauges.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/sat/sat.h"
 
@@ -160,6 +165,233 @@ void RunBomb(Fighter* owner, GameObject* o, int32_t speed) {
     EndIfDone(o, &BOMB);
 }
 
+// ---- 209..214 homing shots: turn toward the opponent inside a 60-degree cone ----
+
+// clang-format off
+// Steps 0-1 the flight (looping), 2-6 the burst.
+constexpr ObjectScript HOMING = Script(1, 0, {
+    {3, 263, 336}, {3, 264, 337},
+    {3, 281, 344}, {3, 282, 345}, {3, 283, 346}, {3, 284, 347}, {3, 285, 348}});
+// clang-format on
+constexpr ObjectLook FLIGHT_LOOK = {1, 0, DRAW_PLAIN, 255};
+constexpr int32_t HOMING_BURST_STEP = 2;
+constexpr uint16_t HOMING_DAMAGE = 480;
+constexpr int32_t HOMING_LAUNCH_SOUND = 9;
+constexpr int32_t HOMING_ARMED_AGE = 3;  // harmless on its first three runs, so it clears sat's hand
+constexpr int32_t HOMING_LIFE = 181;     // the age at which an untouched shot bursts
+constexpr double HOMING_SPEED = 75.0;
+constexpr int32_t HOMING_CONE = 60;           // a target this far off the heading or more is not chased
+constexpr double RADIANS_PER_DEGREE = 0.0174532925;  // the aim's conversion
+constexpr double DEGREES_TO_RADIANS = 0.017453292;   // the motion's, a float's worth of digits
+constexpr int32_t AIM_ABOVE_FEET = 1000;
+
+struct HomingKind {
+    int32_t attack_class;
+    int32_t start_from_down;  // degrees off straight down at the start: 90 level, 45 half-way down
+    int32_t turn;        // degrees a run
+};
+
+HomingKind HomingOf(int32_t kind) {
+    switch (kind) {
+    case SAT_OBJ_HOMING_EX: return {ATTACK_CLASS_EX, 90, 5};
+    case SAT_OBJ_AIR_HOMING_WEAK: return {ATTACK_CLASS_SPECIAL, 45, 1};
+    case SAT_OBJ_AIR_HOMING_EX: return {ATTACK_CLASS_EX, 45, 5};
+    default: return {ATTACK_CLASS_SPECIAL, 90, 1};  // 209, 210, 213
+    }
+}
+
+// Whole degrees, 0 up and 90 toward +x, of the way from (x, y) to (tx, ty).
+int32_t HeadingTo(int32_t x, int32_t y, int32_t tx, int32_t ty) {
+    const double degrees = std::atan2((double)(ty - y), (double)(tx - x)) / RADIANS_PER_DEGREE + 450.0;
+    return (int32_t)degrees % 360;
+}
+
+// The heading toward the target, by at most `turn` degrees; a turn of 5 snaps
+// onto a target 5 or fewer away. The plain difference is used, with no
+// wrap-around at 0/360.
+int32_t TurnToward(int32_t heading, int32_t target, int32_t turn) {
+    const int32_t off = target - heading;
+    const int32_t apart = off < 0 ? -off : off;
+    if (apart >= HOMING_CONE || apart == 0) return heading;
+    if (apart <= turn) return target;
+    return heading + (off > 0 ? turn : -turn);
+}
+
+void RunHoming(Fighter* owner, GameObject* o) {
+    int32_t* age = &o->locals[2];
+    int32_t* heading = &o->locals[3];
+    int32_t* target = &o->locals[4];
+    const HomingKind kind = HomingOf(o->type);
+    if (ObjectAt(o, 0) && *age == 0) {
+        SetObjectAttack(o, ANY_GUARD, kind.attack_class, HOMING_DAMAGE, BURST_STRENGTH, BURST_SPARK);
+        SetObjectHitReactions(o, 11, 6, 4, 4, 2);
+        SparkBurst(o);
+        PlayEffectSound(HOMING_LAUNCH_SOUND);
+        *heading = 180 - o->direction * kind.start_from_down;
+    } else if (ObjectAt(o, HOMING_BURST_STEP)) {
+        PlayEffectSound(BURST_SOUND);
+    }
+    // The trail goes through the child spawn: after a reflection it still
+    // belongs to this updater, which ends it.
+    if (ObjectAt(o, 0)) SpawnChildObject(o, owner, SAT_OBJ_TRAIL, 3, 7, o->pos_x, o->pos_y, o->direction);
+    const bool flying = ObjectStep(o) < HOMING_BURST_STEP;
+    if (flying) {
+        const Fighter* opponent = owner->opponent;
+        *target = HeadingTo(o->pos_x, o->pos_y, opponent->pos_x, opponent->pos_y - AIM_ABOVE_FEET);
+        *heading = TurnToward(*heading, *target, kind.turn);
+        const double a = (*heading + 270) * DEGREES_TO_RADIANS;
+        o->pos_x = (int16_t)(int32_t)(o->pos_x + HOMING_SPEED * std::cos(a));
+        o->pos_y = (int16_t)(int32_t)(o->pos_y + HOMING_SPEED * std::sin(a));
+    }
+    o->attack.active = *age >= HOMING_ARMED_AGE ? 1 : 0;
+    const bool untouched =
+        o->attack.result == HIT_RESULT_NONE && o->hits_taken == 0 && o->pos_y <= FLOOR_Y && *age < HOMING_LIFE;
+    StepObject(o, &HOMING, flying ? &FLIGHT_LOOK : &BURST_LOOK);
+    // The picture turned in the screen plane by the heading.
+    if (flying) SetObjectScale(o, 100, 100, 0, 0, (int16_t)(*heading % 360));
+    // A contact, a strike, the floor or old age: the burst from the next run on.
+    if (flying && !untouched) SetObjectStep(o, HOMING_BURST_STEP);
+    *age += 1;
+    EndIfDone(o, &HOMING);
+}
+
+// ---- 215 trail, 216 burst picture, 227 super picture: pictures only ----
+
+constexpr int16_t PICTURE_BOX = 501;
+// clang-format off
+constexpr ObjectScript TRAIL = Script(NO_LOOP, 0, {
+    {3, 286, PICTURE_BOX}, {3, 287, PICTURE_BOX}, {3, 288, PICTURE_BOX}});
+constexpr ObjectScript BURST_PICTURE = Script(NO_LOOP, 0, {
+    {3, 289, PICTURE_BOX}, {3, 290, PICTURE_BOX}, {3, 291, PICTURE_BOX},
+    {3, 292, PICTURE_BOX}, {3, 293, PICTURE_BOX}, {3, 294, PICTURE_BOX}});
+constexpr ObjectScript SUPER_PICTURE = Script(NO_LOOP, 0, {
+    {3, 296, PICTURE_BOX}, {3, 297, PICTURE_BOX}, {3, 298, PICTURE_BOX}, {3, 299, PICTURE_BOX}});
+// clang-format on
+
+void RunPicture(GameObject* o, const ObjectScript* script) {
+    o->attack.active = 0;
+    StepObject(o, script, &BURST_LOOK);
+    EndIfDone(o, script);
+}
+
+// ---- 217..223 delayed bursts: set on the ground, strike 60 frames later ----
+
+// The wait and the first burst step share the first box frame; each later step takes the next.
+constexpr ObjectScript DelayedBurst(int16_t first_box) {
+    ObjectScript script = Script(NO_LOOP, 0, {{60, 295, 0}, {3, 289, 0}, {3, 290, 0}, {3, 291, 0}, {3, 292, 0},
+                                              {3, 293, 0}, {3, 294, 0}});
+    for (int i = 0; i < script.count; ++i) script.rows[i].box = (int16_t)(first_box + (i == 0 ? 0 : i - 1));
+    return script;
+}
+constexpr ObjectScript DELAYED_WEAK = DelayedBurst(427);
+constexpr ObjectScript DELAYED_STRONG = DelayedBurst(443);
+constexpr ObjectScript DELAYED_EX = DelayedBurst(459);
+constexpr uint16_t DELAYED_DAMAGE = 1050;
+constexpr uint16_t DELAYED_EX_DAMAGE = 1200;
+constexpr uint8_t DELAYED_COMBO_PERCENT = 80;
+constexpr int32_t DELAYED_SOUND = 24;
+
+void RunDelayedBurst(GameObject* o) {
+    const bool ex = o->type > SAT_OBJ_DELAYED_BURST_STRONG;
+    const ObjectScript* script = ex ? &DELAYED_EX : o->type == SAT_OBJ_DELAYED_BURST_WEAK ? &DELAYED_WEAK
+                                                                                        : &DELAYED_STRONG;
+    if (ObjectAt(o, 1)) {
+        SetObjectAttack(o, ANY_GUARD, ex ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL,
+                        ex ? DELAYED_EX_DAMAGE : DELAYED_DAMAGE, BURST_STRENGTH, BURST_SPARK);
+        ModifyObjectAttack(o, 255, 0xffff, DELAYED_COMBO_PERCENT, 0, BURST_SPARK_VARIANT);
+        SetObjectHitReactions(o, 11, 6, 1, 4, 3);
+        PlayEffectSound(DELAYED_SOUND);
+    }
+    o->attack.active = (ObjectStep(o) == 2 || ObjectStep(o) == 3) ? 1 : 0;
+    StepObject(o, script, &BURST_LOOK);
+    EndIfDone(o, script);
+}
+
+// ---- 224..226 markers: stuck on the opponent, unguardable after 300 frames ----
+
+// clang-format off
+constexpr ObjectScript MARKER = Script(NO_LOOP, 0, {
+    {300, 235, 490}, {3, 235, 490}, {3, 281, 491}, {3, 282, 492}, {3, 283, 493}, {3, 284, 494}, {3, 285, 495}});
+// clang-format on
+constexpr ObjectLook MARKER_LOOK = {1, 1, DRAW_PLAIN, 255};
+constexpr uint32_t MARKER_FLAGS = ATTACK_UNGUARDABLE | ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;  // 515
+constexpr int32_t MARKER_STRIKE_STEP = 2;
+constexpr int32_t MARKER_SOUND = 24;
+
+struct MarkerKind {
+    int32_t attack_class;
+    uint16_t damage;
+    int32_t detonation;  // sat's state that sets it off
+};
+
+MarkerKind MarkerOf(int32_t kind) {
+    switch (kind) {
+    case SAT_OBJ_MARKER_WEAK: return {ATTACK_CLASS_SPECIAL, 1300, SAT_DETONATE_WEAK};
+    case SAT_OBJ_MARKER_STRONG: return {ATTACK_CLASS_SPECIAL, 1700, SAT_DETONATE_STRONG};
+    default: return {ATTACK_CLASS_EX, 950, SAT_DETONATE_EX};
+    }
+}
+
+// The y of the body box (box 0) of the fighter's current box frame, in tenths.
+int32_t BodyBoxY(const Fighter* f) {
+    if (f->box_frame < 0 || f->box_frame >= BOX_FRAMES) return 0;
+    return f->box_frames[f->box_frame].boxes[0].y * 20;
+}
+
+void RunMarker(Fighter* owner, GameObject* o) {
+    int32_t* dx = &o->locals[2];
+    int32_t* dy = &o->locals[3];
+    const MarkerKind kind = MarkerOf(o->type);
+    if (ObjectAt(o, 0)) {
+        // The markers of one catch share their offsets while nothing moves between their runs.
+        *dx = SumFighterState(owner) % 600 - 300;
+        *dy = SumFighterState(owner) % 200 - 100;
+    } else if (ObjectAt(o, 1)) {
+        SetObjectAttack(o, MARKER_FLAGS, kind.attack_class, kind.damage, BURST_STRENGTH, BURST_SPARK);
+        ModifyObjectAttack(o, 255, 0xffff, 255, 0, BURST_SPARK_VARIANT);
+        SetObjectHitReactions(o, 11, 6, 4, 4, 2);
+    } else if (ObjectAt(o, MARKER_STRIKE_STEP)) {
+        PlayEffectSound(MARKER_SOUND);
+    }
+    const Fighter* opponent = owner->opponent;
+    o->pos_x = (int16_t)(opponent->pos_x + *dx);
+    o->pos_y = (int16_t)(opponent->pos_y + *dy + BodyBoxY(opponent));
+    o->direction = (int8_t)-opponent->facing;
+    o->attack.active = ObjectStep(o) == MARKER_STRIKE_STEP ? 1 : 0;
+    StepObject(o, &MARKER, ObjectStep(o) < MARKER_STRIKE_STEP ? &MARKER_LOOK : &BURST_LOOK);
+    // Only a marker still waiting goes off with its kind's detonation.
+    if (ObjectStep(o) == 0 && owner->state.current == kind.detonation && owner->state.step == 3) {
+        SetObjectStep(o, 1);
+    }
+    EndIfDone(o, &MARKER);
+}
+
+// ---- 228 super wave: sweeps across the whole stage from far behind ----
+
+// clang-format off
+constexpr ObjectScript WAVE = Script(2, 1, {{6, 277, 499}, {3, 277, 499}, {3, 278, 500}});
+// clang-format on
+constexpr ObjectLook WAVE_LOOK = {0, 1, DRAW_PLAIN, 255};  // behind the fighters, with a ground shadow
+constexpr int32_t WAVE_SPEED = 550;
+constexpr int32_t WAVE_END_RIGHT = 17000;  // past the far side of the stage
+constexpr int32_t WAVE_END_LEFT = -1000;
+
+void RunWave(GameObject* o) {
+    if (ObjectAt(o, 0)) {
+        SetObjectAttack(o, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_SUPER, 4000, 8, 20);
+        ModifyObjectAttack(o, 255, 0xffff, 50, 4, 0);
+        SetObjectHitReactions(o, 16, 8, 12, 4, 4);
+        PlayEffectSound(2);
+    }
+    o->pos_x = Moved(o->pos_x, o->direction * WAVE_SPEED);
+    o->attack.active = ObjectStep(o) >= 1 ? 1 : 0;
+    StepObject(o, &WAVE, &WAVE_LOOK);
+    // It starts off the stage, so only its own bounds end it.
+    if ((o->direction > 0 && o->pos_x > WAVE_END_RIGHT) || (o->direction < 0 && o->pos_x < WAVE_END_LEFT)) {
+        DeleteObject(o);
+    }
+}
+
 }  // namespace
 
 void sat_RunObject(Fighter* owner, GameObject* object) {
@@ -168,6 +400,26 @@ void sat_RunObject(Fighter* owner, GameObject* object) {
     case SAT_OBJ_MINE: RunMine(owner, object); break;
     case SAT_OBJ_BOMB_FAST: RunBomb(owner, object, BOMB_FAST_SPEED); break;
     case SAT_OBJ_BOMB_SLOW: RunBomb(owner, object, BOMB_SLOW_SPEED); break;
-    default: break;  // the specials' objects come with the rest of sat's plan; other kinds are not sat's
+    case SAT_OBJ_HOMING_WEAK:
+    case SAT_OBJ_HOMING_STRONG:
+    case SAT_OBJ_HOMING_EX:
+    case SAT_OBJ_AIR_HOMING_WEAK:
+    case SAT_OBJ_AIR_HOMING_STRONG:
+    case SAT_OBJ_AIR_HOMING_EX: RunHoming(owner, object); break;
+    case SAT_OBJ_TRAIL: RunPicture(object, &TRAIL); break;
+    case SAT_OBJ_BURST_PICTURE: RunPicture(object, &BURST_PICTURE); break;
+    case SAT_OBJ_SUPER_PICTURE: RunPicture(object, &SUPER_PICTURE); break;
+    case SAT_OBJ_DELAYED_BURST_WEAK:
+    case SAT_OBJ_DELAYED_BURST_STRONG:
+    case SAT_OBJ_DELAYED_BURST_EX_FIRST:
+    case SAT_OBJ_DELAYED_BURST_EX_FIRST + 1:
+    case SAT_OBJ_DELAYED_BURST_EX_FIRST + 2:
+    case SAT_OBJ_DELAYED_BURST_EX_FIRST + 3:
+    case SAT_OBJ_DELAYED_BURST_EX_LAST: RunDelayedBurst(object); break;
+    case SAT_OBJ_MARKER_WEAK:
+    case SAT_OBJ_MARKER_STRONG:
+    case SAT_OBJ_MARKER_EX: RunMarker(owner, object); break;
+    case SAT_OBJ_SUPER_WAVE: RunWave(object); break;
+    default: break;  // not sat's
     }
 }

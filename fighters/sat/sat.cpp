@@ -1,9 +1,10 @@
 // sat's engine hooks: the action dispatcher, the two enter-state hooks and the
-// state dispatcher. sat has no post-action hook.
+// state dispatcher, and its computer opponent. sat has no post-action hook.
 
 #include "fighters/sat/sat.h"
 
 #include "engine/action_checks.h"
+#include "fighters/hat/hat_cpu.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/sat/sat_states.h"
 #include "states/common.h"
@@ -19,11 +20,9 @@ void sat_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_COMMAND_NORMAL_3: sat_CheckCommandNormal3(fighter, result); break;
     case ACTION_KIND_AIR_COMMAND_NORMAL: sat_CheckAirCommandNormal(fighter, result); break;
     case ACTION_KIND_POWER_UP: sat_CheckPowerUp(fighter, result); break;
-    // The specials, EX specials and the super are not in sat's plan yet: their
-    // checks would start states that run nothing.
-    case ACTION_KIND_SPECIAL:
-    case ACTION_KIND_EX_SPECIAL:
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SPECIAL: sat_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: sat_CheckExSpecial(fighter, result); break;
+    case ACTION_KIND_SUPER: sat_CheckSuper(fighter, result); break;
     default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
 }
@@ -89,17 +88,31 @@ void sat_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL: sat_RunHeal(fighter, state); break;
     case STATE_HEAL_END: sat_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: sat_RunPowerUp(fighter, state); break;
+    case SAT_HOMING_SHOT_WEAK: sat_RunHomingShotWeak(fighter, state); break;
+    case SAT_HOMING_SHOT_STRONG: sat_RunHomingShotStrong(fighter, state); break;
+    case SAT_HOMING_SHOT_EX: sat_RunHomingShotEx(fighter, state); break;
+    case SAT_AIR_HOMING_SHOT_WEAK: sat_RunAirHomingShotWeak(fighter, state); break;
+    case SAT_AIR_HOMING_SHOT_STRONG: sat_RunAirHomingShotStrong(fighter, state); break;
+    case SAT_AIR_HOMING_SHOT_EX: sat_RunAirHomingShotEx(fighter, state); break;
+    case SAT_BURST_ROW_WEAK: sat_RunBurstRowWeak(fighter, state); break;
+    case SAT_BURST_ROW_STRONG: sat_RunBurstRowStrong(fighter, state); break;
+    case SAT_BURST_ROW_EX: sat_RunBurstRowEx(fighter, state); break;
+    case SAT_DELAYED_BURST_WEAK: sat_RunDelayedBurstWeak(fighter, state); break;
+    case SAT_DELAYED_BURST_STRONG: sat_RunDelayedBurstStrong(fighter, state); break;
+    case SAT_DELAYED_BURST_EX: sat_RunDelayedBurstEx(fighter, state); break;
+    case SAT_MARK_THROW_WEAK: sat_RunMarkThrowWeak(fighter, state); break;
+    case SAT_MARK_THROW_STRONG: sat_RunMarkThrowStrong(fighter, state); break;
+    case SAT_MARK_THROW_EX: sat_RunMarkThrowEx(fighter, state); break;
+    case SAT_DETONATE_WEAK: sat_RunDetonateWeak(fighter, state); break;
+    case SAT_DETONATE_STRONG: sat_RunDetonateStrong(fighter, state); break;
+    case SAT_DETONATE_EX: sat_RunDetonateEx(fighter, state); break;
+    case SAT_SUPER: sat_RunSuper(fighter, state); break;
     case STATE_WIN: sat_RunWin(fighter, state); break;
-    // No air dash (26..28); the specials (103..120) and the super (130) come
-    // with the rest of sat's plan; 121..129 and 131 are not in it.
+    // No air dash (26..28); 121..129 and 131 are not in sat's plan.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
 
-void sat_RunCpu(Fighter* fighter) {}
-
-void sat_Connect48(Fighter* fighter) {}
-
-void sat_Connect49(Fighter* fighter) {}
-
-void sat_Connect50(Fighter* fighter) {}
+// sat plays hat's computer rows: what a raised command gives is up to sat's
+// own checks (hat's power-up command 19 and EX breaker 22 start nothing here).
+void sat_RunCpu(Fighter* fighter) { RunHatCpuRules(fighter); }

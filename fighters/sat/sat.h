@@ -52,12 +52,17 @@ enum SatObject : int32_t {
     SAT_OBJ_AIR_HOMING_WEAK = 212,
     SAT_OBJ_AIR_HOMING_STRONG = 213,
     SAT_OBJ_AIR_HOMING_EX = 214,
+    SAT_OBJ_TRAIL = 215,          // left behind a homing shot every sixth frame
+    SAT_OBJ_BURST_PICTURE = 216,  // the burst rows' pictures: the strikes are sat's own
     SAT_OBJ_DELAYED_BURST_WEAK = 217,
     SAT_OBJ_DELAYED_BURST_STRONG = 218,
-    SAT_OBJ_DELAYED_BURST_EX_LAST = 223,  // the farthest of the EX's five
+    SAT_OBJ_DELAYED_BURST_EX_FIRST = 219,  // the EX's five, 219..223, nearest first
+    SAT_OBJ_DELAYED_BURST_EX_LAST = 223,   // the farthest of the EX's five
     SAT_OBJ_MARKER_WEAK = 224,
     SAT_OBJ_MARKER_STRONG = 225,
     SAT_OBJ_MARKER_EX = 226,
+    SAT_OBJ_SUPER_PICTURE = 227,
+    SAT_OBJ_SUPER_WAVE = 228,
 };
 
 // sat's power-up: 3000 paid on its sixth frame, 1200 frames and then 600 of the after-phase.

@@ -50,3 +50,26 @@ void sat_RunAirThrow(Fighter* fighter, StateRecord* state);  // 99
 void sat_RunHeal(Fighter* fighter, StateRecord* state);     // 100
 void sat_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
 void sat_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102
+
+// Specials and super
+void sat_RunHomingShotWeak(Fighter* fighter, StateRecord* state);       // 103
+void sat_RunHomingShotStrong(Fighter* fighter, StateRecord* state);     // 104
+void sat_RunHomingShotEx(Fighter* fighter, StateRecord* state);         // 105
+void sat_RunAirHomingShotWeak(Fighter* fighter, StateRecord* state);    // 106
+void sat_RunAirHomingShotStrong(Fighter* fighter, StateRecord* state);  // 107
+void sat_RunAirHomingShotEx(Fighter* fighter, StateRecord* state);      // 108
+void sat_RunBurstRowWeak(Fighter* fighter, StateRecord* state);         // 109
+void sat_RunBurstRowStrong(Fighter* fighter, StateRecord* state);       // 110
+void sat_RunBurstRowEx(Fighter* fighter, StateRecord* state);           // 111
+void sat_RunDelayedBurstWeak(Fighter* fighter, StateRecord* state);     // 112
+void sat_RunDelayedBurstStrong(Fighter* fighter, StateRecord* state);   // 113
+void sat_RunDelayedBurstEx(Fighter* fighter, StateRecord* state);       // 114
+void sat_RunSuper(Fighter* fighter, StateRecord* state);                // 130
+
+// Command throws and detonations
+void sat_RunMarkThrowWeak(Fighter* fighter, StateRecord* state);    // 115
+void sat_RunMarkThrowStrong(Fighter* fighter, StateRecord* state);  // 116
+void sat_RunMarkThrowEx(Fighter* fighter, StateRecord* state);      // 117
+void sat_RunDetonateWeak(Fighter* fighter, StateRecord* state);     // 118
+void sat_RunDetonateStrong(Fighter* fighter, StateRecord* state);   // 119
+void sat_RunDetonateEx(Fighter* fighter, StateRecord* state);       // 120

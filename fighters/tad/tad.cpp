@@ -4,6 +4,7 @@
 
 #include "fighters/tad/tad.h"
 
+#include "fighters/kit/cpu_rules.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/tad/tad_states.h"
 #include "states/common.h"
@@ -113,5 +114,5 @@ void tad_RunState(Fighter* fighter, StateRecord* state) {
     }
 }
 
-void tad_RunCpu(Fighter* fighter) {}
+void tad_RunCpu(Fighter* fighter) { RunRouletteCpu(fighter); }
 

@@ -48,7 +48,8 @@ TEST(Ladder, PlayableRosterToday) {
         EXPECT_EQ(FighterPlayable(id), id == FIGHTER_RAN || id == FIGHTER_HAT || id == FIGHTER_PAT ||
                                            id == FIGHTER_SEE || id == FIGHTER_RAY || id == FIGHTER_ZOV ||
                                            id == FIGHTER_SHI || id == FIGHTER_MAR || id == FIGHTER_FAN ||
-                                           id == FIGHTER_MIK || id == FIGHTER_NAL)
+                                           id == FIGHTER_MIK || id == FIGHTER_HAN || id == FIGHTER_NAL ||
+                                           id == FIGHTER_SAT || id == FIGHTER_MAK)
             << id;
     }
     EXPECT_FALSE(FighterPlayable(-1));

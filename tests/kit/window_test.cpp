@@ -1,19 +1,22 @@
 // The real SDL backend under a virtual X server: the window opens, the
 // picture read back from its renderer is what the back buffer held, and a
 // Ctrl key held down before the window opened reads as held once the kit
-// has started. The checks run in a child copy of this test program started
+// has started, and the full-screen picture is whole on a screen larger than
+// it with no window manager, read back from the X server itself. The checks run in a child copy of this test program started
 // by xvfb-run, so the rest of the suite stays headless; they are skipped
 // where xvfb-run is missing (and the key check where xdotool is).
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "kit/kit.h"
+#include "x_screen.h"
 
 namespace {
 
@@ -177,6 +180,47 @@ TEST(KitWindow, ChildSeesAnXdotoolTapOnce) {
     EXPECT_EQ(ShutdownKit(), 0);
 }
 
+// Full screen on a bare X server (no window manager) larger than the
+// picture: marks in the picture's four corners, read back from the X
+// server's own screen, are all where the letterboxed picture puts them.
+TEST(KitWindow, ChildFillsTheScreenCornerToCorner) {
+    if (std::getenv(CHILD_FLAG) == nullptr) GTEST_SKIP() << "runs only inside the Xvfb check";
+    ChangeWindowMode(0);
+    SetScreenMode(640, 480, 16, 60);
+    ASSERT_EQ(StartKit(), 0);
+    constexpr int MARK = 16;
+    const struct {
+        int x, y;  // the mark's top left in the picture
+        uint8_t r, g, b;
+    } marks[] = {{0, 0, 255, 0, 0}, {640 - MARK, 0, 0, 255, 0}, {0, 480 - MARK, 0, 0, 255},
+                 {640 - MARK, 480 - MARK, 255, 255, 255}};
+    // Drawn for a while, so that the window has been given its size and
+    // shows the picture when it is read back.
+    for (int frame = 0; frame < 30; frame++) {
+        SetDrawTarget(KIT_BACK_SCREEN);
+        ClearDrawTarget();
+        for (const auto& m : marks) DrawRect(m.x, m.y, m.x + MARK, m.y + MARK, MakeColor(m.r, m.g, m.b), 1);
+        EXPECT_EQ(FlipScreen(), 0);
+        EXPECT_EQ(ProcessMessage(), 0);
+        SDL_Delay(20);
+    }
+    std::vector<uint32_t> screen;
+    int width = 0, height = 0;
+    ASSERT_TRUE(ReadXScreen(&screen, &width, &height));
+    // The picture at the largest scale that keeps it whole, centred.
+    const double scale = std::min(width / 640.0, height / 480.0);
+    const int left = (int)((width - 640 * scale) / 2), top = (int)((height - 480 * scale) / 2);
+    for (const auto& m : marks) {
+        const int x = left + (int)((m.x + MARK / 2) * scale), y = top + (int)((m.y + MARK / 2) * scale);
+        const uint32_t pixel = screen[(size_t)y * width + x];
+        const int r = (int)(pixel >> 16 & 255), g = (int)(pixel >> 8 & 255), b = (int)(pixel & 255);
+        EXPECT_TRUE(std::abs(r - m.r) < 40 && std::abs(g - m.g) < 40 && std::abs(b - m.b) < 40)
+            << "the mark at (" << m.x << ", " << m.y << ") of the picture, on a " << width << "x" << height
+            << " screen at (" << x << ", " << y << "), reads " << r << " " << g << " " << b;
+    }
+    EXPECT_EQ(ShutdownKit(), 0);
+}
+
 TEST(KitWindow, OpensUnderXvfbAndPresentsTheBackBuffer) {
     if (std::getenv(CHILD_FLAG) != nullptr) GTEST_SKIP();
     if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") != 0)
@@ -187,26 +231,34 @@ TEST(KitWindow, OpensUnderXvfbAndPresentsTheBackBuffer) {
     self[n] = '\0';
     // One name per run, so test runs side by side never share the file.
     std::string shot = testing::TempDir() + "kit_window_shot_" + std::to_string(getpid()) + ".png";
-    std::string command = std::string("env ") + CHILD_FLAG + "=1 QV_KIT_WINDOW_SHOT='" + shot +
-                          "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-                          "timeout 120 xvfb-run -a -s '-screen 0 1024x768x24 -noreset' '" +
-                          self + "' --gtest_filter='KitWindow.Child*' 2>&1";
-    // xvfb-run -a can lose the race for a display number to another X server
-    // starting at the same moment; only then is the run tried again.
-    std::string output;
-    int status = -1;
-    for (int attempt = 0; attempt < 3; attempt++) {
-        FILE* p = popen(command.c_str(), "r");
-        ASSERT_NE(p, nullptr);
-        output.clear();
-        char line[512];
-        while (std::fgets(line, sizeof line, p)) output += line;
-        status = pclose(p);
-        if (output.find("[ RUN      ] KitWindow.Child") != std::string::npos) break;
+    // Every check at 1024x768; the whole picture at 1280x1024 too, where it
+    // is letterboxed.
+    const struct {
+        const char* screen;
+        const char* filter;
+    } runs[] = {{"1024x768", "KitWindow.Child*"}, {"1280x1024", "KitWindow.ChildFills*"}};
+    for (const auto& run : runs) {
+        std::string command = std::string("env ") + CHILD_FLAG + "=1 QV_KIT_WINDOW_SHOT='" + shot +
+                              "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                              "timeout 120 xvfb-run -a -s '-screen 0 " + run.screen + "x24 -noreset' '" +
+                              self + "' --gtest_filter='" + run.filter + "' 2>&1";
+        // xvfb-run -a can lose the race for a display number to another X
+        // server starting at the same moment; only then is the run tried again.
+        std::string output;
+        int status = -1;
+        for (int attempt = 0; attempt < 3; attempt++) {
+            FILE* p = popen(command.c_str(), "r");
+            ASSERT_NE(p, nullptr);
+            output.clear();
+            char line[512];
+            while (std::fgets(line, sizeof line, p)) output += line;
+            status = pclose(p);
+            if (output.find("[ RUN      ] KitWindow.Child") != std::string::npos) break;
+        }
+        EXPECT_EQ(status, 0) << run.screen << "\n" << output;
+        EXPECT_NE(output.find("[  PASSED  ]"), std::string::npos) << run.screen << "\n" << output;
+        EXPECT_EQ(output.find("[  FAILED  ]"), std::string::npos) << run.screen << "\n" << output;
     }
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ]"), std::string::npos) << output;
-    EXPECT_EQ(output.find("[  FAILED  ]"), std::string::npos) << output;
     EXPECT_EQ(access(shot.c_str(), R_OK), 0);
     std::remove(shot.c_str());
 }

@@ -10,6 +10,7 @@
 
 #include "tools/placeholder/battle_data.h"
 #include "tools/placeholder/fan_data.h"
+#include "tools/placeholder/han_data.h"
 #include "tools/placeholder/front_entry_data.h"
 #include "tools/placeholder/hud_sound_data.h"
 #include "tools/placeholder/mik_data.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     ok = WriteBattleData(root) && ok;
     ok = WriteRanData(root) && ok;  // over the generic set's ran
     ok = WriteFanData(root) && ok;  // over the generic set's fan
+    ok = WriteHanData(root) && ok;  // over the generic set's han
     ok = WriteMikData(root) && ok;  // over the generic set's mik
     ok = WriteSatData(root) && ok;  // over the generic set's sat
     ok = WriteMakData(root) && ok;  // over the generic set's mak

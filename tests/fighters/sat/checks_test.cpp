@@ -232,16 +232,25 @@ TEST_F(SatChecks, PowerUpTakesCommandThirteenAndThreeThousand) {
     }
 }
 
-// ---- specials (kinds 17..19): built, not offered yet ----
+// ---- specials (kinds 17..19) ----
 
-TEST_F(SatChecks, SpecialKindsAreNotOfferedYet) {
-    f->commands[16].ready = 5;
-    f->commands[84].ready = 5;
+TEST_F(SatChecks, SpecialKindsReachSatsOwnChecks) {
     f->power = 9000;
-    for (int kind : {ACTION_KIND_SPECIAL, ACTION_KIND_EX_SPECIAL, ACTION_KIND_SUPER}) {
+    const struct {
+        int kind;
+        int command;
+        Expect expect;
+    } cases[] = {
+        {ACTION_KIND_SPECIAL, 16, {SAT_HOMING_SHOT_WEAK, 0, M}},
+        {ACTION_KIND_EX_SPECIAL, 18, {SAT_HOMING_SHOT_EX, 0, M}},
+        {ACTION_KIND_SUPER, 84, {SAT_SUPER, 0, M}},
+    };
+    for (const auto& c : cases) {
+        f->commands[c.command].ready = 5;
         TransitionResult r = {0, 0, 0};
-        sat_CheckAction(f, (uint8_t)kind, &r);
-        ExpectResult(r, NOTHING, "a special kind");
+        sat_CheckAction(f, (uint8_t)c.kind, &r);
+        ExpectResult(r, c.expect, "the command's kind");
+        f->commands[c.command].ready = 0;
     }
 }
 
