@@ -49,7 +49,7 @@ TEST(Ladder, PlayableRosterToday) {
                                            id == FIGHTER_SEE || id == FIGHTER_RAY || id == FIGHTER_ZOV ||
                                            id == FIGHTER_SHI || id == FIGHTER_MAR || id == FIGHTER_FAN ||
                                            id == FIGHTER_MIK || id == FIGHTER_HAN || id == FIGHTER_NAL ||
-                                           id == FIGHTER_SAT || id == FIGHTER_MAK)
+                                           id == FIGHTER_SAT || id == FIGHTER_MAK || id == FIGHTER_TAD)
             << id;
     }
     EXPECT_FALSE(FighterPlayable(-1));
