@@ -303,8 +303,8 @@ void RunRisingFlash(GameObject* o) {
     if (ObjectStep(o) >= RISING_FLASH.count) DeleteObject(o);
 }
 
-constexpr ObjectScript PRIZE_PICTURE =
-    Script(NO_LOOP, 0, {{10, 393, FRAME_BOX}, {40, 393, FRAME_BOX}, {UNTIL_DONE, 394, FRAME_BOX}, {10, 393, FRAME_BOX}});
+constexpr ObjectScript PRIZE_PICTURE = Script(
+    NO_LOOP, 0, {{10, 393, FRAME_BOX}, {40, 393, FRAME_BOX}, {UNTIL_DONE, 394, FRAME_BOX}, {10, 393, FRAME_BOX}});
 constexpr int32_t PRIZE_SHOWN_STEP = 2;  // until the roulette stops
 
 bool RouletteStopped(const Fighter* owner) { return owner->fighter_flags[FIGHTER_FLAG_ROULETTE_STOP] == 1; }

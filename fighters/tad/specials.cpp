@@ -1,7 +1,7 @@
-// tad's specials that throw objects (the summons 106..108, the shots 109,
+// tad's specials that send out objects (the summons 106..108, the shots 109,
 // 110, 121, 122, the rising shots 115, 116 and the EX barrages 111, 117,
 // 123) and its charge strikes 118..120. The objects carry the attacks; the
-// states mark themselves a threat, throw on fixed frames and stand again
+// states mark themselves a threat, send them out on fixed frames and stand again
 // (from the air, fall). A spawn that finds the object table full is skipped
 // and the move goes on; a summon's latch is set only when its object came out.
 
@@ -32,11 +32,11 @@ constexpr int16_t BEHIND_VIEW_DX = -4000;
 constexpr int16_t FROM_VIEW_MIDDLE = 0x7fff;  // a spawn whose x counts from the view's middle
 
 constexpr uint32_t EX_OR_SUPER = KindBit(ACTION_KIND_EX_SPECIAL) | KindBit(ACTION_KIND_SUPER);
-// The end of an air throw: air jump, D, power-up, A, B, C, the command normals and the specials.
-constexpr uint32_t AIR_THROW_END = KindBit(ACTION_KIND_JUMP) | KindBit(ACTION_KIND_D) |
-                                   KindBit(ACTION_KIND_POWER_UP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) |
-                                   KindRange(ACTION_KIND_COMMAND_NORMAL_1, ACTION_KIND_COMMAND_NORMAL_3) |
-                                   WINDOWS_SPECIALS;
+// The end of an air shot: air jump, D, power-up, A, B, C, the command normals and the specials.
+constexpr uint32_t AIR_SPECIAL_END = KindBit(ACTION_KIND_JUMP) | KindBit(ACTION_KIND_D) |
+                                     KindBit(ACTION_KIND_POWER_UP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) |
+                                     KindRange(ACTION_KIND_COMMAND_NORMAL_1, ACTION_KIND_COMMAND_NORMAL_3) |
+                                     WINDOWS_SPECIALS;
 
 struct SpawnCue {
     uint8_t step = NO_STEP;
@@ -47,15 +47,15 @@ struct SpawnCue {
 };
 constexpr int SPAWN_CUES = 48;
 
-struct ThrowRow {
+struct ObjectSpecial {
     SpecialRow special;
     SpawnCue spawns[SPAWN_CUES] = {};
     int32_t param = SHOT_PARAM;
     uint8_t latch = NO_LATCH;
-    StepMask cancel = 0;                    // EX specials and the super open on these steps
-    uint8_t cancel_last_frame = 255;        // ...up to this frame of them
-    uint8_t air = 0;                        // hovers, then falls with variant 0
-    uint8_t land_loop_first = NO_STEP;      // these two steps repeat until the landing
+    StepMask cancel = 0;                // EX specials and the super open on these steps
+    uint8_t cancel_last_frame = 255;    // ...up to this frame of them
+    uint8_t air = 0;                    // hovers, then falls with variant 0
+    uint8_t land_loop_first = NO_STEP;  // these two steps repeat until the landing
 };
 
 // A step table built from columns of `count` steps.
@@ -68,7 +68,7 @@ constexpr StepTable Columns(uint8_t layer, int count, const uint16_t* frames, co
 
 bool On(StepMask mask, int32_t step) { return step >= 0 && step < 64 && (mask & StepBit(step)) != 0; }
 
-void Spawn(Fighter* f, const ThrowRow* row, const SpawnCue* c) {
+void Spawn(Fighter* f, const ObjectSpecial* row, const SpawnCue* c) {
     int32_t x = f->pos_x + f->facing * c->dx;
     if (c->dx == FROM_VIEW_MIDDLE) {
         x = FighterWorld(f)->camera.x * 10 + VIEW_MIDDLE_DX + f->facing * BEHIND_VIEW_DX;
@@ -78,7 +78,7 @@ void Spawn(Fighter* f, const ThrowRow* row, const SpawnCue* c) {
     if (o != nullptr && row->latch != NO_LATCH) f->fighter_flags[row->latch] = 1;
 }
 
-MoveFrame RunThrow(Fighter* f, StateRecord* s, const ThrowRow* row) {
+MoveFrame RunObjectSpecial(Fighter* f, StateRecord* s, const ObjectSpecial* row) {
     const uint8_t loop = row->land_loop_first;
     if (loop != NO_STEP && (s->step == loop || s->step == loop + 1) && f->motion.mode == MOTION_CLEARED) {
         s->step = loop + 2;
@@ -95,16 +95,16 @@ MoveFrame RunThrow(Fighter* f, StateRecord* s, const ThrowRow* row) {
     return k;
 }
 
-// ---- the throwing moves ----
+// ---- summons and shots ----
 
 constexpr MotionRow HOVER_EVERY_FRAME = MoveOn(0, TO_LAST_STEP, 0, -1, 0, 1, MOTION_GRAVITY);
 
-// The row every throwing move starts from: marked a threat from its first
+// The row every summon and shot starts from: marked a threat from its first
 // frame, still, air-throw invulnerable on the ground (ground-throw in the
 // air), closed windows until its end.
-constexpr ThrowRow Throwing(const StepTable& steps, bool air, VoiceCue voice, uint8_t clear_step,
-                            StepMask counter) {
-    ThrowRow row = {.special = {.move = SpecialMove(steps)}};
+constexpr ObjectSpecial ObjectSpecialOf(const StepTable& steps, bool air, VoiceCue voice, uint8_t clear_step,
+                                        StepMask counter) {
+    ObjectSpecial row = {.special = {.move = SpecialMove(steps)}};
     SpecialRow& s = row.special;
     s.move.voice = voice;
     s.open.power = SPECIAL_POWER;
@@ -116,7 +116,7 @@ constexpr ThrowRow Throwing(const StepTable& steps, bool air, VoiceCue voice, ui
         s.motions[0] = HOVER_EVERY_FRAME;
         s.masks.airborne = EVERY_STEP;
         s.masks.ground_throw = EVERY_STEP;
-        s.move.end_windows = AIR_THROW_END;
+        s.move.end_windows = AIR_SPECIAL_END;
         s.move.next = STATE_FALL;
         s.move.next_keeps_variant = 1;
         // The fall starts on the last frame, from where it hovered.
@@ -138,17 +138,17 @@ constexpr StepTable SUMMON_STEPS =
     StepsFromBox(LAYER, NO_LOOP, {6, 6, 3, 3, 3, 3, 3, 10}, {84, 85, 191, 192, 193, 194, 90, 91}, 290);
 constexpr uint8_t SUMMON_OUT = 3;
 
-constexpr ThrowRow Summon(VoiceCue voice, int32_t kind, int16_t dx, int16_t dy, uint8_t latch) {
-    ThrowRow row = Throwing(SUMMON_STEPS, false, voice, SUMMON_OUT + 1, StepRange(0, SUMMON_OUT));
+constexpr ObjectSpecial Summon(VoiceCue voice, int32_t kind, int16_t dx, int16_t dy, uint8_t latch) {
+    ObjectSpecial row = ObjectSpecialOf(SUMMON_STEPS, false, voice, SUMMON_OUT + 1, StepRange(0, SUMMON_OUT));
     row.spawns[0] = {.step = SUMMON_OUT, .kind = kind, .dx = dx, .dy = dy};
     row.param = SUMMON_PARAM;
     row.latch = latch;
     return row;
 }
-constexpr ThrowRow SummonEx() {
+constexpr ObjectSpecial SummonEx() {
     StepTable steps = SUMMON_STEPS;
     steps.layer = EX_LAYER;
-    ThrowRow row = Summon(Voice(51, 2, 4), TAD_OBJ_SUMMON_EX, FROM_VIEW_MIDDLE, 0, FIGHTER_FLAG_SUMMON_LATCH_EX);
+    ObjectSpecial row = Summon(Voice(51, 2, 4), TAD_OBJ_SUMMON_EX, FROM_VIEW_MIDDLE, 0, FIGHTER_FLAG_SUMMON_LATCH_EX);
     row.special.move.steps = steps;
     row.special.open.power = 0;
     row.special.open.after_image = EX_AFTER_IMAGE;
@@ -160,41 +160,41 @@ constexpr ThrowRow SummonEx() {
     return row;
 }
 
-constexpr ThrowRow SUMMON_WEAK =
+constexpr ObjectSpecial SUMMON_WEAK =
     Summon(Voice(48), TAD_OBJ_SUMMON_WEAK, 400, -2000, FIGHTER_FLAG_SUMMON_LATCH_FIRST);
-constexpr ThrowRow SUMMON_STRONG =
+constexpr ObjectSpecial SUMMON_STRONG =
     Summon(Voice(49, 2), TAD_OBJ_SUMMON_STRONG, 800, 0, FIGHTER_FLAG_SUMMON_LATCH_STRONG);
-constexpr ThrowRow SUMMON_EX = SummonEx();
+constexpr ObjectSpecial SUMMON_EX = SummonEx();
 
 constexpr VoiceCue SHOT_VOICE = Voice(53, 2);
 
-constexpr ThrowRow ShotWeak(const StepTable& steps, bool air) {
-    ThrowRow row = Throwing(steps, air, SHOT_VOICE, 6, StepRange(0, 5));
+constexpr ObjectSpecial ShotWeak(const StepTable& steps, bool air) {
+    ObjectSpecial row = ObjectSpecialOf(steps, air, SHOT_VOICE, 6, StepRange(0, 5));
     row.spawns[0] = {.step = 3, .kind = TAD_OBJ_SHOT_WEAK};
     row.cancel = StepBit(3);
     return row;
 }
 // The pair: the second shot five frames after the first.
-constexpr ThrowRow ShotStrong(const StepTable& steps, bool air) {
-    ThrowRow row = Throwing(steps, air, SHOT_VOICE, 7, StepRange(0, 6));
+constexpr ObjectSpecial ShotStrong(const StepTable& steps, bool air) {
+    ObjectSpecial row = ObjectSpecialOf(steps, air, SHOT_VOICE, 7, StepRange(0, 6));
     row.spawns[0] = {.step = 4, .kind = TAD_OBJ_SHOT_STRONG_FIRST};
     row.spawns[1] = {.step = 4, .frame = 5, .kind = TAD_OBJ_SHOT_STRONG_LAST};
     row.cancel = StepBit(4);
     row.cancel_last_frame = 4;
     return row;
 }
-constexpr ThrowRow RisingShotWeak() {
-    ThrowRow row = Throwing(StepsFromBox(LAYER, NO_LOOP, {4, 4, 4, 5, 5, 5, 5, 20, 5},
-                                         {203, 204, 205, 206, 207, 208, 209, 210, 203}, 428),
-                            false, SHOT_VOICE, 6, StepRange(0, 5));
+constexpr ObjectSpecial RisingShotWeak() {
+    ObjectSpecial row = ObjectSpecialOf(
+        StepsFromBox(LAYER, NO_LOOP, {4, 4, 4, 5, 5, 5, 5, 20, 5}, {203, 204, 205, 206, 207, 208, 209, 210, 203}, 428),
+        false, SHOT_VOICE, 6, StepRange(0, 5));
     row.spawns[0] = {.step = 5, .kind = TAD_OBJ_RISING_SHOT_WEAK};
     row.cancel = StepBit(5);
     return row;
 }
-constexpr ThrowRow RisingShotStrong() {
-    ThrowRow row = Throwing(
-        StepsFromBox(LAYER, NO_LOOP, {4, 4, 4, 4, 50, 5, 5}, {203, 204, 205, 206, 211, 205, 203}, 441), false,
-        SHOT_VOICE, 5, StepRange(0, 4));
+constexpr ObjectSpecial RisingShotStrong() {
+    ObjectSpecial row =
+        ObjectSpecialOf(StepsFromBox(LAYER, NO_LOOP, {4, 4, 4, 4, 50, 5, 5}, {203, 204, 205, 206, 211, 205, 203}, 441),
+                        false, SHOT_VOICE, 5, StepRange(0, 4));
     row.spawns[0] = {.step = 4, .kind = TAD_OBJ_RISING_SHOT_STRONG};
     row.cancel = StepBit(4);
     row.cancel_last_frame = 4;
@@ -202,22 +202,22 @@ constexpr ThrowRow RisingShotStrong() {
 }
 
 // The air shots stop shorter: they fall from their last frame.
-constexpr ThrowRow SHOT_WEAK =
+constexpr ObjectSpecial SHOT_WEAK =
     ShotWeak(StepsFromBox(LAYER, NO_LOOP, {4, 4, 4, 5, 3, 3, 20}, {84, 85, 92, 100, 195, 196, 99}, 349), false);
-constexpr ThrowRow AIR_SHOT_WEAK =
+constexpr ObjectSpecial AIR_SHOT_WEAK =
     ShotWeak(StepsFromBox(LAYER, NO_LOOP, {4, 4, 4, 5, 3, 3, 10}, {84, 85, 92, 100, 195, 196, 99}, 349), true);
-constexpr ThrowRow SHOT_STRONG = ShotStrong(
+constexpr ObjectSpecial SHOT_STRONG = ShotStrong(
     StepsFromBox(LAYER, NO_LOOP, {4, 4, 4, 4, 10, 3, 3, 35}, {84, 85, 92, 85, 100, 195, 196, 99}, 360), false);
-constexpr ThrowRow AIR_SHOT_STRONG = ShotStrong(
+constexpr ObjectSpecial AIR_SHOT_STRONG = ShotStrong(
     StepsFromBox(LAYER, NO_LOOP, {4, 4, 4, 4, 10, 3, 3, 25}, {84, 85, 92, 85, 100, 195, 196, 99}, 360), true);
-constexpr ThrowRow RISING_SHOT_WEAK = RisingShotWeak();
-constexpr ThrowRow RISING_SHOT_STRONG = RisingShotStrong();
+constexpr ObjectSpecial RISING_SHOT_WEAK = RisingShotWeak();
+constexpr ObjectSpecial RISING_SHOT_STRONG = RisingShotStrong();
 
 // ---- the EX barrages ----
 
 // An EX barrage: paid by the flash, an after-image, no power gained.
-constexpr ThrowRow Barrage(const StepTable& steps, uint8_t flash_step, uint8_t clear_step, StepMask counter) {
-    ThrowRow row = Throwing(steps, false, Voice(55, 3, 4), clear_step, counter);
+constexpr ObjectSpecial Barrage(const StepTable& steps, uint8_t flash_step, uint8_t clear_step, StepMask counter) {
+    ObjectSpecial row = ObjectSpecialOf(steps, false, Voice(55, 3, 4), clear_step, counter);
     SpecialRow& s = row.special;
     s.open.power = 0;
     s.open.after_image = EX_AFTER_IMAGE;
@@ -236,11 +236,11 @@ struct VolleyShot {
     int16_t dy;
 };
 constexpr VolleyShot VOLLEY[8] = {
-    {0, 0, 400, -750},  {0, 1, 300, -500},   {1, 0, 0, 0},        {1, 1, -300, -500},
-    {1, 2, -400, -750}, {2, 0, -300, -1250}, {2, 1, 0, -1500},    {2, 2, 300, -1250},
+    {0, 0, 400, -750},  {0, 1, 300, -500},   {1, 0, 0, 0},     {1, 1, -300, -500},
+    {1, 2, -400, -750}, {2, 0, -300, -1250}, {2, 1, 0, -1500}, {2, 2, 300, -1250},
 };
 
-constexpr ThrowRow ShotBarrage(bool air) {
+constexpr ObjectSpecial ShotBarrage(bool air) {
     uint16_t frames[27] = {2, 2, 2, 2, 2, 5};
     int16_t sprites[27] = {22, 197, 198, 199, 200, 197};
     int16_t boxes[27] = {372, 373, 374, 375, 376, 377};
@@ -263,7 +263,7 @@ constexpr ThrowRow ShotBarrage(bool air) {
         sprites[24 + i] = end_sprites[i];
         boxes[24 + i] = end_boxes[i];
     }
-    ThrowRow row = Barrage(Columns(EX_LAYER, 27, frames, sprites, boxes), 5, 23, StepRange(0, 23));
+    ObjectSpecial row = Barrage(Columns(EX_LAYER, 27, frames, sprites, boxes), 5, 23, StepRange(0, 23));
     SpecialRow& s = row.special;
     int n = 0;
     for (int v = 0; v < VOLLEYS; ++v) {
@@ -292,7 +292,7 @@ constexpr ThrowRow ShotBarrage(bool air) {
 }
 
 // Twenty-four rising shots from four places in a fixed rotation.
-constexpr ThrowRow RisingBarrage() {
+constexpr ObjectSpecial RisingBarrage() {
     uint16_t frames[21] = {};
     for (int i = 0; i < 19; ++i) frames[i] = 2;
     frames[19] = 5;
@@ -301,7 +301,7 @@ constexpr ThrowRow RisingBarrage() {
                                  217, 216, 217, 216, 217, 216, 214, 209, 218, 219};
     const int16_t boxes[21] = {452, 453, 454, 455, 456, 457, 458, 459, 460, 461, 460,
                                461, 460, 461, 460, 461, 462, 463, 464, 465, 466};
-    ThrowRow row = Barrage(Columns(EX_LAYER, 21, frames, sprites, boxes), 2, 18, StepRange(0, 17));
+    ObjectSpecial row = Barrage(Columns(EX_LAYER, 21, frames, sprites, boxes), 2, 18, StepRange(0, 17));
     struct Place {
         int32_t kind;
         int16_t dx;
@@ -326,9 +326,9 @@ constexpr ThrowRow RisingBarrage() {
     return row;
 }
 
-constexpr ThrowRow SHOT_BARRAGE = ShotBarrage(false);
-constexpr ThrowRow AIR_SHOT_BARRAGE = ShotBarrage(true);
-constexpr ThrowRow RISING_BARRAGE = RisingBarrage();
+constexpr ObjectSpecial SHOT_BARRAGE = ShotBarrage(false);
+constexpr ObjectSpecial AIR_SHOT_BARRAGE = ShotBarrage(true);
+constexpr ObjectSpecial RISING_BARRAGE = RisingBarrage();
 
 // ---- the charge strikes ----
 
@@ -391,32 +391,30 @@ constexpr SpecialRow ChargeStrikeEx() {
     return s;
 }
 
-constexpr SpecialRow CHARGE_WEAK = ChargeStrike(
-    StepColumns(LAYER, NO_LOOP, {3, 3, 3, 3, 3, 3, 3, 3, 3, 7, 5},
-                {220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 221},
-                {476, 477, 478, 479, 480, 481, 482, 483, 484, 485, 486}),
-    Voice(43));
-constexpr SpecialRow CHARGE_STRONG = ChargeStrike(
-    StepColumns(LAYER, NO_LOOP, {3, 3, 3, 3, 3, 3, 3, 3, 3, 10, 5},
-                {220, 221, 222, 223, 230, 231, 232, 233, 234, 229, 221},
-                {487, 488, 489, 490, 491, 492, 493, 494, 495, 496, 497}),
-    Voice(44, 2));
+constexpr SpecialRow CHARGE_WEAK = ChargeStrike(StepColumns(LAYER, NO_LOOP, {3, 3, 3, 3, 3, 3, 3, 3, 3, 7, 5},
+                                                            {220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 221},
+                                                            {476, 477, 478, 479, 480, 481, 482, 483, 484, 485, 486}),
+                                                Voice(43));
+constexpr SpecialRow CHARGE_STRONG = ChargeStrike(StepColumns(LAYER, NO_LOOP, {3, 3, 3, 3, 3, 3, 3, 3, 3, 10, 5},
+                                                              {220, 221, 222, 223, 230, 231, 232, 233, 234, 229, 221},
+                                                              {487, 488, 489, 490, 491, 492, 493, 494, 495, 496, 497}),
+                                                  Voice(44, 2));
 constexpr SpecialRow CHARGE_EX = ChargeStrikeEx();
 
 }  // namespace
 
-void tad_RunSummonWeak(Fighter* f, StateRecord* s) { RunThrow(f, s, &SUMMON_WEAK); }
-void tad_RunSummonStrong(Fighter* f, StateRecord* s) { RunThrow(f, s, &SUMMON_STRONG); }
-void tad_RunSummonEx(Fighter* f, StateRecord* s) { RunThrow(f, s, &SUMMON_EX); }
-void tad_RunShotWeak(Fighter* f, StateRecord* s) { RunThrow(f, s, &SHOT_WEAK); }
-void tad_RunShotStrong(Fighter* f, StateRecord* s) { RunThrow(f, s, &SHOT_STRONG); }
-void tad_RunAirShotWeak(Fighter* f, StateRecord* s) { RunThrow(f, s, &AIR_SHOT_WEAK); }
-void tad_RunAirShotStrong(Fighter* f, StateRecord* s) { RunThrow(f, s, &AIR_SHOT_STRONG); }
-void tad_RunRisingShotWeak(Fighter* f, StateRecord* s) { RunThrow(f, s, &RISING_SHOT_WEAK); }
-void tad_RunRisingShotStrong(Fighter* f, StateRecord* s) { RunThrow(f, s, &RISING_SHOT_STRONG); }
-void tad_RunShotEx(Fighter* f, StateRecord* s) { RunThrow(f, s, &SHOT_BARRAGE); }
-void tad_RunAirShotEx(Fighter* f, StateRecord* s) { RunThrow(f, s, &AIR_SHOT_BARRAGE); }
-void tad_RunRisingShotEx(Fighter* f, StateRecord* s) { RunThrow(f, s, &RISING_BARRAGE); }
+void tad_RunSummonWeak(Fighter* f, StateRecord* s) { RunObjectSpecial(f, s, &SUMMON_WEAK); }
+void tad_RunSummonStrong(Fighter* f, StateRecord* s) { RunObjectSpecial(f, s, &SUMMON_STRONG); }
+void tad_RunSummonEx(Fighter* f, StateRecord* s) { RunObjectSpecial(f, s, &SUMMON_EX); }
+void tad_RunShotWeak(Fighter* f, StateRecord* s) { RunObjectSpecial(f, s, &SHOT_WEAK); }
+void tad_RunShotStrong(Fighter* f, StateRecord* s) { RunObjectSpecial(f, s, &SHOT_STRONG); }
+void tad_RunAirShotWeak(Fighter* f, StateRecord* s) { RunObjectSpecial(f, s, &AIR_SHOT_WEAK); }
+void tad_RunAirShotStrong(Fighter* f, StateRecord* s) { RunObjectSpecial(f, s, &AIR_SHOT_STRONG); }
+void tad_RunRisingShotWeak(Fighter* f, StateRecord* s) { RunObjectSpecial(f, s, &RISING_SHOT_WEAK); }
+void tad_RunRisingShotStrong(Fighter* f, StateRecord* s) { RunObjectSpecial(f, s, &RISING_SHOT_STRONG); }
+void tad_RunShotEx(Fighter* f, StateRecord* s) { RunObjectSpecial(f, s, &SHOT_BARRAGE); }
+void tad_RunAirShotEx(Fighter* f, StateRecord* s) { RunObjectSpecial(f, s, &AIR_SHOT_BARRAGE); }
+void tad_RunRisingShotEx(Fighter* f, StateRecord* s) { RunObjectSpecial(f, s, &RISING_BARRAGE); }
 void tad_RunChargeStrikeWeak(Fighter* f, StateRecord* s) { RunAbsorbSpecial(f, s, &CHARGE_WEAK); }
 void tad_RunChargeStrikeStrong(Fighter* f, StateRecord* s) { RunAbsorbSpecial(f, s, &CHARGE_STRONG); }
 void tad_RunChargeStrikeEx(Fighter* f, StateRecord* s) { RunAbsorbSpecial(f, s, &CHARGE_EX); }

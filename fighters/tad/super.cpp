@@ -45,21 +45,21 @@ constexpr uint32_t STOP_WINDOW = KindBit(ACTION_KIND_SUPER);  // tad_CheckSuper 
 // ---- variant 0: the grab ----
 
 constexpr AttackRow GrabAttack() {
-    AttackRow a = {.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_UNGUARDABLE | ATTACK_NO_REACTION |
-                            ATTACK_NO_KO,
-                   .attack_class = ATTACK_CLASS_SUPER,
-                   .damage = 0,
-                   .strength = 6,
-                   .spark = 18};
+    AttackRow a = {
+        .flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_UNGUARDABLE | ATTACK_NO_REACTION | ATTACK_NO_KO,
+        .attack_class = ATTACK_CLASS_SUPER,
+        .damage = 0,
+        .strength = 6,
+        .spark = 18};
     a.cases[0] = {HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 4, 4};
     a.connect = 63;
     return a;
 }
 
 constexpr SpecialRow Grab() {
-    SpecialRow s = {.move = SpecialMove(StepsFromBox(
-                        LAYER, NO_LOOP, {3, 3, 5, 3, 3, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
-                        {84, 85, 92, 271, 272, 92, 92, 92, 92, 92, 92, 92, 92, 92, 92, 93}, 395))};
+    SpecialRow s = {
+        .move = SpecialMove(StepsFromBox(LAYER, NO_LOOP, {3, 3, 5, 3, 3, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+                                         {84, 85, 92, 271, 272, 92, 92, 92, 92, 92, 92, 92, 92, 92, 92, 93}, 395))};
     s.open.after_image = GRAB_AFTER_IMAGE;
     s.attacks[0] = {.step = 0, .attack = GrabAttack()};
     s.clear_step = 15;
@@ -134,9 +134,9 @@ struct PrizeRow {
     uint16_t damage;
     int8_t knockback;  // and launch
     int16_t voice;
-    int16_t flash;  // effects at the blow, once; -1 none
-    int16_t sparks; // then ten times
-    int16_t sound;  // -1 none
+    int16_t flash;   // effects at the blow, once; -1 none
+    int16_t sparks;  // then ten times
+    int16_t sound;   // -1 none
 };
 // clang-format off
 // {damage, knock-back and launch, voice, flash, sparks, sound}

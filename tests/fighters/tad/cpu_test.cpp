@@ -37,8 +37,17 @@ TEST_F(TadCpu, RouletteStoppedWithChanceSeventyFive) {
 TEST_F(TadCpu, SuperCloseUnderAHigherOpponent) {
     Start();
     F1()->pos_y = (int16_t)(F0()->pos_y - 1);
-    const CpuCase c = {"999 apart, higher, 3000 power", 2, STATE_STAND, 3000, STATE_WALK_BACK, 999, NO_THREAT,
-                       {1, 1, 1, 1}, NONE, {65}, 0};
+    const CpuCase c = {"999 apart, higher, 3000 power",
+                       2,
+                       STATE_STAND,
+                       3000,
+                       STATE_WALK_BACK,
+                       999,
+                       NO_THREAT,
+                       {1, 1, 1, 1},
+                       NONE,
+                       {65},
+                       0};
     CheckCpuCase(c, FIGHTER_RAN);
 }
 

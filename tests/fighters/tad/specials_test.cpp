@@ -95,8 +95,8 @@ TEST_F(TadSpecials, QueuedAimTakesEffectWhenThePassEnds) {
         int32_t variant;
     };
     const Case cases[] = {
-        {PAD_UP, 3, AIM_UP},               // a new pass after the pause
-        {FWD, 12, AIM_FORWARD},            // the same aim: no new pass, the drift
+        {PAD_UP, 3, AIM_UP},     // a new pass after the pause
+        {FWD, 12, AIM_FORWARD},  // the same aim: no new pass, the drift
     };
     for (const Case& c : cases) {
         EnterAlone(TAD_AIMED_WEAK);
@@ -235,10 +235,8 @@ TEST_F(TadSpecials, ShotBurstsOnAnyContact) {
         int32_t result;
         int32_t kind_after;
     };
-    const Case cases[] = {{HIT_RESULT_NONE, TAD_OBJ_SHOT_WEAK},
-                          {HIT_RESULT_HIT, 308},
-                          {HIT_RESULT_GUARD, 308},
-                          {HIT_RESULT_CLASH, 308}};
+    const Case cases[] = {
+        {HIT_RESULT_NONE, TAD_OBJ_SHOT_WEAK}, {HIT_RESULT_HIT, 308}, {HIT_RESULT_GUARD, 308}, {HIT_RESULT_CLASH, 308}};
     for (const Case& c : cases) {
         Start();
         Hold(0, 2);
