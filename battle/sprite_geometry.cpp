@@ -33,8 +33,6 @@ constexpr int32_t Portrait(int32_t id) { return CutInPortraitTable[id]; }
 constexpr FighterSprites kShared = MakeFighterSprites(LAST_PICTURE, -1);
 constexpr FighterSprites kRay = MakeFighterSprites(RAY_LAST_PICTURE, Portrait(FIGHTER_RAY));
 constexpr FighterSprites kPat = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_PAT));
-constexpr FighterSprites kMen = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MEN));
-constexpr FighterSprites kTig = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_TIG));
 static_assert(kShared[0].width == 128 && kShared[0].y_offset == -118);
 static_assert(kShared[5].height == 256 && kShared[5].y_offset == -188);
 
@@ -171,6 +169,15 @@ constexpr FighterSprites WithObjects(FighterSprites sprites, int32_t first, int3
 constexpr FighterSprites kSee = WithObjects(kShared, SEE_FIRST_OBJECT, SEE_LAST_OBJECT);
 static_assert(CutInPortraitTable[FIGHTER_SEE] > SEE_LAST_OBJECT);
 
+// men: its moves' pictures on the shared canvases; its objects' pictures (the
+// shots, their wind-ups and vanishing shapes, 324..346) centred on the
+// object; its cut-in portrait 347 has no place around it.
+constexpr int32_t MEN_FIRST_OBJECT = 324;
+constexpr int32_t MEN_LAST_OBJECT = 346;
+constexpr FighterSprites kMen =
+    WithObjects(MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MEN)), MEN_FIRST_OBJECT, MEN_LAST_OBJECT);
+static_assert(CutInPortraitTable[FIGHTER_MEN] > MEN_LAST_OBJECT);
+
 // mar: its moves' pictures on the shared canvases; its objects' pictures
 // (bursts, shots, blasts, the super shot and its burst, the hit flash,
 // 158..186) centred on the object; its cut-in portrait 187 has no place.
@@ -196,6 +203,16 @@ constexpr FighterSprites kSat = WithObjects(
                 SAT_FIRST_HOMING, SAT_LAST_HOMING),
     SAT_FIRST_BURST, SAT_LAST_BURST);
 static_assert(CutInPortraitTable[FIGHTER_SAT] > SAT_LAST_BURST);
+
+// tig: its moves' pictures on the shared canvases, and so the EX orb's glow
+// drawn over it (311..316); its objects' pictures (bursts, the shot, orbs and
+// the gliding shot, 275..310) centred on the object; its cut-in portrait 317
+// has no place around it.
+constexpr int32_t TIG_FIRST_OBJECT = 275;
+constexpr int32_t TIG_LAST_OBJECT = 310;
+constexpr FighterSprites kTig =
+    WithObjects(MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_TIG)), TIG_FIRST_OBJECT, TIG_LAST_OBJECT);
+static_assert(CutInPortraitTable[FIGHTER_TIG] > TIG_LAST_OBJECT);
 
 // shi: its moves' pictures to 299 on the shared canvases, its objects'
 // pictures (shots, bursts, blasts, barriers, the super's zone, hit flashes and
@@ -271,6 +288,19 @@ constexpr std::array<SpriteGeometry, HAN_SPRITES> kHanSprites =
 constexpr SpriteGeometrySet HAN_SET = {kHanSprites.data(), HAN_SPRITES};
 static_assert(kHanSprites[CutInPortraitTable[FIGHTER_HAN]].width == 0);
 
+// dem: its moves' pictures to 285 on the shared canvases, its objects'
+// pictures (the figures, the giant, the charges, orbs and their flashes, the
+// blasts, 286..368) centred on the object; its cut-in portrait 369 lies past
+// the set.
+constexpr int32_t DEM_SPRITES = 369;
+constexpr int32_t DEM_LAST_MOVE = 285;
+constexpr int32_t DEM_LAST_OBJECT = 368;
+
+constexpr std::array<SpriteGeometry, DEM_SPRITES> kDemSprites =
+    MovesThenObjects<DEM_SPRITES>(DEM_LAST_MOVE, DEM_LAST_OBJECT);
+constexpr SpriteGeometrySet DEM_SET = {kDemSprites.data(), DEM_SPRITES};
+static_assert(CutInPortraitTable[FIGHTER_DEM] >= DEM_SPRITES);
+
 // Every portrait but those of the own sets is past the last picture.
 constexpr bool PortraitsHaveNoPlace() {
     for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
@@ -305,7 +335,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     MAK_SET,    // mak
     NO_SET,     // qiv: no fighter code
     NAL_SET,    // nal
-    SHARED,     // dem
+    DEM_SET,    // dem
     SHARED,     // lit
     HAN_SET,    // tad: han's layout of pictures
     NO_SET,     // fna: no fighter code

@@ -33,6 +33,9 @@
 #include "shell/game_state.h"
 #include "shell/save_files.h"
 #include "tools/placeholder/ran_data.h"
+#include "fighters/men/men.h"
+#include "fighters/tig/tig.h"
+#include "fighters/dem/dem.h"
 
 namespace {
 
@@ -531,3 +534,89 @@ static void BM_FightFrameTwoComputerSats(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_SAT, HarnessSetup{}.seed, KeepSatObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerSats)->Unit(benchmark::kMicrosecond);
+
+// Keeps a men's weak and strong shots, the EX shot's first stage and an air
+// shot out: each flies off, vanishes on contact or bursts on the floor, so
+// each is placed again when it is gone.
+static void KeepMenObjectsOut(Fighter* men) {
+    struct Placed {
+        int32_t kind;
+        uint8_t arg;
+        int16_t dx;
+        int16_t dy;
+    };
+    constexpr Placed SHOTS[] = {{MEN_OBJ_SHOT_WEAK, 3, 600, 0},
+                                {MEN_OBJ_SHOT_STRONG, 3, 600, -2000},
+                                {MEN_OBJ_SHOT_EX, 4, 900, 0},
+                                {MEN_OBJ_AIR_SHOT_WEAK, 3, 600, -3000}};
+    for (const Placed& p : SHOTS) {
+        if (!HasObjectOfKind(men, p.kind)) {
+            SpawnObject(men, p.kind, p.arg, 1, (int16_t)(men->pos_x + men->facing * p.dx), (int16_t)(men->pos_y + p.dy),
+                        men->facing);
+        }
+    }
+}
+
+// Two computer mens with their power topped up, so supers come, and four
+// shots out on each side.
+static void BM_FightFrameTwoComputerMens(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_MEN, HarnessSetup{}.seed, KeepMenObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerMens)->Unit(benchmark::kMicrosecond);
+
+// Keeps a tig's three orbs and its gliding shot out: each ends on its own
+// (the orbs too when tig is struck), so each is placed again when it is gone.
+static void KeepTigObjectsOut(Fighter* tig) {
+    constexpr int32_t ORB_PARAM = 13;
+    const int16_t x = tig->pos_x;
+    const int16_t y = tig->pos_y;
+    if (!HasObjectOfKind(tig, TIG_OBJ_ORB_WEAK)) {
+        SpawnObject(tig, TIG_OBJ_ORB_WEAK, 3, ORB_PARAM, (int16_t)(x + tig->facing * 300), (int16_t)(y - 1400),
+                    tig->facing);
+    }
+    if (!HasObjectOfKind(tig, TIG_OBJ_ORB_STRONG)) {
+        SpawnObject(tig, TIG_OBJ_ORB_STRONG, 3, ORB_PARAM, (int16_t)(x + tig->facing * 600), (int16_t)(y - 1600),
+                    tig->facing);
+    }
+    if (!HasObjectOfKind(tig, TIG_OBJ_ORB_EX)) {
+        SpawnObject(tig, TIG_OBJ_ORB_EX, 4, ORB_PARAM, (int16_t)(x + tig->facing * 900), (int16_t)(y - 1200),
+                    tig->facing);
+    }
+}
+
+static void BM_FightFrameTwoComputerTigs(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_TIG, HarnessSetup{}.seed, KeepTigObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerTigs)->Unit(benchmark::kMicrosecond);
+
+// Keeps a dem's weak figure, the giant and four orbs out: each ends on its
+// own (the figures and the giant clear their latches as they go), so each is
+// placed again when it is gone.
+static void KeepDemObjectsOut(Fighter* dem) {
+    constexpr int32_t HITTABLE = 4;
+    constexpr int32_t PASSED_BY_FIGHTERS = 5;
+    const int16_t x = dem->pos_x;
+    const int16_t y = dem->pos_y;
+    if (!HasObjectOfKind(dem, DEM_OBJ_FIGURE_WEAK) &&
+        SpawnObject(dem, DEM_OBJ_FIGURE_WEAK, 3, HITTABLE, (int16_t)(x - dem->facing * 2000), (int16_t)(y - 2400),
+                    dem->facing) != nullptr) {
+        SetDemFlag(dem, DEM_FLAG_FIGURE, 1);
+    }
+    if (!HasObjectOfKind(dem, DEM_OBJ_GIANT) &&
+        SpawnObject(dem, DEM_OBJ_GIANT, 3, HITTABLE, (int16_t)(x - dem->facing * 1400), (int16_t)(y - 5400),
+                    dem->facing) != nullptr) {
+        SetDemFlag(dem, DEM_FLAG_GIANT, 1);
+    }
+    if (!HasObjectOfKind(dem, DEM_OBJ_ORB)) {
+        for (int16_t d : {0, 420, 460, -80}) {
+            SpawnObject(dem, DEM_OBJ_ORB, 3, PASSED_BY_FIGHTERS, (int16_t)(x + dem->facing * (500 + d)),
+                        (int16_t)(y - 1000), dem->facing);
+        }
+    }
+}
+
+// Two computer dems, a figure, the giant and four orbs out on each side.
+static void BM_FightFrameTwoComputerDems(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_DEM, HarnessSetup{}.seed, KeepDemObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerDems)->Unit(benchmark::kMicrosecond);
