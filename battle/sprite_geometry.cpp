@@ -368,7 +368,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     NAL_SET,    // nal
     DEM_SET,    // dem
     LIT_SET,    // lit
-    SHARED,     // tad
+    HAN_SET,    // tad: han's layout of pictures
     NO_SET,     // fna: no fighter code
 };
 // clang-format on

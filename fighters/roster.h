@@ -41,7 +41,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /* 17 */ true,   // nal
     /* 18 */ true,   // dem
     /* 19 */ true,   // lit
-    /* 20 */ false,  // tad
+    /* 20 */ true,   // tad
     /* 21 */ false,  // fna: no code of its own
 };
 // clang-format on

@@ -1272,3 +1272,24 @@ struct LevelDashFlight {
     int32_t drop_variant;
 };
 void FlyLevelAirDash(Fighter* fighter, StateRecord* state, const MoveFrame& k, const LevelDashFlight* flight);
+
+// ---- the roulette super's prize ----
+
+// The roulette's classes (a board picture each) and positions (the cursor
+// runs over the even ones, 0..178).
+constexpr int32_t ROULETTE_CLASSES = 5;
+constexpr int32_t ROULETTE_POSITIONS = 180;
+
+// The roulette class (0..4) of a sum that decides it: its remainder by 11,
+// taken non-negative so that a negative sum (a fighter far above the stage)
+// still gives a class, and with it a prize and a released opponent.
+int32_t RouletteClassOfSum(int32_t sum);
+// Which prize the cursor stopped on, by class and position: the small, the
+// middle or the top one, else a miss. A class outside 0..4 is a miss.
+enum RoulettePrize : uint8_t {
+    ROULETTE_MISS = 0,
+    ROULETTE_SMALL = 1,
+    ROULETTE_MIDDLE = 2,
+    ROULETTE_TOP = 3,
+};
+RoulettePrize RoulettePrizeAt(int32_t roulette_class, int32_t position);

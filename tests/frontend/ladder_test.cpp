@@ -64,6 +64,7 @@ TEST(Ladder, PlayableRosterToday) {
         FIGHTER_NAL,
         FIGHTER_DEM,
         FIGHTER_LIT,
+        FIGHTER_TAD,
     };
     for (int id = 0; id < FIGHTER_IDS; ++id) {
         EXPECT_EQ(FighterPlayable(id), playable.count(id) == 1) << id;

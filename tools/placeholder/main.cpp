@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
     ok = WriteMenData(root) && ok;  // over the generic set's men
     ok = WriteTigData(root) && ok;  // over the generic set's tig
     ok = WriteDemData(root) && ok;  // over the generic set's dem
+    ok = WriteTadData(root) && ok;  // over the generic set's tad
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;
