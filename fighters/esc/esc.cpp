@@ -87,6 +87,14 @@ void esc_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL: esc_RunHeal(fighter, state); break;
     case STATE_HEAL_END: esc_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: esc_RunPowerUp(fighter, state); break;
+    case ESC_COMMAND_THROW_WEAK: esc_RunCommandThrowWeak(fighter, state); break;
+    case ESC_COMMAND_THROW_STRONG: esc_RunCommandThrowStrong(fighter, state); break;
+    case ESC_COMMAND_THROW_EX: esc_RunCommandThrowEx(fighter, state); break;
+    case ESC_PROJECTILE_WEAK: esc_RunProjectileWeak(fighter, state); break;
+    case ESC_PROJECTILE_STRONG: esc_RunProjectileStrong(fighter, state); break;
+    case ESC_PROJECTILE_EX: esc_RunProjectileEx(fighter, state); break;
+    case ESC_SUPER: esc_RunSuper(fighter, state); break;
+    case ESC_AIR_SUPER: esc_RunAirSuper(fighter, state); break;
     case STATE_WIN: esc_RunWin(fighter, state); break;
     // 28 (no air-dash fall of its own: the fall carries the dash), 97 and
     // 121..129 have no script.
@@ -95,9 +103,3 @@ void esc_RunState(Fighter* fighter, StateRecord* state) {
 }
 
 void esc_RunCpu(Fighter* fighter) {}
-
-void esc_Connect36(Fighter* fighter) {}
-
-void esc_Connect37(Fighter* fighter) {}
-
-void esc_Connect38(Fighter* fighter) {}

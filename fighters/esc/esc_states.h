@@ -4,6 +4,7 @@
 // object kinds by name.
 
 #include "engine/battle.h"
+#include "fighters/kit/fighter_kit.h"
 
 // Specials and supers.
 enum EscState : int32_t {
@@ -117,3 +118,17 @@ void esc_CheckPowerUp(Fighter* fighter, TransitionResult* result);      // kind 
 void esc_CheckSpecial(Fighter* fighter, TransitionResult* result);      // kind 17
 void esc_CheckExSpecial(Fighter* fighter, TransitionResult* result);    // kind 18
 void esc_CheckSuper(Fighter* fighter, TransitionResult* result);        // kind 19
+
+// A step table built inside a row builder of esc's own: the frames, the
+// sprites, and the box frames counting up from first_box (or the one box
+// frame `box` on every step when first_box is negative).
+template <size_t N>
+constexpr StepTable EscSteps(uint8_t layer, const uint16_t (&frames)[N], const int16_t (&sprites)[N], int16_t first_box,
+                             int16_t box = 0) {
+    static_assert(N >= 1 && N <= MAX_MOVE_STEPS, "a step table holds 1 to MAX_MOVE_STEPS steps");
+    StepTable table = {(uint8_t)N, NO_LOOP, layer, {}};
+    for (size_t i = 0; i < N; ++i) {
+        table.rows[i] = {frames[i], sprites[i], first_box < 0 ? box : (int16_t)(first_box + i)};
+    }
+    return table;
+}
