@@ -93,6 +93,18 @@ void esc_RunState(Fighter* fighter, StateRecord* state) {
     case ESC_PROJECTILE_WEAK: esc_RunProjectileWeak(fighter, state); break;
     case ESC_PROJECTILE_STRONG: esc_RunProjectileStrong(fighter, state); break;
     case ESC_PROJECTILE_EX: esc_RunProjectileEx(fighter, state); break;
+    case ESC_LAUNCHER_WEAK: esc_RunLauncherWeak(fighter, state); break;
+    case ESC_LAUNCHER_STRONG: esc_RunLauncherStrong(fighter, state); break;
+    case ESC_LAUNCHER_EX: esc_RunLauncherEx(fighter, state); break;
+    case ESC_AIR_LAUNCHER_WEAK: esc_RunAirLauncherWeak(fighter, state); break;
+    case ESC_AIR_LAUNCHER_STRONG: esc_RunAirLauncherStrong(fighter, state); break;
+    case ESC_AIR_LAUNCHER_EX: esc_RunAirLauncherEx(fighter, state); break;
+    case ESC_COUNTER_WEAK: esc_RunCounterWeak(fighter, state); break;
+    case ESC_COUNTER_STRONG: esc_RunCounterStrong(fighter, state); break;
+    case ESC_COUNTER_EX: esc_RunCounterEx(fighter, state); break;
+    case ESC_AIR_COUNTER_WEAK: esc_RunAirCounterWeak(fighter, state); break;
+    case ESC_AIR_COUNTER_STRONG: esc_RunAirCounterStrong(fighter, state); break;
+    case ESC_AIR_COUNTER_EX: esc_RunAirCounterEx(fighter, state); break;
     case ESC_SUPER: esc_RunSuper(fighter, state); break;
     case ESC_AIR_SUPER: esc_RunAirSuper(fighter, state); break;
     case STATE_WIN: esc_RunWin(fighter, state); break;
