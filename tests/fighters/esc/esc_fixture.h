@@ -31,8 +31,8 @@ protected:
     // The opponent `distance` ahead of side 0 standing, in reach of a grab of 3200.
     void OpponentAt(int distance) {
         Hold(0, 2);
-        F0()->pos_x = 4000;
-        F1()->pos_x = (int16_t)(4000 + distance);
+        F0()->pos_x = 6000;
+        F1()->pos_x = (int16_t)(6000 + distance);
         F0()->opponent_side = 1;
         F1()->opponent_side = -1;
     }
