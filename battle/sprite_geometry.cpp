@@ -33,8 +33,6 @@ constexpr int32_t Portrait(int32_t id) { return CutInPortraitTable[id]; }
 constexpr FighterSprites kShared = MakeFighterSprites(LAST_PICTURE, -1);
 constexpr FighterSprites kRay = MakeFighterSprites(RAY_LAST_PICTURE, Portrait(FIGHTER_RAY));
 constexpr FighterSprites kPat = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_PAT));
-constexpr FighterSprites kMen = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MEN));
-constexpr FighterSprites kTig = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_TIG));
 static_assert(kShared[0].width == 128 && kShared[0].y_offset == -118);
 static_assert(kShared[5].height == 256 && kShared[5].y_offset == -188);
 
@@ -171,6 +169,15 @@ constexpr FighterSprites WithObjects(FighterSprites sprites, int32_t first, int3
 constexpr FighterSprites kSee = WithObjects(kShared, SEE_FIRST_OBJECT, SEE_LAST_OBJECT);
 static_assert(CutInPortraitTable[FIGHTER_SEE] > SEE_LAST_OBJECT);
 
+// men: its moves' pictures on the shared canvases; its objects' pictures (the
+// shots, their wind-ups and vanishing shapes, 324..346) centred on the
+// object; its cut-in portrait 347 has no place around it.
+constexpr int32_t MEN_FIRST_OBJECT = 324;
+constexpr int32_t MEN_LAST_OBJECT = 346;
+constexpr FighterSprites kMen =
+    WithObjects(MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_MEN)), MEN_FIRST_OBJECT, MEN_LAST_OBJECT);
+static_assert(CutInPortraitTable[FIGHTER_MEN] > MEN_LAST_OBJECT);
+
 // mar: its moves' pictures on the shared canvases; its objects' pictures
 // (bursts, shots, blasts, the super shot and its burst, the hit flash,
 // 158..186) centred on the object; its cut-in portrait 187 has no place.
@@ -196,6 +203,16 @@ constexpr FighterSprites kSat = WithObjects(
                 SAT_FIRST_HOMING, SAT_LAST_HOMING),
     SAT_FIRST_BURST, SAT_LAST_BURST);
 static_assert(CutInPortraitTable[FIGHTER_SAT] > SAT_LAST_BURST);
+
+// tig: its moves' pictures on the shared canvases, and so the EX orb's glow
+// drawn over it (311..316); its objects' pictures (bursts, the shot, orbs and
+// the gliding shot, 275..310) centred on the object; its cut-in portrait 317
+// has no place around it.
+constexpr int32_t TIG_FIRST_OBJECT = 275;
+constexpr int32_t TIG_LAST_OBJECT = 310;
+constexpr FighterSprites kTig =
+    WithObjects(MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_TIG)), TIG_FIRST_OBJECT, TIG_LAST_OBJECT);
+static_assert(CutInPortraitTable[FIGHTER_TIG] > TIG_LAST_OBJECT);
 
 // shi: its moves' pictures to 299 on the shared canvases, its objects'
 // pictures (shots, bursts, blasts, barriers, the super's zone, hit flashes and
@@ -258,6 +275,19 @@ static_assert(kMakSprites[78].width == 128 && kMakSprites[78].x_offset == -75 &&
 static_assert(kMakSprites[201].height == 128 && kMakSprites[201].x_offset == -57);
 static_assert(CutInPortraitTable[FIGHTER_MAK] >= MAK_SPRITES);
 
+// han: its moves' pictures to 272 on the shared canvases, its objects'
+// pictures (the gauge 273..278, the summons 294..354, the shots 355..388, the
+// super's 389..394 and 409..411, the flashes 395..408) centred on the
+// object; its cut-in portrait 412 has no place around it.
+constexpr int32_t HAN_SPRITES = 413;
+constexpr int32_t HAN_LAST_MOVE = 272;
+constexpr int32_t HAN_LAST_OBJECT = 411;
+
+constexpr std::array<SpriteGeometry, HAN_SPRITES> kHanSprites =
+    MovesThenObjects<HAN_SPRITES>(HAN_LAST_MOVE, HAN_LAST_OBJECT);
+constexpr SpriteGeometrySet HAN_SET = {kHanSprites.data(), HAN_SPRITES};
+static_assert(kHanSprites[CutInPortraitTable[FIGHTER_HAN]].width == 0);
+
 // Every portrait but those of the own sets is past the last picture.
 constexpr bool PortraitsHaveNoPlace() {
     for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
@@ -285,7 +315,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     FAN_SET,    // fan
     MIK_SET,    // mik
     Set(kMen),  // men
-    SHARED,     // han
+    HAN_SET,    // han
     Set(kSat),  // sat
     Set(kTig),  // tig
     SHARED,     // esc

@@ -3,7 +3,7 @@
 // sides walk, jump (effects), strike and throw projectiles (objects), and the
 // round starts over before either side can be knocked out, so every frame
 // measured is one of a fight still going on. Last, two computer rans, two
-// computer rays, two computer hats, zovs, mars, sees, shis, fans, miks, nals and sats in the
+// computer rays, and two computers of each fighter after them, in the
 // middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
@@ -14,8 +14,10 @@
 #include "engine/gauges.h"
 #include "engine/objects.h"
 #include "fighters/fan/fan.h"
+#include "fighters/han/han.h"
 #include "fighters/nal/nal.h"
 #include "fighters/hat/hat.h"
+#include "fighters/mak/mak.h"
 #include "fighters/mar/mar.h"
 #include "fighters/mik/mik.h"
 #include "fighters/ran/ran.h"
@@ -30,6 +32,8 @@
 #include "shell/game_state.h"
 #include "shell/save_files.h"
 #include "tools/placeholder/ran_data.h"
+#include "fighters/men/men.h"
+#include "fighters/tig/tig.h"
 
 namespace {
 
@@ -398,6 +402,28 @@ static void BM_FightFrameMakAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameMakAgainstRan)->Unit(benchmark::kMicrosecond);
 
+// Keeps a mak's three bursts, one of each kind, and a figure out: each ends on
+// its own, so each is placed again when it is gone.
+static void KeepMakObjectsOut(Fighter* mak) {
+    constexpr int32_t BURSTS[] = {MAK_OBJ_BURST_WEAK, MAK_OBJ_BURST_STRONG, MAK_OBJ_BURST_EX};
+    int16_t dx = 600;
+    for (int32_t kind : BURSTS) {
+        if (!HasObjectOfKind(mak, kind)) {
+            SpawnObject(mak, kind, 3, 5, (int16_t)(mak->pos_x + mak->facing * dx), mak->pos_y, mak->facing);
+        }
+        dx = (int16_t)(dx + 500);
+    }
+    if (!HasObjectOfKind(mak, MAK_OBJ_FIGURE)) {
+        SpawnObject(mak, MAK_OBJ_FIGURE, 3, 7, (int16_t)(mak->pos_x - mak->facing * 800), mak->pos_y, mak->facing);
+    }
+}
+
+// Two computer maks, three bursts and a figure out on each side.
+static void BM_FightFrameTwoComputerMaks(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_MAK, HarnessSetup{}.seed, KeepMakObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerMaks)->Unit(benchmark::kMicrosecond);
+
 // Keeps a nal's dust and its four flashes out: each ends on its own, so each
 // is placed again when it is gone.
 static void KeepNalObjectsOut(Fighter* nal) {
@@ -419,6 +445,40 @@ static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_HAN, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameHanAgainstRan)->Unit(benchmark::kMicrosecond);
+
+// Keeps a han's weak and strong summons and a ring of the EX shot's eight
+// out: each ends on its own (a summon clearing its latch), so each is placed
+// again when it is gone, its latch set as the summon's special sets it.
+static void KeepHanObjectsOut(Fighter* han) {
+    constexpr int32_t SUMMON_PARAM = 4;        // fighters' attacks strike them
+    constexpr int32_t PASSED_BY_FIGHTERS = 1;  // but pass through the shots
+    const int16_t x = han->pos_x;
+    const int16_t y = han->pos_y;
+    if (!HasObjectOfKind(han, HAN_OBJ_SUMMON_WEAK) &&
+        SpawnObject(han, HAN_OBJ_SUMMON_WEAK, 3, SUMMON_PARAM, (int16_t)(x + han->facing * 400), (int16_t)(y - 2000),
+                    han->facing) != nullptr) {
+        han->fighter_flags[FIGHTER_FLAG_SUMMON_LATCH_FIRST] = 1;
+    }
+    if (!HasObjectOfKind(han, HAN_OBJ_SUMMON_STRONG) &&
+        SpawnObject(han, HAN_OBJ_SUMMON_STRONG, 3, SUMMON_PARAM, (int16_t)(x + han->facing * 800), y, han->facing) !=
+            nullptr) {
+        han->fighter_flags[FIGHTER_FLAG_SUMMON_LATCH_STRONG] = 1;
+    }
+    if (!HasObjectOfKind(han, HAN_OBJ_EX_SHOT_FIRST)) {
+        constexpr int16_t RING[8][2] = {{400, -750},   {300, -500}, {0, 0},      {-300, -500},
+                                        {-400, -750}, {-300, -1250}, {0, -1500}, {300, -1250}};
+        for (int32_t i = 0; i < 8; ++i) {
+            SpawnObject(han, HAN_OBJ_EX_SHOT_FIRST + i, 3, PASSED_BY_FIGHTERS, (int16_t)(x + han->facing * RING[i][0]),
+                        (int16_t)(y + RING[i][1]), han->facing);
+        }
+    }
+}
+
+// Two computer hans, two summons and a ring of eight shots out on each side.
+static void BM_FightFrameTwoComputerHans(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_HAN, HarnessSetup{}.seed, KeepHanObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerHans)->Unit(benchmark::kMicrosecond);
 
 static void BM_FightFrameTadAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_TAD, FIGHTER_RAN, false);
@@ -452,3 +512,57 @@ static void BM_FightFrameTwoComputerSats(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_SAT, HarnessSetup{}.seed, KeepSatObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerSats)->Unit(benchmark::kMicrosecond);
+
+// Keeps a men's weak and strong shots, the EX shot's first stage and an air
+// shot out: each flies off, vanishes on contact or bursts on the floor, so
+// each is placed again when it is gone.
+static void KeepMenObjectsOut(Fighter* men) {
+    struct Placed {
+        int32_t kind;
+        uint8_t arg;
+        int16_t dx;
+        int16_t dy;
+    };
+    constexpr Placed SHOTS[] = {{MEN_OBJ_SHOT_WEAK, 3, 600, 0},
+                                {MEN_OBJ_SHOT_STRONG, 3, 600, -2000},
+                                {MEN_OBJ_SHOT_EX, 4, 900, 0},
+                                {MEN_OBJ_AIR_SHOT_WEAK, 3, 600, -3000}};
+    for (const Placed& p : SHOTS) {
+        if (!HasObjectOfKind(men, p.kind)) {
+            SpawnObject(men, p.kind, p.arg, 1, (int16_t)(men->pos_x + men->facing * p.dx), (int16_t)(men->pos_y + p.dy),
+                        men->facing);
+        }
+    }
+}
+
+// Two computer mens with their power topped up, so supers come, and four
+// shots out on each side.
+static void BM_FightFrameTwoComputerMens(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_MEN, HarnessSetup{}.seed, KeepMenObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerMens)->Unit(benchmark::kMicrosecond);
+
+// Keeps a tig's three orbs and its gliding shot out: each ends on its own
+// (the orbs too when tig is struck), so each is placed again when it is gone.
+static void KeepTigObjectsOut(Fighter* tig) {
+    constexpr int32_t ORB_PARAM = 13;
+    const int16_t x = tig->pos_x;
+    const int16_t y = tig->pos_y;
+    if (!HasObjectOfKind(tig, TIG_OBJ_ORB_WEAK)) {
+        SpawnObject(tig, TIG_OBJ_ORB_WEAK, 3, ORB_PARAM, (int16_t)(x + tig->facing * 300), (int16_t)(y - 1400),
+                    tig->facing);
+    }
+    if (!HasObjectOfKind(tig, TIG_OBJ_ORB_STRONG)) {
+        SpawnObject(tig, TIG_OBJ_ORB_STRONG, 3, ORB_PARAM, (int16_t)(x + tig->facing * 600), (int16_t)(y - 1600),
+                    tig->facing);
+    }
+    if (!HasObjectOfKind(tig, TIG_OBJ_ORB_EX)) {
+        SpawnObject(tig, TIG_OBJ_ORB_EX, 4, ORB_PARAM, (int16_t)(x + tig->facing * 900), (int16_t)(y - 1200),
+                    tig->facing);
+    }
+}
+
+static void BM_FightFrameTwoComputerTigs(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_TIG, HarnessSetup{}.seed, KeepTigObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerTigs)->Unit(benchmark::kMicrosecond);

@@ -31,12 +31,12 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /*  7 */ true,   // shi
     /*  8 */ true,   // fan
     /*  9 */ true,   // mik
-    /* 10 */ false,  // men
-    /* 11 */ false,  // han
+    /* 10 */ true,   // men
+    /* 11 */ true,   // han
     /* 12 */ true,   // sat
-    /* 13 */ false,  // tig
+    /* 13 */ true,   // tig
     /* 14 */ false,  // esc
-    /* 15 */ false,  // mak
+    /* 15 */ true,   // mak
     /* 16 */ false,  // qiv: no code of its own
     /* 17 */ true,   // nal
     /* 18 */ false,  // dem

@@ -29,15 +29,6 @@ struct ObjectCue {
 };
 constexpr int OBJECT_CUES = 5;
 
-// From (first_step, first_frame) to (last_step, last_frame), both included.
-struct FrameSpan {
-    uint8_t first_step = NO_STEP;
-    uint8_t first_frame = 0;
-    uint8_t last_step = NO_STEP;
-    uint8_t last_frame = 255;
-};
-bool InSpan(const FrameSpan* span, const MoveFrame& k);
-
 // The half power cancel (kind 21, 3 frames) on one frame: always, or only
 // when the state began during fan's power-up.
 struct HalfCancelCue {

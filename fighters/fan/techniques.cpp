@@ -20,17 +20,7 @@ constexpr int16_t FLOOR_SPAWN_Y = 7600;
 constexpr uint8_t HALF_CANCEL_FRAMES = 3;
 constexpr uint32_t EX_OR_SUPER = KindBit(ACTION_KIND_EX_SPECIAL) | KindBit(ACTION_KIND_SUPER);
 
-bool Before(int32_t step_a, int32_t frame_a, int32_t step_b, int32_t frame_b) {
-    return step_a < step_b || (step_a == step_b && frame_a < frame_b);
-}
-
 }  // namespace
-
-bool InSpan(const FrameSpan* span, const MoveFrame& k) {
-    if (span->first_step == NO_STEP) return false;
-    return !Before(k.step, k.frame, span->first_step, span->first_frame) &&
-           !Before(span->last_step, span->last_frame, k.step, k.frame);
-}
 
 GameObject* fan_SpawnObject(Fighter* f, int32_t kind, uint8_t arg, int16_t dx, int16_t dy) {
     return SpawnObject(f, kind, arg, OBJECT_PARAM, (int16_t)(f->pos_x + f->facing * dx), (int16_t)(f->pos_y + dy),

@@ -194,10 +194,16 @@ constexpr StepMasks AIR_DASH_FALL_MASKS = {
     .strike = StepRange(DASH_MOVING_FIRST, DASH_MOVING_LAST),
     .ground_throw = EVERY_STEP,
 };
-constexpr int16_t AIR_DASH_SPEED = 98;
-constexpr int16_t AIR_DASH_DROP_VX = 49;
-constexpr int16_t AIR_DASH_DROP_GRAVITY = 10;
-constexpr int32_t AIR_DASH_DROP_VARIANT = 3;  // the fall's straight pictures
+// Toward the opponent after 26, away after 27; dropping at half the speed
+// into the fall's straight pictures (variant 3).
+constexpr LevelDashFlight AIR_DASH_FLIGHT = {
+    .first = DASH_MOVING_FIRST,
+    .last = DASH_MOVING_LAST,
+    .speed = 98,
+    .drop_vx = 49,
+    .drop_gravity = 10,
+    .drop_variant = 3,
+};
 
 }  // namespace
 
@@ -246,15 +252,7 @@ void han_RunAirDash(Fighter* f, StateRecord* s) {
 void han_RunAirDashFall(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &AIR_DASH_FALL);
     DeclareStepMasks(f, k.step, &AIR_DASH_FALL_MASKS);
-    const int16_t direction = s->variant == 0 ? 1 : -1;  // toward the opponent after 26, away after 27
-    if (k.last) {
-        SetMotion(f, (int16_t)(f->facing * direction * AIR_DASH_DROP_VX), 0, 0, AIR_DASH_DROP_GRAVITY, MOTION_GRAVITY);
-        s->variant = AIR_DASH_DROP_VARIANT;
-        return;
-    }
-    const bool flying = k.step >= DASH_MOVING_FIRST && k.step <= DASH_MOVING_LAST;
-    const int16_t vx = flying ? (int16_t)(f->facing * direction * AIR_DASH_SPEED) : 0;
-    SetMotion(f, vx, -1, 0, 1, MOTION_GRAVITY);  // level: gravity 1 from vy -1
+    FlyLevelAirDash(f, s, k, &AIR_DASH_FLIGHT);
 }
 
 void han_RunWin(Fighter* f, StateRecord* s) {

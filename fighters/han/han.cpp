@@ -5,6 +5,7 @@
 #include "fighters/han/han.h"
 
 #include "fighters/han/han_states.h"
+#include "fighters/kit/cpu_rules.h"
 #include "fighters/kit/fighter_kit.h"
 #include "states/common.h"
 
@@ -18,13 +19,9 @@ void han_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_COMMAND_NORMAL_3:
     case ACTION_KIND_AIR_COMMAND_NORMAL:
     case ACTION_KIND_POWER_UP: break;
-    // han_CheckSpecial, han_CheckExSpecial and han_CheckSuper ask for the
-    // specials and the roulette, whose states come with han's objects; until
-    // those are in, the three kinds give nothing rather than a state that
-    // runs nothing.
-    case ACTION_KIND_SPECIAL:
-    case ACTION_KIND_EX_SPECIAL:
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SPECIAL: han_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: han_CheckExSpecial(fighter, result); break;
+    case ACTION_KIND_SUPER: han_CheckSuper(fighter, result); break;
     default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
 }
@@ -89,15 +86,30 @@ void han_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL: han_RunHeal(fighter, state); break;
     case STATE_HEAL_END: han_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: han_RunPowerUp(fighter, state); break;
+    case HAN_AIMED_WEAK: han_RunAimedWeak(fighter, state); break;
+    case HAN_AIMED_STRONG: han_RunAimedStrong(fighter, state); break;
+    case HAN_AIMED_EX: han_RunAimedEx(fighter, state); break;
+    case HAN_SUMMON_WEAK: han_RunSummonWeak(fighter, state); break;
+    case HAN_SUMMON_STRONG: han_RunSummonStrong(fighter, state); break;
+    case HAN_SUMMON_EX: han_RunSummonEx(fighter, state); break;
+    case HAN_SHOT_WEAK: han_RunShotWeak(fighter, state); break;
+    case HAN_SHOT_STRONG: han_RunShotStrong(fighter, state); break;
+    case HAN_SHOT_EX: han_RunShotEx(fighter, state); break;
+    case HAN_AIR_AIMED_WEAK: han_RunAirAimedWeak(fighter, state); break;
+    case HAN_AIR_AIMED_STRONG: han_RunAirAimedStrong(fighter, state); break;
+    case HAN_AIR_AIMED_EX: han_RunAirAimedEx(fighter, state); break;
+    case HAN_ANTI_AIR_WEAK: han_RunAntiAirWeak(fighter, state); break;
+    case HAN_ANTI_AIR_STRONG: han_RunAntiAirStrong(fighter, state); break;
+    case HAN_ANTI_AIR_EX: han_RunAntiAirEx(fighter, state); break;
+    case HAN_CHARGE_WEAK: han_RunChargeWeak(fighter, state); break;
+    case HAN_CHARGE_STRONG: han_RunChargeStrong(fighter, state); break;
+    case HAN_CHARGE_EX: han_RunChargeEx(fighter, state); break;
+    case STATE_SUPER_1: han_RunRoulette(fighter, state); break;
     case STATE_WIN: han_RunWin(fighter, state); break;
-    // The specials 103..120 and the roulette 130 come with han's objects;
     // 96, 97, 121..129 and 131 are never entered.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
 
-void han_RunCpu(Fighter* fighter) {}
+void han_RunCpu(Fighter* fighter) { RunRouletteCpu(fighter); }
 
-void han_RunObject(Fighter* owner, GameObject* object) {}
-
-void han_Connect63(Fighter* fighter) {}

@@ -239,14 +239,9 @@ constexpr MoveRow DIVE_LANDING = {
     .next = STATE_CROUCH,
 };
 // clang-format on
-constexpr int32_t DIVE_LANDING_STEP_LOCAL = 0;   // frame_locals[0]
-constexpr int32_t DIVE_LANDING_FRAME_LOCAL = 1;  // frame_locals[1]
-constexpr int32_t DIVE_LANDED_LOCAL = 2;         // frame_locals[2]: 1 once the landing began
 
 void SpawnSlideDust(Fighter* f, const MoveFrame& k) {
-    if (k.step >= SLIDE_FIRST_STEP && k.step <= SLIDE_LAST_STEP && k.frame % SLIDE_DUST_EVERY == 0) {
-        SpawnEffect(1, f->facing, (int16_t)(f->pos_x + f->facing * SLIDE_DUST_DX), f->pos_y);
-    }
+    SpawnDustBehindSlide(f, k, SLIDE_FIRST_STEP, SLIDE_LAST_STEP, SLIDE_DUST_EVERY, SLIDE_DUST_DX);
 }
 
 }  // namespace
@@ -272,13 +267,8 @@ void han_RunAirC(Fighter* f, StateRecord* s) {
 }
 
 void han_RunDashA(Fighter* f, StateRecord* s) {
-    // Struck again only after a contact since the last definition; the
-    // re-arm counter lives in knockback_dir, 0 on entry.
-    const bool rearm_step = s->step_frame == 0 && s->step >= DASH_A_REARM_FIRST && s->step <= DASH_A_REARM_LAST;
-    if (rearm_step && f->attack.result != HIT_RESULT_NONE && s->knockback_dir < DASH_A_REARMS) {
-        DefineAttack(f, &DASH_A_HIT);
-        s->knockback_dir += 1;
-    }
+    // Struck again only after a contact since the last definition.
+    RearmAfterContact(f, s, DASH_A_REARM_FIRST, DASH_A_REARM_LAST, DASH_A_REARMS, &DASH_A_HIT);
     RunMove(f, s, &DASH_A);
 }
 
@@ -295,12 +285,4 @@ void han_RunDashB(Fighter* f, StateRecord* s) {
 
 void han_RunDashC(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_C); }
 
-void han_RunAirCommandNormal(Fighter* f, StateRecord* s) {
-    int32_t* landed = &s->frame_locals[DIVE_LANDED_LOCAL];
-    if (*landed == 0 && s->step > 0 && f->motion.mode == MOTION_CLEARED) *landed = 1;
-    if (*landed == 0) {
-        if (RunMove(f, s, &DIVE).first) SetAirMoveFlags(f, 0, 0, 0, 0);
-        return;
-    }
-    RunMoveOn(f, &DIVE_LANDING, &s->frame_locals[DIVE_LANDING_STEP_LOCAL], &s->frame_locals[DIVE_LANDING_FRAME_LOCAL]);
-}
+void han_RunAirCommandNormal(Fighter* f, StateRecord* s) { RunDiveAndLanding(f, s, &DIVE, &DIVE_LANDING); }

@@ -14,16 +14,6 @@
 
 namespace {
 
-constexpr int32_t THROW_STEP_LOCAL = 0;   // frame_locals[0]: the throw's sub-step once the hold is over
-constexpr int32_t THROW_FRAME_LOCAL = 1;  // frame_locals[1]: its frame
-constexpr uint16_t MARGIN_FRONT = 600;
-constexpr uint16_t MARGIN_BACK = 150;
-constexpr int32_t MARGIN_LAST_STEP = 1;  // the margins hold on sub-steps 0 and 1
-constexpr int32_t HIT_STEP = 2;          // the hit lands on its first frame; the opponent is held until then
-constexpr int32_t CLEAR_STEP = 3;
-constexpr int16_t HELD_DX = 450;
-constexpr int16_t LIFT_DY = -200;  // the ground throw lifts the opponent this high
-
 constexpr uint32_t THROW_HIT_FLAGS = ATTACK_AUTO_HIT | ATTACK_IGNORE_INVULN;  // 0x1100
 
 // clang-format off
@@ -43,57 +33,51 @@ constexpr ThrowHoldRow AirHold() {
 }
 constexpr ThrowHoldRow AIR_HOLD = AirHold();
 
-// 98: six sub-steps of 5 frames, still and out of reach, then standing.
-constexpr MoveRow THROW = {
-    .steps = Steps(LAYER_ATTACK, NO_LOOP, {
-        {5, 149, 246}, {5, 150, 246}, {5, 151, 246}, {5, 152, 246}, {5, 153, 246}, {5, 154, 246},
-    }),
-    .invuln = FULL_INVULN,
-    .clear_attack = CLEAR_ATTACK_NEVER,  // the hold defined the hit
-    .motion = {STOP_EVERY_FRAME},
-    .end_windows = WINDOWS_STANDARD,
-    .next = STATE_STAND,
+// 98: six sub-steps of 5 frames, still and out of reach, the opponent lifted
+// 200 up to the hit, then standing.
+constexpr LiftThrowRow THROW = {
+    .move = {
+        .steps = Steps(LAYER_ATTACK, NO_LOOP, {
+            {5, 149, 246}, {5, 150, 246}, {5, 151, 246}, {5, 152, 246}, {5, 153, 246}, {5, 154, 246},
+        }),
+        .invuln = FULL_INVULN,
+        .clear_attack = CLEAR_ATTACK_NEVER,  // the hold defined the hit
+        .motion = {STOP_EVERY_FRAME},
+        .end_windows = WINDOWS_STANDARD,
+        .next = STATE_STAND,
+    },
+    .air = 0, .margin_last_step = 1, .margin_front = 600, .margin_back = 150,
+    .hit_step = 2, .clear_step = 3, .held_dx = 450, .held_dy = -200, .held_pose = HELD_POSE_GRABBED,
 };
 
 // 99: seven sub-steps of 5 frames, hovering until a hop back on sub-step 4,
 // then falling on with no air move left.
-constexpr MoveRow AIR_THROW = {
-    .steps = Steps(LAYER_ATTACK, NO_LOOP, {
-        {5, 149, 424}, {5, 150, 424}, {5, 151, 424}, {5, 155, 424}, {5, 38, 424}, {5, 39, 424}, {5, 40, 424},
-    }),
-    .invuln = FULL_INVULN,
-    .clear_attack = CLEAR_ATTACK_NEVER,
-    .motion = {MoveOn(0, 3, 0, -1, 0, 1, MOTION_GRAVITY), StartAt(4, -40, -60, 0, 3, MOTION_GRAVITY)},
-    .end_windows = WINDOWS_AIR_PLAIN,
-    .next = STATE_FALL,
-    .next_keeps_variant = 1,
+constexpr LiftThrowRow AIR_THROW = {
+    .move = {
+        .steps = Steps(LAYER_ATTACK, NO_LOOP, {
+            {5, 149, 424}, {5, 150, 424}, {5, 151, 424}, {5, 155, 424}, {5, 38, 424}, {5, 39, 424}, {5, 40, 424},
+        }),
+        .invuln = FULL_INVULN,
+        .clear_attack = CLEAR_ATTACK_NEVER,
+        .motion = {MoveOn(0, 3, 0, -1, 0, 1, MOTION_GRAVITY), StartAt(4, -40, -60, 0, 3, MOTION_GRAVITY)},
+        .end_windows = WINDOWS_AIR_PLAIN,
+        .next = STATE_FALL,
+        .next_keeps_variant = 1,
+    },
+    .air = 1, .margin_last_step = 1, .margin_front = 600, .margin_back = 150,
+    .hit_step = 2, .clear_step = 3, .held_dx = 450, .held_dy = 0, .held_pose = HELD_POSE_AIR_GRABBED,
 };
 // clang-format on
 constexpr int32_t AIR_THROW_FALL_VARIANT = 0;
 // The air thrower's windows after an escape: the plain air windows and the command normals.
 constexpr uint32_t ESCAPED_AIR_WINDOWS = KindRange(ACTION_KIND_COMMAND_NORMAL_1, ACTION_KIND_AIR_COMMAND_NORMAL);
 
-// The throw's frame after the hold: margins, still posture of its own, the
-// one frame of the hit, and the opponent held up to it.
-MoveFrame RunThrowPhase(Fighter* f, StateRecord* s, const MoveRow* row, uint8_t air, int16_t held_dy, int32_t pose) {
-    const MoveFrame k = RunMoveOn(f, row, &s->frame_locals[THROW_STEP_LOCAL], &s->frame_locals[THROW_FRAME_LOCAL]);
-    if (k.step <= MARGIN_LAST_STEP) SetBoundMargins(f, MARGIN_FRONT, MARGIN_BACK);
-    SetPosture(f, air, 0, 0);
-    if (At(k, HIT_STEP, 0)) SetAttackActive(f, 1);
-    if (At(k, CLEAR_STEP, 0)) ClearAttack(f);
-    if (k.step < HIT_STEP || At(k, HIT_STEP, 0)) {
-        PlaceHeldOpponent(f, HELD_DX, held_dy, pose, 1);
-        ShieldHeldOpponent(f, WINDOWS_SHUT);
-    }
-    return k;
-}
-
 }  // namespace
 
 void han_RunThrow(Fighter* f, StateRecord* s) {
     if (s->step == 0 && s->step_frame == 0) RequestVoice(f, 2, 23, 100);
     if (RunUsualThrowHold(f, s, &GROUND_HOLD)) return;
-    RunThrowPhase(f, s, &THROW, 0, LIFT_DY, HELD_POSE_GRABBED);
+    RunLiftThrowPhase(f, s, &THROW);
 }
 
 void han_RunAirThrow(Fighter* f, StateRecord* s) {
@@ -105,7 +89,7 @@ void han_RunAirThrow(Fighter* f, StateRecord* s) {
         }
         return;
     }
-    const MoveFrame k = RunThrowPhase(f, s, &AIR_THROW, 1, 0, HELD_POSE_AIR_GRABBED);
+    const MoveFrame k = RunLiftThrowPhase(f, s, &AIR_THROW);
     if (k.last) {
         SetAirMoveFlags(f, 0, 0, 0, 0);
         s->variant = AIR_THROW_FALL_VARIANT;

@@ -37,6 +37,7 @@ void Guard(Fighter* f) {
 }
 
 bool GateHolds(Fighter* f, const CpuStep* step) {
+    const Fighter* o = f->opponent;
     bool holds = true;
     switch (step->gate) {
     case CPU_CHANCE: holds = RollCpuChance(step->value) != 0; break;
@@ -47,7 +48,10 @@ bool GateHolds(Fighter* f, const CpuStep* step) {
     case CPU_OWN_PREVIOUS: holds = f->state.previous == step->value; break;
     case CPU_OWN_STATE_OR: holds = f->state.current == step->value || f->state.current == step->value2; break;
     case CPU_NO_OPEN_PARRY: holds = f->parry_type == NO_PARRY || f->parry_window == 0; break;
-    case CPU_LEVEL_WITHIN: holds = std::abs((int32_t)f->pos_y - (int32_t)f->opponent->pos_y) < step->value; break;
+    case CPU_LEVEL_WITHIN: holds = std::abs((int32_t)f->pos_y - (int32_t)o->pos_y) < step->value; break;
+    case CPU_CLOSER_THAN: holds = std::abs((int32_t)f->pos_x - (int32_t)o->pos_x) < step->value; break;
+    case CPU_OWN_RECOVERY: holds = f->state.recovery == step->value; break;
+    case CPU_OPPONENT_NOT_FAR_BELOW: holds = (int32_t)f->pos_y + step->value > (int32_t)o->pos_y; break;
     default: break;
     }
     return holds && f->power >= step->min_power;
@@ -93,6 +97,7 @@ bool ConditionHolds(Fighter* f, const CpuRule* rule, int32_t distance) {
     }
     if (rule->opponent_fighter >= 0 && o->player->fighter_id != rule->opponent_fighter) return false;
     if (rule->opponent_state != CPU_ANY_STATE && o->state.current != rule->opponent_state) return false;
+    if (rule->opponent_higher && o->pos_y >= f->pos_y) return false;
     if (!InStateSet(rule->opponent_states, o->state.current)) return false;
     if (rule->threatened && GetCpuThreat(f) == 0) return false;
     if (rule->closer_than > 0 && distance >= rule->closer_than) return false;
@@ -110,6 +115,6 @@ void RunCpuRules(Fighter* fighter, const CpuRule* rules, int count) {
     for (int i = 0; i < count; ++i) {
         if (!ConditionHolds(fighter, &rules[i], distance)) continue;
         RunSteps(fighter, rules[i].steps);
-        return;
+        if (!rules[i].continues) return;
     }
 }

@@ -52,6 +52,9 @@ enum CpuGate : uint8_t {
     CPU_LEVEL_WITHIN = 8,         // |own y - opponent's y| is below `value`
     CPU_NO_OPEN_PARRY = 9,        // no parry waiting with its window open (one past its
                                   // window, in its cooldown, does not count)
+    CPU_CLOSER_THAN = 10,         // |own x - opponent's x| is below `value`
+    CPU_OPPONENT_NOT_FAR_BELOW = 11,  // the opponent's y is less than `value` below the own
+    CPU_OWN_RECOVERY = 12,            // the own state record's recovery is `value`
 };
 
 constexpr int8_t CPU_END = -1;
@@ -102,6 +105,7 @@ struct CpuRule {
     int32_t opponent_state = CPU_ANY_STATE;
     CpuStateSet opponent_states;    // the opponent's state is one of these; none set: any
     int32_t opponent_fighter = -1;  // the opponent's fighter id; -1 any
+    uint8_t opponent_higher = 0;    // 1: the opponent is above (its y less than the own)
     uint8_t threatened = 0;         // 1: GetCpuThreat is not 0
     int32_t closer_than = 0;        // >0: the distance is below it
     uint8_t opponent_on_floor = 0;  // 1: the opponent's y is the floor's
@@ -109,6 +113,9 @@ struct CpuRule {
     uint16_t min_power = 0;         // the own power is at least this (tested before the chance)
     int16_t chance = CPU_NO_CHANCE;
     CpuStep steps[CPU_RULE_STEPS] = {};
+    // 1: once its steps have given their inputs, the later rows are tried
+    // too (a launched fighter's recovery, a held one's escape).
+    uint8_t continues = 0;
 };
 
 // The first rows of every computer opponent, before any distance: launched,
@@ -149,7 +156,19 @@ void RunCpuRules(Fighter* fighter, const CpuRule (&rules)[N]) {
     RunCpuRules(fighter, rules, N);
 }
 
+// The computer opponent of han and tad, one table for the two: it stops the
+// roulette now and then, guards or takes the absorb stance near, answers
+// an opponent's stance with a low or high attack, and summons and shoots
+// from afar.
+void RunRouletteCpu(Fighter* fighter);
+
 // The computer opponent of mik, mak and lit, one table for the three: guards
 // and answers with the EX lunge near or the EX shot further off, chains a
 // shot or lunge onto a hit, throws close up and shoots from afar.
 void RunShotAndLungeCpu(Fighter* fighter);
+
+// The computer opponent of men and esc, one table for the two: a reversal or
+// the guard with D held close up, combos by the own move on a hit, throws
+// close up, rushes against a crouching opponent, shots and the super from
+// afar.
+void RunShotAndRiseCpu(Fighter* fighter);

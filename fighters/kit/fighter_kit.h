@@ -832,6 +832,10 @@ struct SpecialRow {
     uint8_t flash_frame = 0;
     VoiceCue flash_voice = {};  // right after the flash
     CancelCue cancel = {};
+    // A state entered in power-up mode free_mode (0: none) flashes free_flash
+    // instead: the move was paid for by the power-up.
+    int32_t free_mode = 0;
+    FlashCue free_flash = {};
 };
 
 // A step attack with these flags declares the attack marker (SetAttackMarker):
@@ -843,6 +847,16 @@ MoveFrame RunSpecial(Fighter* fighter, StateRecord* state, const SpecialRow* row
 // so first (AnnounceAbsorbReversal), then RunSpecial; the after-image the
 // reversal left goes off on the last frame too.
 MoveFrame RunAbsorbSpecial(Fighter* fighter, StateRecord* state, const SpecialRow* row);
+
+// From (first_step, first_frame) to (last_step, last_frame), both included:
+// the frames on which a special offers a window of its own.
+struct FrameSpan {
+    uint8_t first_step = NO_STEP;
+    uint8_t first_frame = 0;
+    uint8_t last_step = NO_STEP;
+    uint8_t last_frame = 255;
+};
+bool InSpan(const FrameSpan* span, const MoveFrame& k);
 
 // The MoveRow of a special: the attack left to the special's own rows, the
 // windows declared closed (on-hit windows stay open) until the last frame,
@@ -904,7 +918,7 @@ const Row* ByEntryPowerUp(const StateRecord* state, int32_t mode, const QuickPai
 // object's updater runs its events, moves it, then StepObject shows the step's
 // picture and advances; the checks that change the kind come after.
 
-constexpr int MAX_OBJECT_STEPS = 32;
+constexpr int MAX_OBJECT_STEPS = 40;  // the longest object script (a summon that leaps and walks off) has 37
 
 struct ObjectStepRow {
     uint16_t frames;

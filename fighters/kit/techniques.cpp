@@ -78,6 +78,20 @@ void Flash(Fighter* fighter, const FlashCue* flash) {
     PushPopupText(fighter, flash->popup);
 }
 
+namespace {
+
+bool Before(int32_t step_a, int32_t frame_a, int32_t step_b, int32_t frame_b) {
+    return step_a < step_b || (step_a == step_b && frame_a < frame_b);
+}
+
+}  // namespace
+
+bool InSpan(const FrameSpan* span, const MoveFrame& k) {
+    if (span->first_step == NO_STEP) return false;
+    return !Before(k.step, k.frame, span->first_step, span->first_frame) &&
+           !Before(span->last_step, span->last_frame, k.step, k.frame);
+}
+
 bool IsReboundContact(int32_t result) {
     switch (result) {
     case HIT_RESULT_TIMED_GUARD:
@@ -115,7 +129,8 @@ MoveFrame RunSpecial(Fighter* f, StateRecord* state, const SpecialRow* row) {
     }
     if (step == row->clear_step && frame == 0) ClearAttack(f);
     if (step == row->flash_step && frame == row->flash_frame) {
-        Flash(f, &row->flash);
+        const bool free = row->free_mode != 0 && state->entry_power_up == row->free_mode;
+        Flash(f, free ? &row->free_flash : &row->flash);
         PlayVoiceCue(f, &row->flash_voice);
     }
 

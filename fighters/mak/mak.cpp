@@ -18,11 +18,9 @@ void mak_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_COMMAND_NORMAL_3: mak_CheckAirDownC(fighter, result); break;
     case ACTION_KIND_AIR_COMMAND_NORMAL: break;  // no air command normal (97)
     case ACTION_KIND_POWER_UP: mak_CheckPowerUp(fighter, result); break;
-    // The special, EX and super checks ask for states mak cannot play yet:
-    // they stay off until those states are in.
-    case ACTION_KIND_SPECIAL:
-    case ACTION_KIND_EX_SPECIAL:
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SPECIAL: mak_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: mak_CheckExSpecial(fighter, result); break;
+    case ACTION_KIND_SUPER: mak_CheckSuper(fighter, result); break;
     default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
 }
@@ -85,26 +83,34 @@ void mak_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL: mak_RunHeal(fighter, state); break;
     case STATE_HEAL_END: mak_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: mak_RunPowerUp(fighter, state); break;
+    case MAK_SPECIAL_DASH_WEAK: mak_RunSpecialDashWeak(fighter, state); break;
+    case MAK_SPECIAL_DASH_STRONG: mak_RunSpecialDashStrong(fighter, state); break;
+    case MAK_SPECIAL_DASH_EX: mak_RunSpecialDashEx(fighter, state); break;
+    case MAK_AIR_SPECIAL_DASH_WEAK: mak_RunAirSpecialDashWeak(fighter, state); break;
+    case MAK_AIR_SPECIAL_DASH_STRONG: mak_RunAirSpecialDashStrong(fighter, state); break;
+    case MAK_AIR_SPECIAL_DASH_EX: mak_RunAirSpecialDashEx(fighter, state); break;
+    case MAK_COMMAND_THROW_WEAK: mak_RunCommandThrowWeak(fighter, state); break;
+    case MAK_COMMAND_THROW_STRONG: mak_RunCommandThrowStrong(fighter, state); break;
+    case MAK_COMMAND_THROW_EX: mak_RunCommandThrowEx(fighter, state); break;
+    case MAK_LEAP_STRIKE_WEAK: mak_RunLeapStrikeWeak(fighter, state); break;
+    case MAK_LEAP_STRIKE_STRONG: mak_RunLeapStrikeStrong(fighter, state); break;
+    case MAK_LEAP_STRIKE_EX: mak_RunLeapStrikeEx(fighter, state); break;
+    case MAK_LEAP_GRAB_WEAK: mak_RunLeapGrabWeak(fighter, state); break;
+    case MAK_LEAP_GRAB_STRONG: mak_RunLeapGrabStrong(fighter, state); break;
+    case MAK_RISING_STRIKE_EX: mak_RunRisingStrikeEx(fighter, state); break;
+    case MAK_AIR_GRAB_WEAK: mak_RunAirGrabWeak(fighter, state); break;
+    case MAK_AIR_GRAB_STRONG: mak_RunAirGrabStrong(fighter, state); break;
+    case MAK_AIR_RISING_STRIKE_EX: mak_RunAirRisingStrikeEx(fighter, state); break;
+    case MAK_PROJECTILE_WEAK: mak_RunProjectileWeak(fighter, state); break;
+    case MAK_PROJECTILE_STRONG: mak_RunProjectileStrong(fighter, state); break;
+    case MAK_PROJECTILE_EX: mak_RunProjectileEx(fighter, state); break;
+    case STATE_SUPER_1: mak_RunSuper(fighter, state); break;
     case STATE_WIN: mak_RunWin(fighter, state); break;
-    // No air dashes (26..28), no air command normal (97); the specials and
-    // the super come later.
+    // No air dashes (26..28), no air command normal (97).
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
 
-// The computer opponent mik, mak and lit share.
+// The computer opponent mik, mak and lit share: one table of rule rows in
+// the kit; what each command starts is mak's own checks' doing.
 void mak_RunCpu(Fighter* fighter) { RunShotAndLungeCpu(fighter); }
-
-void mak_Connect42(Fighter* fighter) {}
-
-void mak_Connect43(Fighter* fighter) {}
-
-void mak_Connect44(Fighter* fighter) {}
-
-void mak_Connect48(Fighter* fighter) {}
-
-void mak_Connect49(Fighter* fighter) {}
-
-void mak_Connect51(Fighter* fighter) {}
-
-void mak_Connect52(Fighter* fighter) {}

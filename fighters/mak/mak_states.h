@@ -49,3 +49,33 @@ void mak_RunAirThrow(Fighter* fighter, StateRecord* state);  // 99
 void mak_RunHeal(Fighter* fighter, StateRecord* state);     // 100
 void mak_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
 void mak_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102
+
+// Special dashes and leaping strikes
+void mak_RunSpecialDashWeak(Fighter* fighter, StateRecord* state);       // 103
+void mak_RunSpecialDashStrong(Fighter* fighter, StateRecord* state);     // 104
+void mak_RunSpecialDashEx(Fighter* fighter, StateRecord* state);         // 105
+void mak_RunAirSpecialDashWeak(Fighter* fighter, StateRecord* state);    // 106
+void mak_RunAirSpecialDashStrong(Fighter* fighter, StateRecord* state);  // 107
+void mak_RunAirSpecialDashEx(Fighter* fighter, StateRecord* state);      // 108
+void mak_RunLeapStrikeWeak(Fighter* fighter, StateRecord* state);        // 112
+void mak_RunLeapStrikeStrong(Fighter* fighter, StateRecord* state);      // 113
+void mak_RunLeapStrikeEx(Fighter* fighter, StateRecord* state);          // 114
+
+// Command throws: variant 0 the attempt, 1 the throw after the connect
+void mak_RunCommandThrowWeak(Fighter* fighter, StateRecord* state);    // 109
+void mak_RunCommandThrowStrong(Fighter* fighter, StateRecord* state);  // 110
+void mak_RunCommandThrowEx(Fighter* fighter, StateRecord* state);      // 111
+
+// Leaping grabs (variant 0 the leap, 1 the carry) and rising strikes
+void mak_RunLeapGrabWeak(Fighter* fighter, StateRecord* state);       // 115
+void mak_RunLeapGrabStrong(Fighter* fighter, StateRecord* state);     // 116
+void mak_RunRisingStrikeEx(Fighter* fighter, StateRecord* state);     // 117
+void mak_RunAirGrabWeak(Fighter* fighter, StateRecord* state);        // 118
+void mak_RunAirGrabStrong(Fighter* fighter, StateRecord* state);      // 119
+void mak_RunAirRisingStrikeEx(Fighter* fighter, StateRecord* state);  // 120
+
+// Projectiles and the super
+void mak_RunProjectileWeak(Fighter* fighter, StateRecord* state);    // 121
+void mak_RunProjectileStrong(Fighter* fighter, StateRecord* state);  // 122
+void mak_RunProjectileEx(Fighter* fighter, StateRecord* state);      // 123
+void mak_RunSuper(Fighter* fighter, StateRecord* state);             // 130

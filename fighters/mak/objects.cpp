@@ -6,12 +6,14 @@
 
 #include <cstdlib>
 
+#include "battle/services.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/mak/mak.h"
 
 namespace {
 
 constexpr int32_t FLOOR_Y = 7599;
+constexpr uint8_t LAYER_BEHIND = 0;
 constexpr uint8_t LAYER_FRONT = 1;  // in front of the fighters
 constexpr int32_t DRAW_OPAQUE = 0;
 constexpr int32_t DRAW_FADE = 1;
@@ -118,6 +120,111 @@ void RunThrown(Fighter* owner, GameObject* o) {
     if (faded || ObjectStep(o) >= THROWN_STEPS || ObjectLeftField(o)) DeleteObject(o);
 }
 
+// 245, 246: the EX command throw's figures behind mak. They play on through
+// the start of the flash's freeze; when mak's throw has taken (its variant 1)
+// as the figure reaches frame 1 of step 5, it turns to the follow-up of steps
+// 11..26.
+// clang-format off
+constexpr uint16_t FIGURE_FRAMES[] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 11, 3, 3, 3, 3,
+                                      5, 5, 5, 5, 5, 30, 3, 3, 3, 3, 3};
+constexpr int16_t FIGURE_SPRITES[] = {300, 301, 302, 303, 304, 305, 304, 303, 302, 301, 300, 306, 307, 308,
+                                      309, 310, 311, 312, 313, 314, 315, 316, 304, 303, 302, 301, 300};
+constexpr int16_t FIGURE_HELD_SPRITES[] = {300, 301, 302, 303, 317, 318, 317, 303, 302, 301, 300, 318, 319, 320,
+                                           321, 322, 323, 324, 325, 326, 324, 327, 317, 303, 302, 301, 300};
+// clang-format on
+constexpr int16_t FIGURE_BOX = 307;
+constexpr int32_t FIGURE_STEPS = 27;
+
+template <size_t N>
+consteval ObjectScript FigureScript(const int16_t (&sprites)[N]) {
+    static_assert(N == FIGURE_STEPS, "a figure has a sprite for every step");
+    ObjectScript script = {(uint8_t)N, NO_LOOP, 0, {}};
+    for (size_t i = 0; i < N; ++i) script.rows[i] = {FIGURE_FRAMES[i], sprites[i], FIGURE_BOX};
+    return script;
+}
+constexpr ObjectScript FIGURE = FigureScript(FIGURE_SPRITES);
+constexpr ObjectScript FIGURE_HELD = FigureScript(FIGURE_HELD_SPRITES);
+// The EX throw's flash freezes everything for 61 frames from the frame after
+// the figure comes out, and mak tries the throw on the first frame after it.
+// Exempt for the 15 frames after its first, the figure stands at frame 1 of
+// step 5 through the rest of the freeze and reads mak's variant on the
+// throw's own frame (objects run after the throws are resolved): one frame
+// more and it would read it in the freeze, before any throw could take.
+constexpr uint8_t FIGURE_FREEZE_EXEMPT = 15;
+constexpr int32_t FIGURE_CHOICE_STEP = 5;  // on its frame 1 the figure reads mak's variant
+constexpr int32_t FIGURE_FOLLOW_UP_STEP = 11;
+constexpr int32_t FIGURE_STRIDE = 160;  // backwards on steps 16 and 17
+constexpr int32_t THROW_TAKEN = 1;      // mak's variant once its throw has taken
+
+void RunFigure(Fighter* owner, GameObject* o, const ObjectScript* script) {
+    if (ObjectAt(o, 0)) o->freeze_exempt = FIGURE_FREEZE_EXEMPT;
+    if (ObjectStep(o) == FIGURE_CHOICE_STEP && ObjectFrame(o) == 1 && owner->state.variant == THROW_TAKEN) {
+        SetObjectStep(o, FIGURE_FOLLOW_UP_STEP);
+    }
+    if (ObjectStep(o) == 16 || ObjectStep(o) == 17) MoveAhead(o, -FIGURE_STRIDE);
+    o->attack.active = 0;
+    const ObjectLook look = {LAYER_BEHIND, 1, DRAW_OPAQUE, 255};
+    const bool advanced = StepObject(o, script, &look);
+    // Without the follow-up the figure goes as it reaches it.
+    const bool played_out = advanced && ObjectAt(o, FIGURE_FOLLOW_UP_STEP);
+    if (played_out || ObjectStep(o) >= FIGURE_STEPS) DeleteObject(o);
+}
+
+// 247..249: the projectiles' bursts, standing where they came out.
+constexpr ObjectScript BurstScript(int16_t first_box) {
+    ObjectScript script = {9, NO_LOOP, 0, {}};
+    for (int16_t i = 0; i < 9; ++i) script.rows[i] = {3, (int16_t)(339 + i), (int16_t)(first_box + i)};
+    return script;
+}
+constexpr ObjectScript BURST_WEAK = BurstScript(426);
+constexpr ObjectScript BURST_STRONG = BurstScript(443);
+constexpr ObjectScript BURST_EX = BurstScript(460);
+constexpr int32_t BURST_STEPS = 9;
+constexpr int32_t BURST_ARMED_FIRST = 2;
+constexpr int32_t BURST_ARMED_LAST = 5;
+constexpr uint8_t BURST_ALPHA = 192;
+
+void RunBurst(GameObject* o, const ObjectScript* script, int32_t attack_class, uint16_t damage) {
+    if (ObjectAt(o, 0)) {
+        SetObjectAttack(o, GUARD_ANY, attack_class, damage, 6, 18);
+        SetObjectHitReactions(o, 11, 6, 1, 8, 2);
+    }
+    const int32_t step = ObjectStep(o);
+    o->attack.active = step >= BURST_ARMED_FIRST && step <= BURST_ARMED_LAST ? 1 : 0;
+    const ObjectLook look = {LAYER_FRONT, 0, DRAW_FADE, BURST_ALPHA};
+    StepObject(o, script, &look);
+    if (ObjectStep(o) >= BURST_STEPS || ObjectLeftField(o)) DeleteObject(o);
+}
+
+// 250: the super's drop. It falls 1000 a frame through its first step and
+// strikes from its fifth frame of life to the end of step 1.
+constexpr ObjectScript SUPER_DROP = Script(NO_LOOP, 0, {{12, 328, 481}, {3, 329, 482}, {3, 330, 483}, {3, 331, 484},
+                                                        {15, 328, 485}});
+constexpr int32_t SUPER_STEPS = 5;
+constexpr int32_t SUPER_FALL = 1000;
+constexpr int32_t SUPER_HARMLESS_FRAMES = 4;
+constexpr int32_t SUPER_FADE_STEP = 4;
+
+int32_t& SuperAge(GameObject* o) { return o->locals[2]; }
+
+void RunSuperDrop(GameObject* o) {
+    if (ObjectAt(o, 0)) {
+        SetObjectAttack(o, GUARD_STANDING_OR_AIR, ATTACK_CLASS_SUPER, 4500, 8, 20);
+        SetObjectHitReactions(o, 21, 8, 1, -8, 4);
+    }
+    if (ObjectAt(o, 1)) PlayEffectSound(5);
+    const int32_t step = ObjectStep(o);
+    if (step == 0) o->pos_y = (int16_t)(o->pos_y + SUPER_FALL);
+    o->attack.active = SuperAge(o) >= SUPER_HARMLESS_FRAMES && step <= 1 ? 1 : 0;
+    const ObjectLook look = step == 0                 ? ObjectLook{LAYER_FRONT, 0, DRAW_OPAQUE, 255}
+                            : step < SUPER_FADE_STEP ? ObjectLook{LAYER_FRONT, 1, DRAW_OPAQUE, 255}
+                                                     : ObjectLook{LAYER_FRONT, 1, DRAW_FADE,
+                                                                  (uint8_t)(255 - 16 * ObjectFrame(o))};
+    StepObject(o, &SUPER_DROP, &look);
+    SuperAge(o) += 1;
+    if (ObjectStep(o) >= SUPER_STEPS) DeleteObject(o);
+}
+
 }  // namespace
 
 void mak_RunObject(Fighter* owner, GameObject* object) {
@@ -126,6 +233,12 @@ void mak_RunObject(Fighter* owner, GameObject* object) {
     case MAK_OBJ_SHOT_HIGH: RunShot(owner, object, &SHOT_HIGH); break;
     case MAK_OBJ_SHOT_LOW: RunShot(owner, object, &SHOT_LOW); break;
     case MAK_OBJ_THROWN: RunThrown(owner, object); break;
-    default: break;  // the specials' and the super's objects come with those moves
+    case MAK_OBJ_FIGURE: RunFigure(owner, object, &FIGURE); break;
+    case MAK_OBJ_FIGURE_HELD: RunFigure(owner, object, &FIGURE_HELD); break;
+    case MAK_OBJ_BURST_WEAK: RunBurst(object, &BURST_WEAK, ATTACK_CLASS_SPECIAL, 300); break;
+    case MAK_OBJ_BURST_STRONG: RunBurst(object, &BURST_STRONG, ATTACK_CLASS_SPECIAL, 300); break;
+    case MAK_OBJ_BURST_EX: RunBurst(object, &BURST_EX, ATTACK_CLASS_EX, 200); break;
+    case MAK_OBJ_SUPER: RunSuperDrop(object); break;
+    default: break;
     }
 }

@@ -4,6 +4,7 @@
 #include "fighters/men/men.h"
 
 #include "engine/action_checks.h"
+#include "fighters/kit/cpu_rules.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/men/men_states.h"
 #include "states/common.h"
@@ -17,12 +18,9 @@ void men_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_COMMAND_NORMAL_3: men_CheckCommandNormal3(fighter, result); break;
     case ACTION_KIND_AIR_COMMAND_NORMAL: break;  // men has no air command normal
     case ACTION_KIND_POWER_UP: men_CheckPowerUp(fighter, result); break;
-    // men's special moves and supers have no states yet: their checks
-    // (men_CheckSpecial, men_CheckExSpecial, men_CheckSuper) are not offered,
-    // so no check asks for a state that would run nothing.
-    case ACTION_KIND_SPECIAL:
-    case ACTION_KIND_EX_SPECIAL:
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SPECIAL: men_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: men_CheckExSpecial(fighter, result); break;
+    case ACTION_KIND_SUPER: men_CheckSuper(fighter, result); break;
     default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
 }
@@ -87,13 +85,31 @@ void men_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL: men_RunHeal(fighter, state); break;
     case STATE_HEAL_END: men_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: men_RunPowerUp(fighter, state); break;
+    case MEN_SHOT_WEAK: men_RunShotWeak(fighter, state); break;
+    case MEN_SHOT_STRONG: men_RunShotStrong(fighter, state); break;
+    case MEN_SHOT_EX: men_RunShotEx(fighter, state); break;
+    case MEN_RISING_WEAK: men_RunRisingWeak(fighter, state); break;
+    case MEN_RISING_STRONG: men_RunRisingStrong(fighter, state); break;
+    case MEN_RISING_EX: men_RunRisingEx(fighter, state); break;
+    case MEN_RUSH_WEAK: men_RunRushWeak(fighter, state); break;
+    case MEN_RUSH_STRONG: men_RunRushStrong(fighter, state); break;
+    case MEN_RUSH_EX: men_RunRushEx(fighter, state); break;
+    case MEN_AIR_SHOT_WEAK: men_RunAirShotWeak(fighter, state); break;
+    case MEN_AIR_SHOT_STRONG: men_RunAirShotStrong(fighter, state); break;
+    case MEN_AIR_SHOT_EX: men_RunAirShotEx(fighter, state); break;
+    case MEN_HOP_WEAK: men_RunHopWeak(fighter, state); break;
+    case MEN_HOP_STRONG: men_RunHopStrong(fighter, state); break;
+    case MEN_HOP_EX: men_RunHopEx(fighter, state); break;
+    case MEN_AIR_LUNGE_WEAK: men_RunAirLungeWeak(fighter, state); break;
+    case MEN_AIR_LUNGE_STRONG: men_RunAirLungeStrong(fighter, state); break;
+    case MEN_AIR_LUNGE_EX: men_RunAirLungeEx(fighter, state); break;
+    case STATE_SUPER_1: men_RunSuperGround(fighter, state); break;
+    case STATE_SUPER_2: men_RunSuperAir(fighter, state); break;
     case STATE_WIN: men_RunWin(fighter, state); break;
-    // No air dashes (26..28), no air command normal (97); the specials and
-    // supers (103..131) have no states yet.
+    // No air dashes (26..28), no air command normal (97).
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
 
-void men_RunCpu(Fighter* fighter) {}
-
-void men_RunObject(Fighter* owner, GameObject* object) {}
+// The computer opponent men shares with esc.
+void men_RunCpu(Fighter* fighter) { RunShotAndRiseCpu(fighter); }

@@ -49,3 +49,29 @@ void men_RunAirThrow(Fighter* fighter, StateRecord* state);  // 99
 void men_RunHeal(Fighter* fighter, StateRecord* state);     // 100
 void men_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
 void men_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102
+
+// Ground specials
+void men_RunShotWeak(Fighter* fighter, StateRecord* state);      // 103
+void men_RunShotStrong(Fighter* fighter, StateRecord* state);    // 104
+void men_RunShotEx(Fighter* fighter, StateRecord* state);        // 105
+void men_RunRisingWeak(Fighter* fighter, StateRecord* state);    // 106
+void men_RunRisingStrong(Fighter* fighter, StateRecord* state);  // 107
+void men_RunRisingEx(Fighter* fighter, StateRecord* state);      // 108
+void men_RunRushWeak(Fighter* fighter, StateRecord* state);      // 109
+void men_RunRushStrong(Fighter* fighter, StateRecord* state);    // 110
+void men_RunRushEx(Fighter* fighter, StateRecord* state);        // 111, dash strike then five strikes
+
+// Air specials and hopping strikes
+void men_RunAirShotWeak(Fighter* fighter, StateRecord* state);     // 112
+void men_RunAirShotStrong(Fighter* fighter, StateRecord* state);   // 113
+void men_RunAirShotEx(Fighter* fighter, StateRecord* state);       // 114
+void men_RunHopWeak(Fighter* fighter, StateRecord* state);         // 115
+void men_RunHopStrong(Fighter* fighter, StateRecord* state);       // 116
+void men_RunHopEx(Fighter* fighter, StateRecord* state);           // 117
+void men_RunAirLungeWeak(Fighter* fighter, StateRecord* state);    // 118
+void men_RunAirLungeStrong(Fighter* fighter, StateRecord* state);  // 119
+void men_RunAirLungeEx(Fighter* fighter, StateRecord* state);      // 120
+
+// Supers
+void men_RunSuperGround(Fighter* fighter, StateRecord* state);  // 130
+void men_RunSuperAir(Fighter* fighter, StateRecord* state);     // 131

@@ -19,11 +19,9 @@ void tig_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_COMMAND_NORMAL_3: tig_CheckCommandNormal3(fighter, result); break;
     case ACTION_KIND_AIR_COMMAND_NORMAL: break;  // tig has no air command normal
     case ACTION_KIND_POWER_UP: tig_CheckPowerUp(fighter, result); break;
-    // The special, EX and super checks stay off until tig's special states
-    // exist: a check must never request a state that runs nothing.
-    case ACTION_KIND_SPECIAL:
-    case ACTION_KIND_EX_SPECIAL:
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SPECIAL: tig_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: tig_CheckExSpecial(fighter, result); break;
+    case ACTION_KIND_SUPER: tig_CheckSuper(fighter, result); break;
     default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
 }
@@ -89,9 +87,24 @@ void tig_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL: tig_RunHeal(fighter, state); break;
     case STATE_HEAL_END: tig_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: tig_RunPowerUp(fighter, state); break;
+    case TIG_DIVE_WEAK: tig_RunDiveWeak(fighter, state); break;
+    case TIG_DIVE_STRONG: tig_RunDiveStrong(fighter, state); break;
+    case TIG_DIVE_EX: tig_RunDiveEx(fighter, state); break;
+    case TIG_AIR_DIVE_WEAK: tig_RunAirDiveWeak(fighter, state); break;
+    case TIG_AIR_DIVE_STRONG: tig_RunAirDiveStrong(fighter, state); break;
+    case TIG_AIR_DIVE_EX: tig_RunAirDiveEx(fighter, state); break;
+    case TIG_CHAIN_WEAK: tig_RunChainWeak(fighter, state); break;
+    case TIG_CHAIN_STRONG: tig_RunChainStrong(fighter, state); break;
+    case TIG_CHAIN_EX: tig_RunChainEx(fighter, state); break;
+    case TIG_BURST_WEAK: tig_RunBurstWeak(fighter, state); break;
+    case TIG_BURST_STRONG: tig_RunBurstStrong(fighter, state); break;
+    case TIG_BURST_EX: tig_RunBurstEx(fighter, state); break;
+    case TIG_ORB_WEAK: tig_RunOrbWeak(fighter, state); break;
+    case TIG_ORB_STRONG: tig_RunOrbStrong(fighter, state); break;
+    case TIG_ORB_EX: tig_RunOrbEx(fighter, state); break;
+    case TIG_SUPER: tig_RunSuper(fighter, state); break;
     case STATE_WIN: tig_RunWin(fighter, state); break;
-    // No air dashes (26..28), no air command normal (97); the specials and
-    // the super are not here yet.
+    // No air dashes (26..28), no air command normal (97).
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
@@ -103,9 +116,3 @@ uint16_t tig_PoweredDamage(const Fighter* fighter, int32_t mode, uint16_t base) 
     // The division comes after the product, so small bases keep their steps.
     return (uint16_t)((tig_PowerUpCount(fighter) + 20) * (int32_t)base / 20);
 }
-
-void tig_RunCpu(Fighter* fighter) {}
-
-void tig_RunObject(Fighter* owner, GameObject* object) {}
-
-void tig_Connect44(Fighter* fighter) {}

@@ -49,3 +49,21 @@ void tig_RunAirThrow(Fighter* fighter, StateRecord* state);  // 99
 void tig_RunHeal(Fighter* fighter, StateRecord* state);     // 100
 void tig_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
 void tig_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102
+
+// Specials and super
+void tig_RunDiveWeak(Fighter* fighter, StateRecord* state);       // 103
+void tig_RunDiveStrong(Fighter* fighter, StateRecord* state);     // 104
+void tig_RunDiveEx(Fighter* fighter, StateRecord* state);         // 105
+void tig_RunAirDiveWeak(Fighter* fighter, StateRecord* state);    // 106
+void tig_RunAirDiveStrong(Fighter* fighter, StateRecord* state);  // 107
+void tig_RunAirDiveEx(Fighter* fighter, StateRecord* state);      // 108
+void tig_RunChainWeak(Fighter* fighter, StateRecord* state);      // 109
+void tig_RunChainStrong(Fighter* fighter, StateRecord* state);    // 110
+void tig_RunChainEx(Fighter* fighter, StateRecord* state);        // 111
+void tig_RunBurstWeak(Fighter* fighter, StateRecord* state);      // 112
+void tig_RunBurstStrong(Fighter* fighter, StateRecord* state);    // 113
+void tig_RunBurstEx(Fighter* fighter, StateRecord* state);        // 114
+void tig_RunOrbWeak(Fighter* fighter, StateRecord* state);        // 115
+void tig_RunOrbStrong(Fighter* fighter, StateRecord* state);      // 116
+void tig_RunOrbEx(Fighter* fighter, StateRecord* state);          // 117
+void tig_RunSuper(Fighter* fighter, StateRecord* state);          // 130

@@ -44,12 +44,27 @@ Roster EveryId() {
 constexpr int SEEDS = 1000;
 
 TEST(Ladder, PlayableRosterToday) {
+    // One fighter a line, in id order.
+    const std::set<int> playable = {
+        FIGHTER_RAN,
+        FIGHTER_HAT,
+        FIGHTER_PAT,
+        FIGHTER_SEE,
+        FIGHTER_RAY,
+        FIGHTER_ZOV,
+        FIGHTER_SHI,
+        FIGHTER_MAR,
+        FIGHTER_FAN,
+        FIGHTER_MIK,
+        FIGHTER_MEN,
+        FIGHTER_HAN,
+        FIGHTER_SAT,
+        FIGHTER_TIG,
+        FIGHTER_MAK,
+        FIGHTER_NAL,
+    };
     for (int id = 0; id < FIGHTER_IDS; ++id) {
-        EXPECT_EQ(FighterPlayable(id), id == FIGHTER_RAN || id == FIGHTER_HAT || id == FIGHTER_PAT ||
-                                           id == FIGHTER_SEE || id == FIGHTER_RAY || id == FIGHTER_ZOV ||
-                                           id == FIGHTER_SHI || id == FIGHTER_MAR || id == FIGHTER_FAN ||
-                                           id == FIGHTER_MIK || id == FIGHTER_NAL || id == FIGHTER_SAT)
-            << id;
+        EXPECT_EQ(FighterPlayable(id), playable.count(id) == 1) << id;
     }
     EXPECT_FALSE(FighterPlayable(-1));
     EXPECT_FALSE(FighterPlayable(FIGHTER_IDS));

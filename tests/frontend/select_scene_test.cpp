@@ -16,7 +16,7 @@ using Presses = std::vector<std::pair<int, int>>;  // {side, input line}
 // Default flags offer ran, ray and fan; only ran is playable, so ran's cell
 // (0) is the one cell a fighter can be chosen on.
 constexpr uint8_t RAN_CELL = 0;
-constexpr uint8_t MEN_CELL = 15;
+constexpr uint8_t QIV_CELL = 13;  // a fighter with no states of its own, never selectable
 
 class SelectScene : public FrontTest {
 protected:
@@ -249,10 +249,11 @@ TEST_F(SelectScene, ArcadePlayerPicksBothAndSpareUndoesBoth) {
 }
 
 TEST_F(SelectScene, UnselectableCellRefusesEveryButton) {
-    Game.flags[FLAG_FIGHTER + FIGHTER_MEN] = 1;  // available, but no states of its own yet
+    Game.flags[FLAG_FIGHTER + FIGHTER_QIV] = 1;  // available, but no states of its own
     Enter(MODE_VERSUS);
-    ASSERT_EQ(SelectFighterFlags[FIGHTER_MEN], 0);
-    SelectCursors[0].cell = MEN_CELL;
+    ASSERT_EQ(SelectGridTable[QIV_CELL], FIGHTER_QIV);
+    ASSERT_EQ(SelectFighterFlags[FIGHTER_QIV], 0);
+    SelectCursors[0].cell = QIV_CELL;
     KitClearAudioLog();
     Frame({{0, INPUT_A}, {0, INPUT_B}, {0, INPUT_C}, {0, INPUT_D}});
     EXPECT_EQ(SelectCursors[0].chosen, 0);

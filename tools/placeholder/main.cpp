@@ -10,13 +10,16 @@
 
 #include "tools/placeholder/battle_data.h"
 #include "tools/placeholder/fan_data.h"
+#include "tools/placeholder/han_data.h"
 #include "tools/placeholder/front_entry_data.h"
 #include "tools/placeholder/hud_sound_data.h"
 #include "tools/placeholder/mik_data.h"
 #include "tools/placeholder/mak_data.h"
+#include "tools/placeholder/men_data.h"
 #include "tools/placeholder/placeholder.h"
 #include "tools/placeholder/ran_data.h"
 #include "tools/placeholder/sat_data.h"
+#include "tools/placeholder/tig_data.h"
 #include "tools/placeholder/replay_options_data.h"
 #include "tools/placeholder/story_data.h"
 
@@ -74,9 +77,12 @@ int main(int argc, char** argv) {
     ok = WriteBattleData(root) && ok;
     ok = WriteRanData(root) && ok;  // over the generic set's ran
     ok = WriteFanData(root) && ok;  // over the generic set's fan
+    ok = WriteHanData(root) && ok;  // over the generic set's han
     ok = WriteMikData(root) && ok;  // over the generic set's mik
     ok = WriteSatData(root) && ok;  // over the generic set's sat
     ok = WriteMakData(root) && ok;  // over the generic set's mak
+    ok = WriteMenData(root) && ok;  // over the generic set's men
+    ok = WriteTigData(root) && ok;  // over the generic set's tig
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;

@@ -26,12 +26,11 @@ TEST_F(HanDispatch, ActionKindsWithoutACheckFillNothing) {
         {ACTION_KIND_COMMAND_NORMAL_3, false},
         {ACTION_KIND_AIR_COMMAND_NORMAL, false},
         {ACTION_KIND_POWER_UP, false},
-        // The specials' states come with han's objects: until then the kinds give nothing.
-        {ACTION_KIND_SPECIAL, false},
-        {ACTION_KIND_EX_SPECIAL, false},
-        {ACTION_KIND_SUPER, false},
         {ACTION_KIND_MOVE, true},
         {ACTION_KIND_COMMAND_NORMAL_1, true},
+        {ACTION_KIND_SPECIAL, true},
+        {ACTION_KIND_EX_SPECIAL, true},
+        {ACTION_KIND_SUPER, true},
         {ACTION_KIND_CROUCH_C, true},
         {ACTION_KIND_D, false},  // D needs a neutral stick
     };
@@ -109,10 +108,7 @@ TEST_F(HanDispatch, StatesWithoutAFunctionRunNothing) {
                               STATE_STAND_PUSH_GUARD,
                               50,
                               STATE_COMMAND_NORMAL_3,
-                              HAN_AIMED_WEAK,
-                              HAN_CHARGE_EX,
                               121,
-                              STATE_SUPER_1,
                               131};
     for (int32_t state : states) ExpectRunsNothing(state);
 }

@@ -16,7 +16,7 @@ namespace {
 
 class HanHeadless : public Tools {};
 
-TEST_F(HanHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(HanHeadless, ScriptedMatchAgainstRanRunsTheBasicMovesNormalsAndThrows) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/han_against_ran.txt";
     std::string out;

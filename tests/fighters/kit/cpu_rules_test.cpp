@@ -425,3 +425,65 @@ TEST_F(CpuRules, TheOpenParryGateGuardsUnlessAParryWaitsWithItsWindowOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CpuRules, AContinuingRowGivesItsInputsAndLetsTheLaterRowsRun) {
+    // clang-format off
+    const CpuRule rules[] = {
+        {.own_state = STATE_HELD_BY_OPPONENT, .steps = {{.lines = CPU_FORWARD | CPU_TAP_C}}, .continues = 1},
+        {.own_state = STATE_HELD_BY_OPPONENT, .steps = {{.lines = CPU_TAP_A}}},
+        {.steps = {{.lines = CPU_TAP_B}}},
+    };
+    const CpuRule stopping[] = {
+        {.own_state = STATE_HELD_BY_OPPONENT, .steps = {{.lines = CPU_FORWARD | CPU_TAP_C}}},
+        {.steps = {{.lines = CPU_TAP_B}}},
+    };
+    // clang-format on
+    f->state.current = STATE_HELD_BY_OPPONENT;
+    EXPECT_EQ(Run(rules, 3), CPU_FORWARD | CPU_TAP_C | CPU_TAP_A) << "the next row that holds ends the frame";
+    EXPECT_EQ(Run(stopping, 2), CPU_FORWARD | CPU_TAP_C) << "without it the first row ends the frame";
+    f->state.current = STATE_STAND;
+    EXPECT_EQ(Run(rules, 3), CPU_TAP_B) << "a continuing row that does not hold gives nothing";
+}
+
+TEST_F(CpuRules, TheRecoveryGateChoosesAStep) {
+    const CpuRule rule = {.steps = {{.gate = CPU_OWN_RECOVERY, .value = 2, .lines = CPU_UP, .other = 1},
+                                    {.lines = CPU_DOWN}}};
+    for (int32_t recovery : {0, 1, 2, 3}) {
+        f->state.recovery = recovery;
+        EXPECT_EQ(Run(&rule, 1), recovery == 2 ? CPU_UP : CPU_DOWN) << "recovery " << recovery;
+    }
+}
+
+TEST_F(CpuRules, TheOpponentHigherAndTheDistanceAndHeightGates) {
+    // clang-format off
+    const CpuRule rules[] = {
+        {.opponent_higher = 1, .steps = {{.lines = CPU_TAP_D}}},
+        {.steps = {{.gate = CPU_CLOSER_THAN, .value = 1000, .lines = CPU_TAP_A, .other = 1},
+                   {.gate = CPU_OPPONENT_NOT_FAR_BELOW, .value = 2000, .lines = CPU_TAP_B, .other = 2},
+                   {.lines = CPU_TAP_C}}},
+    };
+    // clang-format on
+    const struct {
+        const char* what;
+        int16_t apart;
+        int16_t opponent_below;  // the opponent's y over the own
+        uint8_t lines;
+    } cases[] = {
+        {"the opponent 1 higher", 3000, -1, CPU_TAP_D},
+        {"level is not higher; 999 apart", 999, 0, CPU_TAP_A},
+        {"1000 apart, the opponent level", 1000, 0, CPU_TAP_B},
+        {"the opponent 1999 below", 1000, 1999, CPU_TAP_B},
+        {"the opponent 2000 below", 1000, 2000, CPU_TAP_C},
+        {"the opponent behind, 999 apart", -999, 2000, CPU_TAP_A},
+    };
+    for (const auto& c : cases) {
+        Apart(c.apart);
+        f->pos_y = 5000;
+        F1()->pos_y = (int16_t)(5000 + c.opponent_below);
+        EXPECT_EQ(Run(rules, 2), c.lines) << c.what;
+    }
+}
+
+}  // namespace

@@ -126,6 +126,31 @@ TEST_F(SpecialRunner, AGlowSpendsAndShowsWithoutScreenEffectOrFreeze) {
     EXPECT_EQ(F1()->freeze_request, 0);
 }
 
+TEST_F(SpecialRunner, AMoveBegunInItsFreeModeFlashesTheFreeFlash) {
+    SpecialRow row = Special();
+    row.free_mode = POWER_UP_COST_5000;
+    row.free_flash = {.cost = 0, .screen_effect = 0, .freeze = 0, .effect = 219, .sound = 61, .popup = 6};
+    struct Case {
+        int32_t entry;
+        uint16_t power;
+        int32_t screen_effect;
+        uint8_t freeze;
+    };
+    // Only the mode the state was entered in counts, not the one running now.
+    const Case cases[] = {
+        {POWER_UP_COST_5000, 2064, 0, 0}, {POWER_UP_NONE, 1064, 3, 60}, {POWER_UP_COST_1000, 1064, 3, 60}};
+    for (const Case& c : cases) {
+        SetUp();
+        s.entry_power_up = c.entry;
+        f->power_up_mode = POWER_UP_COST_5000;
+        Frame(&row);
+        Frame(&row);
+        EXPECT_EQ(f->power, c.power) << c.entry;
+        EXPECT_EQ(f->screen_effect, c.screen_effect) << c.entry;
+        EXPECT_EQ(f->freeze_request, c.freeze) << c.entry;
+    }
+}
+
 // ---- object scripts ----
 
 // clang-format off
@@ -211,6 +236,27 @@ TEST(CpuRecovery, OneDrawChoosesTheDirectionAndDIsTapped) {
         EXPECT_EQ(held, c.held) << c.recovery << " " << c.draw;
         EXPECT_EQ(f->pressed[INPUT_D], 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpecialWindowSpan, BothEndsAreInsideAndNoStepMeansNever) {
+    const FrameSpan span = {2, 3, 4, 1};  // from frame 3 of step 2 to frame 1 of step 4
+    struct Case {
+        int32_t step;
+        int32_t frame;
+        bool inside;
+    };
+    const Case cases[] = {{2, 2, false}, {2, 3, true}, {3, 0, true}, {3, 40, true},
+                          {4, 1, true},  {4, 2, false}, {1, 9, false}, {5, 0, false}};
+    for (const Case& c : cases) {
+        const MoveFrame k = {c.step, c.frame, false, false, false, false};
+        EXPECT_EQ(InSpan(&span, k), c.inside) << c.step << "/" << c.frame;
+    }
+    const FrameSpan none = {};
+    EXPECT_FALSE(InSpan(&none, {0, 0, true, false, false, false}));
 }
 
 }  // namespace

@@ -33,10 +33,11 @@ TEST_F(MakDispatch, ActionKindsWithoutACheckFillNothing) {
         {24, 0, false},
         {ACTION_KIND_AIR_COMMAND_NORMAL, 0, false},
         {ACTION_KIND_AIR_COMMAND_NORMAL, 1, false},
-        // Built, but not offered until the states they ask for are in.
-        {ACTION_KIND_SPECIAL, 0, false},
-        {ACTION_KIND_EX_SPECIAL, 0, false},
-        {ACTION_KIND_SUPER, 0, false},
+        {ACTION_KIND_SPECIAL, 0, true},
+        {ACTION_KIND_SPECIAL, 1, true},
+        {ACTION_KIND_EX_SPECIAL, 0, true},
+        {ACTION_KIND_EX_SPECIAL, 1, true},
+        {ACTION_KIND_SUPER, 0, true},
         {ACTION_KIND_MOVE, 0, true},
         {ACTION_KIND_CROUCH_A, 0, true},
         {ACTION_KIND_COMMAND_NORMAL_1, 0, true},
@@ -94,8 +95,8 @@ TEST_F(MakDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
 
 TEST_F(MakDispatch, StatesWithoutAFunctionRunNothing) {
     // No air dash, no other defence system's states, no air command normal,
-    // and the specials not yet.
-    const int32_t states[] = {STATE_AIR_DASH, STATE_AIR_DASH_FALL, 50, STATE_STAND_PARRY, 97, MAK_PROJECTILE_WEAK, 131};
+    // no second super.
+    const int32_t states[] = {STATE_AIR_DASH, STATE_AIR_DASH_FALL, 50, STATE_STAND_PARRY, 97, 131};
     for (int32_t state : states) ExpectRunsNothing(state);
 }
 

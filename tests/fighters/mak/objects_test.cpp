@@ -4,6 +4,8 @@
 
 #include "engine/objects.h"
 
+#include "engine/gauges.h"
+
 #include "mak_fixture.h"
 
 namespace {
@@ -101,6 +103,138 @@ TEST_F(MakObjects, ForwardAIsRefusedWhileItsObjectIsOut) {
     ASSERT_EQ(F0()->state.current, STATE_STAND);
     Hold(FWD | PAD_A);
     EXPECT_NE(F0()->state.current, STATE_COMMAND_NORMAL_1);
+}
+
+// An object of mak's spawned straight into the world, as mak's state would.
+GameObject* SpawnOwn(int32_t kind, int16_t dx = 0, int16_t dy = 0) {
+    Fighter* f = F0();
+    return SpawnObject(f, kind, 3, 5, (int16_t)(f->pos_x + dx), (int16_t)(f->pos_y + dy), f->facing);
+}
+
+TEST_F(MakObjects, FiguresTakeTheFollowUpOnlyOnVariantOneAtStepFiveFrameOne) {
+    struct Case {
+        int32_t kind;
+        int variant_from;  // mak's variant is 1 from this frame of the figure's life; -1 never
+        bool follow_up;
+        int16_t follow_up_sprite;
+    };
+    // Steps 0..4 last 3 frames: step 5 frame 1 is the figure's 17th frame (index 16).
+    const Case cases[] = {{MAK_OBJ_FIGURE, 0, true, 306},
+                          {MAK_OBJ_FIGURE_HELD, 16, true, 318},
+                          {MAK_OBJ_FIGURE, 17, false, 0},
+                          {MAK_OBJ_FIGURE_HELD, -1, false, 0}};
+    for (const Case& c : cases) {
+        Start();
+        Hold(0, 2);
+        GameObject* o = SpawnOwn(c.kind, -1000);
+        ASSERT_NE(o, nullptr);
+        bool followed = false;
+        int life = 0;
+        for (; life < 400 && o->type == c.kind; ++life) {
+            F0()->state.variant = c.variant_from >= 0 && life >= c.variant_from ? 1 : 0;
+            Hold(0);
+            if (o->type == c.kind && o->locals[1] == 11) {
+                followed = true;
+                EXPECT_EQ(o->sprite, c.follow_up_sprite) << c.kind;
+            }
+            EXPECT_EQ(o->attack.active, 0);
+        }
+        EXPECT_EQ(followed, c.follow_up) << c.kind << " " << c.variant_from;
+        // 33 frames without the follow-up; with it 16, then steps 11..26 from the 17th.
+        EXPECT_EQ(life, c.follow_up ? 16 + 11 + 4 * 3 + 5 * 5 + 30 + 5 * 3 : 33) << c.kind << " " << c.variant_from;
+    }
+}
+
+TEST_F(MakObjects, FiguresRunThroughFifteenFramesOfAFreezeAndWaitAtTheirChoice) {
+    Start();
+    Hold(0, 2);
+    GameObject* o = SpawnOwn(MAK_OBJ_FIGURE, -1000);
+    ASSERT_NE(o, nullptr);
+    RequestFreeze(F0(), 61, 61, 61, 61, 61, 61);
+    int ran = 0;
+    for (int i = 0; i < 40; ++i) {
+        const int32_t before = o->locals[1] * 100 + o->locals[0];
+        Hold(0);
+        ran += o->locals[1] * 100 + o->locals[0] != before ? 1 : 0;
+    }
+    // Its first frame, then the 15 it is exempt for; then it stands with the
+    // rest, its next frame the one that reads mak's variant.
+    EXPECT_EQ(ran, 16);
+    EXPECT_EQ(o->locals[1], 5);
+    EXPECT_EQ(o->locals[0], 1);
+}
+
+TEST_F(MakObjects, TheExThrowsFigureTakesTheFollowUpOnlyWhenTheThrowTakes) {
+    for (bool takes : {true, false}) {
+        Start();
+        Hold(0, 2);
+        Close(takes ? 220 : 500);
+        F0()->power = 1000;
+        Enter(MAK_COMMAND_THROW_EX);
+        bool followed = false;
+        bool seen = false;
+        for (int i = 0; i < 200; ++i) {
+            Hold(0);
+            const GameObject* o = FirstObject(MAK_OBJ_FIGURE);
+            seen = seen || o != nullptr;
+            followed = followed || (o != nullptr && o->locals[1] >= 11);
+        }
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(followed, takes) << takes;
+        EXPECT_EQ(F1()->state.current == STATE_HELD_BY_OPPONENT || F1()->state.current == STATE_LAUNCHED ||
+                      F1()->life < 10500,
+                  takes);
+        EXPECT_EQ(ObjectsOf(MAK_OBJ_FIGURE), 0) << "gone either way";
+    }
+}
+
+TEST_F(MakObjects, TheSupersDropIsHarmlessForFourFramesThenStrikesThroughStepOne) {
+    Start();
+    Hold(0, 2);
+    TakeVulnerableBoxes(F1());  // nothing to strike: the attack stays as the drop declares it
+    GameObject* o = SpawnOwn(MAK_OBJ_SUPER, 3200, -12000);
+    ASSERT_NE(o, nullptr);
+    std::vector<int> active;
+    std::vector<int> fall;
+    int16_t y = o->pos_y;
+    for (int i = 0; i < 36 && o->type == MAK_OBJ_SUPER; ++i) {
+        Hold(0);
+        if (o->type != MAK_OBJ_SUPER) break;
+        active.push_back(o->attack.active);
+        fall.push_back(o->pos_y - y);
+        y = o->pos_y;
+    }
+    std::vector<int> expected(35, 0);  // seen on 35 frames, gone in the 36th
+    for (int i = 4; i < 15; ++i) expected[i] = 1;  // from its fifth frame to the end of step 1 (12 + 3 frames)
+    EXPECT_EQ(active, expected);
+    EXPECT_EQ(fall[0], 1000);
+    EXPECT_EQ(fall[11], 1000) << "falling through step 0";
+    EXPECT_EQ(fall[12], 0);
+    EXPECT_EQ(ObjectsOf(MAK_OBJ_SUPER), 0) << "gone after 36 frames";
+}
+
+TEST_F(MakObjects, BurstsStandWhereTheyCameOutArmedOnStepsTwoToFive) {
+    for (int32_t kind : {MAK_OBJ_BURST_WEAK, MAK_OBJ_BURST_STRONG, MAK_OBJ_BURST_EX}) {
+        Start();
+        Hold(0, 2);
+        TakeVulnerableBoxes(F1());
+        GameObject* o = SpawnOwn(kind, 500);
+        ASSERT_NE(o, nullptr);
+        const int16_t x = o->pos_x;
+        std::vector<int> active;
+        for (int i = 0; i < 27 && o->type == kind; ++i) {
+            Hold(0);
+            if (o->type != kind) break;
+            active.push_back(o->attack.active);
+            EXPECT_EQ(o->pos_x, x);
+            EXPECT_EQ(o->attack.attack_class, kind == MAK_OBJ_BURST_EX ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL);
+        }
+        std::vector<int> expected(27, 0);
+        for (int i = 6; i < 18; ++i) expected[i] = 1;
+        expected.back() = 0;
+        EXPECT_EQ(active, std::vector<int>(expected.begin(), expected.end() - 1)) << kind << ": 26 frames seen, gone in the 27th";
+        EXPECT_EQ(ObjectsOf(kind), 0) << kind;
+    }
 }
 
 }  // namespace

@@ -350,6 +350,19 @@ TEST_F(MenChecks, SpecialAndExListsEndAtACommandWhoseObjectIsOut) {
     }
 }
 
+TEST_F(MenChecks, WithTheExShotStillOutCGivesTheStrongShotInstead) {
+    // The EX check (kind 18, offered first) passes the ready command on to
+    // the special check (kind 17).
+    for (int32_t kind : {MEN_OBJ_SHOT_EX, MEN_OBJ_SHOT_EX_WIND_UP, MEN_OBJ_SHOT_EX_WIND_UP_TOUCHED}) {
+        SetUp();
+        f->power = 1000;
+        Out(kind);
+        f->commands[18].ready = 5;
+        ExpectResult(Offer(men_CheckExSpecial, f), NOTHING, "EX");
+        ExpectResult(Offer(men_CheckSpecial, f), {MEN_SHOT_STRONG, 0, M}, "special");
+    }
+}
+
 TEST_F(MenChecks, SuperStartsOnTheGroundOrWithAnAirSpecialLeft) {
     struct Case {
         const char* what;

@@ -51,11 +51,9 @@ TEST_F(MenDispatch, ActionKindsWithoutACheckLeaveTheResultAlone) {
         {24, false, false},
         {ACTION_KIND_AIR_COMMAND_NORMAL, true, false},
         {ACTION_KIND_AIR_COMMAND_NORMAL, false, false},
-        // Not offered until men's specials have states.
-        {ACTION_KIND_SPECIAL, false, false},
-        {ACTION_KIND_EX_SPECIAL, false, false},
-        {ACTION_KIND_SUPER, false, false},
-        {ACTION_KIND_SUPER, true, false},
+        {ACTION_KIND_SPECIAL, false, true},
+        {ACTION_KIND_EX_SPECIAL, false, true},
+        {ACTION_KIND_SUPER, false, true},
         {ACTION_KIND_COMMAND_NORMAL_2, true, true},  // forward + A in the air
         {ACTION_KIND_POWER_UP, false, true},
         {ACTION_KIND_A, false, true},
@@ -82,7 +80,7 @@ TEST_F(MenDispatch, ActionKindsWithoutACheckLeaveTheResultAlone) {
 
 TEST_F(MenDispatch, StatesWithoutAFunctionRunNothing) {
     // The air dashes, other defence systems' blocks, the air command normal,
-    // the specials and supers.
+    // the ids between the specials and the supers.
     const int32_t states[] = {STATE_AIR_DASH,
                               STATE_AIR_DASH_FALL,
                               STATE_STAND_TIMED_GUARD_IMPACT,
@@ -90,12 +88,8 @@ TEST_F(MenDispatch, StatesWithoutAFunctionRunNothing) {
                               STATE_ABSORB_STANCE,
                               57,
                               STATE_AIR_COMMAND_NORMAL,
-                              MEN_SHOT_WEAK,
-                              MEN_AIR_LUNGE_EX,
                               121,
-                              129,
-                              STATE_SUPER_1,
-                              STATE_SUPER_2};
+                              129};
     for (int32_t state : states) ExpectRunsNothing(state);
 }
 

@@ -57,12 +57,13 @@ TEST_F(TigDispatch, KindsWithoutARoutedCheckFillNothing) {
     };
     const Case cases[] = {
         {ACTION_KIND_AIR_COMMAND_NORMAL, 1, false},                                   // tig has none
-        {ACTION_KIND_AIR_COMMAND_NORMAL, 0, false}, {ACTION_KIND_SPECIAL, 0, false},  // the specials' states are not
-                                                                                      // there yet
-        {ACTION_KIND_EX_SPECIAL, 0, false},         {ACTION_KIND_SUPER, 0, false},   {24, 0, false}, {255, 0, false},
+        {ACTION_KIND_AIR_COMMAND_NORMAL, 0, false}, {24, 0, false}, {255, 0, false},
         {ACTION_KIND_COMMAND_NORMAL_3, 0, true},    {ACTION_KIND_POWER_UP, 0, true},
+        {ACTION_KIND_SPECIAL, 0, true},             {ACTION_KIND_EX_SPECIAL, 0, true},
+        {ACTION_KIND_SUPER, 0, true},
     };
     for (const Case& c : cases) {
+        for (CommandState& command : f->commands) command.ready = 5;  // a check that fired reset its group
         f->airborne = c.airborne;
         f->pos_y = c.airborne ? 5000 : 7599;
         f->state.current = c.airborne ? STATE_FALL : STATE_STAND;
@@ -99,7 +100,7 @@ TEST_F(TigDispatch, EnterStateSetsTheJumpAndRecoveryVariantsOnly) {
 }
 
 TEST_F(TigDispatch, StatesWithoutAFunctionRunNothing) {
-    for (int32_t state : {26, 27, 28, 97, 103, 117, 118, 129, 130, 131}) {
+    for (int32_t state : {26, 27, 28, 97, 118, 129, 131}) {
         const std::string said = ExpectRunsNothing(state);
 #ifndef NDEBUG
         EXPECT_NE(said.find("tig: state " + std::to_string(state) + " has no state function"), std::string::npos)
