@@ -6,6 +6,7 @@
 
 #include "engine/action_checks.h"
 #include "fighters/esc/esc_states.h"
+#include "fighters/kit/cpu_rules.h"
 #include "fighters/kit/fighter_kit.h"
 #include "states/common.h"
 
@@ -114,4 +115,5 @@ void esc_RunState(Fighter* fighter, StateRecord* state) {
     }
 }
 
-void esc_RunCpu(Fighter* fighter) {}
+// men's rule rows, shared: esc's checks turn the same commands into its own moves.
+void esc_RunCpu(Fighter* fighter) { RunShotAndRiseCpu(fighter); }
