@@ -288,6 +288,19 @@ constexpr std::array<SpriteGeometry, HAN_SPRITES> kHanSprites =
 constexpr SpriteGeometrySet HAN_SET = {kHanSprites.data(), HAN_SPRITES};
 static_assert(kHanSprites[CutInPortraitTable[FIGHTER_HAN]].width == 0);
 
+// dem: its moves' pictures to 285 on the shared canvases, its objects'
+// pictures (the figures, the giant, the charges, orbs and their flashes, the
+// blasts, 286..368) centred on the object; its cut-in portrait 369 lies past
+// the set.
+constexpr int32_t DEM_SPRITES = 369;
+constexpr int32_t DEM_LAST_MOVE = 285;
+constexpr int32_t DEM_LAST_OBJECT = 368;
+
+constexpr std::array<SpriteGeometry, DEM_SPRITES> kDemSprites =
+    MovesThenObjects<DEM_SPRITES>(DEM_LAST_MOVE, DEM_LAST_OBJECT);
+constexpr SpriteGeometrySet DEM_SET = {kDemSprites.data(), DEM_SPRITES};
+static_assert(CutInPortraitTable[FIGHTER_DEM] >= DEM_SPRITES);
+
 // Every portrait but those of the own sets is past the last picture.
 constexpr bool PortraitsHaveNoPlace() {
     for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
@@ -322,7 +335,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     MAK_SET,    // mak
     NO_SET,     // qiv: no fighter code
     NAL_SET,    // nal
-    SHARED,     // dem
+    DEM_SET,    // dem
     SHARED,     // lit
     SHARED,     // tad
     NO_SET,     // fna: no fighter code

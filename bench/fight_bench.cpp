@@ -34,6 +34,7 @@
 #include "tools/placeholder/ran_data.h"
 #include "fighters/men/men.h"
 #include "fighters/tig/tig.h"
+#include "fighters/dem/dem.h"
 
 namespace {
 
@@ -566,3 +567,35 @@ static void BM_FightFrameTwoComputerTigs(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_TIG, HarnessSetup{}.seed, KeepTigObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerTigs)->Unit(benchmark::kMicrosecond);
+
+// Keeps a dem's weak figure, the giant and four orbs out: each ends on its
+// own (the figures and the giant clear their latches as they go), so each is
+// placed again when it is gone.
+static void KeepDemObjectsOut(Fighter* dem) {
+    constexpr int32_t HITTABLE = 4;
+    constexpr int32_t PASSED_BY_FIGHTERS = 5;
+    const int16_t x = dem->pos_x;
+    const int16_t y = dem->pos_y;
+    if (!HasObjectOfKind(dem, DEM_OBJ_FIGURE_WEAK) &&
+        SpawnObject(dem, DEM_OBJ_FIGURE_WEAK, 3, HITTABLE, (int16_t)(x - dem->facing * 2000), (int16_t)(y - 2400),
+                    dem->facing) != nullptr) {
+        SetDemFlag(dem, DEM_FLAG_FIGURE, 1);
+    }
+    if (!HasObjectOfKind(dem, DEM_OBJ_GIANT) &&
+        SpawnObject(dem, DEM_OBJ_GIANT, 3, HITTABLE, (int16_t)(x - dem->facing * 1400), (int16_t)(y - 5400),
+                    dem->facing) != nullptr) {
+        SetDemFlag(dem, DEM_FLAG_GIANT, 1);
+    }
+    if (!HasObjectOfKind(dem, DEM_OBJ_ORB)) {
+        for (int16_t d : {0, 420, 460, -80}) {
+            SpawnObject(dem, DEM_OBJ_ORB, 3, PASSED_BY_FIGHTERS, (int16_t)(x + dem->facing * (500 + d)),
+                        (int16_t)(y - 1000), dem->facing);
+        }
+    }
+}
+
+// Two computer dems, a figure, the giant and four orbs out on each side.
+static void BM_FightFrameTwoComputerDems(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_DEM, HarnessSetup{}.seed, KeepDemObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerDems)->Unit(benchmark::kMicrosecond);

@@ -72,7 +72,7 @@ constexpr uint8_t KO_DOWN = 1;                 // ko of a knocked-out fighter
 
 // Bytes of fighter_flags, by owner. The round set-up (ResetFighterFlags)
 // resets them; each fighter gives its own bytes their meaning.
-constexpr int FIGHTER_FLAG_RAN_COMPANION = 0;      // ran; dem's kind-15 check also reads it
+constexpr int FIGHTER_FLAG_RAN_COMPANION = 0;      // ran
 constexpr int FIGHTER_FLAG_RAN_ORDER_WEAK = 1;     // ran
 constexpr int FIGHTER_FLAG_RAN_ORDER_STRONG = 2;   // ran
 constexpr int FIGHTER_FLAG_RAN_ORDER_EX = 3;       // ran

@@ -52,6 +52,7 @@ bool GateHolds(Fighter* f, const CpuStep* step) {
     case CPU_CLOSER_THAN: holds = std::abs((int32_t)f->pos_x - (int32_t)o->pos_x) < step->value; break;
     case CPU_OWN_RECOVERY: holds = f->state.recovery == step->value; break;
     case CPU_OPPONENT_NOT_FAR_BELOW: holds = (int32_t)f->pos_y + step->value > (int32_t)o->pos_y; break;
+    case CPU_NO_POWER_UP: holds = f->power_up_mode == POWER_UP_NONE; break;
     default: break;
     }
     return holds && f->power >= step->min_power;
@@ -68,6 +69,9 @@ void RunSteps(Fighter* f, const CpuStep* steps) {
         }
         if (step->pick_count > 0) GiveLines(f, step->picks[GameRandom() % step->pick_count]);
         GiveLines(f, step->lines);
+        for (int32_t line = INPUT_UP; line <= INPUT_RIGHT; ++line) {
+            if (step->tap_directions & (1u << line)) TapCpuInput(f, line);
+        }
         if (step->command >= 0) TriggerCpuCommand(f, step->command);
         if (step->parry) StartCpuParry(f);
         if (step->guard) Guard(f);
@@ -96,6 +100,10 @@ bool ConditionHolds(Fighter* f, const CpuRule* rule, int32_t distance) {
         return false;
     }
     if (rule->opponent_fighter >= 0 && o->player->fighter_id != rule->opponent_fighter) return false;
+    if (rule->opponent_fighters != 0) {
+        const int32_t id = o->player->fighter_id;
+        if (id < 0 || id >= 32 || ((rule->opponent_fighters >> id) & 1) == 0) return false;
+    }
     if (rule->opponent_state != CPU_ANY_STATE && o->state.current != rule->opponent_state) return false;
     if (rule->opponent_higher && o->pos_y >= f->pos_y) return false;
     if (!InStateSet(rule->opponent_states, o->state.current)) return false;

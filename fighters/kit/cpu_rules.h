@@ -55,6 +55,7 @@ enum CpuGate : uint8_t {
     CPU_CLOSER_THAN = 10,         // |own x - opponent's x| is below `value`
     CPU_OPPONENT_NOT_FAR_BELOW = 11,  // the opponent's y is less than `value` below the own
     CPU_OWN_RECOVERY = 12,            // the own state record's recovery is `value`
+    CPU_NO_POWER_UP = 13,             // no power-up running (POWER_UP_NONE)
 };
 
 constexpr int8_t CPU_END = -1;
@@ -78,6 +79,7 @@ struct CpuStep {
     int8_t then = CPU_END;
     int8_t other = CPU_END;
     uint8_t hold_buttons = 0;  // CPU_TAP_A..CPU_TAP_D bits held, not tapped (after the guard)
+    uint8_t tap_directions = 0;  // CPU_UP..CPU_FORWARD bits tapped, not held (with the lines)
 };
 
 // A few states, any of which a rule accepts; unused places hold
@@ -106,6 +108,7 @@ struct CpuRule {
     CpuStateSet opponent_states;    // the opponent's state is one of these; none set: any
     int32_t opponent_fighter = -1;  // the opponent's fighter id; -1 any
     uint8_t opponent_higher = 0;    // 1: the opponent is above (its y less than the own)
+    uint32_t opponent_fighters = 0;  // the opponent's fighter id is in this set (FighterBit); 0 any
     uint8_t threatened = 0;         // 1: GetCpuThreat is not 0
     int32_t closer_than = 0;        // >0: the distance is below it
     uint8_t opponent_on_floor = 0;  // 1: the opponent's y is the floor's

@@ -45,13 +45,13 @@ TEST_F(FighterRouting, SharedStatesRunThroughEveryFightersDispatcher) {
 }
 
 TEST_F(FighterRouting, PostActionHooksReadTheirSystemsInput) {
-    // ran parries: forward pressed opens the parry window; nal's hook is never
+    // ran and dem parry: forward pressed opens the parry window; nal's hook is never
     // reached, so nothing opens for it.
     struct Case {
         int32_t id;
         bool parry;
     };
-    const Case cases[] = {{0, true}, {17, false}};
+    const Case cases[] = {{0, true}, {17, false}, {18, true}};
     for (const Case& c : cases) {
         Start(c.id, 0);
         Fighter* f = F0();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/placeholder/battle_data.h"
+#include "tools/placeholder/dem_data.h"
 #include "tools/placeholder/fan_data.h"
 #include "tools/placeholder/han_data.h"
 #include "tools/placeholder/front_entry_data.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     ok = WriteMakData(root) && ok;  // over the generic set's mak
     ok = WriteMenData(root) && ok;  // over the generic set's men
     ok = WriteTigData(root) && ok;  // over the generic set's tig
+    ok = WriteDemData(root) && ok;  // over the generic set's dem
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;

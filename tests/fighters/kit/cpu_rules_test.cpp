@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "fighters/kit/basic.h"  // FighterBit
 #include "fighters/kit/fighter_kit.h"
 #include "harness/harness.h"
 #include "shell/game_state.h"
@@ -421,6 +422,54 @@ TEST_F(CpuRules, TheOpenParryGateGuardsUnlessAParryWaitsWithItsWindowOpen) {
         F1()->attack.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
         F1()->attack.active = 1;
         EXPECT_EQ(Run(&rule, 1), c.lines) << c.what;
+    }
+}
+
+TEST_F(CpuRules, AnOpponentFighterSetChoosesTheRow) {
+    // clang-format off
+    const CpuRule rules[] = {
+        {.opponent_fighters = FighterBit(0) | FighterBit(13) | FighterBit(20), .steps = {{.lines = CPU_TAP_A}}},
+        {.steps = {{.lines = CPU_TAP_B}}},
+    };
+    // clang-format on
+    const struct {
+        int32_t id;
+        uint8_t lines;
+    } cases[] = {{0, CPU_TAP_A}, {13, CPU_TAP_A}, {20, CPU_TAP_A}, {1, CPU_TAP_B}, {18, CPU_TAP_B}, {21, CPU_TAP_B}};
+    for (const auto& c : cases) {
+        F1()->player->fighter_id = c.id;
+        EXPECT_EQ(Run(rules, 2), c.lines) << "opponent id " << c.id;
+    }
+}
+
+TEST_F(CpuRules, TappedDirectionsPressOnlyFromReleased) {
+    const CpuRule rule = {.steps = {{.tap_directions = CPU_UP | CPU_FORWARD}}};
+    // Forward is the right line while the opponent is to the right.
+    EXPECT_EQ(Run(&rule, 1), CPU_UP | CPU_FORWARD);
+    EXPECT_TRUE(f->pressed[INPUT_UP]);
+    EXPECT_TRUE(f->pressed[INPUT_RIGHT]);
+    // Still down from the frame before: no new press.
+    f->held_prev[INPUT_UP] = 1;
+    f->pressed[INPUT_UP] = 0;
+    RunCpuRules(f, &rule, 1);
+    EXPECT_FALSE(f->pressed[INPUT_UP]);
+}
+
+TEST_F(CpuRules, TheNoPowerUpGateReadsTheModeThenThePower) {
+    const CpuRule rule = {.steps = {{.gate = CPU_NO_POWER_UP, .min_power = 2000, .command = 19, .other = 1},
+                                    {.lines = CPU_TAP_C}}};
+    const struct {
+        int32_t mode;
+        uint16_t power;
+        bool command;
+    } cases[] = {{POWER_UP_NONE, 2000, true}, {POWER_UP_NONE, 1999, false}, {POWER_UP_COST_2000, 3000, false},
+                 {POWER_UP_AFTER, 3000, false}};
+    for (const auto& c : cases) {
+        f->power_up_mode = c.mode;
+        f->power = c.power;
+        const uint8_t lines = Run(&rule, 1);
+        EXPECT_EQ(f->commands[19].ready != 0, c.command) << c.mode << " " << c.power;
+        EXPECT_EQ(lines, c.command ? 0 : CPU_TAP_C) << c.mode << " " << c.power;
     }
 }
 

@@ -1,0 +1,73 @@
+// dem's D-button moves: the heal, its early end and the power-up, on the
+// fighter kit's heal pair and power-up.
+
+#include "engine/enums.h"
+#include "fighters/dem/dem.h"
+#include "fighters/dem/dem_states.h"
+#include "fighters/kit/fighter_kit.h"
+
+namespace {
+
+// clang-format off
+// 100: 32 steps of 5 frames; D again on step 1 ends it early; from step 3 to
+// step 29 25 life a frame (3375 in all).
+constexpr StepTable HEAL_STEPS = StepColumns(LAYER_KEEP, NO_LOOP,
+    {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+    {262, 263, 264, 265, 266, 267, 264, 265, 266, 267, 264, 265, 266, 267, 264, 265, 266, 267,
+     264, 265, 266, 267, 264, 265, 266, 267, 264, 265, 266, 267, 268, 262},
+    {124, 125, 126, 127, 128, 129, 126, 127, 128, 129, 126, 127, 128, 129, 126, 127, 128, 129,
+     126, 127, 128, 129, 126, 127, 128, 129, 126, 127, 128, 129, 130, 124});
+// 101: entered on step 1 it plays the rest of an 11-frame step 1 and a 5-frame close.
+constexpr StepTable HEAL_END_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{5, 262, 124}, {11, 263, 125}, {5, 262, 124}});
+// 102: power spent and the power-up started on its fifth frame.
+constexpr StepTable POWER_UP_STEPS = StepColumns(LAYER_KEEP, NO_LOOP, {2, 2, 5, 5, 5, 2},
+    {269, 270, 271, 272, 271, 273}, {132, 133, 134, 135, 136, 137});
+// clang-format on
+
+constexpr uint8_t GLOW_STEP = 2;
+
+constexpr MoveRow HealMove() {
+    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
+    row.voice = {.voice = 28, .priority = 1, .step = 1};
+    row.sounds[0] = {.sound = 65, .step = GLOW_STEP};
+    row.effects[0] = {.kind = 233, .dy = -960, .step = GLOW_STEP};  // above dem
+    return row;
+}
+
+constexpr HealRow HEAL = {
+    .heal = HealMove(),
+    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
+    .d_step = 1,
+    .spawn_step = NO_STEP,
+    .companion = {NO_COMPANION, 0, 0},
+    .companion_flag = NO_COMPANION_FLAG,
+    .end_effect = {.kind = 234, .dy = -960},
+    .life_per_frame = 25,
+    .life_first_step = 3,
+    .life_last_step = 29,
+};
+
+constexpr MoveRow PowerUpMove() {
+    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
+    row.voice = {.voice = 28, .priority = 1};
+    row.sounds[0] = {.sound = 18};
+    row.effects[0] = {.kind = 214, .dx = -800};  // behind dem
+    return row;
+}
+
+// Paid on its fifth frame: a hit before that costs nothing.
+constexpr PowerUpRow POWER_UP = {
+    .move = PowerUpMove(),
+    .start_step = 2,
+    .mode = POWER_UP_COST_2000,
+    .cost = DEM_POWER_UP_COST,
+    .frames = 1200,
+    .after_frames = 600,
+    .companion_flag = NO_COMPANION_FLAG,
+};
+
+}  // namespace
+
+void dem_RunHeal(Fighter* f, StateRecord* s) { RunHeal(f, s, &HEAL); }
+void dem_RunHealEnd(Fighter* f, StateRecord* s) { RunHealEnd(f, s, &HEAL); }
+void dem_RunPowerUp(Fighter* f, StateRecord* s) { RunPowerUp(f, s, &POWER_UP); }
