@@ -137,8 +137,7 @@ void CheckInAir(Fighter* f, TransitionResult* result) {
         else if (Held(f, INPUT_BACK)) jump = STATE_AIR_JUMP_BACK;
         SetTransitionResult(result, jump, 0, CHECK_TURN);
     } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
-        if (CanAirMove(f, 0, 0, 1, 0) && f->state.current == STATE_FALL &&
-            f->state.variant < AIR_DASH_FALL_VARIANT) {
+        if (CanAirMove(f, 0, 0, 1, 0) && f->state.current == STATE_FALL && f->state.variant < AIR_DASH_FALL_VARIANT) {
             SetTransitionResult(result, 0, STATE_AIR_GUARD, CHECK_VALID);
         }
     } else if (f->state.current == STATE_AIR_GUARD) {

@@ -26,8 +26,8 @@ constexpr int16_t FLOOR_Y = 7599;  // the stage floor
 constexpr int32_t ATTEMPT_VARIANT = 0;
 constexpr int32_t HOLD_VARIANT = 1;
 
-constexpr int16_t GRAB_AHEAD = 3200;       // where the attempt seizes and the hold pins the opponent
-constexpr uint16_t HOLD_MARGIN = 3350;     // the stage margin in front while the opponent is pinned
+constexpr int16_t GRAB_AHEAD = 3200;    // where the attempt seizes and the hold pins the opponent
+constexpr uint16_t HOLD_MARGIN = 3350;  // the stage margin in front while the opponent is pinned
 constexpr int16_t GRAB_REACH = 300;
 constexpr uint8_t GRAB_THROW_PRIORITY = 3;
 constexpr int32_t GRAB_STEP = 6;  // the strike and the throw are out on this step
@@ -37,13 +37,14 @@ constexpr int32_t GRAB_STEP = 6;  // the strike and the throw are out on this st
 // last can.
 constexpr uint32_t GRAB_FLAGS =
     ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR | ATTACK_NO_REACTION | ATTACK_NO_KO;  // 0x2807
-constexpr uint32_t HOLD_HIT_FLAGS = ATTACK_IGNORE_INVULN | ATTACK_NO_REACTION | ATTACK_AUTO_HIT | ATTACK_NO_KO;  // 0x3900
-constexpr uint32_t LAST_HIT_FLAGS = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT;  // 0x1100
+constexpr uint32_t HOLD_HIT_FLAGS =
+    ATTACK_IGNORE_INVULN | ATTACK_NO_REACTION | ATTACK_AUTO_HIT | ATTACK_NO_KO;  // 0x3900
+constexpr uint32_t LAST_HIT_FLAGS = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT;      // 0x1100
 constexpr HitCaseRow LAST_HIT_CASES = {HIT_CASES_ALL_HEIGHTS, 11, 6, 0, 6, 3};
 constexpr int32_t HOLD_SPARK = 15;
 constexpr int16_t SPARK_RISE = 200;  // each spark of the series higher than the last
-constexpr FlashCue EX_FLASH = {.cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dy = -960,
-                               .sound = 61, .popup = 6};
+constexpr FlashCue EX_FLASH = {
+    .cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dy = -960, .sound = 61, .popup = 6};
 
 struct GrabKind {
     int32_t state;
@@ -58,16 +59,29 @@ constexpr GrabKind STRONG = {ESC_COMMAND_THROW_STRONG, 37, ATTACK_CLASS_SPECIAL,
 constexpr GrabKind EX = {ESC_COMMAND_THROW_EX, 38, ATTACK_CLASS_EX, 600, 303, LAYER_EX};
 
 constexpr AttackRow GrabStrike(const GrabKind& g) {
-    return {.flags = GRAB_FLAGS, .attack_class = g.attack_class, .damage = 0, .strength = 4, .spark = 1,
+    return {.flags = GRAB_FLAGS,
+            .attack_class = g.attack_class,
+            .damage = 0,
+            .strength = 4,
+            .spark = 1,
             .connect = g.connect};
 }
 constexpr AttackRow HoldHit(const GrabKind& g) {
-    return {.flags = HOLD_HIT_FLAGS, .attack_class = g.attack_class, .damage = g.hold_damage, .strength = 6,
-            .spark = 1, .freeze_kind = 1};
+    return {.flags = HOLD_HIT_FLAGS,
+            .attack_class = g.attack_class,
+            .damage = g.hold_damage,
+            .strength = 6,
+            .spark = 1,
+            .freeze_kind = 1};
 }
 constexpr AttackRow LastHit(const GrabKind& g) {
-    return {.flags = LAST_HIT_FLAGS, .attack_class = g.attack_class, .damage = g.hold_damage, .strength = 6,
-            .spark = 1, .cases = {LAST_HIT_CASES}, .on_hit = KindBit(ACTION_KIND_POWER_CANCEL)};
+    return {.flags = LAST_HIT_FLAGS,
+            .attack_class = g.attack_class,
+            .damage = g.hold_damage,
+            .strength = 6,
+            .spark = 1,
+            .cases = {LAST_HIT_CASES},
+            .on_hit = KindBit(ACTION_KIND_POWER_CANCEL)};
 }
 
 // ---- the attempt (variant 0) ----
@@ -138,7 +152,7 @@ constexpr QuickPair<SpecialRow> STRONG_HOLD = {
 
 // ---- the hold of 105: a leap at the pinned opponent, hits every other frame ----
 
-constexpr int32_t EX_LEAP_STEP = 3;  // 11 frames, a hit on each even one
+constexpr int32_t EX_LEAP_STEP = 3;   // 11 frames, a hit on each even one
 constexpr int32_t EX_FALL_FIRST = 9;  // steps 9 and 10 repeat until esc lands
 constexpr int32_t EX_FALL_LAST = 10;
 constexpr int32_t EX_LANDED_STEP = 11;
@@ -149,8 +163,11 @@ constexpr SpecialRow ExHold(const uint16_t (&frames)[N]) {
     constexpr int16_t sprites[] = {241, 242, 243, 250, 251, 51, 52, 53, 54, 48, 49, 252, 253, 254, 39};
     SpecialRow row = {.move = SpecialMove(EscSteps(LAYER_EX, frames, sprites, -1, EX.hold_box))};
     row.open = {.after_image = 5, .later_phase = 1};
-    row.masks = {.airborne = StepRange(EX_LEAP_STEP, EX_FALL_LAST), .unpushable = EVERY_STEP, .strike = EVERY_STEP,
-                 .ground_throw = EVERY_STEP, .air_throw = EVERY_STEP};
+    row.masks = {.airborne = StepRange(EX_LEAP_STEP, EX_FALL_LAST),
+                 .unpushable = EVERY_STEP,
+                 .strike = EVERY_STEP,
+                 .ground_throw = EVERY_STEP,
+                 .air_throw = EVERY_STEP};
     row.active = StepBit(EX_LEAP_STEP);
     row.attacks[0] = {0, 0, HoldHit(EX)};
     for (uint8_t f = 2; f <= 8; f += 2) row.attacks[f / 2] = {EX_LEAP_STEP, f, HoldHit(EX)};
@@ -167,9 +184,7 @@ constexpr QuickPair<SpecialRow> EX_HOLD = {
     ExHold({3, 3, 3, 11, 6, 5, 5, 5, 5, 5, 5, 3, 3, 3, 3}),
 };
 
-void SparkAt(Fighter* f, int16_t x, int16_t y) {
-    SpawnHitSpark(f->attack.strength, HOLD_SPARK, 1, f->facing, x, y);
-}
+void SparkAt(Fighter* f, int16_t x, int16_t y) { SpawnHitSpark(f->attack.strength, HOLD_SPARK, 1, f->facing, x, y); }
 
 void RunAttempt(Fighter* f, StateRecord* s, const GrabKind& g, const QuickPair<SpecialRow>* rows) {
     const MoveFrame k = RunSpecial(f, s, ByEntryPowerUp(s, ESC_QUICK_MODE, rows));

@@ -33,9 +33,14 @@ struct CounterKind {
 };
 
 constexpr AttackRow Counter(const CounterKind& c, uint16_t damage) {
-    return {.flags = c.flags, .attack_class = c.ex ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL, .damage = damage,
-            .strength = 6, .spark = 31, .cases = {COUNTER_CASES},
-            .combo_percent = (uint8_t)(damage == 0 ? 255 : COUNTER_COMBO_PERCENT), .on_hit = COUNTER_ON_HIT};
+    return {.flags = c.flags,
+            .attack_class = c.ex ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL,
+            .damage = damage,
+            .strength = 6,
+            .spark = 31,
+            .cases = {COUNTER_CASES},
+            .combo_percent = (uint8_t)(damage == 0 ? 255 : COUNTER_COMBO_PERCENT),
+            .on_hit = COUNTER_ON_HIT};
 }
 
 constexpr SpecialRow Stance(const CounterKind& c, const StepTable& steps) {
@@ -144,7 +149,7 @@ constexpr CounterKind AIR_EX = {true, ANY_GUARD};
 template <size_t N>
 constexpr SpecialRow Air(const CounterKind& c, const uint16_t (&frames)[N], int16_t first_box) {
     constexpr int16_t sprites[] = {323, 324, 325, 326, 327, 328, 329, 330, 331, 332,
-                                   333, 334, 335, 336, 337, 338, 48, 49, 48, 39};
+                                   333, 334, 335, 336, 337, 338, 48,  49,  48,  39};
     StepTable steps = EscSteps(c.ex ? LAYER_EX : LAYER_SPECIAL, frames, sprites, first_box);
     constexpr int16_t fall_boxes[] = {28, 29, 28, 30};
     for (int i = 0; i < 4; ++i) steps.rows[AIR_FALL_FIRST + i].box = fall_boxes[i];
@@ -153,8 +158,10 @@ constexpr SpecialRow Air(const CounterKind& c, const uint16_t (&frames)[N], int1
     row.move.sounds[0] = {.sound = 15, .step = 8};
     row.active = StepBit(AIR_STRIKE);
     row.clear_step = AIR_STRIKE + 1;
-    row.masks = {.airborne = StepRange(0, AIR_FALL_LAST), .ground_throw = StepRange(0, AIR_FALL_LAST),
-                 .air_throw = StepBit(AIR_LANDED), .counter = StepRange(0, 3)};
+    row.masks = {.airborne = StepRange(0, AIR_FALL_LAST),
+                 .ground_throw = StepRange(0, AIR_FALL_LAST),
+                 .air_throw = StepBit(AIR_LANDED),
+                 .counter = StepRange(0, 3)};
     row.motions[0] = MoveOn(AIR_COUNTER, AIR_DROP - 1, 0, -1, 0, 1, MOTION_GRAVITY);  // hangs while it strikes back
     row.motions[1] = StartAt(AIR_DROP, 0, 0, 0, 5, MOTION_GRAVITY);
     row.motions[2] = StopOn(AIR_LANDED, AIR_LANDED);

@@ -63,23 +63,23 @@ void esc_RunAirDash(Fighter* fighter, StateRecord* state);      // 26, 27
 void esc_RunWin(Fighter* fighter, StateRecord* state);          // 136
 
 // Normal moves and throws
-void esc_RunStandA(Fighter* fighter, StateRecord* state);         // 80
-void esc_RunStandB(Fighter* fighter, StateRecord* state);         // 81
-void esc_RunStandC(Fighter* fighter, StateRecord* state);         // 82, and the throw attempt 83
-void esc_RunCrouchA(Fighter* fighter, StateRecord* state);        // 84
-void esc_RunCrouchB(Fighter* fighter, StateRecord* state);        // 85
-void esc_RunCrouchC(Fighter* fighter, StateRecord* state);        // 86
-void esc_RunAirA(Fighter* fighter, StateRecord* state);           // 87
-void esc_RunAirB(Fighter* fighter, StateRecord* state);           // 88
-void esc_RunAirC(Fighter* fighter, StateRecord* state);           // 89, and the air throw attempt 90
-void esc_RunDashA(Fighter* fighter, StateRecord* state);          // 91
-void esc_RunDashB(Fighter* fighter, StateRecord* state);          // 92
-void esc_RunDashC(Fighter* fighter, StateRecord* state);          // 93
-void esc_RunForwardA(Fighter* fighter, StateRecord* state);       // 94
-void esc_RunForwardB(Fighter* fighter, StateRecord* state);       // 95
-void esc_RunAirForwardB(Fighter* fighter, StateRecord* state);    // 96
-void esc_RunThrow(Fighter* fighter, StateRecord* state);          // 98
-void esc_RunAirThrow(Fighter* fighter, StateRecord* state);       // 99
+void esc_RunStandA(Fighter* fighter, StateRecord* state);       // 80
+void esc_RunStandB(Fighter* fighter, StateRecord* state);       // 81
+void esc_RunStandC(Fighter* fighter, StateRecord* state);       // 82, and the throw attempt 83
+void esc_RunCrouchA(Fighter* fighter, StateRecord* state);      // 84
+void esc_RunCrouchB(Fighter* fighter, StateRecord* state);      // 85
+void esc_RunCrouchC(Fighter* fighter, StateRecord* state);      // 86
+void esc_RunAirA(Fighter* fighter, StateRecord* state);         // 87
+void esc_RunAirB(Fighter* fighter, StateRecord* state);         // 88
+void esc_RunAirC(Fighter* fighter, StateRecord* state);         // 89, and the air throw attempt 90
+void esc_RunDashA(Fighter* fighter, StateRecord* state);        // 91
+void esc_RunDashB(Fighter* fighter, StateRecord* state);        // 92
+void esc_RunDashC(Fighter* fighter, StateRecord* state);        // 93
+void esc_RunForwardA(Fighter* fighter, StateRecord* state);     // 94
+void esc_RunForwardB(Fighter* fighter, StateRecord* state);     // 95
+void esc_RunAirForwardB(Fighter* fighter, StateRecord* state);  // 96
+void esc_RunThrow(Fighter* fighter, StateRecord* state);        // 98
+void esc_RunAirThrow(Fighter* fighter, StateRecord* state);     // 99
 
 // D-button moves
 void esc_RunHeal(Fighter* fighter, StateRecord* state);     // 100

@@ -19,8 +19,8 @@ constexpr uint8_t LAYER_EX = 7;
 constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;                           // 3
 constexpr uint32_t ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 7
 constexpr uint32_t LAUNCH_ON_HIT = KindRange(ACTION_KIND_EX_SPECIAL, ACTION_KIND_POWER_CANCEL);
-constexpr FlashCue EX_FLASH = {.cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dy = -960,
-                               .sound = 61, .popup = 6};
+constexpr FlashCue EX_FLASH = {
+    .cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dy = -960, .sound = 61, .popup = 6};
 constexpr Picture LANDING = {39, 30};
 constexpr int16_t RUSH_NEAR = 960;  // a rush closer than this to the opponent strikes
 
@@ -30,12 +30,22 @@ constexpr HitCaseRow RUSH_CROUCH = {HIT_CASE_CROUCH, 10, 6, -6, 0, 1};
 constexpr HitCaseRow RUSH_AIR = {HIT_CASE_AIR, 11, 6, -4, 4, 2};
 
 constexpr AttackRow Strike(uint32_t flags, int32_t attack_class, uint16_t damage, HitCaseRow all) {
-    return {.flags = flags, .attack_class = attack_class, .damage = damage, .strength = 6, .spark = 12,
-            .cases = {all}, .on_hit = LAUNCH_ON_HIT};
+    return {.flags = flags,
+            .attack_class = attack_class,
+            .damage = damage,
+            .strength = 6,
+            .spark = 12,
+            .cases = {all},
+            .on_hit = LAUNCH_ON_HIT};
 }
 constexpr AttackRow RushStrike(uint32_t flags, int32_t attack_class, uint16_t damage) {
-    return {.flags = flags, .attack_class = attack_class, .damage = damage, .strength = 6, .spark = 12,
-            .cases = {RUSH_STAND, RUSH_CROUCH, RUSH_AIR}, .on_hit = LAUNCH_ON_HIT};
+    return {.flags = flags,
+            .attack_class = attack_class,
+            .damage = damage,
+            .strength = 6,
+            .spark = 12,
+            .cases = {RUSH_STAND, RUSH_CROUCH, RUSH_AIR},
+            .on_hit = LAUNCH_ON_HIT};
 }
 constexpr HitCaseRow All(int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
     return {HIT_CASES_ALL_HEIGHTS, type, stun, knockback, launch, recovery};
@@ -111,7 +121,9 @@ constexpr SpecialRow Ex(const uint16_t (&frames)[N]) {
     row.attacks[2] = {20, 0, Strike(MID, ATTACK_CLASS_EX, 800, All(11, 6, 0, 4, 3))};
     row.active = StepRange(4, 5) | StepRange(12, 13) | StepRange(20, 21);
     row.clear_step = 22;
-    row.masks = {.strike = StepRange(0, 2), .ground_throw = StepRange(0, 2), .air_throw = EVERY_STEP,
+    row.masks = {.strike = StepRange(0, 2),
+                 .ground_throw = StepRange(0, 2),
+                 .air_throw = EVERY_STEP,
                  .counter = StepRange(0, 21)};
     row.motions[0] = StopOn(0, 0);
     row.motions[1] = MoveOn(1, 2, 280, 0, 90, 0, MOTION_SLIDE);

@@ -35,13 +35,13 @@ constexpr int32_t SHOT_AGE_END = 150;  // it ends at this age, or the frame afte
 constexpr int32_t SHOT_LIVE_FROM = 3;  // harmless on its first frames
 constexpr int16_t SHOT_SPEED = 75;
 constexpr int32_t SHOT_GRAVITY = 3;
-constexpr int32_t WEAK_RISE = -100;  // 237 climbs about 1695 over its flight
+constexpr int32_t WEAK_RISE = -100;   // 237 climbs about 1695 over its flight
 constexpr int32_t STRONG_RISE = -50;  // 238 about 195
 // 239 steps toward 1000 above the opponent, 50 a frame, whatever the distance.
 constexpr int16_t EX_STEER = 50;
 constexpr int16_t EX_AIM_ABOVE = 1000;
 
-constexpr uint32_t ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 7
+constexpr uint32_t ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;              // 7
 constexpr uint32_t UNGUARDABLE_LOW_MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_UNGUARDABLE;  // 515
 constexpr int32_t SHOT_SPARK_VARIANT = 7;
 constexpr int32_t BURST_LAST_LIVE_STEP = 5;

@@ -4,8 +4,8 @@
 
 #include "battle/services.h"
 #include "engine/declare.h"
-#include "engine/motion.h"
 #include "engine/gauges.h"
+#include "engine/motion.h"
 #include "engine/objects.h"
 #include "fighters/esc/esc.h"
 #include "fighters/esc/esc_states.h"
@@ -44,8 +44,8 @@ constexpr SpecialRow Projectile(const ShotKind& shot, const uint16_t (&frames)[N
     if (shot.ex) {
         row.move.voice = {.voice = 49, .choices = 2, .priority = 4};
         row.open = {.after_image = 5};
-        row.flash = {.cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dy = -960, .sound = 61,
-                     .popup = 6};
+        row.flash = {
+            .cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dy = -960, .sound = 61, .popup = 6};
         row.flash_step = 0;
         row.flash_frame = 4;
         row.masks.strike = StepBit(0);
@@ -131,8 +131,7 @@ constexpr SpecialRow Super(bool air, const StepTable& steps) {
     row.open = {.after_image = 7, .air_moves = AIR_MOVES_ONE_SPECIAL};
     row.attacks[0] = {0, 0, MARKER_ATTACK};
     row.clear_step = BURST_STEP + 1;
-    row.flash = {.cost = 3000, .screen_effect = 5, .freeze = 60, .effect = 222, .dy = -1280, .sound = 62,
-                 .popup = 20};
+    row.flash = {.cost = 3000, .screen_effect = 5, .freeze = 60, .effect = 222, .dy = -1280, .sound = 62, .popup = 20};
     row.flash_step = 0;
     row.flash_frame = 4;
     row.flash_voice = {.voice = 63, .choices = 2, .priority = 5};

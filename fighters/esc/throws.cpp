@@ -71,10 +71,16 @@ constexpr int16_t THROW_SPARK_DY = -50;
 // 99 after the hold: hanging, then springing back on phase 2's first frame,
 // which strikes; turned about as phase 2 ends; falling on after phase 6.
 constexpr MoveRow AIR_THROW_MOVE = {
-    .steps = Steps(LAYER_ATTACK, NO_LOOP, {
-        {5, 220, AIR_THROW_BOX}, {15, 221, AIR_THROW_BOX}, {5, 222, AIR_THROW_BOX}, {5, 51, AIR_THROW_BOX},
-        {5, 52, AIR_THROW_BOX}, {5, 53, AIR_THROW_BOX}, {5, 54, AIR_THROW_BOX},
-    }),
+    .steps = Steps(LAYER_ATTACK, NO_LOOP,
+                   {
+                       {5, 220, AIR_THROW_BOX},
+                       {15, 221, AIR_THROW_BOX},
+                       {5, 222, AIR_THROW_BOX},
+                       {5, 51, AIR_THROW_BOX},
+                       {5, 52, AIR_THROW_BOX},
+                       {5, 53, AIR_THROW_BOX},
+                       {5, 54, AIR_THROW_BOX},
+                   }),
     .invuln = FULL_INVULN,
     .clear_attack = CLEAR_ATTACK_NEVER,  // the hold defined the hit
     .motion = {MoveOn(0, 1, 0, -1, 0, 1, MOTION_GRAVITY), StartAt(2, -44, -94, 0, 7, MOTION_GRAVITY)},

@@ -99,8 +99,8 @@ TEST_F(EscChecks, MovesTheGroundAndJumpChecksRefuse) {
         int32_t variant;
         Expect expect;
     };
-    const Case falls[] = {{0, {0, STATE_AIR_GUARD, CHECK_VALID}}, {4, {0, STATE_AIR_GUARD, CHECK_VALID}},
-                          {5, NOTHING}, {6, NOTHING}};
+    const Case falls[] = {
+        {0, {0, STATE_AIR_GUARD, CHECK_VALID}}, {4, {0, STATE_AIR_GUARD, CHECK_VALID}}, {5, NOTHING}, {6, NOTHING}};
     for (const Case& c : falls) {
         SetUp();
         InTheAir(7000);

@@ -13,8 +13,8 @@ using EscCpu = EscFight;
 
 TEST_F(EscCpu, TheFarThreatsSuperCommandStartsNothing) {
     Start();
-    const CpuCase far_threat = {"far, threatened, 3000", 2, STATE_STAND, 3000, STATE_STAND_B, 5000, MID_THREAT,
-                                {0, 0}, NONE, {68}, 2};
+    const CpuCase far_threat = {
+        "far, threatened, 3000", 2, STATE_STAND, 3000, STATE_STAND_B, 5000, MID_THREAT, {0, 0}, NONE, {68}, 2};
     CheckCpuCase(far_threat, FIGHTER_ESC);
     Fighter* f = F0();
     ASSERT_NE(f->commands[68].ready, 0);

@@ -36,9 +36,12 @@ TEST_F(EscSpecials, TheCommandThrowHoldsByItsStrikeOrByItsThrow) {
         const char* what;
     };
     const Case cases[] = {
-        {ESC_COMMAND_THROW_WEAK, 800, "weak, by the strike"},     {ESC_COMMAND_THROW_WEAK, 3200, "weak, by the throw"},
-        {ESC_COMMAND_THROW_STRONG, 800, "strong, by the strike"}, {ESC_COMMAND_THROW_STRONG, 3200, "strong, by the throw"},
-        {ESC_COMMAND_THROW_EX, 800, "EX, by the strike"},         {ESC_COMMAND_THROW_EX, 3200, "EX, by the throw"},
+        {ESC_COMMAND_THROW_WEAK, 800, "weak, by the strike"},
+        {ESC_COMMAND_THROW_WEAK, 3200, "weak, by the throw"},
+        {ESC_COMMAND_THROW_STRONG, 800, "strong, by the strike"},
+        {ESC_COMMAND_THROW_STRONG, 3200, "strong, by the throw"},
+        {ESC_COMMAND_THROW_EX, 800, "EX, by the strike"},
+        {ESC_COMMAND_THROW_EX, 3200, "EX, by the throw"},
     };
     for (const Case& c : cases) {
         Start();
