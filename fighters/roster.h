@@ -35,7 +35,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /* 11 */ true,   // han
     /* 12 */ true,   // sat
     /* 13 */ true,   // tig
-    /* 14 */ false,  // esc
+    /* 14 */ true,   // esc
     /* 15 */ true,   // mak
     /* 16 */ false,  // qiv: no code of its own
     /* 17 */ true,   // nal

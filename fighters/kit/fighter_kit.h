@@ -872,6 +872,47 @@ constexpr MoveRow SpecialMove(const StepTable& steps) {
     return row;
 }
 
+// ---- a power-up that quickens moves ----
+//
+// A fighter whose power-up is a speed-up gives its moves a second, shorter
+// column of step durations. A state takes that column when it was entered
+// during the power-up (entry_power_up is sampled at entry): a move started
+// just before the power-up ends stays quick to its end, one started in the
+// power-up's after-phase is not.
+
+// Named in a constant evaluation, it stops the build: a quick column whose
+// length differs from the table's.
+void QuickColumnLengthDiffers();
+
+template <size_t N>
+consteval StepTable QuickSteps(StepTable steps, const uint16_t (&frames)[N]) {
+    if (N != steps.count) QuickColumnLengthDiffers();
+    for (size_t i = 0; i < N; ++i) steps.rows[i].frames = frames[i];
+    return steps;
+}
+template <size_t N>
+consteval MoveRow QuickMove(MoveRow row, const uint16_t (&frames)[N]) {
+    row.steps = QuickSteps(row.steps, frames);
+    return row;
+}
+template <size_t N>
+consteval SpecialRow QuickSpecial(SpecialRow row, const uint16_t (&frames)[N]) {
+    row.move.steps = QuickSteps(row.move.steps, frames);
+    return row;
+}
+
+// A row and its quick twin; `quick` is run by a state entered in power-up mode `mode`.
+template <class Row>
+struct QuickPair {
+    Row normal;
+    Row quick;
+};
+inline bool EnteredQuick(const StateRecord* state, int32_t mode) { return state->entry_power_up == mode; }
+template <class Row>
+const Row* ByEntryPowerUp(const StateRecord* state, int32_t mode, const QuickPair<Row>* pair) {
+    return EnteredQuick(state, mode) ? &pair->quick : &pair->normal;
+}
+
 // ---- object scripts ----
 //
 // An object's script is a step table run on the object's own locals: the

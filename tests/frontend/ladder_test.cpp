@@ -60,6 +60,7 @@ TEST(Ladder, PlayableRosterToday) {
         FIGHTER_HAN,
         FIGHTER_SAT,
         FIGHTER_TIG,
+        FIGHTER_ESC,
         FIGHTER_MAK,
         FIGHTER_NAL,
         FIGHTER_DEM,
