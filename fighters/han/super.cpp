@@ -94,21 +94,9 @@ constexpr HoldPhase SPIN = {.frames = 0,
                             .turn = 0};
 constexpr uint32_t SUPER_WINDOW = KindBit(ACTION_KIND_SUPER);
 
-struct Band {
-    uint8_t first;
-    uint8_t last;
-    uint16_t damage;
-};
-constexpr int BANDS = 5;
-// clang-format off
-constexpr Band OUTCOME_BANDS[HAN_OUTCOME_CLASSES][BANDS] = {
-    {{64, 108, 4800}, {121, 142, 4800}, {109, 118, 6000}, {119, 120, 9000}},  // 0
-    {{47, 56, 4800}, {64, 87, 4800}, {57, 63, 6000}, {127, 128, 9000}},      // 1
-    {{90, 110, 4800}, {121, 142, 4800}, {111, 120, 6000}, {143, 144, 9000}}, // 2
-    {{109, 124, 4800}, {127, 142, 4800}, {125, 126, 9000}},                   // 3
-    {{73, 158, 9000}},                                                        // 4
-};
-// clang-format on
+// The prize of each kind the roulette can stop on (the kit's bands).
+static_assert(ROULETTE_MISS == 0 && ROULETTE_SMALL == 1 && ROULETTE_MIDDLE == 2 && ROULETTE_TOP == 3);
+constexpr uint16_t PRIZE_DAMAGE[] = {HAN_ROULETTE_MISS, 4800, 6000, 9000};
 
 struct Blow {
     uint16_t damage;
@@ -204,21 +192,10 @@ void RunSpin(Fighter* f, StateRecord* s) {
 
 }  // namespace
 
-int32_t han_OutcomeClass(int32_t sum) {
-    // A sum below zero (a fighter far above the floor) still gives a class.
-    const int32_t r = ((sum % 11) + 11) % 11;
-    if (r <= 2) return 0;
-    if (r <= 5) return 1;
-    if (r <= 8) return 2;
-    return r == 9 ? 3 : 4;
-}
+int32_t han_OutcomeClass(int32_t sum) { return RouletteClassOfSum(sum); }
 
 uint16_t han_RouletteDamage(int32_t outcome_class, int32_t counter) {
-    if (outcome_class < 0 || outcome_class >= HAN_OUTCOME_CLASSES) return HAN_ROULETTE_MISS;
-    for (const Band& band : OUTCOME_BANDS[outcome_class]) {
-        if (band.damage != 0 && counter >= band.first && counter <= band.last) return band.damage;
-    }
-    return HAN_ROULETTE_MISS;
+    return PRIZE_DAMAGE[RoulettePrizeAt(outcome_class, counter)];
 }
 
 void han_Connect63(Fighter* f) {

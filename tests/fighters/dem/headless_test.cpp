@@ -15,7 +15,7 @@ namespace {
 
 class DemHeadless : public Tools {};
 
-TEST_F(DemHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(DemHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/dem_against_ran.txt";
     std::string out;

@@ -24,7 +24,7 @@ bool SideAtEnd(const std::string& out, int side, int* life, int* power) {
            std::sscanf(out.c_str() + at + 8, "fighter %d life %d wins %d power %d", &fighter, life, &wins, power) == 4;
 }
 
-TEST_F(FanHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(FanHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/fan_against_ran.txt";
     std::string out;

@@ -18,7 +18,7 @@ namespace {
 
 class LitHeadless : public Tools {};
 
-TEST_F(LitHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(LitHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/lit_against_ran.txt";
     std::string out;

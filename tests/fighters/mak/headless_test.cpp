@@ -16,7 +16,7 @@ namespace {
 
 class MakHeadless : public Tools {};
 
-TEST_F(MakHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(MakHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/mak_against_ran.txt";
     std::string out;

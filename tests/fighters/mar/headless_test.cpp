@@ -18,7 +18,7 @@ namespace {
 
 class MarHeadless : public Tools {};
 
-TEST_F(MarHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(MarHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/mar_against_ran.txt";
     std::string out;

@@ -15,7 +15,7 @@ namespace {
 
 class MenHeadless : public Tools {};
 
-TEST_F(MenHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(MenHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/men_against_ran.txt";
     std::string out;

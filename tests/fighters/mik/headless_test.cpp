@@ -18,7 +18,7 @@ namespace {
 
 class MikHeadless : public Tools {};
 
-TEST_F(MikHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(MikHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/mik_against_ran.txt";
     std::string out;

@@ -16,7 +16,7 @@ namespace {
 
 class NalHeadless : public Tools {};
 
-TEST_F(NalHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(NalHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/nal_against_ran.txt";
     std::string out;

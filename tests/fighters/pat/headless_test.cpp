@@ -18,7 +18,7 @@ namespace {
 
 class PatHeadless : public Tools {};
 
-TEST_F(PatHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(PatHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_TRUE(PlaceholderData("game"));
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/pat_against_ran.txt";
     std::string out;

@@ -16,7 +16,7 @@ namespace {
 
 class SatHeadless : public Tools {};
 
-TEST_F(SatHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(SatHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/sat_against_ran.txt";
     std::string out;

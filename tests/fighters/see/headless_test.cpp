@@ -15,7 +15,7 @@ namespace {
 
 class SeeHeadless : public Tools {};
 
-TEST_F(SeeHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(SeeHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/see_against_ran.txt";
     std::string out;

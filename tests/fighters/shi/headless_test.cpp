@@ -16,7 +16,7 @@ namespace {
 
 class ShiHeadless : public Tools {};
 
-TEST_F(ShiHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(ShiHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/shi_against_ran.txt";
     std::string out;

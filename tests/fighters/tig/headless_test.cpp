@@ -15,7 +15,7 @@ namespace {
 
 class TigHeadless : public Tools {};
 
-TEST_F(TigHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(TigHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_TRUE(PlaceholderData("game"));
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/tig_against_ran.txt";
     std::string out;

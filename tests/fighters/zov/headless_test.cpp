@@ -15,7 +15,7 @@ namespace {
 
 class ZovHeadless : public Tools {};
 
-TEST_F(ZovHeadless, ScriptedMatchAgainstRanRunsEveryPartOneMove) {
+TEST_F(ZovHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_TRUE(PlaceholderData("game"));
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/zov_against_ran.txt";
     std::string out;
