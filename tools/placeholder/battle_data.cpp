@@ -385,6 +385,27 @@ ByteBuffer BoxTableOf(const std::vector<BoxFrame>& frames) {
     return table;
 }
 
+bool WriteFighterBoxTable(const std::string& root, int32_t fighter_id, BoxFrame (*frame_of)(int32_t)) {
+    std::vector<BoxFrame> frames;
+    for (int32_t k = 0; k < BoxFrameCountTable[fighter_id]; ++k) frames.push_back(frame_of(k));
+    return WritePlaceholderFile(root + "/" + FighterFileTable[fighter_id].box_table, BoxTableOf(frames));
+}
+
+bool InFrameRanges(int32_t frame, const FrameRange* ranges, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        if (frame >= ranges[i].first && frame <= ranges[i].last) return true;
+    }
+    return false;
+}
+
+BoxFrame ObjectStrikeBoxFrame(int16_t attack_half_width, int16_t attack_half_height, int16_t clash_half_width,
+                              int16_t clash_half_height) {
+    BoxFrame f{};
+    f.boxes[1] = Box{0, 0, attack_half_width, attack_half_height};  // attack
+    f.boxes[9] = Box{0, 0, clash_half_width, clash_half_height};    // clash
+    return f;
+}
+
 bool WriteSharedBattleData(const std::string& root) {
     // The effect looks' pictures, in grey for their tints to colour.
     bool ok = WriteEffectPictures(root);

@@ -24,3 +24,23 @@ bool WriteFighterData(const std::string& root, int32_t fighter_id);
 BoxFrame PlaceholderBoxFrame(int16_t vulnerable_half_width);
 // A box table file of these frames.
 ByteBuffer BoxTableOf(const std::vector<BoxFrame>& frames);
+
+// A fighter's own box table: frame_of(k) for every frame k of its table,
+// written where the battle reads it.
+bool WriteFighterBoxTable(const std::string& root, int32_t fighter_id, BoxFrame (*frame_of)(int32_t));
+
+// Box frames first..last, both included.
+struct FrameRange {
+    int32_t first;
+    int32_t last;
+};
+bool InFrameRanges(int32_t frame, const FrameRange* ranges, size_t count);
+template <size_t N>
+bool InFrameRanges(int32_t frame, const FrameRange (&ranges)[N]) {
+    return InFrameRanges(frame, ranges, N);
+}
+
+// An object's frame: an attack and a clash box around the object's own
+// point (half sizes), nothing else.
+BoxFrame ObjectStrikeBoxFrame(int16_t attack_half_width = 24, int16_t attack_half_height = 20,
+                              int16_t clash_half_width = 20, int16_t clash_half_height = 16);

@@ -15,13 +15,13 @@ namespace {
 
 enum DemFrameKind : uint8_t { DEM_OWN, DEM_FIGURE, DEM_GIANT, DEM_SPARK, DEM_BLAST };
 
-struct FrameRange {
+struct KindRange {
     int32_t first;
     int32_t last;
     DemFrameKind kind;
 };
 // clang-format off
-constexpr FrameRange OBJECT_FRAMES[] = {
+constexpr KindRange OBJECT_FRAMES[] = {
     {242, 261, DEM_FIGURE},  // weak figure
     {274, 282, DEM_FIGURE},  // strong figure
     {283, 304, DEM_GIANT},
@@ -33,7 +33,7 @@ constexpr FrameRange OBJECT_FRAMES[] = {
 // clang-format on
 
 DemFrameKind KindOf(int32_t frame) {
-    for (const FrameRange& r : OBJECT_FRAMES) {
+    for (const KindRange& r : OBJECT_FRAMES) {
         if (frame >= r.first && frame <= r.last) return r.kind;
     }
     return DEM_OWN;
@@ -53,22 +53,12 @@ BoxFrame DemBoxFrame(int32_t frame) {
         f.boxes[5] = Box{0, 0, 64, 96};
         f.boxes[9] = Box{0, 0, 80, 40};
         break;
-    case DEM_SPARK:
-        f.boxes[1] = Box{0, 0, 24, 24};
-        f.boxes[9] = Box{0, 0, 20, 20};
-        break;
-    case DEM_BLAST:
-        f.boxes[1] = Box{0, 0, 64, 64};
-        f.boxes[9] = Box{0, 0, 56, 56};
-        break;
+    case DEM_SPARK: return ObjectStrikeBoxFrame(24, 24, 20, 20);
+    case DEM_BLAST: return ObjectStrikeBoxFrame(64, 64, 56, 56);
     }
     return f;
 }
 
 }  // namespace
 
-bool WriteDemData(const std::string& root) {
-    std::vector<BoxFrame> frames;
-    for (int32_t k = 0; k < BoxFrameCountTable[FIGHTER_DEM]; ++k) frames.push_back(DemBoxFrame(k));
-    return WritePlaceholderFile(root + "/" + FighterFileTable[FIGHTER_DEM].box_table, BoxTableOf(frames));
-}
+bool WriteDemData(const std::string& root) { return WriteFighterBoxTable(root, FIGHTER_DEM, DemBoxFrame); }

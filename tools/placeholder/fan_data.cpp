@@ -20,16 +20,9 @@ constexpr int32_t EMPTY_FRAME = 661;
 BoxFrame FanBoxFrame(int32_t frame) {
     if (frame == EMPTY_FRAME) return BoxFrame{};
     if (frame < FIRST_OBJECT_FRAME || frame > LAST_STRIKING_FRAME) return PlaceholderBoxFrame(20);
-    BoxFrame f{};
-    f.boxes[1] = Box{0, 0, 24, 20};  // attack
-    f.boxes[9] = Box{0, 0, 20, 16};  // clash
-    return f;
+    return ObjectStrikeBoxFrame();
 }
 
 }  // namespace
 
-bool WriteFanData(const std::string& root) {
-    std::vector<BoxFrame> frames;
-    for (int32_t k = 0; k < BoxFrameCountTable[FIGHTER_FAN]; ++k) frames.push_back(FanBoxFrame(k));
-    return WritePlaceholderFile(root + "/" + FighterFileTable[FIGHTER_FAN].box_table, BoxTableOf(frames));
-}
+bool WriteFanData(const std::string& root) { return WriteFighterBoxTable(root, FIGHTER_FAN, FanBoxFrame); }

@@ -14,44 +14,25 @@
 
 namespace {
 
-struct Range {
-    int32_t first;
-    int32_t last;
-};
-constexpr Range SUMMON_FRAMES = {298, 348};
+constexpr FrameRange SUMMON_FRAMES = {298, 348};
 // The shots' frames: 177, 178 (356..359), 179 and the ring's sideways pair
 // (368..371), the ring's others (386..394), the anti-air shots (437..440,
 // 448..451, 467..475).
-constexpr Range SHOT_FRAMES[] = {{356, 359}, {368, 371}, {386, 394}, {437, 440}, {448, 451}, {467, 475}};
-constexpr Range EMPTY_FRAMES[] = {{423, 423}, {425, 427}};
-
-bool In(const Range& r, int32_t frame) { return frame >= r.first && frame <= r.last; }
+constexpr FrameRange SHOT_FRAMES[] = {{356, 359}, {368, 371}, {386, 394}, {437, 440}, {448, 451}, {467, 475}};
+constexpr FrameRange EMPTY_FRAMES[] = {{423, 423}, {425, 427}};
 
 BoxFrame HanBoxFrame(int32_t frame) {
-    for (const Range& r : EMPTY_FRAMES) {
-        if (In(r, frame)) return BoxFrame{};
-    }
-    BoxFrame f{};
-    f.boxes[1] = Box{0, 0, 24, 20};  // attack
-    f.boxes[9] = Box{0, 0, 20, 16};  // clash
-    if (In(SUMMON_FRAMES, frame)) {
+    if (InFrameRanges(frame, EMPTY_FRAMES)) return BoxFrame{};
+    if (InFrameRanges(frame, &SUMMON_FRAMES, 1)) {
+        BoxFrame f = ObjectStrikeBoxFrame();
         f.boxes[5] = Box{0, 0, 28, 28};  // vulnerable
         return f;
     }
-    for (const Range& r : SHOT_FRAMES) {
-        if (In(r, frame)) return f;
-    }
-    return PlaceholderBoxFrame(20);
-}
-
-bool WriteHanLayoutBoxes(const std::string& root, int32_t id) {
-    std::vector<BoxFrame> frames;
-    for (int32_t k = 0; k < BoxFrameCountTable[id]; ++k) frames.push_back(HanBoxFrame(k));
-    return WritePlaceholderFile(root + "/" + FighterFileTable[id].box_table, BoxTableOf(frames));
+    return InFrameRanges(frame, SHOT_FRAMES) ? ObjectStrikeBoxFrame() : PlaceholderBoxFrame(20);
 }
 
 }  // namespace
 
-bool WriteHanData(const std::string& root) { return WriteHanLayoutBoxes(root, FIGHTER_HAN); }
+bool WriteHanData(const std::string& root) { return WriteFighterBoxTable(root, FIGHTER_HAN, HanBoxFrame); }
 
-bool WriteTadData(const std::string& root) { return WriteHanLayoutBoxes(root, FIGHTER_TAD); }
+bool WriteTadData(const std::string& root) { return WriteFighterBoxTable(root, FIGHTER_TAD, HanBoxFrame); }

@@ -15,10 +15,6 @@
 
 namespace {
 
-struct FrameRange {
-    int32_t first;
-    int32_t last;
-};
 // clang-format off
 constexpr FrameRange OBJECT_FRAMES[] = {
     {136, 139},  // thrown object, puff
@@ -33,26 +29,10 @@ constexpr int32_t FIGURE_FRAME = 307;
 
 BoxFrame MakBoxFrame(int32_t frame) {
     if (frame == FIGURE_FRAME) return BoxFrame{};
-    if (frame >= SUPER_DROP_FRAMES.first && frame <= SUPER_DROP_FRAMES.last) {
-        BoxFrame f{};
-        f.boxes[1] = Box{0, 0, 48, 64};  // attack
-        f.boxes[9] = Box{0, 0, 40, 56};  // clash
-        return f;
-    }
-    for (const FrameRange& r : OBJECT_FRAMES) {
-        if (frame < r.first || frame > r.last) continue;
-        BoxFrame f{};
-        f.boxes[1] = Box{0, 0, 24, 20};  // attack
-        f.boxes[9] = Box{0, 0, 20, 16};  // clash
-        return f;
-    }
-    return PlaceholderBoxFrame(20);
+    if (InFrameRanges(frame, &SUPER_DROP_FRAMES, 1)) return ObjectStrikeBoxFrame(48, 64, 40, 56);
+    return InFrameRanges(frame, OBJECT_FRAMES) ? ObjectStrikeBoxFrame() : PlaceholderBoxFrame(20);
 }
 
 }  // namespace
 
-bool WriteMakData(const std::string& root) {
-    std::vector<BoxFrame> frames;
-    for (int32_t k = 0; k < BoxFrameCountTable[FIGHTER_MAK]; ++k) frames.push_back(MakBoxFrame(k));
-    return WritePlaceholderFile(root + "/" + FighterFileTable[FIGHTER_MAK].box_table, BoxTableOf(frames));
-}
+bool WriteMakData(const std::string& root) { return WriteFighterBoxTable(root, FIGHTER_MAK, MakBoxFrame); }

@@ -12,10 +12,6 @@
 
 namespace {
 
-struct FrameRange {
-    int32_t first;
-    int32_t last;
-};
 // clang-format off
 constexpr FrameRange OBJECT_FRAMES[] = {
     {254, 256},  // weak shot
@@ -25,25 +21,12 @@ constexpr FrameRange OBJECT_FRAMES[] = {
 };
 // clang-format on
 
-bool IsObjectFrame(int32_t frame) {
-    for (const FrameRange& r : OBJECT_FRAMES) {
-        if (frame >= r.first && frame <= r.last) return true;
-    }
-    return false;
-}
-
 BoxFrame MenBoxFrame(int32_t frame) {
-    if (!IsObjectFrame(frame)) return PlaceholderBoxFrame(20);
-    BoxFrame f{};
-    f.boxes[1] = Box{0, 0, 24, 20};  // attack
-    f.boxes[9] = Box{0, 0, 20, 16};  // clash
-    return f;
+    return InFrameRanges(frame, OBJECT_FRAMES) ? ObjectStrikeBoxFrame() : PlaceholderBoxFrame(20);
 }
 
 }  // namespace
 
 bool WriteMenData(const std::string& root) {
-    std::vector<BoxFrame> frames;
-    for (int32_t k = 0; k < BoxFrameCountTable[FIGHTER_MEN]; ++k) frames.push_back(MenBoxFrame(k));
-    return WritePlaceholderFile(root + "/" + FighterFileTable[FIGHTER_MEN].box_table, BoxTableOf(frames));
+    return WriteFighterBoxTable(root, FIGHTER_MEN, MenBoxFrame);
 }

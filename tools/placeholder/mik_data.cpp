@@ -13,10 +13,6 @@
 
 namespace {
 
-struct FrameRange {
-    int32_t first;
-    int32_t last;
-};
 // clang-format off
 constexpr FrameRange OBJECT_FRAMES[] = {
     {310, 321},  // weak shot: flash, projectile
@@ -27,34 +23,13 @@ constexpr FrameRange OBJECT_FRAMES[] = {
 // clang-format on
 constexpr int32_t ORB_FRAME = 563;
 
-bool IsObjectFrame(int32_t frame) {
-    for (const FrameRange& r : OBJECT_FRAMES) {
-        if (frame >= r.first && frame <= r.last) return true;
-    }
-    return false;
-}
-
 BoxFrame MikBoxFrame(int32_t frame) {
-    BoxFrame f{};
-    if (frame == ORB_FRAME) {
-        f.boxes[1] = Box{0, 0, 64, 64};  // attack
-        f.boxes[9] = Box{0, 0, 56, 56};  // clash
-        return f;
-    }
-    if (!IsObjectFrame(frame)) return PlaceholderBoxFrame(20);
-    f.boxes[1] = Box{0, 0, 24, 20};
-    f.boxes[9] = Box{0, 0, 20, 16};
-    return f;
-}
-
-// lit's objects use the same box frames as mik's.
-bool WriteShotLungeBoxTable(const std::string& root, int32_t id) {
-    std::vector<BoxFrame> frames;
-    for (int32_t k = 0; k < BoxFrameCountTable[id]; ++k) frames.push_back(MikBoxFrame(k));
-    return WritePlaceholderFile(root + "/" + FighterFileTable[id].box_table, BoxTableOf(frames));
+    if (frame == ORB_FRAME) return ObjectStrikeBoxFrame(64, 64, 56, 56);
+    return InFrameRanges(frame, OBJECT_FRAMES) ? ObjectStrikeBoxFrame() : PlaceholderBoxFrame(20);
 }
 
 }  // namespace
 
-bool WriteMikData(const std::string& root) { return WriteShotLungeBoxTable(root, FIGHTER_MIK); }
-bool WriteLitData(const std::string& root) { return WriteShotLungeBoxTable(root, FIGHTER_LIT); }
+// lit's objects use the same box frames as mik's.
+bool WriteMikData(const std::string& root) { return WriteFighterBoxTable(root, FIGHTER_MIK, MikBoxFrame); }
+bool WriteLitData(const std::string& root) { return WriteFighterBoxTable(root, FIGHTER_LIT, MikBoxFrame); }

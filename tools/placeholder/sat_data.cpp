@@ -15,34 +15,17 @@
 
 namespace {
 
-struct FrameRange {
-    int32_t first;
-    int32_t last;
-};
 constexpr FrameRange OBJECT_FRAMES[] = {{177, 177}, {208, 213}, {267, 275}, {336, 337}, {344, 348}, {427, 432},
                                         {443, 448}, {459, 464}, {490, 495}, {499, 500}};
 constexpr int32_t EMPTY_FRAME = 501;
 
-bool IsObjectFrame(int32_t frame) {
-    for (const FrameRange& r : OBJECT_FRAMES) {
-        if (frame >= r.first && frame <= r.last) return true;
-    }
-    return false;
-}
-
 BoxFrame SatBoxFrame(int32_t frame) {
     if (frame == EMPTY_FRAME) return BoxFrame{};
-    if (!IsObjectFrame(frame)) return PlaceholderBoxFrame(20);
-    BoxFrame f{};
-    f.boxes[1] = Box{0, 0, 24, 20};  // attack
-    f.boxes[9] = Box{0, 0, 20, 16};  // clash
-    return f;
+    return InFrameRanges(frame, OBJECT_FRAMES) ? ObjectStrikeBoxFrame() : PlaceholderBoxFrame(20);
 }
 
 }  // namespace
 
 bool WriteSatData(const std::string& root) {
-    std::vector<BoxFrame> frames;
-    for (int32_t k = 0; k < BoxFrameCountTable[FIGHTER_SAT]; ++k) frames.push_back(SatBoxFrame(k));
-    return WritePlaceholderFile(root + "/" + FighterFileTable[FIGHTER_SAT].box_table, BoxTableOf(frames));
+    return WriteFighterBoxTable(root, FIGHTER_SAT, SatBoxFrame);
 }
