@@ -32,7 +32,7 @@ enum PaletteIndex : uint8_t {
     C_INK = 1,
     C_WHITE = 2,
     C_GREY = 3,
-    C_PLATE = 4,  // behind the labels
+    C_PLATE = 4,  // a dark plate
     C_RED = 5,
     C_GREEN = 6,
     C_BLUE = 7,
