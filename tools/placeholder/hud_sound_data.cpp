@@ -12,6 +12,7 @@
 #include "battle/battle_sound.h"
 #include "battle/hud.h"
 #include "fighters/roster.h"
+#include "tools/placeholder/fighter_colours.h"
 #include "tools/placeholder/labels.h"
 #include "tools/placeholder/placeholder.h"
 
@@ -53,11 +54,10 @@ void HudColours(uint8_t colours[1024]) {
     SetInk(colours, ORANGE, 250, 130, 30);
     SetInk(colours, PURPLE, 170, 60, 220);
     SetInk(colours, CYAN, 70, 220, 230);
-    // A hue of its own for each fighter, round the colour wheel.
+    // Each fighter's own main colour, as its first colour variant paints it.
     for (int id = 0; id < FIGHTER_IDS; ++id) {
-        const double a = 6.2831853 * id / FIGHTER_IDS;
-        SetInk(colours, FIGHTER_INK + id, static_cast<int>(140 + 100 * std::cos(a)),
-               static_cast<int>(140 + 100 * std::cos(a - 2.094)), static_cast<int>(140 + 100 * std::cos(a + 2.094)));
+        const FighterRgb c = FighterColourTable[id][0];
+        SetColour(colours, FIGHTER_INK + id, c.r, c.g, c.b);
     }
 }
 
