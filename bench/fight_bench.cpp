@@ -35,6 +35,7 @@
 #include "fighters/men/men.h"
 #include "fighters/tig/tig.h"
 #include "fighters/dem/dem.h"
+#include "fighters/lit/lit.h"
 
 namespace {
 
@@ -599,3 +600,31 @@ static void BM_FightFrameTwoComputerDems(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_DEM, HarnessSetup{}.seed, KeepDemObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerDems)->Unit(benchmark::kMicrosecond);
+
+// Keeps a lit's weak shot, the strong pillars' three and the super's blast
+// out: each ends on its own (the blast too when lit is struck), so each is
+// placed again when it is gone.
+static void KeepLitObjectsOut(Fighter* lit) {
+    constexpr int32_t PASSED_BY_FIGHTERS = 1;  // fighters' attacks pass through them
+    const int16_t x = lit->pos_x;
+    const int16_t y = lit->pos_y;
+    if (!HasObjectOfKind(lit, LIT_OBJ_SHOT_WEAK)) {
+        SpawnObject(lit, LIT_OBJ_SHOT_WEAK, 3, PASSED_BY_FIGHTERS, (int16_t)(x + lit->facing * 640),
+                    (int16_t)(y - 960), lit->facing);
+    }
+    if (!HasObjectOfKind(lit, LIT_OBJ_PILLAR_STRONG)) {
+        for (int16_t d : {-320, 0, 320}) {
+            SpawnObject(lit, LIT_OBJ_PILLAR_STRONG, 3, PASSED_BY_FIGHTERS, (int16_t)(x + lit->facing * d), y,
+                        lit->facing);
+        }
+    }
+    if (!HasObjectOfKind(lit, LIT_OBJ_BLAST)) {
+        SpawnObject(lit, LIT_OBJ_BLAST, 5, 5, (int16_t)(x + lit->facing * 10), (int16_t)(y - 1000), lit->facing);
+    }
+}
+
+// Two computer lits, a shot, three pillars and the blast out on each side.
+static void BM_FightFrameTwoComputerLits(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_LIT, HarnessSetup{}.seed, KeepLitObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerLits)->Unit(benchmark::kMicrosecond);

@@ -40,7 +40,7 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /* 16 */ false,  // qiv: no code of its own
     /* 17 */ true,   // nal
     /* 18 */ true,   // dem
-    /* 19 */ false,  // lit
+    /* 19 */ true,   // lit
     /* 20 */ false,  // tad
     /* 21 */ false,  // fna: no code of its own
 };

@@ -183,7 +183,8 @@ void RunDashRow(Fighter* f, StateRecord* s, const DashRow* row) {
     if (dust) {
         const EffectCue* e = &row->dust;
         if (e->kind >= 0) {
-            SpawnEffect(e->kind, f->facing, (int16_t)(f->pos_x + f->facing * e->dx), (int16_t)(f->pos_y + e->dy));
+            const int8_t faces = row->dust_faces_back ? (int8_t)-f->facing : f->facing;
+            SpawnEffect(e->kind, faces, (int16_t)(f->pos_x + f->facing * e->dx), (int16_t)(f->pos_y + e->dy));
         }
         if (row->dust_sound >= 0) PlayEffectSound(row->dust_sound);
     }

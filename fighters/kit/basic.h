@@ -240,6 +240,7 @@ struct DashRow {
     uint32_t windows;       // every frame
     uint32_t late_windows;  // from frame late_from of the dash on
     uint8_t late_from;
+    uint8_t dust_faces_back = 0;  // 1: the dust faces away from the fighter (a back dash's)
 };
 
 // Sliding `speed` forward on every frame; the windows are the dash row's.

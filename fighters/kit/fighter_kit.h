@@ -747,9 +747,11 @@ struct ViewPoint {
     int32_t y;
 };
 ViewPoint ViewMiddle(const Fighter* fighter);
-// A leap that reaches the view's middle in 20 frames, rising a little more
-// (gravity 1 brings it back down).
-void LeapToViewMiddle(Fighter* fighter);
+// A leap that reaches the view's middle in `frames` frames, rising `lift`
+// more a frame (gravity 1 brings it back down).
+constexpr int32_t LEAP_TO_VIEW_FRAMES = 20;
+constexpr int16_t LEAP_TO_VIEW_LIFT = 10;
+void LeapToViewMiddle(Fighter* fighter, int32_t frames = LEAP_TO_VIEW_FRAMES, int16_t lift = LEAP_TO_VIEW_LIFT);
 
 // A power-up that hardens the fighter: the defence percent is `percent` while
 // the current state was entered in power-up mode `mode`, else the fighter's

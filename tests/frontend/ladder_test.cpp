@@ -63,6 +63,7 @@ TEST(Ladder, PlayableRosterToday) {
         FIGHTER_MAK,
         FIGHTER_NAL,
         FIGHTER_DEM,
+        FIGHTER_LIT,
     };
     for (int id = 0; id < FIGHTER_IDS; ++id) {
         EXPECT_EQ(FighterPlayable(id), playable.count(id) == 1) << id;

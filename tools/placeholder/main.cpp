@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     ok = WriteFanData(root) && ok;  // over the generic set's fan
     ok = WriteHanData(root) && ok;  // over the generic set's han
     ok = WriteMikData(root) && ok;  // over the generic set's mik
+    ok = WriteLitData(root) && ok;  // over the generic set's lit
     ok = WriteSatData(root) && ok;  // over the generic set's sat
     ok = WriteMakData(root) && ok;  // over the generic set's mak
     ok = WriteMenData(root) && ok;  // over the generic set's men
