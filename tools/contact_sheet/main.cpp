@@ -10,8 +10,9 @@
 // FOLDER (default: the current folder) holds the battle data as the
 // placeholder generator writes it; ID (default 0, ran) is a fighter with
 // code of its own; the sheet shows 24 sprite numbers from SPRITE (default 0),
-// an empty geometry entry as a labelled empty cell. Exits 1 when the data
-// cannot be read or the sheet cannot be written, 2 on a usage error.
+// an empty geometry entry as a labelled empty cell (or the cut-in portrait).
+// Exits 1 when the data cannot be read or the sheet cannot be written, 2 on
+// a usage error.
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,7 +83,9 @@ void DrawSpriteCell(Sheet* sheet, int32_t fighter_id, int32_t sprite, int left, 
                          MakeRgb(255, 220, 0), 0);
         std::snprintf(text, sizeof text, "%d: %dx%d %d,%d", sprite, g->width, g->height, g->x_offset, g->y_offset);
     } else {
-        std::snprintf(text, sizeof text, "%d: none", sprite);
+        // The pictures carry no labels; the sheet says what the cell holds.
+        const bool portrait = sprite == CutInPortraitTable[fighter_id];
+        std::snprintf(text, sizeof text, "%d: %s", sprite, portrait ? "cut-in portrait" : "none");
     }
     DrawLineInclusive(ORIGIN_X - 6, ORIGIN_Y, ORIGIN_X + 6, ORIGIN_Y, MakeRgb(255, 40, 40));
     DrawLineInclusive(ORIGIN_X, ORIGIN_Y - 6, ORIGIN_X, ORIGIN_Y + 6, MakeRgb(255, 40, 40));

@@ -1,5 +1,5 @@
-// The placeholder files a battle reads. Every picture carries a readable label
-// (its index and role) on flat colours; every fighter picture is a figure
+// The placeholder files a battle reads, in flat colours and without words
+// (the contact sheet labels the pictures); every fighter picture is a figure
 // placed by the game's own sprite geometry, so pictures and geometry agree.
 // All 8-bit pictures share one palette layout; a fighter's own colours come
 // from the rows of its palette file, one row per colour variant.
@@ -20,6 +20,7 @@
 #include "shell/archive_write.h"
 #include "shell/draw.h"
 #include "tools/placeholder/effect_pictures.h"
+#include "tools/placeholder/fighter_colours.h"
 #include "tools/placeholder/placeholder.h"
 
 namespace {
@@ -31,12 +32,14 @@ enum PaletteIndex : uint8_t {
     C_INK = 1,
     C_WHITE = 2,
     C_GREY = 3,
-    C_PLATE = 4,  // behind the labels
+    C_PLATE = 4,  // a dark plate
     C_RED = 5,
     C_GREEN = 6,
     C_BLUE = 7,
     C_YELLOW = 8,
     C_CYAN = 9,
+    C_LAND = 10,  // the plain between the horizon and the floor
+    C_LAND_FAR = 11,
     C_FLOOR = 12,
     C_FLOOR_LINE = 13,
     C_BODY = 16,  // the fighter colours: per fighter and colour variant
@@ -47,28 +50,11 @@ enum PaletteIndex : uint8_t {
     C_SKY_STEPS = 64,
 };
 
-constexpr int PALETTE_VARIANTS = 4;  // a fighter's colour variants
+constexpr int PALETTE_VARIANTS = FIGHTER_COLOUR_VARIANTS;
 
 struct Rgb {
     double r, g, b;
 };
-
-Rgb FromHue(double hue, double saturation, double value) {
-    const double h = std::fmod(hue < 0 ? hue + 360 : hue, 360.0) / 60.0;
-    const double c = value * saturation;
-    const double x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1));
-    Rgb p{0, 0, 0};
-    if (h < 1) p = {c, x, 0};
-    else if (h < 2) p = {x, c, 0};
-    else if (h < 3) p = {0, c, x};
-    else if (h < 4) p = {0, x, c};
-    else if (h < 5) p = {x, 0, c};
-    else p = {c, 0, x};
-    const double m = value - c;
-    return {p.r + m, p.g + m, p.b + m};
-}
-
-double FighterHue(int32_t id) { return id * 360.0 / FIGHTER_IDS; }
 
 void SetColour(uint8_t colours[1024], int index, Rgb c) { ::SetColour(colours, index, c.r, c.g, c.b); }
 
@@ -86,15 +72,14 @@ void BattleColours(int32_t id, int variant, uint8_t colours[1024]) {
     SetColour(colours, C_BLUE, {0.2, 0.35, 0.95});
     SetColour(colours, C_YELLOW, {0.95, 0.85, 0.2});
     SetColour(colours, C_CYAN, {0.3, 0.9, 0.95});
+    SetColour(colours, C_LAND, {0.36, 0.42, 0.3});
+    SetColour(colours, C_LAND_FAR, {0.5, 0.56, 0.52});
     SetColour(colours, C_FLOOR, {0.35, 0.25, 0.18});
     SetColour(colours, C_FLOOR_LINE, {0.5, 0.38, 0.26});
-    // Variants: the fighter's hue, turned a quarter, turned half, and pale.
-    static const double kTurn[PALETTE_VARIANTS] = {0, 90, 180, 0};
-    static const double kSaturation[PALETTE_VARIANTS] = {0.75, 0.75, 0.75, 0.3};
-    const double hue = FighterHue(id) + kTurn[variant];
-    SetColour(colours, C_BODY, FromHue(hue, kSaturation[variant], 0.85));
-    SetColour(colours, C_BODY_SHADE, FromHue(hue, kSaturation[variant], 0.5));
-    SetColour(colours, C_TRIM, FromHue(hue + 40, 0.5, 1.0));
+    const FighterRgb body = FighterColourTable[id][variant];
+    SetColour(colours, C_BODY, {body.r, body.g, body.b});
+    SetColour(colours, C_BODY_SHADE, {body.r * 0.55, body.g * 0.55, body.b * 0.55});
+    SetColour(colours, C_TRIM, {0.5 + body.r * 0.5, 0.5 + body.g * 0.5, 0.5 + body.b * 0.5});
     SetColour(colours, C_SKIN, {0.9, 0.74, 0.6});
     for (int i = 0; i < C_SKY_STEPS; ++i) {
         const double t = i / static_cast<double>(C_SKY_STEPS - 1);
@@ -114,102 +99,14 @@ ByteBuffer PaletteFile(int32_t id, int rows) {
 
 // ---- pictures ----
 
-struct Glyph {
-    char c;
-    uint8_t rows[7];  // 5 bits each, bit 4 the leftmost column
-};
-
-// clang-format off
-const Glyph kFont[] = {
-    {' ', {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
-    {'#', {0x0A, 0x0A, 0x1F, 0x0A, 0x1F, 0x0A, 0x0A}},
-    {'+', {0x00, 0x04, 0x04, 0x1F, 0x04, 0x04, 0x00}},
-    {'-', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}},
-    {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C}},
-    {'/', {0x01, 0x01, 0x02, 0x04, 0x08, 0x10, 0x10}},
-    {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}},
-    {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
-    {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}},
-    {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
-    {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}},
-    {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
-    {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}},
-    {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
-    {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}},
-    {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
-    {':', {0x00, 0x0C, 0x0C, 0x00, 0x0C, 0x0C, 0x00}},
-    {'A', {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}},
-    {'B', {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E}},
-    {'C', {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}},
-    {'D', {0x1E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1E}},
-    {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}},
-    {'F', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x10}},
-    {'G', {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}},
-    {'H', {0x11, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}},
-    {'I', {0x0E, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}},
-    {'J', {0x07, 0x02, 0x02, 0x02, 0x02, 0x12, 0x0C}},
-    {'K', {0x11, 0x12, 0x14, 0x18, 0x14, 0x12, 0x11}},
-    {'L', {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F}},
-    {'M', {0x11, 0x1B, 0x15, 0x15, 0x11, 0x11, 0x11}},
-    {'N', {0x11, 0x11, 0x19, 0x15, 0x13, 0x11, 0x11}},
-    {'O', {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
-    {'P', {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10}},
-    {'Q', {0x0E, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0D}},
-    {'R', {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11}},
-    {'S', {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}},
-    {'T', {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04}},
-    {'U', {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
-    {'V', {0x11, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x04}},
-    {'W', {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0A}},
-    {'X', {0x11, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x11}},
-    {'Y', {0x11, 0x11, 0x0A, 0x04, 0x04, 0x04, 0x04}},
-    {'Z', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F}},
-};
-// clang-format on
-
-const Glyph* FindGlyph(char c) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    for (const Glyph& g : kFont) {
-        if (g.c == c) return &g;
-    }
-    return &kFont[0];  // the space
-}
-
-// Text of 5 x 7 glyphs scaled by `scale`, one column apart.
-void FontText(Picture* c, int x, int y, const char* text, int scale, uint8_t index) {
-    for (const char* p = text; *p != '\0'; ++p, x += 6 * scale) {
-        const Glyph* g = FindGlyph(*p);
-        for (int row = 0; row < 7; ++row) {
-            for (int col = 0; col < 5; ++col) {
-                if ((g->rows[row] >> (4 - col)) & 1) {
-                    FillBox(c, x + col * scale, y + row * scale, x + col * scale + scale - 1,
-                            y + row * scale + scale - 1, index);
-                }
-            }
-        }
-    }
-}
-
-// White text on a dark plate, clipped to the picture.
-void FontLabel(Picture* c, int x, int y, const char* text, int scale) {
-    const int width = static_cast<int>(std::strlen(text)) * 6 * scale + scale;
-    FillBox(c, x, y, x + width, y + 8 * scale, C_PLATE);
-    FontText(c, x + scale, y + scale, text, scale, C_WHITE);
-}
-
 ByteBuffer Bitmap(const Picture& c) {
     uint8_t colours[1024];
     BattleColours(0, 0, colours);
     return PictureBitmap(c, colours);
 }
 
-// A label-only picture for entries nothing draws.
-ByteBuffer LabelPicture(const char* text) {
-    const int w = static_cast<int>(std::strlen(text)) * 6 + 2;
-    Picture c = MakePicture(w, 10, C_CLEAR);
-    FontLabel(&c, 0, 0, text, 1);
-    return Bitmap(c);
-}
+// An entry nothing draws: one clear pixel (the contact sheet names it).
+ByteBuffer EmptyPicture() { return Bitmap(MakePicture(1, 1, C_CLEAR)); }
 
 // A standing figure with its feet at (ox, oy), facing right: legs, body,
 // head, and the front arm raised by `pose` (0..3) so the pictures of a move
@@ -232,8 +129,9 @@ void DrawFigure(Picture* c, int ox, int oy, int pose) {
 }
 
 // The cut-in portrait slid into the super-move band: head and shoulders in
-// the fighter's colours, as tall as the band, with its number.
-ByteBuffer PortraitPicture(int32_t sprite) {
+// the fighter's colours, as tall as the band. No words: the picture is drawn
+// mirrored for a fighter facing left.
+ByteBuffer PortraitPicture() {
     constexpr int W = 512, H = 220;
     Picture c = MakePicture(W, H, C_CLEAR);
     FillBox(&c, 150, 150, 400, H - 1, C_INK);
@@ -243,9 +141,6 @@ ByteBuffer PortraitPicture(int32_t sprite) {
     FillDisc(&c, 280, 90, 68, C_SKIN);
     FillBox(&c, 300, 70, 330, 80, C_INK);  // an eye, looking ahead
     FillBox(&c, 212, 20, 348, 40, C_BODY_SHADE);
-    char text[32];
-    std::snprintf(text, sizeof text, "CUT-IN %d", sprite);
-    FontLabel(&c, 8, 8, text, 3);
     return Bitmap(c);
 }
 
@@ -258,15 +153,13 @@ bool IsPortrait(int32_t sprite) {
 }
 
 // Picture `sprite` of a fighter set: a figure placed by its geometry, or,
-// where the set has no figure, a portrait at the cut-in numbers and a label
-// elsewhere.
+// where the set has no figure, a portrait at the cut-in numbers and an empty
+// entry elsewhere. No labels: the battle mirrors these pictures.
 ByteBuffer FighterPicture(const SpriteGeometrySet* set, int32_t sprite) {
-    char text[32];
     const SpriteGeometry* g = sprite < set->count ? &set->sprites[sprite] : nullptr;
     if (g == nullptr || g->width <= 0 || g->height <= 0) {
-        if (IsPortrait(sprite)) return PortraitPicture(sprite);
-        std::snprintf(text, sizeof text, "%d NONE", sprite);
-        return LabelPicture(text);
+        if (IsPortrait(sprite)) return PortraitPicture();
+        return EmptyPicture();
     }
     Picture c = MakePicture(g->width, g->height, C_CLEAR);
     // A picture centred on its origin is an object's: a ringed orb.
@@ -277,30 +170,23 @@ ByteBuffer FighterPicture(const SpriteGeometrySet* set, int32_t sprite) {
     } else {
         DrawFigure(&c, -g->x_offset, -g->y_offset, sprite);
     }
-    std::snprintf(text, sizeof text, "%d %s", sprite, object ? "OBJ" : (g->height > g->width ? "TALL" : "STAND"));
-    FontLabel(&c, 0, 0, text, 1);
     return Bitmap(c);
 }
 
-// A stage: sky bands above the floor line at y 760 (the fighters' floor),
-// a floor with a line every 128 pixels, its number written large and the x
-// of each floor line, so the camera's travel can be read off a screenshot.
-ByteBuffer StagePicture(int32_t stage) {
-    constexpr int W = 2048, H = 1024, FLOOR = 760;
+// The stage: a sky fading towards the horizon at y 600, a plain of land
+// up to the floor line at y 760 (the fighters' floor), and the floor. Every
+// stage looks alike, so the archive keeps one picture for all of them.
+ByteBuffer StagePicture() {
+    constexpr int W = 2048, H = 1024, HORIZON = 600, FLOOR = 760;
     Picture c = MakePicture(W, H, C_CLEAR);
-    for (int y = 0; y < FLOOR; ++y) {
-        const int step = y * C_SKY_STEPS / FLOOR;
+    for (int y = 0; y < HORIZON; ++y) {
+        const int step = y * C_SKY_STEPS / HORIZON;
         FillBox(&c, 0, y, W - 1, y, static_cast<uint8_t>(C_SKY_FIRST + step));
     }
-    FillBox(&c, 0, FLOOR, W - 1, H - 1, C_FLOOR);
-    char text[32];
-    for (int x = 0; x < W; x += 128) {
-        FillBox(&c, x, FLOOR, x + 1, H - 1, C_FLOOR_LINE);
-        std::snprintf(text, sizeof text, "%d", x);
-        FontText(&c, x + 6, FLOOR + 10, text, 2, C_WHITE);
-    }
-    std::snprintf(text, sizeof text, "STAGE %d", stage);
-    FontLabel(&c, 700, 360, text, 8);
+    FillBox(&c, 0, HORIZON, W - 1, HORIZON + 5, C_LAND_FAR);
+    FillBox(&c, 0, HORIZON + 6, W - 1, FLOOR - 1, C_LAND);
+    FillBox(&c, 0, FLOOR, W - 1, FLOOR + 2, C_FLOOR_LINE);
+    FillBox(&c, 0, FLOOR + 3, W - 1, H - 1, C_FLOOR);
     return Bitmap(c);
 }
 
@@ -411,9 +297,7 @@ bool WriteSharedBattleData(const std::string& root) {
     bool ok = WriteEffectPictures(root);
 
     // The stages, for the battle and the story scenes' backdrops alike.
-    std::vector<ByteBuffer> pictures;
-    for (int32_t s = 0; s < STAGES; ++s) pictures.push_back(StagePicture(s));
-    ok = ok && WriteImageArchiveFile(root + "/data/stg.bin", pictures) &&
+    ok = ok && WriteSharedImageArchiveFile(root + "/data/stg.bin", {StagePicture()}, std::vector<uint32_t>(STAGES, 0)) &&
          WritePlaceholderFile(root + "/data/stg.pal", PaletteFile(0, 1));
 
     // One fight track per stage (and per story opponent): a tune moved a

@@ -49,7 +49,9 @@ void Checker(Picture* p, uint8_t index) {
 // A colour of the ramp for each id, spread so neighbours differ.
 uint8_t RampInk(int id) { return static_cast<uint8_t>(RAMP + 40 + (id * 53) % 180); }
 
-// A figure in the fighter's colour on a clear ground, named across its chest.
+// A figure in the fighter's colour on a clear ground. No name on it: the
+// select screen mirrors the second side's portrait and shows the name on its
+// own plate.
 void AddPortraits(std::vector<Picture>* pictures) {
     for (int id = 0; id < FIGHTER_IDS; ++id) {
         Picture p = MakePicture(128, 128, INK_NONE);
@@ -63,10 +65,6 @@ void AddPortraits(std::vector<Picture>* pictures) {
                 if (head || body) p.px[y * p.w + x] = ink;
             }
         }
-        DrawText(&p, CodeInCapitals(id).c_str(), 28, 0, 60, 128, 36, INK_WHITE);
-        char line[32];
-        std::snprintf(line, sizeof line, "fighter %d", id);
-        DrawText(&p, line, 12, 0, 100, 128, 16, INK_WHITE);
         pictures->push_back(p);
     }
 }

@@ -12,6 +12,7 @@
 #include "battle/battle_sound.h"
 #include "battle/hud.h"
 #include "fighters/roster.h"
+#include "tools/placeholder/fighter_colours.h"
 #include "tools/placeholder/labels.h"
 #include "tools/placeholder/placeholder.h"
 
@@ -53,11 +54,10 @@ void HudColours(uint8_t colours[1024]) {
     SetInk(colours, ORANGE, 250, 130, 30);
     SetInk(colours, PURPLE, 170, 60, 220);
     SetInk(colours, CYAN, 70, 220, 230);
-    // A hue of its own for each fighter, round the colour wheel.
+    // Each fighter's own main colour, as its first colour variant paints it.
     for (int id = 0; id < FIGHTER_IDS; ++id) {
-        const double a = 6.2831853 * id / FIGHTER_IDS;
-        SetInk(colours, FIGHTER_INK + id, static_cast<int>(140 + 100 * std::cos(a)),
-               static_cast<int>(140 + 100 * std::cos(a - 2.094)), static_cast<int>(140 + 100 * std::cos(a + 2.094)));
+        const FighterRgb c = FighterColourTable[id][0];
+        SetColour(colours, FIGHTER_INK + id, c.r, c.g, c.b);
     }
 }
 
@@ -205,6 +205,46 @@ const char* const PAUSE_LABELS[11] = {
 const char* const PAUSE_VALUE_WORDS[7] = {"UP", "F/DF", "N/D", "B/DB", "STND", "CRCH", "JUMP"};
 // clang-format on
 
+// The pop-up texts by id, worded by what pushes them; ids nothing pushes
+// have no word and an empty picture.
+// clang-format off
+const char* const POPUP_WORDS[] = {
+    "BACK COUNTER",  // 0: a counter hit from behind that opens a combo
+    "PARRY",         // 1
+    "COUNTER",       // 2
+    nullptr,         // 3
+    nullptr,         // 4
+    "RECOVERY",      // 5: air and ground recoveries, throw clash and escape
+    "EX",            // 6: an EX special's flash
+    "FINISH",        // 7: the knock-out hit
+    "FIRST ATTACK",  // 8
+    "GUARD PARRY",   // 9: a parry out of guard impact or guard stun
+    "GUARD BREAK",   // 10
+    "FREE PUSH",     // 11: a push guard that cost no power
+    "TIMED GUARD",   // 12: out of guard impact or guard stun
+    "GUARD CANCEL",  // 13: a guard-cancel dodge
+    "GUARD ABSORB",  // 14: the absorb stance as a guard cancel
+    "TIMED GUARD",   // 15
+    "TIMED REVERSAL",  // 16: a special out of a timed guard impact
+    "HALF CANCEL",   // 17: the half power cancel
+    "REVERSAL",      // 18
+    nullptr,         // 19
+    "SUPER",         // 20
+    "POWER CANCEL",  // 21
+    "ABSORB",        // 22: the absorb stance by command
+    "ABSORB REVERSAL",  // 23: a special out of an absorb impact
+};
+// clang-format on
+constexpr int32_t POPUP_WORD_COUNT = static_cast<int32_t>(sizeof POPUP_WORDS / sizeof POPUP_WORDS[0]);
+
+// A pop-up text: its word on a plate, drawn unmirrored at either side of
+// the screen.
+Picture PopupPicture(int32_t id) {
+    const char* word = id < POPUP_WORD_COUNT ? POPUP_WORDS[id] : nullptr;
+    if (word == nullptr) return MakePicture(128, 32, CLEAR);
+    return Plate(word, 128, 32, 14, NAVY, GOLD);
+}
+
 constexpr int32_t LETTER_SIZE = 56;
 
 // Archive picture p of "data/prm.bin", by the HUD slot it fills (slot
@@ -280,10 +320,7 @@ Picture HudArchivePicture(int32_t p) {
     if (slot >= HUD_PANEL_DIGIT && slot <= HUD_PANEL_DIGIT + 9)
         return Word(Number(slot - HUD_PANEL_DIGIT).c_str(), 16, 24, 18, WHITE);
     if (slot == HUD_DEMO_LABEL) return Word("DEMO PLAY", 512, 64, 56, WHITE);
-    if (slot >= HUD_POPUP_TEXT && slot < HUD_PAUSE_LABEL) {
-        const int32_t id = slot - HUD_POPUP_TEXT;
-        return Plate(("TEXT " + Number(id)).c_str(), 128, 32, 18, FighterInk(id % FIGHTER_IDS), WHITE);
-    }
+    if (slot >= HUD_POPUP_TEXT && slot < HUD_PAUSE_LABEL) return PopupPicture(slot - HUD_POPUP_TEXT);
     // The pause menu's pictures are white, tinted by the menu.
     if (slot >= HUD_PAUSE_LABEL && slot < HUD_PAUSE_DIGIT)
         return Word(PAUSE_LABELS[slot - HUD_PAUSE_LABEL], 256, 32, 26, WHITE);

@@ -1,5 +1,5 @@
 // ran's placeholder pictures and box frames. Each picture shows its pose in
-// flat colours with its sprite number; the box frames follow the same poses.
+// flat colours; the box frames follow the same poses.
 #include "tools/placeholder/ran_data.h"
 
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "battle/services.h"
 #include "shell/archive_format.h"
 #include "shell/archive_write.h"
-#include "tools/placeholder/labels.h"
+#include "tools/placeholder/fighter_colours.h"
 #include "tools/placeholder/placeholder.h"
 
 namespace {
@@ -23,7 +23,7 @@ enum Colour : uint8_t {
     CLEAR = 0,  // black: not drawn
     INK = 1,
     WHITE = 2,
-    PLATE = 3,  // behind the labels
+    PLATE = 3,  // a dark plate, kept so the table keeps its layout
     BODY = 4,   // ran's colours, turned for each colour variant
     BODY_SHADE = 5,
     TRIM = 6,
@@ -35,7 +35,7 @@ enum Colour : uint8_t {
     FLAME = 12,  // the bursts
     FLAME_CORE = 13,
 };
-constexpr int VARIANTS = 4;
+constexpr int VARIANTS = FIGHTER_COLOUR_VARIANTS;
 
 struct Rgb {
     double r, g, b;
@@ -43,11 +43,11 @@ struct Rgb {
 
 void Set(uint8_t colours[1024], int index, Rgb c) { SetColour(colours, index, c.r, c.g, c.b); }
 
-// Variant 0 deep blue, 1 green, 2 red, 3 pale; the companion keeps its fur.
+// The body in ran's row of the fighters' colours; the companion keeps its fur.
 void RanColours(int variant, uint8_t colours[1024]) {
     std::memset(colours, 0, 1024);
-    static const Rgb kBody[VARIANTS] = {{0.2, 0.3, 0.8}, {0.2, 0.65, 0.3}, {0.75, 0.2, 0.2}, {0.7, 0.7, 0.75}};
-    const Rgb body = kBody[variant];
+    const FighterRgb table = FighterColourTable[FIGHTER_RAN][variant];
+    const Rgb body{table.r, table.g, table.b};
     Set(colours, INK, {0.05, 0.05, 0.08});
     Set(colours, WHITE, {1, 1, 1});
     Set(colours, PLATE, {0.12, 0.12, 0.18});
@@ -88,18 +88,6 @@ struct Paint {
             const int x = x1 + (x2 - x1) * i / steps;
             const int y = y1 + (y2 - y1) * i / steps;
             Box(x - r, y - r, x + r, y + r, c);
-        }
-    }
-
-    // White text on a dark plate at the top left.
-    void Label(const char* text, int size) {
-        const int lw = static_cast<int>(std::strlen(text)) * size + 4;
-        const int lh = size + 4;
-        const std::vector<uint8_t> mask = TextMask(text, size, lw, lh);
-        for (int y = 0; y < lh && y < pic.h; ++y) {
-            for (int x = 0; x < lw && x < pic.w; ++x) {
-                pic.px[static_cast<size_t>(y) * pic.w + x] = mask[y * lw + x] ? WHITE : PLATE;
-            }
         }
     }
 };
@@ -216,8 +204,9 @@ void DrawCompanion(Paint* p, int ox, int oy, int32_t sprite) {
     if (sprite >= 275 && sprite <= 280) p->Oval(ox, body_y - 26, 8, 8, GLOW_CORE);                // healing
 }
 
+// No labels in the pictures: the battle mirrors them; the contact sheet
+// names them.
 ByteBuffer RanPicture(int32_t sprite) {
-    char text[32];
     if (sprite == RAN_CUT_IN_PORTRAIT) {
         // The cut-in: ran and its companion in the super-move band, the face
         // where every fighter's portrait has it.
@@ -227,16 +216,11 @@ ByteBuffer RanPicture(int32_t sprite) {
         p.Oval(280, 90, 72, 72, INK);
         p.Oval(280, 90, 68, 68, SKIN);
         DrawCompanion(&p, 400, 210, 270);
-        std::snprintf(text, sizeof text, "%d RAN CUT-IN", sprite);
-        p.Label(text, 16);
         return Bitmap(p);
     }
     const SpriteGeometry* g = sprite < RanSpriteGeometry.count ? &RanSpriteGeometry.sprites[sprite] : nullptr;
     if (g == nullptr || g->width <= 0) {
-        Paint p(48, 12);
-        std::snprintf(text, sizeof text, "%d NONE", sprite);
-        p.Label(text, 8);
-        return Bitmap(p);
+        return Bitmap(Paint(1, 1));  // nothing draws it
     }
     Paint p(g->width, g->height);
     const int ox = -g->x_offset;  // the origin on the canvas
@@ -257,8 +241,6 @@ ByteBuffer RanPicture(int32_t sprite) {
     } else {
         DrawRan(&p, ox, oy, PoseOf(sprite), sprite);
     }
-    std::snprintf(text, sizeof text, "%d", sprite);
-    p.Label(text, 8);
     return Bitmap(p);
 }
 
