@@ -63,3 +63,42 @@ bool FindTouchingBoxes(const PlacedFrame& a, int32_t a_first, const PlacedFrame&
     }
     return false;
 }
+
+int64_t BoxPlacementCount = 0;
+
+PlacedBoxes PlaceBoxes(const PlacedFrame& frame, int32_t first) {
+    ++BoxPlacementCount;
+    PlacedBoxes placed{};
+    for (int32_t i = first; i < first + 4; ++i) {
+        const Box* b = &frame.frame->boxes[i];
+        if (!IsBoxPresent(b)) continue;
+        int32_t n = placed.count++;
+        placed.box[n] = b;
+        placed.cx[n] = BoxCentreX(frame.x, b, frame.facing);
+        placed.cy[n] = BoxCentreY(frame.y, b);
+        int32_t left = placed.cx[n] - 2 * b->half_width;
+        int32_t right = placed.cx[n] + 2 * b->half_width;
+        int32_t top = placed.cy[n] - 2 * b->half_height;
+        int32_t bottom = placed.cy[n] + 2 * b->half_height;
+        if (n == 0 || left < placed.left) placed.left = left;
+        if (n == 0 || right > placed.right) placed.right = right;
+        if (n == 0 || top < placed.top) placed.top = top;
+        if (n == 0 || bottom > placed.bottom) placed.bottom = bottom;
+    }
+    return placed;
+}
+
+bool PlacedBoxesTouch(const PlacedBoxes& a, const PlacedBoxes& b) {
+    if (a.count == 0 || b.count == 0) return false;
+    // Two boxes overlap on an axis when their centres are at most twice the
+    // summed half extents plus one apart (the halving truncates), so bounds
+    // further apart than one pixel rule out every pair.
+    if (a.left > b.right + 1 || b.left > a.right + 1) return false;
+    if (a.top > b.bottom + 1 || b.top > a.bottom + 1) return false;
+    for (int32_t i = 0; i < a.count; ++i) {
+        for (int32_t j = 0; j < b.count; ++j) {
+            if (BoxesOverlap(a.cx[i], a.cy[i], a.box[i], b.cx[j], b.cy[j], b.box[j])) return true;
+        }
+    }
+    return false;
+}

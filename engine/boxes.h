@@ -52,3 +52,27 @@ PlacedFrame PlaceObjectFrame(const BattleWorld* world, const GameObject* object)
 // overlap. With `auto_hit` absent boxes take part and every pair touches.
 bool FindTouchingBoxes(const PlacedFrame& a, int32_t a_first, const PlacedFrame& b, int32_t b_first, bool auto_hit,
                        int32_t* i, int32_t* j);
+
+// Boxes first..first + 3 of a placed frame with their screen centres worked
+// out once, for passes that test one frame against many others. Absent boxes
+// are left out; `left`..`bottom` bound what is kept (centre +- twice the half
+// extent) so far-apart frames are told apart without looking at each box.
+struct PlacedBoxes {
+    int32_t count;
+    const Box* box[4];
+    int32_t cx[4];
+    int32_t cy[4];
+    int32_t left;
+    int32_t right;
+    int32_t top;
+    int32_t bottom;
+};
+
+// Calls of PlaceBoxes since the start of the run; only read by tests that
+// bound how much work a pass does per object.
+extern int64_t BoxPlacementCount;
+
+PlacedBoxes PlaceBoxes(const PlacedFrame& frame, int32_t first);
+
+// True when some box of a and some box of b overlap (box overlap rule).
+bool PlacedBoxesTouch(const PlacedBoxes& a, const PlacedBoxes& b);

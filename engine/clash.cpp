@@ -82,32 +82,43 @@ void ResolveAttackClash(BattleWorld* world) {
 void ResolveClashBoxHits(BattleWorld* world) { ResolveFighterBoxHits(world, 9); }
 
 void ResolveObjectClash(BattleWorld* world) {
-    int32_t used = 0;
-    while (used < OBJECT_SLOTS && world->objects[used].type != 0) ++used;
-    for (int32_t qi = 0; qi < used; ++qi) {
-        GameObject* q = &world->objects[qi];
-        for (int32_t ri = 0; ri < used; ++ri) {
-            GameObject* r = &world->objects[ri];
-            if (!IsOwned(q) || !IsOwned(r) || q->owner == r->owner) continue;
+    // Only objects that can clash at all take part, each placed once: an
+    // object never gains an owner, an active attack, hits or the clash flag
+    // in this pass, so whatever is left out here could never have clashed.
+    // Pairs are still met in slot order, Q outer and R inner, so the
+    // outcomes come in the same order as testing every pair of slots.
+    int32_t slots[OBJECT_SLOTS];
+    PlacedBoxes placed[OBJECT_SLOTS];
+    int32_t count = 0;
+    for (int32_t slot = 0; slot < OBJECT_SLOTS; ++slot) {
+        const GameObject* o = &world->objects[slot];
+        if (o->type == 0) break;
+        if (!IsOwned(o) || o->attack.active != 1 || o->attack.hits_left == 0 || (o->param & 0x2) != 0) continue;
+        slots[count] = slot;
+        placed[count] = PlaceBoxes(PlaceObjectFrame(world, o), 1);
+        ++count;
+    }
+    for (int32_t qi = 0; qi < count; ++qi) {
+        GameObject* q = &world->objects[slots[qi]];
+        for (int32_t ri = 0; ri < count; ++ri) {
+            GameObject* r = &world->objects[slots[ri]];
+            if (q->owner == r->owner) continue;
             if (world->fighters[q->owner].object_freeze != 0) continue;
             if (q->attack.active != 1 || r->attack.active != 1) continue;
             if (q->attack.hits_left == 0 || r->attack.hits_left == 0) continue;
-            int32_t k = 0;
-            int32_t l = 0;
-            if (!FindTouchingBoxes(PlaceObjectFrame(world, q), 1, PlaceObjectFrame(world, r), 1, false, &k, &l)) {
-                continue;
-            }
-            if ((q->param & 0x2) != 0 || (r->param & 0x2) != 0) continue;
+            if (!PlacedBoxesTouch(placed[qi], placed[ri])) continue;
             if ((q->param & 0x8) != 0 && (r->param & 0x4) == 0 && q->arg >= r->arg) {
                 // Q reflects R: R changes sides and flies Q's way, keeping its
-                // owner slot (script and boxes).
+                // owner slot (script and boxes). Its boxes turn with it.
                 EndAttack(&q->attack, HIT_RESULT_CLASH);
                 r->owner = q->owner;
                 r->direction = q->direction;
+                placed[ri] = PlaceBoxes(PlaceObjectFrame(world, r), 1);
             } else if ((r->param & 0x8) != 0 && (q->param & 0x4) == 0 && r->arg >= q->arg) {
                 EndAttack(&r->attack, HIT_RESULT_CLASH);
                 q->owner = r->owner;
                 q->direction = r->direction;
+                placed[qi] = PlaceBoxes(PlaceObjectFrame(world, q), 1);
             } else if (q->arg == r->arg) {
                 EndAttack(&q->attack, HIT_RESULT_CLASH);
                 EndAttack(&r->attack, HIT_RESULT_CLASH);
