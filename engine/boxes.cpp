@@ -87,18 +87,3 @@ PlacedBoxes PlaceBoxes(const PlacedFrame& frame, int32_t first) {
     }
     return placed;
 }
-
-bool PlacedBoxesTouch(const PlacedBoxes& a, const PlacedBoxes& b) {
-    if (a.count == 0 || b.count == 0) return false;
-    // Two boxes overlap on an axis when their centres are at most twice the
-    // summed half extents plus one apart (the halving truncates), so bounds
-    // further apart than one pixel rule out every pair.
-    if (a.left > b.right + 1 || b.left > a.right + 1) return false;
-    if (a.top > b.bottom + 1 || b.top > a.bottom + 1) return false;
-    for (int32_t i = 0; i < a.count; ++i) {
-        for (int32_t j = 0; j < b.count; ++j) {
-            if (BoxesOverlap(a.cx[i], a.cy[i], a.box[i], b.cx[j], b.cy[j], b.box[j])) return true;
-        }
-    }
-    return false;
-}

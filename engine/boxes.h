@@ -75,4 +75,19 @@ extern int64_t BoxPlacementCount;
 PlacedBoxes PlaceBoxes(const PlacedFrame& frame, int32_t first);
 
 // True when some box of a and some box of b overlap (box overlap rule).
-bool PlacedBoxesTouch(const PlacedBoxes& a, const PlacedBoxes& b);
+// Inline: passes call it for every pair of sides, and most pairs are ruled
+// out by their bounds alone.
+inline bool PlacedBoxesTouch(const PlacedBoxes& a, const PlacedBoxes& b) {
+    if (a.count == 0 || b.count == 0) return false;
+    // Two boxes overlap on an axis when their centres are at most twice the
+    // summed half extents plus one apart (the halving truncates), so bounds
+    // further apart than one pixel rule out every pair.
+    if (a.left > b.right + 1 || b.left > a.right + 1) return false;
+    if (a.top > b.bottom + 1 || b.top > a.bottom + 1) return false;
+    for (int32_t i = 0; i < a.count; ++i) {
+        for (int32_t j = 0; j < b.count; ++j) {
+            if (BoxesOverlap(a.cx[i], a.cy[i], a.box[i], b.cx[j], b.cy[j], b.box[j])) return true;
+        }
+    }
+    return false;
+}

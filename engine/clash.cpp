@@ -89,35 +89,42 @@ void ResolveObjectClash(BattleWorld* world) {
     // outcomes come in the same order as testing every pair of slots.
     int32_t slots[OBJECT_SLOTS];
     PlacedBoxes placed[OBJECT_SLOTS];
+    uint8_t owners[OBJECT_SLOTS];  // kept with every change of sides, read without touching the objects
     int32_t count = 0;
     for (int32_t slot = 0; slot < OBJECT_SLOTS; ++slot) {
         const GameObject* o = &world->objects[slot];
         if (o->type == 0) break;
         if (!IsOwned(o) || o->attack.active != 1 || o->attack.hits_left == 0 || (o->param & 0x2) != 0) continue;
         slots[count] = slot;
+        owners[count] = o->owner;
         placed[count] = PlaceBoxes(PlaceObjectFrame(world, o), 1);
         ++count;
     }
     for (int32_t qi = 0; qi < count; ++qi) {
         GameObject* q = &world->objects[slots[qi]];
         for (int32_t ri = 0; ri < count; ++ri) {
-            GameObject* r = &world->objects[slots[ri]];
-            if (q->owner == r->owner) continue;
-            if (world->fighters[q->owner].object_freeze != 0) continue;
-            if (q->attack.active != 1 || r->attack.active != 1) continue;
-            if (q->attack.hits_left == 0 || r->attack.hits_left == 0) continue;
+            // Q's attack only ends, and its owner only changes, by a meeting
+            // below; once it has ended or its side is frozen, no later R can
+            // meet it.
+            if (q->attack.active != 1 || q->attack.hits_left == 0) break;
+            if (world->fighters[q->owner].object_freeze != 0) break;
+            if (owners[qi] == owners[ri]) continue;
             if (!PlacedBoxesTouch(placed[qi], placed[ri])) continue;
+            GameObject* r = &world->objects[slots[ri]];
+            if (r->attack.active != 1 || r->attack.hits_left == 0) continue;
             if ((q->param & 0x8) != 0 && (r->param & 0x4) == 0 && q->arg >= r->arg) {
                 // Q reflects R: R changes sides and flies Q's way, keeping its
                 // owner slot (script and boxes). Its boxes turn with it.
                 EndAttack(&q->attack, HIT_RESULT_CLASH);
                 r->owner = q->owner;
                 r->direction = q->direction;
+                owners[ri] = r->owner;
                 placed[ri] = PlaceBoxes(PlaceObjectFrame(world, r), 1);
             } else if ((r->param & 0x8) != 0 && (q->param & 0x4) == 0 && r->arg >= q->arg) {
                 EndAttack(&r->attack, HIT_RESULT_CLASH);
                 q->owner = r->owner;
                 q->direction = r->direction;
+                owners[qi] = q->owner;
                 placed[qi] = PlaceBoxes(PlaceObjectFrame(world, q), 1);
             } else if (q->arg == r->arg) {
                 EndAttack(&q->attack, HIT_RESULT_CLASH);
