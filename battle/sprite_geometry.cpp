@@ -301,6 +301,37 @@ constexpr std::array<SpriteGeometry, DEM_SPRITES> kDemSprites =
 constexpr SpriteGeometrySet DEM_SET = {kDemSprites.data(), DEM_SPRITES};
 static_assert(CutInPortraitTable[FIGHTER_DEM] >= DEM_SPRITES);
 
+// lit: its moves' pictures to 363 and its objects' (the sparks and shots,
+// the pillars and the blast, 364..415) laid out as mik's, but for the
+// pictures its archive fixes: the intro's first three, stand A's first, the
+// heal's first and the win pose on one tall canvas, the crouch turn, the
+// take-off and the landing on their own, and the weak spark's first picture
+// reaching back towards lit. Its cut-in portrait 417 has no place around it.
+constexpr SpriteGeometry LIT_TALL = {64, 128, -32, -123};     // 0..2, 149, 330, 354..363
+constexpr SpriteGeometry LIT_LOW = {64, 64, -32, -60};        // 77
+constexpr SpriteGeometry LIT_LIFT = {64, 128, -32, -128};     // 78, 88
+constexpr SpriteGeometry LIT_SPARK = {128, 64, -106, -32};    // 364
+
+constexpr std::array<SpriteGeometry, MIK_SPRITES> MakeLitSprites() {
+    std::array<SpriteGeometry, MIK_SPRITES> sprites = MovesThenObjects<MIK_SPRITES>(MIK_LAST_MOVE, MIK_LAST_OBJECT);
+    for (int32_t s : {0, 1, 2, 149, 330}) sprites[s] = LIT_TALL;
+    for (int32_t s = 354; s <= 363; ++s) sprites[s] = LIT_TALL;
+    sprites[77] = LIT_LOW;
+    sprites[78] = LIT_LIFT;
+    sprites[88] = LIT_LIFT;
+    sprites[364] = LIT_SPARK;
+    return sprites;
+}
+
+constexpr std::array<SpriteGeometry, MIK_SPRITES> kLitSprites = MakeLitSprites();
+constexpr SpriteGeometrySet LIT_SET = {kLitSprites.data(), MIK_SPRITES};
+static_assert(kLitSprites[2].width == 64 && kLitSprites[2].height == 128 && kLitSprites[2].y_offset == -123);
+static_assert(kLitSprites[363].x_offset == -32 && kLitSprites[330].y_offset == -123);
+static_assert(kLitSprites[77].height == 64 && kLitSprites[77].y_offset == -60);
+static_assert(kLitSprites[88].height == 128 && kLitSprites[78].y_offset == -128);
+static_assert(kLitSprites[364].width == 128 && kLitSprites[364].x_offset == -106 && kLitSprites[364].y_offset == -32);
+static_assert(CutInPortraitTable[FIGHTER_LIT] >= MIK_SPRITES);
+
 // Every portrait but those of the own sets is past the last picture.
 constexpr bool PortraitsHaveNoPlace() {
     for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
@@ -336,8 +367,8 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     NO_SET,     // qiv: no fighter code
     NAL_SET,    // nal
     DEM_SET,    // dem
-    SHARED,     // lit
-    SHARED,     // tad
+    LIT_SET,    // lit
+    HAN_SET,    // tad: han's layout of pictures
     NO_SET,     // fna: no fighter code
 };
 // clang-format on

@@ -26,6 +26,7 @@
 #include "fighters/sat/sat.h"
 #include "fighters/see/see.h"
 #include "fighters/shi/shi.h"
+#include "fighters/tad/tad.h"
 #include "fighters/zov/zov.h"
 #include "harness/harness.h"
 #include "harness/standin_actions.h"
@@ -35,6 +36,7 @@
 #include "fighters/men/men.h"
 #include "fighters/tig/tig.h"
 #include "fighters/dem/dem.h"
+#include "fighters/lit/lit.h"
 
 namespace {
 
@@ -447,32 +449,42 @@ static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameHanAgainstRan)->Unit(benchmark::kMicrosecond);
 
-// Keeps a han's weak and strong summons and a ring of the EX shot's eight
-// out: each ends on its own (a summon clearing its latch), so each is placed
-// again when it is gone, its latch set as the summon's special sets it.
-static void KeepHanObjectsOut(Fighter* han) {
+// Keeps a weak and a strong summon and a ring of the EX shot's eight out (han
+// and tad summon and shoot alike, on kinds of their own): each ends on its own
+// (a summon clearing its latch), so each is placed again when it is gone, its
+// latch set as the summon's special sets it.
+struct SummonsAndRing {
+    int32_t summon_weak;
+    int32_t summon_strong;
+    int32_t ring_first;  // eight kinds from here
+};
+static void KeepSummonsAndRingOut(Fighter* f, const SummonsAndRing& kinds) {
     constexpr int32_t SUMMON_PARAM = 4;        // fighters' attacks strike them
     constexpr int32_t PASSED_BY_FIGHTERS = 1;  // but pass through the shots
-    const int16_t x = han->pos_x;
-    const int16_t y = han->pos_y;
-    if (!HasObjectOfKind(han, HAN_OBJ_SUMMON_WEAK) &&
-        SpawnObject(han, HAN_OBJ_SUMMON_WEAK, 3, SUMMON_PARAM, (int16_t)(x + han->facing * 400), (int16_t)(y - 2000),
-                    han->facing) != nullptr) {
-        han->fighter_flags[FIGHTER_FLAG_SUMMON_LATCH_FIRST] = 1;
+    const int16_t x = f->pos_x;
+    const int16_t y = f->pos_y;
+    if (!HasObjectOfKind(f, kinds.summon_weak) &&
+        SpawnObject(f, kinds.summon_weak, 3, SUMMON_PARAM, (int16_t)(x + f->facing * 400), (int16_t)(y - 2000),
+                    f->facing) != nullptr) {
+        f->fighter_flags[FIGHTER_FLAG_SUMMON_LATCH_FIRST] = 1;
     }
-    if (!HasObjectOfKind(han, HAN_OBJ_SUMMON_STRONG) &&
-        SpawnObject(han, HAN_OBJ_SUMMON_STRONG, 3, SUMMON_PARAM, (int16_t)(x + han->facing * 800), y, han->facing) !=
+    if (!HasObjectOfKind(f, kinds.summon_strong) &&
+        SpawnObject(f, kinds.summon_strong, 3, SUMMON_PARAM, (int16_t)(x + f->facing * 800), y, f->facing) !=
             nullptr) {
-        han->fighter_flags[FIGHTER_FLAG_SUMMON_LATCH_STRONG] = 1;
+        f->fighter_flags[FIGHTER_FLAG_SUMMON_LATCH_STRONG] = 1;
     }
-    if (!HasObjectOfKind(han, HAN_OBJ_EX_SHOT_FIRST)) {
+    if (!HasObjectOfKind(f, kinds.ring_first)) {
         constexpr int16_t RING[8][2] = {{400, -750},   {300, -500}, {0, 0},      {-300, -500},
                                         {-400, -750}, {-300, -1250}, {0, -1500}, {300, -1250}};
         for (int32_t i = 0; i < 8; ++i) {
-            SpawnObject(han, HAN_OBJ_EX_SHOT_FIRST + i, 3, PASSED_BY_FIGHTERS, (int16_t)(x + han->facing * RING[i][0]),
-                        (int16_t)(y + RING[i][1]), han->facing);
+            SpawnObject(f, kinds.ring_first + i, 3, PASSED_BY_FIGHTERS, (int16_t)(x + f->facing * RING[i][0]),
+                        (int16_t)(y + RING[i][1]), f->facing);
         }
     }
+}
+
+static void KeepHanObjectsOut(Fighter* han) {
+    KeepSummonsAndRingOut(han, {HAN_OBJ_SUMMON_WEAK, HAN_OBJ_SUMMON_STRONG, HAN_OBJ_EX_SHOT_FIRST});
 }
 
 // Two computer hans, two summons and a ring of eight shots out on each side.
@@ -485,6 +497,16 @@ static void BM_FightFrameTadAgainstRan(benchmark::State& state) {
     RunFightFrames(state, FIGHTER_TAD, FIGHTER_RAN, false);
 }
 BENCHMARK(BM_FightFrameTadAgainstRan)->Unit(benchmark::kMicrosecond);
+
+static void KeepTadObjectsOut(Fighter* tad) {
+    KeepSummonsAndRingOut(tad, {TAD_OBJ_SUMMON_WEAK, TAD_OBJ_SUMMON_STRONG, TAD_OBJ_EX_SHOT_FIRST});
+}
+
+// Two computer tads, two summons and a ring of eight shots out on each side.
+static void BM_FightFrameTwoComputerTads(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_TAD, HarnessSetup{}.seed, KeepTadObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerTads)->Unit(benchmark::kMicrosecond);
 
 // Keeps a sat's strong volley, a trail and three markers on the opponent out:
 // each ends on its own (the shots burst, the markers strike after 300 frames),
@@ -650,3 +672,31 @@ static void BM_FightFrame98Objects(benchmark::State& state) {
     state.SetLabel("time per fight frame, 98 live objects");
 }
 BENCHMARK(BM_FightFrame98Objects)->Unit(benchmark::kMicrosecond);
+
+// Keeps a lit's weak shot, the strong pillars' three and the super's blast
+// out: each ends on its own (the blast too when lit is struck), so each is
+// placed again when it is gone.
+static void KeepLitObjectsOut(Fighter* lit) {
+    constexpr int32_t PASSED_BY_FIGHTERS = 1;  // fighters' attacks pass through them
+    const int16_t x = lit->pos_x;
+    const int16_t y = lit->pos_y;
+    if (!HasObjectOfKind(lit, LIT_OBJ_SHOT_WEAK)) {
+        SpawnObject(lit, LIT_OBJ_SHOT_WEAK, 3, PASSED_BY_FIGHTERS, (int16_t)(x + lit->facing * 640),
+                    (int16_t)(y - 960), lit->facing);
+    }
+    if (!HasObjectOfKind(lit, LIT_OBJ_PILLAR_STRONG)) {
+        for (int16_t d : {-320, 0, 320}) {
+            SpawnObject(lit, LIT_OBJ_PILLAR_STRONG, 3, PASSED_BY_FIGHTERS, (int16_t)(x + lit->facing * d), y,
+                        lit->facing);
+        }
+    }
+    if (!HasObjectOfKind(lit, LIT_OBJ_BLAST)) {
+        SpawnObject(lit, LIT_OBJ_BLAST, 5, 5, (int16_t)(x + lit->facing * 10), (int16_t)(y - 1000), lit->facing);
+    }
+}
+
+// Two computer lits, a shot, three pillars and the blast out on each side.
+static void BM_FightFrameTwoComputerLits(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_LIT, HarnessSetup{}.seed, KeepLitObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerLits)->Unit(benchmark::kMicrosecond);

@@ -35,13 +35,13 @@ inline constexpr bool FighterPlayableTable[FIGHTER_IDS] = {
     /* 11 */ true,   // han
     /* 12 */ true,   // sat
     /* 13 */ true,   // tig
-    /* 14 */ false,  // esc
+    /* 14 */ true,   // esc
     /* 15 */ true,   // mak
     /* 16 */ false,  // qiv: no code of its own
     /* 17 */ true,   // nal
     /* 18 */ true,   // dem
-    /* 19 */ false,  // lit
-    /* 20 */ false,  // tad
+    /* 19 */ true,   // lit
+    /* 20 */ true,   // tad
     /* 21 */ false,  // fna: no code of its own
 };
 // clang-format on

@@ -46,9 +46,25 @@ void RunAirDashRow(Fighter* f, StateRecord* s, const AirDashRow* row) {
     const GlideRow* g = &row->glides[s->variant == 1 ? 1 : 0];
     UseAirMoves(f, 0, 1, 0, 0);
     RunMove(f, s, &AIR_DASH_TO_GLIDE);
-    Glide(f, g);
+    if (row->drops_at_once) {
+        SetMotion(f, (int16_t)(g->vx * f->facing), row->drop_vy, 0, row->drop_gravity, MOTION_GRAVITY);
+    } else {
+        Glide(f, g);
+    }
     SetSprite(f, g->first.sprite, LAYER_KEEP, g->first.box);
     s->variant += GLIDE_FORWARD;  // 5 or 6
+}
+
+void RunDashDrop(Fighter* f, StateRecord* s, const MoveRow* drop, const AirDashRow* row) {
+    const GlideRow* g = &row->glides[s->variant == GLIDE_FORWARD ? 0 : 1];
+    const MoveFrame k = RunMove(f, s, drop);
+    if (k.landed) {
+        SetDefenceAllowed(f, 1);
+        return;
+    }
+    const int16_t n = row->drop_pictures == 0 ? 0 : (int16_t)((k.frame / 5) % row->drop_pictures);
+    SetSprite(f, (int16_t)(g->first.sprite + n), LAYER_KEEP, (int16_t)(g->first.box + n));
+    DeclareWindows(f, k.frame >= row->glide_frames ? row->drop_windows : WINDOWS_NONE);
 }
 
 void RunGlideRow(Fighter* f, StateRecord* s, const AirDashRow* row) {
@@ -183,7 +199,8 @@ void RunDashRow(Fighter* f, StateRecord* s, const DashRow* row) {
     if (dust) {
         const EffectCue* e = &row->dust;
         if (e->kind >= 0) {
-            SpawnEffect(e->kind, f->facing, (int16_t)(f->pos_x + f->facing * e->dx), (int16_t)(f->pos_y + e->dy));
+            const int8_t faces = row->dust_faces_back ? (int8_t)-f->facing : f->facing;
+            SpawnEffect(e->kind, faces, (int16_t)(f->pos_x + f->facing * e->dx), (int16_t)(f->pos_y + e->dy));
         }
         if (row->dust_sound >= 0) PlayEffectSound(row->dust_sound);
     }

@@ -174,6 +174,15 @@ struct AirDashRow {
     uint8_t drop_gravity;
     int32_t drop_variant;         // the fall's variant once the glide is over
     uint8_t specials_from = 255;  // glide frame from which the specials are offered; 255 never
+    // 1: no level flight. The dash's frame starts an arc (the glide's vx,
+    // drop_vy, drop_gravity) and the fall after it drops under gravity at
+    // once, cycling `drop_pictures` pictures from the glide's first, 5 frames
+    // each; every window is shut for its first glide_frames frames, then
+    // drop_windows (RunDashDrop).
+    uint8_t drops_at_once = 0;
+    int16_t drop_vy = 0;
+    uint8_t drop_pictures = 2;
+    uint32_t drop_windows = 0;
 };
 
 inline bool Gliding(const StateRecord* state) {
@@ -183,6 +192,10 @@ inline bool Gliding(const StateRecord* state) {
 void RunAirDashRow(Fighter* fighter, StateRecord* state, const AirDashRow* row);
 // A frame of the fall while Gliding: level flight, then the drop.
 void RunGlideRow(Fighter* fighter, StateRecord* state, const AirDashRow* row);
+// A frame of the fall while Gliding, for a dash that drops at once: `drop` is
+// the fighter's fall row with its windows left to this runner (WINDOWS_OWN),
+// landing as a fall does.
+void RunDashDrop(Fighter* fighter, StateRecord* state, const MoveRow* drop, const AirDashRow* row);
 // The fall of a fighter with air dashes: the glide while Gliding, else a
 // frame of the fall row, guarding allowed on its landing frame. True when
 // the fighter is falling on and the caller declares the picture for frame *k.
@@ -240,6 +253,7 @@ struct DashRow {
     uint32_t windows;       // every frame
     uint32_t late_windows;  // from frame late_from of the dash on
     uint8_t late_from;
+    uint8_t dust_faces_back = 0;  // 1: the dust faces away from the fighter (a back dash's)
 };
 
 // Sliding `speed` forward on every frame; the windows are the dash row's.

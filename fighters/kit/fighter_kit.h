@@ -747,9 +747,11 @@ struct ViewPoint {
     int32_t y;
 };
 ViewPoint ViewMiddle(const Fighter* fighter);
-// A leap that reaches the view's middle in 20 frames, rising a little more
-// (gravity 1 brings it back down).
-void LeapToViewMiddle(Fighter* fighter);
+// A leap that reaches the view's middle in `frames` frames, rising `lift`
+// more a frame (gravity 1 brings it back down).
+constexpr int32_t LEAP_TO_VIEW_FRAMES = 20;
+constexpr int16_t LEAP_TO_VIEW_LIFT = 10;
+void LeapToViewMiddle(Fighter* fighter, int32_t frames = LEAP_TO_VIEW_FRAMES, int16_t lift = LEAP_TO_VIEW_LIFT);
 
 // A power-up that hardens the fighter: the defence percent is `percent` while
 // the current state was entered in power-up mode `mode`, else the fighter's
@@ -868,6 +870,47 @@ constexpr MoveRow SpecialMove(const StepTable& steps) {
     row.end_windows = WINDOWS_STANDARD;
     row.next = STATE_STAND;
     return row;
+}
+
+// ---- a power-up that quickens moves ----
+//
+// A fighter whose power-up is a speed-up gives its moves a second, shorter
+// column of step durations. A state takes that column when it was entered
+// during the power-up (entry_power_up is sampled at entry): a move started
+// just before the power-up ends stays quick to its end, one started in the
+// power-up's after-phase is not.
+
+// Named in a constant evaluation, it stops the build: a quick column whose
+// length differs from the table's.
+void QuickColumnLengthDiffers();
+
+template <size_t N>
+consteval StepTable QuickSteps(StepTable steps, const uint16_t (&frames)[N]) {
+    if (N != steps.count) QuickColumnLengthDiffers();
+    for (size_t i = 0; i < N; ++i) steps.rows[i].frames = frames[i];
+    return steps;
+}
+template <size_t N>
+consteval MoveRow QuickMove(MoveRow row, const uint16_t (&frames)[N]) {
+    row.steps = QuickSteps(row.steps, frames);
+    return row;
+}
+template <size_t N>
+consteval SpecialRow QuickSpecial(SpecialRow row, const uint16_t (&frames)[N]) {
+    row.move.steps = QuickSteps(row.move.steps, frames);
+    return row;
+}
+
+// A row and its quick twin; `quick` is run by a state entered in power-up mode `mode`.
+template <class Row>
+struct QuickPair {
+    Row normal;
+    Row quick;
+};
+inline bool EnteredQuick(const StateRecord* state, int32_t mode) { return state->entry_power_up == mode; }
+template <class Row>
+const Row* ByEntryPowerUp(const StateRecord* state, int32_t mode, const QuickPair<Row>* pair) {
+    return EnteredQuick(state, mode) ? &pair->quick : &pair->normal;
 }
 
 // ---- object scripts ----
@@ -1270,3 +1313,24 @@ struct LevelDashFlight {
     int32_t drop_variant;
 };
 void FlyLevelAirDash(Fighter* fighter, StateRecord* state, const MoveFrame& k, const LevelDashFlight* flight);
+
+// ---- the roulette super's prize ----
+
+// The roulette's classes (a board picture each) and positions (the cursor
+// runs over the even ones, 0..178).
+constexpr int32_t ROULETTE_CLASSES = 5;
+constexpr int32_t ROULETTE_POSITIONS = 180;
+
+// The roulette class (0..4) of a sum that decides it: its remainder by 11,
+// taken non-negative so that a negative sum (a fighter far above the stage)
+// still gives a class, and with it a prize and a released opponent.
+int32_t RouletteClassOfSum(int32_t sum);
+// Which prize the cursor stopped on, by class and position: the small, the
+// middle or the top one, else a miss. A class outside 0..4 is a miss.
+enum RoulettePrize : uint8_t {
+    ROULETTE_MISS = 0,
+    ROULETTE_SMALL = 1,
+    ROULETTE_MIDDLE = 2,
+    ROULETTE_TOP = 3,
+};
+RoulettePrize RoulettePrizeAt(int32_t roulette_class, int32_t position);

@@ -25,8 +25,6 @@ constexpr int32_t VIEW_HALF_WIDTH = 3200;
 constexpr int32_t VIEW_HALF_HEIGHT = 2400;
 constexpr int32_t VIEW_MIDDLE_X_MIN = 3200;
 constexpr int32_t VIEW_MIDDLE_X_MAX = 12800;
-constexpr int32_t LEAP_FRAMES = 20;
-constexpr int16_t LEAP_LIFT = 10;
 
 }  // namespace
 
@@ -55,10 +53,10 @@ ViewPoint ViewMiddle(const Fighter* fighter) {
     return {x, camera->y * 10 + VIEW_HALF_HEIGHT};
 }
 
-void LeapToViewMiddle(Fighter* fighter) {
+void LeapToViewMiddle(Fighter* fighter, int32_t frames, int16_t lift) {
     const ViewPoint to = ViewMiddle(fighter);
-    SetMotion(fighter, (int16_t)((to.x - fighter->pos_x) / LEAP_FRAMES),
-              (int16_t)((to.y - fighter->pos_y) / LEAP_FRAMES + LEAP_LIFT), 0, 1, MOTION_GRAVITY);
+    SetMotion(fighter, (int16_t)((to.x - fighter->pos_x) / frames),
+              (int16_t)((to.y - fighter->pos_y) / frames + lift), 0, 1, MOTION_GRAVITY);
 }
 
 void DeclarePowerUpDefence(Fighter* fighter, int32_t mode, uint16_t percent) {

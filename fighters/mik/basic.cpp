@@ -133,18 +133,16 @@ constexpr DashRow DASH = {
     .late_windows = KindBit(ACTION_KIND_MOVE),
     .late_from = 10,
 };
-// The back dash's dust faces away; mik raises it itself.
+// The back dash's dust faces away, ahead of mik.
 constexpr DashRow BACK_DASH = {
     .move = DashMove(CountingSteps(LAYER_KEEP, 0, 104, 98, {3, 3, 3, 3, 3, 3}), -93),
-    .dust = {.kind = -1},
+    .dust = {.kind = 1, .dx = 640},
     .dust_sound = 1,
     .dust_every = 9,
     .windows = KindRange(ACTION_KIND_MOVE, ACTION_KIND_JUMP) | WINDOWS_SPECIALS,
+    .dust_faces_back = 1,
 };
 // clang-format on
-constexpr int32_t DASH_FRAMES_LOCAL = 1;  // the dash row's frame count
-constexpr int16_t BACK_DASH_DUST = 1;
-constexpr int16_t BACK_DASH_DUST_DX = 640;
 
 // 24: 8 frames, every window shut until the last.
 constexpr MoveRow DASH_STOP = DashStopMove({63, 48}, 8);
@@ -168,11 +166,6 @@ void mik_RunLand(Fighter* f, StateRecord* s) { RunLanding(f, s, &LAND); }
 void mik_RunDash(Fighter* f, StateRecord* s) { RunDashRow(f, s, &DASH); }
 void mik_RunDashStop(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_STOP); }
 
-void mik_RunBackDash(Fighter* f, StateRecord* s) {
-    if (s->frame_locals[DASH_FRAMES_LOCAL] % BACK_DASH.dust_every == 0) {
-        SpawnEffect(BACK_DASH_DUST, (int8_t)-f->facing, (int16_t)(f->pos_x + f->facing * BACK_DASH_DUST_DX), f->pos_y);
-    }
-    RunDashRow(f, s, &BACK_DASH);
-}
+void mik_RunBackDash(Fighter* f, StateRecord* s) { RunDashRow(f, s, &BACK_DASH); }
 
 void mik_RunWin(Fighter* f, StateRecord* s) { RunMove(f, s, &WIN); }

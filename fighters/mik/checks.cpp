@@ -3,18 +3,20 @@
 // on to the next lower open kind. A shot may not start again while its own
 // objects are out.
 
+#include <iterator>
+
 #include "engine/action_checks.h"
 #include "engine/commands.h"
 #include "engine/gauges.h"
 #include "engine/objects.h"
 #include "engine/transitions.h"
 #include "fighters/kit/fighter_kit.h"
+#include "fighters/kit/shot_lunge.h"
 #include "fighters/mik/mik.h"
 #include "shell/input.h"
 
 namespace {
 
-constexpr uint16_t EX_COST = 1000;
 constexpr uint16_t SUPER_COST = 3000;
 constexpr int32_t CMD_SUPER = 68;  // forward to back through down + C
 
@@ -58,9 +60,11 @@ constexpr CommandRule AIR_EX_SPECIALS[] = {
 };
 // clang-format on
 
-bool OnGround(const Fighter* f) { return f->airborne == 0; }
-bool InAir(const Fighter* f) { return f->airborne == 1; }
-bool AirSpecialAllowed(Fighter* f) { return InAir(f) && f->pos_y < AIR_ATTACK_CEILING_Y && CanAirMove(f, 0, 0, 0, 1); }
+constexpr ShotLungeChecks CHECKS = {
+    GROUND_SPECIALS, std::size(GROUND_SPECIALS), AIR_SPECIALS, std::size(AIR_SPECIALS),
+    GROUND_EX_SPECIALS, std::size(GROUND_EX_SPECIALS), AIR_EX_SPECIALS, std::size(AIR_EX_SPECIALS),
+    CMD_SUPER, SUPER_COST,
+};
 
 }  // namespace
 
@@ -73,20 +77,6 @@ void mik_CheckPowerUp(Fighter* f, TransitionResult* result) {
     CheckPowerUpCommand(f, result, POWER_UP_COMMAND_DOWN, MIK_POWER_UP_COST);
 }
 
-void mik_CheckSpecial(Fighter* f, TransitionResult* result) {
-    if (OnGround(f)) TryCommandRules(f, result, GROUND_SPECIALS);
-    else if (AirSpecialAllowed(f)) TryCommandRules(f, result, AIR_SPECIALS);
-}
-
-void mik_CheckExSpecial(Fighter* f, TransitionResult* result) {
-    if (f->power < EX_COST) return;
-    if (OnGround(f)) TryCommandRules(f, result, GROUND_EX_SPECIALS);
-    else if (AirSpecialAllowed(f)) TryCommandRules(f, result, AIR_EX_SPECIALS);
-}
-
-void mik_CheckSuper(Fighter* f, TransitionResult* result) {
-    if (OnGround(f) && f->power >= SUPER_COST && f->state.current != STATE_SUPER_1 && CommandReady(f, CMD_SUPER)) {
-        SetTransitionResult(result, STATE_SUPER_1, 0, M);
-        ResetCommandGroup(f, CMD_SUPER);
-    }
-}
+void mik_CheckSpecial(Fighter* f, TransitionResult* result) { CheckShotLungeSpecial(f, result, &CHECKS); }
+void mik_CheckExSpecial(Fighter* f, TransitionResult* result) { CheckShotLungeExSpecial(f, result, &CHECKS); }
+void mik_CheckSuper(Fighter* f, TransitionResult* result) { CheckShotLungeSuper(f, result, &CHECKS); }

@@ -8,6 +8,7 @@
 #include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "fighters/kit/fighter_kit.h"
+#include "fighters/kit/shot_lunge.h"
 #include "fighters/mik/mik.h"
 #include "fighters/mik/mik_states.h"
 
@@ -229,16 +230,6 @@ constexpr MoveRow DASH_C = GroundNormalMove(MoveRow{
     .voice = {.voice = 23, .choices = 2},
 }, STATE_STAND);
 // clang-format on
-
-bool OnStep(StepMask mask, int32_t step) { return step >= 0 && step < 64 && (mask & StepBit(step)) != 0; }
-
-// A multi-hit move: the attack armed again on the first frame of each armed
-// step (the row armed the first) and active only on its hit steps.
-void ArmHits(Fighter* f, const MoveFrame& k, const AttackRow* hit, StepMask armed, StepMask active) {
-    if (k.landed || k.last) return;
-    if (k.frame == 0 && OnStep(armed, k.step)) DefineAttack(f, hit);
-    SetAttackActive(f, OnStep(active, k.step) ? 1 : 0);
-}
 
 }  // namespace
 

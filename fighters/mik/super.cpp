@@ -22,68 +22,38 @@ constexpr int32_t PILLAR_PARAM = 1;
 
 // ---- scatter ----
 
-constexpr uint8_t SCATTER_STEP = 7;  // the pillars come out on its frames 0, 2, 4 (the EX on 8.1 and 8.3 too)
-
-constexpr MikSpecial Scatter(const StepTable& steps, bool ex, int16_t sound, int32_t kind, uint8_t arg,
-                             uint8_t clear_step) {
-    MikSpecial row = {.special = {.move = SpecialMove(steps)}};
-    SpecialRow& s = row.special;
-    s.move.sounds[0] = {.sound = sound, .step = 5};
-    s.attacks[0] = {.step = 0, .frame = 0, .attack = MARKER_ATTACK};
-    s.clear_step = clear_step;
-    s.motions[0] = STOP_EVERY_FRAME;
-    s.masks.air_throw = EVERY_STEP;
-    s.masks.counter = StepRange(0, clear_step - 1);
-    row.ex_window = StepBit(SCATTER_STEP);
+// Every 320 further ahead, two frames apart: the weak ones from 640 behind
+// mik, the strong from 320 behind, the EX ones from mik's own place.
+constexpr ShotLungeSpecial Scatter(const StepTable& steps, bool ex, int16_t sound, int32_t kind, uint8_t arg,
+                                   uint8_t clear_step) {
     const int16_t first = ex ? 0 : kind == MIK_OBJ_PILLAR_WEAK ? -640 : -320;
-    // Every 320 further ahead, two frames apart.
-    const uint8_t pillars = ex ? 5 : 3;
-    for (uint8_t i = 0; i < pillars; ++i) {
-        const uint8_t at = (uint8_t)(2 * i);
-        row.objects[i] = {.step = (uint8_t)(SCATTER_STEP + (at >= 5 ? 1 : 0)),
-                          .frame = (uint8_t)(at >= 5 ? at - 5 : at),
-                          .kind = kind,
-                          .arg = arg,
-                          .param = PILLAR_PARAM,
-                          .dx = (int16_t)(first + 320 * i)};
-    }
-    OpenMikSpecial(&row, ex, 4, 0);
-    return row;
+    return PillarSpecial(steps, ex, sound, {.kind = kind, .arg = arg, .param = PILLAR_PARAM, .dx = first},
+                         (uint8_t)(ex ? 5 : 3), clear_step);
 }
 
 // clang-format off
-constexpr MikSpecial ScatterWeak() {
-    MikSpecial row = Scatter(CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 429, {2, 2, 2, 2, 2, 2, 2, 5, 5, 15, 5}),
+constexpr ShotLungeSpecial ScatterWeak() {
+    ShotLungeSpecial row = Scatter(CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 429, {2, 2, 2, 2, 2, 2, 2, 5, 5, 15, 5}),
                              false, 17, MIK_OBJ_PILLAR_WEAK, 3, 8);
     // Only the weak scatter may be cut short by the half power cancel.
     row.special.cancel = {.step = 8, .frame = 0, .power_cancel = 0, .half_power_cancel = 3};
     return row;
 }
-constexpr MikSpecial SCATTER_WEAK = ScatterWeak();
-constexpr MikSpecial SCATTER_STRONG = Scatter(
+constexpr ShotLungeSpecial SCATTER_WEAK = ScatterWeak();
+constexpr ShotLungeSpecial SCATTER_STRONG = Scatter(
     CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 440, {2, 2, 2, 2, 2, 2, 2, 5, 5, 25, 5}), false, 18,
     MIK_OBJ_PILLAR_STRONG, 3, 8);
-constexpr MikSpecial ScatterEx() {
-    MikSpecial row = Scatter(CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 451, {1, 1, 1, 1, 1, 1, 1, 5, 5, 35, 5}),
+constexpr ShotLungeSpecial ScatterEx() {
+    ShotLungeSpecial row = Scatter(CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 451, {1, 1, 1, 1, 1, 1, 1, 5, 5, 35, 5}),
                              true, 18, MIK_OBJ_PILLAR_EX, 4, 9);
     row.special.masks.strike = StepRange(0, 6);
     row.special.masks.ground_throw = StepRange(0, 6);
     return row;
 }
-constexpr MikSpecial SCATTER_EX = ScatterEx();
+constexpr ShotLungeSpecial SCATTER_EX = ScatterEx();
 // clang-format on
 
 // ---- air lunge ----
-
-// The variant: 0 while airborne, 1 once the jump's motion has touched down.
-constexpr int32_t AIRBORNE = 0;
-constexpr int32_t LANDED = 1;
-
-struct AirLunge {
-    MikSpecial row;
-    uint8_t moving_last;    // landed, it steps forward on steps 1..moving_last
-    uint8_t counter_until;  // a hit taken before this step is a counter hit
-};
 
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
 constexpr AttackRow AirLungeHit(uint16_t damage, uint8_t strength, int32_t spark, HitCaseRow cases,
@@ -95,24 +65,15 @@ constexpr AttackRow AirLungeHit(uint16_t damage, uint8_t strength, int32_t spark
     return a;
 }
 
-constexpr AirLunge AirLungeOf(const StepTable& steps, int16_t voice) {
-    AirLunge lunge = {.row = {.special = {.move = SpecialMove(steps)}}, .moving_last = 6, .counter_until = 7};
-    SpecialRow& s = lunge.row.special;
-    // The row never ends by itself: the state ends it where it is.
-    s.move.next = STATE_NONE;
-    s.move.voice = {.voice = voice, .choices = 2, .chance = 100};
-    s.open.air_moves = AIR_MOVES_SPECIAL_ONLY;
-    s.attacks[0] = {.step = 0, .attack = AirLungeHit(320, 3, 17, {HIT_CASES_ALL_HEIGHTS, 21, 3, 2, -4, 2}, 2)};
-    s.attacks[1] = {.step = 3, .attack = AirLungeHit(1020, 6, 18, {HIT_CASES_ALL_HEIGHTS, 22, 8, 2, -8, 2}, 3)};
-    s.clear_step = 7;
-    s.active = StepRange(1, 6);
-    OpenMikSpecial(&lunge.row, false, 0, 0);
-    return lunge;
+constexpr AirLungeRow AirLungeOf(const StepTable& steps, int16_t voice) {
+    return AirLungeSpecial(steps, {.voice = voice, .choices = 2, .chance = 100},
+                           AirLungeHit(320, 3, 17, {HIT_CASES_ALL_HEIGHTS, 21, 3, 2, -4, 2}, 2),
+                           AirLungeHit(1020, 6, 18, {HIT_CASES_ALL_HEIGHTS, 22, 8, 2, -8, 2}, 3));
 }
 
-constexpr AirLunge AIR_LUNGE_WEAK =
+constexpr AirLungeRow AIR_LUNGE_WEAK =
     AirLungeOf(CountingSteps(LAYER_ATTACK, NO_LOOP, 271, 495, {10, 3, 3, 3, 3, 3, 3, 6}), 56);
-constexpr AirLunge AIR_LUNGE_STRONG =
+constexpr AirLungeRow AIR_LUNGE_STRONG =
     AirLungeOf(CountingSteps(LAYER_ATTACK, NO_LOOP, 271, 503, {10, 3, 3, 3, 3, 3, 3, 10}), 58);
 
 // clang-format off
@@ -128,12 +89,12 @@ constexpr int16_t AIR_EX_BOXES[] = {381, 382, 383, 384, 385, 386, 387, 382, 383,
 // clang-format on
 constexpr uint8_t AIR_EX_BURST_STEP = 21;
 
-constexpr AirLunge AirLungeEx() {
-    AirLunge lunge = {.row = {.special = {.move = SpecialMove(StepColumns(LAYER_ATTACK, NO_LOOP, AIR_EX_FRAMES,
+constexpr AirLungeRow AirLungeEx() {
+    AirLungeRow lunge = {.row = {.special = {.move = SpecialMove(StepColumns(LAYER_ATTACK, NO_LOOP, AIR_EX_FRAMES,
                                                                           AIR_EX_SPRITES, AIR_EX_BOXES))}},
                       .moving_last = 20,
                       .counter_until = 24};
-    MikSpecial& row = lunge.row;
+    ShotLungeSpecial& row = lunge.row;
     SpecialRow& s = row.special;
     s.move.next = STATE_NONE;
     s.move.voice = {.voice = 60, .choices = 2, .chance = 100};
@@ -155,37 +116,10 @@ constexpr AirLunge AirLungeEx() {
     s.masks.strike = StepBit(0);
     s.masks.ground_throw = StepBit(0);
     s.masks.air_throw = StepBit(0);
-    OpenMikSpecial(&row, true, 0, 5);
+    OpenShotLungeSpecial(&row, true, 0, 5);
     return lunge;
 }
-constexpr AirLunge AIR_LUNGE_EX = AirLungeEx();
-
-void RunAirLunge(Fighter* f, StateRecord* s, const AirLunge* lunge) {
-    if (f->motion.mode == MOTION_CLEARED) s->variant = LANDED;
-    const bool landed = s->variant == LANDED;
-    const SpecialRow* row = &lunge->row.special;
-    const MoveFrame k = mik_RunSpecial(f, s, &lunge->row);
-    // Airborne the jump's motion goes on; landed, the moving steps step on.
-    if (landed) {
-        if (k.step >= 1 && k.step <= lunge->moving_last) SetMotion(f, (int16_t)(f->facing * 100), 0, 1, 0, MOTION_STEP);
-        else StopMotion(f);
-    }
-    SetPosture(f, landed ? 0 : 1, 0, 1);
-    SetDefenceState(f, 0, landed ? 0 : 1, landed ? 1 : 0, k.step < lunge->counter_until ? 1 : 0, 0);
-    const bool last = k.step == row->move.steps.count - 1 && k.step_end;
-    if (!last) return;
-    SetAfterImage(f, 0, 255);
-    if (landed) {
-        DeclareWindows(f, WINDOWS_STANDARD);
-        RequestStateA(STATE_STAND, f);
-        return;
-    }
-    // Still in the air: falling on with no air move left in this jump.
-    SetAirMoveFlags(f, 0, 0, 0, 0);
-    DeclareWindows(f, WINDOWS_AIR);
-    s->variant = AIRBORNE;
-    RequestStateB(STATE_FALL, f);
-}
+constexpr AirLungeRow AIR_LUNGE_EX = AirLungeEx();
 
 // ---- super ----
 
@@ -230,7 +164,7 @@ constexpr AttackRow SUPER_ATTACK = {.flags = ANY_GUARD,
                                     .spark = 18,
                                     .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 6, 10, 4}},
                                     .freeze_kind = 2};
-constexpr SpecialRow SUPER = {
+constexpr LeapSuperRow SUPER = {.super = {
     .move = SuperMove(),
     .open = {.after_image = 7, .air_moves = AIR_MOVES_ONE_SPECIAL},
     .masks = {.airborne = StepRange(3, 36),
@@ -246,30 +180,24 @@ constexpr SpecialRow SUPER = {
     .flash = {.cost = 3000, .screen_effect = 5, .freeze = 60, .effect = 222, .dy = -960, .sound = 62, .popup = 20},
     .flash_step = FLASH_STEP,
     .cancel = {.step = 5, .frame = 0, .power_cancel = 0, .half_power_cancel = 3},
+    },
+    .leap_step = LEAP_STEP,
+    .leap_frames = LEAP_TO_VIEW_FRAMES,
+    .leap_lift = LEAP_TO_VIEW_LIFT,
+    .flash_step = FLASH_STEP,
+    .camera_held_steps = CAMERA_HELD_STEPS,
+    .fall_loop_first = FALL_LOOP_FIRST,
+    .landed_step = LANDED_STEP,
+    .strike = {.kind = MIK_OBJ_ORB, .arg = ORB_ARG, .param = ORB_PARAM, .dx = ORB_DX, .dy = ORB_DY},
 };
 
 }  // namespace
 
-void mik_RunScatterWeak(Fighter* f, StateRecord* s) { mik_RunSpecial(f, s, &SCATTER_WEAK); }
-void mik_RunScatterStrong(Fighter* f, StateRecord* s) { mik_RunSpecial(f, s, &SCATTER_STRONG); }
-void mik_RunScatterEx(Fighter* f, StateRecord* s) { mik_RunSpecial(f, s, &SCATTER_EX); }
+void mik_RunScatterWeak(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SCATTER_WEAK); }
+void mik_RunScatterStrong(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SCATTER_STRONG); }
+void mik_RunScatterEx(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SCATTER_EX); }
 void mik_RunAirLungeWeak(Fighter* f, StateRecord* s) { RunAirLunge(f, s, &AIR_LUNGE_WEAK); }
 void mik_RunAirLungeStrong(Fighter* f, StateRecord* s) { RunAirLunge(f, s, &AIR_LUNGE_STRONG); }
 void mik_RunAirLungeEx(Fighter* f, StateRecord* s) { RunAirLunge(f, s, &AIR_LUNGE_EX); }
 
-void mik_RunSuper(Fighter* f, StateRecord* s) {
-    // The drop loops on steps 35 and 36 until the leap's motion touches down.
-    if ((s->step == FALL_LOOP_FIRST || s->step == FALL_LOOP_FIRST + 1) && f->motion.mode == MOTION_CLEARED) {
-        s->step = LANDED_STEP;
-        s->step_frame = 0;
-    }
-    if (s->step < CAMERA_HELD_STEPS) SetCameraMode(f, CAMERA_HOLD);
-    const MoveFrame k = RunAbsorbSpecial(f, s, &SUPER);
-    SetAttackActive(f, 0);  // the orb strikes, never mik
-    if (At(k, LEAP_STEP, 0)) LeapToViewMiddle(f);
-    if (At(k, FLASH_STEP, 0)) {
-        SpawnObject(f, MIK_OBJ_ORB, ORB_ARG, ORB_PARAM, (int16_t)(f->pos_x + f->facing * ORB_DX),
-                    (int16_t)(f->pos_y + ORB_DY), f->facing);
-    }
-    if (k.step == FALL_LOOP_FIRST + 1 && s->step == LANDED_STEP) s->step = FALL_LOOP_FIRST;
-}
+void mik_RunSuper(Fighter* f, StateRecord* s) { RunLeapSuper(f, s, &SUPER); }

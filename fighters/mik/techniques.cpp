@@ -1,4 +1,4 @@
-// What mik's specials share, and the ground specials: the shots (103-105, a
+// mik's ground specials: the shots (103-105, a
 // flash and a projectile each), the lunges (106-108, a sliding flurry) and the
 // strikes (109-111, a standing blow).
 
@@ -9,28 +9,6 @@
 #include "fighters/mik/mik.h"
 #include "fighters/mik/mik_states.h"
 #include "fighters/mik/mik_techniques.h"
-
-namespace {
-
-constexpr uint32_t EX_OR_SUPER = KindBit(ACTION_KIND_EX_SPECIAL) | KindBit(ACTION_KIND_SUPER);
-
-bool OnStep(StepMask mask, int32_t step) { return step >= 0 && step < 64 && (mask & StepBit(step)) != 0; }
-
-}  // namespace
-
-MoveFrame mik_RunSpecial(Fighter* f, StateRecord* s, const MikSpecial* row) {
-    const MoveFrame k = RunAbsorbSpecial(f, s, &row->special);
-    for (const MikSpawnCue& o : row->objects) {
-        if (o.kind == 0 || !At(k, o.step, o.frame)) continue;
-        // A full object table drops the object; the move goes on as it is.
-        SpawnObject(f, o.kind, o.arg, o.param, (int16_t)(f->pos_x + f->facing * o.dx), (int16_t)(f->pos_y + o.dy),
-                    f->facing);
-    }
-    if (k.frame == 0 && OnStep(row->rearm, k.step)) DefineAttack(f, &row->rearm_attack);
-    if (k.frame == 0 && OnStep(row->rearm_second, k.step)) DefineAttack(f, &row->rearm_second_attack);
-    if (!k.last && OnStep(row->ex_window, k.step)) DeclareWindows(f, EX_OR_SUPER);
-    return k;
-}
 
 namespace {
 
@@ -45,58 +23,35 @@ constexpr uint8_t EX_ARG = 4;
 // ---- shots ----
 
 constexpr uint8_t SHOT_OUT_STEP = 5;
-constexpr uint8_t SHOT_CLEAR_STEP = 6;
-
-// Both pieces of a shot: its flash on step 2, the projectile on step 5 with
-// its effect and sound at the hand.
-constexpr MikSpecial Shot(const StepTable& steps, VoiceCue voice, int32_t flash_kind, int32_t shot_kind,
-                          int32_t flash_param, uint8_t arg, int16_t effect, int16_t sound) {
-    MikSpecial row = {.special = {.move = SpecialMove(steps)}};
-    SpecialRow& s = row.special;
-    s.move.voice = voice;
-    s.move.effects[0] = {.kind = effect, .dx = HAND_DX, .dy = HAND_DY, .step = SHOT_OUT_STEP};
-    s.move.sounds[0] = {.sound = sound, .step = SHOT_OUT_STEP};
-    s.attacks[0] = {.step = 0, .frame = 0, .attack = MARKER_ATTACK};
-    s.clear_step = SHOT_CLEAR_STEP;
-    s.motions[0] = STOP_EVERY_FRAME;
-    s.masks.air_throw = EVERY_STEP;
-    s.masks.counter = StepRange(0, SHOT_CLEAR_STEP - 1);
-    row.ex_window = StepBit(SHOT_OUT_STEP);
-    row.objects[0] = {.step = 2, .kind = flash_kind, .arg = arg, .param = flash_param, .dx = HAND_DX, .dy = HAND_DY};
-    row.objects[1] = {
-        .step = SHOT_OUT_STEP, .kind = shot_kind, .arg = arg, .param = SHOT_PARAM, .dx = HAND_DX, .dy = HAND_DY};
-    return row;
-}
 
 constexpr VoiceCue Voice(int16_t voice) { return {.voice = voice, .choices = 2, .chance = 100}; }
 
-constexpr MikSpecial ShotWeak() {
-    MikSpecial row = Shot(CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 300, {5, 5, 5, 5, 5, 5, 5, 3, 3, 3}), Voice(50),
-                          MIK_OBJ_SHOT_WEAK_FLASH, MIK_OBJ_SHOT_WEAK, FLASH_PARAM, 3, 17, 25);
-    OpenMikSpecial(&row, false, 0, 0);
-    return row;
+// Both pieces of a shot: its flash on step 2, the projectile on step 5 with
+// its effect and sound at the hand.
+constexpr SpawnCue AtHand(uint8_t step, int32_t kind, uint8_t arg, int32_t param) {
+    return {.step = step, .kind = kind, .arg = arg, .param = param, .dx = HAND_DX, .dy = HAND_DY};
 }
-constexpr MikSpecial ShotStrong() {
-    MikSpecial row = Shot(CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 322, {10, 10, 10, 10, 10, 5, 5, 5, 5, 5}),
-                          Voice(52), MIK_OBJ_SHOT_STRONG_FLASH, MIK_OBJ_SHOT_STRONG, FLASH_PARAM, 3, 20, 26);
-    OpenMikSpecial(&row, false, 0, 0);
-    return row;
+constexpr ShotLungeSpecial ShotWeak() {
+    return ShotSpecial(CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 300, {5, 5, 5, 5, 5, 5, 5, 3, 3, 3}), false, 0,
+                       Voice(50), AtHand(2, MIK_OBJ_SHOT_WEAK_FLASH, 3, FLASH_PARAM),
+                       AtHand(SHOT_OUT_STEP, MIK_OBJ_SHOT_WEAK, 3, SHOT_PARAM), 17, 25);
+}
+constexpr ShotLungeSpecial ShotStrong() {
+    return ShotSpecial(CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 322, {10, 10, 10, 10, 10, 5, 5, 5, 5, 5}), false, 0,
+                       Voice(52), AtHand(2, MIK_OBJ_SHOT_STRONG_FLASH, 3, FLASH_PARAM),
+                       AtHand(SHOT_OUT_STEP, MIK_OBJ_SHOT_STRONG, 3, SHOT_PARAM), 20, 26);
 }
 // The EX shot cannot be struck or thrown on the ground before it is out, and
 // may be replaced a step longer.
-constexpr MikSpecial ShotEx() {
-    MikSpecial row = Shot(CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 342, {3, 3, 3, 3, 3, 3, 2, 2, 2, 2}), Voice(54),
-                          MIK_OBJ_SHOT_EX_FLASH, MIK_OBJ_SHOT_EX, SHOT_PARAM, EX_ARG, 23, 27);
-    OpenMikSpecial(&row, true, 0, 2);
-    row.special.masks.strike = StepRange(0, SHOT_OUT_STEP - 1);
-    row.special.masks.ground_throw = StepRange(0, SHOT_OUT_STEP - 1);
-    row.ex_window |= StepBit(SHOT_OUT_STEP + 1);
-    return row;
+constexpr ShotLungeSpecial ShotEx() {
+    return ShotSpecial(CountingSteps(LAYER_ATTACK, NO_LOOP, 261, 342, {3, 3, 3, 3, 3, 3, 2, 2, 2, 2}), true, 2,
+                       Voice(54), AtHand(2, MIK_OBJ_SHOT_EX_FLASH, EX_ARG, SHOT_PARAM),
+                       AtHand(SHOT_OUT_STEP, MIK_OBJ_SHOT_EX, EX_ARG, SHOT_PARAM), 23, 27);
 }
 
-constexpr MikSpecial SHOT_WEAK = ShotWeak();
-constexpr MikSpecial SHOT_STRONG = ShotStrong();
-constexpr MikSpecial SHOT_EX = ShotEx();
+constexpr ShotLungeSpecial SHOT_WEAK = ShotWeak();
+constexpr ShotLungeSpecial SHOT_STRONG = ShotStrong();
+constexpr ShotLungeSpecial SHOT_EX = ShotEx();
 
 // ---- lunges ----
 
@@ -107,8 +62,8 @@ constexpr AttackRow WithCases(AttackRow a, HitCaseRow cases) {
 }
 
 // 106: two hits, sliding on steps 1..6.
-constexpr MikSpecial LungeWeak() {
-    MikSpecial row = {
+constexpr ShotLungeSpecial LungeWeak() {
+    ShotLungeSpecial row = {
         .special = {.move = SpecialMove(CountingSteps(LAYER_ATTACK, NO_LOOP, 271, 365, {6, 3, 3, 3, 3, 3, 3, 10}))}};
     SpecialRow& s = row.special;
     s.move.voice = Voice(56);
@@ -120,13 +75,13 @@ constexpr MikSpecial LungeWeak() {
     s.motions[1] = MoveOn(1, 6, 80, 0, 90, 0, MOTION_SLIDE);
     s.masks.air_throw = EVERY_STEP;
     s.masks.counter = StepRange(0, 6);
-    OpenMikSpecial(&row, false, 0, 0);
+    OpenShotLungeSpecial(&row, false, 0, 0);
     return row;
 }
 
 // 107: three hits, the last launching, sliding on steps 1..8.
-constexpr MikSpecial LungeStrong() {
-    MikSpecial row = {
+constexpr ShotLungeSpecial LungeStrong() {
+    ShotLungeSpecial row = {
         .special = {.move = SpecialMove(StepColumns(LAYER_ATTACK, NO_LOOP, {10, 3, 3, 3, 3, 3, 3, 3, 3, 15},
                                                     {271, 272, 273, 274, 275, 276, 277, 272, 273, 278},
                                                     {373, 374, 375, 376, 377, 378, 379, 374, 375, 380}))}};
@@ -146,7 +101,7 @@ constexpr MikSpecial LungeStrong() {
     s.motions[0] = StopOn(0, 0);
     s.motions[1] = MoveOn(1, 8, 120, 0, 90, 0, MOTION_SLIDE);
     s.masks.counter = StepRange(0, 8);
-    OpenMikSpecial(&row, false, 0, 0);
+    OpenShotLungeSpecial(&row, false, 0, 0);
     return row;
 }
 
@@ -166,8 +121,8 @@ constexpr StepMask EX_LUNGE_REARM =
     StepBit(3) | StepBit(5) | StepBit(7) | StepBit(9) | StepBit(11) | StepBit(13) | StepBit(15) | StepBit(17);
 
 // 108: a long flurry stepping in, a finisher on step 19, a burst on 21.
-constexpr MikSpecial LungeEx() {
-    MikSpecial row = {.special = {.move = SpecialMove(StepColumns(LAYER_ATTACK, NO_LOOP, EX_LUNGE_FRAMES,
+constexpr ShotLungeSpecial LungeEx() {
+    ShotLungeSpecial row = {.special = {.move = SpecialMove(StepColumns(LAYER_ATTACK, NO_LOOP, EX_LUNGE_FRAMES,
                                                                   EX_LUNGE_SPRITES, EX_LUNGE_BOXES))}};
     SpecialRow& s = row.special;
     s.move.voice = Voice(60);
@@ -189,50 +144,39 @@ constexpr MikSpecial LungeEx() {
     s.masks.strike = StepBit(0);
     s.masks.ground_throw = StepBit(0);
     s.masks.counter = StepRange(0, 23);
-    OpenMikSpecial(&row, true, 0, 5);
+    OpenShotLungeSpecial(&row, true, 0, 5);
     return row;
 }
 
-constexpr MikSpecial LUNGE_WEAK = LungeWeak();
-constexpr MikSpecial LUNGE_STRONG = LungeStrong();
-constexpr MikSpecial LUNGE_EX = LungeEx();
+constexpr ShotLungeSpecial LUNGE_WEAK = LungeWeak();
+constexpr ShotLungeSpecial LUNGE_STRONG = LungeStrong();
+constexpr ShotLungeSpecial LUNGE_EX = LungeEx();
 
 // ---- strikes ----
 
 // One blow over steps 1..6, out of reach on the first `invuln_steps`.
-constexpr MikSpecial Strike(const StepTable& steps, bool ex, uint16_t damage, int8_t launch, uint8_t invuln_steps) {
-    MikSpecial row = {.special = {.move = SpecialMove(steps)}};
-    SpecialRow& s = row.special;
-    s.move.voice = Voice(62);
-    s.attacks[0] = {.step = 0,
-                    .attack = WithCases(MikStrike(MID, ex ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL, damage, 6, 18),
-                                        {HIT_CASES_ALL_HEIGHTS, 11, 6, 6, launch, 2})};
-    s.clear_step = 7;
-    s.active = StepRange(1, 6);
-    s.motions[0] = STOP_EVERY_FRAME;
-    s.masks.strike = StepRange(0, invuln_steps - 1);
-    s.masks.ground_throw = StepRange(0, invuln_steps - 1);
-    s.masks.air_throw = EVERY_STEP;
-    s.masks.counter = StepRange(0, 6);
-    OpenMikSpecial(&row, ex, 0, 4);
-    return row;
+constexpr ShotLungeSpecial Strike(const StepTable& steps, bool ex, uint16_t damage, int8_t launch, uint8_t invuln_steps) {
+    return StrikeSpecial(steps, ex, 4, Voice(62),
+                         WithCases(MikStrike(MID, ex ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL, damage, 6, 18),
+                                   {HIT_CASES_ALL_HEIGHTS, 11, 6, 6, launch, 2}),
+                         invuln_steps);
 }
 
-constexpr MikSpecial STRIKE_WEAK =
+constexpr ShotLungeSpecial STRIKE_WEAK =
     Strike(CountingSteps(LAYER_ATTACK, NO_LOOP, 279, 402, {5, 3, 3, 3, 3, 3, 3, 5, 5}), false, 600, 4, 1);
-constexpr MikSpecial STRIKE_STRONG =
+constexpr ShotLungeSpecial STRIKE_STRONG =
     Strike(CountingSteps(LAYER_ATTACK, NO_LOOP, 279, 411, {5, 3, 3, 3, 3, 3, 3, 7, 7}), false, 600, 4, 1);
-constexpr MikSpecial STRIKE_EX =
+constexpr ShotLungeSpecial STRIKE_EX =
     Strike(CountingSteps(LAYER_ATTACK, NO_LOOP, 279, 420, {5, 3, 3, 3, 3, 3, 3, 3, 3}), true, 900, 6, 3);
 
 }  // namespace
 
-void mik_RunShotWeak(Fighter* f, StateRecord* s) { mik_RunSpecial(f, s, &SHOT_WEAK); }
-void mik_RunShotStrong(Fighter* f, StateRecord* s) { mik_RunSpecial(f, s, &SHOT_STRONG); }
-void mik_RunShotEx(Fighter* f, StateRecord* s) { mik_RunSpecial(f, s, &SHOT_EX); }
-void mik_RunLungeWeak(Fighter* f, StateRecord* s) { mik_RunSpecial(f, s, &LUNGE_WEAK); }
-void mik_RunLungeStrong(Fighter* f, StateRecord* s) { mik_RunSpecial(f, s, &LUNGE_STRONG); }
-void mik_RunLungeEx(Fighter* f, StateRecord* s) { mik_RunSpecial(f, s, &LUNGE_EX); }
-void mik_RunStrikeWeak(Fighter* f, StateRecord* s) { mik_RunSpecial(f, s, &STRIKE_WEAK); }
-void mik_RunStrikeStrong(Fighter* f, StateRecord* s) { mik_RunSpecial(f, s, &STRIKE_STRONG); }
-void mik_RunStrikeEx(Fighter* f, StateRecord* s) { mik_RunSpecial(f, s, &STRIKE_EX); }
+void mik_RunShotWeak(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SHOT_WEAK); }
+void mik_RunShotStrong(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SHOT_STRONG); }
+void mik_RunShotEx(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SHOT_EX); }
+void mik_RunLungeWeak(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &LUNGE_WEAK); }
+void mik_RunLungeStrong(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &LUNGE_STRONG); }
+void mik_RunLungeEx(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &LUNGE_EX); }
+void mik_RunStrikeWeak(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &STRIKE_WEAK); }
+void mik_RunStrikeStrong(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &STRIKE_STRONG); }
+void mik_RunStrikeEx(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &STRIKE_EX); }

@@ -8,13 +8,13 @@
 #include "engine/gauges.h"
 #include "engine/motion.h"
 #include "fighters/kit/fighter_kit.h"
+#include "fighters/kit/shot_lunge.h"
 #include "fighters/mik/mik.h"
 #include "fighters/mik/mik_states.h"
 #include "states/common.h"
 
 namespace {
 
-constexpr int32_t THROW_STEP_LOCAL = 0;  // frame_locals[0]: the throw's step once the hold is over
 constexpr uint16_t MARGIN_BACK = 150;
 constexpr uint32_t THROW_HIT_FLAGS = ATTACK_AUTO_HIT | ATTACK_IGNORE_INVULN;  // 0x1100
 
@@ -35,7 +35,7 @@ constexpr ThrowHoldRow AirHold() {
 constexpr ThrowHoldRow AIR_HOLD = AirHold();
 
 // 98: the hit on the first frame, the opponent tossed up and ahead with it.
-constexpr MoveRow THROW = {
+constexpr MoveRow THROW_MOVE = {
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {
         {5, 248, 298}, {5, 249, 298}, {5, 250, 298}, {5, 251, 298}, {5, 252, 298}, {5, 247, 298},
     }),
@@ -52,7 +52,7 @@ constexpr int16_t TOSS_DY = -200;
 
 // 99: mik hangs in the air; the hit on the second step's first frame, then
 // down into the fall with no air move left.
-constexpr MoveRow AIR_THROW = {
+constexpr MoveRow AIR_THROW_MOVE = {
     .steps = Steps(LAYER_ATTACK, NO_LOOP, {
         {5, 254, 299}, {3, 255, 299}, {3, 256, 299}, {3, 257, 299}, {3, 258, 299}, {3, 259, 299}, {3, 260, 299},
     }),
@@ -65,38 +65,15 @@ constexpr MoveRow AIR_THROW = {
 };
 // clang-format on
 constexpr uint16_t AIR_MARGIN_FRONT = 600;
-constexpr int32_t AIR_THROW_HIT_STEP = 1;
+constexpr uint8_t AIR_THROW_HIT_STEP = 1;
 constexpr int16_t AIR_HOLD_DX = 450;
-constexpr int16_t AIR_DROP_GRAVITY = 5;
+constexpr uint8_t AIR_DROP_GRAVITY = 5;
+
+constexpr TossThrowRow THROW = {GROUND_HOLD, THROW_MOVE, THROW_MARGIN_FRONT, MARGIN_BACK, TOSS_DX, TOSS_DY};
+constexpr HangAirThrowRow AIR_THROW = {
+    AIR_HOLD, AIR_THROW_MOVE, AIR_MARGIN_FRONT, MARGIN_BACK, AIR_THROW_HIT_STEP, AIR_HOLD_DX, AIR_DROP_GRAVITY};
 
 }  // namespace
 
-void mik_RunThrow(Fighter* f, StateRecord* s) {
-    if (RunUsualThrowHold(f, s, &GROUND_HOLD)) return;
-    const MoveFrame k = RunMoveOn(f, &THROW, &s->frame_locals[THROW_STEP_LOCAL], &s->step_frame);
-    SetBoundMargins(f, THROW_MARGIN_FRONT, MARGIN_BACK);
-    SetPosture(f, 0, 0, 0);
-    if (At(k, 0, 0)) {
-        SetAttackActive(f, 1);
-        PlaceHeldOpponent(f, TOSS_DX, TOSS_DY, HELD_POSE_GRABBED, 1);
-        ShieldHeldOpponent(f, WINDOWS_SHUT);
-    }
-    if (At(k, 1, 0)) ClearAttack(f);
-}
-
-void mik_RunAirThrow(Fighter* f, StateRecord* s) {
-    if (RunUsualThrowHold(f, s, &AIR_HOLD)) return;
-    const MoveFrame k = RunMoveOn(f, &AIR_THROW, &s->frame_locals[THROW_STEP_LOCAL], &s->step_frame);
-    SetBoundMargins(f, AIR_MARGIN_FRONT, MARGIN_BACK);
-    SetPosture(f, 1, 0, 0);
-    if (At(k, AIR_THROW_HIT_STEP, 0)) SetAttackActive(f, 1);
-    if (k.step < AIR_THROW_HIT_STEP || At(k, AIR_THROW_HIT_STEP, 0)) {
-        PlaceHeldOpponent(f, AIR_HOLD_DX, 0, HELD_POSE_AIR_GRABBED, 1);
-        ShieldHeldOpponent(f, WINDOWS_SHUT);
-    }
-    if (k.last) {
-        SetMotion(f, 0, 0, 0, AIR_DROP_GRAVITY, MOTION_GRAVITY);
-        SetAirMoveFlags(f, 0, 0, 0, 0);
-        s->variant = 0;
-    }
-}
+void mik_RunThrow(Fighter* f, StateRecord* s) { RunTossThrow(f, s, &THROW); }
+void mik_RunAirThrow(Fighter* f, StateRecord* s) { RunHangAirThrow(f, s, &AIR_THROW); }

@@ -4,6 +4,7 @@
 
 #include "fighters/tad/tad.h"
 
+#include "fighters/kit/cpu_rules.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/tad/tad_states.h"
 #include "states/common.h"
@@ -18,13 +19,9 @@ void tad_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     case ACTION_KIND_COMMAND_NORMAL_3:
     case ACTION_KIND_AIR_COMMAND_NORMAL:
     case ACTION_KIND_POWER_UP: break;
-    // tad_CheckSpecial, tad_CheckExSpecial and tad_CheckSuper ask for the
-    // specials and the roulette, whose states come with tad's objects; until
-    // those are in, the three kinds give nothing rather than a state that
-    // runs nothing.
-    case ACTION_KIND_SPECIAL:
-    case ACTION_KIND_EX_SPECIAL:
-    case ACTION_KIND_SUPER: break;
+    case ACTION_KIND_SPECIAL: tad_CheckSpecial(fighter, result); break;
+    case ACTION_KIND_EX_SPECIAL: tad_CheckExSpecial(fighter, result); break;
+    case ACTION_KIND_SUPER: tad_CheckSuper(fighter, result); break;
     default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
 }
@@ -89,15 +86,33 @@ void tad_RunState(Fighter* fighter, StateRecord* state) {
     case STATE_HEAL: tad_RunHeal(fighter, state); break;
     case STATE_HEAL_END: tad_RunHealEnd(fighter, state); break;
     case STATE_POWER_UP: tad_RunPowerUp(fighter, state); break;
+    case TAD_AIMED_WEAK: tad_RunAimedRushWeak(fighter, state); break;
+    case TAD_AIMED_STRONG: tad_RunAimedRushStrong(fighter, state); break;
+    case TAD_AIMED_EX: tad_RunAimedRushEx(fighter, state); break;
+    case TAD_SUMMON_WEAK: tad_RunSummonWeak(fighter, state); break;
+    case TAD_SUMMON_STRONG: tad_RunSummonStrong(fighter, state); break;
+    case TAD_SUMMON_EX: tad_RunSummonEx(fighter, state); break;
+    case TAD_SHOT_WEAK: tad_RunShotWeak(fighter, state); break;
+    case TAD_SHOT_STRONG: tad_RunShotStrong(fighter, state); break;
+    case TAD_SHOT_EX: tad_RunShotEx(fighter, state); break;
+    case TAD_AIR_AIMED_WEAK: tad_RunAirAimedRushWeak(fighter, state); break;
+    case TAD_AIR_AIMED_STRONG: tad_RunAirAimedRushStrong(fighter, state); break;
+    case TAD_AIR_AIMED_EX: tad_RunAirAimedRushEx(fighter, state); break;
+    case TAD_RISING_SHOT_WEAK: tad_RunRisingShotWeak(fighter, state); break;
+    case TAD_RISING_SHOT_STRONG: tad_RunRisingShotStrong(fighter, state); break;
+    case TAD_RISING_SHOT_EX: tad_RunRisingShotEx(fighter, state); break;
+    case TAD_CHARGE_WEAK: tad_RunChargeStrikeWeak(fighter, state); break;
+    case TAD_CHARGE_STRONG: tad_RunChargeStrikeStrong(fighter, state); break;
+    case TAD_CHARGE_EX: tad_RunChargeStrikeEx(fighter, state); break;
+    case TAD_AIR_SHOT_WEAK: tad_RunAirShotWeak(fighter, state); break;
+    case TAD_AIR_SHOT_STRONG: tad_RunAirShotStrong(fighter, state); break;
+    case TAD_AIR_SHOT_EX: tad_RunAirShotEx(fighter, state); break;
+    case STATE_SUPER_1: tad_RunRouletteSuper(fighter, state); break;
     case STATE_WIN: tad_RunWin(fighter, state); break;
-    // The specials 103..123 and the roulette 130 come with tad's objects;
     // 29..43, 50..57, 96, 97, 124..129 and 131 are never entered.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }
 }
 
-void tad_RunCpu(Fighter* fighter) {}
+void tad_RunCpu(Fighter* fighter) { RunRouletteCpu(fighter); }
 
-void tad_RunObject(Fighter* owner, GameObject* object) {}
-
-void tad_Connect63(Fighter* fighter) {}

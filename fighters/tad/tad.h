@@ -58,8 +58,13 @@ enum TadObject : int32_t {
     TAD_OBJ_RISING_SHOT_STRONG = 299,
     TAD_OBJ_EX_RISING_SHOT_FIRST = 300,  // four, 300..303
     TAD_OBJ_EX_RISING_SHOT_LAST = 303,
-    TAD_OBJ_ROULETTE = 304,
+    TAD_OBJ_ROULETTE = 304,  // the super's rising flash: no second super while it is out
+    TAD_OBJ_PRIZE = 305,
+    TAD_OBJ_ROULETTE_BOARD = 306,
+    TAD_OBJ_ROULETTE_CURSOR = 307,
+    TAD_OBJ_LAST = 314,  // the shots' bursts, 308..314
 };
+
 
 // The action checks of tad's own kinds; the other kinds use the shared checks.
 void tad_CheckGroundMove(Fighter* fighter, TransitionResult* result);      // kind 0

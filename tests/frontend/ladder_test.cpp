@@ -60,9 +60,12 @@ TEST(Ladder, PlayableRosterToday) {
         FIGHTER_HAN,
         FIGHTER_SAT,
         FIGHTER_TIG,
+        FIGHTER_ESC,
         FIGHTER_MAK,
         FIGHTER_NAL,
         FIGHTER_DEM,
+        FIGHTER_LIT,
+        FIGHTER_TAD,
     };
     for (int id = 0; id < FIGHTER_IDS; ++id) {
         EXPECT_EQ(FighterPlayable(id), playable.count(id) == 1) << id;

@@ -2,6 +2,7 @@
 // attack and a clash box around the object's own point; the summons (box
 // frames 298..348) can be struck, so theirs have a vulnerable box too. The
 // knocked-out summons' frames (425..427) and the pictures' 423 have no box.
+// tad's objects sit on the same box frames, so its table is written alike.
 #include "tools/placeholder/han_data.h"
 
 #include <vector>
@@ -43,10 +44,14 @@ BoxFrame HanBoxFrame(int32_t frame) {
     return PlaceholderBoxFrame(20);
 }
 
+bool WriteHanLayoutBoxes(const std::string& root, int32_t id) {
+    std::vector<BoxFrame> frames;
+    for (int32_t k = 0; k < BoxFrameCountTable[id]; ++k) frames.push_back(HanBoxFrame(k));
+    return WritePlaceholderFile(root + "/" + FighterFileTable[id].box_table, BoxTableOf(frames));
+}
+
 }  // namespace
 
-bool WriteHanData(const std::string& root) {
-    std::vector<BoxFrame> frames;
-    for (int32_t k = 0; k < BoxFrameCountTable[FIGHTER_HAN]; ++k) frames.push_back(HanBoxFrame(k));
-    return WritePlaceholderFile(root + "/" + FighterFileTable[FIGHTER_HAN].box_table, BoxTableOf(frames));
-}
+bool WriteHanData(const std::string& root) { return WriteHanLayoutBoxes(root, FIGHTER_HAN); }
+
+bool WriteTadData(const std::string& root) { return WriteHanLayoutBoxes(root, FIGHTER_TAD); }

@@ -80,11 +80,13 @@ int main(int argc, char** argv) {
     ok = WriteFanData(root) && ok;  // over the generic set's fan
     ok = WriteHanData(root) && ok;  // over the generic set's han
     ok = WriteMikData(root) && ok;  // over the generic set's mik
+    ok = WriteLitData(root) && ok;  // over the generic set's lit
     ok = WriteSatData(root) && ok;  // over the generic set's sat
     ok = WriteMakData(root) && ok;  // over the generic set's mak
     ok = WriteMenData(root) && ok;  // over the generic set's men
     ok = WriteTigData(root) && ok;  // over the generic set's tig
     ok = WriteDemData(root) && ok;  // over the generic set's dem
+    ok = WriteTadData(root) && ok;  // over the generic set's tad
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;

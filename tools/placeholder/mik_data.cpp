@@ -1,4 +1,4 @@
-// mik's box table: the generic frames for mik itself, and for its objects
+// mik's and lit's box tables: the generic frames for the fighter itself, and for its objects
 // (the shots and their flashes, the scatter's pillars, the super's orb) an
 // attack and a clash box around the object's own point; the orb's are as
 // large as the orb is drawn at its fullest.
@@ -47,10 +47,14 @@ BoxFrame MikBoxFrame(int32_t frame) {
     return f;
 }
 
+// lit's objects use the same box frames as mik's.
+bool WriteShotLungeBoxTable(const std::string& root, int32_t id) {
+    std::vector<BoxFrame> frames;
+    for (int32_t k = 0; k < BoxFrameCountTable[id]; ++k) frames.push_back(MikBoxFrame(k));
+    return WritePlaceholderFile(root + "/" + FighterFileTable[id].box_table, BoxTableOf(frames));
+}
+
 }  // namespace
 
-bool WriteMikData(const std::string& root) {
-    std::vector<BoxFrame> frames;
-    for (int32_t k = 0; k < BoxFrameCountTable[FIGHTER_MIK]; ++k) frames.push_back(MikBoxFrame(k));
-    return WritePlaceholderFile(root + "/" + FighterFileTable[FIGHTER_MIK].box_table, BoxTableOf(frames));
-}
+bool WriteMikData(const std::string& root) { return WriteShotLungeBoxTable(root, FIGHTER_MIK); }
+bool WriteLitData(const std::string& root) { return WriteShotLungeBoxTable(root, FIGHTER_LIT); }

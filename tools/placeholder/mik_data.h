@@ -5,3 +5,5 @@
 
 // Writes mik's box table under root; false when it could not be written.
 bool WriteMikData(const std::string& root);
+// Writes lit's, whose objects have the same box frames.
+bool WriteLitData(const std::string& root);

@@ -284,6 +284,7 @@ TEST_F(TadChecks, SpecialsAndEXByPowerGroundAndAir) {
         {"EX air rush", tad_CheckExSpecial, 6000, 1000, 18, 0, {TAD_AIR_AIMED_EX, 0, S}},
         {"EX air shot", tad_CheckExSpecial, 6000, 1000, 22, 0, {TAD_AIR_SHOT_EX, 0, S}},
         {"EX air shot with one of eight out", tad_CheckExSpecial, 6000, 1000, 22, 297, NOTHING},
+        {"EX shot with one of eight out", tad_CheckExSpecial, 0, 1000, 22, 290, NOTHING},
     };
     for (const Case& c : cases) {
         SetUp();

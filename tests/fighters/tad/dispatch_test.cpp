@@ -26,10 +26,9 @@ TEST_F(TadDispatch, ActionKindsWithoutACheckFillNothing) {
         {ACTION_KIND_COMMAND_NORMAL_3, false},
         {ACTION_KIND_AIR_COMMAND_NORMAL, false},
         {ACTION_KIND_POWER_UP, false},
-        // The specials' states come with tad's objects: until then the kinds give nothing.
-        {ACTION_KIND_SPECIAL, false},
-        {ACTION_KIND_EX_SPECIAL, false},
-        {ACTION_KIND_SUPER, false},
+        {ACTION_KIND_SPECIAL, true},
+        {ACTION_KIND_EX_SPECIAL, true},
+        {ACTION_KIND_SUPER, true},
         {24, false},
         {ACTION_KIND_MOVE, true},
         {ACTION_KIND_COMMAND_NORMAL_1, true},
@@ -83,13 +82,7 @@ TEST_F(TadDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
 }
 
 TEST_F(TadDispatch, StatesWithoutAFunctionRunNothing) {
-    const int32_t states[] = {STATE_STAND_TIMED_GUARD_IMPACT,
-                              50,
-                              STATE_COMMAND_NORMAL_3,
-                              TAD_AIMED_WEAK,
-                              TAD_AIR_SHOT_EX,
-                              STATE_SUPER_1,
-                              131};
+    const int32_t states[] = {STATE_STAND_TIMED_GUARD_IMPACT, 50, STATE_COMMAND_NORMAL_3, 124, 129, 131};
     for (int32_t state : states) ExpectRunsNothing(state);
 }
 

@@ -1,0 +1,180 @@
+// lit's own action checks, rule by rule: which state each asks for, in which
+// order the rules are tried, and where a check stops with nothing.
+
+#include "engine/gauges.h"
+#include "engine/motion.h"
+#include "engine/objects.h"
+#include "fighters/check_fixture.h"
+#include "fighters/lit/lit.h"
+
+namespace {
+
+using namespace check_test;
+
+class LitChecks : public CheckFight {
+protected:
+    LitChecks() : CheckFight(FIGHTER_LIT) {}
+
+    void Own(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 3, 0, 8000, 7000, 1), nullptr) << kind; }
+};
+
+constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
+constexpr int32_t M = 0xD;  // valid, motion saved, turned
+constexpr int32_t T = 0x9;  // valid, turned
+constexpr int32_t V = 0x1;
+
+TEST_F(LitChecks, TheWinPoseComesOnlyAfterThreeHundredFramesAndBeforeAnyCommand) {
+    struct Case {
+        uint16_t decided;
+        Expect expect;
+    };
+    const Case cases[] = {{300, {STATE_DASH, 0, S}}, {301, {STATE_WIN, 0, S}}, {0xffff, {STATE_DASH, 0, S}}};
+    for (const Case& c : cases) {
+        SetUp();
+        Battle.decision_frames = c.decided;
+        f->commands[0].ready = 5;  // the dash, which Ready treats as padding
+        ExpectResult(Offer(lit_CheckGroundMove, f), c.expect, "the dash command ready");
+    }
+}
+
+TEST_F(LitChecks, ALiveShotStopsItsCommandWithoutFallingThrough) {
+    struct Case {
+        const char* what;
+        int32_t owned;  // 0 none
+        int ready[2];
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"weak shot", 0, {16, 20}, {LIT_SHOT_WEAK, 0, M}},
+        {"weak spark out: not the strike", LIT_OBJ_SPARK_WEAK, {16, 20}, NOTHING},
+        {"weak shot out: not the strong one", LIT_OBJ_SHOT_WEAK, {16, 17}, NOTHING},
+        {"weak shot out, 17 alone", LIT_OBJ_SHOT_WEAK, {17, 0}, {LIT_SHOT_STRONG, 0, M}},
+        {"strong shot out", LIT_OBJ_SHOT_STRONG, {18, 21}, NOTHING},
+        {"pillars first", 0, {63, 24}, {LIT_PILLAR_WEAK, 0, M}},
+        {"rush before shot", 0, {26, 16}, {LIT_RUSH_STRONG, 0, M}},
+        {"strike last", 0, {22, 0}, {LIT_STRIKE_STRONG, 0, M}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.owned != 0) Own(c.owned);
+        Ready(c.ready);
+        ExpectResult(Offer(lit_CheckSpecial, f), c.expect, c.what);
+    }
+}
+
+TEST_F(LitChecks, TheCVersionIsTheExSpecialFromOneThousandPower) {
+    struct Case {
+        const char* what;
+        uint16_t power;
+        int command;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"shot, 999", 999, 18, {LIT_SHOT_STRONG, 0, M}},      {"shot, 1000", 1000, 18, {LIT_SHOT_EX, 0, M}},
+        {"rush, 999", 999, 26, {LIT_RUSH_STRONG, 0, M}},      {"rush, 1000", 1000, 26, {LIT_RUSH_EX, 0, M}},
+        {"strike, 999", 999, 22, {LIT_STRIKE_STRONG, 0, M}},  {"strike, 1000", 1000, 22, {LIT_STRIKE_EX, 0, M}},
+        {"pillars, 999", 999, 65, {LIT_PILLAR_STRONG, 0, M}}, {"pillars, 1000", 1000, 65, {LIT_PILLAR_EX, 0, M}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->power = c.power;
+        const int ready[] = {c.command};
+        Ready(ready);
+        // The transition pass offers kind 18 before 17 and stops at the first result.
+        TransitionResult r = {0, 0, 0};
+        lit_CheckAction(f, ACTION_KIND_EX_SPECIAL, &r);
+        if (r.state_a == 0) lit_CheckAction(f, ACTION_KIND_SPECIAL, &r);
+        ExpectResult(r, c.expect, c.what);
+        EXPECT_EQ(f->power, c.power) << c.what << ": the state pays, not the check";
+    }
+}
+
+TEST_F(LitChecks, AirMovesNeedTheirHeight) {
+    struct Case {
+        const char* what;
+        int16_t y;
+        uint32_t held, pressed;
+        int command;  // -1 none
+        uint16_t power;
+        Check check;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"air rush at 7279", 7279, 0, 0, 24, 0, lit_CheckSpecial, {LIT_AIR_RUSH_WEAK, 0, V}},
+        {"air rush at 7280", 7280, 0, 0, 24, 0, lit_CheckSpecial, NOTHING},
+        {"C: the strong air rush", 7279, 0, 0, 26, 0, lit_CheckSpecial, {LIT_AIR_RUSH_STRONG, 0, V}},
+        {"no air shot", 7000, 0, 0, 16, 0, lit_CheckSpecial, NOTHING},
+        {"EX air rush at 7279", 7279, 0, 0, 26, 1000, lit_CheckExSpecial, {LIT_AIR_RUSH_EX, 0, V}},
+        {"EX air rush at 7280", 7280, 0, 0, 26, 1000, lit_CheckExSpecial, NOTHING},
+        {"air jump at 6959", 6959, UP, UP, -1, 0, lit_CheckJump, {STATE_AIR_JUMP_UP, 0, T}},
+        {"air jump at 6960", 6960, UP, UP, -1, 0, lit_CheckJump, NOTHING},
+        {"air absorb at 6959", 6959, DOWN | BACK, D, 23, 0, lit_CheckJump, {STATE_AIR_ABSORB_STANCE, 0, T}},
+        {"air absorb at 6960", 6960, DOWN | BACK, D, 23, 0, lit_CheckJump, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        InTheAir(c.y);
+        f->power = c.power;
+        Inputs(c.held, c.pressed);
+        if (c.command >= 0) f->commands[c.command].ready = 5;
+        ExpectResult(Offer(c.check, f), c.expect, c.what);
+    }
+}
+
+TEST_F(LitChecks, TheSuperTakesTheWholeGaugeOnTheGround) {
+    struct Case {
+        const char* what;
+        uint16_t power;
+        bool air;
+        int32_t current;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"9000", 9000, false, STATE_STAND, {STATE_SUPER_1, 0, M}},
+        {"8999", 8999, false, STATE_STAND, NOTHING},
+        {"in the air", 9000, true, STATE_FALL, NOTHING},
+        {"already in it", 9000, false, STATE_SUPER_1, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.air) InTheAir(6000);
+        f->state.current = c.current;
+        f->power = c.power;
+        const int ready[] = {68};
+        Ready(ready);
+        ExpectResult(Offer(lit_CheckSuper, f), c.expect, c.what);
+    }
+}
+
+TEST_F(LitChecks, PowerUpCostsTwoThousandOnCommandThirteen) {
+    struct Case {
+        const char* what;
+        uint16_t power;
+        int32_t mode;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"2000", 2000, POWER_UP_NONE, {STATE_POWER_UP, 0, S}},
+        {"1999", 1999, POWER_UP_NONE, NOTHING},
+        {"while the after-phase runs", 9000, POWER_UP_AFTER, NOTHING},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        f->power = c.power;
+        f->power_up_mode = c.mode;
+        const int ready[] = {13};
+        Ready(ready);
+        ExpectResult(Offer(lit_CheckPowerUp, f), c.expect, c.what);
+    }
+}
+
+TEST_F(LitChecks, CommandNormalKindsGiveNothing) {
+    Inputs(FWD | BACK | DOWN, A | B | C | D);
+    for (int kind = ACTION_KIND_COMMAND_NORMAL_1; kind <= ACTION_KIND_AIR_COMMAND_NORMAL; ++kind) {
+        TransitionResult r = {0, 0, 0};
+        lit_CheckAction(f, (uint8_t)kind, &r);
+        ExpectResult(r, NOTHING, "command normal kind");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// lit against lit (or another fighter) through the real fight frame
+// (fight_fixture.h).
+
+#include "engine/objects.h"
+#include "fighters/fight_fixture.h"
+#include "fighters/lit/lit.h"
+
+namespace lit_test {
+
+using fight_test::BACK;
+using fight_test::FirstObject;
+using fight_test::FWD;
+using fight_test::ObjectsOf;
+
+class LitFight : public fight_test::FighterFight {
+protected:
+    LitFight() : FighterFight(FIGHTER_LIT) {}
+
+    // Side 0 in `state` from the next frame with power to spend, the opponent
+    // far ahead and out of reach of every strike; in the air lit hangs high up
+    // first.
+    void EnterAlone(int32_t state, bool air = false) {
+        Start();
+        if (air) Hanging();
+        else Hold(0, 2);
+        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
+        fight_test::TakeVulnerableBoxes(F1());
+        F0()->power = 9000;
+        Enter(state);
+    }
+
+    // What the hit pass leaves on an object after a contact.
+    static void Contact(GameObject* o, int32_t result) {
+        o->attack.result = result;
+        o->attack.active = 0;
+        o->attack.hits_left = 0;
+    }
+};
+
+}  // namespace lit_test

@@ -1,0 +1,317 @@
+// lit's specials, objects and super through the fight frame: the EX flash's
+// price, the shots, pillars and blast, the strikes' reach, the air rush's
+// two endings and the super's leap, payment and blast.
+
+#include "engine/declare.h"
+#include "engine/gauges.h"
+#include "engine/motion.h"
+#include "engine/transitions.h"
+#include "fighters/kit/fighter_kit.h"
+#include "lit_fixture.h"
+
+namespace {
+
+using namespace lit_test;
+
+class LitSpecials : public LitFight {
+protected:
+    // Past an EX flash's freeze at once: the fighter, its windows and its objects run on.
+    static void LiftFreeze() {
+        Fighter* f = F0();
+        f->freeze = f->freeze_request = 0;
+        f->action_freeze = f->action_freeze_request = 0;
+        f->object_freeze = f->object_freeze_request = 0;
+    }
+
+    // One of lit's objects alone on the field, ahead of lit and out of everyone's reach.
+    GameObject* Alone(int32_t kind, uint8_t arg = 3) {
+        EnterAlone(STATE_STAND);
+        Hold(0);
+        GameObject* o = SpawnObject(F0(), kind, arg, 1, (int16_t)(F0()->pos_x + 640), (int16_t)(F0()->pos_y - 960), 1);
+        EXPECT_NE(o, nullptr);
+        return o;
+    }
+};
+
+TEST_F(LitSpecials, WeakAndStrongSpecialsGainPowerAndExOnesPayOnTheirFlashFrame) {
+    struct Case {
+        int32_t state;
+        bool air;
+        int flash;  // frames from entry; -1 none
+    };
+    const Case cases[] = {{LIT_SHOT_WEAK, false, -1}, {LIT_RUSH_STRONG, false, -1}, {LIT_SHOT_EX, false, 4},
+                          {LIT_RUSH_EX, false, 5},    {LIT_STRIKE_EX, false, 4},    {LIT_PILLAR_EX, false, 8},
+                          {LIT_AIR_RUSH_EX, true, 5}};
+    for (const Case& c : cases) {
+        EnterAlone(c.state, c.air);
+        F0()->power = 8000;
+        for (int frame = 0; frame <= 9; ++frame) {
+            if (c.air) SetMotion(F0(), 0, -1, 0, 1, MOTION_GRAVITY);
+            Hold(0);
+            LiftFreeze();
+            ASSERT_EQ(F0()->state.current, c.state);
+            const int expected = c.flash < 0 ? 8064 : frame < c.flash ? 8000 : 7000;
+            EXPECT_EQ(F0()->power, expected) << c.state << " frame " << frame;
+        }
+    }
+}
+
+TEST_F(LitSpecials, ShotsLeaveASparkThenTheShotAndMayGiveWayToEx) {
+    struct Case {
+        int32_t state;
+        int32_t spark;
+        int32_t shot;
+        int spark_frame;  // frames from entry
+        int shot_frame;
+        int ex_frames;  // frames kinds 18 and 19 are open
+    };
+    const Case cases[] = {{LIT_SHOT_WEAK, LIT_OBJ_SPARK_WEAK, LIT_OBJ_SHOT_WEAK, 10, 25, 5},
+                          {LIT_SHOT_STRONG, LIT_OBJ_SPARK_STRONG, LIT_OBJ_SHOT_STRONG, 20, 50, 5},
+                          {LIT_SHOT_EX, LIT_OBJ_SPARK_EX, LIT_OBJ_SHOT_EX, 10, 25, 10}};
+    for (const Case& c : cases) {
+        EnterAlone(c.state);
+        int spark_at = -1, shot_at = -1, ex_open = 0;
+        for (int frame = 0; frame < 120 && (frame == 0 || F0()->state.current != STATE_STAND); ++frame) {
+            Hold(0);
+            if (spark_at < 0 && ObjectsOf(c.spark) == 1) {
+                spark_at = frame;
+                const GameObject* o = FirstObject(c.spark);
+                // 64 pixels in front of lit, 96 above its feet.
+                EXPECT_EQ(o->pos_x, F0()->pos_x + 640 * F0()->facing) << c.state;
+                EXPECT_EQ(o->pos_y, F0()->pos_y - 960) << c.state;
+            }
+            if (shot_at < 0 && ObjectsOf(c.shot) == 1) shot_at = frame;
+            const uint8_t* w = F0()->action_windows;
+            if (w[ACTION_KIND_EX_SPECIAL] == 1 && w[ACTION_KIND_SUPER] == 1 && w[ACTION_KIND_SPECIAL] == 0) ++ex_open;
+            LiftFreeze();
+        }
+        EXPECT_EQ(spark_at, c.spark_frame) << c.state;
+        EXPECT_EQ(shot_at, c.shot_frame) << c.state;
+        EXPECT_EQ(ex_open, c.ex_frames) << c.state;
+    }
+}
+
+TEST_F(LitSpecials, AShotThatMeetsNothingTravelsThirtyFramesAndOneThatMeetsAnythingBursts) {
+    struct Case {
+        int32_t kind;
+        int16_t speed;
+        int distance;
+    };
+    const Case cases[] = {{LIT_OBJ_SHOT_WEAK, 100, 3000}, {LIT_OBJ_SHOT_STRONG, 50, 1500}};
+    for (const Case& c : cases) {
+        GameObject* o = Alone(c.kind);
+        const int16_t x = o->pos_x;
+        int frames = 0;
+        int16_t last_x = x;
+        while (o->type == c.kind && frames < 40) {
+            Hold(0);
+            ++frames;
+            if (o->type == c.kind) {
+                last_x = o->pos_x;
+                EXPECT_EQ(o->attack.active, (frames >= 3 && frames <= 23) ? 1 : 0) << c.kind << " frame " << frames;
+            }
+        }
+        EXPECT_EQ(frames, 30) << c.kind;
+        // Moving on each of its 30 frames: the last seen is that of its 29th.
+        EXPECT_EQ(last_x - x, c.distance - c.speed) << c.kind;
+        for (int32_t result : {HIT_RESULT_GUARD, HIT_RESULT_ABSORB, HIT_RESULT_HIT}) {
+            o = Alone(c.kind);
+            Hold(0, 5);
+            Contact(o, result);
+            const int16_t at = o->pos_x;
+            Hold(0);
+            EXPECT_EQ(ObjectStep(o), 4) << c.kind << " " << result;
+            EXPECT_EQ(o->pos_x, at) << c.kind << " " << result;
+            Hold(0, 9);
+            EXPECT_EQ(o->type, 0) << c.kind << " " << result << ": two burst steps of 5";
+        }
+    }
+}
+
+TEST_F(LitSpecials, TheExShotsFiveContactsCountItsFlightLoops) {
+    GameObject* o = Alone(LIT_OBJ_SHOT_EX, 4);
+    Hold(0, 24);
+    EXPECT_EQ(o->locals[2], 2) << "two 12-frame loops";
+    // Three contacts are left: each pauses it 3 frames, the third bursts it.
+    for (int contact = 3; contact <= 5; ++contact) {
+        Contact(o, HIT_RESULT_HIT);
+        Hold(0);
+        EXPECT_EQ(o->locals[2], contact);
+        EXPECT_EQ(ObjectStep(o) >= 4, contact == 5) << contact;
+        if (contact < 5) {
+            EXPECT_EQ(o->attack.hits_left, 1) << "a fresh hit";
+            Hold(0, 3);
+        }
+    }
+}
+
+TEST_F(LitSpecials, PillarsStrikeOnFramesFiveToSevenOfTheirLife) {
+    for (int32_t kind : {LIT_OBJ_PILLAR_WEAK, LIT_OBJ_PILLAR_STRONG, LIT_OBJ_PILLAR_EX}) {
+        GameObject* o = Alone(kind);
+        std::vector<int> active;
+        int frames = 0;
+        for (; frames < 30 && o->type == kind; ++frames) {
+            Hold(0);
+            active.push_back(o->attack.active);
+        }
+        EXPECT_EQ(frames, 18) << kind;
+        std::vector<int> expected(18, 0);
+        expected[5] = expected[6] = expected[7] = 1;
+        EXPECT_EQ(active, expected) << kind;
+    }
+}
+
+TEST_F(LitSpecials, PillarsRiseBehindAroundOrAheadAndOnlyTheWeakOnesOfferTheHalfPowerCancel) {
+    struct Case {
+        int32_t state;
+        int32_t kind;
+        std::vector<int> offsets;  // from lit, facing its way
+        bool half_cancel;
+    };
+    const Case cases[] = {{LIT_PILLAR_WEAK, LIT_OBJ_PILLAR_WEAK, {-640, -320, 0}, true},
+                          {LIT_PILLAR_STRONG, LIT_OBJ_PILLAR_STRONG, {-320, 0, 320}, false},
+                          {LIT_PILLAR_EX, LIT_OBJ_PILLAR_EX, {0, 320, 640, 960, 1280}, false}};
+    for (const Case& c : cases) {
+        EnterAlone(c.state);
+        std::vector<int> offsets;
+        bool seen[OBJECT_SLOTS] = {};
+        bool half_cancel = false;
+        for (int frame = 0; frame < 100 && (frame == 0 || F0()->state.current != STATE_STAND); ++frame) {
+            Hold(0);
+            LiftFreeze();
+            if (F0()->action_windows[ACTION_KIND_HALF_POWER_CANCEL] == 3) half_cancel = true;
+            for (int i = 0; i < OBJECT_SLOTS; ++i) {
+                const GameObject* o = &Battle.objects[i];
+                if (o->type != c.kind || seen[i]) continue;
+                seen[i] = true;
+                offsets.push_back((o->pos_x - F0()->pos_x) * F0()->facing);
+            }
+        }
+        EXPECT_EQ(offsets, c.offsets) << c.state;
+        EXPECT_EQ(half_cancel, c.half_cancel) << c.state;
+    }
+}
+
+TEST_F(LitSpecials, TheExStrikeIsOutOfReachFifteenFramesTheOthersFive) {
+    struct Case {
+        int32_t state;
+        int frames;
+    };
+    const Case cases[] = {{LIT_STRIKE_WEAK, 5}, {LIT_STRIKE_STRONG, 5}, {LIT_STRIKE_EX, 15}};
+    for (const Case& c : cases) {
+        EnterAlone(c.state);
+        int invulnerable = 0;
+        for (int frame = 0; frame < 60 && (frame == 0 || F0()->state.current == c.state); ++frame) {
+            Hold(0);
+            LiftFreeze();
+            if (F0()->strike_invuln != 0 && F0()->ground_throw_invuln != 0) ++invulnerable;
+        }
+        EXPECT_EQ(invulnerable, c.frames) << c.state;
+    }
+}
+
+TEST_F(LitSpecials, TheAirRushBlowsTakeTheirRepeatCaseAfterTwoAndThreeHits) {
+    EnterAlone(LIT_AIR_RUSH_WEAK, true);
+    std::vector<int> limits;
+    for (int frame = 0; frame < 30; ++frame) {
+        const int32_t step = frame == 0 ? 0 : F0()->state.step;
+        const int32_t at = frame == 0 ? 0 : F0()->state.step_frame;
+        SetMotion(F0(), 0, -1, 0, 1, MOTION_GRAVITY);
+        Hold(0);
+        if (at == 0 && (step == 0 || step == 3)) {
+            limits.push_back(F0()->attack.repeat_limit);
+            EXPECT_EQ(F0()->attack.repeat_case.stun, 3);
+            EXPECT_EQ(F0()->attack.repeat_case.knockback, 4);
+        }
+    }
+    EXPECT_EQ(limits, (std::vector<int>{2, 3}));
+}
+
+TEST_F(LitSpecials, AnAirRushThatLandsEndsStandingElseFallingWithNoAirMoveLeft) {
+    EnterAlone(LIT_AIR_RUSH_WEAK, true);
+    int frames = 0;
+    while (F0()->state.pending_b == 0 && frames < 100) {
+        Hold(0);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 46);
+    EXPECT_EQ(F0()->state.pending_b, STATE_FALL);
+    EXPECT_FALSE(CanAirMove(F0(), 0, 0, 0, 1));
+    EXPECT_FALSE(CanAirMove(F0(), 0, 0, 1, 0));
+
+    // Landing after its first two steps, it steps on along the ground and stands.
+    EnterAlone(STATE_STAND);
+    Hold(0);
+    Enter(STATE_FALL, true);
+    F0()->pos_y = 7400;
+    SetMotion(F0(), 0, 0, 0, 1, MOTION_GRAVITY);
+    Hold(0);
+    Enter(LIT_AIR_RUSH_STRONG);
+    const int16_t x = F0()->pos_x;
+    int landed_at = -1;
+    for (int frame = 1; frame <= 60 && F0()->state.current != STATE_STAND; ++frame) {
+        Hold(0);
+        if (landed_at < 0 && F0()->state.variant == 1) landed_at = frame;
+    }
+    EXPECT_GT(landed_at, 10) << "after its first step";
+    EXPECT_EQ(F0()->state.current, STATE_STAND);
+    EXPECT_GT(F0()->pos_x, x) << "stepped on after landing";
+    EXPECT_EQ(F0()->pos_y, 7599);
+}
+
+TEST_F(LitSpecials, TheSuperAimsAtTheViewsMiddlePaysOnItsFiftiethFrameAndStrikesOnlyThroughItsBlast) {
+    EnterAlone(STATE_SUPER_1);
+    for (int frame = 0; frame < 49; ++frame) {
+        // The camera at its left end; it holds still through the leap.
+        FighterWorld(F0())->camera.x = 0;
+        const int32_t x = F0()->pos_x, y = F0()->pos_y;
+        const int32_t middle_y = FighterWorld(F0())->camera.y * 10 + 2400;
+        Hold(0);
+        EXPECT_EQ(F0()->power, 9000) << frame;
+        EXPECT_EQ(F0()->camera_mode, CAMERA_HOLD) << frame;
+        if (frame == 9) {
+            // The take-off: 40 frames to the view's middle (3200 at camera x 0), rising 20 more a frame.
+            ASSERT_EQ(FighterWorld(F0())->camera.x, 0);
+            EXPECT_EQ(F0()->motion.vx, (3200 - x) / 40);
+            EXPECT_EQ(F0()->motion.vy, (middle_y - y) / 40 + 20 + 1) << "after its first frame of gravity";
+        }
+    }
+    Hold(0);  // the 50th frame: 3 + 3 + 3 + 40 frames in
+    EXPECT_EQ(F0()->power, 0);
+    ASSERT_EQ(ObjectsOf(LIT_OBJ_BLAST), 1);
+    EXPECT_EQ(F0()->popup_messages[0].text, 20);
+    bool struck = false;
+    int frames = 50;
+    while (F0()->state.current == STATE_SUPER_1 && frames < 600) {
+        if (F0()->attack.active) struck = true;
+        Hold(0);
+        ++frames;
+    }
+    EXPECT_FALSE(struck);
+    EXPECT_EQ(F0()->state.current, STATE_STAND);
+    EXPECT_EQ(F0()->pos_y, 7599);
+}
+
+TEST_F(LitSpecials, TheBlastStrikesFromFrameSixtySixFinishesOnOneTwentyNineAndGoesWhenLitIsStruck) {
+    GameObject* o = Alone(LIT_OBJ_BLAST, 5);
+    RequestFreeze(F0(), 60, 60, 60, 60, 60, 60);
+    int first_active = -1;
+    for (int frame = 0; frame < 140 && o->type == LIT_OBJ_BLAST; ++frame) {
+        Hold(0);
+        if (frame == 9) EXPECT_EQ(ObjectFrame(o), 10) << "running while frozen";
+        if (first_active < 0 && o->attack.active) first_active = frame;
+        if (frame == 128) EXPECT_EQ(o->attack.stand_case.damage, 1000) << frame;
+        if (frame == 129) EXPECT_EQ(o->attack.stand_case.damage, 10000) << frame;
+    }
+    EXPECT_EQ(first_active, 66);
+    for (int32_t felled : {STATE_HIT_STUN, STATE_LAUNCHED, STATE_HELD_BY_OPPONENT}) {
+        o = Alone(LIT_OBJ_BLAST, 5);
+        RequestFreeze(F0(), 60, 60, 60, 60, 60, 60);  // lit stays as it is set
+        Hold(0, 3);
+        F0()->state.current = felled;
+        Hold(0);
+        EXPECT_EQ(o->type, 0) << felled;
+    }
+}
+
+}  // namespace
