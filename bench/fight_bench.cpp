@@ -622,6 +622,57 @@ static void BM_FightFrameTwoComputerDems(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameTwoComputerDems)->Unit(benchmark::kMicrosecond);
 
+// Two stand-ins with the object table at its 98-object limit, 49 live shots a
+// side in two lines far apart and above the fighters: every frame the object
+// clash pass looks at every pair of sides and no shot ends, so the table stays
+// full. Shots the stand-ins throw themselves take the last free slots.
+static void KeepObjectTableFull() {
+    constexpr int32_t LIMIT = 98;
+    constexpr int32_t PARKED_KIND = 4;  // a stand-in kind its updater leaves alone
+    constexpr int16_t ATTACK_FRAME = 4;  // the stand-in frame with an attack box
+    int32_t live = 0;
+    for (const GameObject& o : Battle.objects) live += o.type != 0;
+    for (; live < LIMIT; ++live) {
+        const int32_t side = live % 2;
+        const int32_t row = live / 2;
+        Fighter* f = &Battle.fighters[side];
+        const int16_t x = (int16_t)(side == 0 ? 500 + 60 * row : 15500 - 60 * row);
+        const int16_t y = (int16_t)(600 + 40 * row);
+        GameObject* o = SpawnObject(f, PARKED_KIND, 3, 1, x, y, side == 0 ? 1 : -1);
+        if (o == nullptr) break;
+        SetObjectSprite(o, 0, 1, 0, 0, 255, ATTACK_FRAME);
+        SetObjectAttack(o, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, ATTACK_CLASS_SPECIAL, 300, 3, 1);
+        o->attack.active = 1;
+    }
+}
+
+static void BM_FightFrame98Objects(benchmark::State& state) {
+    HarnessSetup setup;
+    setup.fighter_id[0] = FIGHTER_RAN;
+    setup.fighter_id[1] = FIGHTER_MIK;
+    setup.stand_in[0] = setup.stand_in[1] = true;
+    StartLiveRound(setup);
+    int64_t objects = 0, samples = 0;
+    uint32_t frame = 0;
+    for (auto _ : state) {
+        if (Battle.round_result != 255) StartLiveRound(setup);
+        KeepObjectTableFull();
+        if (frame % FRAMES_PER_STEP == 0) {
+            HarnessPad[0] = PadFor(F0(), PATTERN[(frame / FRAMES_PER_STEP) % STEPS]);
+            HarnessPad[1] = PadFor(F1(), PATTERN[(frame / FRAMES_PER_STEP + 11) % STEPS]);
+        }
+        HarnessStepFight();
+        benchmark::DoNotOptimize(Battle.fighters[0].pos_x);
+        if (++frame % 64 == 0) {
+            for (const GameObject& o : Battle.objects) objects += o.type != 0;
+            samples++;
+        }
+    }
+    state.counters["objects"] = samples ? (double)objects / samples : 0;
+    state.SetLabel("time per fight frame, 98 live objects");
+}
+BENCHMARK(BM_FightFrame98Objects)->Unit(benchmark::kMicrosecond);
+
 // Keeps a lit's weak shot, the strong pillars' three and the super's blast
 // out: each ends on its own (the blast too when lit is struck), so each is
 // placed again when it is gone.

@@ -63,3 +63,27 @@ bool FindTouchingBoxes(const PlacedFrame& a, int32_t a_first, const PlacedFrame&
     }
     return false;
 }
+
+int64_t BoxPlacementCount = 0;
+
+PlacedBoxes PlaceBoxes(const PlacedFrame& frame, int32_t first) {
+    ++BoxPlacementCount;
+    PlacedBoxes placed{};
+    for (int32_t i = first; i < first + 4; ++i) {
+        const Box* b = &frame.frame->boxes[i];
+        if (!IsBoxPresent(b)) continue;
+        int32_t n = placed.count++;
+        placed.box[n] = b;
+        placed.cx[n] = BoxCentreX(frame.x, b, frame.facing);
+        placed.cy[n] = BoxCentreY(frame.y, b);
+        int32_t left = placed.cx[n] - 2 * b->half_width;
+        int32_t right = placed.cx[n] + 2 * b->half_width;
+        int32_t top = placed.cy[n] - 2 * b->half_height;
+        int32_t bottom = placed.cy[n] + 2 * b->half_height;
+        if (n == 0 || left < placed.left) placed.left = left;
+        if (n == 0 || right > placed.right) placed.right = right;
+        if (n == 0 || top < placed.top) placed.top = top;
+        if (n == 0 || bottom > placed.bottom) placed.bottom = bottom;
+    }
+    return placed;
+}

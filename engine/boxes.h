@@ -52,3 +52,42 @@ PlacedFrame PlaceObjectFrame(const BattleWorld* world, const GameObject* object)
 // overlap. With `auto_hit` absent boxes take part and every pair touches.
 bool FindTouchingBoxes(const PlacedFrame& a, int32_t a_first, const PlacedFrame& b, int32_t b_first, bool auto_hit,
                        int32_t* i, int32_t* j);
+
+// Boxes first..first + 3 of a placed frame with their screen centres worked
+// out once, for passes that test one frame against many others. Absent boxes
+// are left out; `left`..`bottom` bound what is kept (centre +- twice the half
+// extent) so far-apart frames are told apart without looking at each box.
+struct PlacedBoxes {
+    int32_t count;
+    const Box* box[4];
+    int32_t cx[4];
+    int32_t cy[4];
+    int32_t left;
+    int32_t right;
+    int32_t top;
+    int32_t bottom;
+};
+
+// Calls of PlaceBoxes since the start of the run; only read by tests that
+// bound how much work a pass does per object.
+extern int64_t BoxPlacementCount;
+
+PlacedBoxes PlaceBoxes(const PlacedFrame& frame, int32_t first);
+
+// True when some box of a and some box of b overlap (box overlap rule).
+// Inline: passes call it for every pair of sides, and most pairs are ruled
+// out by their bounds alone.
+inline bool PlacedBoxesTouch(const PlacedBoxes& a, const PlacedBoxes& b) {
+    if (a.count == 0 || b.count == 0) return false;
+    // Two boxes overlap on an axis when their centres are at most twice the
+    // summed half extents plus one apart (the halving truncates), so bounds
+    // further apart than one pixel rule out every pair.
+    if (a.left > b.right + 1 || b.left > a.right + 1) return false;
+    if (a.top > b.bottom + 1 || b.top > a.bottom + 1) return false;
+    for (int32_t i = 0; i < a.count; ++i) {
+        for (int32_t j = 0; j < b.count; ++j) {
+            if (BoxesOverlap(a.cx[i], a.cy[i], a.box[i], b.cx[j], b.cy[j], b.box[j])) return true;
+        }
+    }
+    return false;
+}

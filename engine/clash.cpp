@@ -81,33 +81,81 @@ void ResolveAttackClash(BattleWorld* world) {
 
 void ResolveClashBoxHits(BattleWorld* world) { ResolveFighterBoxHits(world, 9); }
 
+namespace {
+
+// The objects of this frame that can clash, each with its attack boxes placed
+// once, and copies of what the pair test reads most kept side by side so the
+// walk over the pairs stays in a few cache lines.
+struct ClashCandidates {
+    int32_t count;
+    int32_t slots[OBJECT_SLOTS];
+    PlacedBoxes placed[OBJECT_SLOTS];
+    uint8_t owners[OBJECT_SLOTS];
+    int32_t left[OBJECT_SLOTS];
+    int32_t right[OBJECT_SLOTS];
+    int32_t top[OBJECT_SLOTS];
+    int32_t bottom[OBJECT_SLOTS];
+};
+
+void PlaceCandidate(const BattleWorld* world, ClashCandidates* c, int32_t i) {
+    const GameObject* o = &world->objects[c->slots[i]];
+    c->placed[i] = PlaceBoxes(PlaceObjectFrame(world, o), 1);
+    c->owners[i] = o->owner;
+    c->left[i] = c->placed[i].left;
+    c->right[i] = c->placed[i].right;
+    c->top[i] = c->placed[i].top;
+    c->bottom[i] = c->placed[i].bottom;
+}
+
+bool CanMeet(const BattleWorld* world, const GameObject* q) {
+    return q->attack.active == 1 && q->attack.hits_left != 0 && world->fighters[q->owner].object_freeze == 0;
+}
+
+}  // namespace
+
 void ResolveObjectClash(BattleWorld* world) {
-    int32_t used = 0;
-    while (used < OBJECT_SLOTS && world->objects[used].type != 0) ++used;
-    for (int32_t qi = 0; qi < used; ++qi) {
-        GameObject* q = &world->objects[qi];
-        for (int32_t ri = 0; ri < used; ++ri) {
-            GameObject* r = &world->objects[ri];
-            if (!IsOwned(q) || !IsOwned(r) || q->owner == r->owner) continue;
-            if (world->fighters[q->owner].object_freeze != 0) continue;
-            if (q->attack.active != 1 || r->attack.active != 1) continue;
-            if (q->attack.hits_left == 0 || r->attack.hits_left == 0) continue;
-            int32_t k = 0;
-            int32_t l = 0;
-            if (!FindTouchingBoxes(PlaceObjectFrame(world, q), 1, PlaceObjectFrame(world, r), 1, false, &k, &l)) {
-                continue;
-            }
-            if ((q->param & 0x2) != 0 || (r->param & 0x2) != 0) continue;
+    // Only objects that can clash at all take part, each placed once: an
+    // object never gains an owner, an active attack, hits or the clash flag
+    // in this pass, so whatever is left out here could never have clashed.
+    // Pairs are still met in slot order, Q outer and R inner, so the
+    // outcomes come in the same order as testing every pair of slots.
+    ClashCandidates c;
+    c.count = 0;
+    for (int32_t slot = 0; slot < OBJECT_SLOTS; ++slot) {
+        const GameObject* o = &world->objects[slot];
+        if (o->type == 0) break;
+        if (!IsOwned(o) || o->attack.active != 1 || o->attack.hits_left == 0 || (o->param & 0x2) != 0) continue;
+        c.slots[c.count] = slot;
+        PlaceCandidate(world, &c, c.count);
+        ++c.count;
+    }
+    for (int32_t qi = 0; qi < c.count; ++qi) {
+        GameObject* q = &world->objects[c.slots[qi]];
+        // Q's attack only ends, and its owner only changes, by a meeting
+        // below; once it has ended or its side is frozen, no later R can
+        // meet it.
+        if (!CanMeet(world, q)) continue;
+        for (int32_t ri = 0; ri < c.count; ++ri) {
+            if (c.owners[qi] == c.owners[ri]) continue;
+            // Bounds more than a pixel apart rule out every pair of boxes
+            // (see PlacedBoxesTouch).
+            if (c.left[qi] > c.right[ri] + 1 || c.left[ri] > c.right[qi] + 1) continue;
+            if (c.top[qi] > c.bottom[ri] + 1 || c.top[ri] > c.bottom[qi] + 1) continue;
+            if (!PlacedBoxesTouch(c.placed[qi], c.placed[ri])) continue;
+            GameObject* r = &world->objects[c.slots[ri]];
+            if (r->attack.active != 1 || r->attack.hits_left == 0) continue;
             if ((q->param & 0x8) != 0 && (r->param & 0x4) == 0 && q->arg >= r->arg) {
                 // Q reflects R: R changes sides and flies Q's way, keeping its
-                // owner slot (script and boxes).
+                // owner slot (script and boxes). Its boxes turn with it.
                 EndAttack(&q->attack, HIT_RESULT_CLASH);
                 r->owner = q->owner;
                 r->direction = q->direction;
+                PlaceCandidate(world, &c, ri);
             } else if ((r->param & 0x8) != 0 && (q->param & 0x4) == 0 && r->arg >= q->arg) {
                 EndAttack(&r->attack, HIT_RESULT_CLASH);
                 q->owner = r->owner;
                 q->direction = r->direction;
+                PlaceCandidate(world, &c, qi);
             } else if (q->arg == r->arg) {
                 EndAttack(&q->attack, HIT_RESULT_CLASH);
                 EndAttack(&r->attack, HIT_RESULT_CLASH);
@@ -118,6 +166,7 @@ void ResolveObjectClash(BattleWorld* world) {
                 EndAttack(&r->attack, HIT_RESULT_CLASH);
                 r->hits_taken = SaturatingIncrement(r->hits_taken);
             }
+            if (!CanMeet(world, q)) break;
         }
     }
 }

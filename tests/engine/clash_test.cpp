@@ -3,7 +3,10 @@
 
 #include "engine/clash.h"
 
+#include <random>
+
 #include "contact_fixture.h"
+#include "engine/boxes.h"
 #include "engine/fighter_hits.h"
 #include "shell/random.h"
 
@@ -365,6 +368,140 @@ TEST_F(ClashTest, ClashBoxHitsUseTheHitChain) {
     EXPECT_EQ(o->attack.active, 1);
     ResolveObjectHitsOld(&Battle);
     EXPECT_EQ(o->attack.result, HIT_RESULT_HIT);
+}
+
+// Every ordered pair of walked slots tested from scratch, boxes placed anew
+// for each: the plain reading of the object clash rules, kept here as the
+// yardstick for the pass the game runs.
+void ObjectClashEveryPair(BattleWorld* world) {
+    int32_t used = 0;
+    while (used < OBJECT_SLOTS && world->objects[used].type != 0) ++used;
+    for (int32_t qi = 0; qi < used; ++qi) {
+        GameObject* q = &world->objects[qi];
+        for (int32_t ri = 0; ri < used; ++ri) {
+            GameObject* r = &world->objects[ri];
+            if (q->owner > 1 || r->owner > 1 || q->owner == r->owner) continue;
+            if (world->fighters[q->owner].object_freeze != 0) continue;
+            if (q->attack.active != 1 || r->attack.active != 1) continue;
+            if (q->attack.hits_left == 0 || r->attack.hits_left == 0) continue;
+            int32_t k = 0;
+            int32_t l = 0;
+            if (!FindTouchingBoxes(PlaceObjectFrame(world, q), 1, PlaceObjectFrame(world, r), 1, false, &k, &l)) {
+                continue;
+            }
+            if ((q->param & 0x2) != 0 || (r->param & 0x2) != 0) continue;
+            if ((q->param & 0x8) != 0 && (r->param & 0x4) == 0 && q->arg >= r->arg) {
+                EndAttack(&q->attack, HIT_RESULT_CLASH);
+                r->owner = q->owner;
+                r->direction = q->direction;
+            } else if ((r->param & 0x8) != 0 && (q->param & 0x4) == 0 && r->arg >= q->arg) {
+                EndAttack(&r->attack, HIT_RESULT_CLASH);
+                q->owner = r->owner;
+                q->direction = r->direction;
+            } else if (q->arg == r->arg) {
+                EndAttack(&q->attack, HIT_RESULT_CLASH);
+                EndAttack(&r->attack, HIT_RESULT_CLASH);
+            } else if (q->arg < r->arg) {
+                EndAttack(&q->attack, HIT_RESULT_CLASH);
+                if (q->hits_taken != 255) q->hits_taken++;
+            } else {
+                EndAttack(&r->attack, HIT_RESULT_CLASH);
+                if (r->hits_taken != 255) r->hits_taken++;
+            }
+        }
+    }
+}
+
+constexpr int32_t LOPSIDED_FRAME = 3;  // two attack boxes off centre, so a turned object's boxes move
+
+TEST_F(ClashTest, ObjectClashMatchesTheEveryPairWalkOnCrowdedFields) {
+    std::mt19937 rng(4242);
+    auto pick = [&rng](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+    int32_t clashes = 0;
+    int32_t reflections = 0;
+    for (int32_t round = 0; round < 300; ++round) {
+        Setup(FIGHTER_RAN, FIGHTER_SHI);
+        SetUp();
+        for (Fighter* f : {f0, f1}) {
+            f->box_frames[LOPSIDED_FRAME] = BoxFrame{};
+            f->box_frames[LOPSIDED_FRAME].boxes[1] = Box{14, -4, 6, 3};
+            f->box_frames[LOPSIDED_FRAME].boxes[3] = Box{-25, 6, 4, 9};
+        }
+        f0->object_freeze = pick(8) == 0 ? 2 : 0;
+        f1->object_freeze = pick(8) == 0 ? 2 : 0;
+        const int32_t n = 2 + pick(97);
+        // Crowded into a small square so many pairs touch.
+        const int32_t spread = 200 + pick(3000);
+        for (int32_t i = 0; i < n; ++i) {
+            static const int32_t kParams[] = {0, 0, 0x2, 0x4, 0x8, 0x8, 0xC, 0x1};
+            GameObject* o = AddObject(static_cast<uint8_t>(pick(2)), static_cast<int16_t>(6000 + pick(spread)),
+                                      static_cast<int16_t>(5000 + pick(spread)), pick(2) == 0 ? 1 : -1,
+                                      static_cast<uint8_t>(1 + pick(4)), kParams[pick(8)]);
+            ASSERT_NE(o, nullptr);
+            o->box_frame = pick(3) == 0 ? LOPSIDED_FRAME : OBJECT_FRAME;
+            if (pick(10) == 0) o->attack.active = 0;
+            if (pick(10) == 0) o->attack.hits_left = 0;
+            if (pick(20) == 0) o->box_frame = -1;
+            if (pick(30) == 0) o->owner = 200;  // damaged
+            if (pick(20) == 0) o->hits_taken = 255;
+        }
+        if (pick(4) == 0) FreeObject(&Battle.objects[pick(n)]);  // a hole this frame
+        GameObject expected[OBJECT_SLOTS];
+        BattleWorld* world = &Battle;
+        GameObject before[OBJECT_SLOTS];
+        std::memcpy(before, world->objects, sizeof before);
+        ObjectClashEveryPair(world);
+        std::memcpy(expected, world->objects, sizeof expected);
+        std::memcpy(world->objects, before, sizeof before);
+        ResolveObjectClash(world);
+        for (int32_t slot = 0; slot < OBJECT_SLOTS; ++slot) {
+            const GameObject& e = expected[slot];
+            const GameObject& g = world->objects[slot];
+            ASSERT_EQ(std::memcmp(&e, &g, sizeof e), 0) << "round " << round << " slot " << slot;
+            clashes += g.attack.result == HIT_RESULT_CLASH && before[slot].attack.result != HIT_RESULT_CLASH;
+            reflections += g.owner != before[slot].owner;
+        }
+    }
+    // The fields were crowded enough to meet every outcome many times.
+    EXPECT_GT(clashes, 1000);
+    EXPECT_GT(reflections, 100);
+}
+
+TEST_F(ClashTest, ObjectClashPlacesEachObjectOnceHoweverManyAreOut) {
+    // Two lines of objects facing each other far apart: every pair of sides
+    // is looked at and none touches, the most a frame without clashes asks.
+    // Then every object crowded into one spot with reflectors among them,
+    // where turned objects are placed again.
+    struct Case {
+        const char* name;
+        int32_t objects;
+        bool crowded;
+    } cases[] = {
+        {"two apart", 2, false},     {"ten apart", 10, false},     {"forty apart", 40, false},
+        {"full table apart", 98, false}, {"ten crowded", 10, true}, {"full table crowded", 98, true},
+    };
+    for (const Case& c : cases) {
+        Setup(FIGHTER_RAN, FIGHTER_SHI);
+        SetUp();
+        for (int32_t i = 0; i < c.objects; ++i) {
+            const uint8_t side = static_cast<uint8_t>(i % 2);
+            const int16_t x = c.crowded ? 7000 : static_cast<int16_t>(side == 0 ? 1000 + 40 * i : 15000 - 40 * i);
+            const int16_t y = c.crowded ? 6000 : static_cast<int16_t>(1000 + 30 * i);
+            ASSERT_NE(AddObject(side, x, y, side == 0 ? 1 : -1, static_cast<uint8_t>(1 + i % 3), i % 3 == 0 ? 0x8 : 0),
+                      nullptr);
+        }
+        const int64_t placements_before = BoxPlacementCount;
+        ResolveObjectClash(&Battle);
+        const int64_t placements = BoxPlacementCount - placements_before;
+        // Once each, and once more for each object turned by a reflector
+        // (each turn ends a reflector's attack, so there are fewer turns
+        // than objects).
+        if (c.crowded) {
+            EXPECT_LE(placements, 2 * c.objects) << c.name;
+        } else {
+            EXPECT_EQ(placements, c.objects) << c.name;
+        }
+    }
 }
 
 }  // namespace
