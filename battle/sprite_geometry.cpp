@@ -301,6 +301,28 @@ constexpr std::array<SpriteGeometry, DEM_SPRITES> kDemSprites =
 constexpr SpriteGeometrySet DEM_SET = {kDemSprites.data(), DEM_SPRITES};
 static_assert(CutInPortraitTable[FIGHTER_DEM] >= DEM_SPRITES);
 
+// esc: its moves' pictures to 360 on the shared canvases (the win poses past
+// ran's last picture), and so the EX grab's overlays drawn over the victim
+// (370, 371); its objects' pictures (the shots 361..363 and their ends
+// 372..374, the burst 364..369) centred on the object; its cut-in portrait
+// 375 lies past the set.
+constexpr int32_t ESC_SPRITES = 375;
+constexpr int32_t ESC_LAST_MOVE = 360;
+constexpr int32_t ESC_LAST_OBJECT = 374;
+constexpr int32_t ESC_FIRST_OVERLAY = 370;
+constexpr int32_t ESC_LAST_OVERLAY = 371;
+
+constexpr std::array<SpriteGeometry, ESC_SPRITES> MakeEscSprites() {
+    std::array<SpriteGeometry, ESC_SPRITES> sprites = MovesThenObjects<ESC_SPRITES>(ESC_LAST_MOVE, ESC_LAST_OBJECT);
+    for (int32_t s = ESC_FIRST_OVERLAY; s <= ESC_LAST_OVERLAY; ++s) sprites[s] = ran_sprites::PoseCanvas(s);
+    return sprites;
+}
+
+constexpr std::array<SpriteGeometry, ESC_SPRITES> kEscSprites = MakeEscSprites();
+constexpr SpriteGeometrySet ESC_SET = {kEscSprites.data(), ESC_SPRITES};
+static_assert(kEscSprites[361].x_offset == -48 && kEscSprites[374].y_offset == -48 && kEscSprites[369].width == 96);
+static_assert(CutInPortraitTable[FIGHTER_ESC] >= ESC_SPRITES);
+
 // lit: its moves' pictures to 363 and its objects' (the sparks and shots,
 // the pillars and the blast, 364..415) laid out as mik's, but for the
 // pictures its archive fixes: the intro's first three, stand A's first, the
@@ -362,7 +384,7 @@ const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS] = {
     HAN_SET,    // han
     Set(kSat),  // sat
     Set(kTig),  // tig
-    SHARED,     // esc
+    ESC_SET,    // esc
     MAK_SET,    // mak
     NO_SET,     // qiv: no fighter code
     NAL_SET,    // nal

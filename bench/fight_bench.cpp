@@ -37,6 +37,7 @@
 #include "fighters/tig/tig.h"
 #include "fighters/dem/dem.h"
 #include "fighters/lit/lit.h"
+#include "fighters/esc/esc_states.h"
 
 namespace {
 
@@ -700,3 +701,27 @@ static void BM_FightFrameTwoComputerLits(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_LIT, HarnessSetup{}.seed, KeepLitObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerLits)->Unit(benchmark::kMicrosecond);
+
+// Keeps an esc's three shots and the supers' burst out: each ends on its own
+// (a shot the frame after it touched anything), so each is placed again when
+// it is gone.
+static void KeepEscObjectsOut(Fighter* esc) {
+    constexpr int32_t SHOTS[] = {ESC_OBJ_SHOT_WEAK, ESC_OBJ_SHOT_STRONG, ESC_OBJ_SHOT_EX};
+    constexpr int32_t PASSED_BY_FIGHTERS = 1;  // fighters' attacks pass through them
+    for (int32_t kind : SHOTS) {
+        if (!HasObjectOfKind(esc, kind)) {
+            SpawnObject(esc, kind, 3, PASSED_BY_FIGHTERS, (int16_t)(esc->pos_x + esc->facing * 420),
+                        (int16_t)(esc->pos_y - 960), esc->facing);
+        }
+    }
+    if (!HasObjectOfKind(esc, ESC_OBJ_BURST)) {
+        SpawnObject(esc, ESC_OBJ_BURST, 4, PASSED_BY_FIGHTERS, (int16_t)(esc->pos_x + esc->facing * 960),
+                    (int16_t)(esc->pos_y - 960), esc->facing);
+    }
+}
+
+// Two computer escs, three shots and a burst out on each side.
+static void BM_FightFrameTwoComputerEscs(benchmark::State& state) {
+    RunTwoComputers(state, FIGHTER_ESC, HarnessSetup{}.seed, KeepEscObjectsOut);
+}
+BENCHMARK(BM_FightFrameTwoComputerEscs)->Unit(benchmark::kMicrosecond);

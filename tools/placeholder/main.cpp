@@ -10,6 +10,7 @@
 
 #include "tools/placeholder/battle_data.h"
 #include "tools/placeholder/dem_data.h"
+#include "tools/placeholder/esc_data.h"
 #include "tools/placeholder/fan_data.h"
 #include "tools/placeholder/han_data.h"
 #include "tools/placeholder/front_entry_data.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     ok = WriteTigData(root) && ok;  // over the generic set's tig
     ok = WriteDemData(root) && ok;  // over the generic set's dem
     ok = WriteTadData(root) && ok;  // over the generic set's tad
+    ok = WriteEscData(root) && ok;  // over the generic set's esc
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;
