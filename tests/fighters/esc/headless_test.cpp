@@ -29,8 +29,9 @@ TEST_F(EscHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     int esc_life = 0, esc_power = 0, ran_life = 0, ran_power = 0;
     ASSERT_TRUE(SideAtEnd(out, 0, &esc_life, &esc_power)) << out;
     ASSERT_TRUE(SideAtEnd(out, 1, &ran_life, &ran_power)) << out;
-    EXPECT_LE(esc_power, 9000 - 3000) << "the super paid from the full gauge";
-    EXPECT_LT(ran_life, 11000) << "esc's strikes landed";
+    // The super paid 3000 from the full gauge; strikes since won a little back.
+    EXPECT_LT(esc_power, 9000 - 3000 + 500) << "the super paid";
+    EXPECT_LT(ran_life, 11000 - 3000) << "esc's strikes and the super landed";
     KeepShot("esc_hold.png");
 }
 
