@@ -12,7 +12,7 @@
 #include "engine/state_machine.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/mak/mak.h"
-#include "fighters/mak/mak_specials.h"
+#include "fighters/mak/mak_techniques.h"
 #include "fighters/mak/mak_states.h"
 
 namespace {
