@@ -175,3 +175,15 @@ void RunShotAndLungeCpu(Fighter* fighter);
 // close up, rushes against a crouching opponent, shots and the super from
 // afar.
 void RunShotAndRiseCpu(Fighter* fighter);
+
+// ---- computer opponents ----
+
+// Launched (68): the recovery a computer fighter asks for with D. With an air
+// recovery allowed (recovery 2) up, back, forward or none, a quarter each;
+// otherwise the ground recovery forward, in place or back, a third each.
+void ChooseCpuRecovery(Fighter* fighter);
+// A parrying fighter's guard against `threat` (GetCpuThreat): a parry now
+// and then (chance 10); while a started parry's window is open nothing more,
+// so the fighter waits for the hit; otherwise back, and down too unless the
+// attack can only be guarded standing.
+void GuardWithParry(Fighter* fighter, uint32_t threat);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
 #include "harness/harness.h"
+#include "shell/game_state.h"
 
 namespace fight_test {
 
@@ -66,13 +68,27 @@ inline uint64_t HashWords(uint64_t h, const unsigned char* from, const unsigned 
     return h;
 }
 
-// The world's bytes hashed, but for the box frames: a fight loads them once
-// and nothing changes them, and they are most of the world.
+// Which of two records a link points at: 0 or 1, 2 for anything else.
+template <typename T>
+inline uint64_t LinkIndex(const T* link, const T* pair) {
+    return link == &pair[0] ? 0 : link == &pair[1] ? 1 : 2;
+}
+
+// The world's bytes hashed, but for the box frames (a fight loads them once
+// and nothing changes them, and they are most of the world). A fighter's two
+// links are hashed as which record they point at, not where that lies in
+// memory, so a frame hashes the same in every run of any build.
 inline uint64_t WorldHash() {
     const auto* at = reinterpret_cast<const unsigned char*>(&Battle);
     uint64_t h = 1469598103934665603ull;
     for (const Fighter& f : Battle.fighters) {
-        h = HashWords(h, at, reinterpret_cast<const unsigned char*>(&f.box_frames[0]));
+        static_assert(offsetof(Fighter, opponent) == offsetof(Fighter, player) + sizeof(f.player));
+        h = HashWords(h, at, reinterpret_cast<const unsigned char*>(&f.player));
+        const uint64_t links[2] = {LinkIndex<PlayerSlot>(f.player, Game.players),
+                                   LinkIndex<Fighter>(f.opponent, Battle.fighters)};
+        h = HashWords(h, reinterpret_cast<const unsigned char*>(links), reinterpret_cast<const unsigned char*>(links + 2));
+        h = HashWords(h, reinterpret_cast<const unsigned char*>(&f.opponent + 1),
+                      reinterpret_cast<const unsigned char*>(&f.box_frames[0]));
         at = reinterpret_cast<const unsigned char*>(&f.box_frames[BOX_FRAMES]);
     }
     return HashWords(h, at, reinterpret_cast<const unsigned char*>(&Battle + 1));
