@@ -77,13 +77,15 @@ void Checker(Picture* p, uint8_t index) {
             if ((x + y) % 2 == 0) p->px[static_cast<size_t>(y) * p->w + x] = index;
 }
 
-// A head and shoulders in the fighter's colours on a clear ground, looking
-// to the right, towards the middle for side 0 (side 1's is drawn mirrored).
-// No name on it: the name has a plate of its own.
+// A head and shoulders in the fighter's colours on a clear ground, at the
+// picture's left and looking right: stretched to 512 pixels it stands at the
+// screen's outer edge and looks at the middle, side 1's drawn mirrored at
+// the other edge, so the two never cover each other or the grid. No name on
+// it: the name has a plate of its own.
 void AddPortraits(std::vector<Picture>* pictures) {
     for (int id = 0; id < FIGHTER_IDS; ++id) {
         Picture p = MakePicture(128, 128, INK_NONE);
-        DrawBust(&p, 8, 10, 112, 118, id, FighterInks(id));
+        DrawBust(&p, 0, 36, 64, 92, id, FighterInks(id));
         pictures->push_back(p);
     }
 }

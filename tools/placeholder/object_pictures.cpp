@@ -131,6 +131,7 @@ void Ball(Picture* p, double a, double b, const OwnerInks& k) {
 void Star(Picture* p, int points, double r, double inner, double turn, uint8_t index) {
     Shape(p, index, [=](double dx, double dy) {
         const double d = std::sqrt(dx * dx + dy * dy);
+        if (d > r) return false;  // past every tip: spares the angle
         const double a = std::atan2(dy, dx) + turn;
         const double reach = r * (inner + (1 - inner) * std::pow(std::fabs(std::cos(points * a / 2)), 3));
         return d <= reach;
