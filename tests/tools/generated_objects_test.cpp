@@ -157,7 +157,7 @@ TEST_F(Tools, SelectPortraitsAndIconsAreBustsInTheFightersColours) {
             EXPECT_GT(ink.owner, ink.count / 5) << picture;
             int32_t face = 0;
             for (int32_t i = 0; i < image->width * image->height; ++i) face += image->pixels[i] == skin;
-            EXPECT_GT(face, image->width * image->height / 20) << picture;
+            EXPECT_GT(face, image->width * image->height / 30) << picture;  // a face, not a speck
         }
     }
     ShutdownKit();

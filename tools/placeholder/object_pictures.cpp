@@ -316,12 +316,11 @@ void DrawBust(Picture* p, int x0, int y0, int w, int h, int32_t fighter_id, cons
         const int half = static_cast<int>(std::sqrt(static_cast<double>(r * r - dy * dy)));
         FillBox(p, cx - half, y, cx + half, y, y < cy - r + hair ? k.shade : k.trim);
     }
-    // Looking ahead, to the right: an eye, a brow, a mouth, the ear behind.
+    // Looking ahead, to the right: an eye, a brow, a mouth.
     const int s = std::max(1, r / 10);
     FillBox(p, cx + r * 4 / 10, cy + s / 2, cx + r * 4 / 10 + 2 * s, cy + 2 * s, k.outline);
     FillBox(p, cx + r * 3 / 10, cy - 2 * s, cx + r * 7 / 10, cy - 2 * s + std::max(1, s / 2), k.outline);
     FillBox(p, cx + r * 4 / 10, cy + r * 55 / 100, cx + r * 8 / 10, cy + r * 55 / 100 + std::max(1, s / 2), k.outline);
-    FillBox(p, cx - r / 8 - s, cy, cx - r / 8, cy + 2 * s, k.outline);
 }
 
 Picture CutInPortrait(int32_t fighter_id, const OwnerInks& inks) {
