@@ -24,6 +24,7 @@
 #include "tools/placeholder/battle_data.h"
 #include "tools/placeholder/fighter_colours.h"
 #include "tools/placeholder/front_entry_data.h"
+#include "tools/placeholder/hud_sound_data.h"
 #include "tools/placeholder/labels.h"
 #include "tools/placeholder/ran_data.h"
 #include "tools/placeholder/replay_options_data.h"
@@ -210,6 +211,16 @@ TEST_F(Tools, MenuPicturesCarryOnlyTheWordsAPlayerReads) {
     RecordTexts(nullptr);
     EXPECT_FALSE(texts.empty());
     ExpectNoPlaceholderWords(texts);
+
+    // Nor does the battle's HUD show words for people checking the game: the
+    // emblem is a badge, the power-up's after-phase an icon.
+    texts.clear();
+    RecordTexts(&texts);
+    ASSERT_TRUE(WriteHudSoundData("."));
+    RecordTexts(nullptr);
+    EXPECT_FALSE(texts.empty());
+    ExpectNoPlaceholderWords(texts);
+    for (const std::string& text : texts) EXPECT_TRUE(text != "FPS" && text != "AFT") << text;
     ShutdownKit();
 }
 
