@@ -145,36 +145,43 @@ constexpr JumpRow AIR_JUMP[FORMS] = {JUMP[0], AirJumpOf(JUMP[1], 9)};
 // 21: the picture by vertical speed and variant (row 0 up, and variants 3
 // and 4; row 1 forward; row 2 back); from vy 60 down two pictures take turns
 // every 5 frames of the fall (column 6 is never chosen by speed).
-constexpr FallRow FALL[FORMS] = {
-    {
-        .move = FallMove(LANDING[0]),
-        .columns = 7,
+constexpr int FALL_PICTURES = 7;
+struct FallPictures {
+    int16_t sprites[FALL_PICTURE_ROWS][FALL_PICTURES];
+    int16_t boxes[FALL_PICTURE_ROWS][FALL_PICTURES];
+};
+constexpr FallRow FallOf(Picture landing, const FallPictures& pictures) {
+    FallRow row = {
+        .move = FallMove(landing),
+        .columns = FALL_PICTURES,
         //          column:  0    1    2   3   4      5   (6: never)
         .vy_top =         {-60, -30, -1, 29, 59, 32767},
         .picture_row = {0, 1, 2, 0, 0},
-        .sprites = {{43, 44, 45, 45, 44, 43, 42},
-                    {43, 50, 51, 52, 53, 43, 42},
-                    {43, 53, 52, 51, 50, 43, 42}},
-        .boxes =   {{224, 225, 226, 226, 227, 228, 229},
-                    {233, 234, 235, 236, 237, 238, 239},
-                    {233, 237, 236, 235, 234, 238, 239}},
         .guard_needs_air_normal = 0,
         .alternating = 1u << 5,
-    },
-    {
-        .move = FallMove(LANDING[1]),
-        .columns = 7,
-        .vy_top =         {-60, -30, -1, 29, 59, 32767},
-        .picture_row = {0, 1, 2, 0, 0},
-        .sprites = {{47, 48, 49, 49, 48, 47, 46},
-                    {47, 54, 55, 56, 57, 47, 46},
-                    {47, 57, 56, 55, 54, 47, 46}},
-        .boxes =   {{17, 18, 19, 19, 20, 21, 22},
-                    {26, 27, 28, 29, 30, 31, 32},
-                    {26, 30, 29, 28, 27, 31, 32}},
-        .guard_needs_air_normal = 0,
-        .alternating = 1u << 5,
-    },
+    };
+    for (int r = 0; r < FALL_PICTURE_ROWS; ++r) {
+        for (int c = 0; c < FALL_PICTURES; ++c) {
+            row.sprites[r][c] = pictures.sprites[r][c];
+            row.boxes[r][c] = pictures.boxes[r][c];
+        }
+    }
+    return row;
+}
+//                 vy <= -60, -59..-30, -29..-1, 0..29, 30..59, >= 60 (two)
+constexpr FallRow FALL[FORMS] = {
+    FallOf(LANDING[0], {{{43, 44, 45, 45, 44, 43, 42},            // up
+                         {43, 50, 51, 52, 53, 43, 42},            // forward
+                         {43, 53, 52, 51, 50, 43, 42}},           // back
+                        {{224, 225, 226, 226, 227, 228, 229},
+                         {233, 234, 235, 236, 237, 238, 239},
+                         {233, 237, 236, 235, 234, 238, 239}}}),
+    FallOf(LANDING[1], {{{47, 48, 49, 49, 48, 47, 46},
+                         {47, 54, 55, 56, 57, 47, 46},
+                         {47, 57, 56, 55, 54, 47, 46}},
+                        {{17, 18, 19, 19, 20, 21, 22},
+                         {26, 27, 28, 29, 30, 31, 32},
+                         {26, 30, 29, 28, 27, 31, 32}}}),
 };
 // clang-format on
 
