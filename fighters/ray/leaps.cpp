@@ -40,13 +40,17 @@ constexpr int32_t LEAP_CROUCH_FRAMES = 5;
 constexpr int32_t LEAP_LANDED_FRAMES = 10;
 constexpr int32_t LEAP_REBOUND_FRAMES = 20;
 
-constexpr AttackRow LEAP_WEAK_STRIKE = {.flags = ANY_GUARD,
-                                        .attack_class = ATTACK_CLASS_SPECIAL,
-                                        .damage = 1200,
-                                        .strength = 6,
-                                        .spark = 13,
-                                        .power = 64,
-                                        .on_hit = SPECIAL_ON_HIT};
+// The one strike of a leap (103 and 104): the move's power comes with it.
+constexpr AttackRow LeapStrike(uint32_t flags, uint16_t damage, int32_t spark) {
+    return {.flags = flags,
+            .attack_class = ATTACK_CLASS_SPECIAL,
+            .damage = damage,
+            .strength = 6,
+            .spark = spark,
+            .power = 64,
+            .on_hit = SPECIAL_ON_HIT};
+}
+constexpr AttackRow LEAP_STRIKE = LeapStrike(ANY_GUARD, 1200, 13);  // the first form's
 
 // The spin: four pictures of five frames.
 int32_t SpinPicture(int32_t frame) { return (frame / 5) % 4; }
@@ -74,7 +78,7 @@ void RunLeapWeakFirstForm(Fighter* f, StateRecord* s) {
         SetAirMoveCounts(f, 0, 0, 1, 1);
         RequestVoice(f, 3, 38, 100);
         AnnounceReversal(f);
-        DefineAttack(f, &LEAP_WEAK_STRIKE);
+        DefineAttack(f, &LEAP_STRIKE);
         SetMotion(f, (int16_t)(f->facing * -41), -59, 0, 8, MOTION_GRAVITY);  // a small hop back
         SetPosture(f, 1, 0, 1);
         SetSprite(f, 53, LAYER_LEAP, 237);
@@ -217,9 +221,7 @@ constexpr SpecialRow LEAP_STRONG_FIRST = {
               .air_throw = StepRange(0, 1) | StepBit(LEAP_STRONG_LANDED),
               .counter = StepRange(0, LEAP_STRONG_LANDED)},
     .active = StepRange(2, 10),
-    .attacks = {{.step = 0,
-                 .attack = {.flags = ANY_GUARD, .attack_class = ATTACK_CLASS_SPECIAL, .damage = 1200, .strength = 6,
-                            .spark = 13, .power = 64, .on_hit = SPECIAL_ON_HIT}}},
+    .attacks = {{.step = 0, .attack = LEAP_STRIKE}},
     .clear_step = LEAP_STRONG_LANDED,
 };
 constexpr int32_t LEAP_STRONG_REBOUND = 12;
@@ -318,13 +320,7 @@ constexpr MoveRow JumpingStrike(uint8_t first_frames, int16_t first_box, int16_t
     return row;
 }
 // clang-format on
-constexpr AttackRow JUMPING_FIRST_STRIKE = {.flags = HIGH,
-                                            .attack_class = ATTACK_CLASS_SPECIAL,
-                                            .damage = 680,
-                                            .strength = 6,
-                                            .spark = 15,
-                                            .power = 64,
-                                            .on_hit = SPECIAL_ON_HIT};
+constexpr AttackRow JUMPING_FIRST_STRIKE = LeapStrike(HIGH, 680, 15);
 constexpr AttackRow JUMPING_SECOND_STRIKE[2] = {
     {.flags = HIGH,
      .attack_class = ATTACK_CLASS_SPECIAL,
