@@ -17,7 +17,7 @@ namespace {
 
 // Object locals by kind; the scripted kinds (38..49, 54) keep their script's
 // frame and step in locals 0 and 1.
-constexpr int32_t FALL_VY = 2;  // 38..47
+constexpr int32_t FALL_VY = 2;      // 38..47
 constexpr int32_t FALL_REARMS = 3;  // odd kinds: contacts it may still strike again after
 constexpr int32_t FALL_PAUSE = 4;   // frames it hangs in place after a contact
 constexpr int32_t LOB_AGE = 2;      // 48, 49
@@ -55,10 +55,12 @@ constexpr int32_t HEAL_SPRITE = 346;
 constexpr int16_t HEAL_BOX = 309;
 constexpr int32_t HEAL_STEPS = 8;
 // 54: heals at the end of the first step; gone after the last.
+// clang-format off
 constexpr ObjectScript HEAL_SCRIPT = Script(NO_LOOP, 0, {
     {65, 346, 309}, {5, 347, 310}, {5, 348, 311}, {5, 346, 312}, {5, 347, 313}, {5, 349, 314}, {5, 350, 315},
     {3, 351, 316},
 });
+// clang-format on
 
 int16_t Clamp(int32_t v, int32_t low, int32_t high) { return (int16_t)(v < low ? low : (v > high ? high : v)); }
 

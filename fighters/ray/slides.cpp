@@ -246,7 +246,7 @@ constexpr SpecialRow DashStrikeExRow() {
     return row;
 }
 constexpr SpecialRow DASH_STRIKE_EX = DashStrikeExRow();
-constexpr int32_t DASH_REPEATS_LOCAL = 0;   // step_locals[0]: dashes run again
+constexpr int32_t DASH_REPEATS_LOCAL = 0;  // step_locals[0]: dashes run again
 constexpr int32_t DASH_REPEATS = 5;
 
 void RunDashStrike(Fighter* f, StateRecord* s, int which) {

@@ -117,8 +117,7 @@ struct Finish {
     AttackRow attack;
     int32_t spark;
 };
-constexpr AttackRow FinishStrike(uint16_t damage, uint8_t strength, uint8_t stun, int8_t launch,
-                                 int32_t freeze_kind) {
+constexpr AttackRow FinishStrike(uint16_t damage, uint8_t strength, uint8_t stun, int8_t launch, int32_t freeze_kind) {
     return {.flags = AUTO_HIT,
             .attack_class = ATTACK_CLASS_SUPER,
             .damage = damage,
