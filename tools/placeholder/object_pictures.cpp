@@ -19,8 +19,8 @@ struct LookRange {
     ObjectLook look;
 };
 
-// Read from each fighter's object scripts and the layout of its set; sprites
-// no row names are drawn as a ringed ball.
+// After the layout of each fighter's set (battle/sprite_geometry.cpp) and its
+// object scripts; sprites no row names are drawn as a ringed ball.
 // clang-format off
 constexpr LookRange LOOKS[] = {
     {FIGHTER_HAT, 361, 366, LOOK_BURST},      // bursts
