@@ -36,12 +36,3 @@ void ChooseCpuRecovery(Fighter* f) {
     }
     TapCpuInput(f, INPUT_D);
 }
-
-void GuardWithParry(Fighter* f, uint32_t threat) {
-    constexpr int32_t PARRY_CHANCE = 10;
-    constexpr uint32_t GUARD_BITS = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
-    if (RollCpuChance(PARRY_CHANCE)) StartCpuParry(f);
-    if (f->parry_type != 255 && f->parry_window != 0) return;
-    HoldCpuInput(f, INPUT_LEFT);  // back
-    if ((threat & GUARD_BITS) != ATTACK_GUARD_STAND) HoldCpuInput(f, INPUT_DOWN);
-}
