@@ -196,10 +196,12 @@ TEST_F(RayCpuRules, AThreatIsAnsweredWithPowerOrGuardedOnOneLine) {
     // holds down alone, or back alone against an attack guarded standing only.
     // clang-format off
     const CpuCase cases[] = {
-        {"near: the EX slide", 2, STATE_STAND, 2000, STATE_STAND_B, NEAR, MID_THREAT, {0, 0}, NONE, {22}, 2},
-        {"near: 1999 power, the A toss", 2, STATE_STAND, 1999, STATE_STAND_B, NEAR, MID_THREAT, {0, 0}, NONE, {24}, 2},
+        {"near: the EX slide", 2, STATE_STAND, 2000, STATE_STAND_B, NEAR, MID_THREAT, {0, 100}, NONE, {22}, 2},
+        {"near: 1999 power, the A toss", 2, STATE_STAND, 1999, STATE_STAND_B, NEAR, MID_THREAT, {0, 50}, NONE, {24}, 2},
         {"near: not the hundredth time, the A toss", 2, STATE_STAND, 2000, STATE_STAND_B, NEAR, MID_THREAT,
-         {0, 1, 0}, NONE, {24}, 3},
+         {0, 1, 50}, NONE, {24}, 3},
+        {"near: 50 is not the hundredth time, nor 1 the toss's: down alone", 2, STATE_STAND, 2000, STATE_STAND_B, NEAR,
+         MID_THREAT, {0, 50, 1}, DOWN, {}, 3},
         {"near: neither, down alone", 2, STATE_STAND, 2000, STATE_STAND_B, NEAR, MID_THREAT, {0, 1, 1}, DOWN, {}, 3},
         {"near: guarded standing only, back alone", 2, STATE_STAND, 0, STATE_STAND_B, NEAR, OVERHEAD_THREAT, {0, 1},
          BACK, {}, 2},
@@ -244,8 +246,9 @@ TEST_F(RayCpuRules, AHitOrLaunchedOpponentIsFollowedUpByRaysOwnMove) {
 }
 
 TEST_F(RayCpuRules, EachSituationHasItsRuleChanceAndDistance) {
-    // At difficulty 2 a draw of 0 passes every chance and 1 fails those above
-    // 1; past the script the generator gives 0s.
+    // At difficulty 2 chance n passes on a draw that n divides: a row's draw is
+    // its own chance where it passes, 1 where it fails; past the script the
+    // generator gives 0s.
     // clang-format off
     const CpuCase cases[] = {
         {"held: the escape, chance 5", 2, STATE_HELD_BY_OPPONENT, 0, STATE_STAND, 500, MID_THREAT, {5},
@@ -254,19 +257,22 @@ TEST_F(RayCpuRules, EachSituationHasItsRuleChanceAndDistance) {
          {4}, NONE, {}, 1},
         {"near: the throw 999 apart, chance 50", 2, STATE_STAND, 0, STATE_STAND, 999, NO_THREAT, {50}, FORWARD | C,
          {}, 1},
+        {"near: 25 fails the throw's chance 50, 1 the wander's", 2, STATE_STAND, 0, STATE_STAND, 999, NO_THREAT,
+         {25, 1}, NONE, {}, 2},
+        {"near: 2 fails the wander's chance 5", 2, STATE_STAND, 0, STATE_STAND, NEAR, NO_THREAT, {2}, NONE, {}, 1},
         {"near: 1000 apart no throw; the wander jumps forward, B", 2, STATE_STAND, 0, STATE_STAND, 1000, NO_THREAT,
-         {0, 0, 0, 0}, UP | FORWARD | B, {}, 4},
-        {"near: the wander crouches, then A", 2, STATE_STAND, 0, STATE_STAND, NEAR, NO_THREAT, {0, 1, 1, 0},
+         {5, 2, 2, 5}, UP | FORWARD | B, {}, 4},
+        {"near: the wander crouches, then A", 2, STATE_STAND, 0, STATE_STAND, NEAR, NO_THREAT, {5, 1, 1, 2},
          DOWN | A, {}, 4},
         {"near: a crouching opponent, the A toss, chance 20", 2, STATE_STAND, 0, STATE_CROUCH, NEAR, NO_THREAT, {20},
          NONE, {24}, 1},
-        {"near: a falling opponent, B", 2, STATE_STAND, 0, STATE_FALL, NEAR, NO_THREAT, {0, 0}, B, {}, 2},
-        {"near: a falling opponent, forward D", 2, STATE_STAND, 0, STATE_FALL, NEAR, NO_THREAT, {0, 1},
+        {"near: a falling opponent, B", 2, STATE_STAND, 0, STATE_FALL, NEAR, NO_THREAT, {10, 2}, B, {}, 2},
+        {"near: a falling opponent, forward D", 2, STATE_STAND, 0, STATE_FALL, NEAR, NO_THREAT, {10, 1},
          FORWARD | D, {}, 2},
-        {"near: falling, air A", 2, STATE_FALL, 0, STATE_STAND, NEAR, NO_THREAT, {0, 1}, A, {}, 2},
-        {"near: crouching C, the strong slide", 2, STATE_CROUCH_C, 0, STATE_STAND, NEAR, NO_THREAT, {0}, NONE, {21},
+        {"near: falling, air A", 2, STATE_FALL, 0, STATE_STAND, NEAR, NO_THREAT, {10, 1}, A, {}, 2},
+        {"near: crouching C, the strong slide", 2, STATE_CROUCH_C, 0, STATE_STAND, NEAR, NO_THREAT, {10}, NONE, {21},
          1},
-        {"near: dash C, the weak slide", 2, STATE_DASH_C, 0, STATE_STAND, NEAR, NO_THREAT, {0}, NONE, {20}, 1},
+        {"near: dash C, the weak slide", 2, STATE_DASH_C, 0, STATE_STAND, NEAR, NO_THREAT, {10}, NONE, {20}, 1},
         {"near: the strong slide, the C toss with 1000 power", 2, STRONG_SLIDE, 1000, STATE_STAND, NEAR, NO_THREAT,
          {20}, NONE, {26}, 1},
         {"near: 999 power, no draw for it; the wander fails", 2, STRONG_SLIDE, 999, STATE_STAND, NEAR, NO_THREAT,
@@ -277,18 +283,20 @@ TEST_F(RayCpuRules, EachSituationHasItsRuleChanceAndDistance) {
         {"middle: a crouching opponent, the dash", 2, STATE_STAND, 0, STATE_CROUCH, MIDDLE, NO_THREAT, {20}, NONE,
          {0}, 1},
         {"middle: a falling opponent, the C toss with 1000 power", 2, STATE_STAND, 1000, STATE_FALL, MIDDLE,
-         NO_THREAT, {0, 20}, NONE, {26}, 2},
-        {"middle: 999 power, dash A", 2, STATE_STAND, 999, STATE_FALL, MIDDLE, NO_THREAT, {0, 0}, NONE, {2}, 2},
+         NO_THREAT, {10, 20}, NONE, {26}, 2},
+        {"middle: 999 power, dash A", 2, STATE_STAND, 999, STATE_FALL, MIDDLE, NO_THREAT, {10, 2}, NONE, {2}, 2},
         {"middle: 1000 power, the toss fails, dash B", 2, STATE_STAND, 1000, STATE_FALL, MIDDLE, NO_THREAT,
-         {0, 1, 1}, NONE, {3}, 3},
-        {"middle: falling, air C", 2, STATE_FALL, 0, STATE_WALK_BACK, MIDDLE, NO_THREAT, {0, 0}, C, {}, 2},
+         {10, 1, 1}, NONE, {3}, 3},
+        {"middle: falling, air C", 2, STATE_FALL, 0, STATE_WALK_BACK, MIDDLE, NO_THREAT, {10, 2}, C, {}, 2},
         {"middle: a dash held on without a draw", 2, STATE_DASH, 0, STATE_WALK_BACK, MIDDLE, NO_THREAT, {}, FORWARD, {},
          0},
-        {"middle: the wander jumps forward", 2, STATE_STAND, 0, STATE_WALK_BACK, MIDDLE, NO_THREAT, {0, 0, 0},
+        {"middle: the wander jumps forward", 2, STATE_STAND, 0, STATE_WALK_BACK, MIDDLE, NO_THREAT, {10, 3, 2},
          UP | FORWARD, {}, 3},
-        {"middle: the wander crouches", 2, STATE_STAND, 0, STATE_WALK_BACK, MIDDLE, NO_THREAT, {0, 1, 0}, DOWN, {},
+        {"middle: the wander crouches", 2, STATE_STAND, 0, STATE_WALK_BACK, MIDDLE, NO_THREAT, {10, 1, 3}, DOWN, {},
          3},
-        {"middle: the wander taps B", 2, STATE_STAND, 0, STATE_WALK_BACK, MIDDLE, NO_THREAT, {0, 1, 1, 1}, B, {}, 4},
+        {"middle: 5 fails the wander's chance 10", 2, STATE_STAND, 0, STATE_WALK_BACK, MIDDLE, NO_THREAT, {5}, NONE,
+         {}, 1},
+        {"middle: the wander taps B", 2, STATE_STAND, 0, STATE_WALK_BACK, MIDDLE, NO_THREAT, {10, 1, 1, 1}, B, {}, 4},
         {"far: falling, air C, chance 20", 2, STATE_FALL, 0, STATE_STAND, FAR, NO_THREAT, {20}, C, {}, 1},
         {"far: a dash held on without a draw", 2, STATE_DASH, 0, STATE_STAND, FAR, NO_THREAT, {}, FORWARD, {}, 0},
         {"far: the dash, chance 10", 2, STATE_STAND, 0, STATE_STAND, FAR, NO_THREAT, {10}, NONE, {0}, 1},
