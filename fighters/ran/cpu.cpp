@@ -35,15 +35,17 @@ constexpr uint16_t POWER_UP_POWER = 2000;
 constexpr uint16_t SUPER_POWER = 3000;
 
 // The throwers a held ran escapes from often: ran, pat, see and han.
-constexpr uint32_t EASY_ESCAPE_FROM = FighterBit(FIGHTER_RAN) | FighterBit(FIGHTER_PAT) | FighterBit(FIGHTER_SEE) |
-                                      FighterBit(FIGHTER_HAN);
+constexpr uint32_t EASY_ESCAPE_FROM =
+    FighterBit(FIGHTER_RAN) | FighterBit(FIGHTER_PAT) | FighterBit(FIGHTER_SEE) | FighterBit(FIGHTER_HAN);
 constexpr int32_t EASY_ESCAPE = 2;
 constexpr int32_t HARD_ESCAPE = 150;
 
 // Threatened near: the weak or strong rush now and then, else a parry or the
 // guard.
 constexpr CpuRule NearThreat() {
-    CpuRule rule = {.band = CPU_NEAR, .threatened = 1, .chance = 1,
+    CpuRule rule = {.band = CPU_NEAR,
+                    .threatened = 1,
+                    .chance = 1,
                     .steps = {{.gate = CPU_CHANCE, .value = 50, .then = 1, .other = 3},
                               {.gate = CPU_CHANCE, .value = 2, .command = RUSH_WEAK, .other = 2},
                               {.command = RUSH_STRONG}}};

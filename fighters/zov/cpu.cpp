@@ -10,17 +10,17 @@
 namespace {
 
 // Commands the rows raise (what zov's checks make of them in brackets).
-constexpr int16_t DASH = 0;             // (23)
-constexpr int16_t DASH_A = 2;           // (91)
-constexpr int16_t DASH_B = 3;           // (92)
-constexpr int16_t CHARGE_WEAK = 16;     // (103)
-constexpr int16_t CHARGE_STRONG = 17;   // (104)
-constexpr int16_t CHARGE_C = 18;        // (105 with 1000 power, else 104)
-constexpr int16_t HOP_WEAK = 20;        // (115, 118 in the air)
-constexpr int16_t HOP_STRONG = 21;      // (116, 119)
-constexpr int16_t HOP_C = 22;           // (117, 120 with 1000 power, else 116, 119)
-constexpr int16_t THROW_WEAK = 63;      // (109)
-constexpr int16_t THROW_STRONG = 64;    // (110)
+constexpr int16_t DASH = 0;            // (23)
+constexpr int16_t DASH_A = 2;          // (91)
+constexpr int16_t DASH_B = 3;          // (92)
+constexpr int16_t CHARGE_WEAK = 16;    // (103)
+constexpr int16_t CHARGE_STRONG = 17;  // (104)
+constexpr int16_t CHARGE_C = 18;       // (105 with 1000 power, else 104)
+constexpr int16_t HOP_WEAK = 20;       // (115, 118 in the air)
+constexpr int16_t HOP_STRONG = 21;     // (116, 119)
+constexpr int16_t HOP_C = 22;          // (117, 120 with 1000 power, else 116, 119)
+constexpr int16_t THROW_WEAK = 63;     // (109)
+constexpr int16_t THROW_STRONG = 64;   // (110)
 
 constexpr int32_t THROW_RANGE = 1000;
 constexpr uint16_t EX_POWER = 1000;
@@ -28,7 +28,9 @@ constexpr int32_t ESCAPE = 20;
 
 // In a wall dive (`dive`, chance 10): A or B, where the dive lands.
 constexpr CpuRule DiveLanding(uint8_t band, int32_t dive) {
-    return {.band = band, .own_state = dive, .chance = 10,
+    return {.band = band,
+            .own_state = dive,
+            .chance = 10,
             .steps = {{.gate = CPU_CHANCE, .value = 2, .lines = CPU_TAP_A, .other = 1}, {.lines = CPU_TAP_B}}};
 }
 
