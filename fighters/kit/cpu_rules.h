@@ -131,8 +131,9 @@ struct CpuRule {
 };
 
 // The first rows of every computer opponent, before any distance: launched,
-// a random direction (with the air recovery allowed) or down and a side, then
-// D for the recovery; held, the throw escape now and then.
+// a random direction (with the air recovery allowed: up, back, forward or
+// none, a quarter each) or down and a side (forward, in place or back, a third
+// each), then D for the recovery; held, the throw escape now and then.
 // clang-format off
 constexpr CpuRule CPU_AIR_RECOVERY_RULE = {
     .own_state = STATE_LAUNCHED, .own_recovery = 2,
@@ -229,10 +230,3 @@ void RunShotAndLungeCpu(Fighter* fighter);
 // close up, rushes against a crouching opponent, shots and the super from
 // afar.
 void RunShotAndRiseCpu(Fighter* fighter);
-
-// ---- computer opponents ----
-
-// Launched (68): the recovery a computer fighter asks for with D. With an air
-// recovery allowed (recovery 2) up, back, forward or none, a quarter each;
-// otherwise the ground recovery forward, in place or back, a third each.
-void ChooseCpuRecovery(Fighter* fighter);

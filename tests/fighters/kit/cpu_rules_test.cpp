@@ -638,3 +638,32 @@ TEST_F(CpuRules, AReversalIsDrawnBeforeItsPowerIsLookedAt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CpuRules, TheRecoveryRowsChooseTheDirectionOnOneDrawAndTapD) {
+    const CpuRule rules[] = {CPU_AIR_RECOVERY_RULE, CPU_GROUND_RECOVERY_RULE};
+    const struct {
+        int32_t recovery;
+        int draw;
+        uint8_t lines;
+    } cases[] = {
+        {2, 0, CPU_UP | CPU_TAP_D},
+        {2, 1, CPU_BACK | CPU_TAP_D},
+        {2, 2, CPU_FORWARD | CPU_TAP_D},
+        {2, 3, CPU_TAP_D},
+        {0, 0, CPU_DOWN | CPU_FORWARD | CPU_TAP_D},
+        {0, 1, CPU_DOWN | CPU_TAP_D},
+        {0, 2, CPU_DOWN | CPU_BACK | CPU_TAP_D},
+    };
+    for (const auto& c : cases) {
+        f->state.current = STATE_LAUNCHED;
+        f->state.recovery = c.recovery;
+        ScriptRandom({c.draw});
+        EXPECT_EQ(Run(rules, 2), c.lines) << c.recovery << " " << c.draw;
+        EXPECT_EQ(ScriptedDraws(), 1) << c.recovery << " " << c.draw;
+        StopScriptingRandom();
+    }
+}
+
+}  // namespace
