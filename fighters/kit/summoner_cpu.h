@@ -61,8 +61,8 @@ constexpr auto SummonerCpuRules(const SummonerCpu& ids) {
                                      {.command = RUSH_STRONG}}};
     WriteGuardWithParry(near_threat.steps, 3);
     // Against a crouching opponent: a sweep or smash, EX now and then, else the last step.
-    CpuRule near_crouch = {.band = CPU_NEAR, .opponent_states = CpuStates(STATE_CROUCH, STATE_CROUCH_GUARD_STUN),
-                           .chance = 10};
+    CpuRule near_crouch = {
+        .band = CPU_NEAR, .opponent_states = CpuStates(STATE_CROUCH, STATE_CROUCH_GUARD_STUN), .chance = 10};
     WriteExOrSpecial(near_crouch.steps, 0, SUMMONER_EX_POWER, SWEEP_C, SMASH_C, SWEEP_WEAK, SMASH_WEAK,
                      {.lines = CPU_FORWARD | CPU_TAP_B});
     CpuRule middle_crouch = near_crouch;
