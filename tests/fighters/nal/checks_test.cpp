@@ -12,9 +12,6 @@ namespace {
 
 using namespace check_test;
 
-constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
-constexpr int32_t M = 0xD;  // valid, motion saved, turned
-constexpr int32_t V = 0x1;
 
 class NalChecks : public CheckFight {
 protected:
