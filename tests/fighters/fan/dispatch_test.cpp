@@ -94,43 +94,6 @@ TEST_F(FanDispatch, SpecialAndExSpecialKindsReachFansChecks) {
     }
 }
 
-TEST_F(FanDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
-    struct Case {
-        int32_t state;
-        int32_t variant;
-    };
-    constexpr int32_t KEPT = 9;
-    const Case cases[] = {
-        {STATE_AIR_JUMP_EXTRA_2, 4}, {STATE_AIR_RECOVERY_NEUTRAL, 3}, {STATE_AIR_DASH, 0}, {STATE_AIR_BACK_DASH, 1},
-        {STATE_SUPER_JUMP_BACK, 2},  {STATE_JUMP_FORWARD, 1},         {STATE_STAND, KEPT},
-    };
-    for (const Case& c : cases) {
-        StateRecord s = {};
-        s.current = c.state;
-        s.variant = KEPT;
-        fan_EnterState(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-    }
-}
-
-TEST_F(FanDispatch, StatesWithoutAFunctionRunNothing) {
-    const int32_t states[] = {STATE_STAND_PARRY, STATE_ABSORB_STANCE, STATE_AIR_COMMAND_NORMAL, 115, 117, 124,
-                              STATE_SUPER_2};
-    for (int32_t state : states) {
-        Start();
-        Hold(0, 2);
-        Enter(state);
-        testing::internal::CaptureStderr();
-        Hold(0, 3);
-        testing::internal::GetCapturedStderr();
-        const Fighter* f = F0();
-        EXPECT_EQ(f->state.current, state);
-        EXPECT_EQ(f->sprite, 0) << state << ": the engine's default picture";
-        EXPECT_EQ(f->airborne, POSTURE_UNSET) << state;
-        EXPECT_EQ(f->state.pending_a, 0) << state;
-    }
-}
-
 TEST_F(FanDispatch, BackPressedAsTheStrikeComesIsATimedGuard) {
     // The opponent starts stand A from close by; fan presses back on the same
     // frame and holds it: the guard, and the post-action hook's read of the

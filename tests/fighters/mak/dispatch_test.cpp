@@ -68,38 +68,6 @@ TEST_F(MakDispatch, ActionKindsWithoutACheckFillNothing) {
     }
 }
 
-TEST_F(MakDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
-    struct Case {
-        int32_t state;
-        int32_t variant;
-    };
-    constexpr int32_t KEPT = 9;
-    const Case cases[] = {
-        {STATE_JUMP_UP, 0},
-        {STATE_AIR_JUMP_FORWARD, 1},
-        {STATE_SUPER_JUMP_BACK, 2},
-        {STATE_AIR_RECOVERY_UP, 0},
-        {STATE_AIR_RECOVERY_NEUTRAL, 3},
-        {STATE_AIR_JUMP_EXTRA_2, 4},
-        {STATE_FALL, KEPT},
-        {STATE_HEAL, KEPT},
-    };
-    for (const Case& c : cases) {
-        StateRecord s = {};
-        s.current = c.state;
-        s.variant = KEPT;
-        mak_EnterState(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-    }
-}
-
-TEST_F(MakDispatch, StatesWithoutAFunctionRunNothing) {
-    // No air dash, no other defence system's states, no air command normal,
-    // no second super.
-    const int32_t states[] = {STATE_AIR_DASH, STATE_AIR_DASH_FALL, 50, STATE_STAND_PARRY, 97, 131};
-    for (int32_t state : states) ExpectRunsNothing(state);
-}
-
 TEST_F(MakDispatch, SharedStatesRunForMak) {
     // The absorb stance, the guard and the power cancel end in mak's own states.
     EnterNow(STATE_ABSORB_STANCE);

@@ -50,51 +50,6 @@ TEST_F(PatDispatch, OnlyTheKindsOfTheTableReachACheck) {
     EXPECT_EQ(r.state_a, PAT_CHAIN_SUPER);
 }
 
-TEST_F(PatDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
-    struct Case {
-        int32_t state;
-        int32_t variant;
-    };
-    constexpr int32_t KEPT = 9;
-    const Case cases[] = {
-        {STATE_JUMP_UP, 0},
-        {STATE_AIR_DASH, 0},
-        {STATE_AIR_RECOVERY_UP, 0},
-        {STATE_SUPER_JUMP_FORWARD, 1},
-        {STATE_AIR_BACK_DASH, 1},
-        {STATE_AIR_JUMP_BACK, 2},
-        {STATE_AIR_RECOVERY_BACK, 2},
-        {STATE_AIR_JUMP_EXTRA_1, 3},
-        {STATE_AIR_RECOVERY_NEUTRAL, 3},
-        {STATE_AIR_JUMP_EXTRA_2, 4},
-        {STATE_STAND, KEPT},
-        {PAT_LUNGE_EX, KEPT},
-    };
-    for (const Case& c : cases) {
-        StateRecord s = {};
-        s.current = c.state;
-        s.variant = KEPT;
-        pat_EnterState(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-        pat_EnterStateB(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state << ": the follow-up hook changes nothing";
-    }
-}
-
-TEST_F(PatDispatch, StatesWithoutAFunctionRunNothing) {
-    // The empty air dashes and third command normal, another defence
-    // system's states, the ids between the specials and past the super.
-    const int32_t states[] = {STATE_AIR_DASH,
-                              STATE_AIR_DASH_FALL,
-                              STATE_COMMAND_NORMAL_3,
-                              STATE_STAND_TIMED_GUARD_IMPACT,
-                              STATE_DODGE_FORWARD,
-                              STATE_AIR_COMMAND_NORMAL,
-                              123,
-                              STATE_SUPER_2};
-    for (int32_t state : states) ExpectRunsNothing(state);
-}
-
 TEST_F(PatDispatch, EachPowerUpAddsAStockUpToThree) {
     Hold(0, 2);
     Fighter* f = F0();

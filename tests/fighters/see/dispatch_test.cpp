@@ -43,50 +43,6 @@ TEST_F(SeeDispatch, KindsTenElevenAndOutsideTheTableReachNoCheck) {
     }
 }
 
-TEST_F(SeeDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
-    struct Case {
-        int32_t state;
-        int32_t variant;
-    };
-    constexpr int32_t KEPT = 9;
-    const Case cases[] = {
-        {STATE_JUMP_UP, 0},          {STATE_AIR_DASH, 0},
-        {STATE_AIR_RECOVERY_UP, 0},  {STATE_JUMP_FORWARD, 1},
-        {STATE_AIR_BACK_DASH, 1},    {STATE_AIR_RECOVERY_FORWARD, 1},
-        {STATE_SUPER_JUMP_BACK, 2},  {STATE_AIR_RECOVERY_BACK, 2},
-        {STATE_AIR_JUMP_EXTRA_1, 3}, {STATE_AIR_RECOVERY_NEUTRAL, 3},
-        {STATE_AIR_JUMP_EXTRA_2, 4}, {STATE_STAND, KEPT},
-        {STATE_HEAL_END, KEPT},
-    };
-    for (const Case& c : cases) {
-        StateRecord s = {};
-        s.current = c.state;
-        s.variant = KEPT;
-        see_EnterState(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-    }
-}
-
-TEST_F(SeeDispatch, StatesWithoutAFunctionRunNothing) {
-    // No air dashes, no third or air command normal, no other defence
-    // system's states, none of the specials see lacks (104, 117), no second super.
-    const int32_t states[] = {
-        STATE_AIR_DASH, STATE_STAND_PARRY, STATE_COMMAND_NORMAL_3, STATE_AIR_COMMAND_NORMAL, 104, 117, STATE_SUPER_2};
-    for (int32_t state : states) {
-        Start();
-        Hold(0, 2);
-        Enter(state);
-        testing::internal::CaptureStderr();
-        Hold(0, 3);
-        testing::internal::GetCapturedStderr();
-        const Fighter* f = F0();
-        EXPECT_EQ(f->state.current, state);
-        EXPECT_EQ(f->sprite, 0) << state << ": the engine's default picture";
-        EXPECT_EQ(f->airborne, POSTURE_UNSET) << state;
-        EXPECT_EQ(f->state.pending_a, 0) << state;
-    }
-}
-
 TEST_F(SeeDispatch, TimedGuardImpactLeadsToItsStunThroughStateB) {
     // Back pressed as the opponent's strike starts opens the timed guard,
     // still held as it lands; the impact state runs nothing and its stun

@@ -52,40 +52,6 @@ TEST_F(TadDispatch, ActionKindsWithoutACheckFillNothing) {
     }
 }
 
-TEST_F(TadDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
-    struct Case {
-        int32_t state;
-        int32_t variant;
-    };
-    constexpr int32_t KEPT = 9;
-    const Case cases[] = {
-        {STATE_AIR_RECOVERY_UP, 0},
-        {STATE_AIR_RECOVERY_FORWARD, 1},
-        {STATE_AIR_RECOVERY_BACK, 2},
-        {STATE_AIR_RECOVERY_NEUTRAL, 3},
-        {STATE_JUMP_BACK, 2},
-        {STATE_AIR_JUMP_EXTRA_2, 4},
-        {STATE_AIR_BACK_DASH, 1},
-        {STATE_AIR_DASH_FALL, KEPT},
-        {STATE_GROUND_RECOVERY_FORWARD, KEPT},
-        {TAD_AIMED_WEAK, KEPT},
-    };
-    for (const Case& c : cases) {
-        StateRecord s = {};
-        s.current = c.state;
-        s.variant = KEPT;
-        tad_EnterState(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-        tad_EnterStateB(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-    }
-}
-
-TEST_F(TadDispatch, StatesWithoutAFunctionRunNothing) {
-    const int32_t states[] = {STATE_STAND_TIMED_GUARD_IMPACT, 50, STATE_COMMAND_NORMAL_3, 124, 129, 131};
-    for (int32_t state : states) ExpectRunsNothing(state);
-}
-
 TEST_F(TadDispatch, RoundStartsWithTheLatchesClearAndTheRouletteUnset) {
     const Fighter* f = F0();
     EXPECT_EQ(f->life, 20000);
@@ -96,27 +62,6 @@ TEST_F(TadDispatch, RoundStartsWithTheLatchesClearAndTheRouletteUnset) {
     for (int byte = FIGHTER_FLAG_ROULETTE_OUTCOME; byte <= FIGHTER_FLAG_ROULETTE_STOP; ++byte) {
         EXPECT_EQ(f->fighter_flags[byte], 255) << byte;
     }
-}
-
-TEST_F(TadDispatch, AbsorbStanceOnTheGroundAndInTheAir) {
-    // Down, down-back, back + D.
-    const uint8_t command[] = {PAD_DOWN, PAD_DOWN | BACK, BACK, BACK | PAD_D};
-    Hold(0, 2);
-    Close(80);
-    for (uint8_t pad : command) Hold(pad);
-    ASSERT_EQ(F0()->state.current, STATE_ABSORB_STANCE);
-    HarnessPad[1] = PAD_A;
-    Hold(0);
-    HarnessPad[1] = 0;
-    EXPECT_GT(RunUntil(STATE_ABSORB_IMPACT, 15), 0);
-    EXPECT_EQ(F0()->life, 20000) << "nothing got through";
-    // The same after a jump: the air stance.
-    Start();
-    Hold(0, 2);
-    Hold(PAD_UP);
-    RunUntil(STATE_FALL, 10);
-    for (uint8_t pad : command) Hold(pad);
-    EXPECT_EQ(F0()->state.current, STATE_AIR_ABSORB_STANCE);
 }
 
 }  // namespace

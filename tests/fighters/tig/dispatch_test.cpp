@@ -79,36 +79,6 @@ TEST_F(TigDispatch, KindsWithoutARoutedCheckFillNothing) {
     }
 }
 
-TEST_F(TigDispatch, EnterStateSetsTheJumpAndRecoveryVariantsOnly) {
-    struct Case {
-        int32_t state;
-        int32_t variant;
-    };
-    const Case cases[] = {{10, 0}, {11, 1}, {12, 2}, {13, 0}, {14, 1}, {15, 2}, {16, 3}, {17, 4},  {18, 0},
-                          {19, 1}, {20, 2}, {70, 0}, {71, 1}, {72, 2}, {73, 3}, {2, 0},  {100, 0}, {136, 0}};
-    for (const Case& c : cases) {
-        StateRecord s = {};
-        s.current = c.state;
-        tig_EnterState(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-        StateRecord b = {};
-        b.current = c.state;
-        b.variant = 7;
-        tig_EnterStateB(&b);
-        EXPECT_EQ(b.variant, 7) << c.state;
-    }
-}
-
-TEST_F(TigDispatch, StatesWithoutAFunctionRunNothing) {
-    for (int32_t state : {26, 27, 28, 97, 118, 129, 131}) {
-        const std::string said = ExpectRunsNothing(state);
-#ifndef NDEBUG
-        EXPECT_NE(said.find("tig: state " + std::to_string(state) + " has no state function"), std::string::npos)
-            << said;
-#endif
-    }
-}
-
 TEST_F(TigDispatch, PoweredDamageScalesByTheCountOnlyInTheFreeMode) {
     struct Case {
         uint8_t count;

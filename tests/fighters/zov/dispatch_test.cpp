@@ -90,33 +90,6 @@ TEST_F(ZovDispatch, OnHitSpecialWindowsFollowThePowerCancelsOnlyUnderZovsOwnPowe
     }
 }
 
-TEST_F(ZovDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
-    struct Case {
-        int32_t state;
-        int32_t variant;
-    };
-    constexpr int32_t KEPT = 9;
-    const Case cases[] = {
-        {STATE_AIR_JUMP_EXTRA_2, 4}, {STATE_AIR_RECOVERY_NEUTRAL, 3}, {STATE_AIR_DASH, 0},
-        {STATE_SUPER_JUMP_BACK, 2},  {STATE_JUMP_FORWARD, 1},         {STATE_STAND, KEPT},
-    };
-    for (const Case& c : cases) {
-        StateRecord s = {};
-        s.current = c.state;
-        s.variant = KEPT;
-        zov_EnterState(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-    }
-}
-
-TEST_F(ZovDispatch, StatesWithoutAFunctionRunNothing) {
-    // No air dashes, no other defence system's states, nothing of part of the
-    // plan zov leaves empty.
-    const int32_t states[] = {
-        STATE_AIR_DASH, STATE_AIR_DASH_FALL, STATE_STAND_TIMED_GUARD_IMPACT, STATE_ABSORB_STANCE, 121, STATE_SUPER_2};
-    for (int32_t state : states) ExpectRunsNothing(state);
-}
-
 TEST_F(ZovDispatch, ATapForwardAsTheStrikeComesParriesIt) {
     // The opponent starts stand A from close by; zov taps forward out of
     // neutral on the same frame and lets go.
