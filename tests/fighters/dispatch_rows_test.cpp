@@ -20,6 +20,7 @@
 #include "fighters/tad/tad.h"
 #include "fighters/tig/tig.h"
 #include "fighters/zov/zov.h"
+#include "shell/input.h"
 
 namespace {
 
@@ -28,13 +29,237 @@ using fight_test::BACK;
 class FighterDispatch : public fight_test::FighterFight {
 protected:
     FighterDispatch() : FighterFight(FIGHTER_RAN) {}
-
-    // Side 0 (and side 1) become `fighter`, the round started afresh.
-    void As(int32_t fighter) {
-        own_id = opponent_id = fighter;
-        Start();
-    }
 };
+
+TEST_F(FighterDispatch, ActionKindsWithoutACheckFillNothing) {
+    // Inputs that every check of its kind would take: A, B, C and D pressed,
+    // the profile's lines held, every command ready, plenty of power. Where
+    // commands are readied only once, the rows run in order: a check that
+    // fires resets its command's group for the rows after it.
+    enum Posture : uint8_t {
+        AS_STARTED,        // left as the round started
+        STANDING,          // standing on the ground before each row
+        BY_ROW,            // standing, or falling at 5000 with its air moves
+        BY_ROW_STATE_KEPT, // the same but for the state, left as it is
+        IN_THE_AIR,        // at 5000 with every air move, from the start
+    };
+    struct Profile {
+        int32_t fighter;
+        uint32_t held;            // lines, one bit per INPUT_ line
+        bool ready_each;          // every command readied again before each row
+        bool start_each;          // the round started afresh and set up again before each row
+        bool forward_for_cn1;     // forward instead of the held lines for the first command normal
+        Posture posture;
+        bool empty_when_unfilled; // a check that fills nothing leaves both states 0
+    };
+    constexpr uint32_t FWD_LINE = 1u << INPUT_FORWARD;
+    constexpr uint32_t DOWN_LINE = 1u << INPUT_DOWN;
+    constexpr uint32_t BACK_LINE = 1u << INPUT_BACK;
+    const Profile profiles[] = {
+        {FIGHTER_HAN, FWD_LINE | DOWN_LINE, true, false, false, STANDING, true},
+        {FIGHTER_TAD, FWD_LINE | DOWN_LINE, true, false, false, STANDING, true},
+        {FIGHTER_MAR, BACK_LINE | DOWN_LINE, true, false, false, STANDING, true},
+        {FIGHTER_MAK, DOWN_LINE, true, true, true, BY_ROW, true},
+        {FIGHTER_TIG, FWD_LINE | DOWN_LINE, true, false, false, BY_ROW, true},
+        {FIGHTER_MEN, FWD_LINE, true, false, false, BY_ROW_STATE_KEPT, true},
+        {FIGHTER_SHI, FWD_LINE, true, false, false, IN_THE_AIR, true},
+        {FIGHTER_PAT, FWD_LINE, true, false, false, AS_STARTED, false},
+        {FIGHTER_ZOV, FWD_LINE, false, false, false, AS_STARTED, true},
+        {FIGHTER_FAN, FWD_LINE, false, false, false, AS_STARTED, true},
+        {FIGHTER_SEE, FWD_LINE, false, false, false, AS_STARTED, false},
+    };
+    struct Case {
+        int32_t fighter;
+        int kind;
+        bool air;
+        bool fills;
+    };
+    const Case cases[] = {
+        // han
+        {FIGHTER_HAN, -1, false, false},
+        {FIGHTER_HAN, 24, false, false},
+        {FIGHTER_HAN, ACTION_KIND_COMMAND_NORMAL_3, false, false},
+        {FIGHTER_HAN, ACTION_KIND_AIR_COMMAND_NORMAL, false, false},
+        {FIGHTER_HAN, ACTION_KIND_POWER_UP, false, false},
+        {FIGHTER_HAN, ACTION_KIND_MOVE, false, true},
+        {FIGHTER_HAN, ACTION_KIND_COMMAND_NORMAL_1, false, true},
+        {FIGHTER_HAN, ACTION_KIND_SPECIAL, false, true},
+        {FIGHTER_HAN, ACTION_KIND_EX_SPECIAL, false, true},
+        {FIGHTER_HAN, ACTION_KIND_SUPER, false, true},
+        {FIGHTER_HAN, ACTION_KIND_CROUCH_C, false, true},
+        {FIGHTER_HAN, ACTION_KIND_D, false, false},  // D needs a neutral stick
+        // tad
+        {FIGHTER_TAD, ACTION_KIND_COMMAND_NORMAL_3, false, false},
+        {FIGHTER_TAD, ACTION_KIND_AIR_COMMAND_NORMAL, false, false},
+        {FIGHTER_TAD, ACTION_KIND_POWER_UP, false, false},
+        {FIGHTER_TAD, 24, false, false},
+        {FIGHTER_TAD, ACTION_KIND_MOVE, false, true},
+        {FIGHTER_TAD, ACTION_KIND_COMMAND_NORMAL_1, false, true},
+        {FIGHTER_TAD, ACTION_KIND_SPECIAL, false, true},
+        {FIGHTER_TAD, ACTION_KIND_EX_SPECIAL, false, true},
+        {FIGHTER_TAD, ACTION_KIND_SUPER, false, true},
+        {FIGHTER_TAD, ACTION_KIND_CROUCH_C, false, true},
+        // mar
+        {FIGHTER_MAR, -1, false, false},
+        {FIGHTER_MAR, 24, false, false},
+        {FIGHTER_MAR, ACTION_KIND_COMMAND_NORMAL_2, false, false},
+        {FIGHTER_MAR, ACTION_KIND_COMMAND_NORMAL_3, false, false},
+        {FIGHTER_MAR, ACTION_KIND_AIR_COMMAND_NORMAL, false, false},
+        {FIGHTER_MAR, ACTION_KIND_SPECIAL, false, true},
+        {FIGHTER_MAR, ACTION_KIND_EX_SPECIAL, false, true},
+        {FIGHTER_MAR, ACTION_KIND_SUPER, false, true},
+        {FIGHTER_MAR, ACTION_KIND_MOVE, false, true},
+        {FIGHTER_MAR, ACTION_KIND_CROUCH_B, false, true},
+        {FIGHTER_MAR, ACTION_KIND_CROUCH_C, false, true},
+        {FIGHTER_MAR, ACTION_KIND_POWER_UP, false, true},
+        // mak, on the ground and high in the air
+        {FIGHTER_MAK, -1, false, false},
+        {FIGHTER_MAK, 24, false, false},
+        {FIGHTER_MAK, ACTION_KIND_AIR_COMMAND_NORMAL, false, false},
+        {FIGHTER_MAK, ACTION_KIND_AIR_COMMAND_NORMAL, true, false},
+        {FIGHTER_MAK, ACTION_KIND_SPECIAL, false, true},
+        {FIGHTER_MAK, ACTION_KIND_SPECIAL, true, true},
+        {FIGHTER_MAK, ACTION_KIND_EX_SPECIAL, false, true},
+        {FIGHTER_MAK, ACTION_KIND_EX_SPECIAL, true, true},
+        {FIGHTER_MAK, ACTION_KIND_SUPER, false, true},
+        {FIGHTER_MAK, ACTION_KIND_MOVE, false, true},
+        {FIGHTER_MAK, ACTION_KIND_CROUCH_A, false, true},
+        {FIGHTER_MAK, ACTION_KIND_COMMAND_NORMAL_1, false, true},
+        {FIGHTER_MAK, ACTION_KIND_COMMAND_NORMAL_2, true, true},
+        {FIGHTER_MAK, ACTION_KIND_COMMAND_NORMAL_3, true, true},
+        {FIGHTER_MAK, ACTION_KIND_POWER_UP, false, true},
+        // tig, falling high up or standing
+        {FIGHTER_TIG, ACTION_KIND_AIR_COMMAND_NORMAL, true, false},  // tig has none
+        {FIGHTER_TIG, ACTION_KIND_AIR_COMMAND_NORMAL, false, false},
+        {FIGHTER_TIG, 24, false, false},
+        {FIGHTER_TIG, 255, false, false},
+        {FIGHTER_TIG, ACTION_KIND_COMMAND_NORMAL_3, false, true},
+        {FIGHTER_TIG, ACTION_KIND_POWER_UP, false, true},
+        {FIGHTER_TIG, ACTION_KIND_SPECIAL, false, true},
+        {FIGHTER_TIG, ACTION_KIND_EX_SPECIAL, false, true},
+        {FIGHTER_TIG, ACTION_KIND_SUPER, false, true},
+        // men, on the ground and in the air
+        {FIGHTER_MEN, -1, false, false},
+        {FIGHTER_MEN, 24, false, false},
+        {FIGHTER_MEN, ACTION_KIND_AIR_COMMAND_NORMAL, true, false},
+        {FIGHTER_MEN, ACTION_KIND_AIR_COMMAND_NORMAL, false, false},
+        {FIGHTER_MEN, ACTION_KIND_SPECIAL, false, true},
+        {FIGHTER_MEN, ACTION_KIND_EX_SPECIAL, false, true},
+        {FIGHTER_MEN, ACTION_KIND_SUPER, false, true},
+        {FIGHTER_MEN, ACTION_KIND_COMMAND_NORMAL_2, true, true},  // forward + A in the air
+        {FIGHTER_MEN, ACTION_KIND_POWER_UP, false, true},
+        {FIGHTER_MEN, ACTION_KIND_A, false, true},
+        {FIGHTER_MEN, ACTION_KIND_MOVE, false, true},
+        // shi, in the air
+        {FIGHTER_SHI, -1, true, false},
+        {FIGHTER_SHI, 24, true, false},
+        {FIGHTER_SHI, ACTION_KIND_COMMAND_NORMAL_3, true, false},
+        {FIGHTER_SHI, ACTION_KIND_AIR_COMMAND_NORMAL, true, false},
+        {FIGHTER_SHI, ACTION_KIND_COMMAND_NORMAL_2, true, true},  // forward + C in the air
+        {FIGHTER_SHI, ACTION_KIND_C, true, true},
+        {FIGHTER_SHI, ACTION_KIND_A, true, true},
+        {FIGHTER_SHI, ACTION_KIND_SPECIAL, true, true},
+        {FIGHTER_SHI, ACTION_KIND_EX_SPECIAL, true, true},
+        // pat: 10 and 11 (a third command normal, an air command normal) are not pat's
+        {FIGHTER_PAT, -1, false, false},
+        {FIGHTER_PAT, 24, false, false},
+        {FIGHTER_PAT, ACTION_KIND_COMMAND_NORMAL_3, false, false},
+        {FIGHTER_PAT, ACTION_KIND_AIR_COMMAND_NORMAL, false, false},
+        {FIGHTER_PAT, ACTION_KIND_SPECIAL, false, true},
+        {FIGHTER_PAT, ACTION_KIND_EX_SPECIAL, false, true},
+        {FIGHTER_PAT, ACTION_KIND_SUPER, false, true},
+        {FIGHTER_PAT, ACTION_KIND_MOVE, false, true},
+        {FIGHTER_PAT, ACTION_KIND_COMMAND_NORMAL_1, false, true},
+        {FIGHTER_PAT, ACTION_KIND_POWER_UP, false, true},
+        // zov
+        {FIGHTER_ZOV, -1, false, false},
+        {FIGHTER_ZOV, 24, false, false},
+        {FIGHTER_ZOV, 127, false, false},
+        {FIGHTER_ZOV, ACTION_KIND_MOVE, false, true},
+        {FIGHTER_ZOV, ACTION_KIND_A, false, true},
+        // fan
+        {FIGHTER_FAN, -1, false, false},
+        {FIGHTER_FAN, 24, false, false},
+        {FIGHTER_FAN, 127, false, false},
+        {FIGHTER_FAN, ACTION_KIND_COMMAND_NORMAL_3, false, false},
+        {FIGHTER_FAN, ACTION_KIND_AIR_COMMAND_NORMAL, false, false},
+        {FIGHTER_FAN, ACTION_KIND_SUPER, false, true},
+        {FIGHTER_FAN, ACTION_KIND_COMMAND_NORMAL_2, false, true},
+        {FIGHTER_FAN, ACTION_KIND_MOVE, false, true},
+        {FIGHTER_FAN, ACTION_KIND_A, false, true},
+        // see
+        {FIGHTER_SEE, ACTION_KIND_COMMAND_NORMAL_3, false, false},
+        {FIGHTER_SEE, ACTION_KIND_AIR_COMMAND_NORMAL, false, false},
+        {FIGHTER_SEE, -1, false, false},
+        {FIGHTER_SEE, 24, false, false},
+        {FIGHTER_SEE, ACTION_KIND_MOVE, false, true},
+        {FIGHTER_SEE, ACTION_KIND_COMMAND_NORMAL_1, false, true},
+        {FIGHTER_SEE, ACTION_KIND_POWER_UP, false, true},
+        // Last: the power-up just taken reset the special commands; the
+        // super's commands are a group of their own.
+        {FIGHTER_SEE, ACTION_KIND_SPECIAL, false, false},
+        {FIGHTER_SEE, ACTION_KIND_EX_SPECIAL, false, false},
+        {FIGHTER_SEE, ACTION_KIND_SUPER, false, true},
+    };
+    const Profile* p = nullptr;
+    auto set_up = [&](int kind) {
+        Fighter* f = F0();
+        for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) {
+            f->held[line] = (p->held >> line) & 1;
+            f->pressed[line] = 0;
+        }
+        if (p->forward_for_cn1 && kind == ACTION_KIND_COMMAND_NORMAL_1) {
+            f->held[INPUT_FORWARD] = 1;
+            f->held[INPUT_DOWN] = 0;
+        }
+        for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
+        for (CommandState& command : f->commands) command.ready = 5;
+        f->power = 9000;
+        if (p->posture == IN_THE_AIR) {
+            f->airborne = 1;
+            f->pos_y = 5000;
+            SetAirMoveFlags(f, 1, 1, 1, 1);
+            SetAirMoveCounts(f, 1, 1, 1, 1);
+        }
+    };
+    for (const Case& c : cases) {
+        if (p == nullptr || p->fighter != c.fighter) {
+            p = nullptr;
+            for (const Profile& each : profiles) p = each.fighter == c.fighter ? &each : p;
+            ASSERT_NE(p, nullptr) << c.fighter;
+            As(c.fighter);
+            set_up(c.kind);
+        } else if (p->start_each) {
+            As(c.fighter);
+            set_up(c.kind);
+        } else if (p->ready_each) {
+            for (CommandState& command : F0()->commands) command.ready = 5;
+        }
+        Fighter* f = F0();
+        if (p->forward_for_cn1) {
+            f->held[INPUT_FORWARD] = c.kind == ACTION_KIND_COMMAND_NORMAL_1 ? 1 : 0;
+            f->held[INPUT_DOWN] = c.kind == ACTION_KIND_COMMAND_NORMAL_1 ? 0 : 1;
+        }
+        if (p->posture == STANDING) {
+            f->state.current = STATE_STAND;
+            f->airborne = 0;
+        }
+        if (p->posture == BY_ROW || p->posture == BY_ROW_STATE_KEPT) {
+            if (p->posture == BY_ROW) f->state.current = c.air ? STATE_FALL : STATE_STAND;
+            f->airborne = c.air ? 1 : 0;
+            f->pos_y = c.air ? 5000 : 7599;
+            SetAirMoveFlags(f, 1, 0, 1, 1);
+            SetAirMoveCounts(f, 1, 0, 1, 1);
+        }
+        TransitionResult r = {0, 0, 0};
+        DispatchCheckAction(f, (uint8_t)c.kind, &r);
+        EXPECT_EQ(r.flags != 0, c.fills) << FighterCodeTable[c.fighter] << " kind " << c.kind << (c.air ? " in the air" : "");
+        if (!c.fills && p->empty_when_unfilled) {
+            EXPECT_EQ(r.state_a, 0) << FighterCodeTable[c.fighter] << " kind " << c.kind;
+            EXPECT_EQ(r.state_b, 0) << FighterCodeTable[c.fighter] << " kind " << c.kind;
+        }
+    }
+}
 
 using Enter = void (*)(StateRecord*);
 

@@ -25,38 +25,6 @@ TEST_F(FanDispatch, ProfileRows) {
     EXPECT_EQ(KnockbackModeTable[FIGHTER_FAN], 1);
 }
 
-TEST_F(FanDispatch, ActionKindsWithoutACheckReachNothing) {
-    // Inputs that every check of its kind would take: A, B, C and D pressed,
-    // forward held, the dash and every special command ready, plenty of power.
-    Fighter* f = F0();
-    f->held[INPUT_FORWARD] = 1;
-    for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
-    for (CommandState& c : f->commands) c.ready = 5;
-    f->power = 9000;
-    struct Case {
-        int kind;
-        bool fills;
-    };
-    const Case cases[] = {{-1, false},
-                          {24, false},
-                          {127, false},
-                          {ACTION_KIND_COMMAND_NORMAL_3, false},
-                          {ACTION_KIND_AIR_COMMAND_NORMAL, false},
-                          {ACTION_KIND_SUPER, true},
-                          {ACTION_KIND_COMMAND_NORMAL_2, true},
-                          {ACTION_KIND_MOVE, true},
-                          {ACTION_KIND_A, true}};
-    for (const Case& c : cases) {
-        TransitionResult r = {0, 0, 0};
-        fan_CheckAction(f, (uint8_t)c.kind, &r);
-        EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind;
-        if (!c.fills) {
-            EXPECT_EQ(r.state_a, 0) << c.kind;
-            EXPECT_EQ(r.state_b, 0) << c.kind;
-        }
-    }
-}
-
 TEST_F(FanDispatch, KindTwentyOneIsFansOwnCheck) {
     // The shared check would refuse the second cancel of a combo; fan's
     // power-up lifts that rule.

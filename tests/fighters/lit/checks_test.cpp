@@ -18,7 +18,6 @@ protected:
     void Own(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 3, 0, 8000, 7000, 1), nullptr) << kind; }
 };
 
-
 TEST_F(LitChecks, TheWinPoseComesOnlyAfterThreeHundredFramesAndBeforeAnyCommand) {
     struct Case {
         uint16_t decided;

@@ -19,55 +19,6 @@ using namespace mak_test;
 
 class MakDispatch : public MakFight {};
 
-TEST_F(MakDispatch, ActionKindsWithoutACheckFillNothing) {
-    // Inputs that every check of its kind would take: A, B, C and D pressed,
-    // down and forward held, every command ready, plenty of power; on the
-    // ground and high in the air.
-    struct Case {
-        int kind;
-        uint8_t airborne;
-        bool fills;
-    };
-    const Case cases[] = {
-        {-1, 0, false},
-        {24, 0, false},
-        {ACTION_KIND_AIR_COMMAND_NORMAL, 0, false},
-        {ACTION_KIND_AIR_COMMAND_NORMAL, 1, false},
-        {ACTION_KIND_SPECIAL, 0, true},
-        {ACTION_KIND_SPECIAL, 1, true},
-        {ACTION_KIND_EX_SPECIAL, 0, true},
-        {ACTION_KIND_EX_SPECIAL, 1, true},
-        {ACTION_KIND_SUPER, 0, true},
-        {ACTION_KIND_MOVE, 0, true},
-        {ACTION_KIND_CROUCH_A, 0, true},
-        {ACTION_KIND_COMMAND_NORMAL_1, 0, true},
-        {ACTION_KIND_COMMAND_NORMAL_2, 1, true},
-        {ACTION_KIND_COMMAND_NORMAL_3, 1, true},
-        {ACTION_KIND_POWER_UP, 0, true},
-    };
-    for (const Case& c : cases) {
-        Start();
-        Fighter* f = F0();
-        for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
-        f->held[INPUT_FORWARD] = c.kind == ACTION_KIND_COMMAND_NORMAL_1 ? 1 : 0;
-        f->held[INPUT_DOWN] = c.kind == ACTION_KIND_COMMAND_NORMAL_1 ? 0 : 1;
-        f->power = 9000;
-        for (CommandState& command : f->commands) command.ready = 5;
-        f->state.current = c.airborne ? STATE_FALL : STATE_STAND;
-        f->airborne = c.airborne;
-        f->pos_y = c.airborne ? 5000 : 7599;
-        SetAirMoveFlags(f, 1, 0, 1, 1);
-        SetAirMoveCounts(f, 1, 0, 1, 1);
-        TransitionResult r = {0, 0, 0};
-        mak_CheckAction(f, (uint8_t)c.kind, &r);
-        EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind;
-        if (!c.fills) {
-            EXPECT_EQ(r.state_a, 0) << c.kind;
-            EXPECT_EQ(r.state_b, 0) << c.kind;
-        }
-    }
-}
-
 TEST_F(MakDispatch, SharedStatesRunForMak) {
     // The absorb stance, the guard and the power cancel end in mak's own states.
     EnterNow(STATE_ABSORB_STANCE);

@@ -22,7 +22,6 @@ protected:
     }
 };
 
-
 // ---- move (kind 0) and jump (kind 1) ----
 
 TEST_F(MenChecks, JumpCheckInTheAir) {

@@ -1,7 +1,6 @@
-// men's hooks as the engine reaches them: its profile rows, the action kinds
-// the dispatcher answers (none for kind 11, and the specials not offered yet),
-// the ids without a function, the variant set on entry, and the push guard
-// read after every action scan.
+// men's rows of the per-fighter tables. Its hooks as the engine reaches them
+// (the action kinds answered, the ids without a function, the variant set on
+// entry, the push guard) are rows of tests/fighters/dispatch_rows_test.cpp.
 
 #include <cstring>
 
@@ -17,8 +16,6 @@
 namespace {
 
 using namespace men_test;
-
-class MenDispatch : public MenFight {};
 
 TEST(MenProfile, RowsOfThePerFighterTables) {
     const uint8_t attacker_guts[11] = {100, 100, 100, 100, 100, 100, 102, 104, 106, 108, 110};
@@ -36,46 +33,6 @@ TEST(MenProfile, RowsOfThePerFighterTables) {
     EXPECT_EQ(BoxFrameCountTable[FIGHTER_MEN], 539);
     EXPECT_EQ(VoiceCountTable[FIGHTER_MEN], 69);
     EXPECT_STREQ(FighterFileTable[FIGHTER_MEN].images, "data/men.bin");
-}
-
-TEST_F(MenDispatch, ActionKindsWithoutACheckLeaveTheResultAlone) {
-    // Inputs every check of its kind would take, on the ground and in the air:
-    // A, B, C and D pressed, forward held, every command ready, full power.
-    struct Case {
-        int kind;
-        bool air;
-        bool fills;
-    };
-    const Case cases[] = {
-        {-1, false, false},
-        {24, false, false},
-        {ACTION_KIND_AIR_COMMAND_NORMAL, true, false},
-        {ACTION_KIND_AIR_COMMAND_NORMAL, false, false},
-        {ACTION_KIND_SPECIAL, false, true},
-        {ACTION_KIND_EX_SPECIAL, false, true},
-        {ACTION_KIND_SUPER, false, true},
-        {ACTION_KIND_COMMAND_NORMAL_2, true, true},  // forward + A in the air
-        {ACTION_KIND_POWER_UP, false, true},
-        {ACTION_KIND_A, false, true},
-        {ACTION_KIND_MOVE, false, true},
-    };
-    Fighter* f = F0();
-    for (const Case& c : cases) {
-        f->held[INPUT_FORWARD] = 1;
-        for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
-        for (CommandState& command : f->commands) command.ready = 5;  // a fired check resets its group
-        f->power = 9000;
-        f->airborne = c.air ? 1 : 0;
-        f->pos_y = c.air ? 5000 : 7599;
-        SetAirMoveFlags(f, 1, 0, 1, 1);
-        SetAirMoveCounts(f, 1, 0, 1, 1);
-        TransitionResult r = {0, 0, 0};
-        men_CheckAction(f, (uint8_t)c.kind, &r);
-        EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind << (c.air ? " in the air" : "");
-        if (!c.fills) {
-            EXPECT_EQ(r.state_a | r.state_b, 0) << c.kind;
-        }
-    }
 }
 
 }  // namespace

@@ -12,18 +12,11 @@ namespace {
 
 using namespace check_test;
 
-
 class NalChecks : public CheckFight {
 protected:
     NalChecks() : CheckFight(FIGHTER_NAL) {}
 
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) {
-        f->airborne = AIR;
-        f->pos_y = y;
-        f->state.current = current;
-        SetAirMoveFlags(f, 1, 1, 1, 1);
-        SetAirMoveCounts(f, 1, 1, 1, 1);
-    }
+    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 1); }
 
     TransitionResult OfferKind(uint8_t kind) {
         TransitionResult r = {0, 0, 0};

@@ -15,7 +15,6 @@ protected:
     PatChecks() : CheckFight(FIGHTER_PAT) {}
 };
 
-
 // ---- movement (kind 0) and jumps (kind 1) ----
 
 TEST_F(PatChecks, JumpRules) {

@@ -14,36 +14,12 @@ using namespace pat_test;
 
 class PatDispatch : public PatFight {};
 
-TEST_F(PatDispatch, OnlyTheKindsOfTheTableReachACheck) {
-    // Inputs that any check of its kind would take: A, B, C and D pressed,
-    // forward held, every command ready, plenty of power.
+TEST_F(PatDispatch, TheSupersOwnCheckTakesItsCommand) {
+    // A, B, C and D pressed, forward held, every command ready, plenty of power.
     Fighter* f = F0();
     f->held[INPUT_FORWARD] = 1;
     for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
     f->power = 9000;
-    struct Case {
-        int kind;
-        bool fills;
-    };
-    // 10 and 11 (a third command normal, an air command normal) are not pat's.
-    const Case cases[] = {{-1, false},
-                          {24, false},
-                          {ACTION_KIND_COMMAND_NORMAL_3, false},
-                          {ACTION_KIND_AIR_COMMAND_NORMAL, false},
-                          {ACTION_KIND_SPECIAL, true},
-                          {ACTION_KIND_EX_SPECIAL, true},
-                          {ACTION_KIND_SUPER, true},
-                          {ACTION_KIND_MOVE, true},
-                          {ACTION_KIND_COMMAND_NORMAL_1, true},
-                          {ACTION_KIND_POWER_UP, true}};
-    // A check that fires resets its command's group: every case starts with all ready.
-    for (const Case& c : cases) {
-        for (CommandState& command : f->commands) command.ready = 5;
-        TransitionResult r = {0, 0, 0};
-        pat_CheckAction(f, (uint8_t)c.kind, &r);
-        EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind;
-    }
-    // The super's own check takes its command.
     for (CommandState& command : f->commands) command.ready = 5;
     TransitionResult r = {0, 0, 0};
     pat_CheckSuper(f, &r);

@@ -34,7 +34,6 @@ protected:
     }
 };
 
-
 // ---- jump (kind 1) ----
 
 TEST_F(SatChecks, AirDodgeAboveTheCeilingWithAnAirNormalLeft) {

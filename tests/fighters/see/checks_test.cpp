@@ -16,14 +16,6 @@ class SeeChecks : public CheckFight {
 protected:
     SeeChecks() : CheckFight(FIGHTER_SEE) {}
 
-    void InTheAir(int16_t y) {
-        f->airborne = AIR;
-        f->pos_y = y;
-        f->state.current = STATE_FALL;
-        SetAirMoveFlags(f, 1, 0, 1, 1);
-        SetAirMoveCounts(f, 1, 0, 1, 1);
-    }
-
     // Kinds 19, 18, 17 and 16, highest first, as the transition pass offers
     // them once the special windows are routed: the first that fills wins.
     TransitionResult OfferSpecialKinds() {
@@ -35,7 +27,6 @@ protected:
         return {0, 0, 0};
     }
 };
-
 
 // ---- jump (kind 1) and the command normals (kinds 8, 9) ----
 

@@ -12,37 +12,6 @@ using namespace see_test;
 
 class SeeDispatch : public SeeFight {};
 
-TEST_F(SeeDispatch, KindsTenElevenAndOutsideTheTableReachNoCheck) {
-    // Inputs that every check of its kind would take: A, B, C and D pressed,
-    // forward held, every command ready, plenty of power.
-    Fighter* f = F0();
-    f->held[INPUT_FORWARD] = 1;
-    for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
-    for (CommandState& c : f->commands) c.ready = 5;
-    f->power = 9000;
-    struct Case {
-        int kind;
-        bool fills;
-    };
-    const Case cases[] = {{ACTION_KIND_COMMAND_NORMAL_3, false},
-                          {ACTION_KIND_AIR_COMMAND_NORMAL, false},
-                          {-1, false},
-                          {24, false},
-                          {ACTION_KIND_MOVE, true},
-                          {ACTION_KIND_COMMAND_NORMAL_1, true},
-                          {ACTION_KIND_POWER_UP, true},
-                          // Last: the power-up just taken reset the special
-                          // commands; the super's commands are a group of their own.
-                          {ACTION_KIND_SPECIAL, false},
-                          {ACTION_KIND_EX_SPECIAL, false},
-                          {ACTION_KIND_SUPER, true}};
-    for (const Case& c : cases) {
-        TransitionResult r = {0, 0, 0};
-        see_CheckAction(f, (uint8_t)c.kind, &r);
-        EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind;
-    }
-}
-
 TEST_F(SeeDispatch, TimedGuardImpactLeadsToItsStunThroughStateB) {
     // Back pressed as the opponent's strike starts opens the timed guard,
     // still held as it lands; the impact state runs nothing and its stun

@@ -15,20 +15,13 @@ class ShiChecks : public CheckFight {
 protected:
     ShiChecks() : CheckFight(FIGHTER_SHI) {}
 
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) {
-        f->airborne = AIR;
-        f->pos_y = y;
-        f->state.current = current;
-        SetAirMoveFlags(f, 1, 1, 1, 1);
-        SetAirMoveCounts(f, 1, 1, 1, 1);
-    }
+    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 1); }
 
     // An object of shi's out on the field.
     void Out(int32_t kind) {
         if (kind != 0) SpawnObject(f, kind, 2, 1, 8000, 7000, 1);
     }
 };
-
 
 // ---- C (kind 4) and the air command normals (kinds 8 and 9) ----
 

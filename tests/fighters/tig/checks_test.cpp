@@ -19,7 +19,6 @@ protected:
     void Spawn(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 3, 5, f->pos_x, f->pos_y, f->facing), nullptr); }
 };
 
-
 // ---- movement (kind 0) ----
 
 TEST_F(TigChecks, CrouchGuardingUnderThreatLetsTheScanReachTheCrouchingA) {

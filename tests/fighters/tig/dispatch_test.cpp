@@ -42,43 +42,6 @@ TEST_F(TigDispatch, ProfileRowsOfIdThirteen) {
     EXPECT_STREQ(FighterFileTable[FIGHTER_TIG].voices, "wave/tig.bin");
 }
 
-TEST_F(TigDispatch, KindsWithoutARoutedCheckFillNothing) {
-    // Inputs that any check would take: A, B, C and D pressed and held with
-    // down-forward, every command ready, full power, falling high up.
-    Fighter* f = F0();
-    f->held[INPUT_FORWARD] = f->held[INPUT_DOWN] = 1;
-    for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
-    for (CommandState& c : f->commands) c.ready = 5;
-    f->power = 9000;
-    struct Case {
-        int kind;
-        uint8_t airborne;
-        bool fills;
-    };
-    const Case cases[] = {
-        {ACTION_KIND_AIR_COMMAND_NORMAL, 1, false},                                   // tig has none
-        {ACTION_KIND_AIR_COMMAND_NORMAL, 0, false}, {24, 0, false}, {255, 0, false},
-        {ACTION_KIND_COMMAND_NORMAL_3, 0, true},    {ACTION_KIND_POWER_UP, 0, true},
-        {ACTION_KIND_SPECIAL, 0, true},             {ACTION_KIND_EX_SPECIAL, 0, true},
-        {ACTION_KIND_SUPER, 0, true},
-    };
-    for (const Case& c : cases) {
-        for (CommandState& command : f->commands) command.ready = 5;  // a check that fired reset its group
-        f->airborne = c.airborne;
-        f->pos_y = c.airborne ? 5000 : 7599;
-        f->state.current = c.airborne ? STATE_FALL : STATE_STAND;
-        SetAirMoveFlags(f, 1, 0, 1, 1);
-        SetAirMoveCounts(f, 1, 0, 1, 1);
-        TransitionResult r = {0, 0, 0};
-        tig_CheckAction(f, (uint8_t)c.kind, &r);
-        EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind;
-        if (!c.fills) {
-            EXPECT_EQ(r.state_a, 0) << c.kind;
-            EXPECT_EQ(r.state_b, 0) << c.kind;
-        }
-    }
-}
-
 TEST_F(TigDispatch, PoweredDamageScalesByTheCountOnlyInTheFreeMode) {
     struct Case {
         uint8_t count;

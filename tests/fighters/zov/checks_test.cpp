@@ -15,7 +15,6 @@ protected:
     ZovChecks() : CheckFight(FIGHTER_ZOV) {}
 };
 
-
 // ---- jump (kind 1) and the command normals (kinds 8..11) ----
 
 TEST_F(ZovChecks, AirJumpAndAirCommandNormalStopAboveTheirLines) {

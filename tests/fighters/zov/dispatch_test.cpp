@@ -14,30 +14,6 @@ using namespace zov_test;
 
 class ZovDispatch : public ZovFight {};
 
-TEST_F(ZovDispatch, ActionKindsOutsideTheTableReachNoCheck) {
-    // Inputs that every check of its kind would take: A, B, C and D pressed,
-    // forward held, the dash and every special command ready, plenty of power.
-    Fighter* f = F0();
-    f->held[INPUT_FORWARD] = 1;
-    for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
-    for (CommandState& c : f->commands) c.ready = 5;
-    f->power = 9000;
-    struct Case {
-        int kind;
-        bool fills;
-    };
-    const Case cases[] = {{-1, false}, {24, false}, {127, false}, {ACTION_KIND_MOVE, true}, {ACTION_KIND_A, true}};
-    for (const Case& c : cases) {
-        TransitionResult r = {0, 0, 0};
-        zov_CheckAction(f, (uint8_t)c.kind, &r);
-        EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind;
-        if (!c.fills) {
-            EXPECT_EQ(r.state_a, 0) << c.kind;
-            EXPECT_EQ(r.state_b, 0) << c.kind;
-        }
-    }
-}
-
 TEST_F(ZovDispatch, SpecialExAndSuperKindsReachZovsOwnChecks) {
     // Commands 16 (special), 18 with 1000 power (EX) and 84 with 3000 (super).
     struct Case {
