@@ -1,8 +1,8 @@
 // Dispatcher hooks that several fighters answer alike, reached as the engine
-// reaches them: the variant a state's entry sets, the ids without a function,
-// and the stances a defence system's input starts. One table per behaviour,
-// each row naming its fighter; what only one fighter does stays in its own
-// dispatch test.
+// reaches them: the action kinds answered, the variant a state's entry sets,
+// the ids without a function, and the stances and parries a defence system's
+// input starts. One table per behaviour, each row naming its fighter; what
+// only one fighter does stays in its own dispatch test.
 
 #include <string>
 
@@ -258,6 +258,37 @@ TEST_F(FighterDispatch, ActionKindsWithoutACheckFillNothing) {
             EXPECT_EQ(r.state_a, 0) << FighterCodeTable[c.fighter] << " kind " << c.kind;
             EXPECT_EQ(r.state_b, 0) << FighterCodeTable[c.fighter] << " kind " << c.kind;
         }
+    }
+}
+
+TEST_F(FighterDispatch, ATapForwardAsTheStrikeComesParriesIt) {
+    // The opponent starts stand A from close by (it strikes on its 7th
+    // frame); side 0 taps forward out of neutral on the frame given and lets
+    // go: the parry starts from the post-action hook and its window catches
+    // the strike.
+    struct Case {
+        int32_t fighter;
+        int tap_frame;  // of the opponent's stand A, 0 its first
+        uint16_t life;  // full, nothing got through
+    };
+    const Case cases[] = {{FIGHTER_TIG, 0, 9400}, {FIGHTER_ZOV, 0, 10000}, {FIGHTER_PAT, 2, 15000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FighterCodeTable[c.fighter]);
+        As(c.fighter);
+        Hold(0, 2);
+        Close(80);
+        HarnessPad[1] = PAD_A;
+        Hold(c.tap_frame == 0 ? fight_test::FWD : 0);
+        HarnessPad[1] = 0;
+        ASSERT_EQ(F1()->state.current, STATE_STAND_A);
+        if (c.tap_frame != 0) {
+            Hold(0, c.tap_frame - 1);
+            Hold(fight_test::FWD);
+        }
+        EXPECT_EQ(F0()->parry_type, 5) << "a standing parry started by the post-action hook";
+        EXPECT_GT(RunUntil(STATE_STAND_PARRY, 10), 0);
+        EXPECT_EQ(F0()->life, c.life) << "nothing got through";
+        EXPECT_GT(RunUntil(STATE_STAND, 40), 0);
     }
 }
 

@@ -1,6 +1,7 @@
 // Normal moves through the fight frame as several fighters build them from
 // the kit: their length, counter window and what follows, the hits they
-// land, and the throw attempts armed only when not cancelled out of a normal.
+// land, the throw attempts armed only when not cancelled out of a normal, and
+// a dash A that strikes again only after a contact.
 // One table per behaviour with each fighter's rows; what only one fighter's
 // normals do stays in its own normals test.
 
@@ -314,6 +315,30 @@ TEST_F(FighterNormals, ThrowAttemptIsArmedUnlessCancelledOutOfANormal) {
                 EXPECT_EQ(F0()->sprite, sprite) << c.what << ": the C attack's pictures either way";
             }
         }
+    }
+}
+
+TEST_F(FighterNormals, DashAStrikesAgainOnlyAfterAContact) {
+    struct Case {
+        int32_t fighter;
+        uint16_t life;  // the opponent's, untouched by a whiff
+    };
+    const Case cases[] = {{FIGHTER_HAN, 10000}, {FIGHTER_TAD, 20000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FighterCodeTable[c.fighter]);
+        own_id = opponent_id = c.fighter;
+        // Connecting: the first hit and three more; the re-arm counter in knockback_dir.
+        EXPECT_EQ(HitsOn(STATE_DASH_A), 4);
+        // Whiffing: the one definition stays, never re-armed.
+        EnterAlone(STATE_DASH_A);
+        int frames = 0;
+        for (; frames < 60; ++frames) {
+            Hold(0);
+            if (F0()->state.current != STATE_DASH_A) break;
+            EXPECT_EQ(F0()->state.knockback_dir, 0) << frames;
+        }
+        EXPECT_EQ(frames, 40) << "eight steps of 5 frames";
+        EXPECT_EQ(F1()->life, c.life);
     }
 }
 

@@ -13,21 +13,6 @@ using namespace han_test;
 
 class HanNormals : public HanFight {};
 
-TEST_F(HanNormals, DashAStrikesAgainOnlyAfterAContact) {
-    // Connecting: the first hit and three more; the re-arm counter in knockback_dir.
-    EXPECT_EQ(HitsOn(STATE_DASH_A), 4);
-    // Whiffing: the one definition stays, never re-armed.
-    EnterAlone(STATE_DASH_A);
-    int frames = 0;
-    for (; frames < 60; ++frames) {
-        Hold(0);
-        if (F0()->state.current != STATE_DASH_A) break;
-        EXPECT_EQ(F0()->state.knockback_dir, 0) << frames;
-    }
-    EXPECT_EQ(frames, 40) << "eight steps of 5 frames";
-    EXPECT_EQ(F1()->life, 10000);
-}
-
 TEST_F(HanNormals, DiveFinishesItsFirstStepBeforeItsLanding) {
     struct Case {
         const char* what;

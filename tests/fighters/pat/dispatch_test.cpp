@@ -1,6 +1,6 @@
-// pat's hooks as the engine reaches them: the action kinds the dispatcher
-// answers, the variant set on entering a state, the ids without a function,
-// the stock through real power-ups, and a parry.
+// pat's hooks as the engine reaches them: the super's own check and the
+// stock through real power-ups. The hooks it shares with other fighters are
+// rows of tests/fighters/dispatch_rows_test.cpp.
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -87,25 +87,6 @@ TEST_F(PatDispatch, TheLastStockIsTakenOnceAndLeavesTheStatePowered) {
     EXPECT_FALSE(pat_IsStockPowered(f));
     EXPECT_EQ(f->power_up_mode, POWER_UP_AFTER);
     EXPECT_EQ(f->power_up_end_frames, PAT_STOCK_END_FRAMES);
-}
-
-TEST_F(PatDispatch, ATapForwardAsTheStrikeComesParriesIt) {
-    // The opponent starts stand A from close by (it strikes on its 7th
-    // frame); pat taps forward out of neutral on its 3rd frame and lets go:
-    // the parry starts from the post-action hook, its 5-frame window catches
-    // the strike, and pat runs the shared parry state.
-    Hold(0, 2);
-    Close(80);
-    HarnessPad[1] = PAD_A;
-    Hold(0);
-    HarnessPad[1] = 0;
-    ASSERT_EQ(F1()->state.current, STATE_STAND_A);
-    Hold(0);
-    Hold(FWD);
-    EXPECT_EQ(F0()->parry_type, 5) << "a standing parry";
-    EXPECT_GT(RunUntil(STATE_STAND_PARRY, 10), 0);
-    EXPECT_EQ(F0()->life, PAT_LIFE) << "nothing got through";
-    EXPECT_GT(RunUntil(STATE_STAND, 40), 0);
 }
 
 }  // namespace

@@ -15,21 +15,6 @@ using namespace tad_test;
 
 class TadNormals : public TadFight {};
 
-TEST_F(TadNormals, DashAStrikesFourTimesAtMostAndOnlyAfterAContact) {
-    // Connecting: the first hit and three more; the re-arm counter in knockback_dir.
-    EXPECT_EQ(HitsOn(STATE_DASH_A), 4);
-    // Whiffing: the one definition stays, never re-armed.
-    EnterAlone(STATE_DASH_A);
-    int frames = 0;
-    for (; frames < 60; ++frames) {
-        Hold(0);
-        if (F0()->state.current != STATE_DASH_A) break;
-        EXPECT_EQ(F0()->state.knockback_dir, 0) << frames;
-    }
-    EXPECT_EQ(frames, 40) << "eight steps of 5 frames";
-    EXPECT_EQ(F1()->life, 20000);
-}
-
 TEST_F(TadNormals, DiveRepeatsItsStepsUntilItLandsInACrouch) {
     Start();
     Hanging();  // y 3000, far above the floor

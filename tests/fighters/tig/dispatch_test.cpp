@@ -1,6 +1,6 @@
-// tig's hooks as the engine reaches them: the action kinds the dispatcher
-// answers, the variants set on entering a state, the ids without a function,
-// and the power-up count's damage scale.
+// tig's hooks as the engine reaches them: its profile rows and the power-up
+// count's damage scale. The hooks it shares with other fighters are rows of
+// tests/fighters/dispatch_rows_test.cpp.
 
 #include <cstring>
 #include <string>
@@ -61,21 +61,6 @@ TEST_F(TigDispatch, PoweredDamageScalesByTheCountOnlyInTheFreeMode) {
         EXPECT_EQ(tig_PowerUpCount(F0()), c.count);
         EXPECT_EQ(tig_PoweredDamage(F0(), c.mode, c.base), c.damage) << (int)c.count << " " << c.base;
     }
-}
-
-TEST_F(TigDispatch, ATapForwardAsTheStrikeComesParriesIt) {
-    // The opponent starts stand A from close by; tig taps forward out of
-    // neutral on the same frame and lets go.
-    Hold(0, 2);
-    Close(80);
-    HarnessPad[1] = PAD_A;
-    Hold(FWD);
-    HarnessPad[1] = 0;
-    ASSERT_EQ(F1()->state.current, STATE_STAND_A);
-    EXPECT_EQ(F0()->parry_type, 5) << "a standing parry started by the post-action hook";
-    EXPECT_GT(RunUntil(STATE_STAND_PARRY, 10), 0);
-    EXPECT_EQ(F0()->life, 9400) << "nothing got through";
-    EXPECT_GT(RunUntil(STATE_STAND, 40), 0);
 }
 
 }  // namespace

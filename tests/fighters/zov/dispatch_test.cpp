@@ -1,6 +1,6 @@
-// zov's hooks as the engine reaches them: the action kinds the dispatcher
-// answers, the on-hit flags under zov's own power-up, the variant set on
-// entering a state, the ids without a function, and a parry.
+// zov's hooks as the engine reaches them: its own special checks and the
+// on-hit flags under zov's own power-up. The hooks it shares with other
+// fighters are rows of tests/fighters/dispatch_rows_test.cpp.
 
 #include <string>
 
@@ -64,21 +64,6 @@ TEST_F(ZovDispatch, OnHitSpecialWindowsFollowThePowerCancelsOnlyUnderZovsOwnPowe
         EXPECT_EQ(flags[ACTION_KIND_A], 0);
         EXPECT_EQ(flags[ACTION_KIND_GUARD_CANCEL], 7) << "kind 23 is left alone";
     }
-}
-
-TEST_F(ZovDispatch, ATapForwardAsTheStrikeComesParriesIt) {
-    // The opponent starts stand A from close by; zov taps forward out of
-    // neutral on the same frame and lets go.
-    Hold(0, 2);
-    Close(80);
-    HarnessPad[1] = PAD_A;
-    Hold(FWD);
-    HarnessPad[1] = 0;
-    ASSERT_EQ(F1()->state.current, STATE_STAND_A);
-    EXPECT_EQ(F0()->parry_type, 5) << "a standing parry started by the post-action hook";
-    EXPECT_GT(RunUntil(STATE_STAND_PARRY, 10), 0);
-    EXPECT_EQ(F0()->life, 10000) << "nothing got through";
-    EXPECT_GT(RunUntil(STATE_STAND, 40), 0);
 }
 
 }  // namespace
