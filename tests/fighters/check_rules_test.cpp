@@ -91,6 +91,7 @@ Check JumpCheckOf(int32_t fighter) {
     switch (fighter) {
     case FIGHTER_HAN: return han_CheckJump;
     case FIGHTER_TAD: return tad_CheckJump;
+    case FIGHTER_MAR: return mar_CheckJump;
     default: return nullptr;
     }
 }
@@ -231,32 +232,43 @@ TEST_F(FighterChecks, AirRulesByCommandStateAndHeight) {
         Expect expect;
     };
     const Case cases[] = {
-        {HAN | TAD, "dash command in the fall", STATE_FALL, 0, 0, 0, 6959, false, false, {STATE_AIR_DASH, 0, P}},
+        {HAN | TAD | MAR, "dash command in the fall", STATE_FALL, 0, 0, 0, 6959, false, false, {STATE_AIR_DASH, 0, P}},
+        {MAR, "dash command facing away", STATE_FALL, 0, 0, 0, 6959, true, false, {STATE_AIR_BACK_DASH, 0, P}},
+        {MAR, "back dash command in the air guard", STATE_AIR_GUARD, 5, 0, 0, 6000, false, false,
+         {STATE_AIR_BACK_DASH, 0, P}},
+        {MAR, "back dash command in the fall facing away", STATE_FALL, 5, 0, 0, 6000, true, false,
+         {STATE_AIR_DASH, 0, P}},
         {HAN | TAD, "dash command in the air guard", STATE_AIR_GUARD, 0, 0, 0, 6000, false, false, {STATE_AIR_DASH, 0, P}},
         {HAN, "dash command facing away", STATE_FALL, 0, 0, 0, 6000, true, false, {STATE_AIR_BACK_DASH, 0, P}},
         {HAN | TAD, "back dash command", STATE_FALL, 5, 0, 0, 6000, false, false, {STATE_AIR_BACK_DASH, 0, P}},
         {HAN, "back dash command facing away", STATE_AIR_GUARD, 5, 0, 0, 6000, true, false, {STATE_AIR_DASH, 0, P}},
-        {HAN, "dash command at 6960", STATE_FALL, 0, UP, UP, 6960, false, false, NOTHING},
+        {HAN | MAR, "dash command at 6960", STATE_FALL, 0, UP, UP, 6960, false, false, NOTHING},
         {HAN, "dash command in the dash's flight ends the check", STATE_AIR_DASH_FALL, 0, UP, UP, 6000, false, false,
          NOTHING},
-        {TAD, "dash command in an air normal ends the check", STATE_AIR_A, 0, UP, UP, 6000, false, false, NOTHING},
+        {TAD | MAR, "dash command in an air normal ends the check", STATE_AIR_A, 0, UP, UP, 6000, false, false, NOTHING},
         // Too low for the dash: the rules after it still run.
         {TAD, "dash command at 6960, air guard", STATE_FALL, 0, BACK, 0, 6960, false, true, {0, STATE_AIR_GUARD, V}},
         {TAD, "back dash command at 6960, out of the guard", STATE_AIR_GUARD, 5, 0, 0, 6960, false, false,
          {0, STATE_FALL, V}},
         {HAN | TAD, "air absorb", STATE_AIR_GUARD, 23, 0, 0, 6959, false, false, {STATE_AIR_ABSORB_STANCE, 0, T}},
+        {MAR, "air absorb from the fall", STATE_FALL, 23, 0, 0, 6959, false, false, {STATE_AIR_ABSORB_STANCE, 0, T}},
+        {MAR, "air absorb from the air guard", STATE_AIR_GUARD, 23, 0, 0, 6000, false, false,
+         {STATE_AIR_ABSORB_STANCE, 0, T}},
+        {MAR, "air absorb at 6960", STATE_FALL, 23, 0, 0, 6960, false, false, NOTHING},
+        {MAR, "air absorb from an air jump", STATE_AIR_JUMP_UP, 23, UP, UP, 6000, false, false, NOTHING},
         {HAN, "air jump forward", STATE_FALL, -1, UP | FWD, UP, 6959, false, false, {STATE_AIR_JUMP_FORWARD, 0, T}},
-        {TAD, "air jump back", STATE_FALL, -1, UP | BACK, UP, 6959, false, false, {STATE_AIR_JUMP_BACK, 0, T}},
+        {TAD | MAR, "air jump back", STATE_FALL, -1, UP | BACK, UP, 6959, false, false, {STATE_AIR_JUMP_BACK, 0, T}},
         {HAN, "air jump at 6960", STATE_FALL, -1, UP, UP, 6960, false, false, NOTHING},
-        {HAN | TAD, "air guard out of the fall", STATE_FALL, -1, BACK, 0, 7000, false, true, {0, STATE_AIR_GUARD, V}},
+        {HAN | TAD | MAR, "air guard out of the fall", STATE_FALL, -1, BACK, 0, 7000, false, true,
+         {0, STATE_AIR_GUARD, V}},
         {HAN, "air guard out of the dash's flight", STATE_AIR_DASH_FALL, -1, BACK, 0, 7000, false, true,
          {0, STATE_AIR_GUARD, V}},
-        {HAN | TAD, "out of the air guard", STATE_AIR_GUARD, -1, 0, 0, 7000, false, false, {0, STATE_FALL, V}},
+        {HAN | TAD | MAR, "out of the air guard", STATE_AIR_GUARD, -1, 0, 0, 7000, false, false, {0, STATE_FALL, V}},
     };
     for (const Case& c : cases) {
         ForEachFighter(c.fighters, [&](int32_t fighter) {
             As(fighter);
-            InTheAirWithDashes(c.y, c.current, 2);
+            InTheAirWithDashes(c.y, c.current, fighter == FIGHTER_MAR ? 1 : 2);  // every air move of a jump
             Inputs(c.held, c.pressed);
             if (c.command >= 0) f->commands[c.command].ready = 5;
             if (c.facing_away) FaceAway();

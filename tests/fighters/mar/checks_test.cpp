@@ -48,60 +48,6 @@ TEST_F(MarChecks, GuardCancelTakesTheAbsorbStanceOutOfGuardStun) {
 
 // ---- jump (kind 1) ----
 
-TEST_F(MarChecks, AirRulesByCommandHeightAndFacing) {
-    struct Case {
-        const char* what;
-        int32_t current;
-        int command;  // -1 none
-        uint32_t held;
-        uint32_t pressed;
-        int16_t y;
-        bool facing_away;
-        bool threat;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"dash command facing the opponent", STATE_FALL, 0, 0, 0, 6959, false, false, {STATE_AIR_DASH, 0, P}},
-        {"dash command facing away", STATE_FALL, 0, 0, 0, 6959, true, false, {STATE_AIR_BACK_DASH, 0, P}},
-        {"back dash command facing the opponent",
-         STATE_AIR_GUARD,
-         5,
-         0,
-         0,
-         6000,
-         false,
-         false,
-         {STATE_AIR_BACK_DASH, 0, P}},
-        {"back dash command facing away", STATE_FALL, 5, 0, 0, 6000, true, false, {STATE_AIR_DASH, 0, P}},
-        {"dash command at 6960", STATE_FALL, 0, UP, UP, 6960, false, false, NOTHING},
-        {"dash command from an air normal ends the check", STATE_AIR_A, 0, UP, UP, 6000, false, false, NOTHING},
-        {"air absorb from the fall", STATE_FALL, 23, 0, 0, 6959, false, false, {STATE_AIR_ABSORB_STANCE, 0, T}},
-        {"air absorb from the air guard",
-         STATE_AIR_GUARD,
-         23,
-         0,
-         0,
-         6000,
-         false,
-         false,
-         {STATE_AIR_ABSORB_STANCE, 0, T}},
-        {"air absorb at 6960", STATE_FALL, 23, 0, 0, 6960, false, false, NOTHING},
-        {"air absorb from an air jump", STATE_AIR_JUMP_UP, 23, UP, UP, 6000, false, false, NOTHING},
-        {"air jump back", STATE_FALL, -1, UP | BACK, UP, 6959, false, false, {STATE_AIR_JUMP_BACK, 0, T}},
-        {"air guard under threat", STATE_FALL, -1, BACK, 0, 7000, false, true, {0, STATE_AIR_GUARD, V}},
-        {"out of the air guard", STATE_AIR_GUARD, -1, 0, 0, 7000, false, false, {0, STATE_FALL, V}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        InTheAir(c.y, c.current);
-        Inputs(c.held, c.pressed);
-        if (c.command >= 0) f->commands[c.command].ready = 5;
-        if (c.facing_away) FaceAway();
-        if (c.threat) Threatened();
-        ExpectResult(Offer(mar_CheckJump, f), c.expect, c.what);
-    }
-}
-
 TEST_F(MarChecks, AirDashAndAbsorbNeedTheirAirMoveLeft) {
     InTheAir(6000);
     f->commands[0].ready = 5;
