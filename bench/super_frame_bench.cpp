@@ -10,15 +10,18 @@
 // "frame/ours/<case>" times one case alone, for profiling. "frame/alternating"
 // times every case in turn, batch after batch, and prints one line per case
 //     frame NAME ours_us=N
-// with the median of the batches (microseconds per frame: the clear and the
-// whole battle frame, fight step and drawing).
+// with the median of the batches (microseconds of processor time per frame:
+// the clear and the whole battle frame, fight step and drawing).
+// "frame/hashes" draws every case once on every drawing path and prints a
+// hash of each picture, to check that a change to the drawing draws the
+// same frames.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -192,15 +195,24 @@ int LiveEffects() {
     return live;
 }
 
+// The processor time of this thread, in microseconds: on a machine shared
+// with other work, the time the frame itself took, without the time the
+// thread waited for a processor.
+double ThreadMicroseconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
 // Microseconds per frame over a batch of count frames of case c.
 double TimeBatch(int c, int count) {
     double total = 0;
     for (int i = 0; i < count; ++i) {
         Restore(*B.frames[c]);
-        auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMicroseconds();
         DrawFrame();
         benchmark::ClobberMemory();
-        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        total += ThreadMicroseconds() - start;
     }
     return total / count;
 }
@@ -225,6 +237,28 @@ void OneCase(benchmark::State& state, int c) {
         benchmark::ClobberMemory();
     }
     state.SetLabel("time per battle frame, drawn");
+}
+
+void Hashes(benchmark::State& state) {
+    if (!Prepare()) {
+        state.SkipWithError("the generated data did not load or a background ended");
+        return;
+    }
+    const int path_at_start = KitGetDrawPath();
+    for (auto _ : state) {
+        for (int c = 0; c < CASE_COUNT; ++c) {
+            for (int path : {KIT_DRAW_REFERENCE, KIT_DRAW_PORTABLE, KIT_DRAW_AVX2}) {
+                if (KitSetDrawPath(path) != 0) continue;
+                Restore(*B.frames[c]);
+                DrawFrame();
+                const uint32_t* b = KitBackBuffer();
+                uint64_t h = 1469598103934665603ull;
+                for (int i = 0; i < KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT; ++i) h = (h ^ b[i]) * 1099511628211ull;
+                std::printf("hash %s path %d %016llx\n", CASES[c].name, path, (unsigned long long)h);
+            }
+        }
+        KitSetDrawPath(path_at_start);
+    }
 }
 
 void Alternating(benchmark::State& state) {
@@ -255,6 +289,7 @@ struct Registrar {
                                          [c](benchmark::State& s) { OneCase(s, c); })
                 ->Unit(benchmark::kMicrosecond);
         }
+        benchmark::RegisterBenchmark("frame/hashes", Hashes)->Iterations(1);
         benchmark::RegisterBenchmark("frame/alternating", Alternating)->Iterations(1)->Unit(benchmark::kSecond);
     }
 };

@@ -102,10 +102,10 @@ KIT_VECTOR_TARGET void KitVectorBlock(const KitSpanJob& job, const KitPipe& p) {
     vp.ia = (U16){} + (uint16_t)(255 - p.a);
     vp.t_rb = (U16)((U32){} + ((p.tr << 16) | p.tb));
     vp.t_g = (U16)((U32){} + p.tg);
-    const int width = job.width;
     for (int row = 0; row < job.rows; row++) {
-        uint32_t* d = job.dst + (intptr_t)row * job.dst_stride;
-        const uint32_t* s = job.src + (intptr_t)row * job.src_stride;
+        uint32_t* d = KitJobDst(job, row);
+        const uint32_t* s = KitJobSrc(job, row);
+        const int width = KitJobWidth(job, row);
         int i = 0;
         for (; i + N <= width; i += N) {
             U32 sv = KitLoadSource<N, SOURCE>(s, i, job.colour);
