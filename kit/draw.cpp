@@ -492,14 +492,14 @@ bool WarpIsRectangle(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
 // A span of one triangle of an upright rectangle, columns xl..xr, planned
 // once for all its rows: with dudy 0, u and its end value are the same on
 // every row, so only v is worked out row by row, by the very operations of
-// PlanWarpSpan (v0 + dvdx * cx, then + dvdy * cy; its end value adds
-// dvdx * (xr - xl), which is 0 here but kept as it is).
+// PlanWarpSpan (v0 + dvdx * cx, then + dvdy * cy). With dvdx 0, v's end
+// value is v itself (or a zero of either sign where v is zero), so the span
+// steps in fixed point when u allows and v lies in [0, h - margin).
 struct RectSpan {
     const WarpSetup* s;
     double u;        // as PlanWarpSpan finds it on any row
     bool u_inside;   // both ends of the span inside the image across
     double v_start;  // v0 + dvdx * cx
-    double v_along;  // dvdx * (xr - xl)
 };
 
 void StartRectSpan(RectSpan* r, int y, int xl, int xr) {
@@ -512,20 +512,32 @@ void StartRectSpan(RectSpan* r, int y, int xl, int xr) {
     r->u_inside = p.u >= 0 && ue >= 0 && p.u < wlim && ue < wlim;
     double cx = xl + 0.5 - (double)s.px0;
     r->v_start = s.v0 + s.dvdx * cx;
-    r->v_along = s.dvdx * (xr - xl);
 }
 
-// PlanWarpSpan's result for row y, and the image row the span reads there.
-inline int RectSpanRow(const RectSpan& r, int y, WarpSpan* p) {
+// A span's v on row y, whether it lies inside the image down, and the image
+// row the span reads there: WarpSpanRow's, which is the same both ways for
+// an upright rectangle ((int64_t)(v * 2^32) >> 32 is (int)v for v in [0, h)).
+struct RectRow {
+    double v;
+    bool inside;
+    int row;
+};
+
+inline RectRow RectRowAt(const RectSpan& r, int y) {
     const WarpSetup& s = *r.s;
     double cy = y + 0.5 - (double)s.py0;
-    p->u = r.u;
-    p->v = r.v_start + s.dvdy * cy;
-    const double ve = p->v + r.v_along;
+    RectRow at;
+    at.v = r.v_start + s.dvdy * cy;
     constexpr double MARGIN = 1.0 / 4096;
-    const double hlim = s.hmax - MARGIN;
-    p->fixed = r.u_inside && p->v >= 0 && ve >= 0 && p->v < hlim && ve < hlim;
-    return WarpSpanRow(s, *p);
+    at.inside = at.v >= 0 && at.v < s.hmax - MARGIN;
+    at.row = at.v < 0 ? 0 : (at.v >= s.hmax ? s.h - 1 : (int)at.v);
+    return at;
+}
+
+// Two spans whose v is the same on every row (the two triangles of a
+// rectangle share corner 1 and their dvdy): v is worked out once a row.
+bool SameRows(const RectSpan& a, const RectSpan& b) {
+    return a.v_start == b.v_start && a.s->dvdy == b.s->dvdy && a.s->py0 == b.s->py0 && a.s->hmax == b.s->hmax;
 }
 
 // A warped image on an upright rectangle, the same pixels as its triangles
@@ -537,7 +549,8 @@ inline int RectSpanRow(const RectSpan& r, int y, WarpSpan* p) {
 // - u changes only along a row and v only down the rows (both triangles'
 //   dudy and dvdx are 0), so a span's texels come from one image row, and
 //   a row whose diagonal column, image row and fixed-point choice are those
-//   of the row above has the same texels: those are sampled once;
+//   of the row above has the same texels: those are sampled once, and the
+//   rows that share them drawn as one block;
 // - a picture of one colour draws as a solid block.
 // False, for the triangles to draw, outside the rasteriser's walking range.
 bool WarpRectangle(const KitImage* img, bool keyed, const WarpSetup& first, const WarpSetup& second, int x1, int y1,
@@ -567,10 +580,18 @@ bool WarpRectangle(const KitImage* img, bool keyed, const WarpSetup& first, cons
     const WarpSetup& left = first_left ? first : second;
     const WarpSetup& right = first_left ? second : first;
     const int n = (int)(cr - cl + 1);
-    StartBatch(keyed);
+    const KitPipe pipe = KitCurrentPipe();
+    uint32_t texels[KIT_SCREEN_WIDTH];  // the texels of the rows of the current run
+    KitSpanJob run{};                   // rows with the same texels, drawn as one block
+    run.src = texels;
+    run.src_stride = 0;
+    run.dst_stride = KIT_SCREEN_WIDTH;
+    run.source = KIT_SPAN_FORWARD;
+    run.width = n;
+    run.keyed = keyed;
     RectSpan span[2] = {RectSpan{&left}, RectSpan{&right}};
-    const uint32_t* last = nullptr;  // texels of the row above, while still in the batch
-    int64_t last_split = cl - 2;     // none yet
+    int64_t last_split = cl - 2;  // none yet
+    bool same_rows = false;
     int last_row[2] = {0, 0};
     bool last_fixed[2] = {false, false};
     for (int64_t y = rt; y <= rb; y++) {
@@ -583,29 +604,34 @@ bool WarpRectangle(const KitImage* img, bool keyed, const WarpSetup& first, cons
         if (split != last_split) {
             if (has[0]) StartRectSpan(&span[0], (int)y, (int)cl, (int)split);
             if (has[1]) StartRectSpan(&span[1], (int)y, (int)split + 1, (int)cr);
+            same_rows = has[0] && has[1] && SameRows(span[0], span[1]);
         }
         WarpSpan plan[2] = {};
         int row[2] = {0, 0};
+        RectRow at[2] = {};
+        if (has[0]) at[0] = RectRowAt(span[0], (int)y);
+        if (has[1]) at[1] = same_rows ? at[0] : RectRowAt(span[1], (int)y);
         for (int k = 0; k < 2; k++) {
-            if (has[k]) row[k] = RectSpanRow(span[k], (int)y, &plan[k]);
+            plan[k] = WarpSpan{span[k].u, at[k].v, span[k].u_inside && at[k].inside};
+            row[k] = at[k].row;
         }
-        const bool same = last != nullptr && split == last_split && row[0] == last_row[0] && row[1] == last_row[1] &&
-                          plan[0].fixed == last_fixed[0] && plan[1].fixed == last_fixed[1];
-        if (!same) {
-            uint32_t* texels = BatchRoom(n);
-            if (has[0]) SampleWarpSpan(left, plan[0], (int)cl, (int)split, texels);
-            if (has[1]) SampleWarpSpan(right, plan[1], (int)split + 1, (int)cr, texels + (split + 1 - cl));
-            Batch.used += n;
-            last = texels;
-            for (int k = 0; k < 2; k++) {
-                last_row[k] = row[k];
-                last_fixed[k] = plan[k].fixed;
-            }
+        if (run.rows > 0 && split == last_split && row[0] == last_row[0] && row[1] == last_row[1] &&
+            plan[0].fixed == last_fixed[0] && plan[1].fixed == last_fixed[1]) {
+            run.rows++;
+            continue;
         }
+        if (run.rows > 0) KitRunSpans(run, pipe);
+        if (has[0]) SampleWarpSpan(left, plan[0], (int)cl, (int)split, texels);
+        if (has[1]) SampleWarpSpan(right, plan[1], (int)split + 1, (int)cr, texels + (split + 1 - cl));
+        run.dst = KitBack + y * KIT_SCREEN_WIDTH + cl;
+        run.rows = 1;
         last_split = split;
-        BatchRow((int)y, (int)cl, n, last);
+        for (int k = 0; k < 2; k++) {
+            last_row[k] = row[k];
+            last_fixed[k] = plan[k].fixed;
+        }
     }
-    FlushBatch();
+    if (run.rows > 0) KitRunSpans(run, pipe);
     return true;
 }
 

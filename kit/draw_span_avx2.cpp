@@ -11,6 +11,7 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #define KIT_VECTOR_TARGET __attribute__((target("avx2")))
+#define KIT_VECTOR_MASKED_TAIL
 #include "kit/draw_span_vector.h"
 
 KIT_VECTOR_TARGET void KitRunSpansAvx2(const KitSpanJob& job, const KitPipe& p) { KitVectorSpans<8>(job, p); }
