@@ -252,7 +252,7 @@ void RasteriseTriangle(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x
         KitSampleRow(out, n, tex + (fv >> 32) * w, w, fu, fdu);
         return;
     }
-    for (int k = 0; k < n; k++, fu += fdu, fv += fdv) out[k] = tex[(fv >> 32) * w + (fu >> 32)];
+    KitSampleTexels(out, n, tex, w, fu, fv, fdu, fdv);
 }
 
 // A triangle of a warped image: screen corner P0 carries image point
@@ -435,8 +435,16 @@ void FillSpanRect(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t colou
     KitRunSpans(job, KitCurrentPipe());
 }
 
-// A blit at the image's own size, optionally flipped left to right.
+// Whether nothing has been drawn since the whole buffer was cleared to black.
+// Every drawing operation clears it, before it draws.
+bool BackCleared = false;
+
+// A blit at the image's own size, optionally flipped left to right. Over a
+// freshly cleared screen a keyed picture is a plain copy: its black pixels
+// would leave black, and under any blend and tint black over black is black.
 int Blit(int x, int y, const KitImage* img, int transparent, bool mirrored) {
+    const bool over_black = BackCleared && KitDrawPathInUse != KIT_DRAW_REFERENCE;
+    BackCleared = false;
     int64_t x1 = std::max<int64_t>(x, KitDraw.clip_x1);
     int64_t y1 = std::max<int64_t>(y, KitDraw.clip_y1);
     int64_t x2 = std::min<int64_t>((int64_t)x + img->width - 1, KitDraw.clip_x2);
@@ -453,7 +461,7 @@ int Blit(int x, int y, const KitImage* img, int transparent, bool mirrored) {
     job.source = mirrored ? KIT_SPAN_BACKWARD : KIT_SPAN_FORWARD;
     job.width = (int32_t)(x2 - x1 + 1);
     job.rows = (int32_t)(y2 - y1 + 1);
-    job.keyed = transparent != 0;
+    job.keyed = transparent != 0 && !over_black;
     KitRunSpans(job, KitCurrentPipe());
     return 0;
 }
@@ -666,6 +674,7 @@ void KitFreeAllImages() {
 }
 
 void KitDrawMask(int x, int y, const uint8_t* mask, int w, int h, uint32_t colour) {
+    BackCleared = false;
     int64_t x1 = std::max<int64_t>(x, KitDraw.clip_x1);
     int64_t y1 = std::max<int64_t>(y, KitDraw.clip_y1);
     int64_t x2 = std::min<int64_t>((int64_t)x + w - 1, KitDraw.clip_x2);
@@ -689,6 +698,7 @@ int SetDrawTarget(int target) { return target == KIT_BACK_SCREEN ? 0 : -1; }
 
 int ClearDrawTarget() {
     std::memset(KitBack, 0, sizeof(KitBack));
+    BackCleared = true;
     return 0;
 }
 
@@ -738,6 +748,7 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
     if (KitDrawPathInUse != KIT_DRAW_REFERENCE && WarpIsBlit(img, x1, y1, x2, y2, x3, y3, x4, y4)) {
         return Blit(std::min(x1, x2), y1, img, transparent, x1 > x2);
     }
+    BackCleared = false;
     double w = img->width, h = img->height;
     bool keyed = transparent != 0;
     WarpSetup first, second;
@@ -827,6 +838,7 @@ bool ClipLineRun(int64_t steps, int64_t aminor, int64_t want_lo, int64_t want_hi
 // Steps along the longer axis, rounding the other one to the nearest pixel;
 // the end point itself is left out so lines can be chained.
 int DrawLineSegment(int x1, int y1, int x2, int y2, uint32_t colour, int thickness) {
+    BackCleared = false;
     int64_t dx = (int64_t)x2 - x1, dy = (int64_t)y2 - y1;
     int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     int64_t steps = std::max(adx, ady);
@@ -931,6 +943,7 @@ int DrawLineSegment(int x1, int y1, int x2, int y2, uint32_t colour, int thickne
 }
 
 int DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int fill) {
+    BackCleared = false;
     int64_t l = std::min(x1, x2), r = (int64_t)std::max(x1, x2) - 1;
     int64_t t = std::min(y1, y2), b = (int64_t)std::max(y1, y2) - 1;
     if (l > r || t > b) return 0;
@@ -949,6 +962,7 @@ int DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int fill) {
 }
 
 int DrawTriangleShape(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t colour, int fill) {
+    BackCleared = false;
     if (!fill) {
         DrawLineSegment(x1, y1, x2, y2, colour, 1);
         DrawLineSegment(x2, y2, x3, y3, colour, 1);

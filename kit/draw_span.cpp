@@ -77,6 +77,15 @@ void KitSampleRow(uint32_t* out, int n, const uint32_t* row, int width, int64_t 
     else SampleRowPlain(out, n, row, u, du);
 }
 
+void KitSampleTexels(uint32_t* out, int n, const uint32_t* tex, int width, int64_t u, int64_t v, int64_t du,
+                     int64_t dv) {
+    if (KitDrawPathInUse == KIT_DRAW_AVX2) {
+        KitSampleTexelsAvx2(out, n, tex, width, u, v, du, dv);
+        return;
+    }
+    for (int k = 0; k < n; k++, u += du, v += dv) out[k] = tex[(v >> 32) * width + (u >> 32)];
+}
+
 int KitSetDrawPath(int path) {
     if (path != KIT_DRAW_REFERENCE && path != KIT_DRAW_PORTABLE && path != KIT_DRAW_AVX2) return -1;
     if (path == KIT_DRAW_AVX2 && !KitHasAvx2()) return -1;

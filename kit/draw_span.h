@@ -129,9 +129,16 @@ void KitRunSpans(const KitSpanJob& job, const KitPipe& p);
 // index inside the row.
 void KitSampleRow(uint32_t* out, int n, const uint32_t* row, int width, int64_t u, int64_t du);
 
+// out[k] = tex[((v + k * dv) >> 32) * width + ((u + k * du) >> 32)] for k < n:
+// the texels of a span across image rows (a turned picture), every index
+// inside the image.
+void KitSampleTexels(uint32_t* out, int n, const uint32_t* tex, int width, int64_t u, int64_t v, int64_t du, int64_t dv);
+
 // The path in use for every drawing operation; chosen for the processor at
 // start, changed only by KitSetDrawPath.
 extern int32_t KitDrawPathInUse;
 bool KitHasAvx2();
 void KitRunSpansAvx2(const KitSpanJob& job, const KitPipe& p);
 void KitSampleRowAvx2(uint32_t* out, int n, const uint32_t* row, int width, int64_t u, int64_t du);
+void KitSampleTexelsAvx2(uint32_t* out, int n, const uint32_t* tex, int width, int64_t u, int64_t v, int64_t du,
+                         int64_t dv);

@@ -339,6 +339,47 @@ TEST_F(DrawPaths, UprightRectanglesDrawTheReferencePixels) {
     }
 }
 
+// A keyed picture drawn first on a cleared screen (the stage) is copied
+// whole; after anything else was drawn, its black pixels must leave that.
+TEST_F(DrawPaths, KeyedPicturesOverAClearedScreenDrawTheReferencePixels) {
+    Rng rng{5};
+    const int stage = MakeImage(MakeBmp24(700, 500, [&](int x, int y) {
+        return (x / 9 + y / 7) % 5 == 0 ? 0u : (uint32_t)(x & 255) << 16 | (uint32_t)(y & 255) << 8 | (rng.Next() & 255);
+    }));
+    // What may be drawn between the clear and the picture.
+    const std::function<void()> before[] = {
+        [] {},
+        [] { ClearDrawTarget(); },
+        [] { DrawRect(100, 100, 300, 200, 0x4080C0, 1); },
+        [] { DrawLineSegment(0, 0, 639, 479, 0xFFFFFF, 1); },
+        [] { DrawTriangleShape(10, 10, 600, 40, 300, 470, 0x00FF00, 1); },
+        [&] { DrawImage(-30, -20, sprites[7], 1); },
+        [&] { DrawImageWarped(50, 60, 250, 60, 250, 400, 50, 400, sprites[5], 0); },
+        [] { DrawTextAt(20, 20, "ROUND 1", 0xFFFF00, 0x000080); },
+        [] { ClearDrawTarget(); DrawRect(0, 0, 640, 480, 0x102030, 1); ClearDrawTarget(); },
+    };
+    for (size_t b = 0; b < std::size(before); b++) {
+        for (int mirrored = 0; mirrored < 2; mirrored++) {
+            for (int blend : {KIT_BLEND_NONE, KIT_BLEND_ALPHA, KIT_BLEND_ADD}) {
+                int path = -1;
+                const int wrong = FirstDifference(
+                    [&] {
+                        ClearDrawTarget();
+                        before[b]();
+                        SetBlend(blend, 160);
+                        if (blend == KIT_BLEND_ADD) SetTint(200, 255, 90);
+                        if (mirrored) DrawImageMirrored(-31, -7, stage, 1);
+                        else DrawImageWarped(-31, -7, 669, -7, 669, 493, -31, 493, stage, 1);
+                    },
+                    &path);
+                ASSERT_EQ(wrong, -1) << "drawn before " << b << ", mirrored " << mirrored << ", blend " << blend
+                                     << ": path " << path << " differs at " << wrong % KIT_SCREEN_WIDTH << ","
+                                     << wrong / KIT_SCREEN_WIDTH;
+            }
+        }
+    }
+}
+
 TEST_F(DrawPaths, PathsAreChosenOnlyWhenTheProcessorHasThem) {
     EXPECT_EQ(KitSetDrawPath(KIT_DRAW_REFERENCE), 0);
     EXPECT_EQ(KitGetDrawPath(), KIT_DRAW_REFERENCE);
