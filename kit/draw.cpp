@@ -255,6 +255,13 @@ void RasteriseTriangle(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x
     KitSampleTexels(out, n, tex, w, fu, fv, fdu, fdv);
 }
 
+// SampleSpan for spans shorter than a vector, which most narrow stripes and
+// small sparks are: the same texels without the calls.
+inline void SampleShortSpan(uint32_t* __restrict out, int n, const uint32_t* __restrict tex, int w, int64_t fu,
+                            int64_t fv, int64_t fdu, int64_t fdv) {
+    for (int k = 0; k < n; k++, fu += fdu, fv += fdv) out[k] = tex[(fv >> 32) * w + (fu >> 32)];
+}
+
 // A triangle of a warped image: screen corner P0 carries image point
 // (u0, v0), and u and v change by the gradients from one pixel to the next.
 struct WarpSetup {
@@ -319,7 +326,9 @@ inline void SampleWarpSpan(const WarpSetup& s, const WarpSpan& p, int xl, int xr
     const int n = xr - xl + 1;
     if (p.fixed) {
         int64_t fu = (int64_t)(p.u * FIXED_ONE), fv = (int64_t)(p.v * FIXED_ONE);
-        SampleSpan(texels, n, s.tex, s.w, fu, fv, s.fdu, s.fdv);
+        constexpr int SHORT_SPAN = 8;
+        if (n < SHORT_SPAN) SampleShortSpan(texels, n, s.tex, s.w, fu, fv, s.fdu, s.fdv);
+        else SampleSpan(texels, n, s.tex, s.w, fu, fv, s.fdu, s.fdv);
         return;
     }
     const int w = s.w, h = s.h;
