@@ -4,6 +4,9 @@
 # line per case and nothing else on stdout:
 #     case NAME ours_ns=N sdl_ns=N ratio=R        (R = SDL time over ours)
 #     case full_screen_memcpy ours_ns=N memcpy_ns=N ratio=R
+# and one line per worst-case battle frame (super_frame_bench.cpp), the
+# processor time of a whole drawn frame:
+#     frame NAME ours_us=N
 # The figures are medians of interleaved batches; a quiet machine gives the
 # steadiest ones. Exits 1 when the two sides did not draw the same pixels.
 set -euo pipefail
@@ -17,6 +20,7 @@ jobs=${JOBS:-$(nproc)}
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 "$build/quorvane_bench" --benchmark_filter='^draw/side_by_side' 2>"$errors" | grep '^case ' || true
+"$build/quorvane_bench" --benchmark_filter='^frame/alternating' 2>>"$errors" | grep '^frame ' || true
 cat "$errors" >&2
 if grep -q '^check ' "$errors"; then
     exit 1

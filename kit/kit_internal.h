@@ -4,10 +4,16 @@
 
 #include "kit/kit.h"
 
+// KitImage::colours: whether the picture is one colour, once drawing has asked.
+constexpr int8_t KIT_IMAGE_COLOURS_UNKNOWN = 0;
+constexpr int8_t KIT_IMAGE_ONE_COLOUR = 1;
+constexpr int8_t KIT_IMAGE_MANY_COLOURS = 2;
+
 struct KitImage {
     int32_t width;
     int32_t height;
     uint32_t* pixels;  // width * height, 0x00RRGGBB, top row first; null once deleted
+    mutable int8_t colours;  // KIT_IMAGE_*COLOUR*, found on the first draw that can use it
 };
 
 struct KitDrawState {
