@@ -38,7 +38,7 @@ for _ in $(seq "${LOAD_RUNS:-11}"); do
     done
 done
 for name in battle_cold battle_warm; do
-    sed -n "s/^sample $name ms=//p" "$samples" | sort -g |
+    sed -n "s/^sample $name ms=\([0-9.]*\).*/\1/p" "$samples" | sort -g |
         awk -v name="$name" '{ v[NR] = $1 } END { if (NR) printf "load %s ms=%.1f\n", name, v[int((NR + 1) / 2)] }'
 done
 cat "$errors" >&2

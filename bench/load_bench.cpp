@@ -3,15 +3,16 @@
 //
 // "load/cold" times the first load of the process (fresh memory, nothing of
 // an earlier battle to reuse) and prints one line
-//     sample battle_cold ms=N
+//     sample battle_cold ms=N cpu_ms=N
 // "load/warm" loads once untimed, then times LOAD_REPEATS loads in turn, each
 // after the scene switch has freed the last one, and prints a line each
-//     sample battle_warm ms=N
+//     sample battle_warm ms=N cpu_ms=N
 // bench/compare.sh runs the two in fresh processes, one after the other, and
 // prints the medians. The data must come from another process (the
 // placeholder program), named by QV_LOAD_DATA: writing it here would warm the
 // very memory a cold load is meant to meet fresh.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -62,23 +63,32 @@ void SetUpLoadMatch() {
     Game.settings.values[SETTING_CPU_LEARNING] = 0;
 }
 
+double CpuMilliseconds() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e3 + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e3;
+}
+
 // One load as the scene switch makes it: the last battle's pictures and
-// sounds freed, then the new ones loaded. Milliseconds of the load alone.
-double TimedLoad(benchmark::State& state) {
+// sounds freed, then the new ones loaded, and printed as "sample NAME ms=N
+// cpu_ms=N": the time it took and the processor time it used (which a busy
+// machine does not stretch).
+void TimedLoad(benchmark::State& state, const char* name) {
     SetUpLoadMatch();
     DeleteAllImages();
     DeleteAllSounds();
+    const double cpu = CpuMilliseconds();
     auto start = std::chrono::steady_clock::now();
     LoadBattle(&Game, &Battle);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (Game.exit_code != EXIT_RUNNING) state.SkipWithError("the generated data did not load");
-    return ms;
+    if (name) std::printf("sample %s ms=%.2f cpu_ms=%.2f\n", name, ms, CpuMilliseconds() - cpu);
 }
 
 void ColdLoad(benchmark::State& state) {
     if (!EnterLoadData(state)) return;
     for (auto _ : state) {
-        std::printf("sample battle_cold ms=%.2f\n", TimedLoad(state));
+        TimedLoad(state, "battle_cold");
         std::fflush(stdout);
     }
 }
@@ -86,8 +96,8 @@ void ColdLoad(benchmark::State& state) {
 void WarmLoad(benchmark::State& state) {
     if (!EnterLoadData(state)) return;
     for (auto _ : state) {
-        TimedLoad(state);
-        for (int i = 0; i < LOAD_REPEATS; ++i) std::printf("sample battle_warm ms=%.2f\n", TimedLoad(state));
+        TimedLoad(state, nullptr);
+        for (int i = 0; i < LOAD_REPEATS; ++i) TimedLoad(state, "battle_warm");
         std::fflush(stdout);
     }
 }

@@ -7,7 +7,12 @@
 struct KitImage {
     int32_t width;
     int32_t height;
-    uint32_t* pixels;  // width * height, 0x00RRGGBB, top row first; null once deleted
+    // width * height, 0x00RRGGBB, top row first; null once deleted, and for an
+    // 8-bit image until KitFindImage first looks it up.
+    uint32_t* pixels;
+    const uint8_t* indices;   // an 8-bit image's palette indices, as pixels; null otherwise
+    const uint32_t* palette;  // their 256 colours
+    int32_t live;             // 1 from creation until DeleteAllImages
 };
 
 struct KitDrawState {
@@ -22,7 +27,8 @@ extern uint32_t KitBack[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
 extern KitDrawState KitDraw;
 extern bool KitHeadlessMode;
 
-// Image table lookup: null for -1, stale or unknown handles.
+// Image table lookup for drawing, with the pixels ready (decoded here on
+// first use): null for -1, stale or unknown handles.
 const KitImage* KitFindImage(int handle);
 void KitResetDrawState();
 void KitFreeAllImages();

@@ -135,22 +135,62 @@ bool ReadArchiveCount(const uint8_t* archive, uint64_t archive_size, uint32_t ma
     return false;
 }
 
-// Unpacks an image whose packed bytes are in memory and hands it to the
-// kit. Returns the handle (the kit's -1 too), or -2 after reporting damage.
-int32_t MakeImage(const ImageEntry& e, const uint8_t* packed, const uint8_t* palette, uint64_t palette_size,
-                  int32_t row, const char* name) {
+// Unpacks an image whose packed bytes are in memory into bitmap (at least
+// RoundUp4 of its size, any contents) and hands it to the kit. Returns the
+// handle (the kit's -1 too), or -2 after reporting damage.
+int32_t MakeImage(const ImageEntry& e, const uint8_t* packed, uint8_t* bitmap, const uint8_t* palette,
+                  uint64_t palette_size, int32_t row, const char* name) {
     const uint64_t out_size = RoundUp4(e.unpacked_size);
-    uint8_t* bitmap = static_cast<uint8_t*>(std::calloc(out_size, 1));
-    if (!bitmap) return FailLoad(name, "out of memory") - 1;
+    std::memset(bitmap, 0, out_size);
     const char* error = UnpackImage(packed, e.packed_size, e.marker, bitmap, out_size);
     if (!error) error = FinishBitmap(bitmap, e.unpacked_size, palette, palette_size, row);
-    if (error) {
-        std::free(bitmap);
-        return FailLoad(name, error) - 1;
+    if (error) return FailLoad(name, error) - 1;
+    return CreateImageFromMemory(bitmap, static_cast<int>(e.unpacked_size), nullptr, 0, 1, 0);
+}
+
+// The palette row of a single-image reader, read from its file the first
+// time an 8-bit image asks for it.
+struct PaletteRow {
+    const char* path;
+    int32_t row;
+    int32_t state;  // 0 not read yet, 1 read, -1 failed (and reported)
+    uint8_t bytes[PALETTE_ROW_SIZE];
+};
+
+const uint8_t* FetchPaletteRow(PaletteRow* p) {
+    if (p->state == 0) {
+        p->state = -1;
+        FILE* pal = OpenLoadFile(p->path);
+        if (pal) {
+            bool ok = p->row >= 0 &&
+                      ReadAt(pal, static_cast<uint64_t>(p->row) * PALETTE_ROW_SIZE, p->bytes, sizeof p->bytes);
+            std::fclose(pal);
+            if (ok) p->state = 1;
+            else FailLoad(p->path, "palette row is not in the palette file");
+        }
     }
-    int handle = CreateImageFromMemory(bitmap, static_cast<int>(e.unpacked_size), nullptr, 0, 1, 0);
-    std::free(bitmap);
-    return handle;
+    return p->state == 1 ? p->bytes : nullptr;
+}
+
+// Unpacks the image of a checked entry into bitmap (RoundUp4 of its size,
+// any contents) and hands it to the kit. Only an 8-bit image needs its
+// palette row, so only then is the palette file read; unpacking comes first
+// to learn the depth. Returns the handle or -1 (failures reported).
+int32_t MakeSingleImage(const ImageEntry& e, const uint8_t* packed, uint8_t* bitmap, PaletteRow* palette,
+                        const char* archive_path) {
+    const uint64_t out_size = RoundUp4(e.unpacked_size);
+    std::memset(bitmap, 0, out_size);
+    const char* error = UnpackImage(packed, e.packed_size, e.marker, bitmap, out_size);
+    if (error) return FailLoad(archive_path, error);
+    const uint8_t* row_data = nullptr;
+    if (BitmapNeedsPalette(bitmap, e.unpacked_size)) {
+        row_data = FetchPaletteRow(palette);
+        if (!row_data) return -1;
+    }
+    // The row was read on its own, so it is row 0 of its bytes.
+    error = FinishBitmap(bitmap, e.unpacked_size, row_data, row_data ? PALETTE_ROW_SIZE : 0, 0);
+    if (error) return FailLoad(archive_path, error);
+    return CreateImageFromMemory(bitmap, static_cast<int>(e.unpacked_size), nullptr, 0, 1, 0);
 }
 
 }  // namespace
@@ -164,47 +204,65 @@ int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int
     const ImageEntry e = DecodeImageEntry(dir, count, static_cast<uint32_t>(index));
     uint8_t* packed = ReadEntryData(file, archive_path, CheckImageEntry(e, file_size), e.offset, e.packed_size);
     if (!packed) return -1;
-
-    // Only an 8-bit image needs its palette row, so only then is the
-    // palette file opened; unpack first to learn the depth.
-    const uint64_t out_size = RoundUp4(e.unpacked_size);
-    uint8_t* bitmap = static_cast<uint8_t*>(std::calloc(out_size, 1));
-    if (!bitmap) {
-        std::free(packed);
-        return FailLoad(archive_path, "out of memory");
-    }
-    const char* error = UnpackImage(packed, e.packed_size, e.marker, bitmap, out_size);
-    std::free(packed);
-    if (error) {
-        std::free(bitmap);
-        return FailLoad(archive_path, error);
-    }
-    uint8_t row_bytes[PALETTE_ROW_SIZE];
-    const uint8_t* row_data = nullptr;
-    if (BitmapNeedsPalette(bitmap, e.unpacked_size)) {
-        FILE* pal = OpenLoadFile(palette_path);
-        if (!pal) {
-            std::free(bitmap);
-            return -1;
-        }
-        bool ok = palette_row >= 0 &&
-                  ReadAt(pal, static_cast<uint64_t>(palette_row) * PALETTE_ROW_SIZE, row_bytes, sizeof row_bytes);
-        std::fclose(pal);
-        if (!ok) {
-            std::free(bitmap);
-            return FailLoad(palette_path, "palette row is not in the palette file");
-        }
-        row_data = row_bytes;
-    }
-    // The row was read on its own, so it is row 0 of row_bytes.
-    error = FinishBitmap(bitmap, e.unpacked_size, row_data, row_data ? sizeof row_bytes : 0, 0);
-    if (error) {
-        std::free(bitmap);
-        return FailLoad(archive_path, error);
-    }
-    int handle = CreateImageFromMemory(bitmap, static_cast<int>(e.unpacked_size), nullptr, 0, 1, 0);
+    uint8_t* bitmap = static_cast<uint8_t*>(std::malloc(RoundUp4(e.unpacked_size)));
+    PaletteRow palette{palette_path, palette_row, 0, {}};
+    const int32_t handle = bitmap ? MakeSingleImage(e, packed, bitmap, &palette, archive_path)
+                                  : FailLoad(archive_path, "out of memory");
     std::free(bitmap);
+    std::free(packed);
     return handle;
+}
+
+int32_t LoadArchiveImageList(int32_t* handles, const int32_t* indices, int32_t count, const char* archive_path,
+                             const char* palette_path, int32_t palette_row) {
+    ClearHandles(handles, 0, count);
+    FILE* file = OpenLoadFile(archive_path);
+    if (!file) return 0;
+    const long size = FileSizeOf(file);
+    uint8_t* bytes = size >= static_cast<long>(ARCHIVE_HEADER_SIZE) ? static_cast<uint8_t*>(std::malloc(size)) : nullptr;
+    const bool read = bytes && ReadAt(file, 0, bytes, static_cast<uint64_t>(size));
+    std::fclose(file);
+    if (!read) {
+        std::free(bytes);
+        FailLoad(archive_path, "header cannot be read");
+        return 0;
+    }
+    const uint64_t file_size = static_cast<uint64_t>(size);
+    const uint32_t entries = ReadLe32(bytes) ^ MASK_IMAGE_HEADER;
+    const bool directory_fits = ARCHIVE_HEADER_SIZE + IMAGE_DIR_ENTRY_SIZE * static_cast<uint64_t>(entries) <= file_size;
+    PaletteRow palette{palette_path, palette_row, 0, {}};
+    uint8_t* bitmap = nullptr;  // one buffer for every image, as large as the largest
+    uint64_t bitmap_size = 0;
+    int32_t made = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t index = indices[i];
+        if (index < 0 || static_cast<uint32_t>(index) >= entries || !directory_fits) {
+            FailLoad(archive_path, "index is not in the archive");
+            continue;
+        }
+        const ImageEntry e = DecodeImageEntry(bytes + ImageDataStart(static_cast<uint32_t>(index)), entries,
+                                              static_cast<uint32_t>(index));
+        const char* error = CheckImageEntry(e, file_size);
+        if (error) {
+            FailLoad(archive_path, error);
+            continue;
+        }
+        if (RoundUp4(e.unpacked_size) > bitmap_size) {
+            std::free(bitmap);
+            bitmap_size = RoundUp4(e.unpacked_size);
+            bitmap = static_cast<uint8_t*>(std::malloc(bitmap_size));
+            if (!bitmap) {
+                bitmap_size = 0;
+                FailLoad(archive_path, "out of memory");
+                continue;
+            }
+        }
+        handles[i] = MakeSingleImage(e, bytes + e.offset, bitmap, &palette, archive_path);
+        if (handles[i] >= 0) ++made;
+    }
+    std::free(bitmap);
+    std::free(bytes);
+    return made;
 }
 
 int32_t LoadImagesFromMemory(int32_t* handles, int32_t capacity, const uint8_t* archive, uint64_t archive_size,
@@ -213,22 +271,38 @@ int32_t LoadImagesFromMemory(int32_t* handles, int32_t capacity, const uint8_t* 
     if (!ReadArchiveCount(archive, archive_size, MASK_IMAGE_HEADER, IMAGE_DIR_ENTRY_SIZE, handles, capacity, name,
                           &count))
         return -1;
+    // One unpacking buffer for every image, as large as the largest.
+    uint64_t largest = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const ImageEntry e = DecodeImageEntry(archive + ImageDataStart(i), count, i);
+        if (CheckImageEntry(e, archive_size) == nullptr && RoundUp4(e.unpacked_size) > largest)
+            largest = RoundUp4(e.unpacked_size);
+    }
+    uint8_t* bitmap = static_cast<uint8_t*>(std::malloc(largest ? largest : 1));
+    if (!bitmap) {
+        ClearHandles(handles, 0, capacity);
+        return FailLoad(name, "out of memory");
+    }
+    int32_t result = static_cast<int32_t>(count);
     for (uint32_t i = 0; i < count; ++i) {
         const ImageEntry e = DecodeImageEntry(archive + ImageDataStart(i), count, i);
         const char* error = CheckImageEntry(e, archive_size);
         if (error) {
             ClearHandles(handles, static_cast<int32_t>(i), capacity);
-            return FailLoad(name, error);
+            result = FailLoad(name, error);
+            break;
         }
-        int32_t handle = MakeImage(e, archive + e.offset, palette, palette_size, palette_row, name);
+        int32_t handle = MakeImage(e, archive + e.offset, bitmap, palette, palette_size, palette_row, name);
         if (handle < 0) {
             ClearHandles(handles, static_cast<int32_t>(i), capacity);
             // -2: damage already reported; -1: the kit refused the image.
-            return handle == -1 ? FailLoad(name, "the kit cannot make an image of it") : -1;
+            result = handle == -1 ? FailLoad(name, "the kit cannot make an image of it") : -1;
+            break;
         }
         handles[i] = handle;
     }
-    return static_cast<int32_t>(count);
+    std::free(bitmap);
+    return result;
 }
 
 int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archive_path, const char* palette_path,
