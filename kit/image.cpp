@@ -3,10 +3,10 @@
 // A battle loads about a thousand pictures and draws a few dozen of them in
 // any one stretch of play, so an 8-bit picture is kept as its palette indices
 // and colours (a quarter of its 32-bit size) and turned into 32-bit pixels
-// only when it is first looked up for drawing: a load stays short and a
-// battle's memory small. Images are only ever freed all at once, so their
-// bytes come from one arena that is emptied, not given back, when they are:
-// the next scene's pictures go into memory already touched.
+// only when it is looked up for drawing: a load stays short and a battle's
+// memory small. Images are only ever deleted all at once, so what they keep
+// from their files comes from one arena that is emptied, not given back, when
+// they are: the next scene's pictures go into memory already touched.
 #include <sys/mman.h>
 
 #include <cstdlib>
@@ -184,16 +184,43 @@ bool ReadBmp(const uint8_t* data, int64_t size, KitImage* out) {
     return true;
 }
 
-// An 8-bit image's 32-bit pixels, made on first use; false when there is no
-// memory for them.
+// ---- Decoded pixels -----------------------------------------------------------
+// Made on first use, each an allocation of its own, and let go again when
+// they take more than DECODED_BUDGET and the image has not been looked up
+// for a while: a long match shows most of a fighter's pictures sooner or
+// later, but only a few at a time. The budget holds a battle's stage, HUD
+// and a good many fighter frames, so a picture is seldom made twice.
+
+constexpr size_t DECODED_BUDGET = 16u << 20;
+// Lookups since an image's last one after which it may be let go: many
+// frames' worth, so nothing drawn in the current frame goes.
+constexpr uint64_t RECENT_LOOKUPS = 4096;
+
+size_t DecodedBytes = 0;
+uint64_t Lookups = 0;
+
+void LetGoOfOldPixels() {
+    for (KitImage& img : ImageTable()) {
+        if (img.live && img.indices && img.pixels && Lookups - img.last_lookup > RECENT_LOOKUPS) {
+            std::free(img.pixels);
+            img.pixels = nullptr;
+            DecodedBytes -= (size_t)img.width * (size_t)img.height * sizeof(uint32_t);
+            DecodedImages--;
+        }
+    }
+}
+
+// An 8-bit image's 32-bit pixels; false when there is no memory for them.
 bool DecodeIndices(KitImage* img) {
     const size_t count = (size_t)img->width * (size_t)img->height;
-    uint32_t* pixels = (uint32_t*)ArenaAlloc(count * sizeof(uint32_t));
+    if (DecodedBytes + count * sizeof(uint32_t) > DECODED_BUDGET) LetGoOfOldPixels();
+    uint32_t* pixels = (uint32_t*)std::malloc(count * sizeof(uint32_t));
     if (pixels == nullptr) return false;
     const uint8_t* s = img->indices;
     const uint32_t* palette = img->palette;
     for (size_t i = 0; i < count; i++) pixels[i] = palette[s[i]];
     img->pixels = pixels;
+    DecodedBytes += count * sizeof(uint32_t);
     DecodedImages++;
     return true;
 }
@@ -214,14 +241,19 @@ KitImage* FindLiveImage(int handle) {
 const KitImage* KitFindImage(int handle) {
     KitImage* img = FindLiveImage(handle);
     if (img == nullptr) return nullptr;
+    img->last_lookup = ++Lookups;
     if (img->pixels == nullptr && !DecodeIndices(img)) return nullptr;
     return img;
 }
 
 void KitFreeAllImages() {
-    for (KitImage& img : ImageTable()) img = KitImage{};
+    for (KitImage& img : ImageTable()) {
+        if (img.indices) std::free(img.pixels);  // other pixels are in the arena
+        img = KitImage{};
+    }
     LiveImages = 0;
     DecodedImages = 0;
+    DecodedBytes = 0;
     LastPalette = nullptr;
     ArenaEmpty();
 }

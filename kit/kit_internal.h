@@ -7,12 +7,15 @@
 struct KitImage {
     int32_t width;
     int32_t height;
-    // width * height, 0x00RRGGBB, top row first; null once deleted, and for an
-    // 8-bit image until KitFindImage first looks it up.
+    // width * height, 0x00RRGGBB, top row first; null once deleted. An 8-bit
+    // image's are made by KitFindImage and may be let go of at a later lookup
+    // of another image when this one has not been drawn for many frames, so
+    // hold the image, not its pixels, across lookups.
     uint32_t* pixels;
     const uint8_t* indices;   // an 8-bit image's palette indices, as pixels; null otherwise
     const uint32_t* palette;  // their 256 colours
     int32_t live;             // 1 from creation until DeleteAllImages
+    uint64_t last_lookup;     // KitFindImage's count at this image's last lookup
 };
 
 struct KitDrawState {
