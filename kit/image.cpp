@@ -72,6 +72,9 @@ uint8_t* MapBlock(size_t size) {
     if (head) munmap(raw, head);
     munmap((uint8_t*)start + size, HUGE_PAGE - head);
     madvise((void*)start, size, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    madvise((void*)start, size, MADV_POPULATE_WRITE);  // all at once; older kernels refuse, and it comes at first touch
+#endif
     return (uint8_t*)start;
 }
 

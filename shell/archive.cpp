@@ -1,5 +1,7 @@
 #include "shell/archive.h"
 
+#include <sys/mman.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +31,45 @@ FILE* OpenLoadFile(const char* path) {
     return file;
 }
 
+// Memory for the bytes a load reads and unpacks: a whole archive, and the
+// bitmap being unpacked. Kept from one load to the next and taken from the
+// system in huge pages, filled in one go where it allows: a load on fresh
+// memory otherwise spends most of its time in page faults.
+enum LoadBufferKind { LOAD_ARCHIVE, LOAD_BITMAP, LOAD_BUFFER_KINDS };
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer each use is an allocation of its own, so a read
+// past the bytes is caught.
+uint8_t* TakeLoadBuffer(LoadBufferKind, uint64_t size) { return static_cast<uint8_t*>(std::malloc(size ? size : 1)); }
+void GiveBackLoadBuffer(LoadBufferKind, uint8_t* bytes) { std::free(bytes); }
+#else
+struct LoadBuffer {
+    uint8_t* bytes;
+    uint64_t size;
+};
+LoadBuffer LoadBuffers[LOAD_BUFFER_KINDS];
+
+uint8_t* TakeLoadBuffer(LoadBufferKind kind, uint64_t size) {
+    LoadBuffer* b = &LoadBuffers[kind];
+    if (size <= b->size) return b->bytes;
+    if (b->bytes) munmap(b->bytes, b->size);
+    constexpr uint64_t HUGE_PAGE = 2u << 20;
+    const uint64_t rounded = (size + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    void* p = mmap(nullptr, rounded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) {
+        *b = LoadBuffer{};
+        return nullptr;
+    }
+    madvise(p, rounded, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    madvise(p, rounded, MADV_POPULATE_WRITE);  // older kernels refuse it; the pages then come at first touch
+#endif
+    *b = LoadBuffer{static_cast<uint8_t*>(p), rounded};
+    return b->bytes;
+}
+void GiveBackLoadBuffer(LoadBufferKind, uint8_t*) {}
+#endif
+
 void ClearHandles(int32_t* handles, int32_t from, int32_t capacity) {
     for (int32_t i = from < 0 ? 0 : from; i < capacity; ++i) handles[i] = -1;
 }
@@ -41,7 +82,7 @@ bool ReadAt(FILE* file, uint64_t offset, void* out, uint64_t size) {
 }
 
 // Reads a whole archive whose second header word gives its total size.
-// Returns the buffer (to be freed) or null after reporting the failure.
+// Returns the buffer (to be given back) or null after reporting the failure.
 uint8_t* ReadWholeArchive(const char* path, uint32_t mask, uint64_t* size_out) {
     FILE* file = OpenLoadFile(path);
     if (!file) return nullptr;
@@ -58,9 +99,9 @@ uint8_t* ReadWholeArchive(const char* path, uint32_t mask, uint64_t* size_out) {
         FailLoad(path, "total size does not match the file");
         return nullptr;
     }
-    uint8_t* bytes = static_cast<uint8_t*>(std::malloc(total));
+    uint8_t* bytes = TakeLoadBuffer(LOAD_ARCHIVE, total);
     if (!bytes || !ReadAt(file, 0, bytes, total)) {
-        std::free(bytes);
+        if (bytes) GiveBackLoadBuffer(LOAD_ARCHIVE, bytes);
         std::fclose(file);
         FailLoad(path, bytes ? "cannot be read" : "out of memory");
         return nullptr;
@@ -204,11 +245,11 @@ int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int
     const ImageEntry e = DecodeImageEntry(dir, count, static_cast<uint32_t>(index));
     uint8_t* packed = ReadEntryData(file, archive_path, CheckImageEntry(e, file_size), e.offset, e.packed_size);
     if (!packed) return -1;
-    uint8_t* bitmap = static_cast<uint8_t*>(std::malloc(RoundUp4(e.unpacked_size)));
+    uint8_t* bitmap = TakeLoadBuffer(LOAD_BITMAP, RoundUp4(e.unpacked_size));
     PaletteRow palette{palette_path, palette_row, 0, {}};
     const int32_t handle = bitmap ? MakeSingleImage(e, packed, bitmap, &palette, archive_path)
                                   : FailLoad(archive_path, "out of memory");
-    std::free(bitmap);
+    if (bitmap) GiveBackLoadBuffer(LOAD_BITMAP, bitmap);
     std::free(packed);
     return handle;
 }
@@ -219,11 +260,12 @@ int32_t LoadArchiveImageList(int32_t* handles, const int32_t* indices, int32_t c
     FILE* file = OpenLoadFile(archive_path);
     if (!file) return 0;
     const long size = FileSizeOf(file);
-    uint8_t* bytes = size >= static_cast<long>(ARCHIVE_HEADER_SIZE) ? static_cast<uint8_t*>(std::malloc(size)) : nullptr;
+    uint8_t* bytes =
+        size >= static_cast<long>(ARCHIVE_HEADER_SIZE) ? TakeLoadBuffer(LOAD_ARCHIVE, static_cast<uint64_t>(size)) : nullptr;
     const bool read = bytes && ReadAt(file, 0, bytes, static_cast<uint64_t>(size));
     std::fclose(file);
     if (!read) {
-        std::free(bytes);
+        if (bytes) GiveBackLoadBuffer(LOAD_ARCHIVE, bytes);
         FailLoad(archive_path, "header cannot be read");
         return 0;
     }
@@ -231,8 +273,6 @@ int32_t LoadArchiveImageList(int32_t* handles, const int32_t* indices, int32_t c
     const uint32_t entries = ReadLe32(bytes) ^ MASK_IMAGE_HEADER;
     const bool directory_fits = ARCHIVE_HEADER_SIZE + IMAGE_DIR_ENTRY_SIZE * static_cast<uint64_t>(entries) <= file_size;
     PaletteRow palette{palette_path, palette_row, 0, {}};
-    uint8_t* bitmap = nullptr;  // one buffer for every image, as large as the largest
-    uint64_t bitmap_size = 0;
     int32_t made = 0;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t index = indices[i];
@@ -247,21 +287,16 @@ int32_t LoadArchiveImageList(int32_t* handles, const int32_t* indices, int32_t c
             FailLoad(archive_path, error);
             continue;
         }
-        if (RoundUp4(e.unpacked_size) > bitmap_size) {
-            std::free(bitmap);
-            bitmap_size = RoundUp4(e.unpacked_size);
-            bitmap = static_cast<uint8_t*>(std::malloc(bitmap_size));
-            if (!bitmap) {
-                bitmap_size = 0;
-                FailLoad(archive_path, "out of memory");
-                continue;
-            }
+        uint8_t* bitmap = TakeLoadBuffer(LOAD_BITMAP, RoundUp4(e.unpacked_size));
+        if (!bitmap) {
+            FailLoad(archive_path, "out of memory");
+            continue;
         }
         handles[i] = MakeSingleImage(e, bytes + e.offset, bitmap, &palette, archive_path);
+        GiveBackLoadBuffer(LOAD_BITMAP, bitmap);
         if (handles[i] >= 0) ++made;
     }
-    std::free(bitmap);
-    std::free(bytes);
+    GiveBackLoadBuffer(LOAD_ARCHIVE, bytes);
     return made;
 }
 
@@ -278,7 +313,7 @@ int32_t LoadImagesFromMemory(int32_t* handles, int32_t capacity, const uint8_t* 
         if (CheckImageEntry(e, archive_size) == nullptr && RoundUp4(e.unpacked_size) > largest)
             largest = RoundUp4(e.unpacked_size);
     }
-    uint8_t* bitmap = static_cast<uint8_t*>(std::malloc(largest ? largest : 1));
+    uint8_t* bitmap = TakeLoadBuffer(LOAD_BITMAP, largest ? largest : 1);
     if (!bitmap) {
         ClearHandles(handles, 0, capacity);
         return FailLoad(name, "out of memory");
@@ -301,7 +336,7 @@ int32_t LoadImagesFromMemory(int32_t* handles, int32_t capacity, const uint8_t* 
         }
         handles[i] = handle;
     }
-    std::free(bitmap);
+    GiveBackLoadBuffer(LOAD_BITMAP, bitmap);
     return result;
 }
 
@@ -316,7 +351,7 @@ int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archiv
     // The palette is always read, whether or not an image needs it.
     FILE* pal = OpenLoadFile(palette_path);
     if (!pal) {
-        std::free(archive);
+        GiveBackLoadBuffer(LOAD_ARCHIVE, archive);
         ClearHandles(handles, 0, capacity);
         return -1;
     }
@@ -328,14 +363,14 @@ int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archiv
     std::fclose(pal);
     if (!at_end) {
         std::free(palette);
-        std::free(archive);
+        GiveBackLoadBuffer(LOAD_ARCHIVE, archive);
         ClearHandles(handles, 0, capacity);
         return FailLoad(palette_path, palette ? "palette file is too large" : "out of memory");
     }
     int32_t result =
         LoadImagesFromMemory(handles, capacity, archive, size, palette, palette_size, palette_row, archive_path);
     std::free(palette);
-    std::free(archive);
+    GiveBackLoadBuffer(LOAD_ARCHIVE, archive);
     return result;
 }
 
@@ -394,7 +429,7 @@ int32_t LoadArchiveSounds(int32_t* handles, int32_t capacity, const char* archiv
         return -1;
     }
     int32_t result = LoadSoundsFromMemory(handles, capacity, archive, size, archive_path);
-    std::free(archive);
+    GiveBackLoadBuffer(LOAD_ARCHIVE, archive);
     return result;
 }
 
