@@ -1,6 +1,6 @@
-// The software back buffer and everything that draws into it: images from
-// BMP files, point-sampled blits and warped quads, lines, boxes, triangles,
-// blend modes and tint. Pure CPU code, the same in both backends.
+// The software back buffer and everything that draws into it: point-sampled
+// blits and warped quads of images (kept in image.cpp), lines, boxes,
+// triangles, blend modes and tint. Pure CPU code, the same in both backends.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -14,74 +14,6 @@ uint32_t KitBack[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
 KitDrawState KitDraw = {0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1, KIT_BLEND_NONE, 255, 255, 255, 255, 16};
 
 namespace {
-
-// Handle h lives at ImageTable()[h - 1]. The table is never destroyed, so
-// the kit still works from other objects' destructors at exit.
-std::vector<KitImage>& ImageTable() {
-    static std::vector<KitImage>* table = new std::vector<KitImage>;
-    return *table;
-}
-int LiveImages = 0;
-
-// ---- BMP decoding ----------------------------------------------------------
-
-uint32_t Le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | ((uint32_t)p[3] << 24); }
-uint16_t Le16(const uint8_t* p) { return (uint16_t)(p[0] | (p[1] << 8)); }
-
-constexpr int64_t MAX_IMAGE_SIDE = 8192;
-
-bool DecodeBmp(const uint8_t* data, int64_t size, KitImage* out) {
-    if (data == nullptr || size < 54) return false;
-    if (data[0] != 'B' || data[1] != 'M') return false;
-    int64_t pixel_offset = Le32(data + 10);
-    int64_t info_size = Le32(data + 14);
-    if (info_size < 40 || 14 + info_size > size) return false;
-    int64_t width = (int32_t)Le32(data + 18);
-    int64_t height = (int32_t)Le32(data + 22);
-    int bpp = Le16(data + 28);
-    uint32_t compression = Le32(data + 30);
-    int64_t colours_used = Le32(data + 46);
-    if (compression != 0) return false;
-    if (bpp != 8 && bpp != 24) return false;
-    bool top_down = height < 0;
-    if (top_down) height = -height;
-    if (width < 1 || height < 1 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE) return false;
-    int64_t stride = ((width * bpp + 31) / 32) * 4;
-    if (pixel_offset < 14 + info_size || pixel_offset > size) return false;
-    if (stride * height > size - pixel_offset) return false;
-
-    uint32_t palette[256] = {};
-    if (bpp == 8) {
-        if (colours_used == 0 || colours_used > 256) colours_used = 256;
-        int64_t table = 14 + info_size;
-        // A short colour table leaves the missing entries black.
-        int64_t fit = (pixel_offset - table) / 4;
-        if (fit < colours_used) colours_used = fit < 0 ? 0 : fit;
-        for (int64_t i = 0; i < colours_used; i++) {
-            const uint8_t* c = data + table + 4 * i;
-            palette[i] = ((uint32_t)c[2] << 16) | ((uint32_t)c[1] << 8) | c[0];
-        }
-    }
-
-    uint32_t* pixels = (uint32_t*)std::malloc((size_t)(width * height) * sizeof(uint32_t));
-    if (pixels == nullptr) return false;
-    for (int64_t row = 0; row < height; row++) {
-        int64_t src_row = top_down ? row : height - 1 - row;
-        const uint8_t* s = data + pixel_offset + src_row * stride;
-        uint32_t* d = pixels + row * width;
-        if (bpp == 8) {
-            for (int64_t x = 0; x < width; x++) d[x] = palette[s[x]];
-        } else {
-            for (int64_t x = 0; x < width; x++) {
-                d[x] = ((uint32_t)s[3 * x + 2] << 16) | ((uint32_t)s[3 * x + 1] << 8) | s[3 * x];
-            }
-        }
-    }
-    out->width = (int32_t)width;
-    out->height = (int32_t)height;
-    out->pixels = pixels;
-    return true;
-}
 
 // ---- Triangle rasterising --------------------------------------------------
 // Coordinates are doubled so pixel centres (i + 0.5) become the odd integers
@@ -663,23 +595,8 @@ inline void Plot(int64_t x, int64_t y, uint32_t colour, const KitPipe& p) {
 
 // ---- Shared with the rest of the kit ---------------------------------------
 
-const KitImage* KitFindImage(int handle) {
-    std::vector<KitImage>& images = ImageTable();
-    if (handle < 1 || (size_t)handle > images.size()) return nullptr;
-    const KitImage* img = &images[handle - 1];
-    return img->pixels ? img : nullptr;
-}
-
 void KitResetDrawState() {
     KitDraw = KitDrawState{0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1, KIT_BLEND_NONE, 255, 255, 255, 255, 16};
-}
-
-void KitFreeAllImages() {
-    for (KitImage& img : ImageTable()) {
-        std::free(img.pixels);
-        img.pixels = nullptr;
-    }
-    LiveImages = 0;
 }
 
 void KitDrawMask(int x, int y, const uint8_t* mask, int w, int h, uint32_t colour) {
@@ -723,23 +640,6 @@ int SetClipRect(int x1, int y1, int x2, int y2) {
 
 int SetImageFilter(int filter) { return filter == 0 ? 0 : -1; }
 
-int CreateImageFromMemory(const void* data, int size, const void* alpha_data, int alpha_size, int texture,
-                          int reverse) {
-    KitImage img{};
-    if (size <= 0 || !DecodeBmp((const uint8_t*)data, size, &img)) return -1;
-    ImageTable().push_back(img);
-    LiveImages++;
-    return (int)ImageTable().size();
-}
-
-int GetImageSize(int image, int* width, int* height) {
-    const KitImage* img = KitFindImage(image);
-    if (img == nullptr) return -1;
-    if (width) *width = img->width;
-    if (height) *height = img->height;
-    return 0;
-}
-
 int DrawImage(int x, int y, int image, int transparent) {
     const KitImage* img = KitFindImage(image);
     return img ? Blit(x, y, img, transparent, false) : -1;
@@ -772,13 +672,6 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
     if (has_second) WarpTriangle(second, keyed, x1, y1, x3, y3, x4, y4);
     return 0;
 }
-
-int DeleteAllImages() {
-    KitFreeAllImages();
-    return 0;
-}
-
-int KitLiveImageCount() { return LiveImages; }
 
 uint32_t MakeColor(int r, int g, int b) {
     return ((uint32_t)(r & 255) << 16) | ((uint32_t)(g & 255) << 8) | (uint32_t)(b & 255);
