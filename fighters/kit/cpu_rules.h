@@ -230,3 +230,6 @@ void RunShotAndLungeCpu(Fighter* fighter);
 // close up, rushes against a crouching opponent, shots and the super from
 // afar.
 void RunShotAndRiseCpu(Fighter* fighter);
+
+// The computer opponent of ran and dem, one table for the two with each
+// fighter's ids as parameters: SummonerCpuRules in fighters/kit/summoner_cpu.h.
