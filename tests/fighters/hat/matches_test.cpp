@@ -63,18 +63,6 @@ struct PinnedMove {
     bool pinned = false;  // the opponent kept 80 pixels in front, level with side 0, every frame
 };
 
-// FNV-1a over the frames' hashes, in order.
-uint64_t FoldWorlds(const std::vector<uint64_t>& hashes) {
-    uint64_t fold = 0xcbf29ce484222325ull;
-    for (uint64_t h : hashes) {
-        for (int byte = 0; byte < 8; ++byte) {
-            fold ^= (h >> (8 * byte)) & 0xff;
-            fold *= 0x100000001b3ull;
-        }
-    }
-    return fold;
-}
-
 class HatMovesPinned : public HatFight {
 protected:
     uint64_t Play(const PinnedMove& m) {
@@ -105,7 +93,7 @@ protected:
             Hold(0);
             hashes.push_back(fight_test::WorldHash());
         }
-        return FoldWorlds(hashes);
+        return fight_test::FoldHashes(hashes);
     }
     static constexpr int MOVE_FRAMES = 600;  // the connected super, its freezes and the stand after it
 };
