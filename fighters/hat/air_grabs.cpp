@@ -146,16 +146,6 @@ constexpr ThrowStep EX_THROW[] = {
 };
 // clang-format on
 
-constexpr AttackRow Reach(int32_t attack_class, int32_t connect, uint16_t power) {
-    return {.flags = REACH,
-            .attack_class = attack_class,
-            .damage = 0,
-            .strength = 6,
-            .spark = 21,
-            .power = power,
-            .connect = connect};
-}
-
 constexpr int32_t EX_AFTER_IMAGE = 5;
 
 // Airborne, out of ground throws' reach; the reach strikes on steps 4 and 5
@@ -202,7 +192,7 @@ constexpr StepTable EX_STEPS = Steps(HAT_LAYER_EX, NO_LOOP, {
 // clang-format on
 
 constexpr AirGrabRow AIR_GRAB_WEAK = {
-    .attempt = Attempt(WEAK_STEPS, Reach(ATTACK_CLASS_SPECIAL, 51, 64), 3, 0),
+    .attempt = Attempt(WEAK_STEPS, hat_GrabReach(REACH, ATTACK_CLASS_SPECIAL, 51, 64), 3, 0),
     .landed = hat_TouchdownMove(WEAK_STEPS),
     .hop_vx = -20,
     .steps = WEAK_THROW,
@@ -216,7 +206,7 @@ constexpr AirGrabRow AIR_GRAB_WEAK = {
     .ex = 0,
 };
 constexpr AirGrabRow AIR_GRAB_STRONG = {
-    .attempt = Attempt(STRONG_STEPS, Reach(ATTACK_CLASS_SPECIAL, 52, 64), 3, 0),
+    .attempt = Attempt(STRONG_STEPS, hat_GrabReach(REACH, ATTACK_CLASS_SPECIAL, 52, 64), 3, 0),
     .landed = hat_TouchdownMove(STRONG_STEPS),
     .hop_vx = -60,
     .steps = STRONG_THROW,
@@ -230,7 +220,7 @@ constexpr AirGrabRow AIR_GRAB_STRONG = {
     .ex = 0,
 };
 constexpr AirGrabRow AIR_GRAB_EX = {
-    .attempt = Attempt(EX_STEPS, Reach(ATTACK_CLASS_EX, 53, 0), 4, 1),
+    .attempt = Attempt(EX_STEPS, hat_GrabReach(REACH, ATTACK_CLASS_EX, 53, 0), 4, 1),
     .landed = hat_TouchdownMove(EX_STEPS),
     .hop_vx = -40,
     .steps = EX_THROW,

@@ -132,16 +132,6 @@ struct GrabRow {
     uint8_t ex;
 };
 
-constexpr AttackRow Reach(uint32_t flags, int32_t attack_class, int32_t connect, uint16_t power) {
-    return {.flags = flags,
-            .attack_class = attack_class,
-            .damage = 0,
-            .strength = 6,
-            .spark = 21,
-            .power = power,
-            .connect = connect};
-}
-
 constexpr int32_t EX_AFTER_IMAGE = 5;
 constexpr uint8_t EX_FLASH_STEP = 2;    // the fourth frame
 constexpr int32_t EX_INVULN_STEPS = 3;  // strike and ground-throw invulnerable until the flash
@@ -179,7 +169,7 @@ constexpr GrabRow GRAB_WEAK = {
     .attempt = Attempt(Steps(HAT_LAYER_SPECIAL, NO_LOOP, {
         {5, 198, 249}, {2, 199, 250}, {3, 200, 251}, {3, 201, 252}, {3, 202, 253}, {3, 203, 254},
         {3, 209, 255}, {20, 210, 256},
-    }), Reach(REACH_LOW, ATTACK_CLASS_SPECIAL, 39, 64), {.voice = 39, .choices = 2, .priority = 3}, 2, 6, 0),
+    }), hat_GrabReach(REACH_LOW, ATTACK_CLASS_SPECIAL, 39, 64), {.voice = 39, .choices = 2, .priority = 3}, 2, 6, 0),
     .phases = WEAK_PHASES,
     .phase_count = 6,
     .ex = 0,
@@ -188,7 +178,7 @@ constexpr GrabRow GRAB_STRONG = {
     .attempt = Attempt(Steps(HAT_LAYER_SPECIAL, NO_LOOP, {
         {4, 211, 257}, {3, 212, 258}, {3, 213, 259}, {3, 214, 260}, {3, 215, 261}, {3, 216, 262},
         {3, 222, 263}, {3, 223, 264}, {32, 224, 265},
-    }), Reach(REACH, ATTACK_CLASS_SPECIAL, 40, 64), {.voice = 41, .choices = 2, .priority = 3}, 2, 6, 0),
+    }), hat_GrabReach(REACH, ATTACK_CLASS_SPECIAL, 40, 64), {.voice = 41, .choices = 2, .priority = 3}, 2, 6, 0),
     .phases = STRONG_PHASES,
     .phase_count = 6,
     .ex = 0,
@@ -197,7 +187,7 @@ constexpr GrabRow GRAB_EX = {
     .attempt = Attempt(Steps(HAT_LAYER_EX, NO_LOOP, {
         {1, 211, 266}, {2, 212, 267}, {3, 213, 268}, {3, 225, 269}, {3, 226, 270}, {3, 227, 271},
         {3, 243, 272}, {3, 223, 273}, {20, 224, 274},
-    }), Reach(REACH, ATTACK_CLASS_EX, 41, 0), {.voice = 43, .priority = 4}, 3, 7, 1),
+    }), hat_GrabReach(REACH, ATTACK_CLASS_EX, 41, 0), {.voice = 43, .priority = 4}, 3, 7, 1),
     .phases = EX_PHASES,
     .phase_count = 19,
     .ex = 1,
