@@ -179,17 +179,18 @@ constexpr int16_t FINISH_SPARK_DY = -450;
 // A later phase of the super (no opening), out of every reach and unpushable;
 // the blow, defined on its first frame, strikes on one frame of FINISH_STEP
 // (the state's own) and is cleared on the step after.
+constexpr AttackRow FINISH_BLOW = {.flags = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT,
+                                   .attack_class = ATTACK_CLASS_SUPER,
+                                   .damage = 400,
+                                   .strength = 6,
+                                   .spark = 1,
+                                   .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 6, 4}},
+                                   .on_hit = KindBit(ACTION_KIND_POWER_CANCEL)};
 constexpr SpecialRow FINISH = [] {
     SpecialRow row = {.move = SpecialMove(FINISH_STEPS)};
     row.open.later_phase = 1;
     row.masks = {.unpushable = EVERY_STEP, .strike = EVERY_STEP, .ground_throw = EVERY_STEP, .air_throw = EVERY_STEP};
-    row.attacks[0] = {0, 0, {.flags = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT,
-                             .attack_class = ATTACK_CLASS_SUPER,
-                             .damage = 400,
-                             .strength = 6,
-                             .spark = 1,
-                             .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 6, 4}},
-                             .on_hit = KindBit(ACTION_KIND_POWER_CANCEL)}};
+    row.attacks[0] = {0, 0, FINISH_BLOW};
     row.clear_step = FINISH_STEP + 1;
     row.motions[0] = STOP_EVERY_FRAME;
     return row;
