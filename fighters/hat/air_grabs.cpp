@@ -29,7 +29,7 @@ constexpr uint16_t MARGIN = 150;
 
 constexpr FlashCue EX_FLASH = {
     .cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dy = -1280, .sound = 61, .popup = 6};
-constexpr int32_t EX_FLASH_FRAME = 4;
+constexpr uint8_t EX_FLASH_FRAME = 4;
 
 constexpr int32_t POSE_HELD_HIGH = 6;
 constexpr int32_t POSE_TOSSED = 8;
@@ -62,7 +62,7 @@ struct ThrowStep {
 };
 
 struct AirGrabRow {
-    MoveRow attempt;
+    SpecialRow attempt;
     MoveRow landed;  // the attempt's steps after touching down
     int16_t hop_vx;  // times facing
     const ThrowStep* steps;
@@ -146,31 +146,32 @@ constexpr ThrowStep EX_THROW[] = {
 };
 // clang-format on
 
-constexpr AttackRow Reach(int32_t attack_class, int32_t connect, uint16_t power) {
-    return {.flags = REACH,
-            .attack_class = attack_class,
-            .damage = 0,
-            .strength = 6,
-            .spark = 21,
-            .power = power,
-            .active_first = 4,
-            .active_last = 5,
-            .counter_until = 6,
-            .recovery_step = 6,
-            .connect = connect};
-}
+constexpr int32_t EX_AFTER_IMAGE = 5;
 
-constexpr MoveRow Attempt(const StepTable& steps, AttackRow reach, uint8_t voice_priority) {
-    MoveRow row = {.steps = steps};
-    row.posture = POSTURE_AIRBORNE;
-    row.invuln = AIR_MOVE_INVULN;
-    row.attack = reach;
-    row.voice = {.voice = 39, .choices = 2, .priority = voice_priority};
-    row.sounds[0] = {.sound = 18, .step = 2};
-    row.windows = WINDOWS_NONE;
-    row.end_windows = WINDOWS_AIR;
-    row.next = STATE_FALL;
-    row.next_keeps_variant = 1;
+// Airborne, out of ground throws' reach; the reach strikes on steps 4 and 5
+// and is cleared on step 6; a hit taken before step 6 is a counter hit. Only
+// an air special stays allowed. The EX attempt leaves after-images, flashes,
+// and is out of every reach on its first step.
+constexpr SpecialRow Attempt(const StepTable& steps, AttackRow reach, uint8_t voice_priority, uint8_t ex) {
+    SpecialRow row = {.move = SpecialMove(steps)};
+    row.move.voice = {.voice = 39, .choices = 2, .priority = voice_priority};
+    row.move.sounds[0] = {.sound = 18, .step = 2};
+    row.move.end_windows = WINDOWS_AIR;
+    row.move.next = STATE_FALL;
+    row.move.next_keeps_variant = 1;
+    row.open.air_moves = AIR_MOVES_SPECIAL_ONLY;
+    row.masks = {.airborne = EVERY_STEP, .ground_throw = EVERY_STEP, .counter = StepRange(0, 5)};
+    row.active = StepRange(4, 5);
+    row.attacks[0] = {0, 0, reach};
+    row.clear_step = 6;
+    if (ex) {
+        row.open.after_image = EX_AFTER_IMAGE;
+        row.masks.strike = StepBit(0);
+        row.masks.air_throw = StepBit(0);
+        row.flash = EX_FLASH;
+        row.flash_step = 0;
+        row.flash_frame = EX_FLASH_FRAME;
+    }
     return row;
 }
 
@@ -191,7 +192,7 @@ constexpr StepTable EX_STEPS = Steps(HAT_LAYER_EX, NO_LOOP, {
 // clang-format on
 
 constexpr AirGrabRow AIR_GRAB_WEAK = {
-    .attempt = Attempt(WEAK_STEPS, Reach(ATTACK_CLASS_SPECIAL, 51, 64), 3),
+    .attempt = Attempt(WEAK_STEPS, hat_GrabReach(REACH, ATTACK_CLASS_SPECIAL, 51, 64), 3, 0),
     .landed = hat_TouchdownMove(WEAK_STEPS),
     .hop_vx = -20,
     .steps = WEAK_THROW,
@@ -205,7 +206,7 @@ constexpr AirGrabRow AIR_GRAB_WEAK = {
     .ex = 0,
 };
 constexpr AirGrabRow AIR_GRAB_STRONG = {
-    .attempt = Attempt(STRONG_STEPS, Reach(ATTACK_CLASS_SPECIAL, 52, 64), 3),
+    .attempt = Attempt(STRONG_STEPS, hat_GrabReach(REACH, ATTACK_CLASS_SPECIAL, 52, 64), 3, 0),
     .landed = hat_TouchdownMove(STRONG_STEPS),
     .hop_vx = -60,
     .steps = STRONG_THROW,
@@ -219,7 +220,7 @@ constexpr AirGrabRow AIR_GRAB_STRONG = {
     .ex = 0,
 };
 constexpr AirGrabRow AIR_GRAB_EX = {
-    .attempt = Attempt(EX_STEPS, Reach(ATTACK_CLASS_EX, 53, 0), 4),
+    .attempt = Attempt(EX_STEPS, hat_GrabReach(REACH, ATTACK_CLASS_EX, 53, 0), 4, 1),
     .landed = hat_TouchdownMove(EX_STEPS),
     .hop_vx = -40,
     .steps = EX_THROW,
@@ -245,17 +246,8 @@ void RunAttempt(Fighter* f, StateRecord* s, const AirGrabRow* g) {
         hat_RunTouchedDown(f, s, &g->landed);
         return;
     }
-    const MoveFrame k = RunMove(f, s, &g->attempt);
-    if (k.first) {
-        if (g->ex) SetAfterImage(f, 5, 255);
-        SetAirMoveFlags(f, 0, 0, 0, 1);
-        AnnounceReversal(f);
-        SetMotion(f, (int16_t)(f->facing * g->hop_vx), HOP_VY, 0, HOP_GRAVITY, MOTION_GRAVITY);
-    }
-    if (g->ex) {
-        if (At(k, 0, EX_FLASH_FRAME)) Flash(f, &EX_FLASH);
-        if (k.step == 0) SetDefenceState(f, 1, 1, 1, 1, 0);
-    }
+    const MoveFrame k = RunSpecial(f, s, &g->attempt);
+    if (k.first) SetMotion(f, (int16_t)(f->facing * g->hop_vx), HOP_VY, 0, HOP_GRAVITY, MOTION_GRAVITY);
     if (k.last) EndInTheAir(f, s, FALL_VARIANT_ATTEMPT);
 }
 

@@ -73,110 +73,54 @@ constexpr MoveRow WIN_MIDDLE =
 
 // ---- jumps ----
 
-// By variant (the kit's JumpArc): 0 up, 1 forward, 2 back, 3 straight drop, 4 high forward.
-// clang-format off
-constexpr JumpArc JUMP_MOTIONS[JUMP_VARIANTS] = {
-    {0, -178, 6},     // 0 up
-    {38, -178, 6},    // 1 forward
-    {-38, -178, 6},   // 2 back
-    {0, 0, 6},        // 3 (air jump only)
-    {38, -231, 6},    // 4 (air jump only)
-};
-constexpr JumpArc SUPER_JUMP_MOTIONS[JUMP_VARIANTS] = {
-    {0, -205, 7},     // 0 up
-    {38, -205, 7},    // 1 forward
-    {-38, -205, 7},   // 2 back
-    {0, 0, 7},        // 3 not entered
-    {38, -205, 7},    // 4 not entered
-};
-// clang-format on
 constexpr Picture LIFT_OFF = {33, 30};
 
-// Two take-off frames on the ground with only the specials open, then one
-// lift-off frame that starts the arc and hands over to falling (through
-// pending state B, keeping the variant).
-constexpr MoveRow JUMP = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{2, LANDING.sprite, 29}, {1, LIFT_OFF.sprite, LIFT_OFF.box}}),
-    .invuln = AIR_MOVE_INVULN,
-    .clear_attack = CLEAR_ATTACK_FIRST_FRAME,
-    .motion = {StopOn(0, 0)},
-    .sounds = {{.sound = 3, .step = 1}},
-    .effects = {{.kind = 2, .dx = -140, .step = 1}},  // dust behind the feet
-    .windows = WINDOWS_SPECIALS,
-    .end_windows = WINDOWS_AIR,
-    .next = STATE_FALL,
-    .next_keeps_variant = 1,
+// clang-format off
+// Two take-off frames on the ground with only the specials open, then the
+// lift-off frame. One air jump, air dash, air attack and air special per jump.
+// Arcs by variant: 0 up, 1 forward, 2 back, 3 straight drop and 4 high
+// forward (air jumps only).
+constexpr JumpRow JUMP = {
+    .move = JumpMove({LANDING.sprite, 29}, 2, WINDOWS_AIR),
+    .arcs = {{0, -178, 6}, {38, -178, 6}, {-38, -178, 6}, {0, 0, 6}, {38, -231, 6}},
+    .lift_off = {LIFT_OFF, LIFT_OFF, LIFT_OFF, LIFT_OFF, LIFT_OFF},
+    .enabled = {1, 1, 1, 1},
+    .counts = {1, 1, 1, 1},
 };
-
-// 13..17: one frame that restarts the arc.
-constexpr MoveRow AIR_JUMP = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{1, LIFT_OFF.sprite, LIFT_OFF.box}}),
-    .posture = POSTURE_AIRBORNE,
-    .invuln = AIR_MOVE_INVULN,
-    .end_windows = WINDOWS_SHUT,
-    .next = STATE_FALL,
-    .next_keeps_variant = 1,
+// Built for the plan; no check of hat's requests it. Variants 3 and 4 are not entered.
+constexpr JumpRow SUPER_JUMP = {
+    .move = JUMP.move,
+    .arcs = {{0, -205, 7}, {38, -205, 7}, {-38, -205, 7}, {0, 0, 7}, {38, -205, 7}},
+    .lift_off = {LIFT_OFF, LIFT_OFF, LIFT_OFF, LIFT_OFF, LIFT_OFF},
+    .enabled = {1, 1, 1, 1},
+    .counts = {1, 1, 1, 1},
+    .after_image_frames = 30,
 };
-
-// Returns whether this was the lift-off frame.
-bool RunJumpOf(Fighter* f, StateRecord* s, const JumpArc* motions) {
-    const int32_t variant = JumpVariant(s);
-    if (IsFirstFrame(s)) {
-        // One air jump, air dash, air attack and air special per jump.
-        SetAirMoveFlags(f, 1, 1, 1, 1);
-        SetAirMoveCounts(f, 1, 1, 1, 1);
-    }
-    const MoveFrame k = RunMove(f, s, &JUMP);
-    if (k.step == 0) {
-        SetPosture(f, 0, 0, 1);
-        return false;
-    }
-    SetPosture(f, 1, 0, 1);
-    StartJumpArc(f, &motions[variant]);
-    return true;
-}
 
 // ---- falling, the glide and landing ----
 
-constexpr int FALL_ENTRIES = 9;
-
-struct FallPictures {
-    int16_t sprites[FALL_ENTRIES];
-    int16_t boxes[FALL_ENTRIES];
+// 21: the picture by vertical speed (vy <= -120, -119..-60, -59..-30, -29..-1,
+// 0..29, 30..59, 60..119, and from 120 two pictures taking turns every 5
+// frames, counted from the fall's second frame; column 8 is never chosen by
+// speed). The fall keeps whatever motion started it and ends only on touching
+// down.
+constexpr FallRow FALL = {
+    .move = FallMove(LANDING),
+    .columns = 9,
+    //          column:  0     1    2    3   4   5   6     7      (8: never)
+    .vy_top =         {-120, -60, -30, -1, 29, 59, 119, 32767},
+    .picture_row = {0, 1, 2, 0, 0},  // variants 0, 3, 4 read row 0
+    .sprites = {{33, 34, 35, 35, 36, 37, 37, 38, 39},
+                {33, 34, 40, 41, 42, 43, 44, 38, 39},
+                {33, 34, 44, 43, 42, 41, 40, 38, 39}},
+    .boxes =   {{30, 31, 32, 32, 33, 34, 34, 35, 36},
+                {39, 40, 41, 42, 43, 44, 45, 46, 47},
+                {51, 52, 53, 54, 55, 56, 57, 58, 59}},
+    .guard_needs_air_normal = 0,
+    .alternating = 1u << 7,
+    .alternate_early = 1,
 };
-
-// clang-format off
-// Entries by vertical speed: 0 vy <= -120, 1 -119..-60, 2 -59..-30, 3 -29..-1,
-// 4 0..29, 5 30..59, 6 60..119, 7 and 8 vy >= 120, alternating every 5 frames.
-constexpr FallPictures FALL_UP =       // variants 0, 3 and 4
-    {{33, 34, 35, 35, 36, 37, 37, 38, 39}, {30, 31, 32, 32, 33, 34, 34, 35, 36}};
-constexpr FallPictures FALL_FORWARD =  // variant 1
-    {{33, 34, 40, 41, 42, 43, 44, 38, 39}, {39, 40, 41, 42, 43, 44, 45, 46, 47}};
-constexpr FallPictures FALL_BACK =     // variant 2
-    {{33, 34, 44, 43, 42, 41, 40, 38, 39}, {51, 52, 53, 54, 55, 56, 57, 58, 59}};
 // clang-format on
-
-int32_t FallEntry(int16_t vy, int32_t frame) {
-    if (vy <= -120) return 0;
-    if (vy <= -60) return 1;
-    if (vy <= -30) return 2;
-    if (vy < 0) return 3;
-    if (vy < 30) return 4;
-    if (vy < 60) return 5;
-    if (vy < 120) return 6;
-    return 7 + (frame / 5) % 2;
-}
-
-const FallPictures* FallPicturesOf(int32_t variant) {
-    switch (variant) {
-    case 1: return &FALL_FORWARD;
-    case 2: return &FALL_BACK;
-    default: return &FALL_UP;
-    }
-}
-
-// The fall keeps whatever motion started it and ends only on touching down.
-constexpr MoveRow FALL = FallMove(LANDING);
 
 // 26, 27 and the glide of the fall after them (variants 5 forward and 6
 // back): 11 level frames, then the straight fall's pictures (variant 3).
@@ -192,41 +136,32 @@ constexpr MoveRow LAND = LandingMove(LANDING, 5);
 
 // ---- dashes ----
 
-constexpr int32_t RUN_COUNT_LOCAL = 1;  // frame_locals[1]: frames since the dash began
-constexpr int32_t DASH_DUST_EVERY = 8;
-constexpr int16_t DASH_DUST_BEHIND = -640;
-constexpr int32_t DASH_FIRST_FRAMES = 10;  // no walking out of the first frames
-
-// Seven steps of 3 frames; after the first pass steps 1..6 loop.
-constexpr MoveRow DashRow(const StepTable& steps, int16_t vx) {
-    MoveRow row = {.steps = steps};
-    row.posture = POSTURE_STANDING;
-    row.invuln = GROUND_MOVE_INVULN;
-    row.motion[0] = MoveOn(0, TO_LAST_STEP, vx, 0, 80, 0, MOTION_SLIDE);
-    row.windows = WINDOWS_OWN;
-    return row;
-}
-constexpr MoveRow DASH = DashRow(CountingSteps(LAYER_KEEP, 1, 45, 62, {3, 3, 3, 3, 3, 3, 3}), 135);
-constexpr MoveRow BACK_DASH = DashRow(CountingSteps(LAYER_KEEP, 1, 52, 70, {3, 3, 3, 3, 3, 3, 3}), -113);
-
-constexpr MoveRow DASH_STOP = {
-    .steps = Steps(LAYER_KEEP, NO_LOOP, {{8, 45, 69}}),
-    .posture = POSTURE_STANDING,
-    .invuln = GROUND_MOVE_INVULN,
-    .motion = {STOP_EVERY_FRAME},
-    .next = STATE_STAND,
+// 23 and 25: seven steps of 3 frames, after the first pass steps 1..6 loop;
+// the slide keeps 80% of its speed a frame. The sound on the first frame,
+// walking from the 11th; the forward dash raises dust every 8 frames.
+// clang-format off
+constexpr DashRow DASH = {
+    .move = DashMove(CountingSteps(LAYER_KEEP, 1, 45, 62, {3, 3, 3, 3, 3, 3, 3}), 135, 80),
+    .dust = {.kind = 1, .dx = -640},
+    .dust_sound = 1,
+    .dust_every = 8,
+    .windows = KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS,
+    .late_windows = KindBit(ACTION_KIND_MOVE),
+    .late_from = 10,
+    .sound_first_only = 1,
 };
+constexpr DashRow BACK_DASH = {
+    .move = DashMove(CountingSteps(LAYER_KEEP, 1, 52, 70, {3, 3, 3, 3, 3, 3, 3}), -113, 80),
+    .dust = {.kind = -1},
+    .dust_sound = 1,
+    .dust_every = 0,
+    .windows = KindBit(ACTION_KIND_JUMP) | WINDOWS_SPECIALS,
+    .late_windows = KindBit(ACTION_KIND_MOVE),
+    .late_from = 10,
+};
+// clang-format on
 
-// Runs a dash with the attack kinds it offers; returns the run count of this frame.
-int32_t RunDashOf(Fighter* f, StateRecord* s, const MoveRow* row, uint32_t attacks) {
-    const int32_t count = s->frame_locals[RUN_COUNT_LOCAL];
-    RunMove(f, s, row);
-    if (count == 0) PlayEffectSound(1);
-    const uint32_t walk = count < DASH_FIRST_FRAMES ? 0 : KindBit(ACTION_KIND_MOVE);
-    DeclareWindows(f, walk | KindBit(ACTION_KIND_JUMP) | attacks | WINDOWS_SPECIALS);
-    s->frame_locals[RUN_COUNT_LOCAL] = count + 1;
-    return count;
-}
+constexpr MoveRow DASH_STOP = DashStopMove({45, 69}, 8);
 
 }  // namespace
 
@@ -240,39 +175,20 @@ void hat_RunCrouch(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH); }
 void hat_RunStandUp(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_UP); }
 void hat_RunCrouchTurn(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH_TURN); }
 
-void hat_RunJump(Fighter* f, StateRecord* s) { RunJumpOf(f, s, JUMP_MOTIONS); }
-
-// Built for the plan; no check of hat's requests it.
-void hat_RunSuperJump(Fighter* f, StateRecord* s) {
-    if (RunJumpOf(f, s, SUPER_JUMP_MOTIONS)) SetAfterImage(f, 1, 30);
-}
-
-void hat_RunAirJump(Fighter* f, StateRecord* s) {
-    UseAirMoves(f, 1, 0, 0, 0);
-    RunMove(f, s, &AIR_JUMP);
-    StartJumpArc(f, &JUMP_MOTIONS[JumpVariant(s)]);
-}
+void hat_RunJump(Fighter* f, StateRecord* s) { RunJumpRow(f, s, &JUMP); }
+void hat_RunSuperJump(Fighter* f, StateRecord* s) { RunJumpRow(f, s, &SUPER_JUMP); }
+void hat_RunAirJump(Fighter* f, StateRecord* s) { RunAirJumpRow(f, s, &JUMP); }
 
 void hat_RunFall(Fighter* f, StateRecord* s) {
     // The glide does not look for the floor: it holds its height.
-    MoveFrame k = {};
-    if (!RunFallOrGlide(f, s, &FALL, &AIR_DASH, &k)) return;
-    const FallPictures* pictures = FallPicturesOf(s->variant);
-    const int32_t entry = FallEntry(f->motion.vy, k.frame + 1);
-    SetSprite(f, pictures->sprites[entry], LAYER_KEEP, pictures->boxes[entry]);
+    if (Gliding(s)) RunGlideRow(f, s, &AIR_DASH);
+    else RunFallRow(f, s, &FALL);
 }
 
 void hat_RunLand(Fighter* f, StateRecord* s) { RunLanding(f, s, &LAND); }
-
-void hat_RunDash(Fighter* f, StateRecord* s) {
-    const int32_t count = RunDashOf(f, s, &DASH, KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C));
-    if (count % DASH_DUST_EVERY == 0) {
-        SpawnEffect(1, f->facing, (int16_t)(f->pos_x + f->facing * DASH_DUST_BEHIND), f->pos_y);
-    }
-}
-
+void hat_RunDash(Fighter* f, StateRecord* s) { RunDashRow(f, s, &DASH); }
 void hat_RunDashStop(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_STOP); }
-void hat_RunBackDash(Fighter* f, StateRecord* s) { RunDashOf(f, s, &BACK_DASH, 0); }
+void hat_RunBackDash(Fighter* f, StateRecord* s) { RunDashRow(f, s, &BACK_DASH); }
 
 void hat_RunAirDash(Fighter* f, StateRecord* s) { RunAirDashRow(f, s, &AIR_DASH); }
 

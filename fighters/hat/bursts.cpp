@@ -29,31 +29,40 @@ constexpr uint32_t FOLLOW_UPS = KindBit(ACTION_KIND_EX_SPECIAL) | KindBit(ACTION
 constexpr uint32_t AIR_BURST_END =
     KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) | WINDOWS_SPECIALS;
 
+// A marker from the first frame, cleared on CLEAR_STEP; a hit taken on the
+// first two steps is a counter hit. The power comes with the first frame.
+constexpr SpecialRow BurstRow(const StepTable& steps) {
+    return {
+        .move = SpecialMove(steps),
+        .open = {.power = BURST_POWER},
+        .masks = {.air_throw = EVERY_STEP, .counter = StepRange(0, 1)},
+        .attacks = {{0, 0, MARKER_ATTACK}},
+        .clear_step = CLEAR_STEP,
+        .motions = {STOP_EVERY_FRAME},
+    };
+}
+
+// The air version keeps the jump's motion, allows nothing but an air special
+// from its first frame and falls on at its end.
+constexpr SpecialRow AirBurstRow(const StepTable& steps) {
+    SpecialRow row = BurstRow(steps);
+    row.move.end_windows = AIR_BURST_END;
+    row.move.next = STATE_FALL;
+    row.move.next_keeps_variant = 1;
+    row.open.air_moves = AIR_MOVES_SPECIAL_ONLY;
+    row.masks = {.airborne = EVERY_STEP, .ground_throw = EVERY_STEP, .counter = StepRange(0, 1)};
+    row.motions[0] = {};
+    return row;
+}
+
 // Steps: {frames, sprite, box frame}.
 // clang-format off
-constexpr MoveRow GROUND_BURST = {
-    .steps = Steps(HAT_LAYER_SPECIAL, NO_LOOP, {{6, 279, 313}, {6, 280, 314}, {6, 281, 315}, {6, 279, 316}}),
-    .posture = POSTURE_STANDING,
-    .invuln = GROUND_MOVE_INVULN,
-    .clear_attack = CLEAR_ATTACK_NEVER,  // a marker, then cleared on its step
-    .motion = {STOP_EVERY_FRAME},
-    .attack = {.counter_until = 2},
-    .windows = WINDOWS_NONE,
-    .next = STATE_STAND,
-};
-constexpr MoveRow AIR_BURST = {
-    .steps = Steps(HAT_LAYER_SPECIAL, NO_LOOP, {{6, 282, 317}, {6, 283, 318}, {6, 284, 319}, {6, 282, 320}}),
-    .posture = POSTURE_AIRBORNE,
-    .invuln = AIR_MOVE_INVULN,
-    .clear_attack = CLEAR_ATTACK_NEVER,
-    .attack = {.counter_until = 2},
-    .windows = WINDOWS_NONE,
-    .end_windows = AIR_BURST_END,
-    .next = STATE_FALL,
-    .next_keeps_variant = 1,
-};
+constexpr SpecialRow GROUND_BURST = BurstRow(
+    Steps(HAT_LAYER_SPECIAL, NO_LOOP, {{6, 279, 313}, {6, 280, 314}, {6, 281, 315}, {6, 279, 316}}));
+constexpr SpecialRow AIR_BURST = AirBurstRow(
+    Steps(HAT_LAYER_SPECIAL, NO_LOOP, {{6, 282, 317}, {6, 283, 318}, {6, 284, 319}, {6, 282, 320}}));
 // clang-format on
-constexpr MoveRow AIR_BURST_TOUCHDOWN = hat_TouchdownMove(AIR_BURST.steps);
+constexpr MoveRow AIR_BURST_TOUCHDOWN = hat_TouchdownMove(AIR_BURST.move.steps);
 
 void PlaceBurst(Fighter* f, int32_t line, int32_t kind, int16_t dy) {
     // Set even when the table is full: nothing waits on it then, and it
@@ -62,20 +71,14 @@ void PlaceBurst(Fighter* f, int32_t line, int32_t kind, int16_t dy) {
     SpawnObject(f, kind, OBJECT_STRENGTH, OBJECT_NOT_TAKEN_OVER, f->pos_x, (int16_t)(f->pos_y + dy), f->facing);
 }
 
-// The first-frame and spawn-step work both versions share.
+// The spawn-step work both versions share.
 void StepWork(Fighter* f, const MoveFrame& k, int32_t line, int32_t kind, int16_t dy) {
-    if (k.first) {
-        AddPower(f, BURST_POWER);
-        AnnounceReversal(f);
-        SetAttackMarker(f);
-    }
     if (At(k, SPAWN_STEP, 0)) PlaceBurst(f, line, kind, dy);
-    if (At(k, CLEAR_STEP, 0)) ClearAttack(f);
     if (k.step == SPAWN_STEP && k.frame < FOLLOW_UP_FRAMES) DeclareWindows(f, FOLLOW_UPS);
 }
 
 void RunGroundBurst(Fighter* f, StateRecord* s, int32_t line, int32_t kind) {
-    const MoveFrame k = RunMove(f, s, &GROUND_BURST);
+    const MoveFrame k = RunSpecial(f, s, &GROUND_BURST);
     StepWork(f, k, line, kind, GROUND_SPAWN_DY);
     if (k.last) hat_EndSpecial(f);
 }
@@ -85,8 +88,7 @@ void RunAirBurst(Fighter* f, StateRecord* s, int32_t line, int32_t kind) {
         hat_RunTouchedDown(f, s, &AIR_BURST_TOUCHDOWN);
         return;
     }
-    const MoveFrame k = RunMove(f, s, &AIR_BURST);
-    if (k.first) SetAirMoveFlags(f, 0, 0, 0, 1);  // only an air special stays allowed
+    const MoveFrame k = RunSpecial(f, s, &AIR_BURST);
     StepWork(f, k, line, kind, AIR_SPAWN_DY);
     if (k.last) {
         SetAirMoveFlags(f, 0, 0, 0, 0);

@@ -15,8 +15,6 @@ namespace {
 constexpr uint16_t EX_COST = 1000;
 constexpr uint16_t EX_BREAKER_COST = 2000;  // the breaker's EX throws for eight hits
 constexpr uint16_t SUPER_COST = 3000;
-constexpr uint16_t DECIDED_LONG_AGO = 300;  // frames after the decision before the victory pose
-constexpr uint16_t UNDECIDED = 0xffff;
 
 // Motion commands hat reads (directions relative to the opponent).
 constexpr int32_t CMD_DASH = 0;         // forward, forward
@@ -79,21 +77,8 @@ bool AirAttackAllowed(Fighter* f) { return CanAirMove(f, 0, 0, 1, 0) != 0; }
 // Step 3 of the jump check: an air dash or air back dash by command.
 void CheckAirDash(Fighter* f, TransitionResult* result) {
     if (f->pos_y >= AIR_JUMP_CEILING_Y) return;
-    const bool toward = !FacingAway(f);
-    int32_t command = -1;
-    int32_t state = 0;
-    if (CommandReady(f, CMD_DASH)) {
-        command = CMD_DASH;
-        state = toward ? STATE_AIR_DASH : STATE_AIR_BACK_DASH;
-    } else if (CommandReady(f, CMD_BACK_DASH)) {
-        command = CMD_BACK_DASH;
-        state = toward ? STATE_AIR_BACK_DASH : STATE_AIR_DASH;
-    } else {
-        return;
-    }
-    if (!InState(f, STATE_FALL, STATE_AIR_GUARD) || !CanAirMove(f, 0, 1, 0, 0)) return;
-    SetTransitionResult(result, state, 0, CHECK_STOP);
-    ResetCommandGroup(f, command);
+    if (CommandReady(f, CMD_DASH)) CheckAirDashCommand(f, result, CMD_DASH, true);
+    else if (CommandReady(f, CMD_BACK_DASH)) CheckAirDashCommand(f, result, CMD_BACK_DASH, false);
 }
 
 }  // namespace
@@ -101,7 +86,7 @@ void CheckAirDash(Fighter* f, TransitionResult* result) {
 void hat_CheckMove(Fighter* f, TransitionResult* result) {
     const int32_t current = f->state.current;
     // 1. The round is long decided: the victory pose.
-    if (Battle.decision_frames > DECIDED_LONG_AGO && Battle.decision_frames != UNDECIDED) {
+    if (RoundDecidedLongAgo()) {
         SetTransitionResult(result, STATE_WIN, 0, CHECK_STOP_TURN);
         return;
     }
@@ -120,8 +105,7 @@ void hat_CheckMove(Fighter* f, TransitionResult* result) {
     }
     // 4. Dodges: D with a direction (forward first). D alone is the heal's.
     if (Pressed(f, INPUT_D)) {
-        if (Held(f, INPUT_FORWARD)) SetTransitionResult(result, STATE_DODGE_FORWARD, 0, CHECK_SAVE_TURN);
-        else if (Held(f, INPUT_BACK)) SetTransitionResult(result, STATE_DODGE_BACK, 0, CHECK_SAVE_TURN);
+        CheckGroundDodge(f, result);
         return;
     }
     // 5. Down.
@@ -182,26 +166,17 @@ void hat_CheckJump(Fighter* f, TransitionResult* result) {
     if (f->airborne != 1) return;
     // 3. The air dash; what follows may replace it.
     CheckAirDash(f, result);
-    // 4. The first of these applies and ends the check.
-    if (f->pressed[INPUT_D] == 1 && !Held(f, INPUT_UP) && !Held(f, INPUT_DOWN) && f->pos_y < AIR_JUMP_CEILING_Y) {
-        if (InState(f, STATE_FALL, STATE_AIR_GUARD) && AirAttackAllowed(f)) {
-            const int32_t dodge = f->held[INPUT_BACK] == 1 ? STATE_AIR_DODGE_BACK : STATE_AIR_DODGE_FORWARD;
-            SetTransitionResult(result, dodge, 0, CHECK_STOP_TURN);
-        }
-    } else if (Pressed(f, INPUT_UP) && CanAirMove(f, 1, 0, 0, 0) && f->pos_y < AIR_JUMP_CEILING_Y) {
+    // 4. The first of these applies and ends the check: the air dodge, the
+    // air jump, the air guard and back into the fall.
+    if (CheckAirDodge(f, result)) return;
+    if (Pressed(f, INPUT_UP) && CanAirMove(f, 1, 0, 0, 0) && f->pos_y < AIR_JUMP_CEILING_Y) {
         // An air jump needs a new press of up.
         int32_t jump = STATE_AIR_JUMP_UP;
         if (Held(f, INPUT_FORWARD)) jump = STATE_AIR_JUMP_FORWARD;
         else if (Held(f, INPUT_BACK)) jump = STATE_AIR_JUMP_BACK;
         SetTransitionResult(result, jump, 0, CHECK_TURN);
-    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
-        // Air guard through pending state B keeps the fall's variant.
-        if (InState(f, STATE_FALL, STATE_AIR_DASH_FALL) && AirAttackAllowed(f)) {
-            SetTransitionResult(result, 0, STATE_AIR_GUARD, CHECK_VALID);
-        }
-    } else if (f->state.current == STATE_AIR_GUARD) {
-        const int32_t fall = f->motion.mode == MOTION_DASH_FALL ? STATE_AIR_DASH_FALL : STATE_FALL;
-        SetTransitionResult(result, 0, fall, CHECK_VALID);
+    } else {
+        CheckAirGuardWithDashFall(f, result);
     }
 }
 

@@ -126,32 +126,36 @@ constexpr int32_t EX_CAMERA_HELD_PHASES = 15;
 constexpr int32_t EX_VOICE_PHASE = 1;
 
 struct GrabRow {
-    MoveRow attempt;
+    SpecialRow attempt;
     const GrabPhase* phases;
     int32_t phase_count;
     uint8_t ex;
 };
 
-constexpr AttackRow Reach(uint32_t flags, int32_t attack_class, int32_t connect, uint16_t power,
-                          uint8_t counter_until) {
-    return {.flags = flags,
-            .attack_class = attack_class,
-            .damage = 0,
-            .strength = 6,
-            .spark = 21,
-            .power = power,
-            .active_first = 4,
-            .active_last = 5,
-            .counter_until = counter_until,
-            .recovery_step = 6,
-            .connect = connect};
-}
+constexpr int32_t EX_AFTER_IMAGE = 5;
+constexpr uint8_t EX_FLASH_STEP = 2;    // the fourth frame
+constexpr int32_t EX_INVULN_STEPS = 3;  // strike and ground-throw invulnerable until the flash
 
-constexpr MoveRow Attempt(const StepTable& steps, AttackRow reach, VoiceCue voice, uint8_t sound_step) {
-    MoveRow row = DMove(steps, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_NONE);
-    row.attack = reach;
-    row.voice = voice;
-    row.sounds[0] = {.sound = 18, .step = sound_step};
+// Standing still; the reach strikes on steps 4 and 5 and is cleared on step 6;
+// a hit taken before step counter_until is a counter hit. The EX attempt
+// leaves after-images, flashes and is invulnerable until the flash.
+constexpr SpecialRow Attempt(const StepTable& steps, AttackRow reach, VoiceCue voice, uint8_t sound_step,
+                             uint8_t counter_until, uint8_t ex) {
+    SpecialRow row = {.move = SpecialMove(steps)};
+    row.move.voice = voice;
+    row.move.sounds[0] = {.sound = 18, .step = sound_step};
+    row.masks = {.air_throw = EVERY_STEP, .counter = StepRange(0, counter_until - 1)};
+    row.active = StepRange(4, 5);
+    row.attacks[0] = {0, 0, reach};
+    row.clear_step = 6;
+    row.motions[0] = STOP_EVERY_FRAME;
+    if (ex) {
+        row.open.after_image = EX_AFTER_IMAGE;
+        row.masks.strike = StepRange(0, EX_INVULN_STEPS - 1);
+        row.masks.ground_throw = StepRange(0, EX_INVULN_STEPS - 1);
+        row.flash = HAT_EX_FLASH;
+        row.flash_step = EX_FLASH_STEP;
+    }
     return row;
 }
 
@@ -165,7 +169,7 @@ constexpr GrabRow GRAB_WEAK = {
     .attempt = Attempt(Steps(HAT_LAYER_SPECIAL, NO_LOOP, {
         {5, 198, 249}, {2, 199, 250}, {3, 200, 251}, {3, 201, 252}, {3, 202, 253}, {3, 203, 254},
         {3, 209, 255}, {20, 210, 256},
-    }), Reach(REACH_LOW, ATTACK_CLASS_SPECIAL, 39, 64, 6), {.voice = 39, .choices = 2, .priority = 3}, 2),
+    }), hat_GrabReach(REACH_LOW, ATTACK_CLASS_SPECIAL, 39, 64), {.voice = 39, .choices = 2, .priority = 3}, 2, 6, 0),
     .phases = WEAK_PHASES,
     .phase_count = 6,
     .ex = 0,
@@ -174,7 +178,7 @@ constexpr GrabRow GRAB_STRONG = {
     .attempt = Attempt(Steps(HAT_LAYER_SPECIAL, NO_LOOP, {
         {4, 211, 257}, {3, 212, 258}, {3, 213, 259}, {3, 214, 260}, {3, 215, 261}, {3, 216, 262},
         {3, 222, 263}, {3, 223, 264}, {32, 224, 265},
-    }), Reach(REACH, ATTACK_CLASS_SPECIAL, 40, 64, 6), {.voice = 41, .choices = 2, .priority = 3}, 2),
+    }), hat_GrabReach(REACH, ATTACK_CLASS_SPECIAL, 40, 64), {.voice = 41, .choices = 2, .priority = 3}, 2, 6, 0),
     .phases = STRONG_PHASES,
     .phase_count = 6,
     .ex = 0,
@@ -183,15 +187,13 @@ constexpr GrabRow GRAB_EX = {
     .attempt = Attempt(Steps(HAT_LAYER_EX, NO_LOOP, {
         {1, 211, 266}, {2, 212, 267}, {3, 213, 268}, {3, 225, 269}, {3, 226, 270}, {3, 227, 271},
         {3, 243, 272}, {3, 223, 273}, {20, 224, 274},
-    }), Reach(REACH, ATTACK_CLASS_EX, 41, 0, 7), {.voice = 43, .priority = 4}, 3),
+    }), hat_GrabReach(REACH, ATTACK_CLASS_EX, 41, 0), {.voice = 43, .priority = 4}, 3, 7, 1),
     .phases = EX_PHASES,
     .phase_count = 19,
     .ex = 1,
 };
 // clang-format on
 
-constexpr int32_t EX_FLASH_STEP = 2;    // the fourth frame
-constexpr int32_t EX_INVULN_STEPS = 3;  // strike and ground-throw invulnerable until the flash
 constexpr int16_t IMPACT_SHAKE = 10;
 constexpr int32_t IMPACT_DUST = 10;
 constexpr int32_t IMPACT_DEBRIS = 12;
@@ -199,17 +201,7 @@ constexpr int32_t IMPACT_DEBRIS_COUNT = 20;
 constexpr int32_t IMPACT_SPARK = 18;
 
 void RunAttempt(Fighter* f, StateRecord* s, const GrabRow* g) {
-    const MoveFrame k = RunMove(f, s, &g->attempt);
-    if (k.first) {
-        AnnounceReversal(f);
-        if (g->ex) SetAfterImage(f, 5, 255);
-    }
-    if (g->ex) {
-        if (At(k, EX_FLASH_STEP, 0)) Flash(f, &HAT_EX_FLASH);
-        const uint16_t invuln = k.step < EX_INVULN_STEPS ? 1 : 0;
-        const int16_t counter = k.step < g->attempt.attack.counter_until ? 1 : 0;
-        SetDefenceState(f, invuln, invuln, 1, counter, 0);
-    }
+    const MoveFrame k = RunSpecial(f, s, &g->attempt);
     if (k.last) hat_EndSpecial(f);
 }
 

@@ -13,29 +13,15 @@ void hat_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     switch (kind) {
     case ACTION_KIND_MOVE: hat_CheckMove(fighter, result); break;
     case ACTION_KIND_JUMP: hat_CheckJump(fighter, result); break;
-    case ACTION_KIND_A: CheckButtonA(fighter, result); break;
-    case ACTION_KIND_B: CheckButtonB(fighter, result); break;
-    case ACTION_KIND_C: CheckButtonC(fighter, result); break;
-    case ACTION_KIND_CROUCH_A: CheckCrouchA(fighter, result); break;
-    case ACTION_KIND_CROUCH_B: CheckCrouchB(fighter, result); break;
-    case ACTION_KIND_CROUCH_C: CheckCrouchC(fighter, result); break;
     case ACTION_KIND_COMMAND_NORMAL_1: hat_CheckCommandNormal1(fighter, result); break;
     case ACTION_KIND_COMMAND_NORMAL_2: hat_CheckCommandNormal2(fighter, result); break;
     case ACTION_KIND_COMMAND_NORMAL_3: break;  // hat has no third command normal
     case ACTION_KIND_AIR_COMMAND_NORMAL: break;
-    case ACTION_KIND_DASH_A: CheckDashAttackA(fighter, result); break;
-    case ACTION_KIND_DASH_B: CheckDashAttackB(fighter, result); break;
-    case ACTION_KIND_DASH_C: CheckDashAttackC(fighter, result); break;
-    case ACTION_KIND_D: CheckButtonD(fighter, result); break;
     case ACTION_KIND_POWER_UP: hat_CheckPowerUp(fighter, result); break;
     case ACTION_KIND_SPECIAL: hat_CheckSpecial(fighter, result); break;
     case ACTION_KIND_EX_SPECIAL: hat_CheckExSpecial(fighter, result); break;
     case ACTION_KIND_SUPER: hat_CheckSuper(fighter, result); break;
-    case ACTION_KIND_POWER_CANCEL: CheckPowerCancel(fighter, result); break;
-    case ACTION_KIND_HALF_POWER_CANCEL: CheckHalfPowerCancel(fighter, result); break;
-    case ACTION_KIND_SYSTEM: CheckSystemInput(fighter, result); break;
-    case ACTION_KIND_GUARD_CANCEL: CheckGuardCancel(fighter, result); break;
-    default: break;
+    default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
 }
 

@@ -107,6 +107,18 @@ constexpr AttackRow hat_HeldHit(uint32_t flags, int32_t attack_class, uint16_t d
             .freeze_kind = FREEZE_MINIMAL};
 }
 
+// The reach of a grab: no damage, strength 6; its clean hit runs the connect
+// routine `connect`.
+constexpr AttackRow hat_GrabReach(uint32_t flags, int32_t attack_class, int32_t connect, uint16_t power) {
+    return {.flags = flags,
+            .attack_class = attack_class,
+            .damage = 0,
+            .strength = 6,
+            .spark = 21,
+            .power = power,
+            .connect = connect};
+}
+
 // An air special that touches down before its end stands out the rest of its
 // steps on the landing picture, its strike gone.
 constexpr MoveRow hat_TouchdownMove(StepTable steps) {

@@ -6,12 +6,14 @@
 
 #include "battle/services.h"
 #include "fighters/hat/hat.h"
+#include "fighters/kit/objects.h"
 #include "shell/input.h"
 
 namespace {
 
-constexpr int32_t FRAME_LOCAL = 0;  // locals[0]: frame inside the step (bursts), frame since spawn (aura)
-constexpr int32_t STEP_LOCAL = 1;   // locals[1]: step (bursts)
+// The bursts run a script on locals[0] (frame inside the step) and locals[1]
+// (the step); the aura counts its frames since the spawn in locals[0].
+constexpr int32_t FRAME_LOCAL = 0;
 
 // ---- bursts ----
 
@@ -23,14 +25,11 @@ constexpr int32_t BREAKING = 7;  // struck: steps 7 and 8, then gone
 constexpr int32_t GONE = 9;
 constexpr int32_t BROKEN_PARAM = 0x7;  // out of the fighters' reach and of object clashes
 constexpr uint8_t LAYER_IN_FRONT = 1;
+constexpr ObjectLook BURST_LOOK = {LAYER_IN_FRONT, 0, 0, 255};
 
-struct BurstStep {
-    uint8_t frames;  // the waiting step never runs out by itself
-    int16_t sprite;
-    int16_t box;
-};
+// The waiting step loops on itself: only the latch or a hit ends it.
 // clang-format off
-constexpr BurstStep BURST[BURST_STEPS] = {
+constexpr ObjectScript BURST = Script(WAITING, WAITING, {
     {255, 361, 321},  // 0 waiting
     {3, 362, 322},    // 1 opening
     {3, 363, 323},    // 2
@@ -40,8 +39,9 @@ constexpr BurstStep BURST[BURST_STEPS] = {
     {6, 362, 326},    // 6
     {5, 365, 327},    // 7 breaking
     {5, 366, 328},    // 8
-};
+});
 // clang-format on
+static_assert(BURST.count == BURST_STEPS);
 
 // The button whose latch keeps a burst kind waiting.
 int32_t LatchLine(int32_t kind) {
@@ -52,41 +52,29 @@ int32_t LatchLine(int32_t kind) {
     }
 }
 
-void GoTo(GameObject* o, int32_t step) {
-    o->locals[STEP_LOCAL] = step;
-    o->locals[FRAME_LOCAL] = 0;
-}
-
 void RunBurst(Fighter* owner, GameObject* o) {
-    int32_t step = o->locals[STEP_LOCAL];
-    if (step < 0 || step >= BURST_STEPS) {
+    if (ObjectStep(o) < 0 || ObjectStep(o) >= BURST_STEPS) {
         DeleteObject(o);
         return;
     }
-    if (step == OPENING && o->locals[FRAME_LOCAL] == 0) {
+    if (ObjectAt(o, OPENING)) {
         SetObjectAttack(o, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR, ATTACK_CLASS_SPECIAL, 200, 4,
                         21);
         SetObjectHitReactions(o, 20, 12, 0, 2, 2);
         SetObjectRepeatHitReaction(o, 2, 11, 4, 4, 4, 2);
         PlayEffectSound(17);
     }
-    SetObjectSprite(o, BURST[step].sprite, LAYER_IN_FRONT, 0, 0, 255, BURST[step].box);
-    o->attack.active = step == STRIKING ? 1 : 0;
+    o->attack.active = ObjectStep(o) == STRIKING ? 1 : 0;
+    StepObject(o, &BURST, &BURST_LOOK);
 
-    // Advance; the waiting step holds until the latch or a hit ends it.
-    o->locals[FRAME_LOCAL] += 1;
-    if (o->locals[FRAME_LOCAL] >= BURST[step].frames) {
-        o->locals[FRAME_LOCAL] = 0;
-        if (step != WAITING) o->locals[STEP_LOCAL] = ++step;
-    }
-
+    const int32_t step = ObjectStep(o);
     const bool struck = o->hits_taken > 0;
     if (step <= BREAKING - 1 && struck) {
         o->param = BROKEN_PARAM;
-        GoTo(o, BREAKING);
+        SetObjectStep(o, BREAKING);
     } else if (step == WAITING) {
-        if (*hat_Latch(owner, LatchLine(o->type)) == 0) GoTo(o, OPENING);
-    } else if ((step == BREAKING && o->locals[FRAME_LOCAL] == 0) || step == GONE) {
+        if (*hat_Latch(owner, LatchLine(o->type)) == 0) SetObjectStep(o, OPENING);
+    } else if (ObjectAt(o, BREAKING) || step == GONE) {
         DeleteObject(o);
     }
 }

@@ -18,13 +18,18 @@ constexpr int32_t SPARK_SECOND = 29;
 constexpr int16_t STRIKE_SOUND = 14;
 constexpr int16_t RUSH_STEP_VX = 98;  // forward every frame, whiff, guard or hit alike
 
-struct RushRow {
-    MoveRow move;  // its attack is the first strike
+struct RushPlan {
+    StepTable steps;
+    AttackRow first;  // the first strike, defined on the first frame
     AttackRow strike;
     AttackRow last_strike;
     uint8_t strikes;
     uint8_t last_active;  // the last strike is active from this step
-    int16_t last_sound;
+    uint8_t last_moving;  // the walk in runs from step 1 to this one
+    uint8_t counter_until;
+    uint8_t clear_step;
+    VoiceCue voice;
+    int16_t last_sound;  // the last strike's; the others sound STRIKE_SOUND
     uint8_t ex;  // 1: after-image, flash, an invulnerable start
 };
 
@@ -51,21 +56,53 @@ constexpr AttackRow Finisher(AttackRow strike, uint16_t damage, uint8_t strength
     return strike;
 }
 
-constexpr MoveRow RushMove(const StepTable& steps, AttackRow first, uint8_t last_moving, uint8_t counter_until,
-                           uint8_t clear_step, VoiceCue voice) {
-    MoveRow row = {.steps = steps};
-    row.posture = POSTURE_STANDING;
-    row.invuln = GROUND_MOVE_INVULN;
-    row.motion[0] = StopOn(0, 0);
-    row.motion[1] = MoveOn(1, last_moving, RUSH_STEP_VX, 0, 1, 0, MOTION_STEP);
-    row.motion[2] = StopOn((uint8_t)(last_moving + 1), TO_LAST_STEP);
-    row.attack = first;
-    row.attack.counter_until = counter_until;
-    row.attack.recovery_step = clear_step;
-    row.voice = voice;
-    row.sounds[0] = {.sound = STRIKE_SOUND, .step = 1};
-    row.windows = WINDOWS_NONE;
-    row.next = STATE_STAND;
+constexpr int32_t EX_STRIKE_INVULN_STEPS = 4;  // through the flash and the first strike
+constexpr uint8_t EX_FLASH_FRAME = 4;
+constexpr int32_t EX_AFTER_IMAGE = 5;
+
+// Strike i is defined on frame 0 of this step.
+constexpr int32_t DefiningStep(int32_t i) { return i == 0 ? 0 : 3 * i + 1; }
+
+// Strike i is active on this step and the next.
+constexpr int32_t FirstActiveStep(const RushPlan* r, int32_t i) {
+    if (i == 0) return 1;
+    if (i == r->strikes - 1) return r->last_active;
+    return 3 * i + 1;
+}
+
+// Each strike is looked at for the heal on the step after its last active one.
+bool IsHealStep(const RushPlan* r, int32_t step) {
+    for (int32_t i = 0; i < r->strikes; ++i) {
+        if (step == FirstActiveStep(r, i) + 2) return true;
+    }
+    return false;
+}
+
+constexpr SpecialRow RushRow(const RushPlan& r) {
+    SpecialRow row = {.move = SpecialMove(r.steps)};
+    row.move.voice = r.voice;
+    row.move.sounds[0] = {.sound = STRIKE_SOUND, .step = 1};
+    if (r.ex) {
+        row.open.after_image = EX_AFTER_IMAGE;
+        row.flash = HAT_EX_FLASH;
+        row.flash_step = 0;
+        row.flash_frame = EX_FLASH_FRAME;
+        row.masks.strike = StepRange(0, EX_STRIKE_INVULN_STEPS - 1);
+        row.masks.ground_throw = StepBit(0);
+    }
+    row.masks.air_throw = EVERY_STEP;
+    row.masks.counter = StepRange(0, r.counter_until - 1);
+    row.motions[0] = StopOn(0, 0);
+    row.motions[1] = MoveOn(1, r.last_moving, RUSH_STEP_VX, 0, 1, 0, MOTION_STEP);
+    row.motions[2] = StopOn((uint8_t)(r.last_moving + 1), TO_LAST_STEP);
+    for (int32_t i = 0; i < r.strikes; ++i) {
+        const bool last = i == r.strikes - 1;
+        AttackRow strike = r.first;
+        if (i > 0) strike = last ? r.last_strike : WithSpark(r.strike, i % 2 == 1 ? SPARK_SECOND : SPARK_FIRST);
+        row.attacks[i] = {(uint8_t)DefiningStep(i), 0, strike};
+        row.active |= StepRange(FirstActiveStep(&r, i), FirstActiveStep(&r, i) + 1);
+    }
+    row.clear_step = r.clear_step;
     return row;
 }
 
@@ -100,94 +137,70 @@ constexpr StepTable RUSH_EX_STEPS = Steps(HAT_LAYER_EX, NO_LOOP, {
 constexpr AttackRow WEAK_STRIKE = Strike(ATTACK_CLASS_SPECIAL, 300, 0);
 constexpr AttackRow EX_STRIKE = Strike(ATTACK_CLASS_EX, 200, 0);
 
-constexpr RushRow RUSH_WEAK = {
-    .move = RushMove(RUSH_WEAK_STEPS, Strike(ATTACK_CLASS_SPECIAL, 300, 64), 11, 12, 12,
-                     {.voice = 36, .choices = 2, .priority = 3}),
+// clang-format off
+constexpr RushPlan RUSH_WEAK_PLAN = {
+    .steps = RUSH_WEAK_STEPS,
+    .first = Strike(ATTACK_CLASS_SPECIAL, 300, 64),
     .strike = WEAK_STRIKE,
     .last_strike = WithSpark(WEAK_STRIKE, SPARK_SECOND),
     .strikes = 4,
     .last_active = 10,
+    .last_moving = 11,
+    .counter_until = 12,
+    .clear_step = 12,
+    .voice = {.voice = 36, .choices = 2, .priority = 3},
     .last_sound = STRIKE_SOUND,
     .ex = 0,
 };
-
-constexpr RushRow RUSH_STRONG = {
-    .move = RushMove(RUSH_STRONG_STEPS, Strike(ATTACK_CLASS_SPECIAL, 300, 64), 17, 18, 18,
-                     {.voice = 36, .choices = 2, .priority = 3}),
+constexpr RushPlan RUSH_STRONG_PLAN = {
+    .steps = RUSH_STRONG_STEPS,
+    .first = Strike(ATTACK_CLASS_SPECIAL, 300, 64),
     .strike = WEAK_STRIKE,
     .last_strike = Finisher(WEAK_STRIKE, 300, 4, 6),
     .strikes = 6,
     .last_active = 16,
+    .last_moving = 17,
+    .counter_until = 18,
+    .clear_step = 18,
+    .voice = {.voice = 36, .choices = 2, .priority = 3},
     .last_sound = STRIKE_SOUND,
     .ex = 0,
 };
-
-constexpr RushRow RUSH_EX = {
-    .move = RushMove(RUSH_EX_STEPS, EX_STRIKE, 36, 42, 40, {.voice = 38, .priority = 3}),
+constexpr RushPlan RUSH_EX_PLAN = {
+    .steps = RUSH_EX_STEPS,
+    .first = EX_STRIKE,
     .strike = EX_STRIKE,
     .last_strike = Finisher(EX_STRIKE, 400, 6, 8),
     .strikes = 13,
     .last_active = 38,
+    .last_moving = 36,
+    .counter_until = 42,
+    .clear_step = 40,
+    .voice = {.voice = 38, .priority = 3},
     .last_sound = 15,
     .ex = 1,
 };
+// clang-format on
+constexpr SpecialRow RUSH_WEAK = RushRow(RUSH_WEAK_PLAN);
+constexpr SpecialRow RUSH_STRONG = RushRow(RUSH_STRONG_PLAN);
+constexpr SpecialRow RUSH_EX = RushRow(RUSH_EX_PLAN);
 
-constexpr int32_t EX_STRIKE_INVULN_STEPS = 4;  // through the flash and the first strike
-constexpr int32_t EX_FLASH_FRAME = 4;
-
-// Strike i is defined on frame 0 of this step.
-int32_t DefiningStep(int32_t i) { return i == 0 ? 0 : 3 * i + 1; }
-
-// Strike i is active on this step and the next.
-int32_t FirstActiveStep(const RushRow* r, int32_t i) {
-    if (i == 0) return 1;
-    if (i == r->strikes - 1) return r->last_active;
-    return 3 * i + 1;
-}
-
-bool IsActive(const RushRow* r, int32_t step) {
-    for (int32_t i = 0; i < r->strikes; ++i) {
-        const int32_t first = FirstActiveStep(r, i);
-        if (step == first || step == first + 1) return true;
-    }
-    return false;
-}
-
-bool IsHealStep(const RushRow* r, int32_t step) {
-    for (int32_t i = 0; i < r->strikes; ++i) {
-        if (step == FirstActiveStep(r, i) + 2) return true;
-    }
-    return false;
-}
-
-void RunRush(Fighter* f, StateRecord* s, const RushRow* r) {
+// The heal looks at the strike before anything redefines it; each strike
+// after the first sounds as it is defined, the last with its own sound.
+void RunRush(Fighter* f, StateRecord* s, const RushPlan* r, const SpecialRow* row) {
     if (s->step_frame == 0 && IsHealStep(r, s->step)) hat_HealOnCleanHit(f, s);
-    const MoveFrame k = RunMove(f, s, &r->move);
-    if (k.first) {
-        AnnounceReversal(f);
-        if (r->ex) SetAfterImage(f, 5, 255);
-    }
-    if (r->ex && At(k, 0, EX_FLASH_FRAME)) Flash(f, &HAT_EX_FLASH);
+    const MoveFrame k = RunSpecial(f, s, row);
     if (k.frame == 0) {
         for (int32_t i = 1; i < r->strikes; ++i) {
             if (k.step != DefiningStep(i)) continue;
-            const bool last = i == r->strikes - 1;
-            const AttackRow strike =
-                last ? r->last_strike : WithSpark(r->strike, i % 2 == 1 ? SPARK_SECOND : SPARK_FIRST);
-            DefineAttack(f, &strike);
-            PlayEffectSound(last ? r->last_sound : STRIKE_SOUND);
+            PlayEffectSound(i == r->strikes - 1 ? r->last_sound : STRIKE_SOUND);
         }
-    }
-    SetAttackActive(f, IsActive(r, k.step) ? 1 : 0);
-    if (r->ex) {
-        const int16_t counter = k.step < r->move.attack.counter_until ? 1 : 0;
-        SetDefenceState(f, k.step < EX_STRIKE_INVULN_STEPS ? 1 : 0, k.step == 0 ? 1 : 0, 1, counter, 0);
     }
     if (k.last) hat_EndSpecial(f);
 }
 
 }  // namespace
 
-void hat_RunRushWeak(Fighter* f, StateRecord* s) { RunRush(f, s, &RUSH_WEAK); }
-void hat_RunRushStrong(Fighter* f, StateRecord* s) { RunRush(f, s, &RUSH_STRONG); }
-void hat_RunRushEx(Fighter* f, StateRecord* s) { RunRush(f, s, &RUSH_EX); }
+void hat_RunRushWeak(Fighter* f, StateRecord* s) { RunRush(f, s, &RUSH_WEAK_PLAN, &RUSH_WEAK); }
+void hat_RunRushStrong(Fighter* f, StateRecord* s) { RunRush(f, s, &RUSH_STRONG_PLAN, &RUSH_STRONG); }
+void hat_RunRushEx(Fighter* f, StateRecord* s) { RunRush(f, s, &RUSH_EX_PLAN, &RUSH_EX); }

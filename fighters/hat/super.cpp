@@ -29,41 +29,49 @@ constexpr int16_t FLOOR_Y = 7599;
 constexpr FlashCue SUPER_FLASH = {
     .cost = 3000, .screen_effect = 5, .freeze = 60, .effect = 222, .dy = -960, .sound = 62, .popup = 20};
 
-// clang-format off
-constexpr MoveRow LEAP = {
-    .steps = Steps(HAT_LAYER_SUPER, NO_LOOP, {
-        {3, 29, 356}, {3, 30, 357}, {3, 29, 358}, {20, 261, 359}, {1, 325, 360}, {1, 326, 361},
-        {1, 327, 362}, {1, 328, 363}, {1, 329, 364}, {3, 330, 365}, {3, 338, 366}, {3, 339, 367},
-        {3, 340, 368}, {3, 341, 369},
-    }),
-    .invuln = FULL_INVULN,
-    .motion = {StopOn(0, 2), MoveOn(4, 12, 0, -1, 0, 1, MOTION_GRAVITY), StartAt(13, 0, -32, 0, 3, MOTION_GRAVITY)},
-    // Not guardable in the air; no damage of its own: the hold does the rest.
-    .attack = {.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_NO_REACTION | ATTACK_NO_KO,
-               .attack_class = ATTACK_CLASS_SUPER, .damage = 0, .strength = 6, .spark = 21,
-               .active_first = 9, .active_last = 9, .counter_until = 255, .connect = 63},
-    .voice = {.voice = 50, .priority = 5},
-    .sounds = {{.sound = 3, .step = 3}},
-    .effects = {{.kind = 2, .step = 3}},
-    .windows = WINDOWS_NONE,
-    .end_windows = WINDOWS_AIR,
-    .next = STATE_FALL,
-    .next_keeps_variant = 1,
-};
-// clang-format on
+constexpr int32_t LEAP_AFTER_IMAGE = 7;
 constexpr int32_t LEAP_STEP = 3;
-constexpr int32_t FLASH_STEP = 4;
+constexpr uint8_t FLASH_STEP = 4;
 constexpr int32_t CAMERA_HELD_STEPS = 13;  // steps 0..12
 constexpr int32_t GROUNDED_STEPS = 3;      // standing and pushable on steps 0..2
 
+// Out of every reach, any hit taken a counter hit; in the air and unpushable
+// from the leap on. The reach is active on step 9: not guardable in the air,
+// no damage of its own (the hold does the rest), never cleared.
+// clang-format off
+constexpr SpecialRow LEAP = [] {
+    SpecialRow row = {.move = SpecialMove(Steps(HAT_LAYER_SUPER, NO_LOOP, {
+        {3, 29, 356}, {3, 30, 357}, {3, 29, 358}, {20, 261, 359}, {1, 325, 360}, {1, 326, 361},
+        {1, 327, 362}, {1, 328, 363}, {1, 329, 364}, {3, 330, 365}, {3, 338, 366}, {3, 339, 367},
+        {3, 340, 368}, {3, 341, 369},
+    }))};
+    row.move.voice = {.voice = 50, .priority = 5};
+    row.move.sounds[0] = {.sound = 3, .step = LEAP_STEP};
+    row.move.effects[0] = {.kind = 2, .step = LEAP_STEP};
+    row.move.end_windows = WINDOWS_AIR;
+    row.move.next = STATE_FALL;
+    row.move.next_keeps_variant = 1;
+    row.open = {.after_image = LEAP_AFTER_IMAGE, .air_moves = AIR_MOVES_ONE_SPECIAL};
+    const StepMask aloft = EVERY_STEP & ~StepRange(0, GROUNDED_STEPS - 1);
+    row.masks = {.airborne = aloft, .unpushable = aloft, .strike = EVERY_STEP, .ground_throw = EVERY_STEP,
+                 .air_throw = EVERY_STEP, .counter = EVERY_STEP};
+    row.active = StepBit(9);
+    row.attacks[0] = {0, 0, {.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_NO_REACTION | ATTACK_NO_KO,
+                             .attack_class = ATTACK_CLASS_SUPER, .damage = 0, .strength = 6, .spark = 21,
+                             .connect = 63}};
+    row.motions[0] = StopOn(0, 2);
+    row.motions[1] = MoveOn(4, 12, 0, -1, 0, 1, MOTION_GRAVITY);
+    row.motions[2] = StartAt(13, 0, -32, 0, 3, MOTION_GRAVITY);
+    row.flash = SUPER_FLASH;
+    row.flash_step = FLASH_STEP;
+    return row;
+}();
+// clang-format on
+
 void RunLeap(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &LEAP);
-    if (k.first) hat_StartLeap(f, 7);
+    const MoveFrame k = RunSpecial(f, s, &LEAP);
     if (At(k, LEAP_STEP, 0)) LeapToViewMiddle(f);
-    if (At(k, FLASH_STEP, 0)) Flash(f, &SUPER_FLASH);
     if (k.step < CAMERA_HELD_STEPS) SetCameraMode(f, CAMERA_HOLD);
-    const bool grounded = k.step < GROUNDED_STEPS;
-    SetPosture(f, grounded ? 0 : 1, 0, grounded ? 1 : 0);
     if (k.last) {
         SetAirMoveFlags(f, 0, 0, 0, 0);
         hat_EndSpecial(f);
@@ -162,24 +170,31 @@ constexpr MoveRow HoldMove(const StepTable& steps, int32_t next) {
     return row;
 }
 constexpr MoveRow HOLD = HoldMove(HOLD_STEPS, STATE_NONE);  // moves on to the finish itself
-constexpr MoveRow FINISH = [] {
-    MoveRow row = HoldMove(FINISH_STEPS, STATE_STAND);
-    row.attack = {.flags = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT,
-                  .attack_class = ATTACK_CLASS_SUPER,
-                  .damage = 400,
-                  .strength = 6,
-                  .spark = 1,
-                  .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 6, 4}},
-                  .on_hit = KindBit(ACTION_KIND_POWER_CANCEL),
-                  .active_first = 2,
-                  .active_last = 2,
-                  .recovery_step = 3};
-    return row;
-}();
+
 constexpr int32_t FINISH_STEP = 2;  // its first frame: the blow
 constexpr int32_t CAMERA_HELD_FINISH_STEPS = 2;
 constexpr int16_t FINISH_SPARK_DX = 600;
 constexpr int16_t FINISH_SPARK_DY = -450;
+
+// A later phase of the super (no opening), out of every reach and unpushable;
+// the blow, defined on its first frame, strikes on one frame of FINISH_STEP
+// (the state's own) and is cleared on the step after.
+constexpr AttackRow FINISH_BLOW = {.flags = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT,
+                                   .attack_class = ATTACK_CLASS_SUPER,
+                                   .damage = 400,
+                                   .strength = 6,
+                                   .spark = 1,
+                                   .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 6, 4}},
+                                   .on_hit = KindBit(ACTION_KIND_POWER_CANCEL)};
+constexpr SpecialRow FINISH = [] {
+    SpecialRow row = {.move = SpecialMove(FINISH_STEPS)};
+    row.open.later_phase = 1;
+    row.masks = {.unpushable = EVERY_STEP, .strike = EVERY_STEP, .ground_throw = EVERY_STEP, .air_throw = EVERY_STEP};
+    row.attacks[0] = {0, 0, FINISH_BLOW};
+    row.clear_step = FINISH_STEP + 1;
+    row.motions[0] = STOP_EVERY_FRAME;
+    return row;
+}();
 
 void RunHold(Fighter* f, StateRecord* s) {
     const MoveFrame k = RunMove(f, s, &HOLD);
@@ -197,8 +212,7 @@ void RunHold(Fighter* f, StateRecord* s) {
 
 void RunFinish(Fighter* f, StateRecord* s) {
     if (s->step == FINISH_STEP + 1 && s->step_frame == 0) hat_HealOnCleanHit(f, s);
-    const MoveFrame k = RunMove(f, s, &FINISH);
-    SetPosture(f, 0, 0, 0);
+    const MoveFrame k = RunSpecial(f, s, &FINISH);
     if (k.step < CAMERA_HELD_FINISH_STEPS) SetCameraMode(f, CAMERA_HOLD);
     // The blow lands on one frame; the launch carries the opponent off.
     SetAttackActive(f, At(k, FINISH_STEP, 0) ? 1 : 0);

@@ -202,8 +202,9 @@ void RunDashRow(Fighter* f, StateRecord* s, const DashRow* row) {
             const int8_t faces = row->dust_faces_back ? (int8_t)-f->facing : f->facing;
             SpawnEffect(e->kind, faces, (int16_t)(f->pos_x + f->facing * e->dx), (int16_t)(f->pos_y + e->dy));
         }
-        if (row->dust_sound >= 0) PlayEffectSound(row->dust_sound);
     }
+    const bool sound = row->sound_first_only ? frames == 0 : dust;
+    if (sound && row->dust_sound >= 0) PlayEffectSound(row->dust_sound);
     DeclareWindows(f, row->windows | (frames >= row->late_from ? row->late_windows : WINDOWS_NONE));
     s->frame_locals[DASH_FRAMES_LOCAL] = frames + 1;
 }

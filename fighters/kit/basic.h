@@ -254,14 +254,16 @@ struct DashRow {
     uint32_t late_windows;  // from frame late_from of the dash on
     uint8_t late_from;
     uint8_t dust_faces_back = 0;  // 1: the dust faces away from the fighter (a back dash's)
+    uint8_t sound_first_only = 0;  // 1: dust_sound on the dash's first frame only, whatever the dust does
 };
 
-// Sliding `speed` forward on every frame; the windows are the dash row's.
-constexpr MoveRow DashMove(const StepTable& steps, int16_t speed) {
+// Sliding `speed` forward on every frame, keeping `keep_percent` of the speed
+// each frame on the ground; the windows are the dash row's.
+constexpr MoveRow DashMove(const StepTable& steps, int16_t speed, int16_t keep_percent = 90) {
     MoveRow row = {.steps = steps};
     row.posture = POSTURE_STANDING;
     row.invuln = GROUND_MOVE_INVULN;
-    row.motion[0] = MoveOn(0, TO_LAST_STEP, speed, 0, 90, 0, MOTION_SLIDE);
+    row.motion[0] = MoveOn(0, TO_LAST_STEP, speed, 0, keep_percent, 0, MOTION_SLIDE);
     row.windows = WINDOWS_OWN;
     return row;
 }

@@ -106,7 +106,7 @@ struct StepAttack {
     uint8_t frame = 0;
     AttackRow attack = {};  // its power, on_hit and cases as DefineAttack takes them
 };
-constexpr int SPECIAL_ATTACKS = 8;
+constexpr int SPECIAL_ATTACKS = 16;  // a rush of many strikes defines each
 constexpr int SPECIAL_MOTIONS = 10;
 
 // The first frame of a special: the power it gains (the weak and strong

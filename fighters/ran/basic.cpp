@@ -119,45 +119,30 @@ constexpr JumpRow SUPER_JUMP = {
 
 // ---- falling ----
 
-constexpr int FALL_BANDS = 6;
-
-// Sprites by band of vertical speed; the first and last band alternate two
-// sprites every 3 frames.
-struct FallPictures {
-    int16_t sprites[FALL_BANDS][2];
-    int16_t boxes[FALL_BANDS];
-};
-
+// 21: the picture by vertical speed (vy <= -40, -39..-20, -19..-1, 0..19,
+// 20..39, vy >= 40); the fastest rise and drop take turns with a second
+// picture every 3 frames (columns 1 and 7, never chosen by speed). Guarding
+// in the air needs air attacks enabled: a jump enables them; dash B, air
+// down + C and an escaped air throw do not. The fall keeps whatever motion
+// started it and ends only on touching down.
 // clang-format off
-//                  vy <= -40   -39..-20  -19..-1   0..19     20..39    vy >= 40
-constexpr FallPictures FALL_UP =       // variants 0 and 3
-    {{{51, 51}, {52, 52}, {53, 53}, {54, 54}, {55, 55}, {56, 56}}, {51, 52, 53, 54, 55, 56}};
-constexpr FallPictures FALL_FORWARD =  // variants 1 and 4
-    {{{57, 59}, {61, 61}, {62, 62}, {63, 63}, {64, 64}, {58, 60}}, {57, 59, 60, 61, 62, 58}};
-constexpr FallPictures FALL_BACK =     // variant 2
-    {{{65, 67}, {61, 61}, {62, 62}, {63, 63}, {64, 64}, {66, 68}}, {63, 59, 60, 61, 62, 64}};
+constexpr FallRow FALL = {
+    .move = FallMove(LANDING),
+    .columns = 8,
+    //          column:  0    1    2    3   4   5     6      (1, 7: never)
+    .vy_top =         {-40, -40, -20, -1, 19, 39, 32767},
+    .picture_row = {0, 1, 2, 0, 1},  // variants 0 and 3 rise straight, 1 and 4 forward
+    .sprites = {{51, 51, 52, 53, 54, 55, 56, 56},
+                {57, 59, 61, 62, 63, 64, 58, 60},
+                {65, 67, 61, 62, 63, 64, 66, 68}},
+    .boxes =   {{51, 51, 52, 53, 54, 55, 56, 56},
+                {57, 57, 59, 60, 61, 62, 58, 58},
+                {63, 63, 59, 60, 61, 62, 64, 64}},
+    .guard_needs_air_normal = 1,
+    .alternating = (1u << 0) | (1u << 6),
+    .alternate_every = 3,
+};
 // clang-format on
-
-int32_t FallBand(int16_t vy) {
-    if (vy <= -40) return 0;
-    if (vy <= -20) return 1;
-    if (vy < 0) return 2;
-    if (vy < 20) return 3;
-    if (vy < 40) return 4;
-    return 5;
-}
-
-const FallPictures* FallPicturesOf(int32_t variant) {
-    switch (variant) {
-    case 1:
-    case 4: return &FALL_FORWARD;
-    case 2: return &FALL_BACK;
-    default: return &FALL_UP;
-    }
-}
-
-// The fall keeps whatever motion started it and ends only on touching down.
-constexpr MoveRow FALL = FallMove(LANDING);
 
 // 22: seven frames; walking and jumping come back on the fourth.
 constexpr MoveRow LAND = LandingMove(LANDING, 7);
@@ -222,19 +207,7 @@ void ran_RunJump(Fighter* f, StateRecord* s) { RunJumpRow(f, s, &JUMP); }
 void ran_RunSuperJump(Fighter* f, StateRecord* s) { RunJumpRow(f, s, &SUPER_JUMP); }
 void ran_RunAirJump(Fighter* f, StateRecord* s) { RunAirJumpRow(f, s, &JUMP); }
 
-void ran_RunFall(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &FALL);
-    if (k.landed) {
-        SetDefenceAllowed(f, 1);
-        return;
-    }
-    const FallPictures* pictures = FallPicturesOf(s->variant);
-    const int32_t band = FallBand(f->motion.vy);
-    SetSprite(f, pictures->sprites[band][(k.frame / 3) % 2], LAYER_KEEP, pictures->boxes[band]);
-    // Guarding in the air needs air attacks enabled: a jump enables them; dash
-    // B, air down + C and an escaped air throw do not.
-    if (CanAirMove(f, 0, 0, 1, 0)) SetDefenceAllowed(f, 1);
-}
+void ran_RunFall(Fighter* f, StateRecord* s) { RunFallRow(f, s, &FALL); }
 
 void ran_RunLand(Fighter* f, StateRecord* s) { RunLanding(f, s, &LAND); }
 void ran_RunDash(Fighter* f, StateRecord* s) { RunDashRow(f, s, &DASH); }

@@ -94,6 +94,19 @@ inline uint64_t WorldHash() {
     return HashWords(h, at, reinterpret_cast<const unsigned char*>(&Battle + 1));
 }
 
+// Frames' world hashes folded into one value (FNV-1a over their bytes, in
+// order): a whole run pinned to one number.
+inline uint64_t FoldHashes(const std::vector<uint64_t>& hashes) {
+    uint64_t fold = 0xcbf29ce484222325ull;
+    for (uint64_t h : hashes) {
+        for (int byte = 0; byte < 8; ++byte) {
+            fold ^= (h >> (8 * byte)) & 0xff;
+            fold *= 0x100000001b3ull;
+        }
+    }
+    return fold;
+}
+
 // Pad bits for side 0, which starts on the left facing right.
 constexpr uint8_t FWD = PAD_RIGHT;
 constexpr uint8_t BACK = PAD_LEFT;

@@ -25,17 +25,7 @@ struct PinnedMatch {
     uint64_t fold;  // FoldHashes of its frames' world hashes
 };
 
-// FNV-1a over the frames' hashes, in order.
-uint64_t FoldHashes(const std::vector<uint64_t>& hashes) {
-    uint64_t fold = 0xcbf29ce484222325ull;
-    for (uint64_t h : hashes) {
-        for (int byte = 0; byte < 8; ++byte) {
-            fold ^= (h >> (8 * byte)) & 0xff;
-            fold *= 0x100000001b3ull;
-        }
-    }
-    return fold;
-}
+using fight_test::FoldHashes;
 
 class SameWorldAs : public ::testing::TestWithParam<PinnedMatch> {};
 
