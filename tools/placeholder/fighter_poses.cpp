@@ -2,7 +2,9 @@
 // states through the game's own fight frame (see fighter_poses.h).
 #include "tools/placeholder/fighter_poses.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <map>
 #include <memory>
 
@@ -132,10 +134,19 @@ PoseFamily FamilyOf(Fighter* f) {
     return POSE_STAND;
 }
 
-void Note(FighterPoses* poses, Fighter* f) {
+// Which box frames were seen with which pictures, sprite-major.
+using SeenTogether = std::vector<bool>;
+
+// Pictures of standing or crouching idle: what a player sees most keeps its
+// look when a move borrows the picture, unless the move strikes with it.
+uint8_t IdleFamily[FIGHTER_IMAGES];
+
+void Note(FighterPoses* poses, SeenTogether* together, Fighter* f) {
     if (f->airborne == POSTURE_UNSET) return;  // nothing of the fighter's ran
     const PoseFamily family = FamilyOf(f);
     if (f->sprite >= 0 && f->sprite < FIGHTER_IMAGES) {
+        if (f->state.current == STATE_STAND && family == POSE_STAND) IdleFamily[f->sprite] = POSE_STAND;
+        if (f->state.current == STATE_CROUCH && family == POSE_CROUCH) IdleFamily[f->sprite] = POSE_CROUCH;
         uint8_t* to = &poses->sprite_family[f->sprite];
         if (family >= *to) {
             *to = family;
@@ -145,6 +156,8 @@ void Note(FighterPoses* poses, Fighter* f) {
     if (f->box_frame >= 0 && f->box_frame < BOX_FRAMES) {
         uint8_t* to = &poses->box_family[f->box_frame];
         if (family > *to) *to = family;
+        if (f->sprite >= 0 && f->sprite < FIGHTER_IMAGES)
+            (*together)[static_cast<size_t>(f->sprite) * BOX_FRAMES + f->box_frame] = true;
     }
     if (IsStrikePose(family) && f->sprite >= 0 && f->sprite < FIGHTER_IMAGES && f->box_frame >= 0 &&
         f->box_frame < BOX_FRAMES) {
@@ -157,13 +170,13 @@ void Note(FighterPoses* poses, Fighter* f) {
 
 // Runs the take's frames, noting both sides, until side 0 stands again (or
 // crouches, or lands), declares nothing for a while, or the take is over.
-void RunTake(FighterPoses* poses, int32_t entered) {
+void RunTake(FighterPoses* poses, SeenTogether* together, int32_t entered) {
     int undeclared = 0;
     for (int i = 0; i < TAKE_FRAMES; ++i) {
         RunFightFrame(&Game, &Battle);
         Fighter* f = &Battle.fighters[0];
-        Note(poses, f);
-        Note(poses, &Battle.fighters[1]);
+        Note(poses, together, f);
+        Note(poses, together, &Battle.fighters[1]);
         undeclared = f->airborne == POSTURE_UNSET ? undeclared + 1 : 0;
         if (undeclared >= UNDECLARED_FRAMES) return;
         const int32_t s = f->state.current;
@@ -174,16 +187,17 @@ void RunTake(FighterPoses* poses, int32_t entered) {
 }
 
 // Side 0 sent into a state from the next frame, as a state's own request.
-void TakeState(FighterPoses* poses, int32_t id, int32_t state, bool hanging) {
+void TakeState(FighterPoses* poses, SeenTogether* together, int32_t id, int32_t state, bool hanging) {
     StartTake(id, hanging);
     Fighter* f = &Battle.fighters[0];
     CloseActionWindows(f->action_windows);
     RequestStateA(state, f);
-    RunTake(poses, state);
+    RunTake(poses, together, state);
 }
 
 // Side 0 given a reaction as a hit or a guard would give it.
-void TakeReaction(FighterPoses* poses, int32_t id, int32_t reaction, bool hanging, bool knocked_out) {
+void TakeReaction(FighterPoses* poses, SeenTogether* together, int32_t id, int32_t reaction, bool hanging,
+                  bool knocked_out) {
     StartTake(id, hanging);
     Fighter* f = &Battle.fighters[0];
     StateRecord* s = &f->state;
@@ -197,7 +211,7 @@ void TakeReaction(FighterPoses* poses, int32_t id, int32_t reaction, bool hangin
         f->ko = KO_DOWN;
     }
     ApplyReaction(f, reaction);
-    RunTake(poses, s->current);
+    RunTake(poses, together, s->current);
 }
 
 // The states worth entering in the air too: those a fighter can be in up
@@ -224,16 +238,33 @@ bool IsAirReaction(int32_t r) {
 }
 
 void Record(int32_t id, FighterPoses* poses) {
+    SeenTogether together(static_cast<size_t>(FIGHTER_IMAGES) * BOX_FRAMES);
+    std::memset(IdleFamily, 0, sizeof IdleFamily);
     for (int32_t state = STATE_INTRO; state < STATE_COUNT; ++state) {
-        TakeState(poses, id, state, false);
-        if (AlsoInTheAir(state)) TakeState(poses, id, state, true);
+        TakeState(poses, &together, id, state, false);
+        if (AlsoInTheAir(state)) TakeState(poses, &together, id, state, true);
     }
     for (int32_t reaction = REACTION_STAND_TIMED_GUARD; reaction < REACTION_LAUNCH_FIRST; ++reaction)
-        TakeReaction(poses, id, reaction, IsAirReaction(reaction), false);
+        TakeReaction(poses, &together, id, reaction, IsAirReaction(reaction), false);
     // The launches whose pose rows differ (the launched state's LaunchPoseRow).
-    for (int32_t variant : {0, 1, 2, 3, 7}) TakeReaction(poses, id, REACTION_LAUNCH_FIRST + variant, false, false);
-    TakeReaction(poses, id, REACTION_LAUNCH_FIRST, true, false);
-    TakeReaction(poses, id, REACTION_LAUNCH_FIRST, false, true);
+    for (int32_t variant : {0, 1, 2, 3, 7})
+        TakeReaction(poses, &together, id, REACTION_LAUNCH_FIRST + variant, false, false);
+    TakeReaction(poses, &together, id, REACTION_LAUNCH_FIRST, true, false);
+    TakeReaction(poses, &together, id, REACTION_LAUNCH_FIRST, false, true);
+
+    for (int32_t s = 0; s < FIGHTER_IMAGES; ++s) {
+        if (IdleFamily[s] != POSE_UNSEEN && !IsStrikePose(poses->sprite_family[s]))
+            poses->sprite_family[s] = IdleFamily[s];
+    }
+    // A striking box frame fits the picture it shows with: a picture shown in
+    // several strikes is drawn in one of them, and their frames follow it.
+    for (int32_t k = 0; k < BOX_FRAMES; ++k) {
+        uint8_t family = POSE_UNSEEN;
+        for (int32_t s = 0; s < FIGHTER_IMAGES; ++s) {
+            if (together[static_cast<size_t>(s) * BOX_FRAMES + k]) family = std::max(family, poses->sprite_family[s]);
+        }
+        if (IsStrikePose(family)) poses->box_family[k] = family;
+    }
 }
 
 }  // namespace
