@@ -4,6 +4,7 @@
 #include "tools/placeholder/fighter_figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "fighters/roster.h"
@@ -329,8 +330,16 @@ void Paint(Picture* c, Point o, const Build& b, const Joints& j, const FigureInk
     Limb(c, At(o, j.neck), At(o, j.back_elbow), L, colour(inks.shade));
     Limb(c, At(o, j.back_elbow), At(o, j.back_hand), L, colour(inks.shade));
     Limb(c, At(o, j.hip), At(o, j.neck), b.body + grow - 2, colour(inks.body));
-    if (!outline) Limb(c, At(o, j.hip), At(o, {j.hip.x + (j.neck.x - j.hip.x) / 8, j.hip.y + (j.neck.y - j.hip.y) / 8}),
-                       b.body - 2, inks.trim);
+    if (!outline) {
+        // The belt: a band across the body just above the hip.
+        const double dx = j.neck.x - j.hip.x, dy = j.neck.y - j.hip.y;
+        const double length = std::sqrt(dx * dx + dy * dy);
+        const Point middle = {j.hip.x + static_cast<int>(dx * 6 / length), j.hip.y + static_cast<int>(dy * 6 / length)};
+        const int across_x = static_cast<int>(-dy * (b.body - 3) / length);
+        const int across_y = static_cast<int>(dx * (b.body - 3) / length);
+        Limb(c, At(o, {middle.x - across_x, middle.y - across_y}), At(o, {middle.x + across_x, middle.y + across_y}), 2,
+             inks.trim);
+    }
     FillDisc(c, o.x + j.head.x, o.y + j.head.y, b.head + grow, colour(inks.skin));
     Limb(c, At(o, j.hip), At(o, j.front_knee), L, colour(inks.shade));
     Limb(c, At(o, j.front_knee), At(o, j.front_foot), L, colour(inks.shade));
