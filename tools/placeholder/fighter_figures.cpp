@@ -51,7 +51,8 @@ constexpr Build BUILDS[FIGHTER_IDS] = {
 // clang-format on
 
 constexpr int REACH = 50;       // how far ahead a striking limb's end gets
-constexpr int STRIKE_HALF_W = 12;  // the attack box around that end
+constexpr int STRIKE_PAST_END = 7;  // a strike lands a little past the fist or foot, where its spark shows
+constexpr int STRIKE_HALF_W = 12;  // the attack box at the near hand around a strike
 constexpr int STRIKE_HALF_H = 10;
 
 struct Point {
@@ -391,15 +392,41 @@ BoxFrame PosedBoxFrame(int32_t fighter_id, uint8_t family) {
         body.Add(j.front_knee, b.limb);
         body.Add(j.front_foot, b.limb);
     }
+    // Struck anywhere on the figure, the reaching limb too.
+    Extent whole = body;
+    if (family == POSE_LAUNCHED) {
+        // Tumbling through the air the body pushes from its middle: a figure
+        // flung flat would shove the attacker off its follow-up.
+        body = Extent{};
+        body.Add(j.hip, b.body);
+    }
+    for (Point p : {j.front_knee, j.front_foot, j.front_elbow, j.front_hand, j.back_elbow, j.back_hand})
+        whole.Add(p, b.limb);
     BoxFrame f{};
     f.boxes[0] = BoxOf(body, 0, 0);
-    f.boxes[5] = BoxOf(body, 4, 2);
-    const bool attacking = IsStrikePose(family) || family == POSE_WIND_UP || family == POSE_CROUCH_WIND_UP ||
-                           family == POSE_AIR_WIND_UP;
-    if (attacking) {
-        const Point tip = j.reaching != REACH_NONE ? ReachTip(j) : Point{j.back_hand.x + 8, j.back_hand.y};
-        f.boxes[1] = Box{static_cast<int16_t>(tip.x), static_cast<int16_t>(tip.y), STRIKE_HALF_W, STRIKE_HALF_H};
-        f.boxes[9] = Box{static_cast<int16_t>(tip.x), static_cast<int16_t>(tip.y), STRIKE_HALF_W - 2,
+    f.boxes[5] = BoxOf(whole, 2, 2);
+    if (j.reaching != REACH_NONE) {
+        // Around the limb's outer part, from where it leaves the body to its
+        // end: the part of the segment from the middle joint to the end that
+        // lies ahead of the body box.
+        Point from = j.reaching == REACH_LEG ? j.front_knee : j.front_elbow;
+        const Point tip = ReachTip(j);
+        const int edge = body.x2 + b.limb + 2;
+        if (from.x < edge && tip.x > edge) {
+            from = {edge, from.y + (tip.y - from.y) * (edge - from.x) / (tip.x - from.x)};
+        }
+        Extent limb;
+        limb.Add(from, b.limb);
+        limb.Add(tip, b.limb);
+        limb.x2 += STRIKE_PAST_END;
+        f.boxes[1] = BoxOf(limb, 0, 0);
+        f.boxes[9] = BoxOf(limb, -2, -2);
+    } else if (family == POSE_WIND_UP || family == POSE_CROUCH_WIND_UP || family == POSE_AIR_WIND_UP) {
+        // Before and after the active steps: at the near hand, in case a
+        // move strikes on a step no take saw it strike on.
+        const Point hand = {j.back_hand.x + 8, j.back_hand.y};
+        f.boxes[1] = Box{static_cast<int16_t>(hand.x), static_cast<int16_t>(hand.y), STRIKE_HALF_W, STRIKE_HALF_H};
+        f.boxes[9] = Box{static_cast<int16_t>(hand.x), static_cast<int16_t>(hand.y), STRIKE_HALF_W - 2,
                          STRIKE_HALF_H - 2};
     }
     return f;
