@@ -115,8 +115,13 @@ void OpenSpecial(Fighter* f, const SpecialOpen* open) {
 }  // namespace
 
 MoveFrame RunSpecial(Fighter* f, StateRecord* state, const SpecialRow* row) {
-    const int32_t step = state->step;
-    const int32_t frame = state->step_frame;
+    return RunSpecialOn(f, state, row, &state->step, &state->step_frame);
+}
+
+MoveFrame RunSpecialOn(Fighter* f, const StateRecord* state, const SpecialRow* row, int32_t* step_at,
+                       int32_t* frame_at) {
+    const int32_t step = *step_at;
+    const int32_t frame = *frame_at;
 
     // Events of this frame, before the row's cues.
     if (step == 0 && frame == 0) OpenSpecial(f, &row->open);
@@ -132,7 +137,7 @@ MoveFrame RunSpecial(Fighter* f, StateRecord* state, const SpecialRow* row) {
         PlayVoiceCue(f, &row->flash_voice);
     }
 
-    const MoveFrame k = RunMove(f, state, &row->move);
+    const MoveFrame k = RunMoveOn(f, &row->move, step_at, frame_at);
     if (k.last && row->open.after_image != 0) SetAfterImage(f, 0, 255);
     const CancelCue* c = &row->cancel;
     if (!k.last && k.step == c->step && k.frame == c->frame) {

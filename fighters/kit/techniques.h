@@ -160,6 +160,10 @@ struct SpecialRow {
 constexpr AttackRow MARKER_ATTACK = {.flags = ATTACK_FLAGS_MARKER};
 
 MoveFrame RunSpecial(Fighter* fighter, StateRecord* state, const SpecialRow* row);
+// The same on other counters (a phase of a state that keeps its step and frame
+// elsewhere), as RunMoveOn.
+MoveFrame RunSpecialOn(Fighter* fighter, const StateRecord* state, const SpecialRow* row, int32_t* step,
+                       int32_t* frame);
 // A special of an absorb fighter: out of the absorb stance's impact it says
 // so first (AnnounceAbsorbReversal), then RunSpecial; the after-image the
 // reversal left goes off on the last frame too.

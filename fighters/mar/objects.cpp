@@ -30,10 +30,13 @@ constexpr int32_t DRAW_GLOW = 2;
 int32_t& Frame(GameObject* o) { return o->locals[0]; }
 int32_t& Step(GameObject* o) { return o->locals[1]; }
 
-
 void MoveAhead(GameObject* o, int32_t speed) { o->pos_x = (int16_t)(o->pos_x + o->direction * speed); }
 
 // 63: four hits in place, one per step of 5 frames; 20 calls.
+constexpr ObjectScript CROUCH_BURST_SCRIPT =
+    Script(NO_LOOP, 0, {{5, 158, 160}, {5, 159, 161}, {5, 160, 162}, {5, 161, 163}});
+constexpr int32_t CROUCH_BURST_STEPS = 4;
+constexpr ObjectLook GLOWING = {LAYER_FRONT, 0, DRAW_GLOW, 128};
 void RunCrouchBurst(GameObject* o) {
     if (Frame(o) == 0) {
         SetObjectAttack(o, GUARD_ANY, ATTACK_CLASS_NORMAL, 280, 4, 22);
@@ -41,17 +44,15 @@ void RunCrouchBurst(GameObject* o) {
         SetObjectHitReactions(o, 11, 4, 0, 2, 2);
         PlayEffectSound(25);
     }
-    SetObjectSprite(o, 158 + Step(o), LAYER_FRONT, 0, DRAW_GLOW, 128, (int16_t)(160 + Step(o)));
     o->attack.active = 1;
-    if (++Frame(o) == 5) {
-        Frame(o) = 0;
-        ++Step(o);
-    }
-    if (Step(o) == 4 && Frame(o) == 0) DeleteObject(o);
+    if (StepObject(o, &CROUCH_BURST_SCRIPT, &GLOWING) && ObjectStep(o) == CROUCH_BURST_STEPS) DeleteObject(o);
 }
 
-// 64: a flying shot, two pictures of 3 frames in turn; armed once, and active
-// from its fourth call. Struck by a fighter's attack it falls away as 65.
+// 64 and 74: two pictures of 3 frames in turn.
+constexpr ObjectScript SHOT_SCRIPT = Script(1, 0, {{3, 162, 216}, {3, 163, 217}});
+
+// 64: a flying shot; armed once, and active from its fourth call. Struck by a
+// fighter's attack it falls away as 65.
 void RunCommandShot(GameObject* o) {
     int32_t& cycled = o->locals[2];
     if (Frame(o) == 0 && Step(o) == 0 && cycled == 0) {
@@ -59,19 +60,15 @@ void RunCommandShot(GameObject* o) {
         PlayEffectSound(20);
     }
     MoveAhead(o, 300);
-    SetObjectSprite(o, 162 + Step(o), LAYER_FRONT, 0, DRAW_PLAIN, 255, (int16_t)(216 + Step(o)));
-    if (++Frame(o) == 3) {
+    constexpr ObjectLook look = {LAYER_FRONT, 0, DRAW_PLAIN, 255};
+    if (StepObject(o, &SHOT_SCRIPT, &look)) {
         o->attack.active = 1;
-        Frame(o) = 0;
-        if (++Step(o) == 2) {
-            Step(o) = 0;
-            cycled = 1;
-        }
+        if (ObjectStep(o) == 0) cycled = 1;
     }
     if (o->hits_taken > 0) {
         o->param = 7;  // no longer hit, clashing or taken over
-        Frame(o) = Step(o) = cycled = 0;
-        SetObjectKind(o, MAR_OBJ_SHOT_FALLING);  // its attack undeclared: the contact is not its own
+        cycled = 0;
+        ChangeObjectKind(o, MAR_OBJ_SHOT_FALLING);  // its attack undeclared: the contact is not its own
     } else if (ObjectLeftField(o)) {
         DeleteObject(o);
     }
@@ -83,7 +80,8 @@ void RunShotFalling(GameObject* o) {
     int32_t& vx = o->locals[2];
     int32_t& vy = o->locals[3];
     int32_t& age = o->locals[4];
-    static constexpr int16_t SPRITES[5] = {164, 165, 166, 167, 168};
+    static constexpr ObjectScript SCRIPT =
+        Script(4, 0, {{5, 164, 218}, {5, 165, 218}, {5, 166, 218}, {5, 167, 218}, {5, 168, 218}});
     if (Frame(o) == 0 && Step(o) == 0 && age == 0) {
         vx = o->direction * -40;
         vy = -40;
@@ -96,28 +94,18 @@ void RunShotFalling(GameObject* o) {
         vy = -vy * 75 / 100;
         if (age < 60) PlayEffectSound(5);
     }
-    const int16_t sprite = SPRITES[Step(o) % 5];
-    if (age < 60) SetObjectSprite(o, sprite, LAYER_BEHIND, 1, DRAW_PLAIN, 255, 218);
-    else SetObjectSprite(o, sprite, LAYER_BEHIND, 1, DRAW_FADE, (uint8_t)(735 - 8 * age), 218);
+    const ObjectLook look = age < 60 ? ObjectLook{LAYER_BEHIND, 1, DRAW_PLAIN, 255}
+                                     : ObjectLook{LAYER_BEHIND, 1, DRAW_FADE, (uint8_t)(735 - 8 * age)};
+    StepObject(o, &SCRIPT, &look);
     ++age;
-    if (++Frame(o) == 5) {
-        Frame(o) = 0;
-        Step(o) = (Step(o) + 1) % 5;
-    }
     if (age > 90) DeleteObject(o);
 }
 
 // 74: the command shot's look-alike the throw tosses: never armed.
 void RunThrowShot(GameObject* o) {
     MoveAhead(o, 300);
-    SetObjectSprite(o, 162 + Step(o), LAYER_FRONT, 1, DRAW_PLAIN, 255, (int16_t)(216 + Step(o)));
-    if (++Frame(o) == 3) {
-        Frame(o) = 0;
-        if (++Step(o) == 2) {
-            Step(o) = 0;
-            o->locals[2] = 1;
-        }
-    }
+    constexpr ObjectLook look = {LAYER_FRONT, 1, DRAW_PLAIN, 255};
+    if (StepObject(o, &SHOT_SCRIPT, &look) && ObjectStep(o) == 0) o->locals[2] = 1;
     if (ObjectLeftField(o)) DeleteObject(o);
 }
 
@@ -201,19 +189,16 @@ void RunStationaryBlast(Fighter* owner, GameObject* o, const StationaryBlast* b)
 // 72: the super's shot. A first pass; when it hit cleanly a pause with the
 // burst, then a forward flight that keeps striking while mar is low on life;
 // otherwise (or at a third of mar's life or more) it flies back.
-struct ShotStep {
-    uint16_t frames;
-    int16_t sprite;
-    int16_t box;
-};
+// The steps run in order; where the next step depends on the flight,
+// RunSuperShot picks it.
 // clang-format off
-constexpr ShotStep SUPER_SHOT_STEPS[] = {
+constexpr ObjectScript SUPER_SHOT_SCRIPT = Script(NO_LOOP, 0, {
     {5, 173, 392}, {5, 174, 392}, {5, 175, 392}, {5, 173, 392}, {5, 174, 392}, {5, 175, 392}, {2, 173, 392},  //  0: the pass
     {5, 176, 393}, {5, 177, 393}, {5, 175, 393}, {5, 178, 393}, {15, 179, 393},                               //  7: the burst
     {5, 180, 393}, {5, 181, 393}, {5, 182, 393}, {5, 176, 393}, {5, 177, 393}, {50, 175, 393},                // 12: the pause
     {5, 173, 394}, {5, 174, 394}, {5, 175, 394},                                                              // 18: forward
     {5, 175, 395}, {5, 174, 395}, {5, 173, 395},                                                              // 21: back
-};
+});
 // clang-format on
 constexpr int32_t SHOT_BURST_STEP = 11;
 constexpr int32_t SHOT_FOLLOW_STEP = 7;
@@ -253,11 +238,9 @@ void RunSuperShot(Fighter* owner, GameObject* o) {
     else if (step <= 6) MoveAhead(o, (int16_t)(200 / (Frame(o) - 25)));  // a slight drift back
     else if (step >= SHOT_FORWARD_STEP && step < SHOT_BACK_STEP) MoveAhead(o, 200);
     else if (step >= SHOT_BACK_STEP) MoveAhead(o, -200);
-    const ShotStep* row = &SUPER_SHOT_STEPS[step];
-    SetObjectSprite(o, row->sprite, LAYER_BEHIND, 1, DRAW_PLAIN, 255, row->box);
     o->attack.active = ((step >= 1 && step <= 4) || (step >= SHOT_FORWARD_STEP && step < SHOT_BACK_STEP)) ? 1 : 0;
-    if (++Frame(o) == row->frames) {
-        Frame(o) = 0;
+    constexpr ObjectLook look = {LAYER_BEHIND, 1, DRAW_PLAIN, 255};
+    if (StepObject(o, &SUPER_SHOT_SCRIPT, &look)) {
         int32_t next = step + 1;
         if (next == SHOT_FOLLOW_STEP) {
             if (o->attack.result == HIT_RESULT_HIT) {
@@ -273,7 +256,7 @@ void RunSuperShot(Fighter* owner, GameObject* o) {
         } else if (next == SHOT_STEPS) {
             next = SHOT_BACK_STEP;
         }
-        Step(o) = next;
+        SetObjectStep(o, next);
     }
     // The field is tested on the step just reached: the frame that starts the
     // flight already counts.
@@ -301,14 +284,8 @@ void RunSuperBurst(Fighter* owner, GameObject* o) {
 
 // 75: the flash of a clean hit, two pictures twice over; 12 calls.
 void RunHitFlash(GameObject* o) {
-    SetObjectSprite(o, 185 + Step(o), LAYER_FRONT, 0, DRAW_GLOW, 128, (int16_t)(236 + Step(o)));
-    if (++Frame(o) == 3) {
-        Frame(o) = 0;
-        if (++Step(o) == 2) {
-            Step(o) = 0;
-            ++o->locals[2];
-        }
-    }
+    static constexpr ObjectScript SCRIPT = Script(1, 0, {{3, 185, 236}, {3, 186, 237}});
+    if (StepObject(o, &SCRIPT, &GLOWING) && ObjectStep(o) == 0) ++o->locals[2];
     if (o->locals[2] == 2) DeleteObject(o);
 }
 

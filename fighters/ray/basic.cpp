@@ -142,48 +142,48 @@ constexpr JumpRow AIR_JUMP[FORMS] = {JUMP[0], AirJumpOf(JUMP[1], 9)};
 
 // ---- falling ----
 
-constexpr int FALL_PICTURES = 7;  // bands 0..4 by vertical speed, then 5 and 6 alternating
-
+// 21: the picture by vertical speed and variant (row 0 up, and variants 3
+// and 4; row 1 forward; row 2 back); from vy 60 down two pictures take turns
+// every 5 frames of the fall (column 6 is never chosen by speed).
+constexpr int FALL_PICTURES = 7;
 struct FallPictures {
-    int16_t sprites[FALL_PICTURES];
-    int16_t boxes[FALL_PICTURES];
+    int16_t sprites[FALL_PICTURE_ROWS][FALL_PICTURES];
+    int16_t boxes[FALL_PICTURE_ROWS][FALL_PICTURES];
 };
-
-//                                  vy <= -60, -59..-30, -29..-1, 0..29, 30..59, >= 60 (two)
-constexpr FallPictures FALL_UP[FORMS] = {        // variants 0, 3 and 4
-    {{43, 44, 45, 45, 44, 43, 42}, {224, 225, 226, 226, 227, 228, 229}},
-    {{47, 48, 49, 49, 48, 47, 46}, {17, 18, 19, 19, 20, 21, 22}},
-};
-constexpr FallPictures FALL_FORWARD[FORMS] = {   // variant 1
-    {{43, 50, 51, 52, 53, 43, 42}, {233, 234, 235, 236, 237, 238, 239}},
-    {{47, 54, 55, 56, 57, 47, 46}, {26, 27, 28, 29, 30, 31, 32}},
-};
-constexpr FallPictures FALL_BACK[FORMS] = {      // variant 2
-    {{43, 53, 52, 51, 50, 43, 42}, {233, 237, 236, 235, 234, 238, 239}},
-    {{47, 57, 56, 55, 54, 47, 46}, {26, 30, 29, 28, 27, 31, 32}},
+constexpr FallRow FallOf(Picture landing, const FallPictures& pictures) {
+    FallRow row = {
+        .move = FallMove(landing),
+        .columns = FALL_PICTURES,
+        //          column:  0    1    2   3   4      5   (6: never)
+        .vy_top =         {-60, -30, -1, 29, 59, 32767},
+        .picture_row = {0, 1, 2, 0, 0},
+        .guard_needs_air_normal = 0,
+        .alternating = 1u << 5,
+    };
+    for (int r = 0; r < FALL_PICTURE_ROWS; ++r) {
+        for (int c = 0; c < FALL_PICTURES; ++c) {
+            row.sprites[r][c] = pictures.sprites[r][c];
+            row.boxes[r][c] = pictures.boxes[r][c];
+        }
+    }
+    return row;
+}
+//                 vy <= -60, -59..-30, -29..-1, 0..29, 30..59, >= 60 (two)
+constexpr FallRow FALL[FORMS] = {
+    FallOf(LANDING[0], {{{43, 44, 45, 45, 44, 43, 42},            // up
+                         {43, 50, 51, 52, 53, 43, 42},            // forward
+                         {43, 53, 52, 51, 50, 43, 42}},           // back
+                        {{224, 225, 226, 226, 227, 228, 229},
+                         {233, 234, 235, 236, 237, 238, 239},
+                         {233, 237, 236, 235, 234, 238, 239}}}),
+    FallOf(LANDING[1], {{{47, 48, 49, 49, 48, 47, 46},
+                         {47, 54, 55, 56, 57, 47, 46},
+                         {47, 57, 56, 55, 54, 47, 46}},
+                        {{17, 18, 19, 19, 20, 21, 22},
+                         {26, 27, 28, 29, 30, 31, 32},
+                         {26, 30, 29, 28, 27, 31, 32}}}),
 };
 // clang-format on
-
-// Index into FallPictures by vertical speed; the fastest fall alternates two
-// pictures every 5 frames of the fall.
-int32_t FallPicture(int16_t vy, int32_t fall_frame) {
-    if (vy <= -60) return 0;
-    if (vy <= -30) return 1;
-    if (vy < 0) return 2;
-    if (vy < 30) return 3;
-    if (vy < 60) return 4;
-    return 5 + (fall_frame / 5) % 2;
-}
-
-const FallPictures* FallPicturesOf(int32_t form, int32_t variant) {
-    switch (variant) {
-    case 1: return &FALL_FORWARD[form];
-    case 2: return &FALL_BACK[form];
-    default: return &FALL_UP[form];
-    }
-}
-
-constexpr MoveRow FALL[FORMS] = {FallMove(LANDING[0]), FallMove(LANDING[1])};
 
 // 22: five frames; walking and jumping come back on the fourth.
 constexpr MoveRow LAND[FORMS] = {LandingMove({34, 230}, 5), LandingMove({36, 23}, 5)};
@@ -270,17 +270,7 @@ void ray_RunJump(Fighter* f, StateRecord* s) { RunJumpRow(f, s, &JUMP[RayFormOf(
 void ray_RunSuperJump(Fighter* f, StateRecord* s) { RunJumpRow(f, s, &SUPER_JUMP[RayFormOf(f)]); }
 void ray_RunAirJump(Fighter* f, StateRecord* s) { RunAirJumpRow(f, s, &AIR_JUMP[RayFormOf(f)]); }
 
-void ray_RunFall(Fighter* f, StateRecord* s) {
-    const int32_t form = RayFormOf(f);
-    const MoveFrame k = RunMove(f, s, &FALL[form]);
-    if (k.landed) {
-        SetDefenceAllowed(f, 1);
-        return;
-    }
-    const FallPictures* pictures = FallPicturesOf(form, s->variant);
-    const int32_t i = FallPicture(f->motion.vy, k.frame);
-    SetSprite(f, pictures->sprites[i], LAYER_KEEP, pictures->boxes[i]);
-}
+void ray_RunFall(Fighter* f, StateRecord* s) { RunFallRow(f, s, &FALL[RayFormOf(f)]); }
 
 void ray_RunLand(Fighter* f, StateRecord* s) { RunLanding(f, s, &LAND[RayFormOf(f)]); }
 

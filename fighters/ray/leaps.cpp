@@ -40,13 +40,17 @@ constexpr int32_t LEAP_CROUCH_FRAMES = 5;
 constexpr int32_t LEAP_LANDED_FRAMES = 10;
 constexpr int32_t LEAP_REBOUND_FRAMES = 20;
 
-constexpr AttackRow LEAP_WEAK_STRIKE = {.flags = ANY_GUARD,
-                                        .attack_class = ATTACK_CLASS_SPECIAL,
-                                        .damage = 1200,
-                                        .strength = 6,
-                                        .spark = 13,
-                                        .power = 64,
-                                        .on_hit = SPECIAL_ON_HIT};
+// The one strike of a leap (103 and 104): the move's power comes with it.
+constexpr AttackRow LeapStrike(uint32_t flags, uint16_t damage, int32_t spark) {
+    return {.flags = flags,
+            .attack_class = ATTACK_CLASS_SPECIAL,
+            .damage = damage,
+            .strength = 6,
+            .spark = spark,
+            .power = 64,
+            .on_hit = SPECIAL_ON_HIT};
+}
+constexpr AttackRow LEAP_STRIKE = LeapStrike(ANY_GUARD, 1200, 13);  // the first form's
 
 // The spin: four pictures of five frames.
 int32_t SpinPicture(int32_t frame) { return (frame / 5) % 4; }
@@ -74,7 +78,7 @@ void RunLeapWeakFirstForm(Fighter* f, StateRecord* s) {
         SetAirMoveCounts(f, 0, 0, 1, 1);
         RequestVoice(f, 3, 38, 100);
         AnnounceReversal(f);
-        DefineAttack(f, &LEAP_WEAK_STRIKE);
+        DefineAttack(f, &LEAP_STRIKE);
         SetMotion(f, (int16_t)(f->facing * -41), -59, 0, 8, MOTION_GRAVITY);  // a small hop back
         SetPosture(f, 1, 0, 1);
         SetSprite(f, 53, LAYER_LEAP, 237);
@@ -202,23 +206,24 @@ constexpr MoveRow LeapStrongFirst() {
     row.motion[1] = StartAt(2, 246, -50, 24, 4, MOTION_GRAVITY);
     row.motion[2] = MoveOn(11, 11, 20, 0, 1, 0, MOTION_STEP);
     row.motion[3] = StartAt(12, -51, -168, 0, 8, MOTION_GRAVITY);
-    row.attack = {.flags = ANY_GUARD, .attack_class = ATTACK_CLASS_SPECIAL, .damage = 1200, .strength = 6,
-                  .spark = 13, .power = 64, .on_hit = SPECIAL_ON_HIT, .active_first = 2, .active_last = 10,
-                  .recovery_step = 11};
     row.voice = {.voice = 40, .chance = 100, .priority = 3};
     row.sounds[0] = {.sound = 3, .step = 2};
     row.sounds[1] = {.sound = 15, .step = 3};
     row.effects[0] = {.kind = 2, .dx = -140, .step = 2};
     return row;
 }
-constexpr MoveRow LEAP_STRONG_FIRST = LeapStrongFirst();
-constexpr StepMasks LEAP_STRONG_FIRST_MASKS = {
-    .airborne = StepRange(2, 10) | StepRange(12, 18),
-    .ground_throw = StepRange(2, 10) | StepRange(12, 18),
-    .air_throw = StepRange(0, 1) | StepBit(11),
-    .counter = StepRange(0, 11),
-};
 constexpr int32_t LEAP_STRONG_LANDED = 11;
+constexpr SpecialRow LEAP_STRONG_FIRST = {
+    .move = LeapStrongFirst(),
+    .open = {.air_moves = AIR_MOVES_SPECIAL_ONLY},
+    .masks = {.airborne = StepRange(2, 10) | StepRange(12, 18),
+              .ground_throw = StepRange(2, 10) | StepRange(12, 18),
+              .air_throw = StepRange(0, 1) | StepBit(LEAP_STRONG_LANDED),
+              .counter = StepRange(0, LEAP_STRONG_LANDED)},
+    .active = StepRange(2, 10),
+    .attacks = {{.step = 0, .attack = LEAP_STRIKE}},
+    .clear_step = LEAP_STRONG_LANDED,
+};
 constexpr int32_t LEAP_STRONG_REBOUND = 12;
 
 // 105, first form: the rising spin of six strikes, and the dive.
@@ -242,15 +247,6 @@ constexpr MoveRow LeapExFirst() {
     return row;
 }
 // clang-format on
-constexpr MoveRow LEAP_EX_FIRST = LeapExFirst();
-constexpr StepMasks LEAP_EX_FIRST_MASKS = {
-    .airborne = StepRange(3, 13),
-    .crouching = StepRange(15, 17),
-    .strike = StepRange(0, 6),
-    .ground_throw = StepRange(3, 14),
-    .air_throw = StepRange(0, 2) | StepRange(15, 18),
-    .counter = StepRange(0, 13),
-};
 // Steps 0 and 4..8: one strike each; 13: the dive.
 constexpr AttackRow SpinStrike(int32_t spark) {
     return {.flags = ANY_GUARD,
@@ -279,6 +275,29 @@ constexpr AttackRow LEAP_EX_DIVE = {.flags = MID,
                                     .on_hit = SPECIAL_ON_HIT};
 constexpr FlashCue LEAP_EX_FLASH = {1000, 3, 60, 218, 640, -960, 61, 6};
 constexpr FlashCue LEAP_GRAB_FLASH = {1000, 3, 60, 218, 0, -960, 61, 6};
+constexpr uint8_t LEAP_EX_DIVE_STEP = 13;
+constexpr SpecialRow LEAP_EX_FIRST = {
+    .move = LeapExFirst(),
+    .open = {.after_image = 5, .air_moves = AIR_MOVES_ONE_SPECIAL},
+    .masks = {.airborne = StepRange(3, LEAP_EX_DIVE_STEP),
+              .crouching = StepRange(15, 17),
+              .strike = StepRange(0, 6),
+              .ground_throw = StepRange(3, 14),
+              .air_throw = StepRange(0, 2) | StepRange(15, 18),
+              .counter = StepRange(0, LEAP_EX_DIVE_STEP)},
+    .active = StepRange(3, 8) | StepBit(LEAP_EX_DIVE_STEP),
+    .attacks = {{.step = 0, .attack = LEAP_EX_FIRST_STRIKE},
+                {.step = 4, .attack = LEAP_EX_SPIN[0]},
+                {.step = 5, .attack = LEAP_EX_SPIN[1]},
+                {.step = 6, .attack = LEAP_EX_SPIN[2]},
+                {.step = 7, .attack = LEAP_EX_SPIN[3]},
+                {.step = 8, .attack = LEAP_EX_SPIN[4]},
+                {.step = LEAP_EX_DIVE_STEP, .attack = LEAP_EX_DIVE}},
+    .clear_step = 15,
+    .motions = {StartAt(LEAP_EX_DIVE_STEP, 7, 300, 0, 10, MOTION_GRAVITY)},
+    .flash = LEAP_EX_FLASH,
+    .flash_step = 2,
+};
 
 // 103 and 104, second form: jumping strikes.
 // clang-format off
@@ -292,8 +311,6 @@ constexpr MoveRow JumpingStrike(uint8_t first_frames, int16_t first_box, int16_t
     row.motion[0] = StopOn(0, 1);
     row.motion[1] = StartAt(2, 98, -138, 0, 8, MOTION_GRAVITY);
     row.motion[2] = StopOn(7, 7);
-    row.attack = {.flags = HIGH, .attack_class = ATTACK_CLASS_SPECIAL, .damage = 680, .strength = 6, .spark = 15,
-                  .power = 64, .on_hit = SPECIAL_ON_HIT, .active_first = 3, .active_last = 4, .recovery_step = 5};
     row.voice = {.voice = voice, .chance = 100, .priority = 3};
     row.sounds[0] = {.sound = 3, .step = 2};
     row.sounds[1] = {.sound = 15, .step = 3};
@@ -303,7 +320,7 @@ constexpr MoveRow JumpingStrike(uint8_t first_frames, int16_t first_box, int16_t
     return row;
 }
 // clang-format on
-constexpr MoveRow JUMPING_STRIKE[2] = {JumpingStrike(3, 168, 39), JumpingStrike(5, 175, 41)};
+constexpr AttackRow JUMPING_FIRST_STRIKE = LeapStrike(HIGH, 680, 15);
 constexpr AttackRow JUMPING_SECOND_STRIKE[2] = {
     {.flags = HIGH,
      .attack_class = ATTACK_CLASS_SPECIAL,
@@ -321,14 +338,23 @@ constexpr AttackRow JUMPING_SECOND_STRIKE[2] = {
      .repeat_limit = 3,
      .on_hit = SPECIAL_ON_HIT},
 };
-constexpr StepMasks JUMPING_STRIKE_MASKS = {
-    .airborne = StepRange(2, 6),
-    .ground_throw = StepRange(2, 6),
-    .air_throw = StepRange(0, 1) | StepBit(7),
-    .counter = StepRange(0, 4),
-};
-constexpr int32_t JUMPING_SECOND_STEP = 4;
+constexpr uint8_t JUMPING_SECOND_STEP = 4;
 constexpr int32_t JUMPING_LANDING_STEP = 7;
+constexpr SpecialRow JumpingStrikeRow(uint8_t first_frames, int16_t first_box, int16_t voice, const AttackRow& second) {
+    SpecialRow row = {.move = JumpingStrike(first_frames, first_box, voice)};
+    row.open.air_moves = AIR_MOVES_ONE_SPECIAL;
+    row.masks = {.airborne = StepRange(2, 6),
+                 .ground_throw = StepRange(2, 6),
+                 .air_throw = StepRange(0, 1) | StepBit(JUMPING_LANDING_STEP),
+                 .counter = StepRange(0, JUMPING_SECOND_STEP)};
+    row.active = StepRange(3, JUMPING_SECOND_STEP);
+    row.attacks[0] = {.step = 0, .attack = JUMPING_FIRST_STRIKE};
+    row.attacks[1] = {.step = JUMPING_SECOND_STEP, .attack = second};
+    row.clear_step = 5;
+    return row;
+}
+constexpr SpecialRow JUMPING_STRIKE[2] = {JumpingStrikeRow(3, 168, 39, JUMPING_SECOND_STRIKE[0]),
+                                          JumpingStrikeRow(5, 175, 41, JUMPING_SECOND_STRIKE[1])};
 constexpr int32_t HIT_LATCHED = 1;  // knockback_dir: a strike of the move hit cleanly
 
 // 105, second form, variant 0: the leaping grab.
@@ -341,8 +367,6 @@ constexpr MoveRow LeapingGrab() {
     row.motion[0] = StopOn(0, 1);
     row.motion[1] = StartAt(2, 138, -138, 0, 8, MOTION_GRAVITY);
     row.motion[2] = StopOn(7, 7);
-    row.attack = {.flags = HIGH | ATTACK_NO_REACTION | ATTACK_NO_KO, .attack_class = ATTACK_CLASS_EX, .damage = 0,
-                  .strength = 6, .spark = 15, .active_first = 3, .active_last = 4, .recovery_step = 5};
     row.voice = {.voice = 42, .chance = 100, .priority = 4};
     row.sounds[0] = {.sound = 3, .step = 2};
     row.sounds[1] = {.sound = 15, .step = 3};
@@ -352,13 +376,26 @@ constexpr MoveRow LeapingGrab() {
     return row;
 }
 // clang-format on
-constexpr MoveRow LEAPING_GRAB = LeapingGrab();
-constexpr StepMasks LEAPING_GRAB_MASKS = {
-    .airborne = StepRange(2, 6),
-    .strike = StepRange(0, 1),
-    .ground_throw = StepRange(0, 6),
-    .air_throw = StepRange(0, 1) | StepBit(7),
-    .counter = StepRange(0, 4),
+// A clean catch runs the connect routine, which turns the leap into the throw.
+constexpr SpecialRow LEAPING_GRAB = {
+    .move = LeapingGrab(),
+    .open = {.after_image = 5, .air_moves = AIR_MOVES_ONE_SPECIAL},
+    .masks = {.airborne = StepRange(2, 6),
+              .strike = StepRange(0, 1),
+              .ground_throw = StepRange(0, 6),
+              .air_throw = StepRange(0, 1) | StepBit(7),
+              .counter = StepRange(0, 4)},
+    .active = StepRange(3, 4),
+    .attacks = {{.step = 0,
+                 .attack = {.flags = HIGH | ATTACK_NO_REACTION | ATTACK_NO_KO,
+                            .attack_class = ATTACK_CLASS_EX,
+                            .damage = 0,
+                            .strength = 6,
+                            .spark = 15,
+                            .connect = REACTION_CONNECT_LEAPING_GRAB}}},
+    .clear_step = 5,
+    .flash = LEAP_GRAB_FLASH,
+    .flash_step = 1,
 };
 
 // 105, second form, variant 1: the throw sequence after the grab.
@@ -384,20 +421,45 @@ constexpr ThrowBlow GRAB_THROW_BLOWS[21] = {
     {900, -960, 0}, {0, 0, 0}, {900, -960, 0}, {0, 0, 0}, {0, 0, 0},
 };
 // clang-format on
-constexpr MoveRow GRAB_THROW = GrabThrow();
 constexpr int32_t GRAB_THROW_LAST_BLOW = 18;  // launches and may knock out
-constexpr int32_t GRAB_THROW_CLEAR = 19;
+constexpr uint8_t GRAB_THROW_CLEAR = 19;
 constexpr int32_t GRAB_THROW_AIRBORNE_FROM = 16;  // the opponent hangs beside ray
 constexpr uint32_t HOLDING_BLOW =
     ATTACK_IGNORE_INVULN | ATTACK_NO_REACTION | ATTACK_AUTO_HIT | ATTACK_NO_KO;  // 0x3900: the opponent stays held
 constexpr uint32_t LAST_BLOW = ATTACK_IGNORE_INVULN | ATTACK_AUTO_HIT;           // 0x1100
+constexpr int32_t HOLDING_SPARK = 17;
+constexpr int32_t LAST_BLOW_SPARK = 13;
 
-// The first frames of a step-table leap: what every one of them starts with.
-void StartLeap(Fighter* f, uint8_t air_counts_normal) {
-    SetAirMoveFlags(f, 0, 0, 0, 1);
-    SetAirMoveCounts(f, 0, 0, air_counts_normal, 1);
-    AnnounceReversal(f);
+// The blows strike on the first frame of their steps only; each defines its
+// attack anew, so each hits once.
+constexpr AttackRow BlowAttack(uint16_t damage, bool last) {
+    if (last) {
+        return {.flags = LAST_BLOW,
+                .attack_class = ATTACK_CLASS_EX,
+                .damage = damage,
+                .strength = 6,
+                .spark = 1,
+                .cases = {{HIT_CASES_ALL_HEIGHTS, 22, 6, 4, -8, 4}},
+                .on_hit = KindBit(ACTION_KIND_POWER_CANCEL)};
+    }
+    return {.flags = HOLDING_BLOW, .attack_class = ATTACK_CLASS_EX, .damage = damage, .strength = 4, .spark = 1};
 }
+constexpr SpecialRow GrabThrowRow() {
+    SpecialRow row = {
+        .move = GrabThrow(),
+        .open = {.after_image = 5, .later_phase = 1},
+        // Posture: airborne while the motion falls, set by the runner.
+        .masks = {.unpushable = EVERY_STEP, .strike = EVERY_STEP, .ground_throw = EVERY_STEP, .air_throw = EVERY_STEP},
+        .clear_step = GRAB_THROW_CLEAR,
+    };
+    int n = 0;
+    for (uint8_t step = 0; step < 21; ++step) {
+        const uint16_t damage = GRAB_THROW_BLOWS[step].damage;
+        if (damage != 0) row.attacks[n++] = {.step = step, .attack = BlowAttack(damage, step == GRAB_THROW_LAST_BLOW)};
+    }
+    return row;
+}
+constexpr SpecialRow GRAB_THROW = GrabThrowRow();
 
 // The end of a leap that falls away: air normals and specials again, the
 // backward fall.
@@ -416,9 +478,8 @@ void RunLeapStrongFirstForm(Fighter* f, StateRecord* s) {
         s->step_frame = 0;
         ClearAttack(f);
     }
-    if (IsFirstFrame(s)) StartLeap(f, 1);
-    const MoveFrame k = RunMove(f, s, &LEAP_STRONG_FIRST);
-    DeclareStepMasks(f, k.step, &LEAP_STRONG_FIRST_MASKS);
+    if (IsFirstFrame(s)) SetAirMoveCounts(f, 0, 0, 1, 1);  // the one air normal stays for the fall after
+    const MoveFrame k = RunSpecial(f, s, &LEAP_STRONG_FIRST);
     if (k.step == LEAP_STRONG_LANDED && k.step_end) {
         DeclareWindows(f, WINDOWS_STANDARD);
         RequestStateA(STATE_STAND, f);
@@ -426,81 +487,31 @@ void RunLeapStrongFirstForm(Fighter* f, StateRecord* s) {
     if (k.last) FallAway(f, s);
 }
 
-void RunLeapExFirstForm(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &LEAP_EX_FIRST);
-    if (k.first) {
-        SetAirMoveFlags(f, 0, 0, 0, 1);
-        SetAirMoveCounts(f, 0, 0, 0, 1);
-        SetAfterImage(f, 5, 255);
-        AnnounceReversal(f);
-        DefineAttack(f, &LEAP_EX_FIRST_STRIKE);
-    }
-    if (k.frame == 0) {
-        if (k.step == 2) Flash(f, &LEAP_EX_FLASH);
-        if (k.step >= 4 && k.step <= 8) DefineAttack(f, &LEAP_EX_SPIN[k.step - 4]);
-        if (k.step == 13) {
-            DefineAttack(f, &LEAP_EX_DIVE);
-            SetMotion(f, (int16_t)(f->facing * 7), 300, 0, 10, MOTION_GRAVITY);
-        }
-        if (k.step == 15) ClearAttack(f);
-    }
-    DeclareStepMasks(f, k.step, &LEAP_EX_FIRST_MASKS);
-    SetAttackActive(f, (k.step >= 3 && k.step <= 8) || k.step == 13 ? 1 : 0);
-    if (k.last) SetAfterImage(f, 0, 255);
-}
-
 void RunJumpingStrike(Fighter* f, StateRecord* s, int32_t which) {
     if (f->attack.result == HIT_RESULT_HIT) s->knockback_dir = HIT_LATCHED;
-    if (IsFirstFrame(s)) StartLeap(f, 0);
-    const MoveFrame k = RunMove(f, s, &JUMPING_STRIKE[which]);
-    if (At(k, JUMPING_SECOND_STEP, 0)) {
-        DefineAttack(f, &JUMPING_SECOND_STRIKE[which]);
-        SetAttackActive(f, 1);
-    }
-    DeclareStepMasks(f, k.step, &JUMPING_STRIKE_MASKS);
+    const MoveFrame k = RunSpecial(f, s, &JUMPING_STRIKE[which]);
     // After a clean hit ray passes through the opponent until it lands.
     if (s->knockback_dir == HIT_LATCHED && k.step != JUMPING_LANDING_STEP) {
         SetPosture(f, k.step >= 2 && k.step <= 6 ? 1 : 0, 0, 0);
     }
 }
 
-void RunLeapingGrab(Fighter* f, StateRecord* s) {
-    if (IsFirstFrame(s)) StartLeap(f, 0);
-    const MoveFrame k = RunMove(f, s, &LEAPING_GRAB);
-    if (k.first) {
-        SetAfterImage(f, 5, 255);
-        SetHitConnect(f, REACTION_CONNECT_LEAPING_GRAB);
-    }
-    if (At(k, 1, 0)) Flash(f, &LEAP_GRAB_FLASH);
-    DeclareStepMasks(f, k.step, &LEAPING_GRAB_MASKS);
-    if (k.last) SetAfterImage(f, 0, 255);
-}
-
 void RunGrabThrow(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &GRAB_THROW);
+    const MoveFrame k = RunSpecial(f, s, &GRAB_THROW);
     const ThrowBlow* blow = &GRAB_THROW_BLOWS[k.step];
-    SetAttackActive(f, 0);
     if (k.frame == 0 && blow->damage != 0) {
+        const int16_t spark_y = (int16_t)(f->pos_y + blow->spark_dy);
         if (k.step == GRAB_THROW_LAST_BLOW) {
-            SetAttack(f, LAST_BLOW, ATTACK_CLASS_EX, blow->damage, 6, 1);
-            SetHitActionFlags(f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0);
-            SetHitReactions(f, 22, 6, 4, -8, 4);
-            SpawnHitSpark(6, 13, 1, f->facing, f->pos_x, (int16_t)(f->pos_y + blow->spark_dy));
+            SpawnHitSpark(6, LAST_BLOW_SPARK, 1, f->facing, f->pos_x, spark_y);
         } else {
-            SetAttack(f, HOLDING_BLOW, ATTACK_CLASS_EX, blow->damage, 4, 1);
-            SetHitActionFlags(f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-            SpawnHitSpark(4, 17, 1, f->facing, (int16_t)(f->pos_x + f->facing * 1000),
-                          (int16_t)(f->pos_y + blow->spark_dy));
+            SpawnHitSpark(4, HOLDING_SPARK, 1, f->facing, (int16_t)(f->pos_x + f->facing * 1000), spark_y);
         }
         SetAttackActive(f, 1);
     }
-    if (At(k, GRAB_THROW_CLEAR, 0)) ClearAttack(f);
     if (f->motion.mode == MOTION_CLEARED) StopMotion(f);
     const bool holding = k.step < GRAB_THROW_LAST_BLOW || At(k, GRAB_THROW_LAST_BLOW, 0);
     if (holding) SetBoundMargins(f, 1100, 150);
     SetPosture(f, f->motion.mode == MOTION_GRAVITY ? 1 : 0, 0, 0);
-    SetDefenceState(f, 1, 1, 1, 0, 0);
-    if (k.last) SetAfterImage(f, 0, 255);
     if (!holding) return;
     // The opponent: on the floor line 1000 ahead, then hanging beside ray.
     PlaceHeldOpponent(f, 1000, (int16_t)(7599 - f->pos_y), blow->pose, 1);
@@ -521,7 +532,7 @@ void ray_RunLeapStrong(Fighter* f, StateRecord* s) {
 }
 
 void ray_RunLeapEx(Fighter* f, StateRecord* s) {
-    if (RayFormOf(f) != RAY_SECOND_FORM) RunLeapExFirstForm(f, s);
-    else if (s->variant == 0) RunLeapingGrab(f, s);
+    if (RayFormOf(f) != RAY_SECOND_FORM) RunSpecial(f, s, &LEAP_EX_FIRST);
+    else if (s->variant == 0) RunSpecial(f, s, &LEAPING_GRAB);
     else RunGrabThrow(f, s);
 }

@@ -10,19 +10,17 @@
 
 #include "battle/services.h"
 #include "engine/gauges.h"
+#include "fighters/kit/objects.h"
 #include "fighters/ray/ray.h"
 
 namespace {
 
-// Object locals by kind.
-constexpr int32_t FALL_FRAME = 0;  // 38..47
-constexpr int32_t FALL_STEP = 1;
-constexpr int32_t FALL_VY = 2;
+// Object locals by kind; the scripted kinds (38..49, 54) keep their script's
+// frame and step in locals 0 and 1.
+constexpr int32_t FALL_VY = 2;      // 38..47
 constexpr int32_t FALL_REARMS = 3;  // odd kinds: contacts it may still strike again after
 constexpr int32_t FALL_PAUSE = 4;   // frames it hangs in place after a contact
-constexpr int32_t LOB_FRAME = 0;    // 48, 49
-constexpr int32_t LOB_STEP = 1;
-constexpr int32_t LOB_AGE = 2;
+constexpr int32_t LOB_AGE = 2;      // 48, 49
 constexpr int32_t LOB_VY = 3;
 constexpr int32_t LOB_REARMS = 4;
 constexpr int32_t LOB_PAUSE = 5;
@@ -31,8 +29,6 @@ constexpr int32_t DROP_VY = 1;
 constexpr int32_t REST_SETTLED = 0;  // 52: the landing dust was raised
 constexpr int32_t HEAL_AGE = 0;      // 53, 55
 constexpr int32_t HEAL_AWAY = 1;     // 53: ray left or went too far during the descent
-constexpr int32_t HEAL_FRAME = 0;    // 54
-constexpr int32_t HEAL_STEP = 1;
 
 // Stage bounds of the objects, and the line below which a released object has
 // landed (the resting object lies at 7600, just under the fighters' floor).
@@ -46,6 +42,8 @@ constexpr uint8_t LAYER_BEHIND = 0;
 constexpr uint8_t LAYER_FRONT = 1;
 constexpr int32_t DRAW_PLAIN = 0;
 constexpr int32_t DRAW_BLENDED = 1;
+constexpr ObjectLook IN_FRONT = {LAYER_FRONT, 1, DRAW_PLAIN, 255};
+constexpr ObjectLook BEHIND = {LAYER_BEHIND, 1, DRAW_PLAIN, 255};
 
 // The heal object.
 constexpr int16_t HEAL_FALL_SPEED = 140;
@@ -55,9 +53,14 @@ constexpr int32_t HEAL_REACH = 2100;  // ray must stay this close in x
 constexpr int16_t HEAL_AMOUNT = 3300;
 constexpr int32_t HEAL_SPRITE = 346;
 constexpr int16_t HEAL_BOX = 309;
-constexpr int HEAL_STEPS = 8;
-constexpr int32_t HEAL_DURATIONS[HEAL_STEPS] = {65, 5, 5, 5, 5, 5, 5, 3};
-constexpr int32_t HEAL_SPRITES[HEAL_STEPS] = {346, 347, 348, 346, 347, 349, 350, 351};
+constexpr int32_t HEAL_STEPS = 8;
+// 54: heals at the end of the first step; gone after the last.
+// clang-format off
+constexpr ObjectScript HEAL_SCRIPT = Script(NO_LOOP, 0, {
+    {65, 346, 309}, {5, 347, 310}, {5, 348, 311}, {5, 346, 312}, {5, 347, 313}, {5, 349, 314}, {5, 350, 315},
+    {3, 351, 316},
+});
+// clang-format on
 
 int16_t Clamp(int32_t v, int32_t low, int32_t high) { return (int16_t)(v < low ? low : (v > high ? high : v)); }
 
@@ -83,7 +86,19 @@ void EndReleasedCall(Fighter* owner, GameObject* o, int16_t landing_line, bool f
 
 // ---- the falling objects, 38..47 ----
 
-constexpr int FALL_STEPS = 5;  // step 0 once, then 1..4 over and over
+// Step 0 once, then 1..4 over and over.
+// clang-format off
+constexpr ObjectScript JUMP_TOSS_WEAK_SCRIPT = Script(4, 1, {
+    {1, 353, 506}, {3, 353, 506}, {3, 354, 507}, {3, 355, 508}, {3, 356, 509}});
+constexpr ObjectScript JUMP_TOSS_STRONG_SCRIPT = Script(4, 1, {
+    {1, 357, 524}, {3, 357, 524}, {3, 358, 525}, {3, 359, 526}, {3, 360, 527}});
+constexpr ObjectScript JUMP_TOSS_EX_SCRIPT = Script(4, 1, {
+    {1, 361, 544}, {3, 361, 544}, {3, 362, 545}, {3, 363, 546}, {3, 364, 547}});
+constexpr ObjectScript GROUND_TOSS_WEAK_SCRIPT = Script(4, 1, {
+    {3, 365, 642}, {3, 365, 642}, {3, 366, 643}, {3, 367, 644}, {3, 368, 645}});
+constexpr ObjectScript GROUND_TOSS_STRONG_SCRIPT = Script(4, 1, {
+    {3, 365, 646}, {3, 365, 646}, {3, 366, 647}, {3, 367, 648}, {3, 368, 649}});
+// clang-format on
 
 // Hit cases of every released object: {type, stun, knock-back, launch, recovery}.
 struct ObjectStrike {
@@ -97,9 +112,7 @@ struct ObjectStrike {
 };
 
 struct FallingKind {
-    uint8_t durations[FALL_STEPS];
-    int16_t sprites[FALL_STEPS];
-    int16_t boxes[FALL_STEPS];
+    const ObjectScript* script;
     ObjectStrike strike;
     int16_t vx;  // times direction
     int16_t start_vy;
@@ -115,35 +128,25 @@ constexpr uint8_t OBJECT_STRENGTH = 6;
 // clang-format off
 constexpr FallingKind FALLING_KINDS[10] = {
     // 38 jump toss weak: steeply forward
-    {{1, 3, 3, 3, 3}, {353, 353, 354, 355, 356}, {506, 506, 507, 508, 509},
-     {HIGH, ATTACK_CLASS_SPECIAL, 1000, 15, 6, 2, 2}, 340, 200, 1, 0},
+    {&JUMP_TOSS_WEAK_SCRIPT, {HIGH, ATTACK_CLASS_SPECIAL, 1000, 15, 6, 2, 2}, 340, 200, 1, 0},
     // 39 the same under the power-up
-    {{1, 3, 3, 3, 3}, {353, 353, 354, 355, 356}, {506, 506, 507, 508, 509},
-     {HIGH, ATTACK_CLASS_SPECIAL, 500, 15, 6, 2, 4}, 340, 200, 1, 5},
+    {&JUMP_TOSS_WEAK_SCRIPT, {HIGH, ATTACK_CLASS_SPECIAL, 500, 15, 6, 2, 4}, 340, 200, 1, 5},
     // 40 jump toss strong: almost straight down
-    {{1, 3, 3, 3, 3}, {357, 357, 358, 359, 360}, {524, 524, 525, 526, 527},
-     {HIGH, ATTACK_CLASS_SPECIAL, 1000, 15, 2, 6, 2}, 10, 380, 1, 0},
+    {&JUMP_TOSS_STRONG_SCRIPT, {HIGH, ATTACK_CLASS_SPECIAL, 1000, 15, 2, 6, 2}, 10, 380, 1, 0},
     // 41
-    {{1, 3, 3, 3, 3}, {357, 357, 358, 359, 360}, {524, 524, 525, 526, 527},
-     {HIGH, ATTACK_CLASS_SPECIAL, 500, 15, 2, 6, 4}, 10, 380, 1, 5},
+    {&JUMP_TOSS_STRONG_SCRIPT, {HIGH, ATTACK_CLASS_SPECIAL, 500, 15, 2, 6, 4}, 10, 380, 1, 5},
     // 42 jump toss EX: fast and far
-    {{1, 3, 3, 3, 3}, {361, 361, 362, 363, 364}, {544, 544, 545, 546, 547},
-     {HIGH, ATTACK_CLASS_EX, 1600, 15, 6, 4, 2}, 260, 640, 1, 0},
+    {&JUMP_TOSS_EX_SCRIPT, {HIGH, ATTACK_CLASS_EX, 1600, 15, 6, 4, 2}, 260, 640, 1, 0},
     // 43
-    {{1, 3, 3, 3, 3}, {361, 361, 362, 363, 364}, {544, 544, 545, 546, 547},
-     {HIGH, ATTACK_CLASS_EX, 800, 15, 6, 4, 4}, 260, 640, 1, 3},
+    {&JUMP_TOSS_EX_SCRIPT, {HIGH, ATTACK_CLASS_EX, 800, 15, 6, 4, 4}, 260, 640, 1, 3},
     // 44 ground toss weak: lobbed
-    {{3, 3, 3, 3, 3}, {365, 365, 366, 367, 368}, {642, 642, 643, 644, 645},
-     {ANY_GUARD, ATTACK_CLASS_SPECIAL, 800, 14, 6, 3, 2}, 95, -150, 8, 0},
+    {&GROUND_TOSS_WEAK_SCRIPT, {ANY_GUARD, ATTACK_CLASS_SPECIAL, 800, 14, 6, 3, 2}, 95, -150, 8, 0},
     // 45
-    {{3, 3, 3, 3, 3}, {365, 365, 366, 367, 368}, {642, 642, 643, 644, 645},
-     {ANY_GUARD, ATTACK_CLASS_SPECIAL, 400, 14, 6, 3, 4}, 95, -150, 8, 5},
+    {&GROUND_TOSS_WEAK_SCRIPT, {ANY_GUARD, ATTACK_CLASS_SPECIAL, 400, 14, 6, 3, 4}, 95, -150, 8, 5},
     // 46 ground toss strong: lobbed higher
-    {{3, 3, 3, 3, 3}, {365, 365, 366, 367, 368}, {646, 646, 647, 648, 649},
-     {ANY_GUARD, ATTACK_CLASS_SPECIAL, 800, 14, 3, 6, 2}, 70, -240, 8, 0},
+    {&GROUND_TOSS_STRONG_SCRIPT, {ANY_GUARD, ATTACK_CLASS_SPECIAL, 800, 14, 3, 6, 2}, 70, -240, 8, 0},
     // 47
-    {{3, 3, 3, 3, 3}, {365, 365, 366, 367, 368}, {646, 646, 647, 648, 649},
-     {ANY_GUARD, ATTACK_CLASS_SPECIAL, 400, 14, 3, 6, 4}, 70, -240, 8, 5},
+    {&GROUND_TOSS_STRONG_SCRIPT, {ANY_GUARD, ATTACK_CLASS_SPECIAL, 400, 14, 3, 6, 4}, 70, -240, 8, 5},
 };
 // clang-format on
 
@@ -171,10 +174,9 @@ void DeclareActive(GameObject* o, int32_t step, int32_t* pause) {
 
 void RunFalling(Fighter* owner, GameObject* o) {
     const FallingKind* k = &FALLING_KINDS[o->type - RAY_OBJ_JUMP_TOSS_WEAK];
-    int32_t* frame = &o->locals[FALL_FRAME];
-    int32_t* step = &o->locals[FALL_STEP];
+    const int32_t step = ObjectStep(o);
     int32_t* pause = &o->locals[FALL_PAUSE];
-    if (*frame == 0 && *step == 0) {
+    if (ObjectAt(o, 0)) {
         DefineStrike(o, &k->strike, k->strike.knockback, k->strike.launch);
         o->locals[FALL_VY] = k->start_vy;
         *pause = 0;
@@ -185,26 +187,23 @@ void RunFalling(Fighter* owner, GameObject* o) {
         o->locals[FALL_REARMS] -= 1;
         *pause = k->pause;
     }
-    if (*step >= 1 && *pause == 0) {
+    if (step >= 1 && *pause == 0) {
         o->pos_x = (int16_t)(o->pos_x + o->direction * k->vx);
         o->pos_y = (int16_t)(o->pos_y + o->locals[FALL_VY]);
         o->locals[FALL_VY] += k->gravity;
     }
-    SetObjectSprite(o, k->sprites[*step], LAYER_FRONT, 1, DRAW_PLAIN, 255, k->boxes[*step]);
-    DeclareActive(o, *step, pause);
-    *frame += 1;
-    if (*frame == k->durations[*step]) {
-        *frame = 0;
-        *step += 1;
-        if (*step == FALL_STEPS) *step = 1;
-    }
+    DeclareActive(o, step, pause);
+    StepObject(o, k->script, &IN_FRONT);
     EndReleasedCall(owner, o, LANDING_LINE, true);
 }
 
 // ---- the lobbed objects, 48 and 49: up past the screen, then down on the opponent ----
 
-constexpr int LOB_STEPS = 4;
-constexpr int32_t LOB_FRAMES = 3;
+// Four pictures of 3 frames over and over, one set rising and one falling.
+// clang-format off
+constexpr ObjectScript LOB_RISING_SCRIPT = Script(3, 0, {{3, 365, 650}, {3, 366, 651}, {3, 367, 652}, {3, 368, 653}});
+constexpr ObjectScript LOB_FALLING_SCRIPT = Script(3, 0, {{3, 369, 650}, {3, 370, 651}, {3, 371, 652}, {3, 372, 653}});
+// clang-format on
 constexpr int16_t LOB_SPEED = 500;
 constexpr int32_t LOB_TURN_AGE = 60;  // the call on which it comes down over the opponent
 constexpr int16_t CEILING_Y = -22800;
@@ -242,17 +241,11 @@ void RunLobbed(Fighter* owner, GameObject* o) {
             o->pos_y = (int16_t)(o->pos_y + *vy);
         }
     }
-    const int32_t step = o->locals[LOB_STEP];
-    SetObjectSprite(o, (*vy < 0 ? 365 : 369) + step, LAYER_FRONT, 1, DRAW_PLAIN, 255, (int16_t)(650 + step));
-    DeclareActive(o, step, pause);
+    DeclareActive(o, ObjectStep(o), pause);
+    StepObject(o, *vy < 0 ? &LOB_RISING_SCRIPT : &LOB_FALLING_SCRIPT, &IN_FRONT);
     o->pos_x = Clamp(o->pos_x, OBJECT_MIN_X, OBJECT_MAX_X);
     if (o->pos_y < CEILING_Y) o->pos_y = CEILING_Y;
-    o->locals[LOB_FRAME] += 1;
     *age += 1;
-    if (o->locals[LOB_FRAME] == LOB_FRAMES) {
-        o->locals[LOB_FRAME] = 0;
-        o->locals[LOB_STEP] = (step + 1) % LOB_STEPS;
-    }
     EndReleasedCall(owner, o, LANDING_LINE, true);
 }
 
@@ -317,37 +310,24 @@ void RunHealDescending(Fighter* owner, GameObject* o) {
     if (!WaitsForHeal(owner, o)) o->locals[HEAL_AWAY] = 1;
     if (o->locals[HEAL_AGE] == HEAL_DESCENT_FRAMES) {
         o->pos_y = RESTING_Y;
-        const bool away = o->locals[HEAL_AWAY] != 0;
-        o->locals[HEAL_AGE] = 0;
-        o->locals[HEAL_AWAY] = 0;
-        SetObjectKind(o, away ? RAY_OBJ_HEAL_FADING : RAY_OBJ_HEAL_HEALING);
+        ChangeObjectKind(o, o->locals[HEAL_AWAY] != 0 ? RAY_OBJ_HEAL_FADING : RAY_OBJ_HEAL_HEALING);
     }
 }
 
 // 54: heals ray at the end of its first step, unless ray walked off or left
 // its D move, which fades it at once.
 void RunHealHealing(Fighter* owner, GameObject* o) {
-    int32_t* frame = &o->locals[HEAL_FRAME];
-    int32_t* step = &o->locals[HEAL_STEP];
-    const int32_t shown = *step < HEAL_STEPS ? *step : HEAL_STEPS - 1;
-    SetObjectSprite(o, HEAL_SPRITES[shown], LAYER_BEHIND, 1, DRAW_PLAIN, 255, (int16_t)(HEAL_BOX + shown));
-    *frame += 1;
-    if (*frame == HEAL_DURATIONS[shown]) {
-        *frame = 0;
-        *step += 1;
-    }
+    StepObject(o, &HEAL_SCRIPT, &BEHIND);
     if (!WaitsForHeal(owner, o)) {
-        *frame = 0;
-        *step = 0;
-        SetObjectKind(o, RAY_OBJ_HEAL_FADING);
+        ChangeObjectKind(o, RAY_OBJ_HEAL_FADING);
         return;
     }
-    if (*step == 1 && *frame == 0) {
+    if (ObjectAt(o, 1)) {
         AddLife(owner, HEAL_AMOUNT);
         SpawnEffect(233, owner->facing, owner->pos_x, (int16_t)(owner->pos_y - 960));
         PlayEffectSound(65);
     }
-    if (*step == HEAL_STEPS) DeleteObject(o);
+    if (ObjectStep(o) == HEAL_STEPS) DeleteObject(o);
 }
 
 // 55: fades out over 16 frames.

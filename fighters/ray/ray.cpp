@@ -3,40 +3,25 @@
 
 #include "fighters/ray/ray.h"
 
-#include "engine/action_checks.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/ray/ray_states.h"
 #include "fighters/ray/ray_techniques.h"
 #include "states/common.h"
 
 void ray_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
-    // The kind is read as a signed byte: anything outside 0..23 does nothing.
-    switch ((int8_t)kind) {
+    switch (kind) {
     case ACTION_KIND_MOVE: ray_CheckMove(fighter, result); break;
     case ACTION_KIND_JUMP: ray_CheckJump(fighter, result); break;
-    case ACTION_KIND_A: CheckButtonA(fighter, result); break;
-    case ACTION_KIND_B: CheckButtonB(fighter, result); break;
-    case ACTION_KIND_C: CheckButtonC(fighter, result); break;
-    case ACTION_KIND_CROUCH_A: CheckCrouchA(fighter, result); break;
-    case ACTION_KIND_CROUCH_B: CheckCrouchB(fighter, result); break;
-    case ACTION_KIND_CROUCH_C: CheckCrouchC(fighter, result); break;
     case ACTION_KIND_COMMAND_NORMAL_1: ray_CheckCommandNormal1(fighter, result); break;
     case ACTION_KIND_COMMAND_NORMAL_2:
     case ACTION_KIND_COMMAND_NORMAL_3:
     case ACTION_KIND_AIR_COMMAND_NORMAL: break;  // ray has no states 95..97
-    case ACTION_KIND_DASH_A: CheckDashAttackA(fighter, result); break;
-    case ACTION_KIND_DASH_B: CheckDashAttackB(fighter, result); break;
-    case ACTION_KIND_DASH_C: CheckDashAttackC(fighter, result); break;
     case ACTION_KIND_D: ray_CheckButtonD(fighter, result); break;
     case ACTION_KIND_POWER_UP: ray_CheckPowerUp(fighter, result); break;
     case ACTION_KIND_SPECIAL: ray_CheckSpecial(fighter, result); break;
     case ACTION_KIND_EX_SPECIAL: ray_CheckExSpecial(fighter, result); break;
     case ACTION_KIND_SUPER: ray_CheckSuper(fighter, result); break;
-    case ACTION_KIND_POWER_CANCEL: CheckPowerCancel(fighter, result); break;
-    case ACTION_KIND_HALF_POWER_CANCEL: CheckHalfPowerCancel(fighter, result); break;
-    case ACTION_KIND_SYSTEM: CheckSystemInput(fighter, result); break;
-    case ACTION_KIND_GUARD_CANCEL: CheckGuardCancel(fighter, result); break;
-    default: break;
+    default: CheckSharedAction(fighter, kind, result); break;  // nothing for kinds past 23
     }
 }
 

@@ -50,6 +50,21 @@ constexpr int32_t OPENING_STEP_LOCAL = 0;    // frame_locals[0]
 constexpr int32_t RELEASE_STEP = 3;
 constexpr int32_t THROW_FRAME = 50;       // the last frame of step 3
 constexpr int32_t LAST_GUARDED_STEP = 4;  // invulnerable up to here
+constexpr uint8_t FLASH_STEP = 0;
+constexpr uint8_t FLASH_FRAME = 4;
+constexpr SpecialRow OpeningSpecial(const MoveRow& move) {
+    SpecialRow row = {.move = move};
+    row.open.after_image = 7;
+    row.masks = {.strike = StepRange(0, LAST_GUARDED_STEP),
+                 .ground_throw = StepRange(0, LAST_GUARDED_STEP),
+                 .air_throw = EVERY_STEP,
+                 .counter = StepRange(0, LAST_GUARDED_STEP)};
+    row.flash = SUPER_FLASH;
+    row.flash_step = FLASH_STEP;
+    row.flash_frame = FLASH_FRAME;
+    return row;
+}
+constexpr SpecialRow OPENING_SPECIAL[2] = {OpeningSpecial(OPENING[0]), OpeningSpecial(OPENING[1])};
 
 void RunOpening(Fighter* f, StateRecord* s) {
     int32_t* step = &s->frame_locals[OPENING_STEP_LOCAL];
@@ -58,22 +73,12 @@ void RunOpening(Fighter* f, StateRecord* s) {
         ReleaseObject(f, RAY_OBJ_SUPER_DROP, 5, -500, -1000);  // behind ray
     }
     // The row of the form ray is in now: the release switches it.
-    const MoveFrame k = RunMoveOn(f, &OPENING[RayFormOf(f)], step, &s->step_frame);
-    if (k.first) {
-        SetAfterImage(f, 7, 255);
-        AnnounceReversal(f);
-    }
-    if (At(k, 0, 4)) {
-        Flash(f, &SUPER_FLASH);
-        RequestFreezeExempt(f, SUPER_FREEZE_EXEMPT);
-    }
+    const MoveFrame k = RunSpecialOn(f, s, &OPENING_SPECIAL[RayFormOf(f)], step, &s->step_frame);
+    if (At(k, FLASH_STEP, FLASH_FRAME)) RequestFreezeExempt(f, SUPER_FREEZE_EXEMPT);
     if (At(k, RELEASE_STEP, THROW_FRAME)) {
         f->fighter_flags[RAY_FLAG_C_COUNT] = 0;
         SetThrow(f, 3, f->pos_x, f->pos_y, 800, 0, REACTION_CONNECT_SUPER);
     }
-    if (k.step <= LAST_GUARDED_STEP) SetDefenceState(f, 1, 1, 1, 1, 0);
-    else SetDefenceState(f, 0, 0, 1, 0, 0);
-    if (k.last) SetAfterImage(f, 0, 255);
 }
 
 // ---- the hold (variant 1) ----
@@ -105,25 +110,41 @@ constexpr int32_t FINISH_FLASH_SUB_STEP = 4;
 constexpr int32_t FINISH_STRIKE_SUB_STEP = 10;
 constexpr int32_t FINISH_WALK_SUB_STEP = 7;  // steps in, windows shut
 
-// The finishing strike by the C presses counted.
+// The finishing strike by the C presses counted: the attack, and the spark
+// shown as it strikes.
 struct Finish {
     uint8_t from_presses;
-    uint16_t damage;
-    uint8_t strength;
-    uint8_t stun;
-    int8_t launch;
+    AttackRow attack;
     int32_t spark;
-    int32_t freeze_kind;  // 0 keeps SetAttack's
 };
+constexpr AttackRow FinishStrike(uint16_t damage, uint8_t strength, uint8_t stun, int8_t launch, int32_t freeze_kind) {
+    return {.flags = AUTO_HIT,
+            .attack_class = ATTACK_CLASS_SUPER,
+            .damage = damage,
+            .strength = strength,
+            .spark = 1,
+            .cases = {{HIT_CASES_ALL_HEIGHTS, 11, stun, 6, launch, 4}},
+            .freeze_kind = freeze_kind,
+            .on_hit = KindBit(ACTION_KIND_POWER_CANCEL)};
+}
 // clang-format off
 constexpr Finish FINISHES[] = {
-    {0, 2000, 6, 6, 4, 12, 0},
-    {13, 3500, 6, 6, 4, 12, 0},
-    {20, 5000, 6, 6, 8, 12, 0},
-    {26, 7500, 6, 6, 10, 33, 4},  // exactly 26 presses
-    {27, 1000, 4, 4, 2, 12, 0},   // pressed too often
+    //  presses  damage strength stun launch freeze  spark
+    {0,  FinishStrike(2000, 6, 6, 4, 0),  12},
+    {13, FinishStrike(3500, 6, 6, 4, 0),  12},
+    {20, FinishStrike(5000, 6, 6, 8, 0),  12},
+    {26, FinishStrike(7500, 6, 6, 10, 4), 33},  // exactly 26 presses
+    {27, FinishStrike(1000, 4, 4, 2, 0),  12},  // pressed too often
 };
 // clang-format on
+// Too late at the released object: a small strike as ray lets go.
+constexpr AttackRow SMALL_FINISH = {.flags = AUTO_HIT,
+                                    .attack_class = ATTACK_CLASS_SUPER,
+                                    .damage = 1500,
+                                    .strength = 6,
+                                    .spark = 1,
+                                    .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 4, 3}},
+                                    .freeze_kind = 1};
 
 const Finish* FinishFor(uint8_t presses) {
     const Finish* chosen = &FINISHES[0];
@@ -165,21 +186,15 @@ void SmallFinish(Fighter* f) {
     SpawnEffect(190, f->facing, x, f->pos_y);
     for (int i = 0; i < 20; ++i) SpawnEffect(191, f->facing, x, f->pos_y);
     PlayEffectSound(60);
-    SetAttack(f, AUTO_HIT, ATTACK_CLASS_SUPER, 1500, 6, 1);
-    ModifyAttack(f, 255, 0xffff, 255, 1, 0);
-    SetHitReactions(f, 11, 6, 4, 4, 3);
-    SetHitActionFlags(f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    DefineAttack(f, &SMALL_FINISH);
     SetAttackActive(f, 1);
 }
 
 void FullFinish(Fighter* f) {
     const Finish* row = FinishFor(RayCCount(f));
-    SetAttack(f, AUTO_HIT, ATTACK_CLASS_SUPER, row->damage, row->strength, 1);
-    if (row->freeze_kind != 0) ModifyAttack(f, 255, 0xffff, 255, row->freeze_kind, 0);
-    SetHitReactions(f, 11, row->stun, 6, row->launch, 4);
+    DefineAttack(f, &row->attack);
     SpawnHitSpark(f->attack.strength, row->spark, 1, f->facing, (int16_t)(f->pos_x + f->facing * 1000),
                   (int16_t)(f->pos_y - 640));
-    SetHitActionFlags(f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0);
     SetAttackActive(f, 1);
 }
 

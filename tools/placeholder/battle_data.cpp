@@ -23,6 +23,7 @@
 #include "tools/placeholder/fighter_figures.h"
 #include "tools/placeholder/fighter_poses.h"
 #include "tools/placeholder/fighter_colours.h"
+#include "tools/placeholder/object_pictures.h"
 #include "tools/placeholder/placeholder.h"
 
 namespace {
@@ -113,21 +114,8 @@ ByteBuffer EmptyPicture() { return Bitmap(MakePicture(1, 1, C_CLEAR)); }
 // The palette entries of the fighter figures.
 constexpr FigureInks FIGURE_INKS = {C_INK, C_BODY, C_BODY_SHADE, C_TRIM, C_SKIN};
 
-// The cut-in portrait slid into the super-move band: head and shoulders in
-// the fighter's colours, as tall as the band. No words: the picture is drawn
-// mirrored for a fighter facing left.
-ByteBuffer PortraitPicture() {
-    constexpr int W = 512, H = 220;
-    Picture c = MakePicture(W, H, C_CLEAR);
-    FillBox(&c, 150, 150, 400, H - 1, C_INK);
-    FillBox(&c, 154, 154, 396, H - 1, C_BODY);
-    FillBox(&c, 154, 190, 396, 200, C_TRIM);
-    FillDisc(&c, 280, 90, 72, C_INK);
-    FillDisc(&c, 280, 90, 68, C_SKIN);
-    FillBox(&c, 300, 70, 330, 80, C_INK);  // an eye, looking ahead
-    FillBox(&c, 212, 20, 348, 40, C_BODY_SHADE);
-    return Bitmap(c);
-}
+// Objects and the cut-in portrait are painted in the owner's colours.
+constexpr OwnerInks OWNER_INKS = {C_INK, C_BODY, C_BODY_SHADE, C_TRIM, C_SKIN};
 
 // Whether a sprite number is some fighter's cut-in portrait.
 bool IsPortrait(int32_t sprite) {
@@ -144,15 +132,14 @@ bool IsPortrait(int32_t sprite) {
 ByteBuffer FighterPicture(int32_t id, const SpriteGeometrySet* set, int32_t sprite) {
     const SpriteGeometry* g = sprite < set->count ? &set->sprites[sprite] : nullptr;
     if (g == nullptr || g->width <= 0 || g->height <= 0) {
-        if (IsPortrait(sprite)) return PortraitPicture();
+        if (IsPortrait(sprite)) return Bitmap(CutInPortrait(FighterOfSet(set), OWNER_INKS));
         return EmptyPicture();
     }
     Picture c = MakePicture(g->width, g->height, C_CLEAR);
-    // A picture centred on its origin is an object's: a ringed orb.
+    // A picture centred on its origin is an object's, drawn as what it is.
     const bool object = g->x_offset * 2 == -g->width && g->y_offset * 2 == -g->height;
     if (object) {
-        FillDisc(&c, g->width / 2, g->height / 2, g->width / 2 - 1, C_TRIM);
-        FillDisc(&c, g->width / 2, g->height / 2, g->width / 2 - 6, C_BODY);
+        DrawObjectPicture(&c, ObjectLookOf(FighterOfSet(set), sprite), sprite, OWNER_INKS);
     } else {
         const uint8_t family = FighterPosesOf(id).sprite_family[sprite];
         DrawPosedFigure(&c, -g->x_offset, -g->y_offset, id, family == POSE_UNSEEN ? POSE_STAND : family, sprite,

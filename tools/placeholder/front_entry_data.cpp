@@ -1,6 +1,7 @@
 // Placeholder data of the way into a fight: the title's captions and
 // sounds, the select scene's pictures and sounds, and the select music.
-// Every picture says what it is in plain text.
+// Pictures carry only the words a player reads there (menu choices, names);
+// the rest are drawn.
 #include "tools/placeholder/front_entry_data.h"
 
 #include <cmath>
@@ -11,7 +12,9 @@
 #include "fighters/roster.h"
 #include "frontend/select_scene.h"
 #include "frontend/title_scene.h"
+#include "tools/placeholder/fighter_colours.h"
 #include "tools/placeholder/labels.h"
+#include "tools/placeholder/object_pictures.h"
 #include "tools/placeholder/placeholder.h"
 
 namespace {
@@ -22,13 +25,20 @@ constexpr int SCREEN_H = 480;
 // Colour indexes of the select palette; 16..255 hold the shared ramp.
 constexpr uint8_t INK_NONE = 0;  // black: transparent
 constexpr uint8_t INK_WHITE = 1;
-constexpr uint8_t INK_GREY = 3;
 constexpr uint8_t INK_DARK = 4;
 constexpr uint8_t INK_RED = 5;   // side 0
 constexpr uint8_t INK_BLUE = 6;  // side 1
 constexpr uint8_t INK_GOLD = 7;
 constexpr uint8_t INK_NAVY = 9;
-constexpr uint8_t RAMP = 16;
+constexpr uint8_t RAMP = 16;  // 16..127: the pulse and the background
+// 128 on: three inks per fighter (body, shade, light trim) from the fighters'
+// colour table, a skin tone, and the stage thumbnails' colours.
+constexpr uint8_t FIGHTER_INKS = 128;
+constexpr uint8_t SKIN = FIGHTER_INKS + 3 * FIGHTER_IDS;
+constexpr uint8_t STAGE_LAND = SKIN + 1;
+constexpr uint8_t STAGE_FLOOR = SKIN + 2;
+constexpr uint8_t STAGE_SKY = SKIN + 3;  // one sky colour per stage
+static_assert(STAGE_SKY + STAGE_IDS <= 256);
 
 void SelectColours(uint8_t colours[1024]) {
     MakeColours(0, colours);
@@ -37,6 +47,27 @@ void SelectColours(uint8_t colours[1024]) {
                             {40, 90, 230},   {240, 200, 60},  {60, 190, 90},   {20, 24, 60}};
     for (int i = 1; i < 10; ++i)
         SetColour(colours, i, named[i - 1][0] / 255.0, named[i - 1][1] / 255.0, named[i - 1][2] / 255.0);
+    for (int id = 0; id < FIGHTER_IDS; ++id) {
+        const FighterRgb c = FighterColourTable[id][0];
+        SetColour(colours, FIGHTER_INKS + 3 * id, c.r, c.g, c.b);
+        SetColour(colours, FIGHTER_INKS + 3 * id + 1, c.r * 0.55, c.g * 0.55, c.b * 0.55);
+        SetColour(colours, FIGHTER_INKS + 3 * id + 2, 0.5 + c.r * 0.5, 0.5 + c.g * 0.5, 0.5 + c.b * 0.5);
+    }
+    SetColour(colours, SKIN, 0.9, 0.74, 0.6);
+    SetColour(colours, STAGE_LAND, 0.36, 0.42, 0.3);
+    SetColour(colours, STAGE_FLOOR, 0.35, 0.25, 0.18);
+    for (int s = 0; s < STAGE_IDS; ++s) {
+        // Skies from dawn to night round the stages.
+        const double t = s / static_cast<double>(STAGE_IDS);
+        SetColour(colours, STAGE_SKY + s, 0.45 + 0.4 * std::sin(6.283 * t), 0.5 + 0.3 * std::sin(6.283 * t + 2),
+                  0.6 + 0.35 * std::sin(6.283 * t + 4));
+    }
+}
+
+// A fighter's own colours in the select palette.
+OwnerInks FighterInks(int id) {
+    const uint8_t first = static_cast<uint8_t>(FIGHTER_INKS + 3 * id);
+    return OwnerInks{INK_DARK, first, static_cast<uint8_t>(first + 1), static_cast<uint8_t>(first + 2), SKIN};
 }
 
 // A see-through cover: every other pixel.
@@ -46,39 +77,39 @@ void Checker(Picture* p, uint8_t index) {
             if ((x + y) % 2 == 0) p->px[static_cast<size_t>(y) * p->w + x] = index;
 }
 
-// A colour of the ramp for each id, spread so neighbours differ.
-uint8_t RampInk(int id) { return static_cast<uint8_t>(RAMP + 40 + (id * 53) % 180); }
-
-// A figure in the fighter's colour on a clear ground. No name on it: the
-// select screen mirrors the second side's portrait and shows the name on its
-// own plate.
+// A head and shoulders in the fighter's colours on a clear ground, at the
+// picture's left and looking right: stretched to 512 pixels it stands at the
+// screen's outer edge and looks at the middle, side 1's drawn mirrored at
+// the other edge, so the two never cover each other or the grid. No name on
+// it: the name has a plate of its own.
 void AddPortraits(std::vector<Picture>* pictures) {
     for (int id = 0; id < FIGHTER_IDS; ++id) {
         Picture p = MakePicture(128, 128, INK_NONE);
-        const uint8_t ink = RampInk(id);
-        for (int y = 0; y < 128; ++y) {
-            for (int x = 0; x < 128; ++x) {
-                const int hx = x - 64, hy = y - 30;
-                const bool head = hx * hx + hy * hy <= 18 * 18;
-                const int half = 22 + (y - 52) / 2;  // the shoulders widen downwards
-                const bool body = y >= 52 && x >= 64 - half && x <= 63 + half;
-                if (head || body) p.px[y * p.w + x] = ink;
-            }
-        }
+        DrawBust(&p, 0, 36, 64, 92, id, FighterInks(id));
         pictures->push_back(p);
     }
 }
 
+// A small bust on a plate edged in the fighter's colour, as the grid shows
+// the fighters to choose from.
 void AddIcons(std::vector<Picture>* pictures) {
     for (int id = 0; id < FIGHTER_IDS; ++id) {
-        Picture p = MakePicture(32, 48, RampInk(id));
-        Border(&p, 1, INK_WHITE);
-        DrawText(&p, CodeInCapitals(id).c_str(), 12, 0, 8, 32, 16, INK_WHITE);
-        char number[8];
-        std::snprintf(number, sizeof number, "%d", id);
-        DrawText(&p, number, 12, 0, 26, 32, 16, INK_WHITE);
+        const OwnerInks inks = FighterInks(id);
+        Picture p = MakePicture(32, 48, INK_NAVY);
+        Border(&p, 2, inks.body);
+        DrawBust(&p, 2, 6, 28, 40, id, inks);
         pictures->push_back(p);
     }
+}
+
+// A stage as its thumbnail shows it: its sky above a horizon, the plain and
+// the floor, like the stage itself.
+Picture StageThumbnail(int stage) {
+    Picture p = MakePicture(44, 128, static_cast<uint8_t>(STAGE_SKY + stage));
+    FillBox(&p, 0, 75, 43, 99, STAGE_LAND);
+    FillBox(&p, 0, 100, 43, 127, STAGE_FLOOR);
+    Border(&p, 1, INK_WHITE);
+    return p;
 }
 
 // Pictures of "data\sel.bin" in archive order.
@@ -129,32 +160,27 @@ std::vector<Picture> SelectPictures() {
         TextAcross(&plate, CodeInCapitals(id).c_str(), 32, INK_GOLD);
         pictures.push_back(plate);
     }
+    // The colour labels: four pips, the chosen variant's filled.
     for (int c = 0; c < 4; ++c) {
         Picture label = MakePicture(256, 32, INK_NONE);
-        char text[16];
-        std::snprintf(text, sizeof text, "COLOUR %d", c + 1);
-        TextAcross(&label, text, 20, INK_WHITE);
+        for (int k = 0; k < 4; ++k) {
+            const int x = 16 + 28 * k;
+            OutlineBox(&label, x, 8, x + 17, 25, INK_WHITE);
+            if (k == c) FillBox(&label, x + 3, 11, x + 14, 22, INK_GOLD);
+        }
         pictures.push_back(label);
     }
     // Pictures 80..83 are not drawn by any scene.
-    while (static_cast<int>(pictures.size()) < SEL_IMAGE_THUMBNAIL) {
-        Picture spare = MakePicture(64, 16, INK_NONE);
-        TextAcross(&spare, ("spare " + std::to_string(pictures.size())).c_str(), 12, INK_GREY);
-        pictures.push_back(spare);
-    }
-    for (int s = 0; s < STAGE_IDS; ++s) {
-        Picture thumbnail = MakePicture(44, 128, RampInk(s + 7));
-        Border(&thumbnail, 1, INK_WHITE);
-        char text[16];
-        std::snprintf(text, sizeof text, "ST\n%d", s);
-        TextAcross(&thumbnail, text, 14, INK_WHITE);
-        pictures.push_back(thumbnail);
-    }
+    while (static_cast<int>(pictures.size()) < SEL_IMAGE_THUMBNAIL) pictures.push_back(MakePicture(8, 8, INK_NONE));
+    for (int s = 0; s < STAGE_IDS; ++s) pictures.push_back(StageThumbnail(s));
+    // The stages have no names of their own: each plate is a strip of its
+    // sky under a gold rule, so the band under the stage cells shows which
+    // stage the cursor is on.
     for (int s = 0; s < STAGE_IDS; ++s) {
         Picture name = MakePicture(500, 48, INK_NONE);
-        char text[16];
-        std::snprintf(text, sizeof text, "STAGE %d", s);
-        TextAcross(&name, text, 32, INK_GOLD);
+        FillBox(&name, 0, 20, 499, 39, static_cast<uint8_t>(STAGE_SKY + s));
+        FillBox(&name, 0, 40, 499, 43, STAGE_LAND);
+        FillBox(&name, 0, 14, 499, 16, INK_GOLD);
         pictures.push_back(name);
     }
     // The back menu; the chosen line is tinted red.

@@ -252,13 +252,22 @@ constexpr int32_t LETTER_SIZE = 56;
 Picture HudArchivePicture(int32_t p) {
     if (p <= 1) return MakePicture(16, 16, WHITE);  // the plain bars the HUD tints
     if (p == HUD_FRAME) return HudFrame();
-    if (p == HUD_EMBLEM) return Plate("FPS", 64, 28, 14, NAVY, GOLD);
+    if (p == HUD_EMBLEM) {
+        // A badge between the gauges: a gold diamond on a plate, no word.
+        Picture emblem = MakePicture(64, 28, NAVY);
+        Border(&emblem, 1, GREY);
+        for (int y = 4; y < 24; ++y) {
+            const int half = 10 - (y < 14 ? 13 - y : y - 14);
+            FillBox(&emblem, 32 - half - 1, y, 31 + half + 1, y, GOLD);
+        }
+        return emblem;
+    }
     if (p >= HUD_FPS_DIGIT && p <= HUD_FPS_DIGIT + 9) return Word(Number(p - HUD_FPS_DIGIT).c_str(), 16, 16, 14, WHITE);
     if (p == HUD_POWER_UP_LABEL || p == HUD_POWER_UP_LABEL + 1) return PowerUpLabel(p - HUD_POWER_UP_LABEL);
     if (p == HUD_POWER_UP_AFTER) {
         Picture icon = MakePicture(24, 24, CLEAR);
         FillDisc(&icon, 12, 12, 11, PURPLE);
-        TextAcross(&icon, "AFT", 10, WHITE);
+        FillDisc(&icon, 12, 12, 5, WHITE);  // the power-up's after-glow, no word
         return icon;
     }
     if (p == HUD_POWER_FRAME) return PowerFrame();

@@ -32,9 +32,14 @@ void StartTextFor(int text_size) {
     count = 1;
 }
 
+std::vector<std::string>* text_log = nullptr;
+
 }  // namespace
 
+void RecordTexts(std::vector<std::string>* log) { text_log = log; }
+
 std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int height, TextAlign align) {
+    if (text_log != nullptr) text_log->push_back(text);
     StartTextFor(text_size);
     SetDrawTarget(KIT_BACK_SCREEN);
     ClearDrawTarget();

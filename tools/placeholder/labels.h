@@ -3,6 +3,7 @@
 // (the kit is started headless for it), as a mask or painted onto a
 // picture.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tools/placeholder/placeholder.h"
@@ -20,3 +21,7 @@ void DrawText(Picture* p, const char* text, int text_size, int x, int y, int w, 
               TextAlign align = TEXT_CENTRED);
 // The text centred in the whole picture.
 void TextAcross(Picture* p, const char* text, int text_size, uint8_t index);
+
+// From now on every text set into a picture is appended to *log; null stops
+// the record. Shows which words the generated pictures carry.
+void RecordTexts(std::vector<std::string>* log);

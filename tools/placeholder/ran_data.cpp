@@ -17,6 +17,7 @@
 #include "tools/placeholder/fighter_colours.h"
 #include "tools/placeholder/fighter_figures.h"
 #include "tools/placeholder/fighter_poses.h"
+#include "tools/placeholder/object_pictures.h"
 #include "tools/placeholder/placeholder.h"
 
 namespace {
@@ -61,10 +62,12 @@ void RanColours(int variant, uint8_t colours[1024]) {
     Set(colours, SKIN, {0.9, 0.74, 0.6});
     Set(colours, FUR, {0.85, 0.6, 0.3});
     Set(colours, FUR_SHADE, {0.55, 0.35, 0.15});
-    Set(colours, GLOW, {0.4, 0.85, 1.0});
-    Set(colours, GLOW_CORE, {0.9, 1.0, 1.0});
-    Set(colours, FLAME, {1.0, 0.45, 0.1});
-    Set(colours, FLAME_CORE, {1.0, 0.9, 0.4});
+    // Shots and bursts in ran's own colour, their cores a light tone of it.
+    const Rgb light{0.5 + body.r * 0.5, 0.5 + body.g * 0.5, 0.5 + body.b * 0.5};
+    Set(colours, GLOW, body);
+    Set(colours, GLOW_CORE, light);
+    Set(colours, FLAME, body);
+    Set(colours, FLAME_CORE, light);
 }
 
 // ---- painting ----
@@ -129,14 +132,9 @@ void DrawCompanion(Paint* p, int ox, int oy, int32_t sprite) {
 // names them.
 ByteBuffer RanPicture(int32_t sprite) {
     if (sprite == RAN_CUT_IN_PORTRAIT) {
-        // The cut-in: ran and its companion in the super-move band, the face
-        // where every fighter's portrait has it.
-        Paint p(512, 220);
-        p.Oval(280, 185, 120, 34, INK);
-        p.Oval(280, 185, 116, 30, BODY);
-        p.Oval(280, 90, 72, 72, INK);
-        p.Oval(280, 90, 68, 68, SKIN);
-        DrawCompanion(&p, 400, 210, 270);
+        // A large head, as every fighter's cut-in; no name, as it is mirrored.
+        Paint p(1, 1);
+        p.pic = CutInPortrait(FIGHTER_RAN, OwnerInks{INK, BODY, BODY_SHADE, TRIM, SKIN});
         return Bitmap(p);
     }
     const SpriteGeometry* g = sprite < RanSpriteGeometry.count ? &RanSpriteGeometry.sprites[sprite] : nullptr;

@@ -1,6 +1,6 @@
 // Placeholder data of the replay menu and the options scene: the picture
 // archives with their palettes, the menu sounds and the options music. The
-// pictures carry readable labels in the kit's own text.
+// pictures carry readable labels in the kit's own text; portraits carry none.
 #include "tools/placeholder/replay_options_data.h"
 
 #include <cctype>
@@ -11,6 +11,7 @@
 
 #include "kit/kit.h"
 #include "tools/placeholder/labels.h"
+#include "tools/placeholder/object_pictures.h"
 #include "tools/placeholder/placeholder.h"
 
 namespace {
@@ -23,6 +24,7 @@ constexpr uint8_t INK = 1;           // label text
 constexpr uint8_t PLATE = 2;         // behind labels
 constexpr uint8_t PLATE_EDGE = 3;    // the plate's border
 constexpr uint8_t BAR = 4;           // volume ticks
+constexpr uint8_t SKIN = 5;          // faces of the portraits
 constexpr uint8_t SHADE_FIRST = 16;  // 16..255: a ramp for backdrops and portraits
 
 // Black stays black (the kit's transparent colour); the ramp runs from deep
@@ -33,6 +35,7 @@ void MakePalette(uint8_t colours[1024]) {
     SetColour(colours, PLATE, 30 / 255.0, 44 / 255.0, 70 / 255.0);
     SetColour(colours, PLATE_EDGE, 110 / 255.0, 140 / 255.0, 190 / 255.0);
     SetColour(colours, BAR, 120 / 255.0, 230 / 255.0, 90 / 255.0);
+    SetColour(colours, SKIN, 0.9, 0.74, 0.6);
     for (int i = SHADE_FIRST; i < 256; ++i) {
         const double t = (i - SHADE_FIRST) / 239.0;
         SetColour(colours, i, (20 + 200 * t * t) / 255, (60 + 150 * t) / 255, (80 + 60 * std::sin(3 * t)) / 255);
@@ -68,21 +71,15 @@ Picture Backdrop(double turn) {
     return p;
 }
 
-// A portrait: a shaded bust with the fighter's code across it. The page
-// draws portraits mirrored, so the picture is stored mirrored to read right.
+// A portrait: a head and shoulders in a tone of the ramp, without words
+// (the page draws portraits mirrored; the fighter's name has a picture of
+// its own).
 Picture Portrait(int id) {
-    const Picture p = Label(CodeInCapitals(id).c_str(), 128, 128, 32, false);
-    Picture out = MakePicture(128, 128, 0);
-    for (int y = 0; y < 128; ++y) {
-        for (int x = 0; x < 128; ++x) {
-            const double dx = (x - 64) / 64.0, head = (y - 40) / 28.0, body = (y - 128) / 60.0;
-            const bool inside = dx * dx * 4 + head * head < 1 || (dx * dx + body * body < 1 && y > 70);
-            uint8_t v = inside ? static_cast<uint8_t>(SHADE_FIRST + 40 + (id * 9 + y) % 160) : 0;
-            if (p.px[y * 128 + x] == INK) v = INK;
-            out.px[y * 128 + (127 - x)] = v;
-        }
-    }
-    return out;
+    Picture p = MakePicture(128, 128, 0);
+    const uint8_t body = static_cast<uint8_t>(SHADE_FIRST + 70 + (id * 37) % 120);
+    const OwnerInks inks{PLATE, body, static_cast<uint8_t>(body - 50), static_cast<uint8_t>(body + 40), SKIN};
+    DrawBust(&p, 8, 10, 112, 118, id, inks);
+    return p;
 }
 
 Picture Tick() {

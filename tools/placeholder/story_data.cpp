@@ -1,10 +1,13 @@
 // Placeholder pictures, voices and music of the story scenes: the intro's
 // presentations and rival dialogues, and the win scene's portraits, quotes,
 // prompt and endings (the stages behind them are the battle's). Each picture
-// is a small labelled card that the scenes stretch to its drawn size;
-// entries that show the same thing share one data block.
+// is a small card that the scenes stretch to its drawn size, with words only
+// where a player reads one (names, the emblem, the prompt); the lines said
+// are strokes without words. Entries that show the same thing share one
+// data block.
 #include "tools/placeholder/story_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -16,6 +19,7 @@
 #include "frontend/intro_scene.h"
 #include "frontend/win_tables.h"
 #include "tools/placeholder/labels.h"
+#include "tools/placeholder/object_pictures.h"
 #include "tools/placeholder/placeholder.h"
 
 namespace {
@@ -33,6 +37,7 @@ constexpr uint8_t DARK_GREY = 244;
 constexpr uint8_t NAVY = 245;
 constexpr uint8_t GOLD = 246;
 constexpr uint8_t RED = 247;
+constexpr uint8_t SKIN = 248;
 
 uint8_t Hue(int hue, int level) { return static_cast<uint8_t>(1 + (hue % HUES) * LEVELS + level); }
 
@@ -55,6 +60,7 @@ void MakePalette(uint8_t colours[1024]) {
     put(NAVY, 0.08, 0.1, 0.3);
     put(GOLD, 0.95, 0.78, 0.3);
     put(RED, 0.8, 0.15, 0.15);
+    put(SKIN, 0.9, 0.74, 0.6);
 }
 
 // ---- labelled cards -----------------------------------------------------------
@@ -107,41 +113,47 @@ struct CardArchive {
     }
 };
 
-Picture UnusedCard() {
-    Picture c = MakePicture(64, 32, DARK_GREY);
-    Label(&c, -1, 8, 12, "unused", LIGHT_GREY);
-    return c;
-}
+// What no scene draws: one clear pixel.
+Picture UnusedCard() { return MakePicture(1, 1, 0); }
 
-// A head-and-shoulders silhouette in the fighter's colour; opaque gives
-// it a backdrop of its own (the full-screen winner portrait), else the
-// scene shows through around it.
-Picture PortraitCard(int f, const std::string& what, int w, int h, bool opaque) {
+// A head and shoulders in the fighter's hue; opaque gives it a backdrop of
+// its own (the full-screen winner portrait), else the scene shows through
+// around it. No words: side 1's pictures are drawn mirrored.
+Picture PortraitCard(int f, int w, int h, bool opaque) {
     Picture c = MakePicture(w, h, 0);
     if (opaque) Gradient(&c, f, 7, 2);
-    const int cx = w / 2, cy = h * 2 / 5, r = h / 5;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int dx = x - cx, dy = y - cy;
-            const bool head = dx * dx + dy * dy <= r * r;
-            const bool body = y > cy + r && std::abs(dx) < r * 2 - (h - y) / 3;
-            if (head || body) c.px[y * w + x] = Hue(f, opaque ? 9 : 6);
-        }
+    const OwnerInks inks{NAVY, Hue(f, 7), Hue(f, 3), Hue(f, 9), SKIN};
+    const int size = std::min(w, h);
+    DrawBust(&c, (w - size) / 2 + size / 16, size / 16, size - size / 8, size - size / 16, f, inks);
     if (opaque) Border(&c, 2, GOLD);
-    // Labels at the card's left edge, which is the screen's outer edge for
-    // either side (side 1's pictures are drawn mirrored).
-    Label(&c, 4, 4, 16, Code(f), WHITE);
-    Label(&c, 4, h - 18, 12, what, WHITE);
     return c;
 }
 
-// Text on a transparent card, as the scenes lay it over their dark strips.
-// A card stretched to 1024 pixels shows only its left part on screen, so
-// its text is kept small (size 12) and to the left.
-Picture TextCard(int w, int h, const std::string& top, const std::string& bottom, uint8_t colour, int size) {
+// Lines of writing without words: rounded strokes of word lengths, so a
+// line picture reads as something said without carrying made-up text.
+void Strokes(Picture* c, int x, int y, int w, int lines, int line_height, int seed, uint8_t colour) {
+    uint32_t n = static_cast<uint32_t>(seed) * 2654435761u + 12345u;
+    const int thick = std::max(2, line_height / 4);
+    for (int l = 0; l < lines; ++l) {
+        const int row = y + l * line_height + line_height / 2;
+        const int end = l == lines - 1 ? x + w * 2 / 3 : x + w;  // a shorter last line
+        for (int at = x; at < end;) {
+            n = n * 1103515245u + 12345u;
+            const int len = thick * (2 + static_cast<int>((n >> 16) % 6));
+            FillBox(c, at, row - thick / 2, std::min(at + len, end) - 1, row + thick / 2, colour);
+            at += len + thick * 2;
+        }
+    }
+}
+
+// A text picture on a transparent card, as the scenes lay it over their
+// dark strips: strokes in the colour the words would have. A card stretched
+// to 1024 pixels shows only its left part on screen, so the strokes keep to
+// the left 160 pixels of a 256-pixel card.
+Picture TextCard(int w, int h, int lines, int seed, uint8_t colour) {
     Picture c = MakePicture(w, h, 0);
-    Label(&c, 4, 2, size, top, colour);
-    if (!bottom.empty()) Label(&c, 4, h / 2 + 1, 12, bottom, LIGHT_GREY);
+    const int line_height = std::max(4, (h - 4) / std::max(1, lines));
+    Strokes(&c, 4, 2, std::min(w - 8, w * 5 / 8), lines, line_height, seed, colour);
     return c;
 }
 
@@ -185,13 +197,13 @@ void BuildStoryArchive(CardArchive* a) {
         } else if (i == DMO_EMBLEM) {
             a->Add(EmblemCard());
         } else if (i < DMO_PORTRAIT) {
-            a->Add(PortraitCard(f, "bust", 128, 128, false));
+            a->Add(PortraitCard(f, 128, 128, false));
         } else if (i < DMO_BAND) {
-            a->Add(PortraitCard(f, "portrait", 128, 128, false));
+            a->Add(PortraitCard(f, 128, 128, false));
         } else if (i < DMO_BACK_BAND) {
             Picture c = MakePicture(256, 32, Hue(f, 4));
             FillBox(&c, 0, 26, 255, 31, Hue(f, 8));
-            Label(&c, 8, 6, 16, Code(f) + " band", WHITE);
+            FillBox(&c, 0, 0, 255, 3, Hue(f, 8));
             a->Add(c);
         } else if (i < DMO_NAME_PLATE) {
             // Drawn tinted: light stripes take the fighter's tint best.
@@ -201,12 +213,12 @@ void BuildStoryArchive(CardArchive* a) {
         } else if (i < DMO_OPENING_TEXT) {
             Picture c = MakePicture(128, 32, Hue(f, 2));
             Border(&c, 1, GOLD);
-            Label(&c, -1, 6, 20, Code(f), WHITE);
+            Label(&c, -1, 6, 20, CodeInCapitals(f), WHITE);  // never mirrored
             a->Add(c);
         } else if (i < DMO_OPENING_TEXT + 20) {
-            a->Add(TextCard(256, 64, Code(f) + " story", "the opening", WHITE, 12));
+            a->Add(TextCard(256, 64, 4, i, WHITE));
         } else if (lines.count(i)) {
-            a->Add(TextCard(256, 64, lines[i], "picture " + std::to_string(i), WHITE, 16));
+            a->Add(TextCard(256, 64, 2, i, WHITE));
         } else {
             a->AddShared("unused", UnusedCard);
         }
@@ -253,27 +265,27 @@ void BuildWinArchive(CardArchive* a) {
     NameEndings(&endings);
     for (int32_t i = 0; i < WIN_PICTURE_COUNT; ++i) {
         if (i < WIN_PICTURE_QUOTE_BACKDROP) {
-            a->Add(PortraitCard(i, "wins", 256, 128, true));
+            a->Add(PortraitCard(i, 256, 128, true));
         } else if (i == WIN_PICTURE_QUOTE_BACKDROP) {
             a->Add(MakePicture(256, 72, NAVY));
         } else if (i == WIN_PICTURE_QUOTE_FRAME) {
             a->Add(QuoteFrameCard());
         } else if (quotes.count(i)) {
-            a->Add(TextCard(256, 72, quotes[i], "picture " + std::to_string(i), WHITE, 12));
+            a->Add(TextCard(256, 72, 3, i, WHITE));
         } else if (i >= WIN_PICTURE_BUST && i < WIN_PICTURE_BUST + 20) {
-            a->Add(PortraitCard(i - WIN_PICTURE_BUST, "bust", 128, 128, false));
+            a->Add(PortraitCard(i - WIN_PICTURE_BUST, 128, 128, false));
         } else if (lines.count(i)) {
-            a->Add(TextCard(256, 64, lines[i], "picture " + std::to_string(i), WHITE, 16));
+            a->Add(TextCard(256, 64, 2, i, WHITE));
         } else if (i >= WIN_PICTURE_ENDING_BACKGROUND && i < WIN_PICTURE_ENDING_BACKGROUND + 40) {
             const int p = (i - WIN_PICTURE_ENDING_BACKGROUND) / 2, second = (i - WIN_PICTURE_ENDING_BACKGROUND) % 2;
             Picture c = MakePicture(256, 128, 0);
+            // A sky over a horizon, in the fighter's hue, then a turned one.
             Gradient(&c, p + 12 * second, 2, 6);
-            Label(&c, 8, 20, 16, Code(p) + " ending", WHITE);
-            Label(&c, 8, 40, 12, second ? "second scene" : "first scene", WHITE);
+            FillBox(&c, 0, 90, 255, 127, Hue(p + 12 * second, 1));
             a->Add(c);
         } else if (endings.count(i)) {
             const bool caption = i < 850;
-            a->Add(TextCard(caption ? 128 : 256, caption ? 16 : 32, endings[i], "", caption ? GOLD : WHITE, 12));
+            a->Add(TextCard(caption ? 128 : 256, caption ? 16 : 32, caption ? 1 : 2, i, caption ? GOLD : WHITE));
         } else if (i == WIN_PICTURE_CONTINUE_BANNER) {
             Picture c = MakePicture(256, 64, NAVY);
             Border(&c, 2, GOLD);

@@ -4,7 +4,10 @@
 // code as it played before the move. A change that alters any frame of any of
 // these matches changes its fold.
 
+#include <string>
+
 #include "fighters/match_fixture.h"
+#include "fighters/ray/ray.h"
 
 namespace {
 
@@ -77,6 +80,100 @@ INSTANTIATE_TEST_SUITE_P(KitMoves, SameWorldAs, ::testing::Values(
     PinnedMatch{FIGHTER_MAR, FIGHTER_RAN, 1, 7092, 11325, 0x49b8528b7dc0401full},
     PinnedMatch{FIGHTER_SAT, FIGHTER_HAT, 2, 7103, 7802, 0x5e19b79be01d8f21ull}),
     NameOf);
+// clang-format on
+
+}  // namespace
+
+// ray's and mar's own states entered one by one through the fight frame
+// against ran, close by and farther off, in each of ray's forms and with and
+// without its power-up, with the opponent idle and with it striking now and
+// then, each run 300 frames: the world hashes of all the frames of a group of
+// states folded into one value, recorded before their moves onto the kit. It
+// reaches the specials, supers and objects the computer matches above leave
+// out.
+namespace {
+
+struct PinnedStates {
+    int32_t fighter;
+    int32_t first;  // states first..last
+    int32_t last;
+    uint64_t fold;
+};
+
+class SameStatesAs : public fight_test::FighterFight, public ::testing::WithParamInterface<PinnedStates> {
+protected:
+    SameStatesAs() : FighterFight(FIGHTER_RAY) {}
+    void SetUp() override {}
+
+    uint64_t Sweep(const PinnedStates& p) {
+        constexpr int FRAMES = 300;
+        constexpr int STRIKE_EVERY = 16;
+        uint64_t fold = 0xcbf29ce484222325ull;
+        own_id = p.fighter;
+        const bool ray = p.fighter == FIGHTER_RAY;
+        for (int32_t state = p.first; state <= p.last; ++state) {
+            for (int run = 0; run < (ray ? 16 : 4); ++run) {
+                const bool strikes = (run & 1) != 0;
+                const int gap = (run & 2) != 0 ? 300 : 80;
+                const int form = (run >> 2) & 1;
+                const bool powered = (run & 8) != 0;
+                Start(FIGHTER_RAN);
+                Hold(0, 2);
+                Close(gap);
+                if (ray) SetRayForm(F0(), form);
+                if (powered) F0()->power_up_mode = POWER_UP_COST_1000;
+                Enter(state);
+                for (int i = 0; i < FRAMES; ++i) {
+                    HarnessPad[1] = strikes && i % STRIKE_EVERY == 0 ? PAD_A : 0;
+                    Hold(0);
+                    const uint64_t h = fight_test::WorldHash();
+                    fold = fight_test::HashWords(fold, reinterpret_cast<const unsigned char*>(&h),
+                                                 reinterpret_cast<const unsigned char*>(&h + 1));
+                }
+                HarnessPad[1] = 0;
+            }
+        }
+        return fold;
+    }
+};
+
+TEST_P(SameStatesAs, Recorded) {
+#if !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the recorded folds are those of the optimised build without sanitizers";
+#endif
+    const PinnedStates p = GetParam();
+    const uint64_t fold = Sweep(p);
+    EXPECT_EQ(fold, p.fold) << "0x" << std::hex << fold;
+}
+
+std::string StatesName(const ::testing::TestParamInfo<PinnedStates>& info) {
+    const PinnedStates& p = info.param;
+    return std::string(FighterCodeTable[p.fighter]) + "_" + std::to_string(p.first) + "_" + std::to_string(p.last);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(KitMoves, SameStatesAs, ::testing::Values(
+    PinnedStates{FIGHTER_RAY, 10, 12, 0xabd4385571915e5dull},     // jumps and their falls
+    PinnedStates{FIGHTER_RAY, 80, 99, 0xfbe43a90958d756dull},     // normals and throws
+    PinnedStates{FIGHTER_RAY, 100, 102, 0xf1eb690d406ee96dull},   // D moves, the heal object
+    PinnedStates{FIGHTER_RAY, 103, 105, 0x8e4bea8cee71c20cull},   // leaps, the grab and its throw
+    PinnedStates{FIGHTER_RAY, 106, 108, 0x71df2b1c6126e3c1ull},
+    PinnedStates{FIGHTER_RAY, 109, 111, 0x20f4fc3351584e05ull},   // tosses and their objects
+    PinnedStates{FIGHTER_RAY, 112, 114, 0xe02294902523935ull},
+    PinnedStates{FIGHTER_RAY, 115, 117, 0x52cc7d4a52fe44dull},
+    PinnedStates{FIGHTER_RAY, 118, 120, 0x295e465479881381ull},
+    PinnedStates{FIGHTER_RAY, 130, 130, 0x97f026e270d372edull},   // the super
+    PinnedStates{FIGHTER_MAR, 80, 99, 0xf5362c66e4263fd4ull},
+    PinnedStates{FIGHTER_MAR, 100, 102, 0xb2693092d1a0d417ull},
+    PinnedStates{FIGHTER_MAR, 103, 105, 0x8a0f2dc26bb8455aull},
+    PinnedStates{FIGHTER_MAR, 106, 108, 0x877eeb009e08bd79ull},
+    PinnedStates{FIGHTER_MAR, 109, 111, 0xeb3cca8b61a65921ull},
+    PinnedStates{FIGHTER_MAR, 112, 114, 0x6678c6add982f57full},
+    PinnedStates{FIGHTER_MAR, 115, 117, 0xc7db7894a19e108bull},
+    PinnedStates{FIGHTER_MAR, 118, 120, 0xe117610ee508d60dull},
+    PinnedStates{FIGHTER_MAR, 121, 129, 0x3213ab143903404dull},
+    PinnedStates{FIGHTER_MAR, 130, 130, 0x3274111c679ca651ull}),
+    StatesName);
 // clang-format on
 
 }  // namespace

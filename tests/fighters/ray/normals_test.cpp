@@ -1,6 +1,7 @@
 // ray's normal moves through the fight frame: each runs its own length in
-// each form and ends where it should; the throw attempts arm only when not
-// cancelled into; the dive bounces off whatever it touches.
+// each form and ends where it should; the attack each declares in each form;
+// the throw attempts arm only when not cancelled into, and reach as far as the
+// form allows; the dive bounces off whatever it touches.
 
 #include "engine/motion.h"
 #include "ray_fixture.h"
@@ -62,6 +63,108 @@ TEST_F(RayNormals, EachMoveRunsItsLengthInEachForm) {
             EXPECT_EQ(F0()->state.current, c.next) << c.state << " form " << form;
             EXPECT_EQ(RayFormOf(F0()), form) << "a normal never changes the form";
         }
+    }
+}
+
+TEST_F(RayNormals, EachMoveDeclaresItsAttackInEachForm) {
+    // The attack on the move's first frame, and the power it gained. Where a
+    // row declares no case of its own, SetAttack's stands: knock-back by the
+    // strength, no launch on the ground, 4 in the air.
+    constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
+    constexpr uint32_t LOW = ATTACK_GUARD_CROUCH;
+    constexpr uint32_t AIR_HIGH = ATTACK_GUARD_STAND | ATTACK_GUARD_AIR;
+    struct Case {
+        int32_t state;
+        int form;
+        uint32_t flags;
+        uint16_t damage;
+        uint8_t strength;
+        int8_t stand_knockback;
+        int8_t stand_launch;
+        int8_t air_launch;
+        uint16_t power;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // state                 form flags    damage str stand: kb launch  air: launch  power
+        {STATE_STAND_A,           0, MID,      280,  2,  2,  0,  4,  2},
+        {STATE_STAND_A,           1, MID,      200,  2,  2,  0,  4,  2},
+        {STATE_STAND_B,           0, MID,      840,  4,  4,  4,  4,  8},
+        {STATE_STAND_B,           1, MID,      380,  4,  4,  0,  4,  8},
+        {STATE_STAND_C,           0, MID,      2000, 6,  6,  0,  4, 16},
+        {STATE_STAND_C,           1, MID,      760,  6,  6,  0,  4, 16},
+        {STATE_CROUCH_A,          0, LOW,      120,  2,  2,  0,  4,  2},
+        {STATE_CROUCH_A,          1, LOW,      120,  2,  2,  0,  4,  2},
+        {STATE_CROUCH_B,          0, MID,      500,  4,  4,  0,  4,  8},
+        {STATE_CROUCH_B,          1, LOW,      300,  4,  4,  0,  4,  8},
+        {STATE_CROUCH_C,          0, LOW,      1000, 6,  3,  3,  4, 16},
+        {STATE_CROUCH_C,          1, LOW,      640,  6,  3,  3,  4, 16},
+        {STATE_AIR_A,             0, AIR_HIGH, 200,  2,  2,  0,  4,  2},
+        {STATE_AIR_A,             1, AIR_HIGH, 200,  2,  2,  0,  4,  2},
+        {STATE_AIR_B,             0, AIR_HIGH, 700,  4,  4,  0,  4,  8},
+        {STATE_AIR_B,             1, AIR_HIGH, 300,  4,  4,  0,  4,  8},
+        {STATE_AIR_C,             0, AIR_HIGH, 1280, 4,  4,  0,  4, 16},
+        {STATE_AIR_C,             1, AIR_HIGH, 600,  4,  4,  0,  4, 16},
+        {STATE_DASH_A,            0, MID,      1200, 4,  0, -8, -8,  2},
+        {STATE_DASH_A,            1, MID,      420,  4,  4,  4,  4,  2},
+        {STATE_DASH_B,            0, MID,      720,  4,  8,  4,  4,  8},
+        {STATE_DASH_B,            1, LOW,      450,  4,  0,  3,  3,  8},
+        {STATE_DASH_C,            0, LOW,      560,  4,  3,  3,  4, 16},
+        {STATE_DASH_C,            1, AIR_HIGH, 1000, 6,  6,  0,  4, 16},
+        {STATE_COMMAND_NORMAL_1,  0, AIR_HIGH, 880,  6,  0, -4, -4, 16},  // the dive: first form only
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Start();
+        Apart();
+        SetRayForm(F0(), c.form);
+        const bool air = c.state == STATE_AIR_A || c.state == STATE_AIR_B || c.state == STATE_AIR_C ||
+                         c.state == STATE_COMMAND_NORMAL_1;
+        if (air) Hovering();
+        else Hold(0, 2);
+        const uint16_t power = F0()->power;
+        Enter(c.state, air);
+        Hold(0);
+        ASSERT_EQ(F0()->state.current, c.state) << c.form;
+        const AttackData& a = F0()->attack;
+        const std::string what = std::to_string(c.state) + " form " + std::to_string(c.form);
+        EXPECT_EQ(a.flags, c.flags) << what;
+        EXPECT_EQ(a.stand_case.damage, c.damage) << what;
+        EXPECT_EQ(a.strength, c.strength) << what;
+        EXPECT_EQ(a.stand_case.knockback, c.stand_knockback) << what;
+        EXPECT_EQ(a.stand_case.launch, c.stand_launch) << what;
+        EXPECT_EQ(a.air_case.launch, c.air_launch) << what;
+        EXPECT_EQ(F0()->power - power, c.power) << what;
+    }
+}
+
+TEST_F(RayNormals, ThrowReachOfEachForm) {
+    // The opponent `gap` ahead (tenths of a pixel) when forward + C is pressed.
+    struct Case {
+        int form;
+        int gap;
+        bool caught;
+    };
+    // The grab reaches while |gap / 10| / 2 <= 20 (the body's half width) +
+    // reach / 20: the first form's reach of 500 adds 25 (gap <= 910), the
+    // second form's 470 adds 23 (gap <= 870).
+    const Case cases[] = {
+        {RAY_FIRST_FORM, 910, true},
+        {RAY_FIRST_FORM, 920, false},
+        {RAY_SECOND_FORM, 870, true},
+        {RAY_SECOND_FORM, 880, false},
+    };
+    for (const Case& c : cases) {
+        Start();
+        SetRayForm(F0(), c.form);
+        Hold(0, 2);
+        F1()->pos_x = (int16_t)(F0()->pos_x + c.gap);
+        F0()->opponent_side = 1;
+        F1()->opponent_side = -1;
+        Hold(FWD | PAD_C);
+        EXPECT_EQ(F0()->state.current == STATE_THROW, c.caught) << c.form << " " << c.gap;
+        EXPECT_EQ(F1()->state.current == STATE_HELD_BY_OPPONENT, c.caught) << c.form << " " << c.gap;
+        EXPECT_EQ(RayFormOf(F0()), c.form);
     }
 }
 

@@ -1,0 +1,266 @@
+// What a player sees of the generated objects, portraits and menu pictures:
+// objects centred on their point in their owner's colours, cut-in portraits
+// without words (the battle mirrors them), select portraits and icons in the
+// fighters' colours, menu pictures with no made-up words, and a generator
+// that writes the same bytes every run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/battle_load.h"
+#include "battle/draw_world.h"
+#include "fighters/roster.h"
+#include "kit/kit.h"
+#include "kit/kit_internal.h"
+#include "shell/archive.h"
+#include "tools/placeholder/battle_data.h"
+#include "tools/placeholder/fighter_colours.h"
+#include "tools/placeholder/front_entry_data.h"
+#include "tools/placeholder/hud_sound_data.h"
+#include "tools/placeholder/labels.h"
+#include "tools/placeholder/ran_data.h"
+#include "tools/placeholder/replay_options_data.h"
+#include "tools/placeholder/story_data.h"
+#include "tools_fixture.h"
+
+namespace {
+
+// A palette entry as the generator stores it and the kit shows it.
+uint32_t Pixel(double r, double g, double b) {
+    auto byte = [](double v) { return (uint32_t)(v <= 0 ? 0 : (v >= 1 ? 255 : std::lround(v * 255))); };
+    return byte(r) << 16 | byte(g) << 8 | byte(b);
+}
+
+// A fighter's body colour in a variant, its shade and its light trim.
+std::set<uint32_t> OwnerColours(int32_t id, int variant) {
+    const FighterRgb c = FighterColourTable[id][variant];
+    return {Pixel(c.r, c.g, c.b), Pixel(c.r * 0.55, c.g * 0.55, c.b * 0.55),
+            Pixel(0.5 + c.r * 0.5, 0.5 + c.g * 0.5, 0.5 + c.b * 0.5)};
+}
+
+struct Ink {
+    int32_t left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+    int32_t count = 0;
+    int32_t owner = 0;  // pixels in the owner's colours
+};
+
+Ink InkOf(const KitImage* image, const std::set<uint32_t>& owner) {
+    Ink ink;
+    for (int32_t y = 0; y < image->height; ++y) {
+        for (int32_t x = 0; x < image->width; ++x) {
+            const uint32_t p = image->pixels[(size_t)y * image->width + x];
+            if (p == 0) continue;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+            ++ink.count;
+            ink.owner += owner.count(p) ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+// A picture whose canvas is centred on its origin shows an object.
+bool CentredObject(const SpriteGeometry* g) {
+    return g != nullptr && g->x_offset * 2 == -g->width && g->y_offset * 2 == -g->height;
+}
+
+// Most of an object is its owner's colours; the rest is its outline.
+constexpr double OWNER_SHARE = 0.6;
+
+TEST_F(Tools, ObjectPicturesAreCentredOnTheirPointInTheirOwnersColours) {
+    ASSERT_TRUE(PlaceholderData("."));
+    ASSERT_EQ(StartKit(), 0);
+    std::vector<int32_t> handles(FIGHTER_IMAGES);
+    int32_t checked = 0;
+    for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
+        if (!FighterHasCode(id)) continue;
+        SCOPED_TRACE(FighterCodeTable[id]);
+        const FighterFiles& files = FighterFileTable[(size_t)id];
+        // Every fighter in its first colours, one in all four: the palette
+        // rows paint the objects, not the pictures.
+        for (int variant = 0; variant < (id == FIGHTER_FAN ? FIGHTER_COLOUR_VARIANTS : 1); ++variant) {
+            ASSERT_GE(LoadArchiveImages(handles.data(), FIGHTER_IMAGES, files.images, files.palette, variant), 0);
+            const std::set<uint32_t> owner = OwnerColours(id, variant);
+            for (int32_t s = 0; s < FIGHTER_IMAGES; ++s) {
+                const SpriteGeometry* g = FindSpriteGeometry(id, s);
+                if (!CentredObject(g)) continue;
+                const KitImage* image = KitFindImage(handles[s]);
+                ASSERT_NE(image, nullptr) << "sprite " << s;
+                const Ink ink = InkOf(image, owner);
+                ASSERT_GT(ink.count, 0) << "sprite " << s;
+                // In half pixels: the ink's middle against the canvas middle.
+                EXPECT_LE(std::abs(ink.left + ink.right + 1 - image->width), 2) << "sprite " << s;
+                EXPECT_LE(std::abs(ink.top + ink.bottom + 1 - image->height), 2) << "sprite " << s;
+                EXPECT_GE(ink.owner, OWNER_SHARE * ink.count) << "sprite " << s << ", variant " << variant;
+                ++checked;
+            }
+            DeleteAllImages();
+        }
+    }
+    EXPECT_GT(checked, 500);
+    ShutdownKit();
+}
+
+// The battle draws a fighter facing left with its cut-in mirrored, so no
+// word may be set into any fighter picture; the portrait is a large head in
+// the fighter's colours filling the band's height.
+TEST_F(Tools, CutInPortraitsAreLargeHeadsWithoutWords) {
+    std::vector<std::string> texts;
+    RecordTexts(&texts);
+    bool written = true;
+    for (int32_t id = 0; id < FIGHTER_IDS; ++id) written = WriteFighterData(".", id) && written;
+    written = WriteRanData(".") && written;  // over the generic set's ran, as the generator does
+    RecordTexts(nullptr);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(texts.empty()) << texts.front();
+
+    ASSERT_EQ(StartKit(), 0);
+    for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
+        if (!FighterHasCode(id) || CutInPortraitTable[id] <= 0) continue;
+        SCOPED_TRACE(FighterCodeTable[id]);
+        const FighterFiles& files = FighterFileTable[(size_t)id];
+        const KitImage* image =
+            KitFindImage(LoadArchiveImage(files.images, files.palette, CutInPortraitTable[id], 0));
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->width, 512);
+        std::set<uint32_t> owner = OwnerColours(id, 0);
+        const Ink ink = InkOf(image, owner);
+        EXPECT_LE(ink.top, 40);
+        EXPECT_EQ(ink.bottom, image->height - 1);  // the shoulders run off the band
+        EXPECT_GE(ink.right - ink.left, 200);
+        EXPECT_GT(ink.owner, ink.count / 5);
+    }
+    ShutdownKit();
+}
+
+TEST_F(Tools, SelectPortraitsAndIconsAreBustsInTheFightersColours) {
+    ASSERT_TRUE(PlaceholderData("."));
+    ASSERT_EQ(StartKit(), 0);
+    constexpr int32_t PORTRAIT = 8, ICON = 30;
+    for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
+        SCOPED_TRACE(FighterCodeTable[id]);
+        const std::set<uint32_t> owner = OwnerColours(id, 0);
+        const uint32_t skin = Pixel(0.9, 0.74, 0.6);
+        for (int32_t picture : {PORTRAIT + id, ICON + id}) {
+            const KitImage* image = KitFindImage(LoadArchiveImage("data/sel.bin", "data/sel.pal", picture, 0));
+            ASSERT_NE(image, nullptr);
+            const Ink ink = InkOf(image, owner);
+            EXPECT_GT(ink.owner, ink.count / 5) << picture;
+            int32_t face = 0;
+            for (int32_t i = 0; i < image->width * image->height; ++i) face += image->pixels[i] == skin;
+            EXPECT_GT(face, image->width * image->height / 30) << picture;  // a face, not a speck
+        }
+    }
+    ShutdownKit();
+}
+
+// ---- words ----
+
+// What the placeholder pictures used to say in place of a real word.
+const char* const PLACEHOLDER_PATTERNS[] = {
+    "^ST\\b",      "STAGE [0-9]",  "^spare",      "^unused$",   "picture [0-9]", "line [0-9]",
+    "quote [0-9]", "\\bbust\\b",   "\\bportrait\\b", "\\bband\\b", "the opening",   "speaker [0-9]",
+    "text [0-9]",  "scene$",       "COLOUR [0-9]", "fighter [0-9]", "TEXT [0-9]",  "CUT-IN",
+    "^[a-z]+ to [a-z]+$",
+};
+
+// The only words the select and story pictures may carry besides the
+// fighters' names: the side marks, the back menu, the emblem, the prompt.
+const std::set<std::string> SELECT_AND_STORY_WORDS = {"1P",  "2P", "BACK TO SELECT", "BACK TO TITLE", "VS",
+                                                     "YES", "NO", "CONTINUE?",      "GAME OVER"};
+
+void ExpectNoPlaceholderWords(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+        for (const char* pattern : PLACEHOLDER_PATTERNS)
+            EXPECT_FALSE(std::regex_search(text, std::regex(pattern))) << '"' << text << "\" matches " << pattern;
+    }
+}
+
+TEST_F(Tools, MenuPicturesCarryOnlyTheWordsAPlayerReads) {
+    ASSERT_EQ(StartKit(), 0);
+    std::set<std::string> names;
+    for (int32_t id = 0; id < FIGHTER_IDS; ++id) names.insert(CodeInCapitals(id));
+
+    std::vector<std::string> texts;
+    RecordTexts(&texts);
+    ASSERT_TRUE(WriteFrontEntryData("."));
+    ASSERT_TRUE(WriteStoryData("."));
+    RecordTexts(nullptr);
+    EXPECT_FALSE(texts.empty());
+    ExpectNoPlaceholderWords(texts);
+    for (const std::string& text : texts)
+        EXPECT_TRUE(names.count(text) || SELECT_AND_STORY_WORDS.count(text)) << '"' << text << '"';
+
+    // The title, replay and options pages name their own entries; none may
+    // be a stand-in.
+    texts.clear();
+    RecordTexts(&texts);
+    std::vector<ByteBuffer> title;
+    AddTitleCaptions(&title);
+    ASSERT_TRUE(WriteReplayAndOptionsData("."));
+    RecordTexts(nullptr);
+    EXPECT_FALSE(texts.empty());
+    ExpectNoPlaceholderWords(texts);
+
+    // Nor does the battle's HUD show words for people checking the game: the
+    // emblem is a badge, the power-up's after-phase an icon.
+    texts.clear();
+    RecordTexts(&texts);
+    ASSERT_TRUE(WriteHudSoundData("."));
+    RecordTexts(nullptr);
+    EXPECT_FALSE(texts.empty());
+    ExpectNoPlaceholderWords(texts);
+    for (const std::string& text : texts) EXPECT_TRUE(text != "FPS" && text != "AFT") << text;
+    ShutdownKit();
+}
+
+// The patterns find what they are written for.
+TEST(PlaceholderWords, PatternsCatchTheOldStandIns) {
+    for (const char* old : {"ST\n3", "STAGE 12", "spare 81", "unused", "ran rival talk 1, line 2", "picture 130",
+                            "ran bust", "hat band", "ran to hat", "COLOUR 2", "first scene", "TEXT 8"}) {
+        bool caught = false;
+        for (const char* pattern : PLACEHOLDER_PATTERNS) caught = caught || std::regex_search(old, std::regex(pattern));
+        EXPECT_TRUE(caught) << old;
+    }
+}
+
+// ---- the same bytes every run ----
+
+std::vector<uint8_t> Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The shared set the tests copy was written by an earlier run of the same
+// generator.
+TEST_F(Tools, GeneratorWritesTheSameBytesEveryRun) {
+    ASSERT_TRUE(PlaceholderData("first"));
+    ASSERT_EQ(Run(Program("placeholder") + " second"), 0);
+    namespace fs = std::filesystem;
+    int32_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator("second")) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path earlier = "first" / fs::relative(entry.path(), "second");
+        ASSERT_TRUE(fs::exists(earlier)) << earlier;
+        EXPECT_TRUE(Bytes(entry.path()) == Bytes(earlier)) << entry.path();
+        ++files;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator("first")) {
+        const fs::path name = fs::relative(entry.path(), "first");
+        if (!entry.is_regular_file() || name == "made-by") continue;  // the set's stamp
+        EXPECT_TRUE(fs::exists("second" / name)) << name;
+    }
+    EXPECT_GT(files, 50);
+}
+
+}  // namespace
