@@ -285,9 +285,9 @@ void LoadHudImages(BattleWorld* world) {
     // come from the game state's slots.
     const int32_t id0 = Game.players[0].fighter_id;
     const int32_t id1 = Game.players[1].fighter_id;
-    for (int32_t slot = 0; slot < HUD_IMAGES; ++slot) {
-        world->hud_images[slot] = LoadArchiveImage(HUD_ARCHIVE, HUD_PALETTE, HudPicture(slot, id0, id1), 0);
-    }
+    int32_t pictures[HUD_IMAGES];
+    for (int32_t slot = 0; slot < HUD_IMAGES; ++slot) pictures[slot] = HudPicture(slot, id0, id1);
+    LoadArchiveImageList(world->hud_images, pictures, HUD_IMAGES, HUD_ARCHIVE, HUD_PALETTE, 0);
 }
 
 void DrawHud(GameState* game, BattleWorld* world) {

@@ -4,6 +4,10 @@
 # line per case and nothing else on stdout:
 #     case NAME ours_ns=N sdl_ns=N ratio=R        (R = SDL time over ours)
 #     case full_screen_memcpy ours_ns=N memcpy_ns=N ratio=R
+# and one line per worst-case battle frame (super_frame_bench.cpp), the
+# processor time of a whole drawn frame:
+#     frame NAME ours_us=N
+#     load NAME ms=N                              (a battle load, cold and warm)
 # The figures are medians of interleaved batches; a quiet machine gives the
 # steadiest ones. Exits 1 when the two sides did not draw the same pixels.
 set -euo pipefail
@@ -12,12 +16,33 @@ build=build-bench
 jobs=${JOBS:-$(nproc)}
 {
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF
-    cmake --build "$build" --target quorvane_bench -j"$jobs"
+    cmake --build "$build" --target quorvane_bench placeholder -j"$jobs"
 } >&2
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 "$build/quorvane_bench" --benchmark_filter='^draw/side_by_side' 2>"$errors" | grep '^case ' || true
+"$build/quorvane_bench" --benchmark_filter='^frame/alternating' 2>>"$errors" | grep '^frame ' || true
 cat "$errors" >&2
 if grep -q '^check ' "$errors"; then
     exit 1
 fi
+
+# The battle load: a cold load is the first of its process, so each sample
+# is a fresh process; cold and warm processes take turns, and each kind's
+# line is the median of its samples. The data is written once, beforehand.
+load_data=$(mktemp -d)
+samples=$(mktemp)
+trap 'rm -rf "$errors" "$load_data" "$samples"' EXIT
+: >"$errors"
+"$build/placeholder" "$load_data" >/dev/null
+for _ in $(seq "${LOAD_RUNS:-11}"); do
+    for kind in cold warm; do
+        QV_LOAD_DATA="$load_data" "$build/quorvane_bench" --benchmark_filter="^load/$kind/" 2>>"$errors" |
+            grep '^sample ' >>"$samples" || true
+    done
+done
+for name in battle_cold battle_warm; do
+    sed -n "s/^sample $name ms=\([0-9.]*\).*/\1/p" "$samples" | sort -g |
+        awk -v name="$name" '{ v[NR] = $1 } END { if (NR) printf "load %s ms=%.1f\n", name, v[int((NR + 1) / 2)] }'
+done
+cat "$errors" >&2

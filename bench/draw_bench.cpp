@@ -40,6 +40,9 @@ enum Case {
     ADD_BOXES,
     ROTATED_QUADS,
     LINES,
+    SCALED_STRIPES,
+    SCALED_STREAKS,
+    ONE_COLOUR_STRIPES,
     CASE_COUNT
 };
 // clang-format off
@@ -55,19 +58,28 @@ const char* const NAMES[CASE_COUNT] = {
     "64_add_boxes",             // 100x80 at 128
     "32_rotated_quads",         // 128x128, keyed, turned by 7, 18, 29, ... degrees
     "256_lines",
+    "80_scaled_stripes",        // 64x64 picture on 8x480 stripes side by side, alpha 192, tinted
+    "40_scaled_streaks",        // the same on 801x21 streaks, add 128, tinted
+    "80_one_colour_stripes",    // a one-colour picture on the stripes (SDL: blended filled rectangles)
 };
 // clang-format on
 
 constexpr int W = KIT_SCREEN_WIDTH, H = KIT_SCREEN_HEIGHT;
 constexpr int SPRITE = 64;
 constexpr int SPRITES = 64, QUADS = 32, LINE_COUNT = 256;
+// A super move's background: stripes across the screen and streaks through it.
+constexpr int STRIPES = 80, STRIPE_W = 8, STREAKS = 40, STREAK_W = 801, STREAK_H = 21;
+constexpr int STRIPE_VALUE = 192, STREAK_VALUE = 128;
+constexpr uint32_t ONE_COLOUR = 0xFFFFFF;
 constexpr int BLEND_VALUE = 128;
 constexpr int TINT_R = 255, TINT_G = 160, TINT_B = 64;
 constexpr uint32_t BOX_COLOUR = 0x806040, LINE_COLOUR = 0xFFFF00;
 
 // Channels may differ by the rounding of a blend: SDL rounds its products by
 // a shortcut of its own, we divide by 255 exactly.
+// Streaks overlap two at a time, and two adds may round apart twice.
 constexpr int CHANNEL_TOLERANCE = 2;
+int Tolerance(int c) { return c == SCALED_STREAKS ? 2 * CHANNEL_TOLERANCE : CHANNEL_TOLERANCE; }
 
 // Timing: batches of about BATCH_NS each, REPEATS batches a side, in turn.
 constexpr double BATCH_NS = 2e6;
@@ -79,6 +91,18 @@ uint32_t BackgroundColour(int x, int y) { return (uint32_t)(x & 255) << 16 | (ui
 // so the turned quads show a plain picture: the work is the same, and only
 // the edges are left to compare.
 uint32_t PlainColour(int x, int y) { return 0xC04080; }
+
+// The two sides sample a scaled picture at their own points (ours at pixel
+// centres), so the stripes' picture changes only every eight columns: a
+// stripe shows one column block whichever column each side picks, and the
+// streaks' block edges are left to the nearby comparison.
+uint32_t BlockColour(int x, int y) { return 0x203040u + (uint32_t)(x / 8) * 0x141C08u; }
+
+uint32_t OneColour(int x, int y) { return ONE_COLOUR; }
+
+// The tint of stripe i: blue rising and falling across the screen, as the
+// blue background's bands.
+int StripeBlue(int i) { return i < STRIPES / 2 ? 20 + 6 * i : 255 - 6 * (i - STRIPES / 2); }
 
 // A disc on black, so the colour key matters.
 uint32_t SpriteColour(int x, int y) {
@@ -115,15 +139,17 @@ std::vector<uint8_t> Bmp24(int w, int h, uint32_t (*colour)(int, int)) {
 
 struct Scene {
     bool ready = false;
-    int background = -1, sprite = -1, plain = -1;
+    int background = -1, sprite = -1, plain = -1, blocks = -1, one_colour = -1;
     SDL_Surface* target = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* background_tex = nullptr;
     SDL_Texture* sprite_tex = nullptr;
     SDL_Texture* plain_tex = nullptr;
+    SDL_Texture* blocks_tex = nullptr;
     int sprite_x[SPRITES], sprite_y[SPRITES];
     int quad[QUADS][8];  // corners clockwise from the image's top-left
     int line[LINE_COUNT][4];
+    int streak_x[STREAKS], streak_y[STREAKS];  // top-left corners
     std::vector<uint32_t> copy_from, copy_to;  // the plain memory copy's bytes
 };
 Scene S;
@@ -149,12 +175,17 @@ void Prepare() {
     S.background = CreateImageFromMemory(bg.data(), (int)bg.size(), nullptr, 0, 1, 0);
     S.sprite = CreateImageFromMemory(sp.data(), (int)sp.size(), nullptr, 0, 1, 0);
     S.plain = CreateImageFromMemory(pl.data(), (int)pl.size(), nullptr, 0, 1, 0);
+    std::vector<uint8_t> bl = Bmp24(SPRITE, SPRITE, BlockColour);
+    std::vector<uint8_t> one = Bmp24(SPRITE, SPRITE, OneColour);
+    S.blocks = CreateImageFromMemory(bl.data(), (int)bl.size(), nullptr, 0, 1, 0);
+    S.one_colour = CreateImageFromMemory(one.data(), (int)one.size(), nullptr, 0, 1, 0);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     S.target = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGB888);
     S.renderer = SDL_CreateSoftwareRenderer(S.target);
     S.background_tex = TextureOf(BackgroundColour, W, H, false);
     S.sprite_tex = TextureOf(SpriteColour, SPRITE, SPRITE, true);
     S.plain_tex = TextureOf(PlainColour, SPRITE, SPRITE, true);
+    S.blocks_tex = TextureOf(BlockColour, SPRITE, SPRITE, true);
     uint32_t seed = 12345;
     auto next = [&](int range) {
         seed = seed * 1103515245u + 12345u;
@@ -172,6 +203,10 @@ void Prepare() {
             S.quad[i][2 * k] = cx + q[k].x;
             S.quad[i][2 * k + 1] = cy + q[k].y;
         }
+    }
+    for (int i = 0; i < STREAKS; i++) {
+        S.streak_x[i] = next(W + STREAK_W) - STREAK_W + 200;
+        S.streak_y[i] = 12 * i % (H - STREAK_H);  // no more than two on a row
     }
     for (auto& l : S.line) {
         l[0] = next(W);
@@ -221,6 +256,23 @@ void DrawOurs(int c) {
         break;
     case LINES:
         for (const auto& l : S.line) DrawLineSegment(l[0], l[1], l[2], l[3], LINE_COLOUR, 1);
+        break;
+    case SCALED_STRIPES:
+    case ONE_COLOUR_STRIPES:
+        SetBlendKind(BLEND_ALPHA, STRIPE_VALUE);
+        for (int i = 0; i < STRIPES; i++) {
+            const int x = STRIPE_W * i, e = x + STRIPE_W - 1;
+            SetDrawTint(0, 0, StripeBlue(i));
+            DrawQuadImage(x, 0, e, 0, e, H - 1, x, H - 1, c == SCALED_STRIPES ? S.blocks : S.one_colour, 1);
+        }
+        break;
+    case SCALED_STREAKS:
+        SetBlendKind(BLEND_ADD, STREAK_VALUE);
+        SetDrawTint(0, 0, 255);
+        for (int i = 0; i < STREAKS; i++) {
+            const int x = S.streak_x[i], y = S.streak_y[i], e = x + STREAK_W - 1, b = y + STREAK_H - 1;
+            DrawQuadImage(x, y, e, y, e, b, x, b, S.blocks, 1);
+        }
         break;
     }
     SetBlendKind(BLEND_NONE, 255);
@@ -287,6 +339,35 @@ void DrawSdl(int c) {
         SDL_SetRenderDrawColor(r, LINE_COLOUR >> 16, (LINE_COLOUR >> 8) & 255, LINE_COLOUR & 255, 255);
         for (const auto& l : S.line) SDL_RenderDrawLine(r, l[0], l[1], l[2], l[3]);
         break;
+    case SCALED_STRIPES:
+        SDL_SetTextureBlendMode(S.blocks_tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(S.blocks_tex, STRIPE_VALUE);
+        for (int i = 0; i < STRIPES; i++) {
+            SDL_Rect d = {STRIPE_W * i, 0, STRIPE_W, H};
+            SDL_SetTextureColorMod(S.blocks_tex, 0, 0, StripeBlue(i));
+            SDL_RenderCopy(r, S.blocks_tex, nullptr, &d);
+        }
+        SDL_SetTextureColorMod(S.blocks_tex, 255, 255, 255);
+        break;
+    case SCALED_STREAKS:
+        SDL_SetTextureBlendMode(S.blocks_tex, SDL_BLENDMODE_ADD);
+        SDL_SetTextureAlphaMod(S.blocks_tex, STREAK_VALUE);
+        SDL_SetTextureColorMod(S.blocks_tex, 0, 0, 255);
+        for (int i = 0; i < STREAKS; i++) {
+            SDL_Rect d = {S.streak_x[i], S.streak_y[i], STREAK_W, STREAK_H};
+            SDL_RenderCopy(r, S.blocks_tex, nullptr, &d);
+        }
+        SDL_SetTextureColorMod(S.blocks_tex, 255, 255, 255);
+        break;
+    case ONE_COLOUR_STRIPES:
+        // The same pixels by SDL's quickest way: the tinted colour as a blended fill.
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        for (int i = 0; i < STRIPES; i++) {
+            SDL_Rect d = {STRIPE_W * i, 0, STRIPE_W, H};
+            SDL_SetRenderDrawColor(r, 0, 0, (ONE_COLOUR & 255) * StripeBlue(i) / 255, STRIPE_VALUE);
+            SDL_RenderFillRect(r, &d);
+        }
+        break;
     }
     // The software renderer queues its commands; flushing makes it draw now.
     SDL_RenderFlush(r);
@@ -294,18 +375,18 @@ void DrawSdl(int c) {
 
 void CopyPlain() { std::memcpy(S.copy_to.data(), S.copy_from.data(), S.copy_from.size() * sizeof(uint32_t)); }
 
-bool SameWithinRounding(uint32_t a, uint32_t b) {
+bool SameWithinRounding(uint32_t a, uint32_t b, int tolerance) {
     for (int shift = 0; shift < 24; shift += 8) {
-        if (std::abs((int)((a >> shift) & 255) - (int)((b >> shift) & 255)) > CHANNEL_TOLERANCE) return false;
+        if (std::abs((int)((a >> shift) & 255) - (int)((b >> shift) & 255)) > tolerance) return false;
     }
     return true;
 }
 
 // Whether pixel (x, y) of one picture is found within one pixel of (x, y) in the other.
-bool FoundNearby(const uint32_t* from, const uint32_t* in, int x, int y) {
+bool FoundNearby(const uint32_t* from, const uint32_t* in, int x, int y, int tolerance) {
     for (int j = std::max(y - 1, 0); j <= std::min(y + 1, H - 1); j++) {
         for (int i = std::max(x - 1, 0); i <= std::min(x + 1, W - 1); i++) {
-            if (SameWithinRounding(from[y * W + x], in[j * W + i])) return true;
+            if (SameWithinRounding(from[y * W + x], in[j * W + i], tolerance)) return true;
         }
     }
     return false;
@@ -313,9 +394,9 @@ bool FoundNearby(const uint32_t* from, const uint32_t* in, int x, int y) {
 
 // Both sides over the same background, once, then pixel by pixel. Two
 // differences are not counted: SDL's lines also light their end pixel, and
-// the edges of turned quads may lie a pixel apart (the two rasterisers place
-// them by their own rules), so there every pixel of each picture must be
-// found within one pixel in the other.
+// the edges of turned quads and of the streaks' magnified blocks may lie a
+// pixel apart (the two rasterisers place them by their own rules), so there
+// every pixel of each picture must be found within one pixel in the other.
 void CheckSamePixels(int c) {
     DrawImageAt(0, 0, S.background, 0);
     DrawOurs(c);
@@ -336,9 +417,11 @@ void CheckSamePixels(int c) {
     for (int y = 0; y < H; y++) {
         for (int x = 0; x < W; x++) {
             const int at = y * W + x;
-            if (SameWithinRounding(ours[at], sdl[at])) continue;
+            if (SameWithinRounding(ours[at], sdl[at], Tolerance(c))) continue;
             if (line_end[at]) continue;
-            if (c == ROTATED_QUADS && FoundNearby(ours, sdl.data(), x, y) && FoundNearby(sdl.data(), ours, x, y))
+            const bool sampled_apart = c == ROTATED_QUADS || c == SCALED_STREAKS;
+            if (sampled_apart && FoundNearby(ours, sdl.data(), x, y, Tolerance(c)) &&
+                FoundNearby(sdl.data(), ours, x, y, Tolerance(c)))
                 continue;
             if (wrong++ == 0) first = at;
         }
@@ -426,6 +509,7 @@ struct Registrar {
     }
     ~Registrar() {
         if (!S.ready) return;
+        SDL_DestroyTexture(S.blocks_tex);
         SDL_DestroyTexture(S.plain_tex);
         SDL_DestroyTexture(S.sprite_tex);
         SDL_DestroyTexture(S.background_tex);

@@ -7,9 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "battle/effects.h"
-#include "battle/services.h"
-#include "engine/battle.h"
+#include "bench/busy_effects.h"
 #include "kit/kit.h"
 #include "shell/archive_write.h"
 #include "shell/random.h"
@@ -32,38 +30,12 @@ int MakeGlow() {
     return CreateImageFromMemory(bmp.data(), (int)bmp.size(), nullptr, 0, 1, 0);
 }
 
-// Six contacts a few frames apart, each spawned as the hit-spark routine
-// does: a main effect and a spray of particles at one point.
-struct Contact {
-    int32_t main;
-    int32_t particle;
-    int32_t count;
-};
-// clang-format off
-const Contact CONTACTS[6] = {
-    {94, 134, 10},   // ring spark
-    {103, 144, 10},  // flash and ring, embers
-    {126, 137, 10},  // big ring
-    {58, 91, 10},    // streak spark
-    {180, 181, 10},  // flickering burst
-    {42, 46, 4},     // guard star
-};
-// clang-format on
-
 void SpawnBusyRing() {
     std::memset(Battle.effects, 0, sizeof Battle.effects);
     Battle.effect_write_index = 0;
     Battle.camera = Camera{0, 0, 0, 0};
     SeedGameRandom(12);
-    for (int i = 0; i < 6; ++i) {
-        const Contact& c = CONTACTS[i];
-        int8_t direction = i % 2 ? 1 : -1;
-        int16_t x = (int16_t)(1500 + 650 * i), y = (int16_t)(2000 + 300 * (i % 3));
-        SpawnEffect(c.main, direction, x, y);
-        for (int k = 0; k < c.count; ++k) SpawnEffect(c.particle, direction, x, y);
-        UpdateEffects(&Battle);  // the next contact two frames later
-        UpdateEffects(&Battle);
-    }
+    SpawnBusyContacts(&Battle, 0, 0);
 }
 
 void BM_EffectsFrame(benchmark::State& state) {

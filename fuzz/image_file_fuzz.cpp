@@ -1,5 +1,5 @@
 // The input is an image archive file, read through the real file paths of
-// both image readers with a fixed four-row palette beside it; the first
+// the three image readers with a fixed four-row palette beside it; the first
 // byte picks the image and the palette row, the rest is the file.
 #include <cstdint>
 #include <string>
@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadArchiveImage(archive.c_str(), palette.c_str(), index, row);
     int32_t handles[16];
     LoadArchiveImages(handles, 16, archive.c_str(), palette.c_str(), row);
+    const int32_t chosen[3] = {index, 0, 2};
+    LoadArchiveImageList(handles, chosen, 3, archive.c_str(), palette.c_str(), row);
     ResetFuzzKit();
     return 0;
 }

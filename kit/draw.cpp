@@ -1,6 +1,6 @@
-// The software back buffer and everything that draws into it: images from
-// BMP files, point-sampled blits and warped quads, lines, boxes, triangles,
-// blend modes and tint. Pure CPU code, the same in both backends.
+// The software back buffer and everything that draws into it: point-sampled
+// blits and warped quads of images (kept in image.cpp), lines, boxes,
+// triangles, blend modes and tint. Pure CPU code, the same in both backends.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -14,74 +14,6 @@ uint32_t KitBack[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
 KitDrawState KitDraw = {0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1, KIT_BLEND_NONE, 255, 255, 255, 255, 16};
 
 namespace {
-
-// Handle h lives at ImageTable()[h - 1]. The table is never destroyed, so
-// the kit still works from other objects' destructors at exit.
-std::vector<KitImage>& ImageTable() {
-    static std::vector<KitImage>* table = new std::vector<KitImage>;
-    return *table;
-}
-int LiveImages = 0;
-
-// ---- BMP decoding ----------------------------------------------------------
-
-uint32_t Le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | ((uint32_t)p[3] << 24); }
-uint16_t Le16(const uint8_t* p) { return (uint16_t)(p[0] | (p[1] << 8)); }
-
-constexpr int64_t MAX_IMAGE_SIDE = 8192;
-
-bool DecodeBmp(const uint8_t* data, int64_t size, KitImage* out) {
-    if (data == nullptr || size < 54) return false;
-    if (data[0] != 'B' || data[1] != 'M') return false;
-    int64_t pixel_offset = Le32(data + 10);
-    int64_t info_size = Le32(data + 14);
-    if (info_size < 40 || 14 + info_size > size) return false;
-    int64_t width = (int32_t)Le32(data + 18);
-    int64_t height = (int32_t)Le32(data + 22);
-    int bpp = Le16(data + 28);
-    uint32_t compression = Le32(data + 30);
-    int64_t colours_used = Le32(data + 46);
-    if (compression != 0) return false;
-    if (bpp != 8 && bpp != 24) return false;
-    bool top_down = height < 0;
-    if (top_down) height = -height;
-    if (width < 1 || height < 1 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE) return false;
-    int64_t stride = ((width * bpp + 31) / 32) * 4;
-    if (pixel_offset < 14 + info_size || pixel_offset > size) return false;
-    if (stride * height > size - pixel_offset) return false;
-
-    uint32_t palette[256] = {};
-    if (bpp == 8) {
-        if (colours_used == 0 || colours_used > 256) colours_used = 256;
-        int64_t table = 14 + info_size;
-        // A short colour table leaves the missing entries black.
-        int64_t fit = (pixel_offset - table) / 4;
-        if (fit < colours_used) colours_used = fit < 0 ? 0 : fit;
-        for (int64_t i = 0; i < colours_used; i++) {
-            const uint8_t* c = data + table + 4 * i;
-            palette[i] = ((uint32_t)c[2] << 16) | ((uint32_t)c[1] << 8) | c[0];
-        }
-    }
-
-    uint32_t* pixels = (uint32_t*)std::malloc((size_t)(width * height) * sizeof(uint32_t));
-    if (pixels == nullptr) return false;
-    for (int64_t row = 0; row < height; row++) {
-        int64_t src_row = top_down ? row : height - 1 - row;
-        const uint8_t* s = data + pixel_offset + src_row * stride;
-        uint32_t* d = pixels + row * width;
-        if (bpp == 8) {
-            for (int64_t x = 0; x < width; x++) d[x] = palette[s[x]];
-        } else {
-            for (int64_t x = 0; x < width; x++) {
-                d[x] = ((uint32_t)s[3 * x + 2] << 16) | ((uint32_t)s[3 * x + 1] << 8) | s[3 * x];
-            }
-        }
-    }
-    out->width = (int32_t)width;
-    out->height = (int32_t)height;
-    out->pixels = pixels;
-    return true;
-}
 
 // ---- Triangle rasterising --------------------------------------------------
 // Coordinates are doubled so pixel centres (i + 0.5) become the odd integers
@@ -252,60 +184,179 @@ void RasteriseTriangle(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x
         KitSampleRow(out, n, tex + (fv >> 32) * w, w, fu, fdu);
         return;
     }
+    KitSampleTexels(out, n, tex, w, fu, fv, fdu, fdv);
+}
+
+// SampleSpan for spans shorter than a vector, which most narrow stripes and
+// small sparks are: the same texels without the calls.
+inline void SampleShortSpan(uint32_t* __restrict out, int n, const uint32_t* __restrict tex, int w, int64_t fu,
+                            int64_t fv, int64_t fdu, int64_t fdv) {
     for (int k = 0; k < n; k++, fu += fdu, fv += fdv) out[k] = tex[(fv >> 32) * w + (fu >> 32)];
 }
 
-// Draws one triangle of a warped image: screen corners P and the image
-// coordinates T they carry; texels are sampled at pixel centres and clamped.
-// Each span's texels are fetched first and then drawn as one image row.
-void WarpTriangle(const KitImage* img, bool keyed, int64_t px0, int64_t py0, int64_t px1, int64_t py1, int64_t px2,
-                  int64_t py2, double u0, double v0, double u1, double v1, double u2, double v2) {
+// A triangle of a warped image: screen corner P0 carries image point
+// (u0, v0), and u and v change by the gradients from one pixel to the next.
+struct WarpSetup {
+    const uint32_t* tex;
+    int w, h;
+    double wmax, hmax;
+    int64_t px0, py0;
+    double u0, v0;
+    double dudx, dudy, dvdx, dvdy;
+    int64_t fdu, fdv;  // the steps along a row in 32.32 fixed point, for spans that need no clamping
+};
+
+constexpr double FIXED_ONE = 4294967296.0;
+
+// False for a collapsed triangle, which draws nothing.
+bool MakeWarp(const KitImage* img, int64_t px0, int64_t py0, int64_t px1, int64_t py1, int64_t px2, int64_t py2,
+              double u0, double v0, double u1, double v1, double u2, double v2, WarpSetup* s) {
     double ex1 = (double)(px1 - px0), ey1 = (double)(py1 - py0);
     double ex2 = (double)(px2 - px0), ey2 = (double)(py2 - py0);
     double det = ex1 * ey2 - ex2 * ey1;
-    if (det == 0) return;
-    double dudx = ((u1 - u0) * ey2 - (u2 - u0) * ey1) / det;
-    double dudy = ((u2 - u0) * ex1 - (u1 - u0) * ex2) / det;
-    double dvdx = ((v1 - v0) * ey2 - (v2 - v0) * ey1) / det;
-    double dvdy = ((v2 - v0) * ex1 - (v1 - v0) * ex2) / det;
-    const int w = img->width, h = img->height;
-    const double wmax = w, hmax = h;
-    const uint32_t* tex = img->pixels;
-    // The steps along a row, in 32.32 fixed point, for spans that need no clamping.
-    constexpr double FIXED_ONE = 4294967296.0;
-    const int64_t fdu = (int64_t)std::llround(dudx * FIXED_ONE), fdv = (int64_t)std::llround(dvdx * FIXED_ONE);
+    if (det == 0) return false;
+    s->dudx = ((u1 - u0) * ey2 - (u2 - u0) * ey1) / det;
+    s->dudy = ((u2 - u0) * ex1 - (u1 - u0) * ex2) / det;
+    s->dvdx = ((v1 - v0) * ey2 - (v2 - v0) * ey1) / det;
+    s->dvdy = ((v2 - v0) * ex1 - (v1 - v0) * ex2) / det;
+    s->w = img->width;
+    s->h = img->height;
+    s->wmax = s->w;
+    s->hmax = s->h;
+    s->tex = img->pixels;
+    s->px0 = px0;
+    s->py0 = py0;
+    s->u0 = u0;
+    s->v0 = v0;
+    s->fdu = (int64_t)std::llround(s->dudx * FIXED_ONE);
+    s->fdv = (int64_t)std::llround(s->dvdx * FIXED_ONE);
+    return true;
+}
+
+// Where the span xl..xr of row y starts in the image, and whether it can
+// step in fixed point: when both ends of the span sample inside the image,
+// so does every pixel between.
+struct WarpSpan {
+    double u, v;
+    bool fixed;
+};
+
+inline WarpSpan PlanWarpSpan(const WarpSetup& s, int y, int xl, int xr) {
+    WarpSpan p;
+    double cx = xl + 0.5 - (double)s.px0, cy = y + 0.5 - (double)s.py0;
+    p.u = s.u0 + s.dudx * cx + s.dudy * cy;
+    p.v = s.v0 + s.dvdx * cx + s.dvdy * cy;
+    double ue = p.u + s.dudx * (xr - xl), ve = p.v + s.dvdx * (xr - xl);
+    constexpr double MARGIN = 1.0 / 4096;
+    const double wlim = s.wmax - MARGIN, hlim = s.hmax - MARGIN;
+    p.fixed = p.u >= 0 && ue >= 0 && p.v >= 0 && ve >= 0 && p.u < wlim && ue < wlim && p.v < hlim && ve < hlim;
+    return p;
+}
+
+// The texels of the span, sampled at pixel centres and clamped.
+inline void SampleWarpSpan(const WarpSetup& s, const WarpSpan& p, int xl, int xr, uint32_t* texels) {
+    const int n = xr - xl + 1;
+    if (p.fixed) {
+        int64_t fu = (int64_t)(p.u * FIXED_ONE), fv = (int64_t)(p.v * FIXED_ONE);
+        constexpr int SHORT_SPAN = 8;
+        if (n < SHORT_SPAN) SampleShortSpan(texels, n, s.tex, s.w, fu, fv, s.fdu, s.fdv);
+        else SampleSpan(texels, n, s.tex, s.w, fu, fv, s.fdu, s.fdv);
+        return;
+    }
+    const int w = s.w, h = s.h;
+    for (int k = 0; k < n; k++) {
+        double uk = p.u + s.dudx * k, vk = p.v + s.dvdx * k;
+        int iu = uk < 0 ? 0 : (uk >= s.wmax ? w - 1 : (int)uk);
+        int iv = vk < 0 ? 0 : (vk >= s.hmax ? h - 1 : (int)vk);
+        texels[k] = s.tex[iv * w + iu];
+    }
+}
+
+// The image row every texel of a span comes from, for a triangle whose v
+// does not change along a row (dvdx 0): the row SampleWarpSpan reads.
+inline int WarpSpanRow(const WarpSetup& s, const WarpSpan& p) {
+    if (p.fixed) return (int)((int64_t)(p.v * FIXED_ONE) >> 32);
+    return p.v < 0 ? 0 : (p.v >= s.hmax ? s.h - 1 : (int)p.v);
+}
+
+// Draws one triangle of a warped image: screen corners P and the image
+// coordinates T they carry. Each span's texels are fetched first and then
+// drawn as one image row. The reference: one span at a time.
+void WarpTriangleReference(const WarpSetup& s, bool keyed, int64_t px0, int64_t py0, int64_t px1, int64_t py1,
+                           int64_t px2, int64_t py2) {
     const KitPipe p = KitCurrentPipe();
     uint32_t texels[KIT_SCREEN_WIDTH];  // a span never outruns the screen
     RasteriseTriangle(px0, py0, px1, py1, px2, py2, [&](int y, int xl, int xr) {
-        const int n = xr - xl + 1;
-        double cx = xl + 0.5 - (double)px0, cy = y + 0.5 - (double)py0;
-        double u = u0 + dudx * cx + dudy * cy;
-        double v = v0 + dvdx * cx + dvdy * cy;
-        double ue = u + dudx * (xr - xl), ve = v + dvdx * (xr - xl);
-        // When both ends of the span sample inside the image, so does every
-        // pixel between: step in 32.32 fixed point without clamping.
-        constexpr double MARGIN = 1.0 / 4096;
-        if (u >= 0 && ue >= 0 && v >= 0 && ve >= 0 && u < wmax - MARGIN && ue < wmax - MARGIN && v < hmax - MARGIN &&
-            ve < hmax - MARGIN) {
-            int64_t fu = (int64_t)(u * FIXED_ONE), fv = (int64_t)(v * FIXED_ONE);
-            SampleSpan(texels, n, tex, w, fu, fv, fdu, fdv);
-        } else {
-            for (int k = 0; k < n; k++) {
-                double uk = u + dudx * k, vk = v + dvdx * k;
-                int iu = uk < 0 ? 0 : (uk >= wmax ? w - 1 : (int)uk);
-                int iv = vk < 0 ? 0 : (vk >= hmax ? h - 1 : (int)vk);
-                texels[k] = tex[iv * w + iu];
-            }
-        }
+        SampleWarpSpan(s, PlanWarpSpan(s, y, xl, xr), xl, xr, texels);
         KitSpanJob job{};
         job.dst = KitBack + y * KIT_SCREEN_WIDTH + xl;
         job.src = texels;
         job.source = KIT_SPAN_FORWARD;
-        job.width = n;
+        job.width = xr - xl + 1;
         job.rows = 1;
         job.keyed = keyed;
         KitRunSpans(job, p);
     });
+}
+
+// Rows of texels waiting to be drawn as one span list: a triangle's rows are
+// short, and one call for all of them saves the set-up of a call per row.
+constexpr int BATCH_TEXELS = 64 * 1024;
+struct SpanBatch {
+    uint32_t texels[BATCH_TEXELS];
+    KitSpanRow rows[KIT_SCREEN_HEIGHT];
+    int used;   // texels
+    int count;  // rows
+    KitPipe pipe;
+    bool keyed;
+};
+SpanBatch Batch;
+
+void StartBatch(bool keyed) {
+    Batch.used = 0;
+    Batch.count = 0;
+    Batch.pipe = KitCurrentPipe();
+    Batch.keyed = keyed;
+}
+
+void FlushBatch() {
+    if (Batch.count > 0) {
+        KitSpanJob job{};
+        job.source = KIT_SPAN_FORWARD;
+        job.rows = Batch.count;
+        job.keyed = Batch.keyed;
+        job.list = Batch.rows;
+        KitRunSpans(job, Batch.pipe);
+    }
+    Batch.used = 0;
+    Batch.count = 0;
+}
+
+// Room for n more texels and a row; draws what waits when there is none.
+inline uint32_t* BatchRoom(int n) {
+    if (Batch.used + n > BATCH_TEXELS || Batch.count == KIT_SCREEN_HEIGHT) FlushBatch();
+    return Batch.texels + Batch.used;
+}
+
+inline void BatchRow(int y, int xl, int n, const uint32_t* src) {
+    Batch.rows[Batch.count++] = KitSpanRow{KitBack + y * KIT_SCREEN_WIDTH + xl, src, n};
+}
+
+void WarpTriangle(const WarpSetup& s, bool keyed, int64_t px0, int64_t py0, int64_t px1, int64_t py1, int64_t px2,
+                  int64_t py2) {
+    if (KitDrawPathInUse == KIT_DRAW_REFERENCE) {
+        WarpTriangleReference(s, keyed, px0, py0, px1, py1, px2, py2);
+        return;
+    }
+    StartBatch(keyed);
+    RasteriseTriangle(px0, py0, px1, py1, px2, py2, [&](int y, int xl, int xr) {
+        const int n = xr - xl + 1;
+        uint32_t* texels = BatchRoom(n);
+        SampleWarpSpan(s, PlanWarpSpan(s, y, xl, xr), xl, xr, texels);
+        Batch.used += n;
+        BatchRow(y, xl, n, texels);
+    });
+    FlushBatch();
 }
 
 // Solid rows y1..y2 (inclusive), columns x1..x2 (inclusive), clipped.
@@ -325,8 +376,16 @@ void FillSpanRect(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t colou
     KitRunSpans(job, KitCurrentPipe());
 }
 
-// A blit at the image's own size, optionally flipped left to right.
+// Whether nothing has been drawn since the whole buffer was cleared to black.
+// Every drawing operation clears it, before it draws.
+bool BackCleared = false;
+
+// A blit at the image's own size, optionally flipped left to right. Over a
+// freshly cleared screen a keyed picture is a plain copy: its black pixels
+// would leave black, and under any blend and tint black over black is black.
 int Blit(int x, int y, const KitImage* img, int transparent, bool mirrored) {
+    const bool over_black = BackCleared && KitDrawPathInUse != KIT_DRAW_REFERENCE;
+    BackCleared = false;
     int64_t x1 = std::max<int64_t>(x, KitDraw.clip_x1);
     int64_t y1 = std::max<int64_t>(y, KitDraw.clip_y1);
     int64_t x2 = std::min<int64_t>((int64_t)x + img->width - 1, KitDraw.clip_x2);
@@ -343,7 +402,7 @@ int Blit(int x, int y, const KitImage* img, int transparent, bool mirrored) {
     job.source = mirrored ? KIT_SPAN_BACKWARD : KIT_SPAN_FORWARD;
     job.width = (int32_t)(x2 - x1 + 1);
     job.rows = (int32_t)(y2 - y1 + 1);
-    job.keyed = transparent != 0;
+    job.keyed = transparent != 0 && !over_black;
     KitRunSpans(job, KitCurrentPipe());
     return 0;
 }
@@ -360,6 +419,171 @@ bool WarpIsBlit(const KitImage* img, int x1, int y1, int x2, int y2, int x3, int
     return span == img->width || span == -(int64_t)img->width;
 }
 
+// Whether the whole image is one colour, and which; looked at once per image.
+bool ImageOneColour(const KitImage* img, uint32_t* colour) {
+    if (img->colours == KIT_IMAGE_COLOURS_UNKNOWN) {
+        const uint32_t first = img->pixels[0];
+        const int64_t count = (int64_t)img->width * img->height;
+        int64_t i = 1;
+        while (i < count && img->pixels[i] == first) i++;
+        img->colours = i == count ? KIT_IMAGE_ONE_COLOUR : KIT_IMAGE_MANY_COLOURS;
+    }
+    *colour = img->pixels[0];
+    return img->colours == KIT_IMAGE_ONE_COLOUR;
+}
+
+// An upright rectangle, as two triangles would draw it: corners 1 and 2 along
+// one horizontal edge (either way round), 4 and 3 straight below or above them.
+bool WarpIsRectangle(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    return x1 == x4 && x2 == x3 && y1 == y2 && y3 == y4 && x1 != x2 && y1 != y3;
+}
+
+// A span of one triangle of an upright rectangle, columns xl..xr, planned
+// once for all its rows: with dudy 0, u and its end value are the same on
+// every row, so only v is worked out row by row, by the very operations of
+// PlanWarpSpan (v0 + dvdx * cx, then + dvdy * cy). With dvdx 0, v's end
+// value is v itself (or a zero of either sign where v is zero), so the span
+// steps in fixed point when u allows and v lies in [0, h - margin).
+struct RectSpan {
+    const WarpSetup* s;
+    double u;        // as PlanWarpSpan finds it on any row
+    bool u_inside;   // both ends of the span inside the image across
+    double v_start;  // v0 + dvdx * cx
+};
+
+void StartRectSpan(RectSpan* r, int y, int xl, int xr) {
+    const WarpSetup& s = *r->s;
+    const WarpSpan p = PlanWarpSpan(s, y, xl, xr);
+    const double ue = p.u + s.dudx * (xr - xl);
+    constexpr double MARGIN = 1.0 / 4096;
+    const double wlim = s.wmax - MARGIN;
+    r->u = p.u;
+    r->u_inside = p.u >= 0 && ue >= 0 && p.u < wlim && ue < wlim;
+    double cx = xl + 0.5 - (double)s.px0;
+    r->v_start = s.v0 + s.dvdx * cx;
+}
+
+// A span's v on row y, whether it lies inside the image down, and the image
+// row the span reads there: WarpSpanRow's, which is the same both ways for
+// an upright rectangle ((int64_t)(v * 2^32) >> 32 is (int)v for v in [0, h)).
+struct RectRow {
+    double v;
+    bool inside;
+    int row;
+};
+
+inline RectRow RectRowAt(const RectSpan& r, int y) {
+    const WarpSetup& s = *r.s;
+    double cy = y + 0.5 - (double)s.py0;
+    RectRow at;
+    at.v = r.v_start + s.dvdy * cy;
+    constexpr double MARGIN = 1.0 / 4096;
+    at.inside = at.v >= 0 && at.v < s.hmax - MARGIN;
+    at.row = at.v < 0 ? 0 : (at.v >= s.hmax ? s.h - 1 : (int)at.v);
+    return at;
+}
+
+// Two spans whose v is the same on every row (the two triangles of a
+// rectangle share corner 1 and their dvdy): v is worked out once a row.
+bool SameRows(const RectSpan& a, const RectSpan& b) {
+    return a.v_start == b.v_start && a.s->dvdy == b.s->dvdy && a.s->py0 == b.s->py0 && a.s->hmax == b.s->hmax;
+}
+
+// A warped image on an upright rectangle, the same pixels as its triangles
+// first (corners 1-2-3) and second (1-3-4) draw, without their per-row set-up:
+// - the triangles cover the rectangle's pixels once between them: the shared
+//   diagonal gives each pixel on it to one of them (the fill rule), and no
+//   pixel centre lies on an outer edge; so a row is the left triangle's span
+//   up to the diagonal's column and the right one's after it;
+// - u changes only along a row and v only down the rows (both triangles'
+//   dudy and dvdx are 0), so a span's texels come from one image row, and
+//   a row whose diagonal column, image row and fixed-point choice are those
+//   of the row above has the same texels: those are sampled once, and the
+//   rows that share them drawn as one block;
+// - a picture of one colour draws as a solid block.
+// False, for the triangles to draw, outside the rasteriser's walking range.
+bool WarpRectangle(const KitImage* img, bool keyed, const WarpSetup& first, const WarpSetup& second, int x1, int y1,
+                   int x2, int y3) {
+    if (first.dudy != 0 || first.dvdx != 0 || second.dudy != 0 || second.dvdx != 0) return false;
+    constexpr int64_t SMALL = (int64_t)1 << 27;  // as RasteriseTriangle's, on coordinates not doubled
+    for (int64_t c : {(int64_t)x1, (int64_t)y1, (int64_t)x2, (int64_t)y3}) {
+        if (c <= -SMALL || c >= SMALL) return false;
+    }
+    const int64_t cl = std::max<int64_t>(std::min(x1, x2), KitDraw.clip_x1);
+    const int64_t cr = std::min<int64_t>(std::max(x1, x2) - 1, KitDraw.clip_x2);
+    const int64_t rt = std::max<int64_t>(std::min(y1, y3), KitDraw.clip_y1);
+    const int64_t rb = std::min<int64_t>(std::max(y1, y3) - 1, KitDraw.clip_y2);
+    if (cl > cr || rt > rb) return true;
+    uint32_t colour;
+    if (ImageOneColour(img, &colour)) {
+        if (!keyed || colour != 0) FillSpanRect(cl, rt, cr, rb, colour);
+        return true;
+    }
+    // The diagonal as the first triangle's edge, turned as RasteriseTriangle
+    // turns it (corners 1, 3, 2 when 1, 2, 3 run the other way).
+    const int64_t ax = 2 * (int64_t)x1, ay = 2 * (int64_t)y1, bx = 2 * (int64_t)x2, by = 2 * (int64_t)y3;
+    const bool turned = (bx - ax) * (by - ay) < 0;
+    EdgeWalk diagonal = StartEdgeWalk(turned ? MakeEdge(ax, ay, bx, by) : MakeEdge(bx, by, ax, ay), 2 * rt + 1);
+    // The diagonal ends the first triangle's spans (side 1) or starts them.
+    const bool first_left = diagonal.side > 0;
+    const WarpSetup& left = first_left ? first : second;
+    const WarpSetup& right = first_left ? second : first;
+    const int n = (int)(cr - cl + 1);
+    const KitPipe pipe = KitCurrentPipe();
+    uint32_t texels[KIT_SCREEN_WIDTH];  // the texels of the rows of the current run
+    KitSpanJob run{};                   // rows with the same texels, drawn as one block
+    run.src = texels;
+    run.src_stride = 0;
+    run.dst_stride = KIT_SCREEN_WIDTH;
+    run.source = KIT_SPAN_FORWARD;
+    run.width = n;
+    run.keyed = keyed;
+    RectSpan span[2] = {RectSpan{&left}, RectSpan{&right}};
+    int64_t last_split = cl - 2;  // none yet
+    bool same_rows = false;
+    int last_row[2] = {0, 0};
+    bool last_fixed[2] = {false, false};
+    for (int64_t y = rt; y <= rb; y++) {
+        int64_t lo = cl, hi = cr;
+        NarrowSpanWalk(diagonal, &lo, &hi);
+        StepEdgeWalk(&diagonal);
+        // Columns cl..split are the left triangle's, split + 1..cr the right one's.
+        const int64_t split = std::clamp<int64_t>(first_left ? hi : lo - 1, cl - 1, cr);
+        const bool has[2] = {split >= cl, split < cr};
+        if (split != last_split) {
+            if (has[0]) StartRectSpan(&span[0], (int)y, (int)cl, (int)split);
+            if (has[1]) StartRectSpan(&span[1], (int)y, (int)split + 1, (int)cr);
+            same_rows = has[0] && has[1] && SameRows(span[0], span[1]);
+        }
+        WarpSpan plan[2] = {};
+        int row[2] = {0, 0};
+        RectRow at[2] = {};
+        if (has[0]) at[0] = RectRowAt(span[0], (int)y);
+        if (has[1]) at[1] = same_rows ? at[0] : RectRowAt(span[1], (int)y);
+        for (int k = 0; k < 2; k++) {
+            plan[k] = WarpSpan{span[k].u, at[k].v, span[k].u_inside && at[k].inside};
+            row[k] = at[k].row;
+        }
+        if (run.rows > 0 && split == last_split && row[0] == last_row[0] && row[1] == last_row[1] &&
+            plan[0].fixed == last_fixed[0] && plan[1].fixed == last_fixed[1]) {
+            run.rows++;
+            continue;
+        }
+        if (run.rows > 0) KitRunSpans(run, pipe);
+        if (has[0]) SampleWarpSpan(left, plan[0], (int)cl, (int)split, texels);
+        if (has[1]) SampleWarpSpan(right, plan[1], (int)split + 1, (int)cr, texels + (split + 1 - cl));
+        run.dst = KitBack + y * KIT_SCREEN_WIDTH + cl;
+        run.rows = 1;
+        last_split = split;
+        for (int k = 0; k < 2; k++) {
+            last_row[k] = row[k];
+            last_fixed[k] = plan[k].fixed;
+        }
+    }
+    if (run.rows > 0) KitRunSpans(run, pipe);
+    return true;
+}
+
 // One solid pixel, clipped.
 template <int MODE, bool TINT>
 inline void Plot(int64_t x, int64_t y, uint32_t colour, const KitPipe& p) {
@@ -371,26 +595,12 @@ inline void Plot(int64_t x, int64_t y, uint32_t colour, const KitPipe& p) {
 
 // ---- Shared with the rest of the kit ---------------------------------------
 
-const KitImage* KitFindImage(int handle) {
-    std::vector<KitImage>& images = ImageTable();
-    if (handle < 1 || (size_t)handle > images.size()) return nullptr;
-    const KitImage* img = &images[handle - 1];
-    return img->pixels ? img : nullptr;
-}
-
 void KitResetDrawState() {
     KitDraw = KitDrawState{0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1, KIT_BLEND_NONE, 255, 255, 255, 255, 16};
 }
 
-void KitFreeAllImages() {
-    for (KitImage& img : ImageTable()) {
-        std::free(img.pixels);
-        img.pixels = nullptr;
-    }
-    LiveImages = 0;
-}
-
 void KitDrawMask(int x, int y, const uint8_t* mask, int w, int h, uint32_t colour) {
+    BackCleared = false;
     int64_t x1 = std::max<int64_t>(x, KitDraw.clip_x1);
     int64_t y1 = std::max<int64_t>(y, KitDraw.clip_y1);
     int64_t x2 = std::min<int64_t>((int64_t)x + w - 1, KitDraw.clip_x2);
@@ -414,6 +624,7 @@ int SetDrawTarget(int target) { return target == KIT_BACK_SCREEN ? 0 : -1; }
 
 int ClearDrawTarget() {
     std::memset(KitBack, 0, sizeof(KitBack));
+    BackCleared = true;
     return 0;
 }
 
@@ -428,23 +639,6 @@ int SetClipRect(int x1, int y1, int x2, int y2) {
 }
 
 int SetImageFilter(int filter) { return filter == 0 ? 0 : -1; }
-
-int CreateImageFromMemory(const void* data, int size, const void* alpha_data, int alpha_size, int texture,
-                          int reverse) {
-    KitImage img{};
-    if (size <= 0 || !DecodeBmp((const uint8_t*)data, size, &img)) return -1;
-    ImageTable().push_back(img);
-    LiveImages++;
-    return (int)ImageTable().size();
-}
-
-int GetImageSize(int image, int* width, int* height) {
-    const KitImage* img = KitFindImage(image);
-    if (img == nullptr) return -1;
-    if (width) *width = img->width;
-    if (height) *height = img->height;
-    return 0;
-}
 
 int DrawImage(int x, int y, int image, int transparent) {
     const KitImage* img = KitFindImage(image);
@@ -463,19 +657,21 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
     if (KitDrawPathInUse != KIT_DRAW_REFERENCE && WarpIsBlit(img, x1, y1, x2, y2, x3, y3, x4, y4)) {
         return Blit(std::min(x1, x2), y1, img, transparent, x1 > x2);
     }
+    BackCleared = false;
     double w = img->width, h = img->height;
     bool keyed = transparent != 0;
-    WarpTriangle(img, keyed, x1, y1, x2, y2, x3, y3, 0, 0, w, 0, w, h);
-    WarpTriangle(img, keyed, x1, y1, x3, y3, x4, y4, 0, 0, w, h, 0, h);
+    WarpSetup first, second;
+    const bool has_first = MakeWarp(img, x1, y1, x2, y2, x3, y3, 0, 0, w, 0, w, h, &first);
+    const bool has_second = MakeWarp(img, x1, y1, x3, y3, x4, y4, 0, 0, w, h, 0, h, &second);
+    // Most of a super move's background and many effects are upright rectangles.
+    if (KitDrawPathInUse != KIT_DRAW_REFERENCE && has_first && has_second &&
+        WarpIsRectangle(x1, y1, x2, y2, x3, y3, x4, y4) && WarpRectangle(img, keyed, first, second, x1, y1, x2, y3)) {
+        return 0;
+    }
+    if (has_first) WarpTriangle(first, keyed, x1, y1, x2, y2, x3, y3);
+    if (has_second) WarpTriangle(second, keyed, x1, y1, x3, y3, x4, y4);
     return 0;
 }
-
-int DeleteAllImages() {
-    KitFreeAllImages();
-    return 0;
-}
-
-int KitLiveImageCount() { return LiveImages; }
 
 uint32_t MakeColor(int r, int g, int b) {
     return ((uint32_t)(r & 255) << 16) | ((uint32_t)(g & 255) << 8) | (uint32_t)(b & 255);
@@ -544,6 +740,7 @@ bool ClipLineRun(int64_t steps, int64_t aminor, int64_t want_lo, int64_t want_hi
 // Steps along the longer axis, rounding the other one to the nearest pixel;
 // the end point itself is left out so lines can be chained.
 int DrawLineSegment(int x1, int y1, int x2, int y2, uint32_t colour, int thickness) {
+    BackCleared = false;
     int64_t dx = (int64_t)x2 - x1, dy = (int64_t)y2 - y1;
     int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     int64_t steps = std::max(adx, ady);
@@ -648,6 +845,7 @@ int DrawLineSegment(int x1, int y1, int x2, int y2, uint32_t colour, int thickne
 }
 
 int DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int fill) {
+    BackCleared = false;
     int64_t l = std::min(x1, x2), r = (int64_t)std::max(x1, x2) - 1;
     int64_t t = std::min(y1, y2), b = (int64_t)std::max(y1, y2) - 1;
     if (l > r || t > b) return 0;
@@ -666,6 +864,7 @@ int DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int fill) {
 }
 
 int DrawTriangleShape(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t colour, int fill) {
+    BackCleared = false;
     if (!fill) {
         DrawLineSegment(x1, y1, x2, y2, colour, 1);
         DrawLineSegment(x2, y2, x3, y3, colour, 1);

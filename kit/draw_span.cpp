@@ -13,9 +13,10 @@ namespace {
 void ReferenceSpans(const KitSpanJob& job, const KitPipe& p) {
     KitDispatch(p, [&]<int MODE, bool TINT>() {
         for (int row = 0; row < job.rows; row++) {
-            uint32_t* d = job.dst + (intptr_t)row * job.dst_stride;
-            const uint32_t* s = job.src + (intptr_t)row * job.src_stride;
-            for (int i = 0; i < job.width; i++) {
+            uint32_t* d = KitJobDst(job, row);
+            const uint32_t* s = KitJobSrc(job, row);
+            const int width = KitJobWidth(job, row);
+            for (int i = 0; i < width; i++) {
                 uint32_t c = job.source == KIT_SPAN_SOLID ? job.colour : s[job.source * i];
                 if (job.keyed && c == 0) continue;
                 KitPut<MODE, TINT>(d + i, c, p);
@@ -27,13 +28,12 @@ void ReferenceSpans(const KitSpanJob& job, const KitPipe& p) {
 // Untinted, unblended, every pixel kept: the rows are copies.
 bool CopySpans(const KitSpanJob& job, const KitPipe& p) {
     if (p.mode != KIT_BLEND_NONE || p.tint || job.keyed || job.source != KIT_SPAN_FORWARD) return false;
-    const size_t row_bytes = (size_t)job.width * sizeof(uint32_t);
-    if (job.dst_stride == job.width && job.src_stride == job.width) {
-        std::memcpy(job.dst, job.src, row_bytes * (size_t)job.rows);
+    if (job.list == nullptr && job.dst_stride == job.width && job.src_stride == job.width) {
+        std::memcpy(job.dst, job.src, (size_t)job.width * sizeof(uint32_t) * (size_t)job.rows);
         return true;
     }
     for (int row = 0; row < job.rows; row++) {
-        std::memcpy(job.dst + (intptr_t)row * job.dst_stride, job.src + (intptr_t)row * job.src_stride, row_bytes);
+        std::memcpy(KitJobDst(job, row), KitJobSrc(job, row), (size_t)KitJobWidth(job, row) * sizeof(uint32_t));
     }
     return true;
 }
@@ -54,7 +54,7 @@ bool KitHasAvx2() {
 }
 
 void KitRunSpans(const KitSpanJob& job, const KitPipe& p) {
-    if (job.width <= 0 || job.rows <= 0) return;
+    if ((job.list == nullptr && job.width <= 0) || job.rows <= 0) return;
     if (CopySpans(job, p)) return;
     if (KitDrawPathInUse == KIT_DRAW_REFERENCE) {
         ReferenceSpans(job, p);
@@ -75,6 +75,15 @@ void SampleRowPlain(uint32_t* __restrict out, int n, const uint32_t* __restrict 
 void KitSampleRow(uint32_t* out, int n, const uint32_t* row, int width, int64_t u, int64_t du) {
     if (KitDrawPathInUse == KIT_DRAW_AVX2) KitSampleRowAvx2(out, n, row, width, u, du);
     else SampleRowPlain(out, n, row, u, du);
+}
+
+void KitSampleTexels(uint32_t* out, int n, const uint32_t* tex, int width, int64_t u, int64_t v, int64_t du,
+                     int64_t dv) {
+    if (KitDrawPathInUse == KIT_DRAW_AVX2) {
+        KitSampleTexelsAvx2(out, n, tex, width, u, v, du, dv);
+        return;
+    }
+    for (int k = 0; k < n; k++, u += du, v += dv) out[k] = tex[(v >> 32) * width + (u >> 32)];
 }
 
 int KitSetDrawPath(int path) {

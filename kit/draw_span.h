@@ -89,7 +89,16 @@ constexpr int32_t KIT_SPAN_FORWARD = 1;    // src[0], src[1], ...
 constexpr int32_t KIT_SPAN_BACKWARD = -1;  // src[0], src[-1], ...: a mirrored image row
 constexpr int32_t KIT_SPAN_SOLID = 0;      // the one colour
 
-// A block of rows of equal width, drawn top to bottom.
+// One row of a span list: its own first pixel, source and width.
+struct KitSpanRow {
+    uint32_t* dst;
+    const uint32_t* src;  // not read for a solid span
+    int32_t width;        // at least 1
+};
+
+// A block of rows of equal width, drawn top to bottom; or, with a list, the
+// rows of the list (dst, src and width from each entry, strides unused), so
+// that the many short rows of a triangle take one call.
 struct KitSpanJob {
     uint32_t* dst;        // first pixel of the first row
     const uint32_t* src;  // source of that pixel (not read for a solid span)
@@ -97,10 +106,20 @@ struct KitSpanJob {
     int32_t src_stride;   // source pixels from one row to the next
     int32_t source;       // KIT_SPAN_*
     uint32_t colour;      // for KIT_SPAN_SOLID
-    int32_t width;        // pixels in each row, at least 1
+    int32_t width;        // pixels in each row, at least 1 (unused with a list)
     int32_t rows;         // at least 1
     bool keyed;           // leave the pixels whose source is 0 (black) alone
+    const KitSpanRow* list;  // rows entries in place of the block, or null
 };
+
+// Row r of a job: where it draws, from where, and how many pixels.
+inline uint32_t* KitJobDst(const KitSpanJob& job, int r) {
+    return job.list ? job.list[r].dst : job.dst + (intptr_t)r * job.dst_stride;
+}
+inline const uint32_t* KitJobSrc(const KitSpanJob& job, int r) {
+    return job.list ? job.list[r].src : job.src + (intptr_t)r * job.src_stride;
+}
+inline int32_t KitJobWidth(const KitSpanJob& job, int r) { return job.list ? job.list[r].width : job.width; }
 
 // Draws the block on the path in use (KitDrawPathInUse).
 void KitRunSpans(const KitSpanJob& job, const KitPipe& p);
@@ -110,9 +129,16 @@ void KitRunSpans(const KitSpanJob& job, const KitPipe& p);
 // index inside the row.
 void KitSampleRow(uint32_t* out, int n, const uint32_t* row, int width, int64_t u, int64_t du);
 
+// out[k] = tex[((v + k * dv) >> 32) * width + ((u + k * du) >> 32)] for k < n:
+// the texels of a span across image rows (a turned picture), every index
+// inside the image.
+void KitSampleTexels(uint32_t* out, int n, const uint32_t* tex, int width, int64_t u, int64_t v, int64_t du, int64_t dv);
+
 // The path in use for every drawing operation; chosen for the processor at
 // start, changed only by KitSetDrawPath.
 extern int32_t KitDrawPathInUse;
 bool KitHasAvx2();
 void KitRunSpansAvx2(const KitSpanJob& job, const KitPipe& p);
 void KitSampleRowAvx2(uint32_t* out, int n, const uint32_t* row, int width, int64_t u, int64_t du);
+void KitSampleTexelsAvx2(uint32_t* out, int n, const uint32_t* tex, int width, int64_t u, int64_t v, int64_t du,
+                         int64_t dv);

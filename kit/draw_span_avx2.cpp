@@ -11,6 +11,7 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #define KIT_VECTOR_TARGET __attribute__((target("avx2")))
+#define KIT_VECTOR_MASKED_TAIL
 #include "kit/draw_span_vector.h"
 
 KIT_VECTOR_TARGET void KitRunSpansAvx2(const KitSpanJob& job, const KitPipe& p) { KitVectorSpans<8>(job, p); }
@@ -43,8 +44,31 @@ KIT_VECTOR_TARGET void KitSampleRowAvx2(uint32_t* out, int n, const uint32_t* ro
     }
     for (u += k * du; k < n; k++, u += du) out[k] = row[u >> 32];
 }
+
+// Texels of a turned span: eight image positions at a time, each index
+// (v >> 32) * width + (u >> 32) from the high halves of the 32.32 positions
+// (the same as the arithmetic shift, for either sign), fetched by a gather.
+KIT_VECTOR_TARGET void KitSampleTexelsAvx2(uint32_t* out, int n, const uint32_t* tex, int width, int64_t u, int64_t v,
+                                           int64_t du, int64_t dv) {
+    typedef int64_t I64x4 __attribute__((vector_size(32)));
+    typedef int32_t I32x8 __attribute__((vector_size(32)));
+    I64x4 u_low = (I64x4){0, 1, 2, 3} * du + u, u_high = u_low + 4 * du;
+    I64x4 v_low = (I64x4){0, 1, 2, 3} * dv + v, v_high = v_low + 4 * dv;
+    const I64x4 u_step = (I64x4){} + 8 * du, v_step = (I64x4){} + 8 * dv;
+    const I32x8 w = (I32x8){} + width;
+    int k = 0;
+    for (; k + 8 <= n; k += 8, u_low += u_step, u_high += u_step, v_low += v_step, v_high += v_step) {
+        I32x8 iu = __builtin_shufflevector((I32x8)u_low, (I32x8)u_high, 1, 3, 5, 7, 9, 11, 13, 15);
+        I32x8 iv = __builtin_shufflevector((I32x8)v_low, (I32x8)v_high, 1, 3, 5, 7, 9, 11, 13, 15);
+        __m256i texels = _mm256_i32gather_epi32((const int*)tex, (__m256i)(iv * w + iu), 4);
+        std::memcpy(out + k, &texels, sizeof texels);
+    }
+    for (u += k * du, v += k * dv; k < n; k++, u += du, v += dv) out[k] = tex[(v >> 32) * width + (u >> 32)];
+}
 #else
 // Never chosen without AVX2.
 void KitRunSpansAvx2(const KitSpanJob& job, const KitPipe& p) {}
 void KitSampleRowAvx2(uint32_t* out, int n, const uint32_t* row, int width, int64_t u, int64_t du) {}
+void KitSampleTexelsAvx2(uint32_t* out, int n, const uint32_t* tex, int width, int64_t u, int64_t v, int64_t du,
+                         int64_t dv) {}
 #endif

@@ -102,10 +102,10 @@ KIT_VECTOR_TARGET void KitVectorBlock(const KitSpanJob& job, const KitPipe& p) {
     vp.ia = (U16){} + (uint16_t)(255 - p.a);
     vp.t_rb = (U16)((U32){} + ((p.tr << 16) | p.tb));
     vp.t_g = (U16)((U32){} + p.tg);
-    const int width = job.width;
     for (int row = 0; row < job.rows; row++) {
-        uint32_t* d = job.dst + (intptr_t)row * job.dst_stride;
-        const uint32_t* s = job.src + (intptr_t)row * job.src_stride;
+        uint32_t* d = KitJobDst(job, row);
+        const uint32_t* s = KitJobSrc(job, row);
+        const int width = KitJobWidth(job, row);
         int i = 0;
         for (; i + N <= width; i += N) {
             U32 sv = KitLoadSource<N, SOURCE>(s, i, job.colour);
@@ -118,6 +118,37 @@ KIT_VECTOR_TARGET void KitVectorBlock(const KitSpanJob& job, const KitPipe& p) {
             }
             std::memcpy(d + i, &out, sizeof out);
         }
+#ifdef KIT_VECTOR_MASKED_TAIL
+        // The last few pixels through the same lanes, loaded and stored
+        // under a mask: short rows (narrow stripes, small sparks) are mostly
+        // tail. Lanes outside the mask are neither read nor written.
+        if constexpr (N == 8) {
+            if (i < width) {
+                const int rest = width - i;
+                const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+                const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), lane);
+                U32 sv;
+                if constexpr (SOURCE == KIT_SPAN_SOLID) {
+                    sv = (U32){} + job.colour;
+                } else if constexpr (SOURCE == KIT_SPAN_FORWARD) {
+                    sv = (U32)_mm256_maskload_epi32((const int*)(s + i), mask);
+                } else {
+                    // Pixels i.. of a mirrored row lie at s - i and below: the
+                    // top lanes of the eight below s - i, turned round.
+                    const __m256i high = _mm256_cmpgt_epi32(lane, _mm256_set1_epi32(7 - rest));
+                    sv = KitReverse<N>((U32)_mm256_maskload_epi32((const int*)(s - i - 7), high));
+                }
+                const U32 dv = (U32)_mm256_maskload_epi32((const int*)(d + i), mask);
+                U32 out = KitBlend<N, MODE, TINT>(sv, dv, vp);
+                if constexpr (KEYED) {
+                    U32 keep = (U32)(sv == 0);
+                    out = (dv & keep) | (out & ~keep);
+                }
+                _mm256_maskstore_epi32((int*)(d + i), mask, (__m256i)out);
+                continue;
+            }
+        }
+#endif
         for (; i < width; i++) {
             uint32_t c = SOURCE == KIT_SPAN_SOLID ? job.colour : s[SOURCE * i];
             if (!KEYED || c != 0) KitPut<MODE, TINT>(d + i, c, p);

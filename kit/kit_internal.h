@@ -4,10 +4,26 @@
 
 #include "kit/kit.h"
 
+// KitImage::colours: whether the picture is one colour, once drawing has asked.
+constexpr int8_t KIT_IMAGE_COLOURS_UNKNOWN = 0;
+constexpr int8_t KIT_IMAGE_ONE_COLOUR = 1;
+constexpr int8_t KIT_IMAGE_MANY_COLOURS = 2;
+
 struct KitImage {
     int32_t width;
     int32_t height;
-    uint32_t* pixels;  // width * height, 0x00RRGGBB, top row first; null once deleted
+    // width * height, 0x00RRGGBB, top row first; null once deleted. An 8-bit
+    // image's are made by KitFindImage and may be let go of at a later lookup
+    // of another image when this one has not been drawn for many frames, so
+    // hold the image, not its pixels, across lookups.
+    uint32_t* pixels;
+    const uint8_t* indices;   // an 8-bit image's palette indices, as pixels; null otherwise
+    const uint32_t* palette;  // their 256 colours
+    int32_t live;             // 1 from creation until DeleteAllImages
+    uint64_t last_lookup;     // KitFindImage's count at this image's last lookup
+    // KIT_IMAGE_*COLOUR*, found on the first draw that can use it; kept when
+    // the pixels are let go of, since they are made again the same.
+    mutable int8_t colours;
 };
 
 struct KitDrawState {
@@ -22,7 +38,8 @@ extern uint32_t KitBack[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
 extern KitDrawState KitDraw;
 extern bool KitHeadlessMode;
 
-// Image table lookup: null for -1, stale or unknown handles.
+// Image table lookup for drawing, with the pixels ready (decoded here on
+// first use): null for -1, stale or unknown handles.
 const KitImage* KitFindImage(int handle);
 void KitResetDrawState();
 void KitFreeAllImages();

@@ -1,6 +1,7 @@
 // Start and end of the kit, the window and presenting, the message pump,
 // keyboard and joypads, clock and date, and the headless backend's controls.
 #include <SDL2/SDL.h>
+#include <immintrin.h>
 
 #include <csignal>
 #include <cstdio>
@@ -26,6 +27,12 @@ char Title[256] = "";
 volatile sig_atomic_t HungUp = 0;
 
 SDL_Window* Window = nullptr;
+// The picture reaches the window through the window's own surface where the
+// platform gives one: the pixels are copied (or scaled by nearest neighbour)
+// straight into it, with no graphics driver between, which under a software
+// driver costs several times less processor time than a texture upload and
+// a drawn quad. Elsewhere a renderer with a streaming texture does it.
+SDL_Surface* BackSurface = nullptr;  // wraps KitBack, for blits into the window surface
 SDL_Renderer* Renderer = nullptr;
 SDL_Texture* Screen = nullptr;
 
@@ -311,9 +318,11 @@ void CloseWindow() {
     for (Pad& p : Pads) ClosePad(&p);
     if (Screen) SDL_DestroyTexture(Screen);
     if (Renderer) SDL_DestroyRenderer(Renderer);
+    if (BackSurface) SDL_FreeSurface(BackSurface);
     if (Window) SDL_DestroyWindow(Window);
     Screen = nullptr;
     Renderer = nullptr;
+    BackSurface = nullptr;
     Window = nullptr;
 }
 
@@ -379,6 +388,124 @@ void SettleWindow() {
     }
 }
 
+// The largest 4:3 rectangle of the picture that fits a w x h window, in its
+// middle: the same letterbox the renderer's logical size makes.
+SDL_Rect Letterbox(int w, int h) {
+    SDL_Rect r;
+    if ((int64_t)w * KIT_SCREEN_HEIGHT > (int64_t)h * KIT_SCREEN_WIDTH) {
+        r.h = h;
+        r.w = (int)((int64_t)h * KIT_SCREEN_WIDTH / KIT_SCREEN_HEIGHT);
+    } else {
+        r.w = w;
+        r.h = (int)((int64_t)w * KIT_SCREEN_HEIGHT / KIT_SCREEN_WIDTH);
+    }
+    r.x = (w - r.w) / 2;
+    r.y = (h - r.h) / 2;
+    return r;
+}
+
+// One window row of picture row s through the column table: eight pixels a
+// step where the processor can gather them.
+__attribute__((target("avx2"))) void ScaleRowAvx2(uint32_t* d, const uint32_t* s, const int32_t* columns, int w) {
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m256i at = _mm256_loadu_si256((const __m256i*)(columns + x));
+        _mm256_storeu_si256((__m256i*)(d + x), _mm256_i32gather_epi32((const int*)s, at, 4));
+    }
+    for (; x < w; x++) d[x] = s[columns[x]];
+}
+
+void ScaleRow(uint32_t* d, const uint32_t* s, const int32_t* columns, int w) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        ScaleRowAvx2(d, s, columns, w);
+        return;
+    }
+    for (int x = 0; x < w; x++) d[x] = s[columns[x]];
+}
+
+// The picture scaled by nearest neighbour into rectangle r of 32-bit pixels
+// of the back buffer's format: each window row takes its picture row, and a
+// row the same as the one above (most are, scaled up) is copied from it.
+// Only window rows y0..y1 of the rectangle are made.
+void ScaleInto(uint8_t* pixels, int pitch, const SDL_Rect& r, int y0, int y1) {
+    static int32_t columns[16384];  // the picture column of each window column
+    if (r.w > (int)(sizeof columns / sizeof columns[0])) return;
+    for (int x = 0; x < r.w; x++) columns[x] = (int32_t)((int64_t)x * KIT_SCREEN_WIDTH / r.w);
+    const uint32_t* above = nullptr;
+    int above_row = -1;
+    for (int y = y0; y <= y1; y++) {
+        const int row = (int)((int64_t)y * KIT_SCREEN_HEIGHT / r.h);
+        uint32_t* d = (uint32_t*)(pixels + (size_t)(r.y + y) * pitch) + r.x;
+        if (row == above_row) {
+            std::memcpy(d, above, (size_t)r.w * sizeof(uint32_t));
+        } else {
+            ScaleRow(d, KitBack + row * KIT_SCREEN_WIDTH, columns, r.w);
+        }
+        above = d;
+        above_row = row;
+    }
+}
+
+// The picture into the window's surface, copied or scaled by nearest
+// neighbour, with black bars around it. Only picture rows first..last
+// changed since the last time unless whole is set; the surface keeps what it
+// was given, so only their band is made and handed to the display. The
+// surface is asked for each time, as SDL makes it anew when the window's
+// size changes, and a new one is filled whole.
+int PresentOnWindowSurface(int first, int last, bool whole) {
+    static SDL_Surface* filled = nullptr;
+    static int filled_w = 0, filled_h = 0;
+    SDL_Surface* target = SDL_GetWindowSurface(Window);
+    if (target == nullptr) return -1;
+    if (target != filled || target->w != filled_w || target->h != filled_h) whole = true;
+    const SDL_Rect r = Letterbox(target->w, target->h);
+    const bool scaled = r.w != KIT_SCREEN_WIDTH || r.h != KIT_SCREEN_HEIGHT;
+    const bool own_scaler = target->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(target);
+    if (scaled && !own_scaler) whole = true;
+    if (whole) {
+        first = 0;
+        last = KIT_SCREEN_HEIGHT - 1;
+        const uint32_t black = SDL_MapRGB(target->format, 0, 0, 0);
+        const SDL_Rect bars[4] = {{0, 0, target->w, r.y},
+                                  {0, r.y + r.h, target->w, target->h - r.y - r.h},
+                                  {0, r.y, r.x, r.h},
+                                  {r.x + r.w, r.y, target->w - r.x - r.w, r.h}};
+        for (const SDL_Rect& bar : bars) {
+            if (bar.w > 0 && bar.h > 0) SDL_FillRect(target, &bar, black);
+        }
+    }
+    // Window rows y0..y1 show picture rows first..last (row y shows y * 480 / r.h).
+    const int y0 = (int)(((int64_t)first * r.h + KIT_SCREEN_HEIGHT - 1) / KIT_SCREEN_HEIGHT);
+    const int y1 = (int)(((int64_t)(last + 1) * r.h + KIT_SCREEN_HEIGHT - 1) / KIT_SCREEN_HEIGHT) - 1;
+    if (!scaled) {
+        SDL_Rect from = {0, first, KIT_SCREEN_WIDTH, last - first + 1};
+        SDL_Rect to = {r.x, r.y + first, KIT_SCREEN_WIDTH, last - first + 1};
+        SDL_BlitSurface(BackSurface, &from, target, &to);
+    } else if (own_scaler) {
+        ScaleInto((uint8_t*)target->pixels, target->pitch, r, y0, y1);
+    } else {
+        SDL_Rect to = r;
+        SDL_BlitScaled(BackSurface, nullptr, target, &to);
+    }
+    filled = target;
+    filled_w = target->w;
+    filled_h = target->h;
+    if (CaptureWanted) {
+        CaptureWanted = false;
+        CaptureDone = target->w == KIT_SCREEN_WIDTH && target->h == KIT_SCREEN_HEIGHT &&
+                      SDL_ConvertPixels(KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT, target->format->format, target->pixels,
+                                        target->pitch, SDL_PIXELFORMAT_RGB888, Captured,
+                                        KIT_SCREEN_WIDTH * sizeof(uint32_t)) == 0;
+        if (CaptureDone) {
+            for (uint32_t& p : Captured) p &= 0xFFFFFF;
+        }
+    }
+    if (whole) return SDL_UpdateWindowSurface(Window) == 0 ? 0 : -1;
+    const SDL_Rect band = {r.x, r.y + y0, r.w, y1 - y0 + 1};
+    return SDL_UpdateWindowSurfaceRects(Window, &band, 1) == 0 ? 0 : -1;
+}
+
 int StartWindow() {
     PreferDisplayDrivers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -393,18 +520,32 @@ int StartWindow() {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the game paces itself
+    // The window surface straight on the display's own image transfer, not
+    // on a texture of a renderer SDL would make behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
     Window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, KIT_SCREEN_WIDTH,
                               KIT_SCREEN_HEIGHT, flags);
-    if (Window) Renderer = SDL_CreateRenderer(Window, -1, 0);
-    if (Renderer == nullptr && Window) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
+    if (Window) {
+        BackSurface = SDL_CreateRGBSurfaceWithFormatFrom(KitBack, KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT, 32,
+                                                         KIT_SCREEN_WIDTH * sizeof(uint32_t), SDL_PIXELFORMAT_RGB888);
+        if (BackSurface) SDL_SetSurfaceBlendMode(BackSurface, SDL_BLENDMODE_NONE);
+        if (BackSurface && SDL_GetWindowSurface(Window) == nullptr) {
+            SDL_FreeSurface(BackSurface);
+            BackSurface = nullptr;
+        }
+    }
+    if (Window && BackSurface == nullptr) {
+        Renderer = SDL_CreateRenderer(Window, -1, 0);
+        if (Renderer == nullptr) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (Renderer) {
         // Letterboxed at the largest size that keeps the 4:3 picture whole.
         SDL_RenderSetLogicalSize(Renderer, KIT_SCREEN_WIDTH, KIT_SCREEN_HEIGHT);
         Screen = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, KIT_SCREEN_WIDTH,
                                    KIT_SCREEN_HEIGHT);
     }
-    if (Screen == nullptr) {
+    if (Screen == nullptr && BackSurface == nullptr) {
         FailStartWith(Window == nullptr ? "the window cannot be made" : "the window cannot be drawn into");
         CloseWindow();
         SDL_Quit();
@@ -542,7 +683,26 @@ int FlipScreen() {
     }
     if (!Started) return -1;
     const Uint32 now = SDL_GetTicks();
-    if (!CaptureWanted && !PresentNeeded && now - PresentedAt < REPRESENT_MILLISECONDS &&
+    const bool whole = CaptureWanted || PresentNeeded || now - PresentedAt >= REPRESENT_MILLISECONDS;
+    if (BackSurface) {
+        // Only the rows that changed go to the window, whole once a second.
+        constexpr size_t ROW_BYTES = KIT_SCREEN_WIDTH * sizeof(uint32_t);
+        int first = 0, last = KIT_SCREEN_HEIGHT - 1;
+        if (!whole) {
+            while (first < KIT_SCREEN_HEIGHT &&
+                   std::memcmp(Presented + first * KIT_SCREEN_WIDTH, KitBack + first * KIT_SCREEN_WIDTH, ROW_BYTES) == 0)
+                first++;
+            if (first == KIT_SCREEN_HEIGHT) return 0;
+            while (std::memcmp(Presented + last * KIT_SCREEN_WIDTH, KitBack + last * KIT_SCREEN_WIDTH, ROW_BYTES) == 0)
+                last--;
+        }
+        std::memcpy(Presented + first * KIT_SCREEN_WIDTH, KitBack + first * KIT_SCREEN_WIDTH,
+                    (size_t)(last - first + 1) * ROW_BYTES);
+        PresentNeeded = false;
+        if (whole) PresentedAt = now;
+        return PresentOnWindowSurface(first, last, whole);
+    }
+    if (!whole &&
         std::memcmp(Presented, KitBack, sizeof Presented) == 0) {
         return 0;
     }

@@ -1,5 +1,7 @@
 #include "shell/archive.h"
 
+#include <sys/mman.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +31,45 @@ FILE* OpenLoadFile(const char* path) {
     return file;
 }
 
+// Memory for the bytes a load reads and unpacks: a whole archive, and the
+// bitmap being unpacked. Kept from one load to the next and taken from the
+// system in huge pages, filled in one go where it allows: a load on fresh
+// memory otherwise spends most of its time in page faults.
+enum LoadBufferKind { LOAD_ARCHIVE, LOAD_BITMAP, LOAD_BUFFER_KINDS };
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer each use is an allocation of its own, so a read
+// past the bytes is caught.
+uint8_t* TakeLoadBuffer(LoadBufferKind, uint64_t size) { return static_cast<uint8_t*>(std::malloc(size ? size : 1)); }
+void GiveBackLoadBuffer(LoadBufferKind, uint8_t* bytes) { std::free(bytes); }
+#else
+struct LoadBuffer {
+    uint8_t* bytes;
+    uint64_t size;
+};
+LoadBuffer LoadBuffers[LOAD_BUFFER_KINDS];
+
+uint8_t* TakeLoadBuffer(LoadBufferKind kind, uint64_t size) {
+    LoadBuffer* b = &LoadBuffers[kind];
+    if (size <= b->size) return b->bytes;
+    if (b->bytes) munmap(b->bytes, b->size);
+    constexpr uint64_t HUGE_PAGE = 2u << 20;
+    const uint64_t rounded = (size + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    void* p = mmap(nullptr, rounded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) {
+        *b = LoadBuffer{};
+        return nullptr;
+    }
+    madvise(p, rounded, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    madvise(p, rounded, MADV_POPULATE_WRITE);  // older kernels refuse it; the pages then come at first touch
+#endif
+    *b = LoadBuffer{static_cast<uint8_t*>(p), rounded};
+    return b->bytes;
+}
+void GiveBackLoadBuffer(LoadBufferKind, uint8_t*) {}
+#endif
+
 void ClearHandles(int32_t* handles, int32_t from, int32_t capacity) {
     for (int32_t i = from < 0 ? 0 : from; i < capacity; ++i) handles[i] = -1;
 }
@@ -41,7 +82,7 @@ bool ReadAt(FILE* file, uint64_t offset, void* out, uint64_t size) {
 }
 
 // Reads a whole archive whose second header word gives its total size.
-// Returns the buffer (to be freed) or null after reporting the failure.
+// Returns the buffer (to be given back) or null after reporting the failure.
 uint8_t* ReadWholeArchive(const char* path, uint32_t mask, uint64_t* size_out) {
     FILE* file = OpenLoadFile(path);
     if (!file) return nullptr;
@@ -58,9 +99,9 @@ uint8_t* ReadWholeArchive(const char* path, uint32_t mask, uint64_t* size_out) {
         FailLoad(path, "total size does not match the file");
         return nullptr;
     }
-    uint8_t* bytes = static_cast<uint8_t*>(std::malloc(total));
+    uint8_t* bytes = TakeLoadBuffer(LOAD_ARCHIVE, total);
     if (!bytes || !ReadAt(file, 0, bytes, total)) {
-        std::free(bytes);
+        if (bytes) GiveBackLoadBuffer(LOAD_ARCHIVE, bytes);
         std::fclose(file);
         FailLoad(path, bytes ? "cannot be read" : "out of memory");
         return nullptr;
@@ -135,22 +176,62 @@ bool ReadArchiveCount(const uint8_t* archive, uint64_t archive_size, uint32_t ma
     return false;
 }
 
-// Unpacks an image whose packed bytes are in memory and hands it to the
-// kit. Returns the handle (the kit's -1 too), or -2 after reporting damage.
-int32_t MakeImage(const ImageEntry& e, const uint8_t* packed, const uint8_t* palette, uint64_t palette_size,
-                  int32_t row, const char* name) {
+// Unpacks an image whose packed bytes are in memory into bitmap (at least
+// RoundUp4 of its size, any contents) and hands it to the kit. Returns the
+// handle (the kit's -1 too), or -2 after reporting damage.
+int32_t MakeImage(const ImageEntry& e, const uint8_t* packed, uint8_t* bitmap, const uint8_t* palette,
+                  uint64_t palette_size, int32_t row, const char* name) {
     const uint64_t out_size = RoundUp4(e.unpacked_size);
-    uint8_t* bitmap = static_cast<uint8_t*>(std::calloc(out_size, 1));
-    if (!bitmap) return FailLoad(name, "out of memory") - 1;
+    std::memset(bitmap, 0, out_size);
     const char* error = UnpackImage(packed, e.packed_size, e.marker, bitmap, out_size);
     if (!error) error = FinishBitmap(bitmap, e.unpacked_size, palette, palette_size, row);
-    if (error) {
-        std::free(bitmap);
-        return FailLoad(name, error) - 1;
+    if (error) return FailLoad(name, error) - 1;
+    return CreateImageFromMemory(bitmap, static_cast<int>(e.unpacked_size), nullptr, 0, 1, 0);
+}
+
+// The palette row of a single-image reader, read from its file the first
+// time an 8-bit image asks for it.
+struct PaletteRow {
+    const char* path;
+    int32_t row;
+    int32_t state;  // 0 not read yet, 1 read, -1 failed (and reported)
+    uint8_t bytes[PALETTE_ROW_SIZE];
+};
+
+const uint8_t* FetchPaletteRow(PaletteRow* p) {
+    if (p->state == 0) {
+        p->state = -1;
+        FILE* pal = OpenLoadFile(p->path);
+        if (pal) {
+            bool ok = p->row >= 0 &&
+                      ReadAt(pal, static_cast<uint64_t>(p->row) * PALETTE_ROW_SIZE, p->bytes, sizeof p->bytes);
+            std::fclose(pal);
+            if (ok) p->state = 1;
+            else FailLoad(p->path, "palette row is not in the palette file");
+        }
     }
-    int handle = CreateImageFromMemory(bitmap, static_cast<int>(e.unpacked_size), nullptr, 0, 1, 0);
-    std::free(bitmap);
-    return handle;
+    return p->state == 1 ? p->bytes : nullptr;
+}
+
+// Unpacks the image of a checked entry into bitmap (RoundUp4 of its size,
+// any contents) and hands it to the kit. Only an 8-bit image needs its
+// palette row, so only then is the palette file read; unpacking comes first
+// to learn the depth. Returns the handle or -1 (failures reported).
+int32_t MakeSingleImage(const ImageEntry& e, const uint8_t* packed, uint8_t* bitmap, PaletteRow* palette,
+                        const char* archive_path) {
+    const uint64_t out_size = RoundUp4(e.unpacked_size);
+    std::memset(bitmap, 0, out_size);
+    const char* error = UnpackImage(packed, e.packed_size, e.marker, bitmap, out_size);
+    if (error) return FailLoad(archive_path, error);
+    const uint8_t* row_data = nullptr;
+    if (BitmapNeedsPalette(bitmap, e.unpacked_size)) {
+        row_data = FetchPaletteRow(palette);
+        if (!row_data) return -1;
+    }
+    // The row was read on its own, so it is row 0 of its bytes.
+    error = FinishBitmap(bitmap, e.unpacked_size, row_data, row_data ? PALETTE_ROW_SIZE : 0, 0);
+    if (error) return FailLoad(archive_path, error);
+    return CreateImageFromMemory(bitmap, static_cast<int>(e.unpacked_size), nullptr, 0, 1, 0);
 }
 
 }  // namespace
@@ -164,47 +245,59 @@ int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int
     const ImageEntry e = DecodeImageEntry(dir, count, static_cast<uint32_t>(index));
     uint8_t* packed = ReadEntryData(file, archive_path, CheckImageEntry(e, file_size), e.offset, e.packed_size);
     if (!packed) return -1;
-
-    // Only an 8-bit image needs its palette row, so only then is the
-    // palette file opened; unpack first to learn the depth.
-    const uint64_t out_size = RoundUp4(e.unpacked_size);
-    uint8_t* bitmap = static_cast<uint8_t*>(std::calloc(out_size, 1));
-    if (!bitmap) {
-        std::free(packed);
-        return FailLoad(archive_path, "out of memory");
-    }
-    const char* error = UnpackImage(packed, e.packed_size, e.marker, bitmap, out_size);
+    uint8_t* bitmap = TakeLoadBuffer(LOAD_BITMAP, RoundUp4(e.unpacked_size));
+    PaletteRow palette{palette_path, palette_row, 0, {}};
+    const int32_t handle = bitmap ? MakeSingleImage(e, packed, bitmap, &palette, archive_path)
+                                  : FailLoad(archive_path, "out of memory");
+    if (bitmap) GiveBackLoadBuffer(LOAD_BITMAP, bitmap);
     std::free(packed);
-    if (error) {
-        std::free(bitmap);
-        return FailLoad(archive_path, error);
-    }
-    uint8_t row_bytes[PALETTE_ROW_SIZE];
-    const uint8_t* row_data = nullptr;
-    if (BitmapNeedsPalette(bitmap, e.unpacked_size)) {
-        FILE* pal = OpenLoadFile(palette_path);
-        if (!pal) {
-            std::free(bitmap);
-            return -1;
-        }
-        bool ok = palette_row >= 0 &&
-                  ReadAt(pal, static_cast<uint64_t>(palette_row) * PALETTE_ROW_SIZE, row_bytes, sizeof row_bytes);
-        std::fclose(pal);
-        if (!ok) {
-            std::free(bitmap);
-            return FailLoad(palette_path, "palette row is not in the palette file");
-        }
-        row_data = row_bytes;
-    }
-    // The row was read on its own, so it is row 0 of row_bytes.
-    error = FinishBitmap(bitmap, e.unpacked_size, row_data, row_data ? sizeof row_bytes : 0, 0);
-    if (error) {
-        std::free(bitmap);
-        return FailLoad(archive_path, error);
-    }
-    int handle = CreateImageFromMemory(bitmap, static_cast<int>(e.unpacked_size), nullptr, 0, 1, 0);
-    std::free(bitmap);
     return handle;
+}
+
+int32_t LoadArchiveImageList(int32_t* handles, const int32_t* indices, int32_t count, const char* archive_path,
+                             const char* palette_path, int32_t palette_row) {
+    ClearHandles(handles, 0, count);
+    FILE* file = OpenLoadFile(archive_path);
+    if (!file) return 0;
+    const long size = FileSizeOf(file);
+    uint8_t* bytes =
+        size >= static_cast<long>(ARCHIVE_HEADER_SIZE) ? TakeLoadBuffer(LOAD_ARCHIVE, static_cast<uint64_t>(size)) : nullptr;
+    const bool read = bytes && ReadAt(file, 0, bytes, static_cast<uint64_t>(size));
+    std::fclose(file);
+    if (!read) {
+        if (bytes) GiveBackLoadBuffer(LOAD_ARCHIVE, bytes);
+        FailLoad(archive_path, "header cannot be read");
+        return 0;
+    }
+    const uint64_t file_size = static_cast<uint64_t>(size);
+    const uint32_t entries = ReadLe32(bytes) ^ MASK_IMAGE_HEADER;
+    const bool directory_fits = ARCHIVE_HEADER_SIZE + IMAGE_DIR_ENTRY_SIZE * static_cast<uint64_t>(entries) <= file_size;
+    PaletteRow palette{palette_path, palette_row, 0, {}};
+    int32_t made = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t index = indices[i];
+        if (index < 0 || static_cast<uint32_t>(index) >= entries || !directory_fits) {
+            FailLoad(archive_path, "index is not in the archive");
+            continue;
+        }
+        const ImageEntry e = DecodeImageEntry(bytes + ImageDataStart(static_cast<uint32_t>(index)), entries,
+                                              static_cast<uint32_t>(index));
+        const char* error = CheckImageEntry(e, file_size);
+        if (error) {
+            FailLoad(archive_path, error);
+            continue;
+        }
+        uint8_t* bitmap = TakeLoadBuffer(LOAD_BITMAP, RoundUp4(e.unpacked_size));
+        if (!bitmap) {
+            FailLoad(archive_path, "out of memory");
+            continue;
+        }
+        handles[i] = MakeSingleImage(e, bytes + e.offset, bitmap, &palette, archive_path);
+        GiveBackLoadBuffer(LOAD_BITMAP, bitmap);
+        if (handles[i] >= 0) ++made;
+    }
+    GiveBackLoadBuffer(LOAD_ARCHIVE, bytes);
+    return made;
 }
 
 int32_t LoadImagesFromMemory(int32_t* handles, int32_t capacity, const uint8_t* archive, uint64_t archive_size,
@@ -213,22 +306,38 @@ int32_t LoadImagesFromMemory(int32_t* handles, int32_t capacity, const uint8_t* 
     if (!ReadArchiveCount(archive, archive_size, MASK_IMAGE_HEADER, IMAGE_DIR_ENTRY_SIZE, handles, capacity, name,
                           &count))
         return -1;
+    // One unpacking buffer for every image, as large as the largest.
+    uint64_t largest = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const ImageEntry e = DecodeImageEntry(archive + ImageDataStart(i), count, i);
+        if (CheckImageEntry(e, archive_size) == nullptr && RoundUp4(e.unpacked_size) > largest)
+            largest = RoundUp4(e.unpacked_size);
+    }
+    uint8_t* bitmap = TakeLoadBuffer(LOAD_BITMAP, largest ? largest : 1);
+    if (!bitmap) {
+        ClearHandles(handles, 0, capacity);
+        return FailLoad(name, "out of memory");
+    }
+    int32_t result = static_cast<int32_t>(count);
     for (uint32_t i = 0; i < count; ++i) {
         const ImageEntry e = DecodeImageEntry(archive + ImageDataStart(i), count, i);
         const char* error = CheckImageEntry(e, archive_size);
         if (error) {
             ClearHandles(handles, static_cast<int32_t>(i), capacity);
-            return FailLoad(name, error);
+            result = FailLoad(name, error);
+            break;
         }
-        int32_t handle = MakeImage(e, archive + e.offset, palette, palette_size, palette_row, name);
+        int32_t handle = MakeImage(e, archive + e.offset, bitmap, palette, palette_size, palette_row, name);
         if (handle < 0) {
             ClearHandles(handles, static_cast<int32_t>(i), capacity);
             // -2: damage already reported; -1: the kit refused the image.
-            return handle == -1 ? FailLoad(name, "the kit cannot make an image of it") : -1;
+            result = handle == -1 ? FailLoad(name, "the kit cannot make an image of it") : -1;
+            break;
         }
         handles[i] = handle;
     }
-    return static_cast<int32_t>(count);
+    GiveBackLoadBuffer(LOAD_BITMAP, bitmap);
+    return result;
 }
 
 int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archive_path, const char* palette_path,
@@ -242,7 +351,7 @@ int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archiv
     // The palette is always read, whether or not an image needs it.
     FILE* pal = OpenLoadFile(palette_path);
     if (!pal) {
-        std::free(archive);
+        GiveBackLoadBuffer(LOAD_ARCHIVE, archive);
         ClearHandles(handles, 0, capacity);
         return -1;
     }
@@ -254,14 +363,14 @@ int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archiv
     std::fclose(pal);
     if (!at_end) {
         std::free(palette);
-        std::free(archive);
+        GiveBackLoadBuffer(LOAD_ARCHIVE, archive);
         ClearHandles(handles, 0, capacity);
         return FailLoad(palette_path, palette ? "palette file is too large" : "out of memory");
     }
     int32_t result =
         LoadImagesFromMemory(handles, capacity, archive, size, palette, palette_size, palette_row, archive_path);
     std::free(palette);
-    std::free(archive);
+    GiveBackLoadBuffer(LOAD_ARCHIVE, archive);
     return result;
 }
 
@@ -320,7 +429,7 @@ int32_t LoadArchiveSounds(int32_t* handles, int32_t capacity, const char* archiv
         return -1;
     }
     int32_t result = LoadSoundsFromMemory(handles, capacity, archive, size, archive_path);
-    std::free(archive);
+    GiveBackLoadBuffer(LOAD_ARCHIVE, archive);
     return result;
 }
 

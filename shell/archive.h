@@ -14,6 +14,14 @@
 // or -1. A kit that cannot make the image gives -1 without an exit code.
 int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int32_t index, int32_t palette_row);
 
+// The images indices[0..count-1] of an archive into handles[0..count-1], as
+// LoadArchiveImage would load each, with the archive and the palette row
+// read once. An image that cannot be loaded gets -1 (and is reported as
+// LoadArchiveImage reports it; a file that cannot be read, once). Returns
+// the number of images made.
+int32_t LoadArchiveImageList(int32_t* handles, const int32_t* indices, int32_t count, const char* archive_path,
+                             const char* palette_path, int32_t palette_row);
+
 // Every image of an archive, all with the same palette row, into
 // handles[0..N-1]; capacity is the length of handles. Returns N, or -1 on
 // failure, when every handle that was not filled is set to -1.

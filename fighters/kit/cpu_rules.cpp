@@ -31,8 +31,13 @@ void GiveLines(Fighter* f, uint8_t lines) {
     }
 }
 
-void Guard(Fighter* f) {
-    if ((GetCpuThreat(f) & GUARD_BITS) != ATTACK_GUARD_STAND) HoldCpuInput(f, INPUT_DOWN);
+void Guard(Fighter* f, uint8_t guard) {
+    const bool standing_only = (GetCpuThreat(f) & GUARD_BITS) == ATTACK_GUARD_STAND;
+    if (guard == CPU_GUARD_DOWN_OR_BACK) {
+        HoldCpuInput(f, standing_only ? INPUT_LEFT : INPUT_DOWN);
+        return;
+    }
+    if (!standing_only) HoldCpuInput(f, INPUT_DOWN);
     HoldCpuInput(f, INPUT_LEFT);  // back
 }
 
@@ -74,7 +79,7 @@ void RunSteps(Fighter* f, const CpuStep* steps) {
         }
         if (step->command >= 0) TriggerCpuCommand(f, step->command);
         if (step->parry) StartCpuParry(f);
-        if (step->guard) Guard(f);
+        if (step->guard != CPU_NO_GUARD) Guard(f, step->guard);
         for (int32_t line = INPUT_A; line <= INPUT_D; ++line) {
             if (step->hold_buttons & (1u << line)) HoldCpuInput(f, line);
         }

@@ -58,6 +58,15 @@ enum CpuGate : uint8_t {
     CPU_NO_POWER_UP = 13,             // no power-up running (POWER_UP_NONE)
 };
 
+// How a step guards against GetCpuThreat's attack.
+enum CpuGuard : uint8_t {
+    CPU_NO_GUARD = 0,
+    CPU_GUARD = 1,  // hold back, and down too unless the attack is guarded standing only
+    // One line only: down, or back alone against an attack guarded standing
+    // only (a guard that crouches without holding back, as ray's does).
+    CPU_GUARD_DOWN_OR_BACK = 2,
+};
+
 constexpr int8_t CPU_END = -1;
 constexpr int CPU_RULE_STEPS = 16;
 constexpr int CPU_PICKS = 4;
@@ -72,7 +81,7 @@ struct CpuStep {
     // The inputs when the gate holds.
     uint8_t lines = 0;       // CPU_UP..CPU_FORWARD held, CPU_TAP_A..CPU_TAP_D tapped
     int16_t command = -1;    // TriggerCpuCommand; -1 none
-    uint8_t guard = 0;       // 1: hold down, or back alone against an attack guarded standing only
+    uint8_t guard = CPU_NO_GUARD;  // CpuGuard: what the step holds against the threat
     uint8_t parry = 0;       // 1: StartCpuParry (after the lines and the command, before the guard)
     uint8_t pick_count = 0;  // >0: hold picks[rand() % pick_count] (one draw)
     uint8_t picks[CPU_PICKS] = {};
@@ -122,8 +131,9 @@ struct CpuRule {
 };
 
 // The first rows of every computer opponent, before any distance: launched,
-// a random direction (with the air recovery allowed) or down and a side, then
-// D for the recovery; held, the throw escape now and then.
+// a random direction (with the air recovery allowed: up, back, forward or
+// none, a quarter each) or down and a side (forward, in place or back, a third
+// each), then D for the recovery; held, the throw escape now and then.
 // clang-format off
 constexpr CpuRule CPU_AIR_RECOVERY_RULE = {
     .own_state = STATE_LAUNCHED, .own_recovery = 2,
@@ -131,10 +141,23 @@ constexpr CpuRule CPU_AIR_RECOVERY_RULE = {
 constexpr CpuRule CPU_GROUND_RECOVERY_RULE = {
     .own_state = STATE_LAUNCHED,
     .steps = {{.lines = CPU_TAP_D, .pick_count = 3, .picks = {CPU_DOWN | CPU_FORWARD, CPU_DOWN, CPU_DOWN | CPU_BACK}}}};
-constexpr CpuRule CPU_THROW_ESCAPE_RULE = {
-    .own_state = STATE_HELD_BY_OPPONENT,
-    .steps = {{.gate = CPU_CHANCE, .value = 10, .lines = CPU_FORWARD | CPU_TAP_C}}};
+// The throw escape now and then (chance `chance`), against the thrower ids of
+// `from` (FighterBit; 0 any). The row ends the frame whether or not the
+// escape is drawn, so a held fighter does nothing else.
+constexpr CpuRule CpuThrowEscapeRule(int32_t chance, uint32_t from = 0) {
+    return {.own_state = STATE_HELD_BY_OPPONENT, .opponent_fighters = from,
+            .steps = {{.gate = CPU_CHANCE, .value = chance, .lines = CPU_FORWARD | CPU_TAP_C}}};
+}
+constexpr CpuRule CPU_THROW_ESCAPE_RULE = CpuThrowEscapeRule(10);
 // clang-format on
+
+// The guard with a parry, written into steps at..at+1: a parry now and then
+// (chance 10); then, unless a started parry waits with its window open (the
+// fighter then waits for the hit), the guard.
+constexpr void WriteGuardWithParry(CpuStep* steps, int8_t at) {
+    steps[at] = {.gate = CPU_CHANCE, .value = 10, .parry = 1, .then = (int8_t)(at + 1), .other = (int8_t)(at + 1)};
+    steps[at + 1] = {.gate = CPU_NO_OPEN_PARRY, .guard = CPU_GUARD};
+}
 
 // A wander far off that several computers share, written into steps
 // at..at+6 of a rule: a jump (chance 3) back (chance 3) or else forward, or
@@ -149,6 +172,38 @@ constexpr void WriteJumpThenCommands(CpuStep* steps, int8_t at, int16_t first, i
     steps[at + 4] = {.gate = CPU_CHANCE, .value = 5, .command = first, .other = (int8_t)(at + 5)};
     steps[at + 5] = {.gate = CPU_CHANCE, .value = 2, .command = second, .other = (int8_t)(at + 6)};
     steps[at + 6] = {.gate = CPU_CHANCE, .value = 2, .command = third};
+}
+
+// Threatened in `band` (chance 1): a parry or the guard, as above.
+constexpr CpuRule CpuParryGuardRule(uint8_t band) {
+    CpuRule rule = {.band = band, .threatened = 1, .chance = 1};
+    WriteGuardWithParry(rule.steps, 0);
+    return rule;
+}
+
+// Threatened in `band` (chance 1): `command` now and then (chance `chance`,
+// then at least `power`), else a parry or the guard.
+constexpr CpuRule CpuReversalOrParryGuardRule(uint8_t band, int32_t chance, uint16_t power, int16_t command) {
+    CpuRule rule = {.band = band, .threatened = 1, .chance = 1};
+    rule.steps[0] = {.gate = CPU_CHANCE, .value = chance, .min_power = power, .command = command, .other = 1};
+    WriteGuardWithParry(rule.steps, 1);
+    return rule;
+}
+
+// A special by power, written into steps at..at+6: with `power` and chance 10
+// the EX command `ex_first` (chance 2) or else `ex_second`; otherwise `first`
+// (chance 3), else `second` (chance 2), else the step `last`. The power is
+// looked at before the chance, so without it nothing is drawn for the EX.
+constexpr void WriteExOrSpecial(CpuStep* steps, int8_t at, uint16_t power, int16_t ex_first, int16_t ex_second,
+                                int16_t first, int16_t second, CpuStep last) {
+    const int8_t plain = (int8_t)(at + 4);
+    steps[at] = {.min_power = power, .then = (int8_t)(at + 1), .other = plain};
+    steps[at + 1] = {.gate = CPU_CHANCE, .value = 10, .then = (int8_t)(at + 2), .other = plain};
+    steps[at + 2] = {.gate = CPU_CHANCE, .value = 2, .command = ex_first, .other = (int8_t)(at + 3)};
+    steps[at + 3] = {.command = ex_second};
+    steps[at + 4] = {.gate = CPU_CHANCE, .value = 3, .command = first, .other = (int8_t)(at + 5)};
+    steps[at + 5] = {.gate = CPU_CHANCE, .value = 2, .command = second, .other = (int8_t)(at + 6)};
+    steps[at + 6] = last;
 }
 
 // One frame of the computer opponent: the first rule that holds.
@@ -175,15 +230,3 @@ void RunShotAndLungeCpu(Fighter* fighter);
 // close up, rushes against a crouching opponent, shots and the super from
 // afar.
 void RunShotAndRiseCpu(Fighter* fighter);
-
-// ---- computer opponents ----
-
-// Launched (68): the recovery a computer fighter asks for with D. With an air
-// recovery allowed (recovery 2) up, back, forward or none, a quarter each;
-// otherwise the ground recovery forward, in place or back, a third each.
-void ChooseCpuRecovery(Fighter* fighter);
-// A parrying fighter's guard against `threat` (GetCpuThreat): a parry now
-// and then (chance 10); while a started parry's window is open nothing more,
-// so the fighter waits for the hit; otherwise back, and down too unless the
-// attack can only be guarded standing.
-void GuardWithParry(Fighter* fighter, uint32_t threat);

@@ -1,216 +1,134 @@
-// ray's computer opponent. The rules are tried in order and the first that
-// holds acts and ends the call; the order of the chance rolls is part of the
-// behaviour (the generator is shared), so each rule rolls only when its
-// conditions before the roll hold.
+// ray's computer opponent: rule rows run by the kit, tried in order; the
+// first that holds decides the frame. Rows 1 and 2 look at no distance; the
+// others belong to the near, middle or far band (numbered on in one run). The
+// generator is shared with the rest of the game, so the order of the chances
+// is part of the behaviour: a power needed before a chance is a step of its
+// own. ray guards on one line only: down, or back against an attack guarded
+// standing only.
 
-#include "engine/cpu.h"
-
-#include <cstdlib>
-
-#include "fighters/kit/cpu_input.h"
-#include "fighters/kit/fighter_kit.h"
+#include "fighters/kit/cpu_rules.h"
 #include "fighters/ray/ray.h"
-#include "shell/input.h"
 
 namespace {
 
-using namespace cpu_input;
+// Commands the rows raise.
+constexpr int16_t DASH = 0;
+constexpr int16_t DASH_A = 2;
+constexpr int16_t DASH_B = 3;
+constexpr int16_t DASH_C = 4;
+constexpr int16_t SLIDE_WEAK = 20;    // down, down-back, back + A
+constexpr int16_t SLIDE_STRONG = 21;  // + B
+constexpr int16_t SLIDE_C = 22;       // + C; with 2000 power also the EX slide
+constexpr int16_t TOSS_A = 24;        // forward, down, down-forward + A
+constexpr int16_t TOSS_C = 26;        // + C; with 1000 power also the EX
 
-// Commands the rules raise.
-constexpr int32_t CMD_DASH = 0;
-constexpr int32_t CMD_DASH_A = 2;
-constexpr int32_t CMD_DASH_B = 3;
-constexpr int32_t CMD_DASH_C = 4;
-constexpr int32_t CMD_SLIDE_WEAK = 20;    // down, down-back, back + A
-constexpr int32_t CMD_SLIDE_STRONG = 21;  // + B
-constexpr int32_t CMD_SLIDE_C = 22;       // + C; with 2000 power also the EX slide
-constexpr int32_t CMD_TOSS_A = 24;        // forward, down, down-forward + A
-constexpr int32_t CMD_TOSS_C = 26;        // + C; with 1000 power also the EX
-
-constexpr int32_t NEAR = 2000;
-constexpr int32_t FAR = 4000;
+constexpr int32_t STRONG_SLIDE_STATE = 107;
 constexpr int32_t THROW_RANGE = 1000;
-constexpr int16_t FLOOR_Y = 7599;
+constexpr int32_t ESCAPE = 5;
+constexpr uint16_t EX_POWER = 1000;
+constexpr uint16_t EX_SLIDE_POWER = 2000;
 
-// Low unless the attack can only be guarded standing.
-void Guard(Fighter* f) { Hold(f, (GetCpuThreat(f) & 3) == 1 ? BACK : DOWN); }
-
-// Near band, rules 3 to 13; true when a rule acted.
-bool RunNear(Fighter* f, int32_t state, int32_t opponent_state, int32_t d) {
-    if (GetCpuThreat(f) != 0 && Chance(1)) {  // 3
-        if (f->power >= 2000 && Chance(100)) Command(f, CMD_SLIDE_C);
-        else if (Chance(50)) Command(f, CMD_TOSS_A);
-        else Guard(f);
-        return true;
-    }
-    if (opponent_state == STATE_HIT_STUN && Chance(1)) {  // 4: follow a hit up
-        switch (state) {
-        case STATE_STAND_A:
-        case STATE_CROUCH_A:
-            Hold(f, DOWN);
-            Tap(f, INPUT_B);
-            break;
-        case STATE_CROUCH_B:
-        case STATE_AIR_A:
-            Hold(f, DOWN);
-            Tap(f, INPUT_C);
-            break;
-        case STATE_CROUCH_C: Command(f, CMD_SLIDE_STRONG); break;
-        default:
-            Hold(f, DOWN);
-            Tap(f, INPUT_A);
-            break;
-        }
-        return true;
-    }
-    if (opponent_state == STATE_LAUNCHED && Chance(1)) {  // 5: juggle
-        switch (state) {
-        case STATE_CROUCH_B:
-        case STATE_CROUCH_C: Command(f, CMD_SLIDE_STRONG); break;
-        case STATE_AIR_A: Tap(f, INPUT_B); break;
-        case STATE_AIR_B: Tap(f, INPUT_C); break;
-        default: Tap(f, INPUT_A); break;
-        }
-        return true;
-    }
-    if (d < THROW_RANGE && f->opponent->pos_y == FLOOR_Y && Chance(50)) {  // 6: throw
-        Hold(f, FORWARD);
-        Tap(f, INPUT_C);
-        return true;
-    }
-    if (opponent_state == STATE_CROUCH && Chance(20)) {  // 7
-        Command(f, CMD_TOSS_A);
-        return true;
-    }
-    if (opponent_state == STATE_FALL && Chance(10)) {  // 8
-        if (Chance(2)) {
-            Tap(f, INPUT_B);
-        } else {
-            Hold(f, FORWARD);
-            Tap(f, INPUT_D);
-        }
-        return true;
-    }
-    if (state == STATE_FALL && Chance(10)) {  // 9
-        Tap(f, Chance(2) ? INPUT_B : INPUT_A);
-        return true;
-    }
-    if (state == STATE_CROUCH_C && Chance(10)) {  // 10
-        Command(f, CMD_SLIDE_STRONG);
-        return true;
-    }
-    if (state == STATE_DASH_C && Chance(10)) {  // 11
-        Command(f, CMD_SLIDE_WEAK);
-        return true;
-    }
-    if (state == 107 && f->power >= 1000 && Chance(20)) {  // 12
-        Command(f, CMD_TOSS_C);
-        return true;
-    }
-    if (Chance(5)) {  // 13: wander
-        if (Chance(2)) {
-            Hold(f, UP);
-            if (Chance(2)) Hold(f, FORWARD);
-        } else {
-            Hold(f, DOWN);
-        }
-        if (Chance(5)) Tap(f, INPUT_B);
-        else if (Chance(2)) Tap(f, INPUT_A);
-        return true;
-    }
-    return false;
+// Threatened (chance 1): the guard.
+constexpr CpuRule GuardRule(uint8_t band) {
+    return {.band = band, .threatened = 1, .chance = 1, .steps = {{.guard = CPU_GUARD_DOWN_OR_BACK}}};
 }
 
-// Middle band, rules 14 to 23.
-bool RunMiddle(Fighter* f, int32_t state, int32_t opponent_state) {
-    if (GetCpuThreat(f) != 0 && Chance(1)) {  // 14
-        Guard(f);
-        return true;
-    }
-    if (opponent_state == STATE_HIT_STUN && Chance(1)) {  // 15
-        if (state == STATE_CROUCH_B) {
-            Hold(f, DOWN);
-            Tap(f, INPUT_C);
-        } else {
-            Command(f, CMD_DASH_C);
-        }
-        return true;
-    }
-    if (opponent_state == STATE_STAND && Chance(20)) {  // 16
-        Command(f, CMD_DASH_C);
-        return true;
-    }
-    if (opponent_state == STATE_CROUCH && Chance(20)) {  // 17
-        Command(f, CMD_DASH);
-        return true;
-    }
-    if (opponent_state == STATE_FALL && Chance(10)) {  // 18
-        if (f->power >= 1000 && Chance(20)) Command(f, CMD_TOSS_C);
-        else if (Chance(2)) Command(f, CMD_DASH_A);
-        else Command(f, CMD_DASH_B);
-        return true;
-    }
-    if (state == STATE_FALL && Chance(10)) {  // 19
-        Tap(f, Chance(2) ? INPUT_C : INPUT_A);
-        return true;
-    }
-    if (state == STATE_DASH && Chance(0)) {  // 20: keep dashing
-        Hold(f, FORWARD);
-        return true;
-    }
-    if (state == STATE_CROUCH_C && Chance(10)) {  // 21
-        Command(f, CMD_SLIDE_STRONG);
-        return true;
-    }
-    if (state == STATE_DASH_C && Chance(10)) {  // 22
-        Command(f, CMD_SLIDE_STRONG);
-        return true;
-    }
-    if (Chance(10)) {  // 23
-        if (Chance(3)) {
-            Hold(f, UP);
-            if (Chance(2)) Hold(f, FORWARD);
-        } else if (Chance(3)) {
-            Hold(f, DOWN);
-        } else {
-            Tap(f, Chance(2) ? INPUT_C : INPUT_B);
-        }
-        return true;
-    }
-    return false;
-}
+// clang-format off
+constexpr CpuRule RAY_CPU[] = {
+    // 1 launched, air recovery allowed; launched otherwise
+    CPU_AIR_RECOVERY_RULE,
+    CPU_GROUND_RECOVERY_RULE,
+    // 2 held: try to escape; the frame ends either way
+    CpuThrowEscapeRule(ESCAPE),
 
-// Far band, rules 24 to 27.
-void RunFar(Fighter* f, int32_t state) {
-    if (GetCpuThreat(f) != 0 && Chance(1)) {  // 24
-        Guard(f);
-    } else if (state == STATE_FALL && Chance(20)) {  // 25
-        Tap(f, INPUT_C);
-    } else if (state == STATE_DASH) {  // 26
-        Hold(f, FORWARD);
-    } else if (Chance(10)) {  // 27
-        Command(f, CMD_DASH);
-    }
-}
+    // 3 threatened: the EX slide with the power, the A toss, else the guard
+    {.band = CPU_NEAR, .threatened = 1, .chance = 1,
+     .steps = {{.min_power = EX_SLIDE_POWER, .then = 1, .other = 2},
+               {.gate = CPU_CHANCE, .value = 100, .command = SLIDE_C, .other = 2},
+               {.gate = CPU_CHANCE, .value = 50, .command = TOSS_A, .other = 3},
+               {.guard = CPU_GUARD_DOWN_OR_BACK}}},
+    // 4 the opponent is reeling: follow the hit up
+    {.band = CPU_NEAR, .opponent_state = STATE_HIT_STUN, .chance = 1,
+     .steps = {{.gate = CPU_OWN_STATE_OR, .value = STATE_STAND_A, .value2 = STATE_CROUCH_A,
+                .lines = CPU_DOWN | CPU_TAP_B, .other = 1},
+               {.gate = CPU_OWN_STATE_OR, .value = STATE_CROUCH_B, .value2 = STATE_AIR_A,
+                .lines = CPU_DOWN | CPU_TAP_C, .other = 2},
+               {.gate = CPU_OWN_STATE, .value = STATE_CROUCH_C, .command = SLIDE_STRONG, .other = 3},
+               {.lines = CPU_DOWN | CPU_TAP_A}}},
+    // 5 the opponent is launched: juggle
+    {.band = CPU_NEAR, .opponent_state = STATE_LAUNCHED, .chance = 1,
+     .steps = {{.gate = CPU_OWN_STATE_OR, .value = STATE_CROUCH_B, .value2 = STATE_CROUCH_C,
+                .command = SLIDE_STRONG, .other = 1},
+               {.gate = CPU_OWN_STATE, .value = STATE_AIR_A, .lines = CPU_TAP_B, .other = 2},
+               {.gate = CPU_OWN_STATE, .value = STATE_AIR_B, .lines = CPU_TAP_C, .other = 3},
+               {.lines = CPU_TAP_A}}},
+    // 6 close to an opponent on the floor: the throw
+    {.band = CPU_NEAR, .closer_than = THROW_RANGE, .opponent_on_floor = 1, .chance = 50,
+     .steps = {{.lines = CPU_FORWARD | CPU_TAP_C}}},
+    // 7 the opponent crouches: the A toss
+    {.band = CPU_NEAR, .opponent_state = STATE_CROUCH, .chance = 20, .steps = {{.command = TOSS_A}}},
+    // 8 the opponent falls: B, else forward D
+    {.band = CPU_NEAR, .opponent_state = STATE_FALL, .chance = 10,
+     .steps = {{.gate = CPU_CHANCE, .value = 2, .lines = CPU_TAP_B, .other = 1}, {.lines = CPU_FORWARD | CPU_TAP_D}}},
+    // 9 falling: air B or A
+    {.band = CPU_NEAR, .own_state = STATE_FALL, .chance = 10,
+     .steps = {{.gate = CPU_CHANCE, .value = 2, .lines = CPU_TAP_B, .other = 1}, {.lines = CPU_TAP_A}}},
+    // 10 crouching C, 11 dash C: a slide after it
+    {.band = CPU_NEAR, .own_state = STATE_CROUCH_C, .chance = 10, .steps = {{.command = SLIDE_STRONG}}},
+    {.band = CPU_NEAR, .own_state = STATE_DASH_C, .chance = 10, .steps = {{.command = SLIDE_WEAK}}},
+    // 12 the strong slide: the C toss after it
+    {.band = CPU_NEAR, .own_state = STRONG_SLIDE_STATE, .min_power = EX_POWER, .chance = 20,
+     .steps = {{.command = TOSS_C}}},
+    // 13 now and then: a jump (maybe forward) or a crouch, then B or A
+    {.band = CPU_NEAR, .chance = 5,
+     .steps = {{.gate = CPU_CHANCE, .value = 2, .lines = CPU_UP, .then = 1, .other = 2},
+               {.gate = CPU_CHANCE, .value = 2, .lines = CPU_FORWARD, .then = 3, .other = 3},
+               {.lines = CPU_DOWN, .then = 3},
+               {.gate = CPU_CHANCE, .value = 5, .lines = CPU_TAP_B, .other = 4},
+               {.gate = CPU_CHANCE, .value = 2, .lines = CPU_TAP_A}}},
+
+    // 14 threatened: the guard
+    GuardRule(CPU_MIDDLE),
+    // 15 the opponent is reeling: crouching C after crouching B, else dash C
+    {.band = CPU_MIDDLE, .opponent_state = STATE_HIT_STUN, .chance = 1,
+     .steps = {{.gate = CPU_OWN_STATE, .value = STATE_CROUCH_B, .lines = CPU_DOWN | CPU_TAP_C, .other = 1},
+               {.command = DASH_C}}},
+    // 16 the opponent stands: dash C; 17 it crouches: dash in
+    {.band = CPU_MIDDLE, .opponent_state = STATE_STAND, .chance = 20, .steps = {{.command = DASH_C}}},
+    {.band = CPU_MIDDLE, .opponent_state = STATE_CROUCH, .chance = 20, .steps = {{.command = DASH}}},
+    // 18 the opponent falls: the C toss with the power now and then, else dash A or B
+    {.band = CPU_MIDDLE, .opponent_state = STATE_FALL, .chance = 10,
+     .steps = {{.min_power = EX_POWER, .then = 1, .other = 2},
+               {.gate = CPU_CHANCE, .value = 20, .command = TOSS_C, .other = 2},
+               {.gate = CPU_CHANCE, .value = 2, .command = DASH_A, .other = 3},
+               {.command = DASH_B}}},
+    // 19 falling: air C or A
+    {.band = CPU_MIDDLE, .own_state = STATE_FALL, .chance = 10,
+     .steps = {{.gate = CPU_CHANCE, .value = 2, .lines = CPU_TAP_C, .other = 1}, {.lines = CPU_TAP_A}}},
+    // 20 dashing: keep dashing (chance 0 always holds, without a draw)
+    {.band = CPU_MIDDLE, .own_state = STATE_DASH, .chance = 0, .steps = {{.lines = CPU_FORWARD}}},
+    // 21 crouching C, 22 dash C: the strong slide
+    {.band = CPU_MIDDLE, .own_state = STATE_CROUCH_C, .chance = 10, .steps = {{.command = SLIDE_STRONG}}},
+    {.band = CPU_MIDDLE, .own_state = STATE_DASH_C, .chance = 10, .steps = {{.command = SLIDE_STRONG}}},
+    // 23 now and then: a jump (maybe forward), a crouch, C or B
+    {.band = CPU_MIDDLE, .chance = 10,
+     .steps = {{.gate = CPU_CHANCE, .value = 3, .lines = CPU_UP, .then = 1, .other = 2},
+               {.gate = CPU_CHANCE, .value = 2, .lines = CPU_FORWARD},
+               {.gate = CPU_CHANCE, .value = 3, .lines = CPU_DOWN, .other = 3},
+               {.gate = CPU_CHANCE, .value = 2, .lines = CPU_TAP_C, .other = 4},
+               {.lines = CPU_TAP_B}}},
+
+    // 24 threatened: the guard
+    GuardRule(CPU_FAR),
+    // 25 falling: air C
+    {.band = CPU_FAR, .own_state = STATE_FALL, .chance = 20, .steps = {{.lines = CPU_TAP_C}}},
+    // 26 dashing: keep dashing
+    {.band = CPU_FAR, .own_state = STATE_DASH, .steps = {{.lines = CPU_FORWARD}}},
+    // 27 now and then: a dash
+    {.band = CPU_FAR, .chance = 10, .steps = {{.command = DASH}}},
+};
+// clang-format on
 
 }  // namespace
 
-void ray_RunCpu(Fighter* f) {
-    const int32_t state = f->state.current;
-    const int32_t opponent_state = f->opponent->state.current;
-    if (state == STATE_LAUNCHED) {  // 1
-        ChooseCpuRecovery(f);       // read by the system-input check
-        return;
-    }
-    if (state == STATE_HELD_BY_OPPONENT) {  // 2: try to escape; the call ends either way
-        if (Chance(5)) {
-            Hold(f, FORWARD);
-            Tap(f, INPUT_C);
-        }
-        return;
-    }
-    const int32_t d = std::abs(f->pos_x - f->opponent->pos_x);
-    if (d < NEAR) RunNear(f, state, opponent_state, d);
-    else if (d < FAR) RunMiddle(f, state, opponent_state);
-    else RunFar(f, state);
-}
+void ray_RunCpu(Fighter* fighter) { RunCpuRules(fighter, RAY_CPU); }

@@ -1,254 +1,135 @@
-// zov's computer opponent. It only makes this frame's inputs: lines held or
-// tapped and commands marked as entered; zov's action checks turn them into
-// moves as for a player. The rules are tried in order and the first that
-// holds acts and ends the call. The generator is shared with the rest of the
-// game, so the order of the chance rolls is part of the behaviour: a rule
-// rolls only once the conditions written before the roll hold.
+// zov's computer opponent: rule rows run by the kit, tried in order; the
+// first that holds decides the frame. Rows 1 and 2 look at no distance; the
+// others belong to the near (N), middle (M) or far (F) band. The generator is
+// shared with the rest of the game, so the order of the chances is part of
+// the behaviour.
 
-#include "engine/cpu.h"
-
-#include <cstdlib>
-#include <initializer_list>
-
-#include "fighters/kit/cpu_input.h"
-#include "fighters/kit/fighter_kit.h"
+#include "fighters/kit/cpu_rules.h"
 #include "fighters/zov/zov.h"
-#include "shell/input.h"
 
 namespace {
 
-using namespace cpu_input;
+// Commands the rows raise (what zov's checks make of them in brackets).
+constexpr int16_t DASH = 0;            // (23)
+constexpr int16_t DASH_A = 2;          // (91)
+constexpr int16_t DASH_B = 3;          // (92)
+constexpr int16_t CHARGE_WEAK = 16;    // (103)
+constexpr int16_t CHARGE_STRONG = 17;  // (104)
+constexpr int16_t CHARGE_C = 18;       // (105 with 1000 power, else 104)
+constexpr int16_t HOP_WEAK = 20;       // (115, 118 in the air)
+constexpr int16_t HOP_STRONG = 21;     // (116, 119)
+constexpr int16_t HOP_C = 22;          // (117, 120 with 1000 power, else 116, 119)
+constexpr int16_t THROW_WEAK = 63;     // (109)
+constexpr int16_t THROW_STRONG = 64;   // (110)
 
-// Commands the rules raise (what zov's checks make of them in brackets).
-constexpr int32_t CMD_DASH = 0;            // (23)
-constexpr int32_t CMD_DASH_A = 2;          // (91)
-constexpr int32_t CMD_DASH_B = 3;          // (92)
-constexpr int32_t CMD_CHARGE_WEAK = 16;    // (103)
-constexpr int32_t CMD_CHARGE_STRONG = 17;  // (104)
-constexpr int32_t CMD_CHARGE_C = 18;       // (105 with 1000 power, else 104)
-constexpr int32_t CMD_HOP_WEAK = 20;       // (115, 118 in the air)
-constexpr int32_t CMD_HOP_STRONG = 21;     // (116, 119)
-constexpr int32_t CMD_HOP_C = 22;          // (117, 120 with 1000 power, else 116, 119)
-constexpr int32_t CMD_THROW_WEAK = 63;     // (109)
-constexpr int32_t CMD_THROW_STRONG = 64;   // (110)
-
-constexpr int32_t NEAR = 2000;
-constexpr int32_t MIDDLE = 4000;
 constexpr int32_t THROW_RANGE = 1000;
-constexpr int16_t FLOOR_Y = 7599;
 constexpr uint16_t EX_POWER = 1000;
+constexpr int32_t ESCAPE = 20;
 
-bool Charging(int32_t state) { return OneOf(state, ZOV_CHARGE_STRIKE_WEAK, ZOV_CHARGE_STRIKE_STRONG); }
-
-// A or B: in a wall dive, where the dive lands.
-void TapAOrB(Fighter* f) { Tap(f, Chance(2) ? A : B); }
-
-void RunNear(Fighter* f, int32_t d, uint32_t threat) {
-    const int32_t own = f->state.current;
-    const Fighter* o = f->opponent;
-    // N1: guard, or parry.
-    if (threat != 0 && Chance(1)) {
-        GuardWithParry(f, threat);
-        return;
-    }
-    // N2: the opponent is reeling: go on with the combo.
-    if (o->state.current == STATE_HIT_STUN && Chance(1)) {
-        if (OneOf(own, STATE_STAND_A, STATE_CROUCH_A)) Tap(f, B);
-        else if (own == STATE_STAND_B) Tap(f, C);
-        else if (own == STATE_STAND_C) Command(f, CMD_CHARGE_WEAK);
-        else if (!Charging(own)) Tap(f, A);
-        return;
-    }
-    // N3: a throw on the floor, a command throw now and then.
-    if (d < THROW_RANGE && o->pos_y == FLOOR_Y && Chance(20)) {
-        if (Chance(3)) {
-            Command(f, CMD_THROW_STRONG);
-        } else if (Chance(3)) {
-            Command(f, CMD_THROW_WEAK);
-        } else {
-            Hold(f, FORWARD);
-            Tap(f, C);
-        }
-        return;
-    }
-    // N4: against a crouching opponent.
-    if (o->state.current == STATE_CROUCH && Chance(10)) {
-        if (Chance(2)) {
-            Command(f, CMD_DASH_A);
-        } else {
-            Hold(f, FORWARD);
-            Tap(f, B);
-        }
-        return;
-    }
-    // N5..N7: air attacks on the way down.
-    if (own == STATE_FALL && Chance(50)) {
-        Tap(f, Chance(2) ? C : A);
-        return;
-    }
-    if (own == STATE_AIR_A && Chance(10)) {
-        Tap(f, B);
-        return;
-    }
-    if (own == STATE_AIR_B && Chance(10)) {
-        Tap(f, C);
-        return;
-    }
-    // N8: otherwise, now and then a jump, then a normal.
-    if (!Chance(5)) return;
-    if (Chance(5)) {
-        Hold(f, UP);
-        if (Chance(2)) Hold(f, FORWARD);
-    }
-    if (Chance(3)) {
-        Hold(f, FORWARD);
-        Tap(f, B);
-    } else if (Chance(5)) {
-        Hold(f, FORWARD);
-        Tap(f, A);
-    } else if (Chance(2)) {
-        Tap(f, A);
-    }
+// In a wall dive (`dive`, chance 10): A or B, where the dive lands.
+constexpr CpuRule DiveLanding(uint8_t band, int32_t dive) {
+    return {.band = band,
+            .own_state = dive,
+            .chance = 10,
+            .steps = {{.gate = CPU_CHANCE, .value = 2, .lines = CPU_TAP_A, .other = 1}, {.lines = CPU_TAP_B}}};
 }
 
-void RunMiddle(Fighter* f, uint32_t threat) {
-    const int32_t own = f->state.current;
-    const int32_t opp = f->opponent->state.current;
-    // M1: the EX hop strike as a reversal, else guard or parry.
-    if (threat != 0 && Chance(1)) {
-        if (Chance(50) && f->power >= EX_POWER) Command(f, CMD_HOP_C);
-        else GuardWithParry(f, threat);
-        return;
-    }
-    // M2: the opponent is reeling.
-    if (opp == STATE_HIT_STUN && Chance(1)) {
-        if (OneOf(own, STATE_STAND_B, STATE_CROUCH_B)) Tap(f, C);
-        else if (!Charging(own)) Command(f, CMD_CHARGE_STRONG);
-        return;
-    }
-    // M3, M4: dash attacks and hops against a standing or crouching opponent.
-    if (opp == STATE_STAND && Chance(10)) {
-        Command(f, CMD_DASH_A);
-        return;
-    }
-    if (opp == STATE_CROUCH && Chance(10)) {
-        Command(f, Chance(2) ? CMD_HOP_STRONG : CMD_DASH_B);
-        return;
-    }
-    // M5: against a falling opponent, a low C.
-    if (opp == STATE_FALL && Chance(20)) {
-        Hold(f, DOWN);
-        Hold(f, FORWARD);
-        Tap(f, C);
-        return;
-    }
-    // M6, M7: air attacks.
-    if (own == STATE_FALL && Chance(10)) {
-        Tap(f, Chance(2) ? B : C);
-        return;
-    }
-    if (own == STATE_AIR_B && Chance(10)) {
-        Tap(f, C);
-        return;
-    }
-    // M8, M9: a wall dive's landing spot.
-    if (own == ZOV_WALL_DIVE_WEAK && Chance(10)) {
-        TapAOrB(f);
-        return;
-    }
-    if (own == ZOV_WALL_DIVE_STRONG && Chance(10)) {
-        TapAOrB(f);
-        return;
-    }
-    // M10: otherwise, now and then a jump in, a crouch, or a special.
-    if (!Chance(5)) return;
-    if (Chance(3)) {
-        Hold(f, UP);
-        Hold(f, FORWARD);
-    } else if (Chance(3)) {
-        Hold(f, DOWN);
-    } else if (Chance(2)) {
-        Command(f, CMD_CHARGE_STRONG);
-    } else if (Chance(2)) {
-        Command(f, CMD_HOP_STRONG);
-    } else if (Chance(2)) {
-        Command(f, CMD_HOP_WEAK);
-    } else {
-        Tap(f, B);
-    }
-}
+// clang-format off
+constexpr CpuRule ZOV_CPU[] = {
+    // 1 launched, air recovery allowed; launched otherwise
+    CPU_AIR_RECOVERY_RULE,
+    CPU_GROUND_RECOVERY_RULE,
+    // 2 held: try to break free, and nothing else
+    CpuThrowEscapeRule(ESCAPE),
 
-void RunFar(Fighter* f, uint32_t threat) {
-    const int32_t own = f->state.current;
-    const int32_t opp = f->opponent->state.current;
-    // F1: the EX charge strike as a reversal, else guard or parry.
-    if (threat != 0 && Chance(1)) {
-        if (Chance(20) && f->power >= EX_POWER) Command(f, CMD_CHARGE_C);
-        else GuardWithParry(f, threat);
-        return;
-    }
-    // F2..F5: punish from afar, or close in.
-    if (opp == STATE_HIT_STUN && Chance(1)) {
-        Command(f, CMD_CHARGE_STRONG);
-        return;
-    }
-    if (opp == STATE_FALL && Chance(10)) {
-        Tap(f, C);
-        return;
-    }
-    if (opp == STATE_BACK_DASH && Chance(10)) {
-        Command(f, CMD_DASH);
-        return;
-    }
-    if (own == STATE_FALL && Chance(20)) {
-        Tap(f, C);
-        return;
-    }
-    // F6: a dash keeps going.
-    if (own == STATE_DASH && Chance(0)) {
-        Hold(f, FORWARD);
-        return;
-    }
-    // F7: the wall dives' landing spot, each dive its own rule.
-    for (int32_t dive : {ZOV_WALL_DIVE_WEAK, ZOV_WALL_DIVE_STRONG, ZOV_WALL_DIVE_EX}) {
-        if (own == dive && Chance(10)) {
-            TapAOrB(f);
-            return;
-        }
-    }
-    // F8: otherwise, now and then a jump or a crouch, then a hop or a dash.
-    if (!Chance(15)) return;
-    if (Chance(3)) {
-        Hold(f, UP);
-        if (Chance(3)) Hold(f, BACK);
-        else if (Chance(3)) Hold(f, FORWARD);
-    } else if (Chance(3)) {
-        Hold(f, DOWN);
-    }
-    if (Chance(5)) Command(f, CMD_HOP_STRONG);
-    else if (Chance(2)) Command(f, CMD_DASH);
-}
+    // N1 threatened: a parry or the guard
+    CpuParryGuardRule(CPU_NEAR),
+    // N2 the opponent is reeling: go on with the combo; nothing during a charge strike
+    {.band = CPU_NEAR, .opponent_state = STATE_HIT_STUN, .chance = 1,
+     .steps = {{.gate = CPU_OWN_STATE_OR, .value = STATE_STAND_A, .value2 = STATE_CROUCH_A, .lines = CPU_TAP_B,
+                .other = 1},                                                                              // 0
+               {.gate = CPU_OWN_STATE, .value = STATE_STAND_B, .lines = CPU_TAP_C, .other = 2},               // 1
+               {.gate = CPU_OWN_STATE, .value = STATE_STAND_C, .command = CHARGE_WEAK, .other = 3},           // 2
+               {.gate = CPU_OWN_STATE_OR, .value = ZOV_CHARGE_STRIKE_WEAK, .value2 = ZOV_CHARGE_STRIKE_STRONG,
+                .other = 4},                                                                              // 3
+               {.lines = CPU_TAP_A}}},                                                                    // 4
+    // N3 close to an opponent on the floor: a command throw now and then, else the throw
+    {.band = CPU_NEAR, .closer_than = THROW_RANGE, .opponent_on_floor = 1, .chance = 20,
+     .steps = {{.gate = CPU_CHANCE, .value = 3, .command = THROW_STRONG, .other = 1},
+               {.gate = CPU_CHANCE, .value = 3, .command = THROW_WEAK, .other = 2},
+               {.lines = CPU_FORWARD | CPU_TAP_C}}},
+    // N4 the opponent crouches: dash A, else forward B
+    {.band = CPU_NEAR, .opponent_state = STATE_CROUCH, .chance = 10,
+     .steps = {{.gate = CPU_CHANCE, .value = 2, .command = DASH_A, .other = 1}, {.lines = CPU_FORWARD | CPU_TAP_B}}},
+    // N5 falling: air C or A; N6 air A, N7 air B: chain on
+    {.band = CPU_NEAR, .own_state = STATE_FALL, .chance = 50,
+     .steps = {{.gate = CPU_CHANCE, .value = 2, .lines = CPU_TAP_C, .other = 1}, {.lines = CPU_TAP_A}}},
+    {.band = CPU_NEAR, .own_state = STATE_AIR_A, .chance = 10, .steps = {{.lines = CPU_TAP_B}}},
+    {.band = CPU_NEAR, .own_state = STATE_AIR_B, .chance = 10, .steps = {{.lines = CPU_TAP_C}}},
+    // N8 now and then: a jump (maybe forward), then forward B, forward A or A
+    {.band = CPU_NEAR, .chance = 5,
+     .steps = {{.gate = CPU_CHANCE, .value = 5, .lines = CPU_UP, .then = 1, .other = 2},
+               {.gate = CPU_CHANCE, .value = 2, .lines = CPU_FORWARD, .then = 2, .other = 2},
+               {.gate = CPU_CHANCE, .value = 3, .lines = CPU_FORWARD | CPU_TAP_B, .other = 3},
+               {.gate = CPU_CHANCE, .value = 5, .lines = CPU_FORWARD | CPU_TAP_A, .other = 4},
+               {.gate = CPU_CHANCE, .value = 2, .lines = CPU_TAP_A}}},
+
+    // M1 threatened: the EX hop strike as a reversal, else a parry or the guard
+    CpuReversalOrParryGuardRule(CPU_MIDDLE, 50, EX_POWER, HOP_C),
+    // M2 the opponent is reeling: C after B, else the strong charge strike
+    {.band = CPU_MIDDLE, .opponent_state = STATE_HIT_STUN, .chance = 1,
+     .steps = {{.gate = CPU_OWN_STATE_OR, .value = STATE_STAND_B, .value2 = STATE_CROUCH_B, .lines = CPU_TAP_C,
+                .other = 1},
+               {.gate = CPU_OWN_STATE_OR, .value = ZOV_CHARGE_STRIKE_WEAK, .value2 = ZOV_CHARGE_STRIKE_STRONG,
+                .other = 2},
+               {.command = CHARGE_STRONG}}},
+    // M3 the opponent stands: dash A; M4 it crouches: the strong hop or dash B
+    {.band = CPU_MIDDLE, .opponent_state = STATE_STAND, .chance = 10, .steps = {{.command = DASH_A}}},
+    {.band = CPU_MIDDLE, .opponent_state = STATE_CROUCH, .chance = 10,
+     .steps = {{.gate = CPU_CHANCE, .value = 2, .command = HOP_STRONG, .other = 1}, {.command = DASH_B}}},
+    // M5 the opponent falls: a low C
+    {.band = CPU_MIDDLE, .opponent_state = STATE_FALL, .chance = 20,
+     .steps = {{.lines = CPU_DOWN | CPU_FORWARD | CPU_TAP_C}}},
+    // M6 falling: air B or C; M7 air B: C
+    {.band = CPU_MIDDLE, .own_state = STATE_FALL, .chance = 10,
+     .steps = {{.gate = CPU_CHANCE, .value = 2, .lines = CPU_TAP_B, .other = 1}, {.lines = CPU_TAP_C}}},
+    {.band = CPU_MIDDLE, .own_state = STATE_AIR_B, .chance = 10, .steps = {{.lines = CPU_TAP_C}}},
+    // M8, M9 the wall dives' landing spot
+    DiveLanding(CPU_MIDDLE, ZOV_WALL_DIVE_WEAK),
+    DiveLanding(CPU_MIDDLE, ZOV_WALL_DIVE_STRONG),
+    // M10 now and then: a jump in, a crouch, or a special
+    {.band = CPU_MIDDLE, .chance = 5,
+     .steps = {{.gate = CPU_CHANCE, .value = 3, .lines = CPU_UP | CPU_FORWARD, .other = 1},
+               {.gate = CPU_CHANCE, .value = 3, .lines = CPU_DOWN, .other = 2},
+               {.gate = CPU_CHANCE, .value = 2, .command = CHARGE_STRONG, .other = 3},
+               {.gate = CPU_CHANCE, .value = 2, .command = HOP_STRONG, .other = 4},
+               {.gate = CPU_CHANCE, .value = 2, .command = HOP_WEAK, .other = 5},
+               {.lines = CPU_TAP_B}}},
+
+    // F1 threatened: the EX charge strike as a reversal, else a parry or the guard
+    CpuReversalOrParryGuardRule(CPU_FAR, 20, EX_POWER, CHARGE_C),
+    // F2..F5 punish from afar, or close in
+    {.band = CPU_FAR, .opponent_state = STATE_HIT_STUN, .chance = 1, .steps = {{.command = CHARGE_STRONG}}},
+    {.band = CPU_FAR, .opponent_state = STATE_FALL, .chance = 10, .steps = {{.lines = CPU_TAP_C}}},
+    {.band = CPU_FAR, .opponent_state = STATE_BACK_DASH, .chance = 10, .steps = {{.command = DASH}}},
+    {.band = CPU_FAR, .own_state = STATE_FALL, .chance = 20, .steps = {{.lines = CPU_TAP_C}}},
+    // F6 a dash keeps going (chance 0 always holds, without a draw)
+    {.band = CPU_FAR, .own_state = STATE_DASH, .chance = 0, .steps = {{.lines = CPU_FORWARD}}},
+    // F7 the wall dives' landing spot, each dive its own row
+    DiveLanding(CPU_FAR, ZOV_WALL_DIVE_WEAK),
+    DiveLanding(CPU_FAR, ZOV_WALL_DIVE_STRONG),
+    DiveLanding(CPU_FAR, ZOV_WALL_DIVE_EX),
+    // F8 now and then: a jump (maybe back or forward) or a crouch, then the strong hop or a dash
+    {.band = CPU_FAR, .chance = 15,
+     .steps = {{.gate = CPU_CHANCE, .value = 3, .lines = CPU_UP, .then = 1, .other = 3},
+               {.gate = CPU_CHANCE, .value = 3, .lines = CPU_BACK, .then = 4, .other = 2},
+               {.gate = CPU_CHANCE, .value = 3, .lines = CPU_FORWARD, .then = 4, .other = 4},
+               {.gate = CPU_CHANCE, .value = 3, .lines = CPU_DOWN, .then = 4, .other = 4},
+               {.gate = CPU_CHANCE, .value = 5, .command = HOP_STRONG, .other = 5},
+               {.gate = CPU_CHANCE, .value = 2, .command = DASH}}},
+};
+// clang-format on
 
 }  // namespace
 
-void zov_RunCpu(Fighter* f) {
-    const int32_t own = f->state.current;
-    // 1: launched: ask for a recovery.
-    if (own == STATE_LAUNCHED) {
-        ChooseCpuRecovery(f);
-        return;
-    }
-    // 2: held: try to break free, and nothing else.
-    if (own == STATE_HELD_BY_OPPONENT) {
-        if (Chance(20)) {
-            Hold(f, FORWARD);
-            Tap(f, C);
-        }
-        return;
-    }
-    const int32_t d = std::abs((int32_t)f->pos_x - (int32_t)f->opponent->pos_x);
-    const uint32_t threat = GetCpuThreat(f);
-    if (d < NEAR) RunNear(f, d, threat);
-    else if (d < MIDDLE) RunMiddle(f, threat);
-    else RunFar(f, threat);
-}
+void zov_RunCpu(Fighter* fighter) { RunCpuRules(fighter, ZOV_CPU); }

@@ -96,6 +96,27 @@ TEST_F(BattleLoad, GivesEveryPictureAndSoundTheBattleUsesAHandle) {
     EXPECT_EQ(f->box_frames[999].boxes[0].half_width, 0);
 }
 
+// The load keeps the pictures as they are stored; each is made ready for
+// drawing when it is first drawn, so a load costs the same however many
+// pictures a battle never shows. Asking a picture's size does not make it.
+TEST_F(BattleLoad, MakesNoPictureReadyForDrawingUntilItIsDrawn) {
+    LoadBattle(&Game, &Battle);
+    ASSERT_EQ(Game.exit_code, EXIT_RUNNING);
+    EXPECT_GT(KitLiveImageCount(), 2 * FIGHTER_IMAGES);
+    EXPECT_EQ(KitDecodedImageCount(), 0);
+    int w = 0, h = 0;
+    ASSERT_EQ(GetImageSize(Battle.stage_image, &w, &h), 0);
+    EXPECT_GT(w, 0);
+    EXPECT_EQ(KitDecodedImageCount(), 0);
+    SetDrawTarget(KIT_BACK_SCREEN);
+    DrawImage(0, 0, Battle.fighters[0].images[0], 1);
+    DrawImage(0, 0, Battle.fighters[0].images[0], 1);
+    DrawImage(0, 0, Battle.fighters[1].images[3], 1);
+    EXPECT_EQ(KitDecodedImageCount(), 2);
+    DeleteAllImages();
+    EXPECT_EQ(KitDecodedImageCount(), 0);
+}
+
 TEST_F(BattleLoad, SidesOnOneFighterShowTheirOwnColours) {
     LoadBattle(&Game, &Battle);
     ASSERT_EQ(Game.exit_code, EXIT_RUNNING);

@@ -4,6 +4,7 @@
 // The input masks, Expect and the free helpers serve check tests with a
 // fixture of their own too.
 
+#include "engine/objects.h"
 #include "fighters/fight_fixture.h"
 #include "shell/input.h"
 
@@ -31,6 +32,13 @@ struct Expect {
     int32_t flags;
 };
 constexpr Expect NOTHING = {0, 0, 0};
+
+// The transition flags a check fills.
+constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
+constexpr int32_t M = 0xD;  // valid, motion saved, turned
+constexpr int32_t P = 0x3;  // valid, motion stopped
+constexpr int32_t T = 0x9;  // valid, turned
+constexpr int32_t V = 0x1;  // valid
 
 // Held and pressed lines of the fighter, one bit per line.
 inline void SetInputs(Fighter* f, uint32_t held, uint32_t pressed) {
@@ -77,14 +85,32 @@ protected:
         }
     }
 
-    // Falling at height y with an air jump, air attack and air special left.
-    void InTheAir(int16_t y) {
+    // Side 0 becomes `fighter` (against the same fighter), set up afresh:
+    // for tables whose rows serve several fighters.
+    void As(int32_t fighter) {
+        own_id = opponent_id = fighter;
+        SetUp();
+    }
+
+    // Falling (or in `current`) at height y with an air jump, air attack and
+    // air special left.
+    void InTheAir(int16_t y, int32_t current = STATE_FALL) {
         f->airborne = AIR;
         f->pos_y = y;
-        f->state.current = STATE_FALL;
+        f->state.current = current;
         SetAirMoveFlags(f, 1, 0, 1, 1);
         SetAirMoveCounts(f, 1, 0, 1, 1);
     }
+
+    // The same with every air move of a jump left, `dashes` air dashes among them.
+    void InTheAirWithDashes(int16_t y, int32_t current, uint8_t dashes) {
+        InTheAir(y, current);
+        SetAirMoveFlags(f, 1, 1, 1, 1);
+        SetAirMoveCounts(f, 1, dashes, 1, 1);
+    }
+
+    // An object of side 0's on the field, standing where the ground is.
+    void Spawn(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 1, 0, 4000, 7599, 1), nullptr) << kind; }
 
     void Threatened() { F1()->attack.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH; }
 

@@ -97,6 +97,8 @@ inline uint64_t WorldHash() {
 // Pad bits for side 0, which starts on the left facing right.
 constexpr uint8_t FWD = PAD_RIGHT;
 constexpr uint8_t BACK = PAD_LEFT;
+// The side-1 opponent, on the right, faces left: its forward is left.
+constexpr uint8_t OPPONENT_FORWARD = PAD_LEFT;
 
 // Kinds of effect a frame spawned (the ring slots written during it).
 inline std::vector<int32_t> EffectsOfFrame(uint8_t index_before) {
@@ -127,6 +129,13 @@ protected:
         HarnessStartRound(setup);
         LoadPlainBoxes(F0());
         LoadPlainBoxes(F1());
+    }
+
+    // Side 0 (and side 1) become `fighter`, the round started afresh: for
+    // tables whose rows serve several fighters.
+    void As(int32_t fighter) {
+        own_id = opponent_id = fighter;
+        Start();
     }
 
     // Runs fight frames with side 0 holding `pad` (side 1 holds nothing).
@@ -209,17 +218,29 @@ protected:
         return frames;
     }
 
-    // Side 0 high in the air, hanging there with an air jump, air attack and
-    // air special left: an air normal runs to its end.
-    void Hanging() {
+    // Side 0 high in the air, hanging there with an air jump, `air_dashes`
+    // air dashes, an air attack and an air special left: an air normal runs
+    // to its end.
+    void Hanging(uint8_t air_dashes = 0) {
         Hold(0, 2);
         Fighter* f = F0();
         Enter(STATE_FALL, true);
         f->pos_y = 3000;
         SetMotion(f, 0, 0, 0, 0, MOTION_GRAVITY);
-        SetAirMoveFlags(f, 1, 0, 1, 1);
-        SetAirMoveCounts(f, 1, 0, 1, 1);
+        SetAirMoveFlags(f, 1, air_dashes != 0 ? 1 : 0, 1, 1);
+        SetAirMoveCounts(f, 1, air_dashes, 1, 1);
         Hold(0);
+    }
+
+    // Side 0 in `state` from the next frame, the opponent far ahead and out
+    // of reach of every strike; in the air side 0 hangs high up first.
+    void EnterAlone(int32_t state, bool air = false) {
+        Start();
+        if (air) Hanging();
+        else Hold(0, 2);
+        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
+        TakeVulnerableBoxes(F1());
+        Enter(state);
     }
 
     // Frames of side 0 in `state` up to and including the one that requests

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "kit/kit_test_support.h"
@@ -172,6 +174,41 @@ protected:
         }
     }
 
+    // The fast paths this processor has.
+    static std::vector<int> FastPaths() {
+        std::vector<int> paths = {KIT_DRAW_PORTABLE};
+        if (__builtin_cpu_supports("avx2")) paths.push_back(KIT_DRAW_AVX2);
+        return paths;
+    }
+
+    // Runs draw over the background on the reference path and on every fast
+    // path; the first pixel that differs, or -1.
+    int FirstDifference(const std::function<void()>& draw, int* path_wrong) {
+        auto run = [&](int path) {
+            // The background is a plain copy on a fast path (the same on all of them).
+            EXPECT_EQ(KitSetDrawPath(KIT_DRAW_PORTABLE), 0);
+            SetClipRect(0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1);
+            SetBlend(KIT_BLEND_NONE, 255);
+            SetTint(255, 255, 255);
+            DrawImage(0, 0, background, 0);
+            EXPECT_EQ(KitSetDrawPath(path), 0);
+            draw();
+        };
+        run(KIT_DRAW_REFERENCE);
+        const std::vector<uint32_t> want = Snapshot();
+        for (int path : FastPaths()) {
+            run(path);
+            const uint32_t* got = KitBackBuffer();
+            if (std::memcmp(got, want.data(), want.size() * sizeof(uint32_t)) == 0) continue;
+            for (size_t i = 0; i < want.size(); i++) {
+                if (got[i] == want[i]) continue;
+                *path_wrong = path;
+                return (int)i;
+            }
+        }
+        return -1;
+    }
+
     int path_at_start = KIT_DRAW_REFERENCE;
     int background = -1;
     std::vector<int> sprites, sprite_w, sprite_h;
@@ -211,6 +248,133 @@ TEST_F(DrawPaths, EveryPathDrawsTheReferencePixels) {
                         }
                     }
                 }
+            }
+        }
+    }
+}
+
+// Upright rectangles take a path of their own (no triangle set-up, rows of
+// texels sampled once, one-colour pictures as solid blocks): the cases a
+// super move's background and the effects draw, and the edges around them.
+TEST_F(DrawPaths, UprightRectanglesDrawTheReferencePixels) {
+    // A noisy picture as the backgrounds' plate, one-colour pictures of odd
+    // sizes, a black one (keyed, it draws nothing), and a picture with black
+    // holes.
+    Rng rng{99};
+    struct Picture {
+        const char* name;
+        int image;
+    };
+    const Picture pictures[] = {
+        {"noisy 64x64", MakeImage(MakeBmp24(64, 64, [&](int, int) { return 0x303030u + (rng.Next() & 0x7F7F7F); }))},
+        {"one colour 64x64", MakeImage(MakeBmp24(64, 64, [](int, int) { return 0xC08040u; }))},
+        {"one colour 7x3", MakeImage(MakeBmp24(7, 3, [](int, int) { return 0x2050F0u; }))},
+        {"black 5x5", MakeImage(MakeBmp24(5, 5, [](int, int) { return 0u; }))},
+        {"holes 33x17", MakeImage(MakeBmp24(33, 17, [&](int, int) { return rng.Chance(40) ? 0u : rng.Next() & 0xFFFFFF; }))},
+        {"one row 9x1", MakeImage(MakeBmp24(9, 1, [](int x, int) { return 0x010203u * (uint32_t)(x + 1); }))},
+    };
+    // Rectangles as the kit's corners: left, top, right, bottom of corner 1
+    // and corner 3; right < left is mirrored, bottom < top upside down.
+    struct Rect {
+        const char* name;
+        int x1, y1, x3, y3;
+    };
+    const Rect rects[] = {
+        {"stripe 8x480", 320, 0, 328, 480},
+        {"first stripe", 0, 0, 8, 480},
+        {"last stripe mirrored", 640, 0, 632, 480},
+        {"band 640x6", 0, 102, 640, 108},
+        {"streak 801x21 from the left", -380, 200, 421, 221},
+        {"streak 801x21 to the right", 500, 30, 1301, 51},
+        {"whole screen", 0, 0, 640, 480},
+        {"larger than the screen", -37, -91, 700, 533},
+        {"upside down", 40, 300, 140, 200},
+        {"mirrored upside down", 260, 460, 180, 380},
+        {"one pixel", 17, 23, 18, 24},
+        {"one column", 600, -5, 601, 485},
+        {"one row mirrored", 700, 479, -60, 480},
+        {"third of the size", 100, 100, 121, 105},
+        {"odd scale 2.5", 3, 7, 85, 49},
+        {"odd scale 7.5 over the left edge", -200, 11, 280, 131},
+        {"over the bottom right corner", 590, 440, 690, 520},
+        {"outside on the left", -100, 10, -1, 50},
+        {"outside below", 10, 480, 50, 600},
+        {"far beyond the walking range", -200000000, -3, 200000000, 33},
+    };
+    struct Pipe {
+        int blend, value, tint_r, tint_g, tint_b;
+    };
+    const Pipe pipes[] = {
+        {KIT_BLEND_NONE, 255, 255, 255, 255}, {KIT_BLEND_NONE, 255, 30, 200, 255},
+        {KIT_BLEND_ALPHA, 192, 0, 0, 255},    {KIT_BLEND_ALPHA, 0, 255, 255, 255},
+        {KIT_BLEND_ALPHA, 255, 90, 10, 0},    {KIT_BLEND_ADD, 128, 128, 128, 0},
+        {KIT_BLEND_ADD, 255, 255, 255, 255},  {KIT_BLEND_ADD, 0, 255, 0, 255},
+    };
+    const int clips[][4] = {{0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1}, {5, 3, 322, 101}, {321, 0, 321, 479}};
+    // Every picture on every rectangle under half the pipes in turn, keyed
+    // or not and clipped in turn.
+    for (size_t picture_index = 0; picture_index < std::size(pictures); picture_index++) {
+        const Picture& picture = pictures[picture_index];
+        for (size_t rect = 0; rect < std::size(rects); rect++) {
+            for (size_t k = 0; k < std::size(pipes) / 2; k++) {
+                const size_t pipe = (2 * k + rect + picture_index) % std::size(pipes);
+                const Rect& r = rects[rect];
+                const Pipe& p = pipes[pipe];
+                const int keyed = (int)(pipe + rect) % 2;
+                const int* clip = clips[(pipe + rect) % std::size(clips)];
+                int path = -1;
+                const int wrong = FirstDifference(
+                    [&] {
+                        SetClipRect(clip[0], clip[1], clip[2], clip[3]);
+                        SetBlend(p.blend, p.value);
+                        SetTint(p.tint_r, p.tint_g, p.tint_b);
+                        DrawImageWarped(r.x1, r.y1, r.x3, r.y1, r.x3, r.y3, r.x1, r.y3, picture.image, keyed);
+                    },
+                    &path);
+                ASSERT_EQ(wrong, -1) << picture.name << " on " << r.name << ", pipe " << pipe << ", keyed " << keyed
+                                     << ", clip " << clip[0] << " " << clip[1] << ": path " << path << " differs at "
+                                     << wrong % KIT_SCREEN_WIDTH << "," << wrong / KIT_SCREEN_WIDTH;
+            }
+        }
+    }
+}
+
+// A keyed picture drawn first on a cleared screen (the stage) is copied
+// whole; after anything else was drawn, its black pixels must leave that.
+TEST_F(DrawPaths, KeyedPicturesOverAClearedScreenDrawTheReferencePixels) {
+    Rng rng{5};
+    const int stage = MakeImage(MakeBmp24(700, 500, [&](int x, int y) {
+        return (x / 9 + y / 7) % 5 == 0 ? 0u : (uint32_t)(x & 255) << 16 | (uint32_t)(y & 255) << 8 | (rng.Next() & 255);
+    }));
+    // What may be drawn between the clear and the picture.
+    const std::function<void()> before[] = {
+        [] {},
+        [] { ClearDrawTarget(); },
+        [] { DrawRect(100, 100, 300, 200, 0x4080C0, 1); },
+        [] { DrawLineSegment(0, 0, 639, 479, 0xFFFFFF, 1); },
+        [] { DrawTriangleShape(10, 10, 600, 40, 300, 470, 0x00FF00, 1); },
+        [&] { DrawImage(-30, -20, sprites[7], 1); },
+        [&] { DrawImageWarped(50, 60, 250, 60, 250, 400, 50, 400, sprites[5], 0); },
+        [] { DrawTextAt(20, 20, "ROUND 1", 0xFFFF00, 0x000080); },
+        [] { ClearDrawTarget(); DrawRect(0, 0, 640, 480, 0x102030, 1); ClearDrawTarget(); },
+    };
+    for (size_t b = 0; b < std::size(before); b++) {
+        for (int mirrored = 0; mirrored < 2; mirrored++) {
+            for (int blend : {KIT_BLEND_NONE, KIT_BLEND_ALPHA, KIT_BLEND_ADD}) {
+                int path = -1;
+                const int wrong = FirstDifference(
+                    [&] {
+                        ClearDrawTarget();
+                        before[b]();
+                        SetBlend(blend, 160);
+                        if (blend == KIT_BLEND_ADD) SetTint(200, 255, 90);
+                        if (mirrored) DrawImageMirrored(-31, -7, stage, 1);
+                        else DrawImageWarped(-31, -7, 669, -7, 669, 493, -31, 493, stage, 1);
+                    },
+                    &path);
+                ASSERT_EQ(wrong, -1) << "drawn before " << b << ", mirrored " << mirrored << ", blend " << blend
+                                     << ": path " << path << " differs at " << wrong % KIT_SCREEN_WIDTH << ","
+                                     << wrong / KIT_SCREEN_WIDTH;
             }
         }
     }

@@ -142,6 +142,39 @@ TEST_F(Archives, PaletteIsOpenedOnlyWhenNeededBySingleReader) {
     for (int32_t h : handles) EXPECT_EQ(h, -1);
 }
 
+// The list reader loads each chosen image as the single reader does, in any
+// order and more than once, and an index outside the archive costs only its
+// own handle; a 24-bit-only list never needs the palette file.
+TEST_F(Archives, ListReaderLoadsEachChosenImageAsTheSingleReaderDoes) {
+    WriteImageFiles();
+    const int32_t indices[5] = {1, 0, 7, 0, -1};
+    int32_t handles[5] = {9, 9, 9, 9, 9};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadArchiveImageList(handles, indices, 5, "data\\t.bin", "data\\t.pal", 2), 3);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ExpectPixels24(handles[0]);
+    ExpectPixels8(handles[1], 2);
+    ExpectPixels8(handles[3], 2);
+    EXPECT_NE(handles[1], handles[3]);
+    EXPECT_EQ(handles[2], -1);
+    EXPECT_EQ(handles[4], -1);
+    EXPECT_NE(err.find("data\\t.bin: index is not in the archive"), std::string::npos) << err;
+    EXPECT_EQ(Game.exit_code, EXIT_LOAD_FAILED);
+
+    Game.exit_code = EXIT_RUNNING;
+    const int32_t only24[1] = {1};
+    EXPECT_EQ(LoadArchiveImageList(handles, only24, 1, "data\\t.bin", "data\\missing.pal", 0), 1);
+    ExpectPixels24(handles[0]);
+    EXPECT_EQ(Game.exit_code, EXIT_RUNNING);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadArchiveImageList(handles, indices, 2, "data\\none.bin", "data\\t.pal", 0), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("data\\none.bin"), std::string::npos);
+    EXPECT_EQ(handles[0], -1);
+    EXPECT_EQ(handles[1], -1);
+    EXPECT_EQ(Game.exit_code, EXIT_LOAD_FAILED);
+}
+
 TEST_F(Archives, PaletteFileMustStayBelow12800Bytes) {
     ByteBuffer archive;
     BuildImageArchive({Bitmap8()}, &archive);

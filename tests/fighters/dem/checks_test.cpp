@@ -22,13 +22,7 @@ class DemChecks : public CheckFight {
 protected:
     DemChecks() : CheckFight(FIGHTER_DEM) {}
 
-    void InTheAir(int16_t y) {
-        f->airborne = AIR;
-        f->pos_y = y;
-        f->state.current = STATE_FALL;
-        SetAirMoveFlags(f, 1, 1, 1, 1);
-        SetAirMoveCounts(f, 1, 1, 1, 1);
-    }
+    void InTheAir(int16_t y) { InTheAirWithDashes(y, STATE_FALL, 1); }
 
     void Spawn(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 3, 5, 6000, 6000, 1), nullptr); }
 };

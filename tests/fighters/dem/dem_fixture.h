@@ -17,16 +17,6 @@ class DemFight : public fight_test::FighterFight {
 protected:
     DemFight() : FighterFight(FIGHTER_DEM) {}
 
-    // Side 0 in `state` from the next frame, the opponent far ahead and out
-    // of reach of every strike.
-    void EnterAlone(int32_t state) {
-        Start();
-        Hold(0, 2);
-        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
-        fight_test::TakeVulnerableBoxes(F1());
-        Enter(state);
-    }
-
     // Every object slot but `free_slots` taken by inert objects of side 1.
     static void FillObjects(int free_slots) {
         for (int i = 0; i < OBJECT_SLOTS - 1 - free_slots; ++i) {

@@ -18,16 +18,6 @@ class EscFight : public fight_test::FighterFight {
 protected:
     EscFight() : FighterFight(FIGHTER_ESC) {}
 
-    // Side 0 in `state` from the next frame, the opponent far ahead and out
-    // of reach of every strike.
-    void EnterAlone(int32_t state) {
-        Start();
-        Hold(0, 2);
-        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
-        fight_test::TakeVulnerableBoxes(F1());
-        Enter(state);
-    }
-
     // The opponent `distance` ahead of side 0 standing, in reach of a grab of 3200.
     void OpponentAt(int distance) {
         Hold(0, 2);

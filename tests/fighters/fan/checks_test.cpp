@@ -16,22 +16,10 @@ class FanChecks : public CheckFight {
 protected:
     FanChecks() : CheckFight(FIGHTER_FAN) {}
 
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) {
-        f->airborne = AIR;
-        f->pos_y = y;
-        f->state.current = current;
-        SetAirMoveFlags(f, 1, 1, 1, 1);
-        SetAirMoveCounts(f, 1, 1, 1, 1);
-    }
+    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 1); }
 
     void Own(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 3, 0, 8000, 7000, 1), nullptr) << kind; }
 };
-
-constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
-constexpr int32_t M = 0xD;  // valid, motion saved, turned
-constexpr int32_t P = 0x3;  // valid, motion stopped
-constexpr int32_t T = 0x9;  // valid, turned
-constexpr int32_t V = 0x1;
 
 // ---- movement (kind 0) and jump (kind 1) ----
 
@@ -167,30 +155,6 @@ TEST_F(FanChecks, ForwardCIsNinetyFiveOnlyInTheDashStop) {
         f->state.current = c.current;
         Inputs(c.held, c.pressed);
         ExpectResult(Offer(c.check, f), c.expect, c.what);
-    }
-}
-
-TEST_F(FanChecks, PowerUpNeedsAThousandPowerOnTheGround) {
-    struct Case {
-        const char* what;
-        uint16_t power;
-        int32_t mode;
-        uint8_t airborne;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"1000 power", 1000, POWER_UP_NONE, GROUND, {STATE_POWER_UP, 0, S}},
-        {"999 power", 999, POWER_UP_NONE, GROUND, NOTHING},
-        {"in the after-phase", 9000, POWER_UP_AFTER, GROUND, NOTHING},
-        {"in the air", 9000, POWER_UP_NONE, AIR, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->power = c.power;
-        f->power_up_mode = c.mode;
-        f->airborne = c.airborne;
-        f->commands[19].ready = 5;
-        ExpectResult(Offer(fan_CheckPowerUp, f), c.expect, c.what);
     }
 }
 

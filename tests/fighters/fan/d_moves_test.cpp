@@ -1,6 +1,6 @@
 // fan's D-button moves and half power cancels through the fight frame: the
-// heal's life on frame 85, its early end, the power-up paid on its sixth
-// frame, and the cancels that fan's power-up makes free.
+// power-up paid on its sixth frame, and the cancels that fan's power-up makes
+// free. Its heal is a row of the tables in tests/fighters/d_move_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/transitions.h"
@@ -12,19 +12,10 @@ namespace {
 
 using namespace fan_test;
 
-constexpr int HEAL_FRAMES = 5 + 5 + 20 + 16 * 5 + 50 + 5 + 5;
-constexpr int HEAL_LIFE_FRAME = 5 + 5 + 20 + 11 * 5;  // step 14, frame 0
 constexpr int POWER_UP_FRAMES = 35;
 
 class FanDMoves : public FanFight {
 protected:
-    void StartHeal(uint16_t life) {
-        Hold(0, 2);
-        F0()->life = life;
-        Hold(PAD_D);
-        ASSERT_EQ(F0()->state.current, STATE_HEAL);
-    }
-
     // down, down-forward, forward + D
     void StartPowerUp() {
         Hold(0, 2);
@@ -44,79 +35,6 @@ protected:
             << F0()->state.current;
     }
 };
-
-TEST_F(FanDMoves, HealGivesItsLifeAtOnceOnFrameEightyFive) {
-    struct Case {
-        uint16_t life;
-        uint16_t after;
-    };
-    const Case cases[] = {{5000, 8333}, {9000, 10000}};
-    for (const Case& c : cases) {
-        Start();
-        StartHeal(c.life);
-        int gain_frame = -1;
-        int frame = 0;
-        for (; frame < 200 && F0()->state.current == STATE_HEAL; ++frame) {
-            const Fighter* f = F0();
-            if (gain_frame < 0 && f->life != c.life) gain_frame = frame;
-            if (frame == HEAL_LIFE_FRAME) {
-                EXPECT_EQ(CountEffects(233), 1);
-            }
-            // D alone through step 1 (frames 5..9); every window on its last.
-            const bool d = frame >= 5 && frame <= 9;
-            const bool last = frame == HEAL_FRAMES - 1;
-            EXPECT_EQ(f->action_windows[ACTION_KIND_D], (d || last) ? 1 : 0) << frame;
-            EXPECT_EQ(f->action_windows[ACTION_KIND_MOVE], last ? 1 : 0) << frame;
-            Hold(0);
-        }
-        EXPECT_EQ(frame, HEAL_FRAMES);
-        EXPECT_EQ(gain_frame, HEAL_LIFE_FRAME) << c.life;
-        EXPECT_EQ(F0()->life, c.after) << c.life;
-    }
-}
-
-TEST_F(FanDMoves, SecondDEndsTheHealBeforeAnyLife) {
-    struct Case {
-        int press;       // heal frame on which D is pressed again
-        int end_frames;  // frames of the heal end, 0: D does nothing
-    };
-    // The window declared on frames 5..9 is seen one frame later: the heal end
-    // starts in step 1 at frames 1..4 (15 to 12 frames) or at step 2's first
-    // frame (11).
-    const Case cases[] = {{5, 0}, {6, 15}, {9, 12}, {10, 11}, {11, 0}};
-    for (const Case& c : cases) {
-        Start();
-        StartHeal(5000);
-        Hold(0, c.press - 1);
-        const uint8_t effects = Battle.effect_write_index;
-        Hold(PAD_D);
-        if (c.end_frames == 0) {
-            EXPECT_EQ(F0()->state.current, STATE_HEAL) << c.press;
-            continue;
-        }
-        ASSERT_EQ(F0()->state.current, STATE_HEAL_END) << c.press;
-        EXPECT_EQ(RunUntil(STATE_STAND, 40), c.end_frames) << c.press;
-        EXPECT_EQ(Battle.effect_write_index, effects) << "no effect of its own";
-        EXPECT_EQ(F0()->life, 5000) << c.press;
-    }
-}
-
-TEST_F(FanDMoves, HealEndCarriedPastItsStepsEndsAtOnce) {
-    // A heal end entered with the heal's step 22 (past its four steps) closes
-    // out on its first frame with the standard windows.
-    Hold(0, 2);
-    Enter(STATE_HEAL);
-    Hold(0);
-    *HealStep(&F0()->state) = 22;
-    *HealFrame(&F0()->state) = 0;
-    Enter(STATE_HEAL_END, true);
-    Hold(0);
-    ASSERT_EQ(F0()->state.current, STATE_HEAL_END);
-    EXPECT_EQ(F0()->state.pending_a, STATE_STAND) << "its only frame";
-    EXPECT_EQ(F0()->action_windows[ACTION_KIND_A], 1);
-    Hold(0);
-    EXPECT_EQ(F0()->state.current, STATE_STAND);
-}
 
 TEST_F(FanDMoves, PowerUpIsPaidAndStartedOnItsSixthFrame) {
     F0()->power = 1500;

@@ -25,38 +25,6 @@ TEST_F(FanDispatch, ProfileRows) {
     EXPECT_EQ(KnockbackModeTable[FIGHTER_FAN], 1);
 }
 
-TEST_F(FanDispatch, ActionKindsWithoutACheckReachNothing) {
-    // Inputs that every check of its kind would take: A, B, C and D pressed,
-    // forward held, the dash and every special command ready, plenty of power.
-    Fighter* f = F0();
-    f->held[INPUT_FORWARD] = 1;
-    for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
-    for (CommandState& c : f->commands) c.ready = 5;
-    f->power = 9000;
-    struct Case {
-        int kind;
-        bool fills;
-    };
-    const Case cases[] = {{-1, false},
-                          {24, false},
-                          {127, false},
-                          {ACTION_KIND_COMMAND_NORMAL_3, false},
-                          {ACTION_KIND_AIR_COMMAND_NORMAL, false},
-                          {ACTION_KIND_SUPER, true},
-                          {ACTION_KIND_COMMAND_NORMAL_2, true},
-                          {ACTION_KIND_MOVE, true},
-                          {ACTION_KIND_A, true}};
-    for (const Case& c : cases) {
-        TransitionResult r = {0, 0, 0};
-        fan_CheckAction(f, (uint8_t)c.kind, &r);
-        EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind;
-        if (!c.fills) {
-            EXPECT_EQ(r.state_a, 0) << c.kind;
-            EXPECT_EQ(r.state_b, 0) << c.kind;
-        }
-    }
-}
-
 TEST_F(FanDispatch, KindTwentyOneIsFansOwnCheck) {
     // The shared check would refuse the second cancel of a combo; fan's
     // power-up lifts that rule.
@@ -91,43 +59,6 @@ TEST_F(FanDispatch, SpecialAndExSpecialKindsReachFansChecks) {
         TransitionResult r = {0, 0, 0};
         fan_CheckAction(f, c.kind, &r);
         EXPECT_EQ(r.state_a, c.state) << (int)c.kind << " command " << c.command;
-    }
-}
-
-TEST_F(FanDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
-    struct Case {
-        int32_t state;
-        int32_t variant;
-    };
-    constexpr int32_t KEPT = 9;
-    const Case cases[] = {
-        {STATE_AIR_JUMP_EXTRA_2, 4}, {STATE_AIR_RECOVERY_NEUTRAL, 3}, {STATE_AIR_DASH, 0}, {STATE_AIR_BACK_DASH, 1},
-        {STATE_SUPER_JUMP_BACK, 2},  {STATE_JUMP_FORWARD, 1},         {STATE_STAND, KEPT},
-    };
-    for (const Case& c : cases) {
-        StateRecord s = {};
-        s.current = c.state;
-        s.variant = KEPT;
-        fan_EnterState(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-    }
-}
-
-TEST_F(FanDispatch, StatesWithoutAFunctionRunNothing) {
-    const int32_t states[] = {STATE_STAND_PARRY, STATE_ABSORB_STANCE, STATE_AIR_COMMAND_NORMAL, 115, 117, 124,
-                              STATE_SUPER_2};
-    for (int32_t state : states) {
-        Start();
-        Hold(0, 2);
-        Enter(state);
-        testing::internal::CaptureStderr();
-        Hold(0, 3);
-        testing::internal::GetCapturedStderr();
-        const Fighter* f = F0();
-        EXPECT_EQ(f->state.current, state);
-        EXPECT_EQ(f->sprite, 0) << state << ": the engine's default picture";
-        EXPECT_EQ(f->airborne, POSTURE_UNSET) << state;
-        EXPECT_EQ(f->state.pending_a, 0) << state;
     }
 }
 

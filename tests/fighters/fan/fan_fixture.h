@@ -23,17 +23,10 @@ protected:
         return count;
     }
 
-    // Side 0 in `state` from the next frame with power to spend, the opponent
-    // far ahead and out of reach of every strike; in the air fan hangs high
-    // up first.
+    // Side 0 in `state` from the next frame with power to spend, alone (EnterAlone).
     void EnterAlone(int32_t state, bool air = false) {
-        Start();
-        if (air) Hanging();
-        else Hold(0, 2);
-        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
-        fight_test::TakeVulnerableBoxes(F1());
+        FighterFight::EnterAlone(state, air);
         F0()->power = 9000;
-        Enter(state);
     }
 
     // Every free object slot taken by a kind of the opponent's that nothing runs.
@@ -50,7 +43,6 @@ protected:
     }
 };
 
-// The side-1 opponent, on the right, faces left: its forward is left.
-constexpr uint8_t OPPONENT_FORWARD = PAD_LEFT;
+using fight_test::OPPONENT_FORWARD;
 
 }  // namespace fan_test

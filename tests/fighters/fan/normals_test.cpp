@@ -1,5 +1,5 @@
-// fan's normal moves through the fight frame: their length and what follows,
-// the throw attempts armed on their first frame only, crouch C's launching
+// fan's normal moves through the fight frame (their lengths are rows of
+// tests/fighters/normal_rows_test.cpp): the throw attempts armed on their first frame only, crouch C's launching
 // second hit and its repeat case, dash C's single air special, and an air
 // normal that ends back in the air dash's fall.
 
@@ -13,69 +13,9 @@ using namespace fan_test;
 
 class FanNormals : public FanFight {
 protected:
-    // Side 0 high in the air, hanging there: an air normal runs to its end.
-    void Hanging() {
-        Hold(0, 2);
-        Fighter* f = F0();
-        Enter(STATE_FALL, true);
-        f->pos_y = 3000;
-        SetMotion(f, 0, 0, 0, 0, MOTION_GRAVITY);
-        SetAirMoveFlags(f, 1, 1, 1, 1);
-        SetAirMoveCounts(f, 1, 1, 1, 1);
-        Hold(0);
-    }
-
-    // Frames of side 0 in `state` up to and including the one that requests the next state.
-    int Measure(int32_t state) {
-        int frames = 0;
-        for (int i = 0; i < 200 && F0()->state.current == state; ++i) {
-            Hold(0);
-            ++frames;
-            if (F0()->state.pending_a != 0 || F0()->state.pending_b != 0) break;
-        }
-        return frames;
-    }
+    // Hanging with its air dash left as well.
+    void Hanging() { FighterFight::Hanging(1); }
 };
-
-TEST_F(FanNormals, LengthAndWhatFollows) {
-    struct Case {
-        int32_t state;
-        bool air;
-        int frames;
-        int32_t next_a;
-        int32_t next_b;
-    };
-    const Case cases[] = {
-        {STATE_STAND_A, false, 4 + 5 + 5, STATE_STAND, 0},
-        {STATE_STAND_B, false, 2 + 5 + 1 + 3 + 3 + 14 + 4, STATE_STAND, 0},
-        {STATE_STAND_C, false, 3 + 3 + 3 + 1 + 2 + 2 + 2 + 21 + 5, STATE_STAND, 0},
-        {STATE_CROUCH_A, false, 14, STATE_CROUCH, 0},
-        {STATE_CROUCH_B, false, 2 + 6 + 1 + 1 + 3 + 3 + 16 + 5, STATE_CROUCH, 0},
-        {STATE_CROUCH_C, false, 5 + 3 + 3 + 10 + 2 * 5 + 11 + 5, STATE_CROUCH, 0},
-        {STATE_AIR_A, true, 4 + 1 + 5 + 11, 0, STATE_FALL},
-        {STATE_AIR_B, true, 2 + 5 + 1 + 3 + 2 + 2 + 5 + 15 + 5, 0, STATE_FALL},
-        {STATE_AIR_C, true, 2 + 5 + 5 + 3 * 4 + 19 + 5, 0, STATE_FALL},
-        {STATE_DASH_A, false, 15 + 3 + 5 + 3 + 3, STATE_STAND, 0},
-        {STATE_DASH_B, false, 3 * 3 + 1 + 3 + 2 + 4 + 6 + 1 + 3 + 2 + 5 + 7 + 4, STATE_STAND, 0},
-        {STATE_DASH_C, false, 5 * 4 + 3 * 4 + 5 + 8 + 5, STATE_STAND, 0},
-        {STATE_COMMAND_NORMAL_1, false, 3 * 4 + 18 + 5, STATE_STAND, 0},
-        {STATE_COMMAND_NORMAL_2, false, 6 + 7 + 7 + 2 * 3 + 16 + 5 + 5, STATE_STAND, 0},
-        {STATE_COMMAND_NORMAL_3, false, 52, STATE_STAND, 0},
-    };
-    for (const Case& c : cases) {
-        Start();
-        if (c.air) Hanging();
-        else Hold(0, 2);
-        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);  // out of reach
-        Enter(c.state);
-        Hold(0);
-        ASSERT_EQ(F0()->state.current, c.state);
-        // The first frame ran in Enter's frame.
-        EXPECT_EQ(Measure(c.state) + 1, c.frames) << c.state;
-        EXPECT_EQ(F0()->state.pending_a, c.next_a) << c.state;
-        EXPECT_EQ(F0()->state.pending_b, c.next_b) << c.state;
-    }
-}
 
 TEST_F(FanNormals, ThrowAttemptsArmOnTheirFirstFrameOnlyAndNotOutOfANormal) {
     struct Case {

@@ -1,6 +1,6 @@
-// han's D moves through the fight frame: the heal's life and length, its
-// early end that carries the heal's counters on, and the power-up that
-// nothing asks for but that runs as built when entered.
+// han's D moves through the fight frame: the heal's life and length, and its
+// early end that carries the heal's counters on. The power-up that nothing
+// asks for is a row of tests/fighters/d_move_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "han_fixture.h"
@@ -44,19 +44,6 @@ TEST_F(HanDMoves, HealEndCarriesTheHealsStepOnWithoutLife) {
     EXPECT_EQ(sprites, expected);
     EXPECT_EQ(F0()->life, 5000);
     EXPECT_EQ(F0()->state.current, STATE_STAND);
-}
-
-TEST_F(HanDMoves, PowerUpEnteredDirectlyIsFree) {
-    Hold(0, 2);
-    F0()->power = 4000;
-    Enter(STATE_POWER_UP);
-    Hold(0);
-    ASSERT_EQ(F0()->state.current, STATE_POWER_UP);
-    EXPECT_EQ(FramesIn(STATE_POWER_UP, 60), 30);  // six steps of 5
-    EXPECT_EQ(F0()->power_up_mode, POWER_UP_FREE);
-    EXPECT_EQ(F0()->power_up_frames_start, 600);
-    EXPECT_EQ(F0()->power_up_end_frames_start, 300);
-    EXPECT_EQ(F0()->power, 4000) << "nothing spent";
 }
 
 }  // namespace

@@ -238,21 +238,27 @@ TEST_F(CpuRules, ThePreviousStateChoosesARowAndAStep) {
 }
 
 TEST_F(CpuRules, GuardStandsOnlyAgainstAnAttackGuardedStandingOnly) {
-    const CpuRule rule = {.threatened = 1, .steps = {{.guard = 1}}};
+    // The one-line guard holds down alone, or back alone when it must stand.
     struct Case {
+        uint8_t guard;
         uint32_t flags;
         uint8_t lines;
     };
     const Case cases[] = {
-        {ATTACK_GUARD_STAND, CPU_BACK},
-        {ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, CPU_DOWN | CPU_BACK},
-        {ATTACK_GUARD_CROUCH, CPU_DOWN | CPU_BACK},
-        {ATTACK_FLAGS_NONE, 0},  // no threat: the row does not hold
+        {CPU_GUARD, ATTACK_GUARD_STAND, CPU_BACK},
+        {CPU_GUARD, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, CPU_DOWN | CPU_BACK},
+        {CPU_GUARD, ATTACK_GUARD_CROUCH, CPU_DOWN | CPU_BACK},
+        {CPU_GUARD, ATTACK_FLAGS_NONE, 0},  // no threat: the row does not hold
+        {CPU_GUARD_DOWN_OR_BACK, ATTACK_GUARD_STAND, CPU_BACK},
+        {CPU_GUARD_DOWN_OR_BACK, ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH, CPU_DOWN},
+        {CPU_GUARD_DOWN_OR_BACK, ATTACK_GUARD_CROUCH, CPU_DOWN},
+        {CPU_GUARD_DOWN_OR_BACK, ATTACK_FLAGS_NONE, 0},
     };
     for (const Case& c : cases) {
+        const CpuRule rule = {.threatened = 1, .steps = {{.guard = c.guard}}};
         F1()->attack.flags = c.flags;
         F1()->attack.active = c.flags != 0 ? 1 : 0;
-        EXPECT_EQ(Run(&rule, 1), c.lines) << c.flags;
+        EXPECT_EQ(Run(&rule, 1), c.lines) << (int)c.guard << " " << c.flags;
     }
 }
 
@@ -349,7 +355,9 @@ TEST_F(CpuRules, PreviousStateVariantAndParryGates) {
 namespace {
 
 TEST_F(CpuRules, GuardWithParryWaitsWhileAStartedParryIsOpen) {
-    // At difficulty 2 chance(10) is one draw: 0 starts the parry.
+    // At difficulty 2 the row's chance(1) takes a draw, then chance(10) one:
+    // 0 starts the parry.
+    const CpuRule rules[] = {CpuParryGuardRule(CPU_ANY)};
     struct Case {
         const char* what;
         int draw;
@@ -368,13 +376,12 @@ TEST_F(CpuRules, GuardWithParryWaitsWhileAStartedParryIsOpen) {
         f->parry_type = c.running_parry ? 5 : 255;
         f->parry_window = c.running_parry ? 12 : 0;
         f->parry_cooldown = 0;
-        for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) f->held[line] = f->held_prev[line] = 0;
-        ScriptRandom({c.draw});
-        GuardWithParry(f, c.threat);
+        F1()->attack.flags = c.threat;
+        F1()->attack.active = 1;
+        ScriptRandom({0, c.draw});
+        EXPECT_EQ(Run(rules, 1), c.lines) << c.what;
+        EXPECT_EQ(ScriptedDraws(), 2) << c.what;
         StopScriptingRandom();
-        uint8_t lines = 0;
-        for (int line = 0; line < 4; ++line) lines |= f->held[line] ? 1u << line : 0;
-        EXPECT_EQ(lines, c.lines) << c.what;
         EXPECT_EQ(f->parry_type != 255, c.draw == 0 || c.running_parry) << c.what;
     }
 }
@@ -532,6 +539,130 @@ TEST_F(CpuRules, TheOpponentHigherAndTheDistanceAndHeightGates) {
         f->pos_y = 5000;
         F1()->pos_y = (int16_t)(5000 + c.opponent_below);
         EXPECT_EQ(Run(rules, 2), c.lines) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CpuRules, AThrowEscapeRowEndsTheFrameWhetherOrNotItIsDrawn) {
+    // Two escape rows by thrower, as a fighter that escapes some throwers
+    // more easily has; a row after them must never be reached while held.
+    // clang-format off
+    const CpuRule rules[] = {
+        CpuThrowEscapeRule(2, FighterBit(FIGHTER_HAT)),
+        CpuThrowEscapeRule(150),
+        {.steps = {{.lines = CPU_TAP_A}}},
+    };
+    // clang-format on
+    const struct {
+        const char* what;
+        int32_t thrower;
+        int draw;  // at difficulty 2: rand() % chance == 0 escapes
+        uint8_t lines;
+    } cases[] = {
+        {"hat, 2 divides the draw", FIGHTER_HAT, 4, CPU_FORWARD | CPU_TAP_C},
+        {"hat, 2 does not", FIGHTER_HAT, 3, 0},
+        {"ran: 150 does not divide 4", FIGHTER_RAN, 4, 0},
+        {"ran: 150 divides 300", FIGHTER_RAN, 300, CPU_FORWARD | CPU_TAP_C},
+    };
+    for (const auto& c : cases) {
+        f->state.current = STATE_HELD_BY_OPPONENT;
+        F1()->player->fighter_id = c.thrower;
+        ScriptRandom({c.draw});
+        EXPECT_EQ(Run(rules, 3), c.lines) << c.what;
+        EXPECT_EQ(ScriptedDraws(), 1) << c.what;
+        StopScriptingRandom();
+    }
+    f->state.current = STATE_STAND;
+    EXPECT_EQ(Run(rules, 3), CPU_TAP_A) << "not held: the escape rows pass";
+}
+
+TEST_F(CpuRules, AnExOrSpecialLooksAtThePowerBeforeItsChance) {
+    constexpr CpuRule RULE = [] {
+        CpuRule rule = {};
+        WriteExOrSpecial(rule.steps, 0, 1000, 29, 22, 27, 20, {.lines = CPU_FORWARD | CPU_TAP_B});
+        return rule;
+    }();
+    // Draws at difficulty 2: 0 passes every chance, 1 fails those above 1.
+    const struct {
+        const char* what;
+        uint16_t power;
+        std::vector<int> draws;
+        int command;  // -1 none
+        uint8_t lines;
+    } cases[] = {
+        {"the power, chance 10, chance 2: the first EX", 1000, {0, 0}, 29, 0},
+        {"the power, chance 10, not 2: the second EX", 1000, {0, 1}, 22, 0},
+        {"the power, not chance 10: the first special", 1000, {1, 0}, 27, 0},
+        {"999 power: no draw for the EX", 999, {0}, 27, 0},
+        {"999 power, then the second special", 999, {1, 0}, 20, 0},
+        {"both specials fail: the last step", 999, {1, 1}, -1, CPU_FORWARD | CPU_TAP_B},
+    };
+    for (const auto& c : cases) {
+        f->power = c.power;
+        ScriptRandom(c.draws);
+        EXPECT_EQ(Run(&RULE, 1), c.lines) << c.what;
+        EXPECT_EQ(ScriptedDraws(), (int)c.draws.size()) << c.what;
+        StopScriptingRandom();
+        for (int k : {20, 22, 27, 29}) EXPECT_EQ(f->commands[k].ready != 0, k == c.command) << c.what << " " << k;
+    }
+}
+
+TEST_F(CpuRules, AReversalIsDrawnBeforeItsPowerIsLookedAt) {
+    const CpuRule rules[] = {CpuReversalOrParryGuardRule(CPU_ANY, 20, 3000, 68)};
+    // The row's chance(1), the reversal's chance(20), then the parry's chance(10).
+    const struct {
+        const char* what;
+        uint16_t power;
+        std::vector<int> draws;
+        bool reversal;
+        uint8_t lines;
+    } cases[] = {
+        {"drawn, with the power", 3000, {0, 0}, true, 0},
+        {"drawn, 2999 power: the guard", 2999, {0, 0, 1}, false, CPU_DOWN | CPU_BACK},
+        {"not drawn: the guard", 3000, {0, 1, 1}, false, CPU_DOWN | CPU_BACK},
+    };
+    for (const auto& c : cases) {
+        f->power = c.power;
+        f->parry_type = 255;
+        F1()->attack.flags = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
+        F1()->attack.active = 1;
+        ScriptRandom(c.draws);
+        EXPECT_EQ(Run(rules, 1), c.lines) << c.what;
+        EXPECT_EQ(ScriptedDraws(), (int)c.draws.size()) << c.what;
+        StopScriptingRandom();
+        EXPECT_EQ(f->commands[68].ready != 0, c.reversal) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CpuRules, TheRecoveryRowsChooseTheDirectionOnOneDrawAndTapD) {
+    const CpuRule rules[] = {CPU_AIR_RECOVERY_RULE, CPU_GROUND_RECOVERY_RULE};
+    const struct {
+        int32_t recovery;
+        int draw;
+        uint8_t lines;
+    } cases[] = {
+        {2, 0, CPU_UP | CPU_TAP_D},
+        {2, 1, CPU_BACK | CPU_TAP_D},
+        {2, 2, CPU_FORWARD | CPU_TAP_D},
+        {2, 3, CPU_TAP_D},
+        {0, 0, CPU_DOWN | CPU_FORWARD | CPU_TAP_D},
+        {0, 1, CPU_DOWN | CPU_TAP_D},
+        {0, 2, CPU_DOWN | CPU_BACK | CPU_TAP_D},
+    };
+    for (const auto& c : cases) {
+        f->state.current = STATE_LAUNCHED;
+        f->state.recovery = c.recovery;
+        ScriptRandom({c.draw});
+        EXPECT_EQ(Run(rules, 2), c.lines) << c.recovery << " " << c.draw;
+        EXPECT_EQ(ScriptedDraws(), 1) << c.recovery << " " << c.draw;
+        StopScriptingRandom();
     }
 }
 

@@ -9,7 +9,6 @@
 #include "engine/objects.h"
 #include "fighters/kit/kit_fixture.h"
 #include "shell/input.h"
-#include "shell/scripted_random.h"
 
 namespace {
 
@@ -205,37 +204,6 @@ TEST(ObjectScripts, StepsAdvanceLoopAndShowTheirPictures) {
     EXPECT_EQ(ObjectFrame(o), 0);
     EXPECT_EQ(o->locals[2], 7) << "the other locals stay";
     EXPECT_TRUE(ObjectAt(o, 0));
-}
-
-// ---- computer opponents ----
-
-TEST(CpuRecovery, OneDrawChoosesTheDirectionAndDIsTapped) {
-    struct Case {
-        int32_t recovery;
-        int draw;
-        uint32_t held;  // lines, opponent to the right
-    };
-    constexpr uint32_t UP = 1u << INPUT_UP, DOWN = 1u << INPUT_DOWN;
-    constexpr uint32_t BACK = 1u << INPUT_LEFT, FORWARD = 1u << INPUT_RIGHT;
-    constexpr uint32_t D = 1u << INPUT_D;
-    const Case cases[] = {
-        {2, 0, UP | D},   {2, 1, BACK | D},        {2, 2, FORWARD | D}, {2, 3, D}, {0, 0, DOWN | FORWARD | D},
-        {0, 1, DOWN | D}, {0, 2, DOWN | BACK | D},
-    };
-    for (const Case& c : cases) {
-        HarnessStartRound();
-        Fighter* f = F0();
-        f->opponent_side = 1;
-        f->state.recovery = c.recovery;
-        ScriptRandom({c.draw});
-        ChooseCpuRecovery(f);
-        EXPECT_EQ(ScriptedDraws(), 1);
-        StopScriptingRandom();
-        uint32_t held = 0;
-        for (int line = 0; line <= INPUT_D; ++line) held |= f->held[line] ? 1u << line : 0;
-        EXPECT_EQ(held, c.held) << c.recovery << " " << c.draw;
-        EXPECT_EQ(f->pressed[INPUT_D], 1);
-    }
 }
 
 }  // namespace

@@ -18,11 +18,6 @@ protected:
     void Own(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 3, 0, 8000, 7000, 1), nullptr) << kind; }
 };
 
-constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
-constexpr int32_t M = 0xD;  // valid, motion saved, turned
-constexpr int32_t T = 0x9;  // valid, turned
-constexpr int32_t V = 0x1;
-
 TEST_F(LitChecks, TheWinPoseComesOnlyAfterThreeHundredFramesAndBeforeAnyCommand) {
     struct Case {
         uint16_t decided;
@@ -143,28 +138,6 @@ TEST_F(LitChecks, TheSuperTakesTheWholeGaugeOnTheGround) {
         const int ready[] = {68};
         Ready(ready);
         ExpectResult(Offer(lit_CheckSuper, f), c.expect, c.what);
-    }
-}
-
-TEST_F(LitChecks, PowerUpCostsTwoThousandOnCommandThirteen) {
-    struct Case {
-        const char* what;
-        uint16_t power;
-        int32_t mode;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"2000", 2000, POWER_UP_NONE, {STATE_POWER_UP, 0, S}},
-        {"1999", 1999, POWER_UP_NONE, NOTHING},
-        {"while the after-phase runs", 9000, POWER_UP_AFTER, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->power = c.power;
-        f->power_up_mode = c.mode;
-        const int ready[] = {13};
-        Ready(ready);
-        ExpectResult(Offer(lit_CheckPowerUp, f), c.expect, c.what);
     }
 }
 

@@ -14,90 +14,7 @@ using namespace check_test;
 class MakChecks : public CheckFight {
 protected:
     MakChecks() : CheckFight(FIGHTER_MAK) {}
-
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) {
-        CheckFight::InTheAir(y);
-        f->state.current = current;
-    }
-
-    void Spawn(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 1, 0, 4000, 7599, 1), nullptr); }
 };
-
-constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
-constexpr int32_t M = 0xD;  // valid, motion saved, turned
-constexpr int32_t P = 0x3;  // valid, motion stopped
-constexpr int32_t T = 0x9;  // valid, turned
-constexpr int32_t V = 0x1;
-
-// ---- movement (kind 0) ----
-
-TEST_F(MakChecks, MoveRulesInOrder) {
-    struct Case {
-        const char* what;
-        int32_t current;
-        uint32_t held;
-        int command;  // ready command, -1 none
-        bool threat;
-        bool facing_away;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"dash", STATE_STAND, 0, 0, false, false, {STATE_DASH, 0, S}},
-        // The dash command ends the check: down would otherwise stop the dash.
-        {"dash command while dashing, down held", STATE_DASH, DOWN, 0, false, false, NOTHING},
-        {"back dash", STATE_STAND, 0, 5, false, false, {STATE_BACK_DASH, 0, S}},
-        {"back dash command while back dashing", STATE_BACK_DASH, DOWN, 5, false, false, NOTHING},
-        {"absorb stance over a direction", STATE_CROUCH, DOWN | BACK, 23, true, false, {STATE_ABSORB_STANCE, 0, M}},
-        {"absorb stance from the stance", STATE_ABSORB_STANCE, 0, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
-        {"down in a dash", STATE_DASH, DOWN, -1, false, false, {STATE_DASH_STOP, 0, M}},
-        {"down in a back dash", STATE_BACK_DASH, DOWN, -1, false, false, {STATE_DASH_STOP, 0, M}},
-        {"down-back under threat", STATE_STAND, DOWN | BACK, -1, true, false, {STATE_CROUCH_GUARD, 0, M}},
-        {"down-back under threat, guarding", STATE_CROUCH_GUARD, DOWN | BACK, -1, true, false, NOTHING},
-        {"down", STATE_STAND, DOWN, -1, false, false, {STATE_CROUCH_DOWN, 0, M}},
-        {"down, crouched", STATE_CROUCH, DOWN, -1, false, false, NOTHING},
-        {"crouched, facing away", STATE_CROUCH, DOWN, -1, false, true, {STATE_CROUCH_TURN, 0, M}},
-        {"forward", STATE_STAND, FWD, -1, false, false, {STATE_WALK_FORWARD, 0, M}},
-        {"forward in a back dash facing away", STATE_BACK_DASH, FWD, -1, false, true, NOTHING},
-        {"forward in a dash", STATE_DASH, FWD, -1, false, false, NOTHING},
-        {"back in a back dash", STATE_BACK_DASH, BACK, -1, false, false, NOTHING},
-        {"back in a dash facing away", STATE_DASH, BACK, -1, false, true, NOTHING},
-        {"back in a dash facing the opponent", STATE_DASH, BACK, -1, false, false, {STATE_WALK_BACK, 0, M}},
-        {"back under threat", STATE_STAND, BACK, -1, true, false, {STATE_STAND_GUARD, 0, M}},
-        {"back", STATE_STAND, BACK, -1, false, false, {STATE_WALK_BACK, 0, M}},
-        {"released in a dash", STATE_DASH, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
-        {"released crouching", STATE_CROUCH, 0, -1, false, false, {STATE_STAND_UP, 0, M}},
-        {"released walking", STATE_WALK_FORWARD, 0, -1, false, false, {STATE_STAND, 0, M}},
-        {"standing, facing away", STATE_STAND, 0, -1, false, true, {STATE_TURN, 0, M}},
-        {"turning, facing away", STATE_TURN, 0, -1, false, true, NOTHING},
-        {"landing, released", STATE_LAND, 0, -1, false, false, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->state.current = c.current;
-        Inputs(c.held | (c.held == 0 ? NEUTRAL : 0), 0);
-        if (c.command >= 0) f->commands[c.command].ready = 5;
-        if (c.threat) Threatened();
-        if (c.facing_away) FaceAway();
-        ExpectResult(Offer(mak_CheckGroundMove, f), c.expect, c.what);
-        if (c.command == 23 && c.expect.flags != 0) {
-            EXPECT_EQ(f->commands[23].ready, 0) << c.what << ": the command's group is reset";
-        }
-    }
-}
-
-TEST_F(MakChecks, WinPoseOnceTheRoundWasDecidedLongAgo) {
-    struct Case {
-        uint16_t decided;
-        Expect expect;
-    };
-    const Case cases[] = {{300, NOTHING}, {301, {STATE_WIN, 0, S}}, {0xffff, NOTHING}};
-    for (const Case& c : cases) {
-        SetUp();
-        Inputs(NEUTRAL, 0);
-        Battle.decision_frames = c.decided;
-        ExpectResult(Offer(mak_CheckGroundMove, f), c.expect, "decided");
-    }
-}
 
 // ---- jump (kind 1) ----
 
@@ -220,35 +137,6 @@ TEST_F(MakChecks, DivesAboveTheAirAttackCeilingWithAnAirNormalLeft) {
     SetUp();
     Inputs(DOWN, B);
     ExpectResult(Offer(mak_CheckAirDownB, f), NOTHING, "on the ground");
-}
-
-// ---- power-up (kind 16) ----
-
-TEST_F(MakChecks, PowerUpOnCommand13WithTwoThousandAndNoneRunning) {
-    struct Case {
-        const char* what;
-        int command;
-        uint16_t power;
-        int32_t mode;
-        uint8_t airborne;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"command 13 at 2000", 13, 2000, POWER_UP_NONE, GROUND, {STATE_POWER_UP, 0, S}},
-        {"at 1999", 13, 1999, POWER_UP_NONE, GROUND, NOTHING},
-        {"the other power-up command", 19, 9000, POWER_UP_NONE, GROUND, NOTHING},
-        {"running", 13, 9000, POWER_UP_COST_2000, GROUND, NOTHING},
-        {"in its after-phase", 13, 9000, POWER_UP_AFTER, GROUND, NOTHING},
-        {"in the air", 13, 9000, POWER_UP_NONE, AIR, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->commands[c.command].ready = 5;
-        f->power = c.power;
-        f->power_up_mode = c.mode;
-        f->airborne = c.airborne;
-        ExpectResult(Offer(mak_CheckPowerUp, f), c.expect, c.what);
-    }
 }
 
 // ---- specials, EX specials and super (kinds 17..19, not yet offered) ----

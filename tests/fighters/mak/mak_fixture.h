@@ -27,7 +27,6 @@ protected:
     }
 };
 
-// The side-1 opponent, on the right, faces left: its forward is left.
-constexpr uint8_t OPPONENT_FORWARD = PAD_LEFT;
+using fight_test::OPPONENT_FORWARD;
 
 }  // namespace mak_test

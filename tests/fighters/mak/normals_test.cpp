@@ -1,5 +1,5 @@
-// mak's normal moves through the fight frame: length and what follows, the
-// throw attempt only when not a cancel, the puff and the dash C shots,
+// mak's normal moves through the fight frame (their lengths are rows of
+// tests/fighters/normal_rows_test.cpp): the throw attempt only when not a cancel, the puff and the dash C shots,
 // forward + A's object and its special window, and the dives' landing and
 // re-hits.
 
@@ -19,46 +19,6 @@ using namespace mak_test;
 using MakNormals = MakFight;
 
 constexpr int16_t FAR = 5990;
-
-TEST_F(MakNormals, LengthAndWhatFollows) {
-    struct Case {
-        int32_t state;
-        bool air;
-        int frames;
-        int32_t next_a;
-        int32_t next_b;
-    };
-    const Case cases[] = {
-        {STATE_STAND_A, false, 16, STATE_STAND, 0},
-        {STATE_STAND_B, false, 30, STATE_STAND, 0},
-        {STATE_STAND_C, false, 49, STATE_STAND, 0},
-        {STATE_CROUCH_A, false, 16, STATE_CROUCH, 0},
-        {STATE_CROUCH_B, false, 33, STATE_CROUCH, 0},
-        {STATE_CROUCH_C, false, 49, STATE_CROUCH, 0},
-        {STATE_AIR_A, true, 23, 0, STATE_FALL},
-        {STATE_AIR_B, true, 37, 0, STATE_FALL},
-        {STATE_AIR_C, true, 50, 0, STATE_FALL},
-        {STATE_DASH_A, false, 51, STATE_STAND, 0},
-        {STATE_DASH_B, false, 48, STATE_STAND, 0},
-        {STATE_DASH_C, false, 3 * 13 + 22 + 6, STATE_STAND, 0},
-        {STATE_COMMAND_NORMAL_1, false, 45, STATE_STAND, 0},
-    };
-    for (const Case& c : cases) {
-        Start();
-        if (c.air) Hanging();
-        else Hold(0, 2);
-        F1()->pos_x = (int16_t)(F0()->pos_x + FAR);
-        Enter(c.state);
-        int frames = 0;
-        for (; frames < 200; ++frames) {
-            Hold(0);
-            if (F0()->state.pending_a != 0 || F0()->state.pending_b != 0) break;
-        }
-        EXPECT_EQ(frames + 1, c.frames) << c.state;
-        EXPECT_EQ(F0()->state.pending_a, c.next_a) << c.state;
-        EXPECT_EQ(F0()->state.pending_b, c.next_b) << c.state;
-    }
-}
 
 TEST_F(MakNormals, ThrowAttemptThrowsOnlyWhenNotACancel) {
     // Straight from standing, forward + C next to the opponent throws.

@@ -1,4 +1,5 @@
-// mak's throws through the fight frame: the escape window, the ground
+// mak's throws through the fight frame (the escape window is a row of
+// tests/fighters/throw_rows_test.cpp): the ground
 // throw's single hit and its length, the air throw's hit after the drop.
 
 #include "engine/gauges.h"
@@ -13,36 +14,6 @@ constexpr int HOLD_FRAMES = 15;
 constexpr int THROW_FRAMES = 5 + 5 + 5 + 5 + 20 + 10 + 10;
 
 class MakThrows : public MakFight {};
-
-TEST_F(MakThrows, EscapeInsideTheWindowLetsGoOnTheSixthHoldFrame) {
-    struct Case {
-        bool air;
-        int press;  // hold frame on which the opponent presses C
-        bool escapes;
-    };
-    const Case cases[] = {{false, 0, true},  {false, 3, true}, {false, 4, false},
-                          {false, 6, false}, {true, 0, true},  {true, 5, false}};
-    for (const Case& c : cases) {
-        Start();
-        if (c.air) AirGrab();
-        else Grab();
-        OpponentHolds(OPPONENT_FORWARD);  // hold frame 0
-        for (int k = 0; k < c.press; ++k) OpponentHolds(OPPONENT_FORWARD);
-        OpponentHolds(OPPONENT_FORWARD | PAD_C);
-        for (int frame = 2 + c.press; frame <= 5; ++frame) OpponentHolds(OPPONENT_FORWARD);
-        if (c.escapes) {
-            EXPECT_EQ(c.air ? F0()->state.pending_b : F0()->state.pending_a, c.air ? STATE_FALL : STATE_STAND);
-            EXPECT_EQ(F1()->state.pending_a, c.air ? STATE_AIR_THROW_CLASH : STATE_THROW_CLASH);
-            EXPECT_EQ(F0()->ground_throw_invuln, 50);
-            OpponentHolds(0);
-            EXPECT_EQ(F1()->life, 10500) << "escaped unhurt";
-        } else {
-            OpponentHolds(0);
-            EXPECT_EQ(F0()->state.current, c.air ? STATE_AIR_THROW : STATE_THROW) << c.press;
-            EXPECT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT) << c.press;
-        }
-    }
-}
 
 TEST_F(MakThrows, GroundThrowHitsOnceAndLastsSeventyFiveFrames) {
     Grab();

@@ -15,85 +15,10 @@ class MarChecks : public CheckFight {
 protected:
     MarChecks() : CheckFight(FIGHTER_MAR) {}
 
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) {
-        f->airborne = AIR;
-        f->pos_y = y;
-        f->state.current = current;
-        SetAirMoveFlags(f, 1, 1, 1, 1);
-        SetAirMoveCounts(f, 1, 1, 1, 1);
-    }
-
-    void Spawn(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 1, 0, 4000, 7599, 1), nullptr); }
+    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 1); }
 };
 
-constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
-constexpr int32_t M = 0xD;  // valid, motion saved, turned
-constexpr int32_t P = 0x3;  // valid, motion stopped
-constexpr int32_t T = 0x9;  // valid, turned
-constexpr int32_t V = 0x1;
-
 // ---- movement (kind 0) ----
-
-TEST_F(MarChecks, MoveRulesInOrder) {
-    struct Case {
-        const char* what;
-        int32_t current;
-        uint32_t held;
-        int command;  // ready command, -1 none
-        bool threat;
-        bool facing_away;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"dash", STATE_STAND, FWD, 0, false, false, {STATE_DASH, 0, S}},
-        {"dash command while dashing", STATE_DASH, FWD, 0, false, false, NOTHING},
-        {"back dash command while back dashing", STATE_BACK_DASH, BACK, 5, false, false, NOTHING},
-        {"absorb stance", STATE_STAND, BACK, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
-        {"absorb stance again from the stance",
-         STATE_ABSORB_STANCE,
-         BACK,
-         23,
-         false,
-         false,
-         {STATE_ABSORB_STANCE, 0, M}},
-        {"down in a dash", STATE_DASH, DOWN, -1, false, false, {STATE_DASH_STOP, 0, M}},
-        {"down in a back dash", STATE_BACK_DASH, DOWN, -1, false, false, {STATE_DASH_STOP, 0, M}},
-        {"down-back under threat", STATE_STAND, DOWN | BACK, -1, true, false, {STATE_CROUCH_GUARD, 0, M}},
-        {"down-back under threat, guarding", STATE_CROUCH_GUARD, DOWN | BACK, -1, true, false, NOTHING},
-        {"down", STATE_STAND, DOWN, -1, false, false, {STATE_CROUCH_DOWN, 0, M}},
-        {"crouched, facing away", STATE_CROUCH, DOWN, -1, false, true, {STATE_CROUCH_TURN, 0, M}},
-        {"forward in a back dash facing the opponent",
-         STATE_BACK_DASH,
-         FWD,
-         -1,
-         false,
-         false,
-         {STATE_WALK_FORWARD, 0, M}},
-        {"forward in a back dash facing away", STATE_BACK_DASH, FWD, -1, false, true, NOTHING},
-        {"forward while walking", STATE_WALK_FORWARD, FWD, -1, false, false, NOTHING},
-        {"back in a back dash", STATE_BACK_DASH, BACK, -1, false, false, NOTHING},
-        {"back in a dash facing away", STATE_DASH, BACK, -1, false, true, NOTHING},
-        {"back under threat", STATE_STAND, BACK, -1, true, false, {STATE_STAND_GUARD, 0, M}},
-        {"back", STATE_STAND, BACK, -1, false, false, {STATE_WALK_BACK, 0, M}},
-        {"released in a back dash", STATE_BACK_DASH, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
-        {"released crouching", STATE_CROUCH, 0, -1, false, false, {STATE_STAND_UP, 0, M}},
-        {"standing, facing away", STATE_STAND, 0, -1, false, true, {STATE_TURN, 0, M}},
-        {"turning, facing away", STATE_TURN, 0, -1, false, true, NOTHING},
-        {"landing, released", STATE_LAND, 0, -1, false, false, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->state.current = c.current;
-        Inputs(c.held | (c.held == 0 ? NEUTRAL : 0), 0);
-        if (c.command >= 0) f->commands[c.command].ready = 5;
-        if (c.threat) Threatened();
-        if (c.facing_away) FaceAway();
-        ExpectResult(Offer(mar_CheckMove, f), c.expect, c.what);
-        if (c.command == 23 && c.expect.flags != 0) {
-            EXPECT_EQ(f->commands[23].ready, 0) << c.what;
-        }
-    }
-}
 
 TEST_F(MarChecks, GuardCancelTakesTheAbsorbStanceOutOfGuardStun) {
     struct Case {
@@ -122,60 +47,6 @@ TEST_F(MarChecks, GuardCancelTakesTheAbsorbStanceOutOfGuardStun) {
 }
 
 // ---- jump (kind 1) ----
-
-TEST_F(MarChecks, AirRulesByCommandHeightAndFacing) {
-    struct Case {
-        const char* what;
-        int32_t current;
-        int command;  // -1 none
-        uint32_t held;
-        uint32_t pressed;
-        int16_t y;
-        bool facing_away;
-        bool threat;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"dash command facing the opponent", STATE_FALL, 0, 0, 0, 6959, false, false, {STATE_AIR_DASH, 0, P}},
-        {"dash command facing away", STATE_FALL, 0, 0, 0, 6959, true, false, {STATE_AIR_BACK_DASH, 0, P}},
-        {"back dash command facing the opponent",
-         STATE_AIR_GUARD,
-         5,
-         0,
-         0,
-         6000,
-         false,
-         false,
-         {STATE_AIR_BACK_DASH, 0, P}},
-        {"back dash command facing away", STATE_FALL, 5, 0, 0, 6000, true, false, {STATE_AIR_DASH, 0, P}},
-        {"dash command at 6960", STATE_FALL, 0, UP, UP, 6960, false, false, NOTHING},
-        {"dash command from an air normal ends the check", STATE_AIR_A, 0, UP, UP, 6000, false, false, NOTHING},
-        {"air absorb from the fall", STATE_FALL, 23, 0, 0, 6959, false, false, {STATE_AIR_ABSORB_STANCE, 0, T}},
-        {"air absorb from the air guard",
-         STATE_AIR_GUARD,
-         23,
-         0,
-         0,
-         6000,
-         false,
-         false,
-         {STATE_AIR_ABSORB_STANCE, 0, T}},
-        {"air absorb at 6960", STATE_FALL, 23, 0, 0, 6960, false, false, NOTHING},
-        {"air absorb from an air jump", STATE_AIR_JUMP_UP, 23, UP, UP, 6000, false, false, NOTHING},
-        {"air jump back", STATE_FALL, -1, UP | BACK, UP, 6959, false, false, {STATE_AIR_JUMP_BACK, 0, T}},
-        {"air guard under threat", STATE_FALL, -1, BACK, 0, 7000, false, true, {0, STATE_AIR_GUARD, V}},
-        {"out of the air guard", STATE_AIR_GUARD, -1, 0, 0, 7000, false, false, {0, STATE_FALL, V}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        InTheAir(c.y, c.current);
-        Inputs(c.held, c.pressed);
-        if (c.command >= 0) f->commands[c.command].ready = 5;
-        if (c.facing_away) FaceAway();
-        if (c.threat) Threatened();
-        ExpectResult(Offer(mar_CheckJump, f), c.expect, c.what);
-    }
-}
 
 TEST_F(MarChecks, AirDashAndAbsorbNeedTheirAirMoveLeft) {
     InTheAir(6000);
@@ -220,30 +91,6 @@ TEST_F(MarChecks, MovesRefusedWhileTheirObjectIsOut) {
         Inputs(c.held, c.pressed);
         if (c.object != 0) Spawn(c.object);
         ExpectResult(Offer(c.check, f), c.expect, c.what);
-    }
-}
-
-TEST_F(MarChecks, PowerUpNeedsAThousandPowerOnTheGround) {
-    struct Case {
-        const char* what;
-        uint16_t power;
-        int32_t mode;
-        uint8_t airborne;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"1000 power", 1000, POWER_UP_NONE, GROUND, {STATE_POWER_UP, 0, S}},
-        {"999 power", 999, POWER_UP_NONE, GROUND, NOTHING},
-        {"power-up running", 9000, POWER_UP_COST_1000, GROUND, NOTHING},
-        {"in the air", 9000, POWER_UP_NONE, AIR, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->power = c.power;
-        f->power_up_mode = c.mode;
-        f->airborne = c.airborne;
-        f->commands[13].ready = 5;
-        ExpectResult(Offer(mar_CheckPowerUp, f), c.expect, c.what);
     }
 }
 

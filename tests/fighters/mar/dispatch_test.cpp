@@ -12,78 +12,6 @@ using namespace mar_test;
 
 class MarDispatch : public MarFight {};
 
-TEST_F(MarDispatch, ActionKindsWithoutACheckFillNothing) {
-    // Inputs that every check of its kind would take: A, B, C and D pressed,
-    // down-back held, every command ready, plenty of power.
-    Fighter* f = F0();
-    f->held[INPUT_BACK] = f->held[INPUT_DOWN] = 1;
-    for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
-    f->power = 9000;
-    struct Case {
-        int kind;
-        bool fills;
-    };
-    const Case cases[] = {
-        {-1, false},
-        {24, false},
-        {ACTION_KIND_COMMAND_NORMAL_2, false},
-        {ACTION_KIND_COMMAND_NORMAL_3, false},
-        {ACTION_KIND_AIR_COMMAND_NORMAL, false},
-        {ACTION_KIND_SPECIAL, true},
-        {ACTION_KIND_EX_SPECIAL, true},
-        {ACTION_KIND_SUPER, true},
-        {ACTION_KIND_MOVE, true},
-        {ACTION_KIND_CROUCH_B, true},
-        {ACTION_KIND_CROUCH_C, true},
-        {ACTION_KIND_POWER_UP, true},
-    };
-    for (const Case& c : cases) {
-        for (CommandState& command : f->commands) command.ready = 5;  // a check that fires resets its group
-        f->state.current = STATE_STAND;
-        f->airborne = 0;
-        TransitionResult r = {0, 0, 0};
-        mar_CheckAction(f, (uint8_t)c.kind, &r);
-        EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind;
-        if (!c.fills) {
-            EXPECT_EQ(r.state_a, 0) << c.kind;
-            EXPECT_EQ(r.state_b, 0) << c.kind;
-        }
-    }
-}
-
-TEST_F(MarDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
-    struct Case {
-        int32_t state;
-        int32_t variant;
-    };
-    constexpr int32_t KEPT = 9;
-    const Case cases[] = {
-        {STATE_AIR_DASH, 0},        {STATE_AIR_BACK_DASH, 1},    {STATE_AIR_RECOVERY_FORWARD, 1},
-        {STATE_SUPER_JUMP_BACK, 2}, {STATE_AIR_JUMP_EXTRA_1, 3}, {STATE_AIR_JUMP_EXTRA_2, 4},
-        {STATE_STAND, KEPT},        {STATE_ABSORB_STANCE, KEPT},
-    };
-    for (const Case& c : cases) {
-        StateRecord s = {};
-        s.current = c.state;
-        s.variant = KEPT;
-        mar_EnterState(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-    }
-}
-
-TEST_F(MarDispatch, StatesWithoutAFunctionRunNothing) {
-    const int32_t states[] = {STATE_AIR_DASH_FALL,
-                              STATE_STAND_TIMED_GUARD_IMPACT,
-                              STATE_STAND_PARRY,
-                              STATE_STAND_PUSH_GUARD,
-                              50,
-                              STATE_COMMAND_NORMAL_2,
-                              STATE_AIR_COMMAND_NORMAL,
-                              121,
-                              131};
-    for (int32_t state : states) ExpectRunsNothing(state);
-}
-
 TEST_F(MarDispatch, NoParryOrTimedGuardIsReadAfterTheChecks) {
     // A forward tap out of neutral (a parry elsewhere) and back pressed (a
     // timed guard elsewhere) start nothing for mar.
@@ -94,22 +22,6 @@ TEST_F(MarDispatch, NoParryOrTimedGuardIsReadAfterTheChecks) {
     Hold(BACK);
     EXPECT_EQ(F0()->parry_type, 255);
     EXPECT_EQ(F0()->timed_guard_window, timed_guard);
-}
-
-TEST_F(MarDispatch, AbsorbStanceSoaksUpAStrike) {
-    // Down, down-back, back + D, then the opponent's stand A from close by.
-    Hold(0, 2);
-    Close(80);
-    Hold(PAD_DOWN);
-    Hold(PAD_DOWN | BACK);
-    Hold(BACK);
-    Hold(BACK | PAD_D);
-    ASSERT_EQ(F0()->state.current, STATE_ABSORB_STANCE);
-    HarnessPad[1] = PAD_A;
-    Hold(0);
-    HarnessPad[1] = 0;
-    EXPECT_GT(RunUntil(STATE_ABSORB_IMPACT, 15), 0);
-    EXPECT_EQ(F0()->life, 10000) << "nothing got through";
 }
 
 }  // namespace

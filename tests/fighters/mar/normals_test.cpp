@@ -1,5 +1,5 @@
-// mar's normal moves through the fight frame: length and what follows, the
-// guard points under the power-up, crouch B's bursts, air C's seven hits, the
+// mar's normal moves through the fight frame (their lengths are rows of
+// tests/fighters/normal_rows_test.cpp): the guard points under the power-up, crouch B's bursts, air C's seven hits, the
 // command normal's shot and the shot struck down.
 
 #include "engine/declare.h"
@@ -13,35 +13,6 @@ namespace {
 using namespace mar_test;
 
 using MarNormals = MarFight;
-
-TEST_F(MarNormals, LengthAndWhatFollows) {
-    struct Case {
-        int32_t state;
-        bool air;
-        int frames;
-        int32_t next_a;
-        int32_t next_b;
-    };
-    const Case cases[] = {
-        {STATE_STAND_A, false, 18, STATE_STAND, 0},   {STATE_STAND_B, false, 31, STATE_STAND, 0},
-        {STATE_STAND_C, false, 53, STATE_STAND, 0},   {STATE_CROUCH_A, false, 18, STATE_CROUCH, 0},
-        {STATE_CROUCH_B, false, 63, STATE_CROUCH, 0}, {STATE_CROUCH_C, false, 51, STATE_CROUCH, 0},
-        {STATE_AIR_A, true, 23, 0, STATE_FALL},       {STATE_AIR_C, true, 8 + 12 * 3 + 15, 0, STATE_FALL},
-        {STATE_DASH_A, false, 15, 0, STATE_FALL},     {STATE_DASH_B, false, 8 + 12 * 3 + 11, STATE_STAND, 0},
-        {STATE_DASH_C, false, 61, STATE_STAND, 0},    {STATE_COMMAND_NORMAL_1, false, 53, STATE_STAND, 0},
-    };
-    for (const Case& c : cases) {
-        EnterAlone(c.state, c.air);
-        int frames = 0;
-        for (; frames < 200; ++frames) {
-            Hold(0);
-            if (F0()->state.pending_a != 0 || F0()->state.pending_b != 0) break;
-        }
-        EXPECT_EQ(frames + 1, c.frames) << c.state;
-        EXPECT_EQ(F0()->state.pending_a, c.next_a) << c.state;
-        EXPECT_EQ(F0()->state.pending_b, c.next_b) << c.state;
-    }
-}
 
 TEST_F(MarNormals, GuardPointsOnlyUnderThePowerUp) {
     struct Case {

@@ -1,4 +1,5 @@
-// mar's throws through the fight frame: the escape window, the ground
+// mar's throws through the fight frame (the escape window is a row of
+// tests/fighters/throw_rows_test.cpp): the ground
 // throw's hit and its harmless toss, the air throw's hit and fall.
 
 #include "engine/gauges.h"
@@ -10,43 +11,9 @@ namespace {
 using namespace mar_test;
 
 constexpr int HOLD_FRAMES = 15;
-constexpr int THROW_FRAMES = 5 + 5 + 5 + 5 + 38 + 8;
 constexpr int AIR_THROW_FRAMES = 5 + 5 + 5 + 5 + 10;
 
 class MarThrows : public MarFight {};
-
-TEST_F(MarThrows, EscapeInsideTheWindowLetsGoOnTheSixthHoldFrame) {
-    struct Case {
-        bool air;
-        int press;  // hold frame on which the opponent presses C
-        bool escapes;
-    };
-    const Case cases[] = {{false, 0, true}, {false, 3, true}, {false, 4, false}, {true, 0, true}, {true, 4, false}};
-    for (const Case& c : cases) {
-        Start();
-        if (c.air) AirGrab();
-        else Grab();
-        OpponentHolds(OPPONENT_FORWARD);  // hold frame 0
-        for (int k = 0; k < c.press; ++k) OpponentHolds(OPPONENT_FORWARD);
-        OpponentHolds(OPPONENT_FORWARD | PAD_C);
-        for (int frame = 2 + c.press; frame <= 5; ++frame) OpponentHolds(OPPONENT_FORWARD);
-        if (c.escapes) {
-            EXPECT_EQ(c.air ? F0()->state.pending_b : F0()->state.pending_a, c.air ? STATE_FALL : STATE_STAND);
-            EXPECT_EQ(F1()->state.pending_a, c.air ? STATE_AIR_THROW_CLASH : STATE_THROW_CLASH);
-            EXPECT_EQ(F0()->ground_throw_invuln, 50);
-            EXPECT_EQ(F0()->air_throw_invuln, 50);
-            OpponentHolds(0);
-            EXPECT_EQ(F1()->life, 10000) << "escaped unhurt";
-            if (c.air) {
-                EXPECT_EQ(F0()->state.variant, 3);
-            }
-        } else {
-            OpponentHolds(0);
-            EXPECT_EQ(F0()->state.current, c.air ? STATE_AIR_THROW : STATE_THROW) << c.press;
-            EXPECT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT) << c.press;
-        }
-    }
-}
 
 TEST_F(MarThrows, GroundThrowHitsOnceAndTossesAHarmlessShot) {
     Grab();

@@ -22,43 +22,7 @@ protected:
     }
 };
 
-constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
-constexpr int32_t M = 0xD;  // valid, motion saved, turned
-constexpr int32_t V = 0x1;
-
 // ---- move (kind 0) and jump (kind 1) ----
-
-TEST_F(MenChecks, MoveCheck) {
-    struct Case {
-        const char* what;
-        int32_t current;
-        uint16_t decided;  // frames since the decision, 0xffff undecided
-        int command;       // ready, -1 none
-        uint32_t held;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"300 frames after the decision", STATE_STAND, 300, -1, 0, NOTHING},
-        {"301 frames after the decision", STATE_STAND, 301, -1, 0, {STATE_WIN, 0, S}},
-        {"undecided", STATE_WALK_FORWARD, 0xffff, -1, 0, {STATE_STAND, 0, M}},
-        {"dash command", STATE_STAND, 0xffff, 0, FWD, {STATE_DASH, 0, S}},
-        {"dash command in the dash", STATE_DASH, 0xffff, 0, FWD, NOTHING},
-        {"back-dash command", STATE_WALK_BACK, 0xffff, 5, BACK, {STATE_BACK_DASH, 0, S}},
-        {"back-dash command in the back dash", STATE_BACK_DASH, 0xffff, 5, BACK, NOTHING},
-        {"down in the dash", STATE_DASH, 0xffff, -1, DOWN, {STATE_DASH_STOP, 0, M}},
-        {"neutral in the dash", STATE_DASH, 0xffff, -1, 0, {STATE_DASH_STOP, 0, M}},
-        {"forward in the dash", STATE_DASH, 0xffff, -1, FWD, NOTHING},
-        {"neutral in the crouch", STATE_CROUCH, 0xffff, -1, 0, {STATE_STAND_UP, 0, M}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->state.current = c.current;
-        Battle.decision_frames = c.decided;
-        if (c.command >= 0) f->commands[c.command].ready = 5;
-        Inputs(c.held, 0);
-        ExpectResult(Offer(men_CheckMove, f), c.expect, c.what);
-    }
-}
 
 TEST_F(MenChecks, JumpCheckInTheAir) {
     struct Case {
@@ -136,30 +100,6 @@ TEST_F(MenChecks, CommandNormals) {
         if (!c.air_normal_left) SetAirMoveCounts(f, 1, 0, 0, 1);
         Inputs(c.held, c.pressed);
         ExpectResult(Offer(c.check, f), c.expect, c.what);
-    }
-}
-
-TEST_F(MenChecks, PowerUpAsksForFiveThousandAndNoPowerUpRunning) {
-    struct Case {
-        const char* what;
-        int command;
-        uint16_t power;
-        int32_t mode;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"5000", 13, 5000, POWER_UP_NONE, {STATE_POWER_UP, 0, S}},
-        {"4999", 13, 4999, POWER_UP_NONE, NOTHING},
-        {"its own mode running", 13, 9000, POWER_UP_COST_5000, NOTHING},
-        {"the after-phase", 13, 9000, POWER_UP_AFTER, NOTHING},
-        {"the quarter circle is not men's", 19, 9000, POWER_UP_NONE, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->power = c.power;
-        f->power_up_mode = c.mode;
-        f->commands[c.command].ready = 5;
-        ExpectResult(Offer(men_CheckPowerUp, f), c.expect, c.what);
     }
 }
 

@@ -1,6 +1,6 @@
 // men's D-button moves through the fight frame: the heal's 30 life a frame,
-// its early end with D again, a heal end carried past its steps, and the
-// power-up paid on its sixth frame with the freeze of everyone.
+// and the power-up paid on its sixth frame with the freeze of everyone. The
+// heal's early end is a row of the tables in tests/fighters/d_move_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "fighters/kit/fighter_kit.h"
@@ -52,47 +52,6 @@ TEST_F(MenDMoves, HealGivesThirtyAFrameForAHundredAndTwentyFrames) {
         EXPECT_EQ(F0()->life, c.after) << c.life;
         EXPECT_EQ(F0()->state.current, STATE_STAND);
     }
-}
-
-TEST_F(MenDMoves, DAgainInStepOneEndsTheHealWithoutLife) {
-    struct Case {
-        int press;       // heal frame on which D is pressed again
-        int end_frames;  // frames of the heal end, 0: D does nothing
-    };
-    // The window declared on frames 5..9 is seen a frame later: the heal end
-    // goes on in step 1 (the rest of its 11 frames, then 5) or, pressed on
-    // step 2's first frame, plays step 2 alone.
-    const Case cases[] = {{5, 0}, {6, 10 + 5}, {9, 7 + 5}, {10, 5}, {11, 0}};
-    for (const Case& c : cases) {
-        Start();
-        StartHeal(5000);
-        Hold(0, c.press - 1);
-        const uint8_t effects = Battle.effect_write_index;
-        Hold(PAD_D);
-        if (c.end_frames == 0) {
-            EXPECT_EQ(F0()->state.current, STATE_HEAL) << c.press;
-            continue;
-        }
-        ASSERT_EQ(F0()->state.current, STATE_HEAL_END) << c.press;
-        EXPECT_EQ(EffectsOfFrame(effects), std::vector<int32_t>{234}) << c.press;
-        EXPECT_EQ(RunUntil(STATE_STAND, 40), c.end_frames) << c.press;
-        EXPECT_EQ(F0()->life, 5000) << c.press;
-    }
-}
-
-TEST_F(MenDMoves, HealEndCarriedPastItsStepsEndsAtOnce) {
-    Hold(0, 2);
-    Enter(STATE_HEAL);
-    Hold(0);
-    *HealStep(&F0()->state) = 9;
-    *HealFrame(&F0()->state) = 3;
-    Enter(STATE_HEAL_END, true);
-    Hold(0);
-    ASSERT_EQ(F0()->state.current, STATE_HEAL_END);
-    EXPECT_EQ(F0()->state.pending_a, STATE_STAND) << "its only frame";
-    EXPECT_EQ(F0()->action_windows[ACTION_KIND_A], 1);
-    Hold(0);
-    EXPECT_EQ(F0()->state.current, STATE_STAND);
 }
 
 TEST_F(MenDMoves, PowerUpIsPaidOnItsSixthFrameAndFreezesEveryone) {

@@ -18,11 +18,6 @@ protected:
     void Own(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 3, 0, 8000, 7000, 1), nullptr) << kind; }
 };
 
-constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
-constexpr int32_t M = 0xD;  // valid, motion saved, turned
-constexpr int32_t T = 0x9;  // valid, turned
-constexpr int32_t V = 0x1;
-
 TEST_F(MikChecks, TheWinPoseComesOnlyAfterThreeHundredFramesAndBeforeAnyCommand) {
     struct Case {
         uint16_t decided;

@@ -17,17 +17,10 @@ class MikFight : public fight_test::FighterFight {
 protected:
     MikFight() : FighterFight(FIGHTER_MIK) {}
 
-    // Side 0 in `state` from the next frame with power to spend, the opponent
-    // far ahead and out of reach of every strike; in the air mik hangs high up
-    // first.
+    // Side 0 in `state` from the next frame with power to spend, alone (EnterAlone).
     void EnterAlone(int32_t state, bool air = false) {
-        Start();
-        if (air) Hanging();
-        else Hold(0, 2);
-        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
-        fight_test::TakeVulnerableBoxes(F1());
+        FighterFight::EnterAlone(state, air);
         F0()->power = 9000;
-        Enter(state);
     }
 
     // What the hit pass leaves on an object after a contact.

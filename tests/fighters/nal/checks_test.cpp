@@ -12,21 +12,11 @@ namespace {
 
 using namespace check_test;
 
-constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
-constexpr int32_t M = 0xD;  // valid, motion saved, turned
-constexpr int32_t V = 0x1;
-
 class NalChecks : public CheckFight {
 protected:
     NalChecks() : CheckFight(FIGHTER_NAL) {}
 
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) {
-        f->airborne = AIR;
-        f->pos_y = y;
-        f->state.current = current;
-        SetAirMoveFlags(f, 1, 1, 1, 1);
-        SetAirMoveCounts(f, 1, 1, 1, 1);
-    }
+    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 1); }
 
     TransitionResult OfferKind(uint8_t kind) {
         TransitionResult r = {0, 0, 0};

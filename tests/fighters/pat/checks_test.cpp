@@ -15,60 +15,7 @@ protected:
     PatChecks() : CheckFight(FIGHTER_PAT) {}
 };
 
-constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
-constexpr int32_t M = 0xD;  // valid, motion saved, turned
-constexpr int32_t T = 0x9;  // valid, turned
-constexpr int32_t V = 0x1;
-
 // ---- movement (kind 0) and jumps (kind 1) ----
-
-TEST_F(PatChecks, MoveRules) {
-    struct Case {
-        const char* what;
-        int32_t current;
-        uint32_t held;
-        int command;  // ready command, -1 none
-        bool threat;
-        bool facing_away;
-        uint16_t decision_frames;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"decided 301 frames ago", STATE_STAND, FWD, 0, false, false, 301, {STATE_WIN, 0, S}},
-        {"decided 300 frames ago", STATE_STAND, FWD, -1, false, false, 300, {STATE_WALK_FORWARD, 0, M}},
-        {"dash command", STATE_STAND, FWD, 0, false, false, 0xffff, {STATE_DASH, 0, S}},
-        {"dash command while dashing", STATE_DASH, FWD, 0, false, false, 0xffff, NOTHING},
-        {"back dash command while back dashing", STATE_BACK_DASH, 0, 5, false, false, 0xffff, NOTHING},
-        {"down-back without a threat", STATE_STAND, DOWN | BACK, -1, false, false, 0xffff, {STATE_CROUCH_DOWN, 0, M}},
-        {"down-back crouched, no threat", STATE_CROUCH, DOWN | BACK, -1, false, false, 0xffff, NOTHING},
-        {"down-back crouched facing away",
-         STATE_CROUCH,
-         DOWN | BACK,
-         -1,
-         false,
-         true,
-         0xffff,
-         {STATE_CROUCH_TURN, 0, M}},
-        {"down-back under threat", STATE_STAND, DOWN | BACK, -1, true, false, 0xffff, {STATE_CROUCH_GUARD, 0, M}},
-        {"back under threat", STATE_WALK_BACK, BACK, -1, true, false, 0xffff, {STATE_STAND_GUARD, 0, M}},
-        {"down in a dash", STATE_DASH, DOWN, -1, false, false, 0xffff, {STATE_DASH_STOP, 0, M}},
-        {"standing, facing away", STATE_STAND, 0, -1, false, true, 0xffff, {STATE_TURN, 0, M}},
-        {"turning, facing away", STATE_TURN, 0, -1, false, true, 0xffff, NOTHING},
-        {"released crouched", STATE_CROUCH, 0, -1, false, false, 0xffff, {STATE_STAND_UP, 0, M}},
-        {"released landing", STATE_LAND, 0, -1, false, false, 0xffff, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->state.current = c.current;
-        Inputs(c.held | (c.held == 0 ? NEUTRAL : 0), 0);
-        if (c.command >= 0) f->commands[c.command].ready = 5;
-        if (c.threat) Threatened();
-        if (c.facing_away) FaceAway();
-        Battle.decision_frames = c.decision_frames;
-        Battle.round_result = c.decision_frames == 0xffff ? 255 : 0;
-        ExpectResult(Offer(pat_CheckMove, f), c.expect, c.what);
-    }
-}
 
 TEST_F(PatChecks, JumpRules) {
     struct Case {

@@ -1,6 +1,6 @@
-// pat's hooks as the engine reaches them: the action kinds the dispatcher
-// answers, the variant set on entering a state, the ids without a function,
-// the stock through real power-ups, and a parry.
+// pat's hooks as the engine reaches them: the super's own check and the
+// stock through real power-ups. The hooks it shares with other fighters are
+// rows of tests/fighters/dispatch_rows_test.cpp.
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -14,85 +14,16 @@ using namespace pat_test;
 
 class PatDispatch : public PatFight {};
 
-TEST_F(PatDispatch, OnlyTheKindsOfTheTableReachACheck) {
-    // Inputs that any check of its kind would take: A, B, C and D pressed,
-    // forward held, every command ready, plenty of power.
+TEST_F(PatDispatch, TheSupersOwnCheckTakesItsCommand) {
+    // A, B, C and D pressed, forward held, every command ready, plenty of power.
     Fighter* f = F0();
     f->held[INPUT_FORWARD] = 1;
     for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
     f->power = 9000;
-    struct Case {
-        int kind;
-        bool fills;
-    };
-    // 10 and 11 (a third command normal, an air command normal) are not pat's.
-    const Case cases[] = {{-1, false},
-                          {24, false},
-                          {ACTION_KIND_COMMAND_NORMAL_3, false},
-                          {ACTION_KIND_AIR_COMMAND_NORMAL, false},
-                          {ACTION_KIND_SPECIAL, true},
-                          {ACTION_KIND_EX_SPECIAL, true},
-                          {ACTION_KIND_SUPER, true},
-                          {ACTION_KIND_MOVE, true},
-                          {ACTION_KIND_COMMAND_NORMAL_1, true},
-                          {ACTION_KIND_POWER_UP, true}};
-    // A check that fires resets its command's group: every case starts with all ready.
-    for (const Case& c : cases) {
-        for (CommandState& command : f->commands) command.ready = 5;
-        TransitionResult r = {0, 0, 0};
-        pat_CheckAction(f, (uint8_t)c.kind, &r);
-        EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind;
-    }
-    // The super's own check takes its command.
     for (CommandState& command : f->commands) command.ready = 5;
     TransitionResult r = {0, 0, 0};
     pat_CheckSuper(f, &r);
     EXPECT_EQ(r.state_a, PAT_CHAIN_SUPER);
-}
-
-TEST_F(PatDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
-    struct Case {
-        int32_t state;
-        int32_t variant;
-    };
-    constexpr int32_t KEPT = 9;
-    const Case cases[] = {
-        {STATE_JUMP_UP, 0},
-        {STATE_AIR_DASH, 0},
-        {STATE_AIR_RECOVERY_UP, 0},
-        {STATE_SUPER_JUMP_FORWARD, 1},
-        {STATE_AIR_BACK_DASH, 1},
-        {STATE_AIR_JUMP_BACK, 2},
-        {STATE_AIR_RECOVERY_BACK, 2},
-        {STATE_AIR_JUMP_EXTRA_1, 3},
-        {STATE_AIR_RECOVERY_NEUTRAL, 3},
-        {STATE_AIR_JUMP_EXTRA_2, 4},
-        {STATE_STAND, KEPT},
-        {PAT_LUNGE_EX, KEPT},
-    };
-    for (const Case& c : cases) {
-        StateRecord s = {};
-        s.current = c.state;
-        s.variant = KEPT;
-        pat_EnterState(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-        pat_EnterStateB(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state << ": the follow-up hook changes nothing";
-    }
-}
-
-TEST_F(PatDispatch, StatesWithoutAFunctionRunNothing) {
-    // The empty air dashes and third command normal, another defence
-    // system's states, the ids between the specials and past the super.
-    const int32_t states[] = {STATE_AIR_DASH,
-                              STATE_AIR_DASH_FALL,
-                              STATE_COMMAND_NORMAL_3,
-                              STATE_STAND_TIMED_GUARD_IMPACT,
-                              STATE_DODGE_FORWARD,
-                              STATE_AIR_COMMAND_NORMAL,
-                              123,
-                              STATE_SUPER_2};
-    for (int32_t state : states) ExpectRunsNothing(state);
 }
 
 TEST_F(PatDispatch, EachPowerUpAddsAStockUpToThree) {
@@ -156,25 +87,6 @@ TEST_F(PatDispatch, TheLastStockIsTakenOnceAndLeavesTheStatePowered) {
     EXPECT_FALSE(pat_IsStockPowered(f));
     EXPECT_EQ(f->power_up_mode, POWER_UP_AFTER);
     EXPECT_EQ(f->power_up_end_frames, PAT_STOCK_END_FRAMES);
-}
-
-TEST_F(PatDispatch, ATapForwardAsTheStrikeComesParriesIt) {
-    // The opponent starts stand A from close by (it strikes on its 7th
-    // frame); pat taps forward out of neutral on its 3rd frame and lets go:
-    // the parry starts from the post-action hook, its 5-frame window catches
-    // the strike, and pat runs the shared parry state.
-    Hold(0, 2);
-    Close(80);
-    HarnessPad[1] = PAD_A;
-    Hold(0);
-    HarnessPad[1] = 0;
-    ASSERT_EQ(F1()->state.current, STATE_STAND_A);
-    Hold(0);
-    Hold(FWD);
-    EXPECT_EQ(F0()->parry_type, 5) << "a standing parry";
-    EXPECT_GT(RunUntil(STATE_STAND_PARRY, 10), 0);
-    EXPECT_EQ(F0()->life, PAT_LIFE) << "nothing got through";
-    EXPECT_GT(RunUntil(STATE_STAND, 40), 0);
 }
 
 }  // namespace

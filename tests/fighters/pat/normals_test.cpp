@@ -1,5 +1,5 @@
-// pat's normal moves through the fight frame: their length, counter window
-// and follow-up, the throws that open stand C with back and forward + C, the
+// pat's normal moves through the fight frame (their lengths are rows of
+// tests/fighters/normal_rows_test.cpp): the throws that open stand C with back and forward + C, the
 // dive held until it lands, and dash C's repeat case.
 
 #include "engine/gauges.h"
@@ -12,47 +12,6 @@ namespace {
 using namespace pat_test;
 
 class PatNormals : public PatFight {};
-
-TEST_F(PatNormals, LengthCounterWindowAndWhatFollows) {
-    struct Case {
-        int32_t state;
-        bool air;
-        int frames;
-        int counter_frames;  // frames of the steps before the counter limit
-        int32_t next_a;
-        int32_t next_b;
-    };
-    const Case cases[] = {
-        {STATE_STAND_A, false, 18, 6 + 5, STATE_STAND, 0},
-        {STATE_STAND_B, false, 34, 4 + 5 + 2 + 2 + 11, STATE_STAND, 0},
-        {STATE_STAND_C, false, 51, 4 + 5 + 4 + 2 + 2 + 2 + 20, STATE_STAND, 0},
-        {STATE_CROUCH_A, false, 17, 6 + 5, STATE_CROUCH, 0},
-        {STATE_CROUCH_B, false, 36, 5 + 5 + 2 + 2 + 6, STATE_CROUCH, 0},
-        {STATE_CROUCH_C, false, 38, 6 + 6 + 2, STATE_CROUCH, 0},
-        {STATE_AIR_A, true, 27, 3 + 4 + 7, 0, STATE_FALL},
-        {STATE_AIR_B, true, 38, 2 + 2 + 2 + 3 + 3 + 3 + 5 + 3, 0, STATE_FALL},
-        {STATE_AIR_C, true, 51, 5 + 8 + 2 + 2 + 2 + 2 + 5, 0, STATE_FALL},
-        {STATE_DASH_A, false, 29, 3 + 3 + 3 + 2 + 3, STATE_STAND, 0},
-        {STATE_DASH_B, false, 36, 3 + 5 + 5 + 5 + 3 + 3, STATE_STAND, 0},
-        {STATE_DASH_C, false, 47, 2 + 4 + 4 + 2 + 20, STATE_STAND, 0},
-        {STATE_COMMAND_NORMAL_1, false, 58, 5 + 8 + 8 + 1 + 1 + 5, STATE_STAND, 0},
-    };
-    for (const Case& c : cases) {
-        Start();
-        if (c.air) Hanging();
-        else Hold(0, 2);
-        F1()->pos_x = (int16_t)(F0()->pos_x - 900);  // behind: the slides hit nothing
-        Enter(c.state, c.air);
-        Hold(0);
-        ASSERT_EQ(F0()->state.current, c.state);
-        int frames = 0, counter = 0;
-        Measure(c.state, &frames, &counter);
-        EXPECT_EQ(frames + 1, c.frames) << c.state;
-        EXPECT_EQ(counter + 1, c.counter_frames) << c.state;
-        EXPECT_EQ(F0()->state.pending_a, c.next_a) << c.state;
-        EXPECT_EQ(F0()->state.pending_b, c.next_b) << c.state;
-    }
-}
 
 TEST_F(PatNormals, ThrowAttemptsThrowOnlyWhenNotChainedFromANormal) {
     struct Case {

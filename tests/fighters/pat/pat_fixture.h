@@ -32,7 +32,6 @@ protected:
     }
 };
 
-// The side-1 opponent, on the right, faces left: its forward is left.
-constexpr uint8_t OPPONENT_FORWARD = PAD_LEFT;
+using fight_test::OPPONENT_FORWARD;
 
 }  // namespace pat_test

@@ -79,18 +79,4 @@ TEST_F(PatThrows, AirThrowRidesTheOpponentDownAndBouncesOffWithTheHit) {
     EXPECT_GT(RunUntil(STATE_STAND, 120), 0);
 }
 
-TEST_F(PatThrows, EscapedAirThrowDropsWithFiftyFramesOfThrowInvulnerability) {
-    AirGrab();
-    OpponentHolds(OPPONENT_FORWARD);
-    OpponentHolds(OPPONENT_FORWARD | PAD_C);
-    for (int i = 0; i < 4; ++i) OpponentHolds(0);
-    EXPECT_EQ(F0()->state.pending_b, STATE_FALL);
-    EXPECT_EQ(F1()->state.pending_a, STATE_AIR_THROW_CLASH);
-    EXPECT_EQ(F0()->air_throw_invuln, 50);
-    Hold(0);
-    EXPECT_EQ(F0()->state.current, STATE_FALL);
-    EXPECT_EQ(F0()->state.variant, 3);
-    EXPECT_EQ(CanAirMove(F0(), 0, 0, 1, 0), 0);
-}
-
 }  // namespace

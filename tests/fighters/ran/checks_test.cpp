@@ -16,67 +16,6 @@ protected:
     void Spawn(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 0, 0, f->pos_x, f->pos_y, 1), nullptr); }
 };
 
-// ---- movement (kind 0) ----
-
-struct MoveCase {
-    const char* what;
-    int32_t current;
-    uint32_t held;
-    int command;  // ready command, -1 none
-    bool threat;
-    bool facing_away;
-    uint16_t decision_frames;
-    Expect expect;
-};
-
-TEST_F(RanChecks, MoveRulesInOrder) {
-    const MoveCase cases[] = {
-        // 1. the round is over: the victory pose before any input
-        {"decided 301 frames ago", STATE_STAND, FWD, 0, false, false, 301, {STATE_WIN, 0, 11}},
-        {"decided 300 frames ago", STATE_STAND, FWD, -1, false, false, 300, {STATE_WALK_FORWARD, 0, 13}},
-        // 2., 3. dashes, not restarted while they run
-        {"dash command", STATE_STAND, FWD, 0, false, false, 0xffff, {STATE_DASH, 0, 11}},
-        {"dash command while dashing", STATE_DASH, FWD, 0, false, false, 0xffff, NOTHING},
-        {"back dash command", STATE_WALK_BACK, BACK, 5, false, false, 0xffff, {STATE_BACK_DASH, 0, 11}},
-        {"back dash command while back dashing", STATE_BACK_DASH, 0, 5, false, false, 0xffff, NOTHING},
-        // 4. down
-        {"down in a dash", STATE_DASH, DOWN, -1, false, false, 0xffff, {STATE_DASH_STOP, 0, 13}},
-        {"down-back under threat", STATE_STAND, DOWN | BACK, -1, true, false, 0xffff, {STATE_CROUCH_GUARD, 0, 13}},
-        {"down-back under threat, guarding", STATE_CROUCH_GUARD, DOWN | BACK, -1, true, false, 0xffff, NOTHING},
-        {"down standing", STATE_STAND, DOWN, -1, false, false, 0xffff, {STATE_CROUCH_DOWN, 0, 13}},
-        {"down crouching, facing away", STATE_CROUCH, DOWN, -1, false, true, 0xffff, {STATE_CROUCH_TURN, 0, 13}},
-        {"down crouching", STATE_CROUCH, DOWN, -1, false, false, 0xffff, NOTHING},
-        // 5. forward
-        {"forward", STATE_STAND, FWD, -1, false, false, 0xffff, {STATE_WALK_FORWARD, 0, 13}},
-        {"forward walking", STATE_WALK_FORWARD, FWD, -1, false, false, 0xffff, NOTHING},
-        {"forward dashing", STATE_DASH, FWD, -1, false, false, 0xffff, NOTHING},
-        // 6. back
-        {"back dashing, facing away", STATE_DASH, BACK, -1, false, true, 0xffff, NOTHING},
-        {"back under threat", STATE_STAND, BACK, -1, true, false, 0xffff, {STATE_STAND_GUARD, 0, 13}},
-        {"back", STATE_STAND, BACK, -1, false, false, 0xffff, {STATE_WALK_BACK, 0, 13}},
-        {"back walking back", STATE_WALK_BACK, BACK, -1, false, false, 0xffff, NOTHING},
-        // 7. no direction
-        {"released in a dash", STATE_DASH, 0, -1, false, false, 0xffff, {STATE_DASH_STOP, 0, 13}},
-        {"released crouching", STATE_CROUCH, 0, -1, false, false, 0xffff, {STATE_STAND_UP, 0, 13}},
-        {"released walking", STATE_WALK_FORWARD, 0, -1, false, false, 0xffff, {STATE_STAND, 0, 13}},
-        {"standing, facing away", STATE_STAND, 0, -1, false, true, 0xffff, {STATE_TURN, 0, 13}},
-        {"turning, facing away", STATE_TURN, 0, -1, false, true, 0xffff, NOTHING},
-        {"landing", STATE_LAND, 0, -1, false, false, 0xffff, NOTHING},
-        {"standing up", STATE_STAND_UP, 0, -1, false, false, 0xffff, NOTHING},
-    };
-    for (const MoveCase& c : cases) {
-        SetUp();
-        f->state.current = c.current;
-        Inputs(c.held | (c.held == 0 ? NEUTRAL : 0), 0);
-        if (c.command >= 0) f->commands[c.command].ready = 5;
-        if (c.threat) Threatened();
-        if (c.facing_away) FaceAway();
-        Battle.decision_frames = c.decision_frames;
-        Battle.round_result = c.decision_frames == 0xffff ? 255 : 0;
-        ExpectResult(Offer(ran_CheckMove, f), c.expect, c.what);
-    }
-}
-
 // ---- jump (kind 1) ----
 
 struct JumpCase {

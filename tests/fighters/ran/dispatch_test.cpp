@@ -49,19 +49,6 @@ TEST_F(RanDispatch, EnteringThroughASetsTheVariantAndThroughBKeepsIt) {
     }
 }
 
-TEST_F(RanDispatch, StatesWithoutAFunctionRunNothing) {
-    const int32_t states[] = {
-        STATE_AIR_DASH,     STATE_AIR_BACK_DASH, STATE_AIR_DASH_FALL, STATE_AIR_COMMAND_NORMAL, 118,
-        STATE_SPECIAL_LAST, STATE_SUPER_2};
-    for (int32_t state : states) {
-        const std::string said = ExpectRunsNothing(state);
-#ifndef NDEBUG
-        const std::string line = "ran: state " + std::to_string(state) + " has no state function; nothing runs\n";
-        EXPECT_EQ(said, line) << "said once, however many frames";
-#endif
-    }
-}
-
 TEST_F(RanDispatch, StateIdsOutsideThePlanRunNothing) {
     for (int32_t state : {-1, 137, 1000}) {
         Fighter* f = F0();

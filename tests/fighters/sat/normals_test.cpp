@@ -1,5 +1,5 @@
-// sat's normal moves through the fight frame: their length, counter window
-// and what follows; the throw attempts armed on their first frame only and
+// sat's normal moves through the fight frame (their lengths are rows of
+// tests/fighters/normal_rows_test.cpp): the throw attempts armed on their first frame only and
 // not out of a normal; the command normals' objects, special windows and the
 // air moves they leave.
 
@@ -14,50 +14,6 @@ namespace {
 using namespace sat_test;
 
 class SatNormals : public SatFight {};
-
-TEST_F(SatNormals, LengthCounterWindowAndWhatFollows) {
-    struct Case {
-        int32_t state;
-        bool air;
-        int frames;
-        int counter_frames;
-        int32_t next_a;
-        int32_t next_b;
-    };
-    const Case cases[] = {
-        {STATE_STAND_A, false, 6 + 5 + 5, 11, STATE_STAND, 0},
-        {STATE_STAND_B, false, 9 + 2 * 12 + 14, 9 + 2 * 12, STATE_STAND, 0},
-        {STATE_STAND_C, false, 4 + 4 + 3 * 5 + 18, 17, STATE_STAND, 0},
-        {STATE_THROW_ATTEMPT, false, 4 + 4 + 3 * 5 + 18, 17, STATE_STAND, 0},
-        {STATE_CROUCH_A, false, 15, 10, STATE_CROUCH, 0},
-        {STATE_CROUCH_B, false, 10 + 3 + 2 * 8 + 18 + 6, 29, STATE_CROUCH, 0},
-        {STATE_CROUCH_C, false, 10 + 3 + 2 * 6 + 23 + 6, 25, STATE_CROUCH, 0},
-        {STATE_AIR_A, true, 21, 10, 0, STATE_FALL},
-        {STATE_AIR_B, true, 8 + 3 + 2 * 8 + 20 + 8, 27, 0, STATE_FALL},
-        {STATE_AIR_C, true, 10 + 3 * 4 + 16, 19, 0, STATE_FALL},
-        {STATE_AIR_THROW_ATTEMPT, true, 10 + 3 * 4 + 16, 19, 0, STATE_FALL},
-        {STATE_DASH_A, false, 38, 28, STATE_STAND, 0},
-        {STATE_DASH_B, false, 40, 27, STATE_STAND, 0},
-        {STATE_DASH_C, false, 8 + 3 * 5 + 5 * 5, 17, STATE_STAND, 0},
-        {STATE_COMMAND_NORMAL_1, false, 5 + 3 + 5 * 5 + 20 + 5, 28, STATE_STAND, 0},
-        {STATE_COMMAND_NORMAL_2, false, 6 * 8, 16, STATE_STAND, 0},
-        {STATE_COMMAND_NORMAL_3, true, 5 * 4 + 15 + 10, 20, 0, STATE_FALL},
-        {STATE_AIR_COMMAND_NORMAL, true, 5 * 4 + 15 + 10, 20, 0, STATE_FALL},
-    };
-    for (const Case& c : cases) {
-        EnterAlone(c.state, c.air);
-        Hold(0);
-        ASSERT_EQ(F0()->state.current, c.state);
-        int frames = 0;
-        int counter_frames = 0;
-        Measure(c.state, &frames, &counter_frames);
-        // The first frame ran in the frame after Enter's.
-        EXPECT_EQ(frames + 1, c.frames) << c.state;
-        EXPECT_EQ(counter_frames + 1, c.counter_frames) << c.state;
-        EXPECT_EQ(F0()->state.pending_a, c.next_a) << c.state;
-        EXPECT_EQ(F0()->state.pending_b, c.next_b) << c.state;
-    }
-}
 
 TEST_F(SatNormals, ThrowAttemptsArmOnTheirFirstFrameOnlyAndNotOutOfANormal) {
     struct Case {

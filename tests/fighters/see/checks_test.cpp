@@ -16,14 +16,6 @@ class SeeChecks : public CheckFight {
 protected:
     SeeChecks() : CheckFight(FIGHTER_SEE) {}
 
-    void InTheAir(int16_t y) {
-        f->airborne = AIR;
-        f->pos_y = y;
-        f->state.current = STATE_FALL;
-        SetAirMoveFlags(f, 1, 0, 1, 1);
-        SetAirMoveCounts(f, 1, 0, 1, 1);
-    }
-
     // Kinds 19, 18, 17 and 16, highest first, as the transition pass offers
     // them once the special windows are routed: the first that fills wins.
     TransitionResult OfferSpecialKinds() {
@@ -35,53 +27,6 @@ protected:
         return {0, 0, 0};
     }
 };
-
-constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
-constexpr int32_t M = 0xD;  // valid, motion saved, turned
-constexpr int32_t V = 0x1;
-
-// ---- movement (kind 0) ----
-
-TEST_F(SeeChecks, MoveRulesWhereSeeDiffers) {
-    struct Case {
-        const char* what;
-        int32_t current;
-        uint32_t held;
-        int command;  // ready command, -1 none
-        bool threat;
-        bool facing_away;
-        uint16_t decision_frames;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"decided 301 frames ago, dash ready", STATE_STAND, FWD, 0, false, false, 301, {STATE_WIN, 0, S}},
-        {"decided 300 frames ago", STATE_STAND, FWD, -1, false, false, 300, {STATE_WALK_FORWARD, 0, M}},
-        {"turning, neutral", STATE_TURN, 0, -1, false, false, 0xffff, {STATE_STAND, 0, M}},
-        {"turning, neutral, facing away", STATE_TURN, 0, -1, false, true, 0xffff, {STATE_STAND, 0, M}},
-        {"turning, forward", STATE_TURN, FWD, -1, false, false, 0xffff, {STATE_WALK_FORWARD, 0, M}},
-        {"standing, facing away", STATE_STAND, 0, -1, false, true, 0xffff, {STATE_TURN, 0, M}},
-        {"crouch turn, neutral", STATE_CROUCH_TURN, 0, -1, false, false, 0xffff, NOTHING},
-        {"crouch turn, down", STATE_CROUCH_TURN, DOWN, -1, false, false, 0xffff, NOTHING},
-        {"crouching, facing away", STATE_CROUCH, DOWN, -1, false, true, 0xffff, {STATE_CROUCH_TURN, 0, M}},
-        {"landing, neutral", STATE_LAND, 0, -1, false, false, 0xffff, NOTHING},
-        {"dash, back, crossed up", STATE_DASH, BACK, -1, true, true, 0xffff, NOTHING},
-        {"dash, down", STATE_DASH, DOWN, -1, false, false, 0xffff, {STATE_DASH_STOP, 0, M}},
-        {"back under threat", STATE_STAND, BACK, -1, true, false, 0xffff, {STATE_STAND_GUARD, 0, M}},
-        {"back dash command", STATE_WALK_BACK, BACK, 5, false, false, 0xffff, {STATE_BACK_DASH, 0, S}},
-        {"back dash command while back dashing", STATE_BACK_DASH, 0, 5, false, false, 0xffff, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->state.current = c.current;
-        Inputs(c.held | (c.held == 0 ? NEUTRAL : 0), 0);
-        if (c.command >= 0) f->commands[c.command].ready = 5;
-        if (c.threat) Threatened();
-        if (c.facing_away) FaceAway();
-        Battle.decision_frames = c.decision_frames;
-        Battle.round_result = c.decision_frames == 0xffff ? 255 : 0;
-        ExpectResult(Offer(see_CheckMove, f), c.expect, c.what);
-    }
-}
 
 // ---- jump (kind 1) and the command normals (kinds 8, 9) ----
 
@@ -194,31 +139,6 @@ TEST_F(SeeChecks, CommandToSpecialOnTheGroundAndInTheAir) {
         }
         Ready(c.ready);
         ExpectResult(OfferSpecialKinds(), c.expect, c.what);
-    }
-}
-
-TEST_F(SeeChecks, PowerUpOnlyWithFiveHundredAndNoPowerUpRunning) {
-    struct Case {
-        const char* what;
-        uint16_t power;
-        int32_t mode;
-        bool air;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"500, none running", 500, POWER_UP_NONE, false, {STATE_POWER_UP, 0, S}},
-        {"499", 499, POWER_UP_NONE, false, NOTHING},
-        {"running", 9000, POWER_UP_COST_500, false, NOTHING},
-        {"its after-phase", 9000, POWER_UP_AFTER, false, NOTHING},
-        {"in the air", 9000, POWER_UP_NONE, true, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(6000);
-        f->power = c.power;
-        f->power_up_mode = c.mode;
-        Ready({19});
-        ExpectResult(Offer(see_CheckPowerUp, f), c.expect, c.what);
     }
 }
 

@@ -16,7 +16,6 @@ protected:
     SeeFight() : FighterFight(FIGHTER_SEE) {}
 };
 
-// The side-1 opponent, on the right, faces left: its forward is left.
-constexpr uint8_t OPPONENT_FORWARD = PAD_LEFT;
+using fight_test::OPPONENT_FORWARD;
 
 }  // namespace see_test

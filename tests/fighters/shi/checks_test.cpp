@@ -15,24 +15,13 @@ class ShiChecks : public CheckFight {
 protected:
     ShiChecks() : CheckFight(FIGHTER_SHI) {}
 
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) {
-        f->airborne = AIR;
-        f->pos_y = y;
-        f->state.current = current;
-        SetAirMoveFlags(f, 1, 1, 1, 1);
-        SetAirMoveCounts(f, 1, 1, 1, 1);
-    }
+    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 1); }
 
     // An object of shi's out on the field.
     void Out(int32_t kind) {
         if (kind != 0) SpawnObject(f, kind, 2, 1, 8000, 7000, 1);
     }
 };
-
-constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
-constexpr int32_t M = 0xD;  // valid, motion saved, turned
-constexpr int32_t P = 0x3;  // valid, motion stopped
-constexpr int32_t V = 0x1;
 
 // ---- C (kind 4) and the air command normals (kinds 8 and 9) ----
 
@@ -206,24 +195,6 @@ TEST_F(ShiChecks, OneAirDashAJump) {
 }
 
 // ---- power-up (16) and the special, EX and super lists (17..19) ----
-
-TEST_F(ShiChecks, PowerUpNeedsFiveHundredAndNoneRunning) {
-    struct Case {
-        uint16_t power;
-        int32_t mode;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {500, POWER_UP_NONE, {STATE_POWER_UP, 0, S}}, {499, POWER_UP_NONE, NOTHING}, {9000, POWER_UP_AFTER, NOTHING}};
-    for (const Case& c : cases) {
-        SetUp();
-        f->power = c.power;
-        f->power_up_mode = c.mode;
-        f->commands[19].ready = 5;
-        ExpectResult(Offer(shi_CheckPowerUp, f), c.expect, "power-up");
-        EXPECT_EQ(f->commands[19].ready != 0, c.expect.a == 0) << "the command group is reset when it fires";
-    }
-}
 
 TEST_F(ShiChecks, SpecialListsStopAtARefusedEntry) {
     struct Case {

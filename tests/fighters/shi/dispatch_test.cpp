@@ -1,6 +1,6 @@
-// shi's hooks as the engine reaches them: its profile rows, the action kinds
-// the dispatcher answers, the ids without a function, and the push guard read
-// after every action scan.
+// shi's rows of the per-fighter tables. Its hooks as the engine reaches them
+// (the action kinds answered, the ids without a function, the push guard) are
+// rows of tests/fighters/dispatch_rows_test.cpp.
 
 #include <cstring>
 
@@ -17,8 +17,6 @@ namespace {
 
 using namespace shi_test;
 
-class ShiDispatch : public ShiFight {};
-
 TEST(ShiProfile, RowsOfThePerFighterTables) {
     const uint8_t attacker_guts[11] = {100, 100, 100, 100, 100, 100, 102, 104, 106, 108, 110};
     const uint8_t defender_guts[11] = {100, 95, 90, 85, 80, 75, 70, 65, 60, 55, 50};
@@ -34,90 +32,6 @@ TEST(ShiProfile, RowsOfThePerFighterTables) {
     EXPECT_EQ(BoxFrameCountTable[FIGHTER_SHI], 491);
     EXPECT_EQ(VoiceCountTable[FIGHTER_SHI], 59);
     EXPECT_STREQ(FighterFileTable[FIGHTER_SHI].images, "data/shi.bin");
-}
-
-TEST_F(ShiDispatch, ActionKindsWithoutACheckLeaveTheResultAlone) {
-    // Inputs every check of its kind would take: A, B, C and D pressed,
-    // forward held in the air, every command ready, plenty of power.
-    Fighter* f = F0();
-    f->held[INPUT_FORWARD] = 1;
-    for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
-    for (CommandState& c : f->commands) c.ready = 5;
-    f->power = 9000;
-    f->airborne = 1;
-    f->pos_y = 5000;
-    SetAirMoveFlags(f, 1, 1, 1, 1);
-    SetAirMoveCounts(f, 1, 1, 1, 1);
-    struct Case {
-        int kind;
-        bool fills;
-    };
-    const Case cases[] = {
-        {-1, false},
-        {24, false},
-        {ACTION_KIND_COMMAND_NORMAL_3, false},
-        {ACTION_KIND_AIR_COMMAND_NORMAL, false},
-        {ACTION_KIND_COMMAND_NORMAL_2, true},  // forward + C in the air
-        {ACTION_KIND_C, true},
-        {ACTION_KIND_A, true},
-        {ACTION_KIND_SPECIAL, true},
-        {ACTION_KIND_EX_SPECIAL, true},
-    };
-    for (const Case& c : cases) {
-        for (CommandState& command : f->commands) command.ready = 5;  // a fired check resets its group
-        TransitionResult r = {0, 0, 0};
-        shi_CheckAction(f, (uint8_t)c.kind, &r);
-        EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind;
-        if (!c.fills) {
-            EXPECT_EQ(r.state_a | r.state_b, 0) << c.kind;
-        }
-    }
-}
-
-TEST_F(ShiDispatch, StatesWithoutAFunctionRunNothing) {
-    // Other defence systems' blocks, the command normals shi lacks, the ids
-    // between the specials and the super, the second super.
-    const int32_t states[] = {STATE_STAND_TIMED_GUARD_IMPACT,
-                              STATE_AIR_PARRY,
-                              STATE_ABSORB_STANCE,
-                              57,
-                              STATE_COMMAND_NORMAL_3,
-                              STATE_AIR_COMMAND_NORMAL,
-                              127,
-                              129,
-                              STATE_SUPER_2};
-    for (int32_t state : states) ExpectRunsNothing(state);
-}
-
-TEST_F(ShiDispatch, PushGuardInputIsReadAfterTheScanEvenWhenATransitionFired) {
-    // Back and D from the stand: the move check starts the walk back on the
-    // same frame the hook asks for the paid push guard.
-    F0()->power = 1000;
-    Hold(0, 2);
-    Hold(BACK | PAD_D);
-    EXPECT_EQ(F0()->state.current, STATE_WALK_BACK);
-    EXPECT_EQ(F0()->push_guard_request, 1);
-    EXPECT_EQ(F0()->push_guard_back, 1);
-    EXPECT_EQ(F0()->push_guard_down, 0);
-}
-
-TEST_F(ShiDispatch, BackAndDAgainstAStrikePushGuardsForAHundredPower) {
-    // The opponent's stand A from close by while shi holds back and D: shi
-    // guards (58) and the hit is pushed off (39).
-    F0()->power = 1000;
-    Hold(0, 2);
-    Close(80);
-    HarnessPad[1] = PAD_A;
-    Hold(BACK | PAD_D);
-    HarnessPad[1] = 0;
-    bool pushed = false;
-    for (int i = 0; i < 20 && !pushed; ++i) {
-        Hold(BACK | PAD_D);
-        pushed = F0()->state.current == STATE_STAND_PUSH_GUARD_STUN;
-    }
-    EXPECT_TRUE(pushed);
-    EXPECT_EQ(F0()->life, 10000);
-    EXPECT_EQ(F0()->power, 1000 - 100);
 }
 
 }  // namespace

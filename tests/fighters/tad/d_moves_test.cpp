@@ -1,7 +1,8 @@
 // tad's D moves and its power cancel through the fight frame: the heal's
-// life and length, the frame its early end is first offered, the power-up
-// that nothing asks for, and the ground power cancel that ends in a forward
-// air jump with every air move granted.
+// life and length, the frame its early end is first offered, and the ground
+// power cancel that ends in a forward air jump with every air move granted.
+// The power-up that nothing asks for is a row of
+// tests/fighters/d_move_rows_test.cpp.
 
 #include <vector>
 
@@ -53,19 +54,6 @@ TEST_F(TadDMoves, SecondDEndsTheHealFromItsSixthFrame) {
         EXPECT_EQ(F0()->life, 5000);
         EXPECT_EQ(F0()->state.current, STATE_STAND);
     }
-}
-
-TEST_F(TadDMoves, PowerUpEnteredDirectlyIsFree) {
-    Hold(0, 2);
-    F0()->power = 4000;
-    Enter(STATE_POWER_UP);
-    Hold(0);
-    ASSERT_EQ(F0()->state.current, STATE_POWER_UP);
-    EXPECT_EQ(FramesIn(STATE_POWER_UP, 60), 30);  // six steps of 5
-    EXPECT_EQ(F0()->power_up_mode, POWER_UP_FREE);
-    EXPECT_EQ(F0()->power_up_frames_start, 600);
-    EXPECT_EQ(F0()->power_up_end_frames_start, 300);
-    EXPECT_EQ(F0()->power, 4000) << "nothing spent";
 }
 
 TEST_F(TadDMoves, GroundPowerCancelEndsInAForwardAirJumpWithEveryAirMove) {

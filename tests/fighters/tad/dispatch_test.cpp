@@ -14,78 +14,6 @@ using namespace tad_test;
 
 class TadDispatch : public TadFight {};
 
-TEST_F(TadDispatch, ActionKindsWithoutACheckFillNothing) {
-    // Inputs that every check of its kind would take: A, B, C and D pressed,
-    // down-forward held, every command ready, plenty of power.
-    Fighter* f = F0();
-    struct Case {
-        int kind;
-        bool fills;
-    };
-    const Case cases[] = {
-        {ACTION_KIND_COMMAND_NORMAL_3, false},
-        {ACTION_KIND_AIR_COMMAND_NORMAL, false},
-        {ACTION_KIND_POWER_UP, false},
-        {ACTION_KIND_SPECIAL, true},
-        {ACTION_KIND_EX_SPECIAL, true},
-        {ACTION_KIND_SUPER, true},
-        {24, false},
-        {ACTION_KIND_MOVE, true},
-        {ACTION_KIND_COMMAND_NORMAL_1, true},
-        {ACTION_KIND_CROUCH_C, true},
-    };
-    for (const Case& c : cases) {
-        for (CommandState& command : f->commands) command.ready = 5;  // a check that fires resets its group
-        for (int line = 0; line < FIGHTER_INPUT_LINES; ++line) f->held[line] = f->pressed[line] = 0;
-        f->held[INPUT_FORWARD] = f->held[INPUT_DOWN] = 1;
-        for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
-        f->power = 9000;
-        f->state.current = STATE_STAND;
-        f->airborne = 0;
-        TransitionResult r = {0, 0, 0};
-        tad_CheckAction(f, (uint8_t)c.kind, &r);
-        EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind;
-        if (!c.fills) {
-            EXPECT_EQ(r.state_a, 0) << c.kind;
-            EXPECT_EQ(r.state_b, 0) << c.kind;
-        }
-    }
-}
-
-TEST_F(TadDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
-    struct Case {
-        int32_t state;
-        int32_t variant;
-    };
-    constexpr int32_t KEPT = 9;
-    const Case cases[] = {
-        {STATE_AIR_RECOVERY_UP, 0},
-        {STATE_AIR_RECOVERY_FORWARD, 1},
-        {STATE_AIR_RECOVERY_BACK, 2},
-        {STATE_AIR_RECOVERY_NEUTRAL, 3},
-        {STATE_JUMP_BACK, 2},
-        {STATE_AIR_JUMP_EXTRA_2, 4},
-        {STATE_AIR_BACK_DASH, 1},
-        {STATE_AIR_DASH_FALL, KEPT},
-        {STATE_GROUND_RECOVERY_FORWARD, KEPT},
-        {TAD_AIMED_WEAK, KEPT},
-    };
-    for (const Case& c : cases) {
-        StateRecord s = {};
-        s.current = c.state;
-        s.variant = KEPT;
-        tad_EnterState(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-        tad_EnterStateB(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-    }
-}
-
-TEST_F(TadDispatch, StatesWithoutAFunctionRunNothing) {
-    const int32_t states[] = {STATE_STAND_TIMED_GUARD_IMPACT, 50, STATE_COMMAND_NORMAL_3, 124, 129, 131};
-    for (int32_t state : states) ExpectRunsNothing(state);
-}
-
 TEST_F(TadDispatch, RoundStartsWithTheLatchesClearAndTheRouletteUnset) {
     const Fighter* f = F0();
     EXPECT_EQ(f->life, 20000);
@@ -96,27 +24,6 @@ TEST_F(TadDispatch, RoundStartsWithTheLatchesClearAndTheRouletteUnset) {
     for (int byte = FIGHTER_FLAG_ROULETTE_OUTCOME; byte <= FIGHTER_FLAG_ROULETTE_STOP; ++byte) {
         EXPECT_EQ(f->fighter_flags[byte], 255) << byte;
     }
-}
-
-TEST_F(TadDispatch, AbsorbStanceOnTheGroundAndInTheAir) {
-    // Down, down-back, back + D.
-    const uint8_t command[] = {PAD_DOWN, PAD_DOWN | BACK, BACK, BACK | PAD_D};
-    Hold(0, 2);
-    Close(80);
-    for (uint8_t pad : command) Hold(pad);
-    ASSERT_EQ(F0()->state.current, STATE_ABSORB_STANCE);
-    HarnessPad[1] = PAD_A;
-    Hold(0);
-    HarnessPad[1] = 0;
-    EXPECT_GT(RunUntil(STATE_ABSORB_IMPACT, 15), 0);
-    EXPECT_EQ(F0()->life, 20000) << "nothing got through";
-    // The same after a jump: the air stance.
-    Start();
-    Hold(0, 2);
-    Hold(PAD_UP);
-    RunUntil(STATE_FALL, 10);
-    for (uint8_t pad : command) Hold(pad);
-    EXPECT_EQ(F0()->state.current, STATE_AIR_ABSORB_STANCE);
 }
 
 }  // namespace

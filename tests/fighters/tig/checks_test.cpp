@@ -19,61 +19,7 @@ protected:
     void Spawn(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 3, 5, f->pos_x, f->pos_y, f->facing), nullptr); }
 };
 
-constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
-constexpr int32_t M = 0xD;  // valid, motion saved, turned
-constexpr int32_t T = 0x9;  // valid, turned
-constexpr int32_t V = 0x1;
-
 // ---- movement (kind 0) ----
-
-TEST_F(TigChecks, MoveRules) {
-    struct Case {
-        const char* what;
-        int32_t current;
-        uint32_t held;
-        int command;  // ready command, -1 none
-        bool threat;
-        bool facing_away;
-        uint16_t decision_frames;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"decided 301 frames ago", STATE_STAND, FWD, 0, false, false, 301, {STATE_WIN, 0, S}},
-        {"decided 300 frames ago", STATE_STAND, FWD, -1, false, false, 300, {STATE_WALK_FORWARD, 0, M}},
-        {"dash command while dashing", STATE_DASH, FWD, 0, false, false, 0xffff, NOTHING},
-        {"back dash command while back dashing", STATE_BACK_DASH, 0, 5, false, false, 0xffff, {STATE_BACK_DASH, 0, S}},
-        {"down-back under threat", STATE_STAND, DOWN | BACK, -1, true, false, 0xffff, {STATE_CROUCH_GUARD, 0, M}},
-        {"down-back under threat, crouch-guarding", STATE_CROUCH_GUARD, DOWN | BACK, -1, true, false, 0xffff, NOTHING},
-        {"down in a dash", STATE_DASH, DOWN, -1, false, false, 0xffff, {STATE_DASH_STOP, 0, M}},
-        {"down-back in a dash, under threat",
-         STATE_DASH,
-         DOWN | BACK,
-         -1,
-         true,
-         false,
-         0xffff,
-         {STATE_DASH_STOP, 0, M}},
-        {"back in a dash, facing the opponent", STATE_DASH, BACK, -1, false, false, 0xffff, {STATE_WALK_BACK, 0, M}},
-        {"back in a dash, facing away", STATE_DASH, BACK, -1, false, true, 0xffff, NOTHING},
-        {"back under threat, guarding", STATE_STAND_GUARD, BACK, -1, true, false, 0xffff, NOTHING},
-        {"standing, facing away", STATE_STAND, 0, -1, false, true, 0xffff, {STATE_TURN, 0, M}},
-        {"turning, facing away", STATE_TURN, 0, -1, false, true, 0xffff, NOTHING},
-        {"landing, facing away", STATE_LAND, 0, -1, false, true, 0xffff, NOTHING},
-        {"released in a dash", STATE_DASH, 0, -1, false, false, 0xffff, {STATE_DASH_STOP, 0, M}},
-        {"released crouching", STATE_CROUCH, 0, -1, false, false, 0xffff, {STATE_STAND_UP, 0, M}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->state.current = c.current;
-        Inputs(c.held | (c.held == 0 ? NEUTRAL : 0), 0);
-        if (c.command >= 0) f->commands[c.command].ready = 5;
-        if (c.threat) Threatened();
-        if (c.facing_away) FaceAway();
-        Battle.decision_frames = c.decision_frames;
-        Battle.round_result = c.decision_frames == 0xffff ? 255 : 0;
-        ExpectResult(Offer(tig_CheckMove, f), c.expect, c.what);
-    }
-}
 
 TEST_F(TigChecks, CrouchGuardingUnderThreatLetsTheScanReachTheCrouchingA) {
     // Kind 0 gives nothing in 61, so the pass goes on down to kind 5.

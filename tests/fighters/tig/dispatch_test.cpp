@@ -1,6 +1,6 @@
-// tig's hooks as the engine reaches them: the action kinds the dispatcher
-// answers, the variants set on entering a state, the ids without a function,
-// and the power-up count's damage scale.
+// tig's hooks as the engine reaches them: its profile rows and the power-up
+// count's damage scale. The hooks it shares with other fighters are rows of
+// tests/fighters/dispatch_rows_test.cpp.
 
 #include <cstring>
 #include <string>
@@ -42,73 +42,6 @@ TEST_F(TigDispatch, ProfileRowsOfIdThirteen) {
     EXPECT_STREQ(FighterFileTable[FIGHTER_TIG].voices, "wave/tig.bin");
 }
 
-TEST_F(TigDispatch, KindsWithoutARoutedCheckFillNothing) {
-    // Inputs that any check would take: A, B, C and D pressed and held with
-    // down-forward, every command ready, full power, falling high up.
-    Fighter* f = F0();
-    f->held[INPUT_FORWARD] = f->held[INPUT_DOWN] = 1;
-    for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
-    for (CommandState& c : f->commands) c.ready = 5;
-    f->power = 9000;
-    struct Case {
-        int kind;
-        uint8_t airborne;
-        bool fills;
-    };
-    const Case cases[] = {
-        {ACTION_KIND_AIR_COMMAND_NORMAL, 1, false},                                   // tig has none
-        {ACTION_KIND_AIR_COMMAND_NORMAL, 0, false}, {24, 0, false}, {255, 0, false},
-        {ACTION_KIND_COMMAND_NORMAL_3, 0, true},    {ACTION_KIND_POWER_UP, 0, true},
-        {ACTION_KIND_SPECIAL, 0, true},             {ACTION_KIND_EX_SPECIAL, 0, true},
-        {ACTION_KIND_SUPER, 0, true},
-    };
-    for (const Case& c : cases) {
-        for (CommandState& command : f->commands) command.ready = 5;  // a check that fired reset its group
-        f->airborne = c.airborne;
-        f->pos_y = c.airborne ? 5000 : 7599;
-        f->state.current = c.airborne ? STATE_FALL : STATE_STAND;
-        SetAirMoveFlags(f, 1, 0, 1, 1);
-        SetAirMoveCounts(f, 1, 0, 1, 1);
-        TransitionResult r = {0, 0, 0};
-        tig_CheckAction(f, (uint8_t)c.kind, &r);
-        EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind;
-        if (!c.fills) {
-            EXPECT_EQ(r.state_a, 0) << c.kind;
-            EXPECT_EQ(r.state_b, 0) << c.kind;
-        }
-    }
-}
-
-TEST_F(TigDispatch, EnterStateSetsTheJumpAndRecoveryVariantsOnly) {
-    struct Case {
-        int32_t state;
-        int32_t variant;
-    };
-    const Case cases[] = {{10, 0}, {11, 1}, {12, 2}, {13, 0}, {14, 1}, {15, 2}, {16, 3}, {17, 4},  {18, 0},
-                          {19, 1}, {20, 2}, {70, 0}, {71, 1}, {72, 2}, {73, 3}, {2, 0},  {100, 0}, {136, 0}};
-    for (const Case& c : cases) {
-        StateRecord s = {};
-        s.current = c.state;
-        tig_EnterState(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-        StateRecord b = {};
-        b.current = c.state;
-        b.variant = 7;
-        tig_EnterStateB(&b);
-        EXPECT_EQ(b.variant, 7) << c.state;
-    }
-}
-
-TEST_F(TigDispatch, StatesWithoutAFunctionRunNothing) {
-    for (int32_t state : {26, 27, 28, 97, 118, 129, 131}) {
-        const std::string said = ExpectRunsNothing(state);
-#ifndef NDEBUG
-        EXPECT_NE(said.find("tig: state " + std::to_string(state) + " has no state function"), std::string::npos)
-            << said;
-#endif
-    }
-}
-
 TEST_F(TigDispatch, PoweredDamageScalesByTheCountOnlyInTheFreeMode) {
     struct Case {
         uint8_t count;
@@ -128,21 +61,6 @@ TEST_F(TigDispatch, PoweredDamageScalesByTheCountOnlyInTheFreeMode) {
         EXPECT_EQ(tig_PowerUpCount(F0()), c.count);
         EXPECT_EQ(tig_PoweredDamage(F0(), c.mode, c.base), c.damage) << (int)c.count << " " << c.base;
     }
-}
-
-TEST_F(TigDispatch, ATapForwardAsTheStrikeComesParriesIt) {
-    // The opponent starts stand A from close by; tig taps forward out of
-    // neutral on the same frame and lets go.
-    Hold(0, 2);
-    Close(80);
-    HarnessPad[1] = PAD_A;
-    Hold(FWD);
-    HarnessPad[1] = 0;
-    ASSERT_EQ(F1()->state.current, STATE_STAND_A);
-    EXPECT_EQ(F0()->parry_type, 5) << "a standing parry started by the post-action hook";
-    EXPECT_GT(RunUntil(STATE_STAND_PARRY, 10), 0);
-    EXPECT_EQ(F0()->life, 9400) << "nothing got through";
-    EXPECT_GT(RunUntil(STATE_STAND, 40), 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// tig's normal moves and throws through the fight frame: their length,
-// counter window and follow-up, the chain from forward + A into forward + B,
+// tig's normal moves and throws through the fight frame (their lengths are
+// rows of tests/fighters/normal_rows_test.cpp): the chain from forward + A into forward + B,
 // the throw attempt out of a normal, the escape window and the air throw's
 // drop on the sixth hold frame.
 
@@ -14,52 +14,6 @@ using namespace tig_test;
 constexpr uint8_t OPPONENT_FORWARD = PAD_LEFT;  // side 1, on the right, faces left
 
 class TigNormals : public TigFight {};
-
-TEST_F(TigNormals, LengthCounterWindowAndWhatFollows) {
-    struct Case {
-        int32_t state;
-        bool air;
-        int frames;
-        int counter_frames;  // frames of the steps before the counter limit
-        int32_t next_a;
-        int32_t next_b;
-    };
-    const Case cases[] = {
-        {STATE_STAND_A, false, 17, 2 + 3 + 5, STATE_STAND, 0},
-        {STATE_STAND_B, false, 27, 1 + 2 * 4 + 3 * 2, STATE_STAND, 0},
-        {STATE_STAND_C, false, 46, 1 + 6 + 2 + 2 + 3 + 2, STATE_STAND, 0},
-        {STATE_CROUCH_A, false, 17, 5 + 5, STATE_CROUCH, 0},
-        {STATE_CROUCH_B, false, 39, 6 + 3 + 3 + 5, STATE_CROUCH, 0},
-        {STATE_CROUCH_C, false, 36, 2 + 3 + 3 + 5, STATE_CROUCH, 0},
-        {STATE_AIR_A, true, 23, 6 + 5, 0, STATE_FALL},
-        {STATE_AIR_B, true, 30, 2 + 2 + 3 + 3 + 2, 0, STATE_FALL},
-        {STATE_AIR_C, true, 35, 3 * 5, 0, STATE_FALL},
-        {STATE_DASH_A, false, 46, 5 * 3 + 2 * 3, STATE_STAND, 0},
-        {STATE_DASH_B, false, 43, 3 * 3 + 5 + 3 * 3, STATE_CROUCH, 0},
-        {STATE_DASH_C, false, 68, 2 + 5 * 3 + 1 * 6 + 5 * 5, STATE_STAND, 0},
-        {STATE_COMMAND_NORMAL_1, false, 40, 17 + 3 + 5, STATE_STAND, 0},
-        {STATE_COMMAND_NORMAL_2, false, 34, 3 * 4 + 2, STATE_STAND, 0},
-        {STATE_COMMAND_NORMAL_3, false, 42, 6 + 1 + 3 + 2, STATE_STAND, 0},
-    };
-    for (const Case& c : cases) {
-        Start();
-        if (c.air) Hanging();
-        else Hold(0, 2);
-        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);  // far out of reach of the slides
-        Enter(c.state);
-        Hold(0);
-        ASSERT_EQ(F0()->state.current, c.state);
-        int frames = 0;
-        int counter_frames = 0;
-        Measure(c.state, &frames, &counter_frames);
-        // The first frame ran in Enter's frame.
-        EXPECT_EQ(frames + 1, c.frames) << c.state;
-        EXPECT_EQ(counter_frames + 1, c.counter_frames) << c.state;
-        EXPECT_EQ(F0()->state.pending_a, c.next_a) << c.state;
-        EXPECT_EQ(F0()->state.pending_b, c.next_b) << c.state;
-        EXPECT_EQ(F0()->action_windows[ACTION_KIND_A], 1) << c.state << ": its end offers the attacks again";
-    }
-}
 
 TEST_F(TigNormals, ForwardAChainsIntoForwardBOnlyWhenItHits) {
     for (const bool hits : {true, false}) {

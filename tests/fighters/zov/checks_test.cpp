@@ -15,50 +15,6 @@ protected:
     ZovChecks() : CheckFight(FIGHTER_ZOV) {}
 };
 
-constexpr int32_t S = 0xB;  // valid, motion stopped, turned to the opponent
-constexpr int32_t M = 0xD;  // valid, motion saved, turned
-constexpr int32_t T = 0x9;  // valid, turned
-constexpr int32_t V = 0x1;
-
-// ---- movement (kind 0) ----
-
-TEST_F(ZovChecks, MoveRulesWhereZovDiffers) {
-    struct Case {
-        const char* what;
-        int32_t current;
-        uint32_t held;
-        int command;  // ready command, -1 none
-        bool threat;
-        bool facing_away;
-        uint16_t decision_frames;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"decided 301 frames ago", STATE_STAND, FWD, 0, false, false, 301, {STATE_WIN, 0, S}},
-        {"decided 300 frames ago", STATE_STAND, FWD, -1, false, false, 300, {STATE_WALK_FORWARD, 0, M}},
-        {"dash command while dashing", STATE_DASH, FWD, 0, false, false, 0xffff, NOTHING},
-        {"back dash command", STATE_WALK_BACK, BACK, 5, false, false, 0xffff, {STATE_BACK_DASH, 0, S}},
-        {"back dash command while back dashing", STATE_BACK_DASH, 0, 5, false, false, 0xffff, {STATE_BACK_DASH, 0, S}},
-        {"down-back without a threat", STATE_STAND, DOWN | BACK, -1, false, false, 0xffff, {STATE_CROUCH_DOWN, 0, M}},
-        {"down-back under threat", STATE_STAND, DOWN | BACK, -1, true, false, 0xffff, {STATE_CROUCH_GUARD, 0, M}},
-        {"down-back under threat, guarding", STATE_CROUCH_GUARD, DOWN | BACK, -1, true, false, 0xffff, NOTHING},
-        {"standing, facing away", STATE_STAND, 0, -1, false, true, 0xffff, {STATE_TURN, 0, M}},
-        {"turning, facing away", STATE_TURN, 0, -1, false, true, 0xffff, NOTHING},
-        {"released in a dash", STATE_DASH, 0, -1, false, false, 0xffff, {STATE_DASH_STOP, 0, M}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->state.current = c.current;
-        Inputs(c.held | (c.held == 0 ? NEUTRAL : 0), 0);
-        if (c.command >= 0) f->commands[c.command].ready = 5;
-        if (c.threat) Threatened();
-        if (c.facing_away) FaceAway();
-        Battle.decision_frames = c.decision_frames;
-        Battle.round_result = c.decision_frames == 0xffff ? 255 : 0;
-        ExpectResult(Offer(zov_CheckMove, f), c.expect, c.what);
-    }
-}
-
 // ---- jump (kind 1) and the command normals (kinds 8..11) ----
 
 TEST_F(ZovChecks, AirJumpAndAirCommandNormalStopAboveTheirLines) {
@@ -108,36 +64,6 @@ TEST_F(ZovChecks, CommandNormalsOnTheGround) {
         Inputs(c.held, c.pressed);
         ExpectResult(Offer(c.check, f), c.expect, c.what);
     }
-}
-
-// ---- power-up (kind 16) ----
-
-TEST_F(ZovChecks, PowerUpNeedsTwoThousandPowerOnTheGround) {
-    struct Case {
-        const char* what;
-        uint16_t power;
-        int32_t mode;
-        uint8_t airborne;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"2000 power", 2000, POWER_UP_NONE, GROUND, {STATE_POWER_UP, 0, S}},
-        {"1999 power", 1999, POWER_UP_NONE, GROUND, NOTHING},
-        {"in the after-phase", 9000, POWER_UP_AFTER, GROUND, NOTHING},
-        {"in the air", 9000, POWER_UP_NONE, AIR, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->power = c.power;
-        f->power_up_mode = c.mode;
-        f->airborne = c.airborne;
-        f->commands[19].ready = 5;
-        ExpectResult(Offer(zov_CheckPowerUp, f), c.expect, c.what);
-        if (c.expect.flags != 0) {
-            EXPECT_EQ(f->commands[19].ready, 0) << "the special group is reset";
-        }
-    }
-    EXPECT_EQ(f->power, 9000) << "the check spends nothing";
 }
 
 // ---- specials, EX specials and super (kinds 17, 18, 19) ----

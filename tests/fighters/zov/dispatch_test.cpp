@@ -1,6 +1,6 @@
-// zov's hooks as the engine reaches them: the action kinds the dispatcher
-// answers, the on-hit flags under zov's own power-up, the variant set on
-// entering a state, the ids without a function, and a parry.
+// zov's hooks as the engine reaches them: its own special checks and the
+// on-hit flags under zov's own power-up. The hooks it shares with other
+// fighters are rows of tests/fighters/dispatch_rows_test.cpp.
 
 #include <string>
 
@@ -13,30 +13,6 @@ namespace {
 using namespace zov_test;
 
 class ZovDispatch : public ZovFight {};
-
-TEST_F(ZovDispatch, ActionKindsOutsideTheTableReachNoCheck) {
-    // Inputs that every check of its kind would take: A, B, C and D pressed,
-    // forward held, the dash and every special command ready, plenty of power.
-    Fighter* f = F0();
-    f->held[INPUT_FORWARD] = 1;
-    for (int line : {INPUT_A, INPUT_B, INPUT_C, INPUT_D}) f->pressed[line] = f->held[line] = 1;
-    for (CommandState& c : f->commands) c.ready = 5;
-    f->power = 9000;
-    struct Case {
-        int kind;
-        bool fills;
-    };
-    const Case cases[] = {{-1, false}, {24, false}, {127, false}, {ACTION_KIND_MOVE, true}, {ACTION_KIND_A, true}};
-    for (const Case& c : cases) {
-        TransitionResult r = {0, 0, 0};
-        zov_CheckAction(f, (uint8_t)c.kind, &r);
-        EXPECT_EQ(r.flags != 0, c.fills) << "kind " << c.kind;
-        if (!c.fills) {
-            EXPECT_EQ(r.state_a, 0) << c.kind;
-            EXPECT_EQ(r.state_b, 0) << c.kind;
-        }
-    }
-}
 
 TEST_F(ZovDispatch, SpecialExAndSuperKindsReachZovsOwnChecks) {
     // Commands 16 (special), 18 with 1000 power (EX) and 84 with 3000 (super).
@@ -88,48 +64,6 @@ TEST_F(ZovDispatch, OnHitSpecialWindowsFollowThePowerCancelsOnlyUnderZovsOwnPowe
         EXPECT_EQ(flags[ACTION_KIND_A], 0);
         EXPECT_EQ(flags[ACTION_KIND_GUARD_CANCEL], 7) << "kind 23 is left alone";
     }
-}
-
-TEST_F(ZovDispatch, EnteringAStateSetsTheVariantOfItsFamily) {
-    struct Case {
-        int32_t state;
-        int32_t variant;
-    };
-    constexpr int32_t KEPT = 9;
-    const Case cases[] = {
-        {STATE_AIR_JUMP_EXTRA_2, 4}, {STATE_AIR_RECOVERY_NEUTRAL, 3}, {STATE_AIR_DASH, 0},
-        {STATE_SUPER_JUMP_BACK, 2},  {STATE_JUMP_FORWARD, 1},         {STATE_STAND, KEPT},
-    };
-    for (const Case& c : cases) {
-        StateRecord s = {};
-        s.current = c.state;
-        s.variant = KEPT;
-        zov_EnterState(&s);
-        EXPECT_EQ(s.variant, c.variant) << c.state;
-    }
-}
-
-TEST_F(ZovDispatch, StatesWithoutAFunctionRunNothing) {
-    // No air dashes, no other defence system's states, nothing of part of the
-    // plan zov leaves empty.
-    const int32_t states[] = {
-        STATE_AIR_DASH, STATE_AIR_DASH_FALL, STATE_STAND_TIMED_GUARD_IMPACT, STATE_ABSORB_STANCE, 121, STATE_SUPER_2};
-    for (int32_t state : states) ExpectRunsNothing(state);
-}
-
-TEST_F(ZovDispatch, ATapForwardAsTheStrikeComesParriesIt) {
-    // The opponent starts stand A from close by; zov taps forward out of
-    // neutral on the same frame and lets go.
-    Hold(0, 2);
-    Close(80);
-    HarnessPad[1] = PAD_A;
-    Hold(FWD);
-    HarnessPad[1] = 0;
-    ASSERT_EQ(F1()->state.current, STATE_STAND_A);
-    EXPECT_EQ(F0()->parry_type, 5) << "a standing parry started by the post-action hook";
-    EXPECT_GT(RunUntil(STATE_STAND_PARRY, 10), 0);
-    EXPECT_EQ(F0()->life, 10000) << "nothing got through";
-    EXPECT_GT(RunUntil(STATE_STAND, 40), 0);
 }
 
 }  // namespace

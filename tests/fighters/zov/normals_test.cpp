@@ -1,6 +1,6 @@
-// zov's normal moves through the fight frame: their length, counter window
-// and follow-up, the hits of the moves that strike more than once, the throw
-// attempts, and the dive held until it lands.
+// zov's normal moves through the fight frame: the dive held until it lands and
+// the dash slides. Their lengths, hits and throw attempts are rows of the
+// tables in tests/fighters/normal_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -11,94 +11,6 @@ namespace {
 using namespace zov_test;
 
 class ZovNormals : public ZovFight {};
-
-TEST_F(ZovNormals, LengthCounterWindowAndWhatFollows) {
-    struct Case {
-        int32_t state;
-        bool air;
-        int frames;
-        int counter_frames;  // frames of the steps before the counter limit
-        int32_t next_a;
-        int32_t next_b;
-    };
-    const Case cases[] = {
-        {STATE_STAND_A, false, 14, 2 + 2 + 2 + 2, STATE_STAND, 0},
-        {STATE_STAND_B, false, 44, 1 + 2 + 2 + 2 + 5 + 8 * 2, STATE_STAND, 0},
-        {STATE_STAND_C, false, 51, 3 + 3 + 4 + 4 + 3, STATE_STAND, 0},
-        {STATE_CROUCH_A, false, 15, 2 + 2 + 5, STATE_CROUCH, 0},
-        {STATE_CROUCH_B, false, 36, 2 * 4 + 3 * 4, STATE_CROUCH, 0},
-        {STATE_CROUCH_C, false, 55, 8 + 3 + 2 + 5 + 3 * 5, STATE_CROUCH, 0},
-        {STATE_AIR_A, true, 21, 2 + 3 + 5, 0, STATE_FALL},
-        {STATE_AIR_B, true, 38, 2 * 3 + 3 * 4, 0, STATE_FALL},
-        {STATE_AIR_C, true, 57, 3 + 6 + 2 + 2, 0, STATE_FALL},
-        {STATE_DASH_A, false, 47, 5 + 15 + 3 + 5, STATE_STAND, 0},
-        {STATE_DASH_B, false, 48, 3 * 3 + 2 * 2 + 15, STATE_CROUCH, 0},
-        {STATE_DASH_C, false, 47, 5 + 5 + 3 * 4, STATE_STAND, 0},
-        {STATE_COMMAND_NORMAL_1, false, 62, 5 + 5 + 6 * 3 + 7 + 6 * 2, STATE_STAND, 0},
-        {STATE_COMMAND_NORMAL_2, false, 46, 3 * 3 + 2 * 3 + 5 + 21, STATE_STAND, 0},
-        {STATE_COMMAND_NORMAL_3, false, 24, 4 + 3 + 3, STATE_STAND, 0},
-    };
-    for (const Case& c : cases) {
-        Start();
-        if (c.air) Hanging();
-        else Hold(0, 2);
-        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);  // far out of reach of the slides
-        Enter(c.state);
-        Hold(0);
-        ASSERT_EQ(F0()->state.current, c.state);
-        int frames = 0;
-        int counter_frames = 0;
-        Measure(c.state, &frames, &counter_frames);
-        // The first frame ran in Enter's frame.
-        EXPECT_EQ(frames + 1, c.frames) << c.state;
-        EXPECT_EQ(counter_frames + 1, c.counter_frames) << c.state;
-        EXPECT_EQ(F0()->state.pending_a, c.next_a) << c.state;
-        EXPECT_EQ(F0()->state.pending_b, c.next_b) << c.state;
-        EXPECT_EQ(F0()->action_windows[ACTION_KIND_A], 1) << c.state << ": its end offers the attacks again";
-    }
-}
-
-TEST_F(ZovNormals, MovesThatStrikeAgainHitOncePerStrike) {
-    struct Case {
-        int32_t state;
-        int hits;
-    };
-    const Case cases[] = {{STATE_STAND_A, 1}, {STATE_STAND_B, 2}, {STATE_STAND_C, 2}, {STATE_CROUCH_B, 4}};
-    for (const Case& c : cases) EXPECT_EQ(HitsOn(c.state), c.hits) << c.state;
-}
-
-TEST_F(ZovNormals, ThrowAttemptsOutOfANormalArmNoThrow) {
-    struct Case {
-        const char* what;
-        int32_t attempt;
-        bool air;
-        bool out_of_a_normal;
-        int32_t reaction;  // the throw declared on the first frame; 0 none
-    };
-    const Case cases[] = {
-        {"83 from standing", STATE_THROW_ATTEMPT, false, false, REACTION_THROW},
-        {"83 out of stand A", STATE_THROW_ATTEMPT, false, true, 0},
-        {"90 from falling", STATE_AIR_THROW_ATTEMPT, true, false, REACTION_AIR_THROW},
-        {"90 out of air A", STATE_AIR_THROW_ATTEMPT, true, true, 0},
-        {"82 never throws", STATE_STAND_C, false, false, 0},
-    };
-    for (const Case& c : cases) {
-        Start();
-        if (c.air) Hanging();
-        else Hold(0, 2);
-        if (c.out_of_a_normal) {
-            Enter(c.air ? STATE_AIR_A : STATE_STAND_A);
-            Hold(0);
-        }
-        Enter(c.attempt);
-        Hold(0);
-        ASSERT_EQ(F0()->state.current, c.attempt) << c.what;
-        EXPECT_EQ(F0()->throw_reaction, c.reaction) << c.what;
-        Hold(0);
-        EXPECT_EQ(F0()->throw_reaction, 0) << c.what << ": on the first frame only";
-        EXPECT_EQ(F0()->sprite, c.air ? 178 : 129) << c.what << ": the C attack's pictures either way";
-    }
-}
 
 TEST_F(ZovNormals, DiveHoldsItsStrikingStepUntilItLands) {
     // From the top of a jump: down + B.

@@ -1,5 +1,5 @@
-// zov's throws through the fight frame: the grab, the escape window, the
-// throw's hits and where both fighters end up.
+// zov's throws through the fight frame: the throw's hits and where both
+// fighters end up. The escape window is a row of tests/fighters/throw_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "zov_fixture.h"
@@ -13,40 +13,6 @@ constexpr int THROW_FRAMES = 5 + 11 * 3 + 31 + 3;
 constexpr int AIR_THROW_FRAMES = 3 + 5 + 5 + 5 + 3 + 3 + 3 + 3 + 5;
 
 class ZovThrows : public ZovFight {};
-
-TEST_F(ZovThrows, EscapeInsideTheWindowLetsGoOnTheSixthHoldFrame) {
-    // Press frame k: the opponent's forward + C reaches the transition pass
-    // after hold frame k; the system window is declared on hold frames 0..3.
-    struct Case {
-        int press;
-        bool escapes;
-    };
-    const Case cases[] = {{0, true}, {3, true}, {4, false}, {6, false}};
-    for (const Case& c : cases) {
-        Start();
-        Grab();
-        OpponentHolds(OPPONENT_FORWARD);  // hold frame 0
-        for (int k = 0; k < c.press; ++k) OpponentHolds(OPPONENT_FORWARD);
-        OpponentHolds(OPPONENT_FORWARD | PAD_C);
-        EXPECT_EQ(F1()->state.knockback_dir, c.escapes ? 3 : 2) << c.press;
-        for (int frame = 2 + c.press; frame <= 5; ++frame) OpponentHolds(OPPONENT_FORWARD);
-        if (c.escapes) {
-            EXPECT_EQ(F0()->state.pending_a, STATE_STAND) << c.press;
-            EXPECT_EQ(F1()->state.pending_a, STATE_THROW_CLASH) << c.press;
-            EXPECT_EQ(F0()->ground_throw_invuln, 50);
-            EXPECT_EQ(F0()->air_throw_invuln, 50);
-            EXPECT_EQ(F0()->action_windows[ACTION_KIND_MOVE], 1);
-            OpponentHolds(0);
-            EXPECT_EQ(F0()->state.current, STATE_STAND);
-            EXPECT_EQ(F1()->state.current, STATE_THROW_CLASH);
-            EXPECT_EQ(F1()->life, 10000);
-        } else {
-            OpponentHolds(0);
-            EXPECT_EQ(F0()->state.current, STATE_THROW) << c.press;
-            EXPECT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT) << c.press;
-        }
-    }
-}
 
 TEST_F(ZovThrows, GroundThrowHitsOnceOnItsEleventhStep) {
     Grab();
@@ -72,20 +38,6 @@ TEST_F(ZovThrows, AirThrowHitsTwiceThenFallsStraightDown) {
     EXPECT_EQ(F0()->state.variant, 3);
     EXPECT_EQ(CanAirMove(F0(), 0, 0, 1, 0), 0) << "no air move left";
     EXPECT_GE(frames, HOLD_FRAMES + AIR_THROW_FRAMES);
-}
-
-TEST_F(ZovThrows, EscapedAirThrowFallsWithFiftyFramesOfThrowInvulnerability) {
-    AirGrab();
-    OpponentHolds(OPPONENT_FORWARD);
-    OpponentHolds(OPPONENT_FORWARD | PAD_C);
-    for (int i = 0; i < 4; ++i) OpponentHolds(0);
-    EXPECT_EQ(F0()->state.pending_b, STATE_FALL);
-    EXPECT_EQ(F1()->state.pending_a, STATE_AIR_THROW_CLASH);
-    EXPECT_EQ(F0()->air_throw_invuln, 50);
-    Hold(0);
-    EXPECT_EQ(F0()->state.current, STATE_FALL);
-    EXPECT_EQ(F0()->state.variant, 3);
-    EXPECT_EQ(CanAirMove(F0(), 0, 0, 1, 0), 0);
 }
 
 }  // namespace

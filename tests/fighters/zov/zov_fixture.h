@@ -17,7 +17,6 @@ protected:
     ZovFight() : FighterFight(FIGHTER_ZOV) {}
 };
 
-// The side-1 opponent, on the right, faces left: its forward is left.
-constexpr uint8_t OPPONENT_FORWARD = PAD_LEFT;
+using fight_test::OPPONENT_FORWARD;
 
 }  // namespace zov_test

@@ -1,0 +1,160 @@
+// Throws through the fight frame as several fighters build them from the
+// kit: the escape window of the hold, the throws that strike once, and the
+// escaped air throw's fall. One table per behaviour with each fighter's rows;
+// each fighter's own throws (their hits, their lengths, where both end up)
+// stay in its own throws test.
+
+#include <vector>
+
+#include "engine/gauges.h"
+#include "engine/motion.h"
+#include "fighters/fight_fixture.h"
+#include "fighters/roster.h"
+
+namespace {
+
+using fight_test::OPPONENT_FORWARD;
+
+class FighterThrows : public fight_test::FighterFight {
+protected:
+    FighterThrows() : FighterFight(FIGHTER_SEE) {}
+};
+
+TEST_F(FighterThrows, EscapeInsideTheWindowLetsGoOnTheSixthHoldFrame) {
+    // Press frame k: the opponent's forward + C reaches the transition pass
+    // after hold frame k; the system window is declared on hold frames 0..3.
+    struct Profile {
+        int32_t fighter;
+        uint16_t life;           // the opponent's, unhurt
+        bool marks_the_escape;   // the held opponent's knockback_dir: 3 escaping, 2 held
+        bool air_invulnerable;   // the escape gives 50 frames against air throws too
+        bool windows;            // the thrower's move window open as it lets go
+        bool air_variant;        // an escaped air throw falls straight down (variant 3)
+        bool both_states;        // where both are once the escape is through
+        bool no_air_move_left;   // after an escaped air throw
+    };
+    const Profile profiles[] = {
+        {FIGHTER_SEE, 10000, true, false, false, false, true, false},
+        {FIGHTER_ZOV, 10000, true, true, true, false, true, false},
+        {FIGHTER_MAR, 10000, false, true, false, true, false, false},
+        {FIGHTER_MAK, 10500, false, false, false, false, false, false},
+        {FIGHTER_HAN, 10000, false, false, false, true, true, true},
+        {FIGHTER_TAD, 20000, false, true, false, true, true, true},
+    };
+    struct Case {
+        int32_t fighter;
+        bool air;
+        int press;  // hold frame on which the opponent presses C
+        bool escapes;
+    };
+    const Case cases[] = {
+        {FIGHTER_SEE, false, 0, true},  {FIGHTER_SEE, false, 3, true},  {FIGHTER_SEE, false, 4, false},
+        {FIGHTER_SEE, false, 6, false}, {FIGHTER_ZOV, false, 0, true},  {FIGHTER_ZOV, false, 3, true},
+        {FIGHTER_ZOV, false, 4, false}, {FIGHTER_ZOV, false, 6, false}, {FIGHTER_MAR, false, 0, true},
+        {FIGHTER_MAR, false, 3, true},  {FIGHTER_MAR, false, 4, false}, {FIGHTER_MAR, true, 0, true},
+        {FIGHTER_MAR, true, 4, false},  {FIGHTER_MAK, false, 0, true},  {FIGHTER_MAK, false, 3, true},
+        {FIGHTER_MAK, false, 4, false}, {FIGHTER_MAK, false, 6, false}, {FIGHTER_MAK, true, 0, true},
+        {FIGHTER_MAK, true, 5, false},  {FIGHTER_HAN, false, 0, true},  {FIGHTER_HAN, false, 3, true},
+        {FIGHTER_HAN, false, 4, false}, {FIGHTER_HAN, true, 1, true},   {FIGHTER_HAN, true, 4, false},
+        {FIGHTER_TAD, false, 0, true},  {FIGHTER_TAD, true, 0, true},
+    };
+    for (const Case& c : cases) {
+        const Profile* p = nullptr;
+        for (const Profile& each : profiles) p = each.fighter == c.fighter ? &each : p;
+        ASSERT_NE(p, nullptr) << c.fighter;
+        SCOPED_TRACE(FighterCodeTable[c.fighter]);
+        As(c.fighter);
+        if (c.air) AirGrab();
+        else Grab();
+        OpponentHolds(OPPONENT_FORWARD);  // hold frame 0
+        for (int k = 0; k < c.press; ++k) OpponentHolds(OPPONENT_FORWARD);
+        OpponentHolds(OPPONENT_FORWARD | PAD_C);
+        if (p->marks_the_escape) {
+            EXPECT_EQ(F1()->state.knockback_dir, c.escapes ? 3 : 2) << c.press;
+        }
+        for (int frame = 2 + c.press; frame <= 5; ++frame) OpponentHolds(OPPONENT_FORWARD);
+        if (c.escapes) {
+            EXPECT_EQ(c.air ? F0()->state.pending_b : F0()->state.pending_a, c.air ? STATE_FALL : STATE_STAND)
+                << c.press;
+            EXPECT_EQ(F1()->state.pending_a, c.air ? STATE_AIR_THROW_CLASH : STATE_THROW_CLASH) << c.press;
+            EXPECT_EQ(F0()->ground_throw_invuln, 50);
+            if (p->air_invulnerable) {
+                EXPECT_EQ(F0()->air_throw_invuln, 50);
+            }
+            if (p->windows) {
+                EXPECT_EQ(F0()->action_windows[ACTION_KIND_MOVE], 1);
+            }
+            OpponentHolds(0);
+            if (p->both_states) {
+                EXPECT_EQ(F0()->state.current, c.air ? STATE_FALL : STATE_STAND);
+                EXPECT_EQ(F1()->state.current, c.air ? STATE_AIR_THROW_CLASH : STATE_THROW_CLASH);
+            }
+            EXPECT_EQ(F1()->life, p->life) << "escaped unhurt";
+            if (c.air && p->air_variant) {
+                EXPECT_EQ(F0()->state.variant, 3);
+            }
+            if (c.air && p->no_air_move_left) {
+                EXPECT_EQ(CanAirMove(F0(), 0, 0, 1, 0), 0) << "no air move left";
+            }
+        } else {
+            OpponentHolds(0);
+            EXPECT_EQ(F0()->state.current, c.air ? STATE_AIR_THROW : STATE_THROW) << c.press;
+            EXPECT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT) << c.press;
+        }
+    }
+}
+
+TEST_F(FighterThrows, ThrowsStrikeOnce) {
+    struct Case {
+        int32_t fighter;
+        bool air;
+        int32_t state;
+        int damage;  // the opponent's life lost
+        int32_t after;
+    };
+    const Case cases[] = {
+        // At han's defence percent 90: damage x 100 / 90.
+        {FIGHTER_HAN, false, STATE_THROW, 300 * 100 / 90, STATE_STAND},
+        {FIGHTER_HAN, true, STATE_AIR_THROW, 780 * 100 / 90, STATE_FALL},
+        // At tad's defence percent 120: damage x 100 / 120.
+        {FIGHTER_TAD, false, STATE_THROW, 300 * 100 / 120, STATE_STAND},
+        {FIGHTER_TAD, true, STATE_AIR_THROW, 780 * 100 / 120, STATE_FALL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FighterCodeTable[c.fighter]);
+        As(c.fighter);
+        if (c.air) AirGrab();
+        else Grab();
+        int frames = 0;
+        const std::vector<int> hits = HitsUntilOut(c.state, &frames);
+        EXPECT_EQ(hits, std::vector<int>{c.damage}) << c.state;
+        EXPECT_EQ(F0()->state.current, c.after) << c.state;
+    }
+}
+
+TEST_F(FighterThrows, EscapedAirThrowFallsWithFiftyFramesOfThrowInvulnerability) {
+    struct Case {
+        int32_t fighter;
+        bool no_air_move_left;  // looked at
+    };
+    const Case cases[] = {{FIGHTER_SEE, false}, {FIGHTER_ZOV, true}, {FIGHTER_PAT, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FighterCodeTable[c.fighter]);
+        As(c.fighter);
+        AirGrab();
+        OpponentHolds(OPPONENT_FORWARD);
+        OpponentHolds(OPPONENT_FORWARD | PAD_C);
+        for (int i = 0; i < 4; ++i) OpponentHolds(0);
+        EXPECT_EQ(F0()->state.pending_b, STATE_FALL);
+        EXPECT_EQ(F1()->state.pending_a, STATE_AIR_THROW_CLASH);
+        EXPECT_EQ(F0()->air_throw_invuln, 50);
+        Hold(0);
+        EXPECT_EQ(F0()->state.current, STATE_FALL);
+        EXPECT_EQ(F0()->state.variant, 3);
+        if (c.no_air_move_left) {
+            EXPECT_EQ(CanAirMove(F0(), 0, 0, 1, 0), 0);
+        }
+    }
+}
+
+}  // namespace
