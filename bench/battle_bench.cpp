@@ -14,6 +14,7 @@
 #include "battle/battle_load.h"
 #include "battle/battle_scene.h"
 #include "battle/hud.h"
+#include "bench/battle_setup.h"
 #include "engine/learning.h"
 #include "harness/harness.h"
 #include "harness/standin.h"
@@ -41,20 +42,7 @@ void EnterBattleData() {
     StartKit();
 }
 
-void SetUpMatch() {
-    std::memset(&Game, 0, sizeof Game);
-    SeedGameRandom(11);
-    Game.music_on = 1;
-    Game.sound_on = 1;
-    Game.game_mode = MODE_VERSUS;
-    Game.rounds = 1;
-    Game.players[0] = PlayerSlot{};
-    Game.players[1].side = 1;
-    Game.players[1].fighter_id = FIGHTER_HAT;
-    Game.players[1].colour = 1;
-    for (uint8_t& v : Game.settings.values) v = 5;
-    Game.settings.values[SETTING_CPU_LEARNING] = 0;
-}
+void SetUpMatch() { SetUpVersusMatch(11); }
 
 void BM_LoadBattle(benchmark::State& state) {
     EnterBattleData();
@@ -123,26 +111,8 @@ bool StartStandInFight(benchmark::State& state) {
 // winner banner and a human winner's result panel, full and blinking gauges,
 // power-up bars and the off-screen markers.
 void RaiseEveryBanner() {
-    Game.game_mode = MODE_TRAINING;
-    Game.show_damage = 1;
+    RaiseBanners();
     Game.players[0].cpu = 0;
-    Battle.round_call = 60;
-    Battle.round_result = 0;
-    Battle.decision_frames = 399;
-    OffscreenMarkerAlpha = 250;
-    for (Fighter& f : Battle.fighters) {
-        f.combo_display_hits = 23;
-        f.combo_display_timer = 30;
-        f.combo_display_damage = 3000;
-        for (PopupText& p : f.popup_messages) p = PopupText{40, 3};
-        f.life = 2000;
-        f.shown_life = 5000;
-        f.power = f.shown_power = 9000;
-        f.guard_gauge = 0;
-        f.power_up_mode = POWER_UP_COST_2000;
-        f.power_up_frames = 200;
-        f.power_up_frames_start = 400;
-    }
     Battle.fighters[1].pos_y = 1000;  // high above the view
 }
 

@@ -21,6 +21,7 @@
 #include <filesystem>
 
 #include "battle/battle_load.h"
+#include "bench/battle_setup.h"
 #include "engine/battle.h"
 #include "kit/kit.h"
 #include "shell/game_state.h"
@@ -46,22 +47,6 @@ bool EnterLoadData(benchmark::State& state) {
     return true;
 }
 
-// A versus match of ran against hat in its second colour, as the select
-// screen leaves it.
-void SetUpLoadMatch() {
-    std::memset(&Game, 0, sizeof Game);
-    SeedGameRandom(11);
-    Game.music_on = 1;
-    Game.sound_on = 1;
-    Game.game_mode = MODE_VERSUS;
-    Game.rounds = 1;
-    Game.players[0] = PlayerSlot{};
-    Game.players[1].side = 1;
-    Game.players[1].fighter_id = FIGHTER_HAT;
-    Game.players[1].colour = 1;
-    for (uint8_t& v : Game.settings.values) v = 5;
-    Game.settings.values[SETTING_CPU_LEARNING] = 0;
-}
 
 double CpuMilliseconds() {
     rusage use{};
@@ -74,7 +59,7 @@ double CpuMilliseconds() {
 // cpu_ms=N": the time it took and the processor time it used (which a busy
 // machine does not stretch).
 void TimedLoad(benchmark::State& state, const char* name) {
-    SetUpLoadMatch();
+    SetUpVersusMatch(11);
     DeleteAllImages();
     DeleteAllSounds();
     const double cpu = CpuMilliseconds();

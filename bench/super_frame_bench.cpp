@@ -31,6 +31,7 @@
 #include "battle/battle_scene.h"
 #include "battle/draw_world.h"
 #include "battle/hud.h"
+#include "bench/battle_setup.h"
 #include "bench/busy_effects.h"
 #include "kit/kit.h"
 #include "shell/game_state.h"
@@ -84,48 +85,10 @@ struct Bench {
 Bench B;
 
 void SetUpMatch() {
-    std::memset(&Game, 0, sizeof Game);
-    SeedGameRandom(23);
-    Game.music_on = 1;
-    Game.sound_on = 1;
-    Game.game_mode = MODE_VERSUS;
-    Game.rounds = 1;
-    Game.players[0] = PlayerSlot{};
-    Game.players[0].fighter_id = FIGHTER_RAN;
-    Game.players[1].side = 1;
-    Game.players[1].fighter_id = FIGHTER_HAT;
-    Game.players[1].colour = 1;
-    for (uint8_t& v : Game.settings.values) v = 5;
-    Game.settings.values[SETTING_CPU_LEARNING] = 0;
+    SetUpVersusMatch(23);
     Game.settings.values[SETTING_REDUCED_EFFECTS] = 0;
 }
 
-// Every banner the HUD has, with both sides still played by the computer
-// (so no result panel, which only a human winner gets): both combo counters
-// with their shadows, the damage percent, five pop-up texts a side, the
-// round-call letters, the winner banner, full and blinking gauges and
-// power-up bars.
-void RaiseBanners() {
-    Game.game_mode = MODE_TRAINING;
-    Game.show_damage = 1;
-    Battle.round_call = 60;
-    Battle.round_result = 0;
-    Battle.decision_frames = 399;
-    OffscreenMarkerAlpha = 250;
-    for (Fighter& f : Battle.fighters) {
-        f.combo_display_hits = 23;
-        f.combo_display_timer = 30;
-        f.combo_display_damage = 3000;
-        for (PopupText& p : f.popup_messages) p = PopupText{40, 3};
-        f.life = 2000;
-        f.shown_life = 5000;
-        f.power = f.shown_power = 9000;
-        f.guard_gauge = 0;
-        f.power_up_mode = POWER_UP_COST_2000;
-        f.power_up_frames = 200;
-        f.power_up_frames_start = 400;
-    }
-}
 
 void Save(SavedFrame* s) {
     std::memcpy(&s->world, &Battle, sizeof Battle);
