@@ -1,6 +1,8 @@
 // lit's own states through the fight frame: the defence a power-up gives a
-// state entered under it, the falling pictures and the air dash, the
-// several-hit normals and the throw's escape, the heal and the power-up.
+// state entered under it, the power cancel, the falls, the crouching C's
+// repeat case and the throw's escape. What lit shares with
+// mik (falling pictures, the several-hit normals, the heal, the power-up) is
+// in shot_lunge_rows_test.cpp.
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -126,31 +128,6 @@ TEST_F(LitStates, ThePowerCancelEndsStanding) {
 
 // ---- basic moves ----
 
-TEST_F(LitStates, FallingPicturesByBand) {
-    struct Case {
-        int16_t vy;
-        int32_t first;   // fall frames 0..4
-        int32_t second;  // fall frames 5..9
-    };
-    const Case cases[] = {{-70, 79, 79}, {-69, 80, 80}, {49, 85, 85}, {50, 86, 87}};
-    for (const Case& c : cases) {
-        Start();
-        Hold(0, 2);
-        Enter(STATE_FALL, true);
-        F0()->state.variant = 0;
-        F0()->pos_y = 3000;
-        std::vector<int32_t> sprites;
-        for (int frame = 0; frame < 10; ++frame) {
-            SetMotion(F0(), 0, c.vy, 0, 0, MOTION_GRAVITY);
-            Hold(0);
-            sprites.push_back(F0()->sprite);
-        }
-        std::vector<int32_t> expected(5, c.first);
-        expected.insert(expected.end(), 5, c.second);
-        EXPECT_EQ(sprites, expected) << c.vy;
-    }
-}
-
 TEST_F(LitStates, AFallEnteredWithoutMotionLandsAtOnce) {
     Hold(0, 2);
     Enter(STATE_FALL, true);
@@ -195,50 +172,6 @@ TEST_F(LitStates, TheFallAfterAnAirDashOffersNothingForTwentyFrames) {
 }
 
 // ---- normals and throws ----
-
-TEST_F(LitStates, StandBArmsSixHitsAndAirBFour) {
-    struct Case {
-        int32_t state;
-        bool air;
-        std::vector<int> armed;   // steps whose first frame defines the attack anew
-        std::vector<int> active;  // steps the attack strikes on
-    };
-    const Case cases[] = {
-        {STATE_STAND_B, false, {0, 5, 8, 11, 14, 17}, {2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}},
-        {STATE_AIR_B, true, {0, 4, 7, 10}, {1, 2, 4, 5, 7, 8, 10, 11}},
-    };
-    for (const Case& c : cases) {
-        EnterAlone(c.state, c.air);
-        std::vector<int> armed;
-        std::vector<int> active;
-        for (int i = 0; i < 200 && (i == 0 || (F0()->state.pending_a == 0 && F0()->state.pending_b == 0)); ++i) {
-            if (c.air) SetMotion(F0(), 0, -1, 0, 1, MOTION_GRAVITY);  // hanging: no landing
-            const int32_t step = i == 0 ? 0 : F0()->state.step;
-            const int32_t frame = i == 0 ? 0 : F0()->state.step_frame;
-            F0()->attack.hits_left = 0;
-            Hold(0);
-            ASSERT_EQ(F0()->state.current, c.state);
-            if (frame == 0 && F0()->attack.hits_left == 1) armed.push_back(step);
-            if (frame == 0 && F0()->attack.active) active.push_back(step);
-        }
-        EXPECT_EQ(armed, c.armed) << c.state;
-        EXPECT_EQ(active, c.active) << c.state;
-    }
-    EXPECT_GT(HitsOn(STATE_STAND_B), 1);
-}
-
-TEST_F(LitStates, NoThrowOutOfACancelledC) {
-    for (bool cancelled : {false, true}) {
-        Start();
-        Hold(0, 2);
-        Close(80);
-        if (cancelled) F0()->state.current = STATE_STAND_A;  // the C is a cancel out of a normal
-        Enter(STATE_THROW_ATTEMPT);
-        Hold(0, 2);
-        EXPECT_EQ(F1()->state.current == STATE_HELD_BY_OPPONENT, !cancelled) << cancelled;
-        EXPECT_EQ(F0()->state.current == STATE_THROW, !cancelled) << cancelled;
-    }
-}
 
 TEST_F(LitStates, CrouchCTakesItsRepeatCaseOnItsThirdHit) {
     // The repeat case from the third hit of the crouching C in one combo.
@@ -285,51 +218,5 @@ TEST_F(LitStates, AThrowIsEscapedOnlyWithStatusTwoAndLetsGoOnTheSixthFrame) {
 }
 
 // ---- D moves ----
-
-TEST_F(LitStates, TheHealGivesSixtyThreeLifeAFrameForItsLastHundredFiftyFrames) {
-    struct Case {
-        uint16_t life;
-        uint16_t after;
-    };
-    // 150 * 63 = 9450; from 29000 it stops at the maximum.
-    const Case cases[] = {{1000, 10450}, {29000, 30000}};
-    for (const Case& c : cases) {
-        Start();
-        StartHeal(c.life);
-        int frames = 1;
-        int gaining = 0;
-        uint16_t life = F0()->life;
-        while (F0()->state.current == STATE_HEAL && frames < 400) {
-            Hold(0);
-            ++frames;
-            if (F0()->life == life + 63) ++gaining;
-            life = F0()->life;
-        }
-        EXPECT_EQ(frames, 261) << "260 frames and the stand";
-        if (c.life == 1000) EXPECT_EQ(gaining, 150);
-        EXPECT_EQ(F0()->life, c.after);
-    }
-}
-
-TEST_F(LitStates, ThePowerUpIsPaidOnItsSixthFrame) {
-    Hold(0, 2);
-    F0()->power = 2500;
-    Hold(PAD_DOWN);
-    Hold(0);
-    Hold(PAD_DOWN | PAD_D);
-    ASSERT_EQ(F0()->state.current, STATE_POWER_UP);
-    for (int frame = 1; frame <= 5; ++frame) {
-        const uint8_t effects = Battle.effect_write_index;
-        Hold(0);
-        if (frame < 5) {
-            EXPECT_EQ(F0()->power, 2500) << frame;
-        } else {
-            EXPECT_EQ(F0()->power, 500);
-            EXPECT_EQ(F0()->power_up_mode, POWER_UP_COST_2000);
-            EXPECT_EQ(F0()->power_up_frames, 600);
-            EXPECT_EQ(fight_test::EffectsOfFrame(effects), std::vector<int32_t>{215});
-        }
-    }
-}
 
 }  // namespace

@@ -13,25 +13,7 @@ namespace {
 
 using namespace lit_test;
 
-class LitSpecials : public LitFight {
-protected:
-    // Past an EX flash's freeze at once: the fighter, its windows and its objects run on.
-    static void LiftFreeze() {
-        Fighter* f = F0();
-        f->freeze = f->freeze_request = 0;
-        f->action_freeze = f->action_freeze_request = 0;
-        f->object_freeze = f->object_freeze_request = 0;
-    }
-
-    // One of lit's objects alone on the field, ahead of lit and out of everyone's reach.
-    GameObject* Alone(int32_t kind, uint8_t arg = 3) {
-        EnterAlone(STATE_STAND);
-        Hold(0);
-        GameObject* o = SpawnObject(F0(), kind, arg, 1, (int16_t)(F0()->pos_x + 640), (int16_t)(F0()->pos_y - 960), 1);
-        EXPECT_NE(o, nullptr);
-        return o;
-    }
-};
+class LitSpecials : public LitFight {};
 
 TEST_F(LitSpecials, WeakAndStrongSpecialsGainPowerAndExOnesPayOnTheirFlashFrame) {
     struct Case {
@@ -142,22 +124,6 @@ TEST_F(LitSpecials, TheExShotsFiveContactsCountItsFlightLoops) {
             EXPECT_EQ(o->attack.hits_left, 1) << "a fresh hit";
             Hold(0, 3);
         }
-    }
-}
-
-TEST_F(LitSpecials, PillarsStrikeOnFramesFiveToSevenOfTheirLife) {
-    for (int32_t kind : {LIT_OBJ_PILLAR_WEAK, LIT_OBJ_PILLAR_STRONG, LIT_OBJ_PILLAR_EX}) {
-        GameObject* o = Alone(kind);
-        std::vector<int> active;
-        int frames = 0;
-        for (; frames < 30 && o->type == kind; ++frames) {
-            Hold(0);
-            active.push_back(o->attack.active);
-        }
-        EXPECT_EQ(frames, 18) << kind;
-        std::vector<int> expected(18, 0);
-        expected[5] = expected[6] = expected[7] = 1;
-        EXPECT_EQ(active, expected) << kind;
     }
 }
 

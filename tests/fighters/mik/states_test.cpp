@@ -1,6 +1,7 @@
 // mik's own states through the fight frame: the defence a power-up gives a
-// state entered under it, the falling pictures and the dash, the multi-hit
-// normals and the throw's escape, the heal and the power-up.
+// state entered under it, the dash, the throw's escape and the heal's end.
+// What mik shares with lit (falling pictures, the multi-hit normals, the
+// heal, the power-up) is in shot_lunge_rows_test.cpp.
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -70,31 +71,6 @@ TEST_F(MikStates, TripleDefenceTakesAThirdOfTheDamage) {
 
 // ---- basic moves ----
 
-TEST_F(MikStates, FallingPicturesByBand) {
-    struct Case {
-        int16_t vy;
-        int32_t first;   // step frames 0..4
-        int32_t second;  // step frames 5..9
-    };
-    const Case cases[] = {{-70, 79, 79}, {-69, 80, 80}, {9, 83, 83}, {10, 84, 84}, {49, 85, 85}, {50, 86, 87}};
-    for (const Case& c : cases) {
-        Start();
-        Hold(0, 2);
-        Enter(STATE_FALL, true);
-        F0()->state.variant = 0;
-        F0()->pos_y = 3000;
-        std::vector<int32_t> sprites;
-        for (int frame = 0; frame < 10; ++frame) {
-            SetMotion(F0(), 0, c.vy, 0, 0, MOTION_GRAVITY);
-            Hold(0);
-            sprites.push_back(F0()->sprite);
-        }
-        std::vector<int32_t> expected(5, c.first);
-        expected.insert(expected.end(), 5, c.second);
-        EXPECT_EQ(sprites, expected) << c.vy;
-    }
-}
-
 TEST_F(MikStates, TheDashCanOnlyBeLeftOrWalkedOutOfFromItsTenthFrame) {
     Hold(0, 2);
     Enter(STATE_DASH);
@@ -116,53 +92,6 @@ TEST_F(MikStates, TheDashCanOnlyBeLeftOrWalkedOutOfFromItsTenthFrame) {
 }
 
 // ---- normals and throws ----
-
-TEST_F(MikStates, StandBArmsSixHitsAndAirBFour) {
-    struct Case {
-        int32_t state;
-        bool air;
-        std::vector<int> armed;   // steps whose first frame defines the attack anew
-        std::vector<int> active;  // steps the attack strikes on
-    };
-    const Case cases[] = {
-        {STATE_STAND_B, false, {0, 5, 8, 11, 14, 17}, {2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}},
-        {STATE_AIR_B, true, {0, 4, 7, 10}, {1, 2, 4, 5, 7, 8, 10, 11}},
-    };
-    for (const Case& c : cases) {
-        EnterAlone(c.state, c.air);
-        std::vector<int> armed;
-        std::vector<int> active;
-        for (int i = 0; i < 120 && (i == 0 || (F0()->state.pending_a == 0 && F0()->state.pending_b == 0)); ++i) {
-            if (c.air) SetMotion(F0(), 0, -1, 0, 1, MOTION_GRAVITY);  // hanging: no landing
-            // The first frame enters the state on step 0.
-            const int32_t step = i == 0 ? 0 : F0()->state.step;
-            const int32_t frame = i == 0 ? 0 : F0()->state.step_frame;
-            // A miss leaves the attack as it was; a fresh definition marks its hit point unset again.
-            F0()->attack.hits_left = 0;
-            Hold(0);
-            ASSERT_EQ(F0()->state.current, c.state);
-            if (frame == 0 && F0()->attack.hits_left == 1) armed.push_back(step);
-            if (frame == 0 && F0()->attack.active) active.push_back(step);
-        }
-        EXPECT_EQ(armed, c.armed) << c.state;
-        EXPECT_EQ(active, c.active) << c.state;
-    }
-    // Against a standing opponent more than one lands.
-    EXPECT_GT(HitsOn(STATE_STAND_B), 1);
-}
-
-TEST_F(MikStates, NoThrowOutOfACancelledC) {
-    for (bool cancelled : {false, true}) {
-        Start();
-        Hold(0, 2);
-        Close(80);
-        if (cancelled) F0()->state.current = STATE_STAND_A;  // the C is a cancel out of a normal
-        Enter(STATE_THROW_ATTEMPT);
-        Hold(0, 2);
-        EXPECT_EQ(F1()->state.current == STATE_HELD_BY_OPPONENT, !cancelled) << cancelled;
-        EXPECT_EQ(F0()->state.current == STATE_THROW, !cancelled) << cancelled;
-    }
-}
 
 TEST_F(MikStates, AThrowIsEscapedOnlyWhenEscapableAndLetsGoOnTheSixthFrame) {
     struct Case {
@@ -197,22 +126,6 @@ TEST_F(MikStates, AThrowIsEscapedOnlyWhenEscapableAndLetsGoOnTheSixthFrame) {
 
 // ---- D moves ----
 
-TEST_F(MikStates, TheHealGivesSixtyThreeLifeAFrameForItsLastHundredFiftyFrames) {
-    StartHeal(1000);
-    int frames = 1;
-    int gaining = 0;
-    uint16_t life = F0()->life;
-    while (F0()->state.current == STATE_HEAL && frames < 400) {
-        Hold(0);
-        ++frames;
-        if (F0()->life == life + 63) ++gaining;
-        life = F0()->life;
-    }
-    EXPECT_EQ(frames, 261) << "260 frames and the stand";
-    EXPECT_EQ(gaining, 150);
-    EXPECT_EQ(F0()->life, 1000 + 150 * 63);
-}
-
 TEST_F(MikStates, DAgainInStepOneEndsTheHealWithoutLife) {
     StartHeal(1000);
     Hold(0, 5);
@@ -232,27 +145,6 @@ TEST_F(MikStates, AHealEndForcedPastItsStepsEndsAtOnce) {
     Hold(0);
     ASSERT_EQ(F0()->state.current, STATE_HEAL_END);
     EXPECT_EQ(F0()->state.pending_a, STATE_STAND) << "its only frame";
-}
-
-TEST_F(MikStates, ThePowerUpIsPaidOnItsSixthFrame) {
-    Hold(0, 2);
-    F0()->power = 2500;
-    Hold(PAD_DOWN);
-    Hold(0);
-    Hold(PAD_DOWN | PAD_D);
-    ASSERT_EQ(F0()->state.current, STATE_POWER_UP);
-    for (int frame = 1; frame <= 5; ++frame) {
-        const uint8_t effects = Battle.effect_write_index;
-        Hold(0);
-        if (frame < 5) {
-            EXPECT_EQ(F0()->power, 2500) << frame;
-        } else {
-            EXPECT_EQ(F0()->power, 500);
-            EXPECT_EQ(F0()->power_up_mode, POWER_UP_COST_2000);
-            EXPECT_EQ(F0()->power_up_frames, 600);
-            EXPECT_EQ(fight_test::EffectsOfFrame(effects), std::vector<int32_t>{205});
-        }
-    }
 }
 
 }  // namespace

@@ -13,25 +13,7 @@ namespace {
 
 using namespace mik_test;
 
-class MikSpecials : public MikFight {
-protected:
-    // One of mik's objects alone on the field, ahead of mik and out of everyone's reach.
-    // Past an EX flash's freeze at once: the fighter, its windows and its objects run on.
-    static void LiftFreeze() {
-        Fighter* f = F0();
-        f->freeze = f->freeze_request = 0;
-        f->action_freeze = f->action_freeze_request = 0;
-        f->object_freeze = f->object_freeze_request = 0;
-    }
-
-    GameObject* Alone(int32_t kind, uint8_t arg = 3) {
-        EnterAlone(STATE_STAND);
-        Hold(0);
-        GameObject* o = SpawnObject(F0(), kind, arg, 1, (int16_t)(F0()->pos_x + 640), (int16_t)(F0()->pos_y - 640), 1);
-        EXPECT_NE(o, nullptr);
-        return o;
-    }
-};
+class MikSpecials : public MikFight {};
 
 TEST_F(MikSpecials, ASpecialOutOfTheAbsorbImpactOrAReactionSaysSo) {
     struct Case {
@@ -158,20 +140,6 @@ TEST_F(MikSpecials, TheExShotPausesThreeFramesAfterAContactAndStrikesAgain) {
     EXPECT_EQ(xs[2], xs[0]);
     EXPECT_EQ(xs[3], xs[0]);
     EXPECT_EQ(xs[4], xs[0] + 60);
-}
-
-TEST_F(MikSpecials, PillarsStrikeOnlyOnTheirSixthStep) {
-    GameObject* o = Alone(MIK_OBJ_PILLAR_STRONG);
-    std::vector<int> active;
-    int frames = 0;
-    for (; frames < 30 && o->type == MIK_OBJ_PILLAR_STRONG; ++frames) {
-        Hold(0);
-        active.push_back(o->attack.active);
-    }
-    EXPECT_EQ(frames, 18);
-    std::vector<int> expected(18, 0);
-    expected[5] = expected[6] = expected[7] = 1;
-    EXPECT_EQ(active, expected);
 }
 
 TEST_F(MikSpecials, OnlyTheWeakScatterOpensTheHalfPowerCancel) {
