@@ -1,8 +1,8 @@
 // lit's own states through the fight frame: the defence a power-up gives a
 // state entered under it, the power cancel, the falls, the crouching C's
-// repeat case and the throw's escape. What lit shares with
-// mik (falling pictures, the several-hit normals, the heal, the power-up) is
-// in shot_lunge_rows_test.cpp.
+// repeat case. What lit shares with mik is in shot_lunge_rows_test.cpp
+// (falling pictures, the several-hit normals, the heal, the power-up) and
+// throw_rows_test.cpp (the throw's escape).
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -185,36 +185,6 @@ TEST_F(LitStates, CrouchCTakesItsRepeatCaseOnItsThirdHit) {
     EXPECT_EQ(a->repeat_case.knockback, 4);
     EXPECT_EQ(a->repeat_case.launch, 4);
     EXPECT_EQ(a->stand_case.launch, 6);
-}
-
-TEST_F(LitStates, AThrowIsEscapedOnlyWithStatusTwoAndLetsGoOnTheSixthFrame) {
-    struct Case {
-        int32_t mark;  // the held opponent's knockback_dir as the throw found it
-        bool escapes;
-    };
-    const Case cases[] = {{2, true}, {1, false}};
-    for (const Case& c : cases) {
-        Start();
-        Grab();
-        F1()->state.knockback_dir = c.mark;
-        const uint16_t life = F1()->life;
-        int frames = 0;
-        while (frames < 30 && F0()->state.pending_a == 0) {
-            HarnessPad[1] = frames < 2 ? (uint8_t)(PAD_LEFT | PAD_C) : 0;
-            Hold(0);
-            ++frames;
-        }
-        HarnessPad[1] = 0;
-        if (c.escapes) {
-            EXPECT_EQ(frames, 6) << "let go on the hold's sixth frame";
-            EXPECT_EQ(F0()->state.pending_a, STATE_STAND);
-            EXPECT_EQ(F1()->state.pending_a, STATE_THROW_CLASH);
-            EXPECT_EQ(F1()->life, life);
-        } else {
-            EXPECT_EQ(F1()->state.knockback_dir, 1);
-            EXPECT_LT(F1()->life, life) << "the throw's hit";
-        }
-    }
 }
 
 // ---- D moves ----

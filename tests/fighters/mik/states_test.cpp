@@ -1,7 +1,7 @@
 // mik's own states through the fight frame: the defence a power-up gives a
-// state entered under it, the dash, the throw's escape and the heal's end.
-// What mik shares with lit (falling pictures, the multi-hit normals, the
-// heal, the power-up) is in shot_lunge_rows_test.cpp.
+// state entered under it, the dash and the heal's end. What mik shares
+// with lit is in shot_lunge_rows_test.cpp (falling pictures, the multi-hit
+// normals, the heal, the power-up) and throw_rows_test.cpp (the throw's escape).
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -92,37 +92,6 @@ TEST_F(MikStates, TheDashCanOnlyBeLeftOrWalkedOutOfFromItsTenthFrame) {
 }
 
 // ---- normals and throws ----
-
-TEST_F(MikStates, AThrowIsEscapedOnlyWhenEscapableAndLetsGoOnTheSixthFrame) {
-    struct Case {
-        int32_t mark;  // the held opponent's knockback_dir as the throw found it
-        bool escapes;
-    };
-    const Case cases[] = {{2, true}, {1, false}};
-    for (const Case& c : cases) {
-        Start();
-        Grab();
-        F1()->state.knockback_dir = c.mark;
-        const uint16_t life = F1()->life;
-        int frames = 0;
-        while (frames < 30 && F0()->state.pending_a == 0) {
-            // The opponent's escape: forward (toward mik) and C.
-            HarnessPad[1] = frames < 2 ? (uint8_t)(PAD_LEFT | PAD_C) : 0;
-            Hold(0);
-            ++frames;
-        }
-        HarnessPad[1] = 0;
-        if (c.escapes) {
-            EXPECT_EQ(frames, 6) << "let go on the hold's sixth frame";
-            EXPECT_EQ(F0()->state.pending_a, STATE_STAND);
-            EXPECT_EQ(F1()->state.pending_a, STATE_THROW_CLASH);
-            EXPECT_EQ(F1()->life, life);
-        } else {
-            EXPECT_EQ(F1()->state.knockback_dir, 1);
-            EXPECT_LT(F1()->life, life) << "the throw's hit";
-        }
-    }
-}
 
 // ---- D moves ----
 
