@@ -186,6 +186,52 @@ TEST_F(FighterShotLunge, ThePowerUpIsPaidOnItsSixthFrame) {
     }
 }
 
+// ---- specials ----
+
+TEST_F(FighterShotLunge, ShotsLeaveAFlashThenTheShotAndMayGiveWayToEx) {
+    struct Row {
+        int32_t fighter;
+        int32_t state;
+        int32_t flash;  // lit's spark
+        int32_t shot;
+        int flash_frame;  // frames from entry
+        int shot_frame;
+        int ex_frames;     // frames kinds 18 and 19 are open
+        bool flash_place;  // the flash checked 64 pixels in front, 96 above the feet
+    };
+    const Row rows[] = {
+        {FIGHTER_LIT, LIT_SHOT_WEAK, LIT_OBJ_SPARK_WEAK, LIT_OBJ_SHOT_WEAK, 10, 25, 5, true},
+        {FIGHTER_LIT, LIT_SHOT_STRONG, LIT_OBJ_SPARK_STRONG, LIT_OBJ_SHOT_STRONG, 20, 50, 5, true},
+        {FIGHTER_LIT, LIT_SHOT_EX, LIT_OBJ_SPARK_EX, LIT_OBJ_SHOT_EX, 10, 25, 10, true},
+        {FIGHTER_MIK, MIK_SHOT_WEAK, MIK_OBJ_SHOT_WEAK_FLASH, MIK_OBJ_SHOT_WEAK, 10, 25, 5, false},
+        {FIGHTER_MIK, MIK_SHOT_STRONG, MIK_OBJ_SHOT_STRONG_FLASH, MIK_OBJ_SHOT_STRONG, 20, 50, 5, false},
+        {FIGHTER_MIK, MIK_SHOT_EX, MIK_OBJ_SHOT_EX_FLASH, MIK_OBJ_SHOT_EX, 6, 15, 5, false},
+    };
+    for (const Row& r : rows) {
+        Become(r.fighter);
+        EnterAlone(r.state);
+        int flash_at = -1, shot_at = -1, ex_open = 0;
+        for (int frame = 0; frame < 120 && (frame == 0 || F0()->state.current != STATE_STAND); ++frame) {
+            Hold(0);
+            if (flash_at < 0 && ObjectsOf(r.flash) == 1) {
+                flash_at = frame;
+                const GameObject* o = FirstObject(r.flash);
+                if (r.flash_place) {
+                    EXPECT_EQ(o->pos_x, F0()->pos_x + 640 * F0()->facing) << r.state;
+                    EXPECT_EQ(o->pos_y, F0()->pos_y - 960) << r.state;
+                }
+            }
+            if (shot_at < 0 && ObjectsOf(r.shot) == 1) shot_at = frame;
+            const uint8_t* w = F0()->action_windows;
+            if (w[ACTION_KIND_EX_SPECIAL] == 1 && w[ACTION_KIND_SUPER] == 1 && w[ACTION_KIND_SPECIAL] == 0) ++ex_open;
+            LiftFreeze();
+        }
+        EXPECT_EQ(flash_at, r.flash_frame) << r.fighter << " " << r.state;
+        EXPECT_EQ(shot_at, r.shot_frame) << r.fighter << " " << r.state;
+        EXPECT_EQ(ex_open, r.ex_frames) << r.fighter << " " << r.state;
+    }
+}
+
 // ---- objects ----
 
 TEST_F(FighterShotLunge, PillarsStrikeOnFramesFiveToSevenOfTheirLife) {

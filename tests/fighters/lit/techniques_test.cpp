@@ -1,6 +1,8 @@
 // lit's specials, objects and super through the fight frame: the EX flash's
 // price, the shots, pillars and blast, the strikes' reach, the air rush's
-// two endings and the super's leap, payment and blast.
+// two endings and the super's leap, payment and blast. What lit shares with
+// mik (the shots' flash and windows, the pillars' strike) is in
+// shot_lunge_rows_test.cpp.
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -35,41 +37,6 @@ TEST_F(LitSpecials, WeakAndStrongSpecialsGainPowerAndExOnesPayOnTheirFlashFrame)
             const int expected = c.flash < 0 ? 8064 : frame < c.flash ? 8000 : 7000;
             EXPECT_EQ(F0()->power, expected) << c.state << " frame " << frame;
         }
-    }
-}
-
-TEST_F(LitSpecials, ShotsLeaveASparkThenTheShotAndMayGiveWayToEx) {
-    struct Case {
-        int32_t state;
-        int32_t spark;
-        int32_t shot;
-        int spark_frame;  // frames from entry
-        int shot_frame;
-        int ex_frames;  // frames kinds 18 and 19 are open
-    };
-    const Case cases[] = {{LIT_SHOT_WEAK, LIT_OBJ_SPARK_WEAK, LIT_OBJ_SHOT_WEAK, 10, 25, 5},
-                          {LIT_SHOT_STRONG, LIT_OBJ_SPARK_STRONG, LIT_OBJ_SHOT_STRONG, 20, 50, 5},
-                          {LIT_SHOT_EX, LIT_OBJ_SPARK_EX, LIT_OBJ_SHOT_EX, 10, 25, 10}};
-    for (const Case& c : cases) {
-        EnterAlone(c.state);
-        int spark_at = -1, shot_at = -1, ex_open = 0;
-        for (int frame = 0; frame < 120 && (frame == 0 || F0()->state.current != STATE_STAND); ++frame) {
-            Hold(0);
-            if (spark_at < 0 && ObjectsOf(c.spark) == 1) {
-                spark_at = frame;
-                const GameObject* o = FirstObject(c.spark);
-                // 64 pixels in front of lit, 96 above its feet.
-                EXPECT_EQ(o->pos_x, F0()->pos_x + 640 * F0()->facing) << c.state;
-                EXPECT_EQ(o->pos_y, F0()->pos_y - 960) << c.state;
-            }
-            if (shot_at < 0 && ObjectsOf(c.shot) == 1) shot_at = frame;
-            const uint8_t* w = F0()->action_windows;
-            if (w[ACTION_KIND_EX_SPECIAL] == 1 && w[ACTION_KIND_SUPER] == 1 && w[ACTION_KIND_SPECIAL] == 0) ++ex_open;
-            LiftFreeze();
-        }
-        EXPECT_EQ(spark_at, c.spark_frame) << c.state;
-        EXPECT_EQ(shot_at, c.shot_frame) << c.state;
-        EXPECT_EQ(ex_open, c.ex_frames) << c.state;
     }
 }
 

@@ -1,6 +1,8 @@
 // mik's specials, objects and super through the fight frame: the reversal
 // pop-ups, the EX flash's price, the shots, pillars and orb, the air lunge's
-// two endings and the super's leap, payment and orb.
+// two endings and the super's leap, payment and orb. What mik shares with
+// lit (the shots' flash and windows, the pillars' strike) is in
+// shot_lunge_rows_test.cpp.
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -56,35 +58,6 @@ TEST_F(MikSpecials, ExMovesPayOnTheirFlashFrame) {
             EXPECT_EQ(F0()->power, frame < c.flash ? 9000 : 8000) << c.state << " frame " << frame;
         }
         EXPECT_EQ(F0()->popup_messages[0].text, 6) << c.state;
-    }
-}
-
-TEST_F(MikSpecials, ShotsLeaveAFlashThenTheShotAndMayGiveWayToEx) {
-    struct Case {
-        int32_t state;
-        int32_t flash;
-        int32_t shot;
-        int flash_frame;  // frames from entry
-        int shot_frame;
-        int ex_frames;  // frames kinds 18 and 19 are open, from shot_frame on
-    };
-    const Case cases[] = {{MIK_SHOT_WEAK, MIK_OBJ_SHOT_WEAK_FLASH, MIK_OBJ_SHOT_WEAK, 10, 25, 5},
-                          {MIK_SHOT_STRONG, MIK_OBJ_SHOT_STRONG_FLASH, MIK_OBJ_SHOT_STRONG, 20, 50, 5},
-                          {MIK_SHOT_EX, MIK_OBJ_SHOT_EX_FLASH, MIK_OBJ_SHOT_EX, 6, 15, 5}};
-    for (const Case& c : cases) {
-        EnterAlone(c.state);
-        int flash_at = -1, shot_at = -1, ex_open = 0;
-        for (int frame = 0; frame < 120 && (frame == 0 || F0()->state.current != STATE_STAND); ++frame) {
-            Hold(0);
-            if (flash_at < 0 && ObjectsOf(c.flash) == 1) flash_at = frame;
-            if (shot_at < 0 && ObjectsOf(c.shot) == 1) shot_at = frame;
-            const uint8_t* w = F0()->action_windows;
-            if (w[ACTION_KIND_EX_SPECIAL] == 1 && w[ACTION_KIND_SUPER] == 1 && w[ACTION_KIND_SPECIAL] == 0) ++ex_open;
-            LiftFreeze();
-        }
-        EXPECT_EQ(flash_at, c.flash_frame) << c.state;
-        EXPECT_EQ(shot_at, c.shot_frame) << c.state;
-        EXPECT_EQ(ex_open, c.ex_frames) << c.state;
     }
 }
 
