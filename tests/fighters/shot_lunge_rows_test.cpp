@@ -8,6 +8,7 @@
 #include "engine/gauges.h"
 #include "engine/motion.h"
 #include "engine/transitions.h"
+#include "fighters/kit/objects.h"
 #include "fighters/lit/lit.h"
 #include "fighters/mik/mik.h"
 #include "fighters/shot_lunge_fixture.h"
@@ -256,6 +257,34 @@ TEST_F(FighterShotLunge, PillarsStrikeOnFramesFiveToSevenOfTheirLife) {
         std::vector<int> expected(18, 0);
         expected[5] = expected[6] = expected[7] = 1;
         EXPECT_EQ(active, expected) << r.fighter << " " << r.kind;
+    }
+}
+
+TEST_F(FighterShotLunge, AShotThatMeetsAnythingStopsWhereItIsAndBursts) {
+    struct Row {
+        int32_t fighter;
+        int32_t kind;
+        int32_t result;  // what the hit pass left on it
+    };
+    const Row rows[] = {
+        {FIGHTER_LIT, LIT_OBJ_SHOT_WEAK, HIT_RESULT_GUARD},   {FIGHTER_LIT, LIT_OBJ_SHOT_WEAK, HIT_RESULT_ABSORB},
+        {FIGHTER_LIT, LIT_OBJ_SHOT_WEAK, HIT_RESULT_HIT},     {FIGHTER_LIT, LIT_OBJ_SHOT_STRONG, HIT_RESULT_GUARD},
+        {FIGHTER_LIT, LIT_OBJ_SHOT_STRONG, HIT_RESULT_ABSORB}, {FIGHTER_LIT, LIT_OBJ_SHOT_STRONG, HIT_RESULT_HIT},
+        {FIGHTER_MIK, MIK_OBJ_SHOT_WEAK, HIT_RESULT_GUARD},   {FIGHTER_MIK, MIK_OBJ_SHOT_WEAK, HIT_RESULT_CLASH},
+        {FIGHTER_MIK, MIK_OBJ_SHOT_WEAK, HIT_RESULT_HIT},     {FIGHTER_MIK, MIK_OBJ_SHOT_STRONG, HIT_RESULT_GUARD},
+        {FIGHTER_MIK, MIK_OBJ_SHOT_STRONG, HIT_RESULT_CLASH}, {FIGHTER_MIK, MIK_OBJ_SHOT_STRONG, HIT_RESULT_HIT},
+    };
+    for (const Row& r : rows) {
+        Become(r.fighter);
+        GameObject* o = Alone(r.kind);
+        Hold(0, 5);
+        Contact(o, r.result);
+        const int16_t at = o->pos_x;
+        Hold(0);
+        EXPECT_EQ(ObjectStep(o), 4) << r.kind << " " << r.result;
+        EXPECT_EQ(o->pos_x, at) << r.kind << " " << r.result;
+        Hold(0, 9);
+        EXPECT_EQ(o->type, 0) << r.kind << " " << r.result << ": two burst steps of 5";
     }
 }
 

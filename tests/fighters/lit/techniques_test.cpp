@@ -1,7 +1,7 @@
 // lit's specials, objects and super through the fight frame: the EX flash's
 // price, the shots, pillars and blast, the strikes' reach, the air rush's
 // two endings and the super's leap, payment and blast. What lit shares with
-// mik (the shots' flash and windows, the pillars' strike) is in
+// mik (the shots' flash, windows and burst, the pillars' strike) is in
 // shot_lunge_rows_test.cpp.
 
 #include "engine/declare.h"
@@ -40,7 +40,7 @@ TEST_F(LitSpecials, WeakAndStrongSpecialsGainPowerAndExOnesPayOnTheirFlashFrame)
     }
 }
 
-TEST_F(LitSpecials, AShotThatMeetsNothingTravelsThirtyFramesAndOneThatMeetsAnythingBursts) {
+TEST_F(LitSpecials, AShotThatMeetsNothingTravelsThirtyFrames) {
     struct Case {
         int32_t kind;
         int16_t speed;
@@ -63,17 +63,6 @@ TEST_F(LitSpecials, AShotThatMeetsNothingTravelsThirtyFramesAndOneThatMeetsAnyth
         EXPECT_EQ(frames, 30) << c.kind;
         // Moving on each of its 30 frames: the last seen is that of its 29th.
         EXPECT_EQ(last_x - x, c.distance - c.speed) << c.kind;
-        for (int32_t result : {HIT_RESULT_GUARD, HIT_RESULT_ABSORB, HIT_RESULT_HIT}) {
-            o = Alone(c.kind);
-            Hold(0, 5);
-            Contact(o, result);
-            const int16_t at = o->pos_x;
-            Hold(0);
-            EXPECT_EQ(ObjectStep(o), 4) << c.kind << " " << result;
-            EXPECT_EQ(o->pos_x, at) << c.kind << " " << result;
-            Hold(0, 9);
-            EXPECT_EQ(o->type, 0) << c.kind << " " << result << ": two burst steps of 5";
-        }
     }
 }
 

@@ -1,7 +1,7 @@
 // mik's specials, objects and super through the fight frame: the reversal
 // pop-ups, the EX flash's price, the shots, pillars and orb, the air lunge's
 // two endings and the super's leap, payment and orb. What mik shares with
-// lit (the shots' flash and windows, the pillars' strike) is in
+// lit (the shots' flash, windows and burst, the pillars' strike) is in
 // shot_lunge_rows_test.cpp.
 
 #include "engine/declare.h"
@@ -61,7 +61,7 @@ TEST_F(MikSpecials, ExMovesPayOnTheirFlashFrame) {
     }
 }
 
-TEST_F(MikSpecials, ShotsBurstOnAnyContactAndOtherwiseFadeFromAge23) {
+TEST_F(MikSpecials, ShotsFadeFromAge23WhenTheyMeetNothing) {
     struct Case {
         int32_t kind;
         int16_t speed;
@@ -80,18 +80,6 @@ TEST_F(MikSpecials, ShotsBurstOnAnyContactAndOtherwiseFadeFromAge23) {
             EXPECT_EQ(o->pos_x, x + (age + 1) * c.speed) << c.kind << " age " << age;
         }
         EXPECT_EQ(age, 29) << c.kind << ": freed after its 30th frame";
-        // A guard, a clash or a hit stops it where it is and bursts it.
-        for (int32_t result : {HIT_RESULT_GUARD, HIT_RESULT_CLASH, HIT_RESULT_HIT}) {
-            o = Alone(c.kind);
-            Hold(0, 5);
-            Contact(o, result);
-            const int16_t at = o->pos_x;
-            Hold(0);
-            EXPECT_EQ(ObjectStep(o), 4) << c.kind << " " << result;
-            EXPECT_EQ(o->pos_x, at) << c.kind << " " << result;
-            Hold(0, 9);
-            EXPECT_EQ(o->type, 0) << c.kind << " " << result << ": two burst steps of 5";
-        }
     }
 }
 
