@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/motion.h"
 #include "engine/transitions.h"
@@ -34,6 +35,35 @@ protected:
 private:
     int32_t current_ = FIGHTER_LIT;
 };
+
+// ---- the defence rule ----
+
+TEST_F(FighterShotLunge, AStateEnteredDuringThePowerUpKeepsTripleDefenceToItsEnd) {
+    struct Row {
+        int32_t fighter;
+        int32_t defence;  // the table's value
+    };
+    const Row rows[] = {{FIGHTER_LIT, 100}, {FIGHTER_MIK, 95}};
+    for (const Row& r : rows) {
+        Become(r.fighter);
+        Hold(0, 2);
+        EXPECT_EQ(F0()->defence, r.defence) << r.fighter << ": the table's value";
+        // Crouching under the power-up, then its after-phase: the crouch keeps 300.
+        StartPowerUp(F0(), POWER_UP_COST_2000, 600, 300);
+        Hold(PAD_DOWN, 3);
+        ASSERT_EQ(F0()->state.current, STATE_CROUCH_DOWN) << r.fighter;
+        EXPECT_EQ(F0()->defence, 300) << r.fighter;
+        Hold(PAD_DOWN, 10);
+        ASSERT_EQ(F0()->state.current, STATE_CROUCH) << r.fighter;
+        StartPowerUp(F0(), POWER_UP_AFTER, 0, 300);
+        Hold(PAD_DOWN, 3);
+        ASSERT_EQ(F0()->state.current, STATE_CROUCH) << r.fighter;
+        EXPECT_EQ(F0()->defence, 300) << r.fighter << ": entered in mode 5, still current";
+        Hold(0);  // stand up, entered in the after-phase
+        ASSERT_EQ(F0()->state.current, STATE_STAND_UP) << r.fighter;
+        EXPECT_EQ(F0()->defence, r.defence) << r.fighter;
+    }
+}
 
 // ---- states ----
 

@@ -1,8 +1,9 @@
-// lit's own states through the fight frame: the defence a power-up gives a
-// state entered under it, the power cancel, the falls, the crouching C's
-// repeat case. What lit shares with mik is in shot_lunge_rows_test.cpp
-// (falling pictures, the several-hit normals, the heal, the power-up) and
-// throw_rows_test.cpp (the throw's escape).
+// lit's own states through the fight frame: the defence through a reaction
+// and a state without a script, the power cancel, the falls and the
+// crouching C's repeat case. What lit shares with mik is in
+// shot_lunge_rows_test.cpp (the defence of a state entered under the
+// power-up, falling pictures, the several-hit normals, the heal, the
+// power-up) and throw_rows_test.cpp (the throw's escape).
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -18,23 +19,6 @@ using namespace lit_test;
 class LitStates : public LitFight {};
 
 // ---- the defence rule ----
-
-TEST_F(LitStates, AStateEnteredDuringThePowerUpKeepsTripleDefenceToItsEnd) {
-    Hold(0, 2);
-    EXPECT_EQ(F0()->defence, 100) << "the table's value";
-    StartPowerUp(F0(), POWER_UP_COST_2000, 600, 300);
-    Hold(PAD_DOWN, 3);
-    ASSERT_EQ(F0()->state.current, STATE_CROUCH_DOWN);
-    EXPECT_EQ(F0()->defence, 300);
-    Hold(PAD_DOWN, 10);
-    ASSERT_EQ(F0()->state.current, STATE_CROUCH);
-    StartPowerUp(F0(), POWER_UP_AFTER, 0, 300);
-    Hold(PAD_DOWN, 3);
-    EXPECT_EQ(F0()->defence, 300) << "entered in mode 5, still current";
-    Hold(0);  // stand up, entered in the after-phase
-    ASSERT_EQ(F0()->state.current, STATE_STAND_UP);
-    EXPECT_EQ(F0()->defence, 100);
-}
 
 TEST_F(LitStates, AReactionKeepsTripleDefenceThroughTheComboUntilTheNextRequest) {
     // Side 1's standing B strikes six times; lit crouched under the power-up

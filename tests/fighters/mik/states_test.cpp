@@ -1,7 +1,8 @@
-// mik's own states through the fight frame: the defence a power-up gives a
-// state entered under it, the dash and the heal's end. What mik shares
-// with lit is in shot_lunge_rows_test.cpp (falling pictures, the multi-hit
-// normals, the heal, the power-up) and throw_rows_test.cpp (the throw's escape).
+// mik's own states through the fight frame: the defence of a state entered
+// before a power-up, the dash and the heal's end. What mik shares with lit
+// is in shot_lunge_rows_test.cpp (the defence of a state entered under the
+// power-up, falling pictures, the multi-hit normals, the heal, the power-up)
+// and throw_rows_test.cpp (the throw's escape).
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -17,24 +18,7 @@ class MikStates : public MikFight {};
 
 // ---- the defence rule ----
 
-TEST_F(MikStates, AStateEnteredDuringThePowerUpKeepsTripleDefenceToItsEnd) {
-    Hold(0, 2);
-    EXPECT_EQ(F0()->defence, 95) << "the table's value";
-    // Crouching under the power-up, then its after-phase: the crouch keeps 300.
-    StartPowerUp(F0(), POWER_UP_COST_2000, 600, 300);
-    Hold(PAD_DOWN, 3);
-    ASSERT_EQ(F0()->state.current, STATE_CROUCH_DOWN);
-    EXPECT_EQ(F0()->defence, 300);
-    Hold(PAD_DOWN, 10);
-    ASSERT_EQ(F0()->state.current, STATE_CROUCH);
-    StartPowerUp(F0(), POWER_UP_AFTER, 0, 300);
-    Hold(PAD_DOWN, 3);
-    ASSERT_EQ(F0()->state.current, STATE_CROUCH);
-    EXPECT_EQ(F0()->defence, 300) << "entered in mode 5, still current";
-    Hold(0);  // stand up, entered in the after-phase
-    ASSERT_EQ(F0()->state.current, STATE_STAND_UP);
-    EXPECT_EQ(F0()->defence, 95);
-
+TEST_F(MikStates, AStateEnteredBeforeThePowerUpKeepsItsOwnDefence) {
     // A state entered before the power-up keeps 95 while the power-up runs.
     Start();
     Hold(PAD_DOWN, 10);
