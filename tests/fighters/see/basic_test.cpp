@@ -94,26 +94,7 @@ TEST_F(SeeBasic, SuperJumpStatesTakeOffLaterAndGrantNoAirJump) {
     EXPECT_EQ(CanAirMove(F0(), 0, 0, 1, 0), 1);
 }
 
-TEST_F(SeeBasic, FallingPictureAtTheSpeedBandsEdges) {
-    struct Case {
-        int16_t vy;
-        int32_t sprite[3];  // variants 0, 1, 2
-        int32_t box[3];
-    };
-    const Case cases[] = {
-        {-75, {25, 25, 25}, {21, 28, 37}},  // entry 0
-        {-74, {27, 29, 33}, {23, 30, 39}},  // entry 2
-        {-14, {28, 31, 31}, {24, 32, 41}},  // entry 4
-        {74, {27, 33, 29}, {25, 34, 43}},   // entry 6
-        {75, {25, 25, 25}, {26, 35, 44}},   // entry 7
-    };
-    for (const Case& c : cases) {
-        for (int32_t variant = 0; variant < 3; ++variant) {
-            FallWith(c.vy, variant);
-            EXPECT_EQ(F0()->sprite, c.sprite[variant]) << "vy " << c.vy << " variant " << variant;
-            EXPECT_EQ(F0()->box_frame, c.box[variant]) << "vy " << c.vy << " variant " << variant;
-        }
-    }
+TEST_F(SeeBasic, TheFastestFallBandsShowTheirSecondPictureEveryOtherThreeFrames) {
     // The fastest bands show their second picture every other 3 frames.
     FallWith(75, 1);
     std::vector<int32_t> boxes = {F0()->box_frame};

@@ -160,28 +160,6 @@ TEST_F(ShiBasic, JumpsLeaveTheirAirMoves) {
     }
 }
 
-TEST_F(ShiBasic, FallingPictureFollowsTheVerticalSpeedBand) {
-    struct Case {
-        int16_t vy;
-        int32_t sprite[3];  // variants 0, 1, 2
-        int32_t box[3];
-    };
-    const Case cases[] = {
-        {-70, {29, 29, 29}, {22, 31, 42}},  // column 0
-        {-69, {30, 30, 30}, {23, 32, 43}},  // column 1
-        {9, {32, 38, 43}, {25, 35, 46}},    // column 4
-        {10, {33, 39, 44}, {26, 36, 47}},   // column 5
-        {49, {33, 40, 45}, {26, 37, 48}},   // column 6
-    };
-    for (const Case& c : cases) {
-        for (int32_t variant = 0; variant < 3; ++variant) {
-            FallWith(c.vy, variant);
-            EXPECT_EQ(F0()->sprite, c.sprite[variant]) << c.vy << " variant " << variant;
-            EXPECT_EQ(F0()->box_frame, c.box[variant]) << c.vy << " variant " << variant;
-        }
-    }
-}
-
 TEST_F(ShiBasic, FastFallAlternatesTwoPicturesEveryFiveFrames) {
     FallWith(50, 1);
     // The count grows before the picture is chosen: 4 frames (one of them

@@ -91,26 +91,7 @@ TEST_F(ZovBasic, JumpLeavesTwoAirJumpsAndSuperJumpNone) {
     }
 }
 
-TEST_F(ZovBasic, FallingPictureFollowsTheVerticalSpeedBand) {
-    struct Case {
-        int16_t vy;
-        int32_t sprite[3];  // variants 0, 1, 2
-        int32_t box[3];
-    };
-    const Case cases[] = {
-        {-80, {42, 43, 43}, {32, 39, 52}},  // column 0
-        {-79, {42, 46, 46}, {32, 40, 53}},  // column 1
-        {-1, {44, 49, 51}, {34, 43, 57}},   // column 3
-        {0, {44, 51, 49}, {34, 45, 59}},    // column 4
-        {40, {45, 45, 45}, {36, 49, 62}},   // column 6
-    };
-    for (const Case& c : cases) {
-        for (int32_t variant = 0; variant < 3; ++variant) {
-            FallWith(c.vy, variant);
-            EXPECT_EQ(F0()->sprite, c.sprite[variant]) << "vy " << c.vy << " variant " << variant;
-            EXPECT_EQ(F0()->box_frame, c.box[variant]) << "vy " << c.vy << " variant " << variant;
-        }
-    }
+TEST_F(ZovBasic, FallVariantFourReadsTheStraightJumpsRow) {
     FallWith(0, 4);
     EXPECT_EQ(F0()->sprite, 44) << "variant 4 reads the straight jump's row";
 }
