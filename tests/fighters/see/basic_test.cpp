@@ -1,7 +1,8 @@
 // see's basic moves through the fight frame: the intro chosen by the
-// opponent, the jumps' arcs and air moves, falling pictures at the speed
-// bands' edges, the dash and its stop, the back dash's invulnerability and
-// the victory pose by life.
+// opponent, the jumps' arcs and air moves, the fastest falls' alternating
+// pictures, the dash and its stop, the back dash's invulnerability and the
+// victory pose by life. The falling pictures by speed band and the short
+// states' lengths are rows of fall_rows_test.cpp and short_state_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -177,31 +178,6 @@ TEST_F(SeeBasic, BackDashEscapesStrikesAndGroundThrowsButNotAirThrows) {
     Hold(0);
     EXPECT_EQ(F0()->state.current, STATE_STAND);
     EXPECT_LT(F0()->pos_x, x) << "it went back";
-}
-
-TEST_F(SeeBasic, ShortStatesLastTheirFrames) {
-    struct Case {
-        const char* what;
-        int32_t state;
-        int frames;
-        int32_t next;
-    };
-    const Case cases[] = {
-        {"turn, the stick at neutral", STATE_TURN, 1, STATE_STAND},
-        {"crouch down", STATE_CROUCH_DOWN, 6, STATE_CROUCH},
-        {"stand up", STATE_STAND_UP, 6, STATE_STAND},
-        {"crouch turn", STATE_CROUCH_TURN, 5, STATE_CROUCH},
-    };
-    for (const Case& c : cases) {
-        Start();
-        Hold(0, 2);
-        Enter(c.state);
-        Hold(0);
-        // Down held keeps the crouching states from being left by the move check.
-        const uint8_t pad = (c.next == STATE_CROUCH) ? PAD_DOWN : 0;
-        EXPECT_EQ(FramesIn(c.state, 60, pad), c.frames) << c.what;
-        EXPECT_EQ(F0()->state.current, c.next) << c.what;
-    }
 }
 
 TEST_F(SeeBasic, WinPoseAboveThreeQuartersOfLifeIsTheShortOne) {

@@ -1,7 +1,8 @@
 // shi's basic moves through the fight frame: the intro, the stand's long pose,
 // states that advance their step first, the jump families and their air
-// moves, the fall's pictures, the air dash and its fall, the back dash and
-// the victory pose.
+// moves, the fast fall's pictures, the air dash and its fall, the back dash
+// and the victory pose. The falling pictures by speed band are rows of
+// fall_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"

@@ -1,6 +1,7 @@
 // zov's basic moves through the fight frame: intro and victory pose, the
-// stand's loop, the jump families and their air moves, falling, the dash,
-// and how long each short state lasts.
+// stand's loop, the jump families and their air moves, falling, the dash.
+// The falling pictures by speed band and the short states' lengths are rows
+// of fall_rows_test.cpp and short_state_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -154,30 +155,6 @@ TEST_F(ZovBasic, DashRaisesDustEveryEightFramesAndOffersWalkingFromItsEleventh) 
     }
     EXPECT_EQ(dusts, (std::vector<int>{0, 8, 16}));
     EXPECT_EQ(xs[2] - xs[1], 149 * 90 / 100) << "the slide moves 134 a frame";
-}
-
-TEST_F(ZovBasic, ShortStatesLastTheirFrames) {
-    struct Case {
-        const char* what;
-        int32_t state;
-        int frames;
-        int32_t next;
-    };
-    const Case cases[] = {
-        {"turn", STATE_TURN, 5, STATE_STAND},           {"crouch down", STATE_CROUCH_DOWN, 14, STATE_CROUCH},
-        {"stand up", STATE_STAND_UP, 5, STATE_STAND},   {"crouch turn", STATE_CROUCH_TURN, 5, STATE_CROUCH},
-        {"dash stop", STATE_DASH_STOP, 8, STATE_STAND}, {"back dash", STATE_BACK_DASH, 1 + 15 + 5, STATE_STAND},
-    };
-    for (const Case& c : cases) {
-        Start();
-        Hold(0, 2);
-        Enter(c.state);
-        Hold(0);
-        // Down held keeps the crouching states from being left by the move check.
-        const uint8_t pad = (c.next == STATE_CROUCH) ? PAD_DOWN : 0;
-        EXPECT_EQ(FramesIn(c.state, 60, pad), c.frames) << c.what;
-        EXPECT_EQ(F0()->state.current, c.next) << c.what;
-    }
 }
 
 TEST_F(ZovBasic, BackDashIsAirborneOnlyWhileItHops) {
