@@ -186,3 +186,6 @@ void CheckAirDashCommand(Fighter* fighter, TransitionResult* result, int32_t com
 // A state id the dispatcher has no function for runs nothing; a debug build
 // says so on stderr, once per fighter and id.
 void ReportStateWithoutEntry(const Fighter* fighter, int32_t state);
+// While set, such ids are neither reported nor remembered as reported: for a
+// tool that enters every id to see what the fighter does.
+extern bool StateReportsQuiet;

@@ -225,8 +225,11 @@ MoveFrame RunMove(Fighter* fighter, StateRecord* state, const MoveRow* move) {
     return RunMoveOn(fighter, move, &state->step, &state->step_frame);
 }
 
+bool StateReportsQuiet = false;
+
 void ReportStateWithoutEntry(const Fighter* fighter, int32_t state) {
 #ifndef NDEBUG
+    if (StateReportsQuiet) return;
     static uint8_t reported[FIGHTER_IDS][STATE_COUNT + 1];  // the last column: ids outside the plan
     const int32_t id = FighterIdRow(fighter);
     const int32_t column = (state >= 0 && state < STATE_COUNT) ? state : STATE_COUNT;

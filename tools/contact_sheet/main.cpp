@@ -5,12 +5,15 @@
 // values, on the battle stage. Drawn by the game's own passes from the data
 // of a folder.
 //
-//   contact_sheet [--dir FOLDER] [--fighter ID] [--first SPRITE] SHEET.png
+//   contact_sheet [--dir FOLDER] [--fighter ID] [--first SPRITE] [--poses] SHEET.png
 //
 // FOLDER (default: the current folder) holds the battle data as the
 // placeholder generator writes it; ID (default 0, ran) is a fighter with
 // code of its own; the sheet shows 24 sprite numbers from SPRITE (default 0),
 // an empty geometry entry as a labelled empty cell (or the cut-in portrait).
+// With --poses it shows instead the fighter's pictures by what its states do
+// when they show them: a row per pose family (standing, crouching, guarding,
+// striking, lying...), the family's first pictures in it.
 // Exits 1 when the data cannot be read or the sheet cannot be written, 2 on
 // a usage error.
 #include <unistd.h>
@@ -34,6 +37,7 @@
 #include "shell/random.h"
 #include "tools/shared/arguments.h"
 #include "tools/shared/sheet.h"
+#include "tools/placeholder/fighter_poses.h"
 
 namespace {
 
@@ -48,6 +52,11 @@ constexpr int SPRITE_SHRINK = 2;
 // An effect cell shows the whole screen, quartered.
 constexpr int EFFECT_SHRINK = 4;
 constexpr int EFFECT_TIMERS[] = {1, 8, 16, 40};
+// The pose sheet: the cell shows the screen from POSE_VIEW_Y down, halved; a
+// row of up to POSES_PER_ROW pictures under the family's name.
+constexpr int POSE_SHRINK = 2;
+constexpr int POSE_VIEW_Y = 150;
+constexpr int POSES_PER_ROW = 8;
 constexpr int LABEL_H = 14;
 constexpr int GAP = 6;
 constexpr uint32_t BACKDROP = 0x506070;
@@ -66,7 +75,8 @@ void Backdrop() {
 
 // Sprite `sprite` of side 0 standing on the floor with its origin at
 // (ORIGIN_X, ORIGIN_Y), drawn by the fighter pass, into the cell.
-void DrawSpriteCell(Sheet* sheet, int32_t fighter_id, int32_t sprite, int left, int top) {
+void DrawSpriteCell(Sheet* sheet, int32_t fighter_id, int32_t sprite, int left, int top, int shrink = SPRITE_SHRINK,
+                    int view_y = 0) {
     Fighter* f = &Battle.fighters[0];
     f->sprite = sprite;
     f->facing = 1;
@@ -89,8 +99,39 @@ void DrawSpriteCell(Sheet* sheet, int32_t fighter_id, int32_t sprite, int left, 
     }
     DrawLineInclusive(ORIGIN_X - 6, ORIGIN_Y, ORIGIN_X + 6, ORIGIN_Y, MakeRgb(255, 40, 40));
     DrawLineInclusive(ORIGIN_X, ORIGIN_Y - 6, ORIGIN_X, ORIGIN_Y + 6, MakeRgb(255, 40, 40));
-    CopyScreenToSheet(sheet, left, top + LABEL_H, SPRITE_VIEW_X, 0, SPRITE_VIEW_W, KIT_SCREEN_HEIGHT, SPRITE_SHRINK);
-    Caption(sheet, left, top, SPRITE_VIEW_W / SPRITE_SHRINK, text);
+    CopyScreenToSheet(sheet, left, top + LABEL_H, SPRITE_VIEW_X, view_y, SPRITE_VIEW_W, KIT_SCREEN_HEIGHT - view_y,
+                      shrink);
+    Caption(sheet, left, top, SPRITE_VIEW_W / shrink, text);
+}
+
+// The fighter's pictures by pose family: a row per family its states show,
+// the family's name over the row's first cell.
+Sheet PoseSheet(int32_t fighter_id) {
+    const FighterPoses& poses = FighterPosesOf(fighter_id);
+    std::vector<std::vector<int32_t>> rows;
+    std::vector<uint8_t> families;
+    for (uint8_t family = POSE_STAND; family < POSE_FAMILIES; ++family) {
+        std::vector<int32_t> sprites;
+        for (int32_t s = 0; s < FIGHTER_IMAGES && (int)sprites.size() < POSES_PER_ROW; ++s) {
+            if (poses.sprite_family[s] == family) sprites.push_back(s);
+        }
+        if (sprites.empty()) continue;
+        rows.push_back(sprites);
+        families.push_back(family);
+    }
+    const int cell_w = SPRITE_VIEW_W / POSE_SHRINK + GAP;
+    const int cell_h = 2 * LABEL_H + (KIT_SCREEN_HEIGHT - POSE_VIEW_Y) / POSE_SHRINK + GAP;
+    Sheet sheet{GAP + POSES_PER_ROW * cell_w, GAP + (int)rows.size() * cell_h, {}};
+    sheet.px.assign((size_t)sheet.w * sheet.h, SHEET_BACKGROUND);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int top = GAP + (int)r * cell_h;
+        Caption(&sheet, GAP, top, cell_w - GAP, PoseFamilyName(families[r]));
+        for (size_t i = 0; i < rows[r].size(); ++i) {
+            DrawSpriteCell(&sheet, fighter_id, rows[r][i], GAP + (int)i * cell_w, top + LABEL_H, POSE_SHRINK,
+                           POSE_VIEW_Y);
+        }
+    }
+    return sheet;
 }
 
 // The super-move background `kind` of side 0, run from its start to `timer`
@@ -120,7 +161,7 @@ void DrawEffectCell(Sheet* sheet, int32_t kind, int timer, int left, int top) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: contact_sheet [--dir FOLDER] [--fighter ID] [--first SPRITE] SHEET.png\n");
+    std::fprintf(stderr, "usage: contact_sheet [--dir FOLDER] [--fighter ID] [--first SPRITE] [--poses] SHEET.png\n");
     return 2;
 }
 
@@ -131,6 +172,7 @@ int main(int argc, char** argv) {
     std::string out;
     long fighter_id = FIGHTER_RAN;
     long first = 0;
+    bool by_pose = false;
     for (int i = 1; i < argc; ++i) {
         const bool has_value = i + 1 < argc;
         if (std::strcmp(argv[i], "--dir") == 0 && has_value) dir = argv[++i];
@@ -139,6 +181,8 @@ int main(int argc, char** argv) {
                 return Usage();
         } else if (std::strcmp(argv[i], "--first") == 0 && has_value) {
             if (!ReadWholeNumber(argv[++i], 0, FIGHTER_IMAGES - SPRITES, &first)) return Usage();
+        } else if (std::strcmp(argv[i], "--poses") == 0) {
+            by_pose = true;
         } else if (out.empty() && argv[i][0] != '-') {
             out = argv[i];
         } else {
@@ -151,6 +195,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "contact_sheet: cannot enter %s\n", dir.c_str());
         return 1;
     }
+    // The poses are learnt by playing the fighter's states in the battle
+    // records, before the sheet's own set-up goes into them.
+    if (by_pose) FighterPosesOf((int32_t)fighter_id);
     KitSelectHeadless();
     if (StartKit() != 0) return 1;
     SetClipRect(0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1);
@@ -175,6 +222,14 @@ int main(int argc, char** argv) {
     if (!loaded) {
         ShutdownKit();
         return 1;  // the reader has said why
+    }
+
+    if (by_pose) {
+        const Sheet sheet = PoseSheet((int32_t)fighter_id);
+        const int written = KitWritePng(out.c_str(), sheet.px.data(), sheet.w, sheet.h);
+        ShutdownKit();
+        if (written != 0) std::fprintf(stderr, "contact_sheet: %s cannot be written\n", out.c_str());
+        return written != 0 ? 1 : 0;
     }
 
     const int sprite_w = SPRITE_VIEW_W / SPRITE_SHRINK + GAP;

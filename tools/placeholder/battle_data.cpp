@@ -20,6 +20,8 @@
 #include "shell/archive_write.h"
 #include "shell/draw.h"
 #include "tools/placeholder/effect_pictures.h"
+#include "tools/placeholder/fighter_figures.h"
+#include "tools/placeholder/fighter_poses.h"
 #include "tools/placeholder/fighter_colours.h"
 #include "tools/placeholder/object_pictures.h"
 #include "tools/placeholder/placeholder.h"
@@ -109,25 +111,8 @@ ByteBuffer Bitmap(const Picture& c) {
 // An entry nothing draws: one clear pixel (the contact sheet names it).
 ByteBuffer EmptyPicture() { return Bitmap(MakePicture(1, 1, C_CLEAR)); }
 
-// A standing figure with its feet at (ox, oy), facing right: legs, body,
-// head, and the front arm raised by `pose` (0..3) so the pictures of a move
-// differ.
-void DrawFigure(Picture* c, int ox, int oy, int pose) {
-    // Outline first, the figure over it.
-    FillBox(c, ox - 14, oy - 46, ox - 2, oy, C_INK);
-    FillBox(c, ox + 2, oy - 46, ox + 14, oy, C_INK);
-    FillBox(c, ox - 16, oy - 86, ox + 16, oy - 42, C_INK);
-    FillDisc(c, ox + 2, oy - 97, 12, C_INK);
-    FillBox(c, ox - 13, oy - 45, ox - 3, oy - 1, C_BODY_SHADE);
-    FillBox(c, ox + 3, oy - 45, ox + 13, oy - 1, C_BODY_SHADE);
-    FillBox(c, ox - 15, oy - 85, ox + 15, oy - 43, C_BODY);
-    FillBox(c, ox - 15, oy - 52, ox + 15, oy - 47, C_TRIM);
-    FillDisc(c, ox + 2, oy - 97, 10, C_SKIN);
-    const int arm_y = oy - 80 + 8 * (pose % 4);
-    FillBox(c, ox + 12, arm_y - 1, ox + 36, arm_y + 7, C_INK);
-    FillBox(c, ox + 13, arm_y, ox + 35, arm_y + 6, C_BODY);
-    FillDisc(c, ox + 38, arm_y + 3, 5, C_SKIN);
-}
+// The palette entries of the fighter figures.
+constexpr FigureInks FIGURE_INKS = {C_INK, C_BODY, C_BODY_SHADE, C_TRIM, C_SKIN};
 
 // Objects and the cut-in portrait are painted in the owner's colours.
 constexpr OwnerInks OWNER_INKS = {C_INK, C_BODY, C_BODY_SHADE, C_TRIM, C_SKIN};
@@ -140,10 +125,11 @@ bool IsPortrait(int32_t sprite) {
     return false;
 }
 
-// Picture `sprite` of a fighter set: a figure placed by its geometry, or,
+// Picture `sprite` of a fighter's set: its figure placed by its geometry in
+// the pose its states show the picture in (standing where none does), or,
 // where the set has no figure, a portrait at the cut-in numbers and an empty
 // entry elsewhere. No labels: the battle mirrors these pictures.
-ByteBuffer FighterPicture(const SpriteGeometrySet* set, int32_t sprite) {
+ByteBuffer FighterPicture(int32_t id, const SpriteGeometrySet* set, int32_t sprite) {
     const SpriteGeometry* g = sprite < set->count ? &set->sprites[sprite] : nullptr;
     if (g == nullptr || g->width <= 0 || g->height <= 0) {
         if (IsPortrait(sprite)) return Bitmap(CutInPortrait(FighterOfSet(set), OWNER_INKS));
@@ -155,7 +141,9 @@ ByteBuffer FighterPicture(const SpriteGeometrySet* set, int32_t sprite) {
     if (object) {
         DrawObjectPicture(&c, ObjectLookOf(FighterOfSet(set), sprite), sprite, OWNER_INKS);
     } else {
-        DrawFigure(&c, -g->x_offset, -g->y_offset, sprite);
+        const uint8_t family = FighterPosesOf(id).sprite_family[sprite];
+        DrawPosedFigure(&c, -g->x_offset, -g->y_offset, id, family == POSE_UNSEEN ? POSE_STAND : family, sprite,
+                        FIGURE_INKS);
     }
     return Bitmap(c);
 }
@@ -193,8 +181,13 @@ double Semitones(double base, int steps) { return base * std::pow(2.0, steps / 1
 
 void SetBox(BoxFrame* f, int box, int16_t x, int16_t y, int16_t hw, int16_t hh) { f->boxes[box] = Box{x, y, hw, hh}; }
 
-ByteBuffer BoxTable(int32_t frames) {
-    return BoxTableOf(std::vector<BoxFrame>(static_cast<size_t>(frames), PlaceholderBoxFrame(20)));
+BoxFrame GenericBoxFrame(int32_t) { return PlaceholderBoxFrame(20); }
+
+// A fighter's box table: its posed frames, the generic frame elsewhere.
+ByteBuffer BoxTable(int32_t id) {
+    std::vector<BoxFrame> frames;
+    for (int32_t k = 0; k < BoxFrameCountTable[id]; ++k) frames.push_back(FighterBoxFrame(id, k, GenericBoxFrame));
+    return BoxTableOf(frames);
 }
 
 // ran's box file widens the vulnerable box of its first frames.
@@ -218,14 +211,13 @@ ByteBuffer BoxFileText(int32_t frames) {
 
 constexpr int32_t RAN_BOX_FILE_FRAMES = 16;
 
-// The pictures of a geometry set, built once and kept for every fighter that
-// shares the set.
-const ByteBuffer& FighterArchive(const SpriteGeometrySet* set) {
-    static std::map<const SpriteGeometry*, ByteBuffer> archives;
-    ByteBuffer& archive = archives[set->sprites];
+// A fighter's pictures, built once and kept.
+const ByteBuffer& FighterArchive(int32_t id) {
+    static std::map<int32_t, ByteBuffer> archives;
+    ByteBuffer& archive = archives[id];
     if (archive.empty()) {
         std::vector<ByteBuffer> pictures;
-        for (int32_t s = 0; s < FIGHTER_IMAGES; ++s) pictures.push_back(FighterPicture(set, s));
+        for (int32_t s = 0; s < FIGHTER_IMAGES; ++s) pictures.push_back(FighterPicture(id, &SpriteGeometryTable[id], s));
         BuildImageArchive(pictures, &archive);
     }
     return archive;
@@ -260,7 +252,8 @@ ByteBuffer BoxTableOf(const std::vector<BoxFrame>& frames) {
 
 bool WriteFighterBoxTable(const std::string& root, int32_t fighter_id, BoxFrame (*frame_of)(int32_t)) {
     std::vector<BoxFrame> frames;
-    for (int32_t k = 0; k < BoxFrameCountTable[fighter_id]; ++k) frames.push_back(frame_of(k));
+    for (int32_t k = 0; k < BoxFrameCountTable[fighter_id]; ++k)
+        frames.push_back(FighterBoxFrame(fighter_id, k, frame_of));
     return WritePlaceholderFile(root + "/" + FighterFileTable[fighter_id].box_table, BoxTableOf(frames));
 }
 
@@ -309,9 +302,9 @@ bool WriteFighterData(const std::string& root, int32_t id) {
     for (int32_t v = 0; v < VoiceCountTable[id]; ++v) {
         voices.push_back(Blip({Semitones(330, id - 10 + v % 7), Semitones(330, id - 8 + v % 5)}, 60));
     }
-    bool ok = WritePlaceholderFile(root + "/" + files.images, FighterArchive(&SpriteGeometryTable[id])) &&
+    bool ok = WritePlaceholderFile(root + "/" + files.images, FighterArchive(id)) &&
               WritePlaceholderFile(root + "/" + files.palette, PaletteFile(id, PALETTE_VARIANTS)) &&
-              WritePlaceholderFile(root + "/" + files.box_table, BoxTable(BoxFrameCountTable[id])) &&
+              WritePlaceholderFile(root + "/" + files.box_table, BoxTable(id)) &&
               WriteSoundArchiveFile(root + "/" + files.voices, voices);
     char path[64];
     if (ok && FighterHasBoxFile(id) && id == FIGHTER_RAN) {

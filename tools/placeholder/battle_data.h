@@ -25,8 +25,9 @@ BoxFrame PlaceholderBoxFrame(int16_t vulnerable_half_width);
 // A box table file of these frames.
 ByteBuffer BoxTableOf(const std::vector<BoxFrame>& frames);
 
-// A fighter's own box table: frame_of(k) for every frame k of its table,
-// written where the battle reads it.
+// A fighter's own box table, written where the battle reads it: the frames
+// its states show fit their poses (fighter_figures.h); every other frame k
+// (its objects') is frame_of(k).
 bool WriteFighterBoxTable(const std::string& root, int32_t fighter_id, BoxFrame (*frame_of)(int32_t));
 
 // Box frames first..last, both included.

@@ -1,5 +1,7 @@
-// ran's placeholder pictures and box frames. Each picture shows its pose in
-// flat colours; the box frames follow the same poses.
+// ran's placeholder pictures and box frames. ran itself is the jointed
+// figure in the pose its states show each picture in, and its own box frames
+// follow the same poses; the companion, the shots and the bursts are drawn
+// and boxed here.
 #include "tools/placeholder/ran_data.h"
 
 #include <cmath>
@@ -13,6 +15,8 @@
 #include "shell/archive_format.h"
 #include "shell/archive_write.h"
 #include "tools/placeholder/fighter_colours.h"
+#include "tools/placeholder/fighter_figures.h"
+#include "tools/placeholder/fighter_poses.h"
 #include "tools/placeholder/object_pictures.h"
 #include "tools/placeholder/placeholder.h"
 
@@ -101,93 +105,10 @@ ByteBuffer Bitmap(const Paint& p) {
     return PictureBitmap(p.pic, colours);
 }
 
-// ---- ran's poses ----
+// ---- ran ----
 
-enum Pose : uint8_t {
-    STAND,
-    CROUCH,
-    AIR,
-    LYING,
-    STRIKE,         // an arm thrust forward
-    CROUCH_STRIKE,  // low, a leg swept forward
-    AIR_STRIKE,     // in the air, a leg driven down and forward
-    CALL,           // both arms raised
-};
-
-struct PoseRange {
-    int16_t first;
-    int16_t last;
-    Pose pose;
-};
-
-// clang-format off
-constexpr PoseRange POSES[] = {
-    {0, 46, STAND},             // intro, stand, turn, walks
-    {47, 48, CROUCH},           // crouching down, crouch, landing
-    {49, 49, STAND},            // take-off, standing up
-    {50, 50, CROUCH},           // crouch turn
-    {51, 68, AIR},              // jumps and falls
-    {69, 96, STAND},            // dash, guard, parry, hit
-    {97, 101, LYING},           // down and getting up
-    {102, 131, STRIKE},         // held, standing normals
-    {132, 150, CROUCH_STRIKE},  // crouching normals
-    {151, 171, AIR_STRIKE},     // air normals
-    {172, 173, CROUCH_STRIKE},  // slides
-    {174, 179, AIR_STRIKE},     // hop kicks
-    {180, 185, CROUCH_STRIKE},  // the EX sweep's slide
-    {186, 209, STRIKE},         // forward + B, the throws
-    {210, 211, CALL},           // the calls
-    {212, 214, AIR},            // the air calls
-    {215, 215, STAND},          // an air call landed
-    {216, 225, AIR_STRIKE},     // the rising rush
-    {226, 241, AIR},            // the hops
-    {242, 246, STRIKE},         // the super's strike
-    {247, 259, CALL},           // heal, power-up, victory
-};
-// clang-format on
-
-Pose PoseOf(int32_t sprite) {
-    for (const PoseRange& r : POSES) {
-        if (sprite >= r.first && sprite <= r.last) return r.pose;
-    }
-    return STAND;
-}
-
-// ran with its feet at (ox, oy), facing right.
-void DrawRan(Paint* p, int ox, int oy, Pose pose, int32_t sprite) {
-    const int lift = pose == AIR || pose == AIR_STRIKE ? 24 : 0;
-    const int drop = pose == CROUCH || pose == CROUCH_STRIKE ? 30 : 0;
-    oy -= lift;
-    if (pose == LYING) {
-        p->Oval(ox, oy - 14, 44, 12, INK);
-        p->Oval(ox, oy - 14, 42, 10, BODY);
-        p->Oval(ox + 46, oy - 16, 11, 11, SKIN);
-        return;
-    }
-    const int hip = oy - 44 + drop;
-    // Legs: a forward leg thrust out when sweeping or kicking.
-    if (pose == CROUCH_STRIKE) p->Limb(ox, hip, ox + 44, oy - 6, 5, BODY_SHADE);
-    else if (pose == AIR_STRIKE) p->Limb(ox, hip, ox + 36, hip + 30, 5, BODY_SHADE);
-    else p->Limb(ox + 6, hip, ox + 8 + (sprite % 3) * 3, oy, 5, BODY_SHADE);
-    p->Limb(ox - 6, hip, ox - 8 - (sprite % 2) * 4, pose == AIR ? hip + 24 : oy, 5, BODY_SHADE);
-    // Body and head.
-    p->Box(ox - 15, hip - 42, ox + 15, hip, INK);
-    p->Box(ox - 13, hip - 40, ox + 13, hip - 2, BODY);
-    p->Box(ox - 13, hip - 10, ox + 13, hip - 6, TRIM);
-    p->Oval(ox + 2, hip - 54, 11, 11, INK);
-    p->Oval(ox + 2, hip - 54, 9, 9, SKIN);
-    // Arms.
-    const int shoulder = hip - 34;
-    if (pose == STRIKE) {
-        p->Limb(ox + 10, shoulder, ox + 48, shoulder - 4, 4, BODY);
-        p->Oval(ox + 50, shoulder - 4, 6, 6, SKIN);
-    } else if (pose == CALL) {
-        p->Limb(ox + 8, shoulder, ox + 20, shoulder - 30, 4, BODY);
-        p->Limb(ox - 8, shoulder, ox - 18, shoulder - 30, 4, BODY);
-    } else {
-        p->Limb(ox + 10, shoulder, ox + 24, shoulder + 10 - (sprite % 4) * 6, 4, BODY);
-    }
-}
+// The palette entries of ran's figure.
+constexpr FigureInks RAN_INKS = {INK, BODY, BODY_SHADE, TRIM, SKIN};
 
 // The companion with its feet at (ox, oy), facing right: a four-legged
 // creature whose legs move with the picture.
@@ -237,7 +158,9 @@ ByteBuffer RanPicture(int32_t sprite) {
     } else if (sprite >= RAN_COMPANION_SPRITES_FIRST) {
         DrawCompanion(&p, ox, oy, sprite);
     } else {
-        DrawRan(&p, ox, oy, PoseOf(sprite), sprite);
+        // ran itself, in the pose its states show the picture in.
+        const uint8_t family = FighterPosesOf(FIGHTER_RAN).sprite_family[sprite];
+        DrawPosedFigure(&p.pic, ox, oy, FIGHTER_RAN, family == POSE_UNSEEN ? POSE_STAND : family, sprite, RAN_INKS);
     }
     return Bitmap(p);
 }
@@ -254,15 +177,9 @@ ByteBuffer Palette() {
 
 // ---- box frames ----
 
+// The objects' box frames; ran's own follow its poses (fighter_figures.h).
 enum BoxRole : uint8_t {
-    BOX_STAND,
-    BOX_CROUCH,
-    BOX_AIR,
-    BOX_LYING,
-    BOX_STRIKE,         // standing, striking ahead at arm height
-    BOX_LOW_STRIKE,     // crouching or sliding, striking low ahead
-    BOX_AIR_STRIKE,     // in the air, striking down and ahead
-    BOX_RISING_STRIKE,  // in the air, striking up and ahead
+    BOX_NONE,
     BOX_COMPANION,
     BOX_SHOT,   // flashes and shots: a strike around the object's middle
     BOX_BURST,  // a tall strike rising from the floor
@@ -274,40 +191,8 @@ struct BoxRange {
     BoxRole role;
 };
 
-// Later rows win: the strike frames are named after the ranges they lie in.
 // clang-format off
 constexpr BoxRange BOXES[] = {
-    {0, 425, BOX_STAND},
-    {47, 48, BOX_CROUCH}, {50, 50, BOX_CROUCH},
-    {51, 64, BOX_AIR},                        // jumps and falls
-    {74, 74, BOX_CROUCH}, {81, 82, BOX_CROUCH},  // crouching parry and guard
-    {89, 92, BOX_AIR},                        // launched
-    {93, 97, BOX_LYING},                      // down
-    {127, 145, BOX_CROUCH},                   // crouching normals
-    {146, 164, BOX_AIR},                      // air normals
-    {165, 166, BOX_CROUCH},                   // dash A
-    {167, 172, BOX_AIR},                      // dash B and the air down + C
-    // The normals' active frames.
-    {109, 109, BOX_STRIKE}, {113, 114, BOX_STRIKE}, {122, 123, BOX_STRIKE},
-    {128, 128, BOX_LOW_STRIKE}, {133, 134, BOX_LOW_STRIKE}, {142, 142, BOX_LOW_STRIKE},
-    {147, 147, BOX_AIR_STRIKE}, {151, 152, BOX_AIR_STRIKE}, {159, 161, BOX_AIR_STRIKE},
-    {166, 166, BOX_LOW_STRIKE}, {170, 171, BOX_AIR_STRIKE}, {175, 175, BOX_STRIKE}, {180, 181, BOX_STRIKE},
-    // Rising rush 106, 107, 108: the slide, then strikes on the way up.
-    {195, 195, BOX_LOW_STRIKE}, {199, 203, BOX_RISING_STRIKE},
-    {205, 205, BOX_LOW_STRIKE}, {209, 213, BOX_RISING_STRIKE},
-    {215, 215, BOX_LOW_STRIKE}, {219, 232, BOX_RISING_STRIKE},
-    // Hop smash 109, 110, 111: the hop, then the smash ahead.
-    {234, 238, BOX_AIR}, {239, 239, BOX_STRIKE},
-    {249, 253, BOX_AIR}, {254, 254, BOX_STRIKE},
-    {265, 269, BOX_AIR}, {270, 270, BOX_STRIKE}, {274, 274, BOX_LOW_STRIKE}, {276, 281, BOX_AIR},
-    {279, 280, BOX_AIR_STRIKE}, {284, 285, BOX_STRIKE},
-    {288, 289, BOX_AIR},                      // the air calls
-    // Hop sweep 115, 116, 117: the hop, then the sweep along the floor.
-    {291, 295, BOX_AIR}, {296, 296, BOX_LOW_STRIKE},
-    {299, 303, BOX_AIR}, {304, 304, BOX_LOW_STRIKE},
-    {308, 312, BOX_AIR}, {313, 313, BOX_LOW_STRIKE}, {317, 317, BOX_STRIKE},
-    // The super: the hop, then the strike.
-    {322, 330, BOX_AIR}, {332, 332, BOX_STRIKE},
     {357, 377, BOX_COMPANION},
     {378, 412, BOX_SHOT},
     {413, 425, BOX_BURST},
@@ -315,7 +200,7 @@ constexpr BoxRange BOXES[] = {
 // clang-format on
 
 BoxRole BoxRoleOf(int32_t frame) {
-    BoxRole role = BOX_STAND;
+    BoxRole role = BOX_NONE;
     for (const BoxRange& r : BOXES) {
         if (frame >= r.first && frame <= r.last) role = r.role;
     }
@@ -338,35 +223,23 @@ void Strike(BoxFrame* f, int16_t x, int16_t y, int16_t half_width, int16_t half_
 
 }  // namespace
 
-BoxFrame RanBoxFrame(int32_t frame) {
+namespace {
+
+// A frame none of ran's states shows is an object's, or a standing body.
+BoxFrame RanObjectBoxFrame(int32_t frame) {
     BoxFrame f{};
     switch (BoxRoleOf(frame)) {
-    case BOX_STAND: Body(&f, -52, 16, 52); break;
-    case BOX_CROUCH: Body(&f, -36, 18, 36); break;
-    case BOX_AIR: Body(&f, -70, 16, 40); break;
-    case BOX_LYING: Body(&f, -12, 40, 12); break;
-    case BOX_STRIKE:
-        Body(&f, -52, 16, 52);
-        Strike(&f, 40, -72, 22, 12);
-        break;
-    case BOX_LOW_STRIKE:
-        Body(&f, -36, 18, 36);
-        Strike(&f, 42, -12, 26, 12);
-        break;
-    case BOX_AIR_STRIKE:
-        Body(&f, -70, 16, 40);
-        Strike(&f, 36, -40, 22, 16);
-        break;
-    case BOX_RISING_STRIKE:
-        Body(&f, -70, 16, 40);
-        Strike(&f, 26, -100, 22, 22);
-        break;
+    case BOX_NONE: Body(&f, -52, 16, 52); break;
     case BOX_COMPANION: Body(&f, -30, 26, 24); break;
     case BOX_SHOT: Strike(&f, 0, 0, 20, 16); break;
     case BOX_BURST: Strike(&f, 0, -90, 50, 90); break;
     }
     return f;
 }
+
+}  // namespace
+
+BoxFrame RanBoxFrame(int32_t frame) { return FighterBoxFrame(FIGHTER_RAN, frame, RanObjectBoxFrame); }
 
 bool WriteRanData(const std::string& root) {
     std::vector<ByteBuffer> pictures;

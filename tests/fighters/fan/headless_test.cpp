@@ -29,7 +29,7 @@ TEST_F(FanHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/fan_against_ran.txt";
     std::string out;
     ASSERT_EQ(
-        Run(Program("headless") + " --dir game --frames 2600 --battle 8,0 --seed 3 --power 9000 --script " + script,
+        Run(Program("headless") + " --dir game --frames 3120 --battle 8,0 --seed 3 --power 9000 --script " + script,
             &out),
         0)
         << out;

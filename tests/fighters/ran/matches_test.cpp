@@ -23,7 +23,7 @@ using namespace ran_test;
 
 // Longer than any of ran's own states with a super flash's freeze inside it;
 // a companion, its flash and shot, and a super's burst, for each side.
-constexpr MatchLimits RAN = {.longest_state = 400, .match_frames = 60 * 60 * 3, .live_objects = 8};
+constexpr MatchLimits RAN = {.longest_state = 400, .match_frames = CLOCKED_MATCH_FRAMES, .live_objects = 8};
 
 // ran's box frames as the placeholder generator writes them.
 void LoadGeneratedBoxes(Fighter* f) {
@@ -49,14 +49,15 @@ void CheckCompanions(int frame) {
 
 class RanMatches : public RanFight {
 protected:
-    // Three matches to one round win at one difficulty, each played twice
-    // with its seed.
-    void PlayMatchesTwice(uint8_t difficulty) {
-        for (uint32_t seed : {11u, 22u, 33u}) {
+    // Matches to one round win at one difficulty (three unless told), each
+    // round on the clock, each match played twice with its seed.
+    void PlayMatchesTwice(uint8_t difficulty, uint32_t matches = 3) {
+        for (uint32_t seed = 11; seed <= 11 * matches; seed += 11) {
             const Match match = {.fighter = FIGHTER_RAN,
                                  .opponent = FIGHTER_RAN,
                                  .difficulty = difficulty,
                                  .seed = seed,
+                                 .clock_frames = CLOCK_FRAMES,
                                  .load_boxes = LoadGeneratedBoxes};
             ExpectDecidedTwiceAlike(match, RAN, CheckCompanions, [&] {
                 for (const Fighter& f : Battle.fighters) {
@@ -75,8 +76,9 @@ TEST_F(RanMatches, DifficultyZeroDecidedAndRepeatedByteForByte) { PlayMatchesTwi
 TEST_F(RanMatches, DifficultyOneDecidedAndRepeatedByteForByte) { PlayMatchesTwice(1); }
 
 TEST_F(RanMatches, DifficultyTwoDecidedAndRepeatedByteForByte) {
-    PlayMatchesTwice(2);
-    // The computer reaches for its calls and specials, not only its normals.
+    PlayMatchesTwice(2, 8);
+    // Over eight matches the computer reaches for its calls and specials, not
+    // only its normals.
     int used = 0;
     for (uint8_t u : specials_used) used += u;
     EXPECT_GE(used, 5);

@@ -1,0 +1,44 @@
+// Every playable fighter as a player sees it on the generated data: its
+// pictures by pose family on a contact sheet, and a whole computer match of
+// it against ran photographed at fixed frames. The pictures are kept in the
+// test folder to look at ("poses_<code>.png", "match_<code>_<frame>.png").
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fighters/roster.h"
+#include "tools_fixture.h"
+
+namespace {
+
+constexpr int SHOT_FRAMES[] = {600, 900, 1200};  // the fight runs from about frame 410
+
+class PosesHeadless : public Tools {};
+
+TEST_F(PosesHeadless, ContactSheetsAndComputerMatchesOfEveryPlayableFighter) {
+    ASSERT_TRUE(PlaceholderData("game"));
+    for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
+        if (!FighterPlayable(id)) continue;
+        const std::string code = FighterCodeTable[id];
+        SCOPED_TRACE(code);
+        const std::string sheet = "poses_" + code + ".png";
+        std::string out;
+        EXPECT_EQ(Run(Program("contact_sheet") + " --dir game --fighter " + std::to_string(id) + " --poses " + sheet,
+                      &out),
+                  0)
+            << out;
+        KeepShot(sheet.c_str());
+
+        std::string shots;
+        for (int frame : SHOT_FRAMES)
+            shots += " --shot " + std::to_string(frame) + ":match_" + code + "_" + std::to_string(frame) + ".png";
+        EXPECT_EQ(Run(Program("headless") + " --dir game --frames 1200 --cpu 3 --seed 5 --battle " +
+                          std::to_string(id) + ",0" + shots,
+                      &out),
+                  0)
+            << out;
+        for (int frame : SHOT_FRAMES) KeepShot(("match_" + code + "_" + std::to_string(frame) + ".png").c_str());
+    }
+}
+
+}  // namespace
