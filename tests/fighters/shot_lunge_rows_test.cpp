@@ -65,6 +65,41 @@ TEST_F(FighterShotLunge, AStateEnteredDuringThePowerUpKeepsTripleDefenceToItsEnd
     }
 }
 
+TEST_F(FighterShotLunge, TripleDefenceTakesAThirdOfTheDamage) {
+    // A standing A on each: once at the table's defence, once at 300.
+    struct Row {
+        int32_t fighter;
+        int32_t defence;       // the table's value
+        bool clears_pad_again;  // side 1's pad cleared once more before the A
+    };
+    const Row rows[] = {{FIGHTER_LIT, 100, false}, {FIGHTER_MIK, 95, true}};
+    for (const Row& r : rows) {
+        Become(r.fighter);
+        int lost[2] = {0, 0};
+        for (int powered = 0; powered < 2; ++powered) {
+            Start();
+            Hold(0, 2);
+            Close(80);
+            if (powered) {
+                StartPowerUp(F1(), POWER_UP_COST_2000, 600, 300);
+                HarnessPad[1] = PAD_DOWN;  // re-enter a state under the power-up
+                Hold(0, 3);
+                HarnessPad[1] = 0;
+                Hold(0, 8);
+                ASSERT_EQ(F1()->defence, 300) << r.fighter;
+            }
+            const uint16_t life = F1()->life;
+            if (r.clears_pad_again) HarnessPad[1] = 0;
+            Enter(STATE_STAND_A);
+            Hold(0, 12);
+            lost[powered] = life - F1()->life;
+        }
+        // lit: 350 damage, 350 * 100 / 100 against 350 * 100 / 300 = 116.
+        ASSERT_GT(lost[0], 0) << r.fighter;
+        EXPECT_EQ(lost[1], lost[0] * r.defence / 300) << r.fighter << " " << lost[0];
+    }
+}
+
 // ---- states ----
 
 TEST_F(FighterShotLunge, FallingPicturesByBand) {

@@ -1,9 +1,9 @@
 // lit's own states through the fight frame: the defence through a reaction
 // and a state without a script, the power cancel, the falls and the
 // crouching C's repeat case. What lit shares with mik is in
-// shot_lunge_rows_test.cpp (the defence of a state entered under the
-// power-up, falling pictures, the several-hit normals, the heal, the
-// power-up) and throw_rows_test.cpp (the throw's escape).
+// shot_lunge_rows_test.cpp (a third of the damage, the defence of a state
+// entered under the power-up, falling pictures, the several-hit normals,
+// the heal, the power-up) and throw_rows_test.cpp (the throw's escape).
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -50,31 +50,6 @@ TEST_F(LitStates, AReactionKeepsTripleDefenceThroughTheComboUntilTheNextRequest)
     }
     ASSERT_GT(lost[0], 0);
     EXPECT_LT(lost[1], lost[0] / 2) << lost[0] << " against " << lost[1];
-}
-
-TEST_F(LitStates, ThirdOfTheDamageAtThreeHundred) {
-    // A standing A on lit: once at 100, once at 300.
-    int lost[2] = {0, 0};
-    for (int powered = 0; powered < 2; ++powered) {
-        Start();
-        Hold(0, 2);
-        Close(80);
-        if (powered) {
-            StartPowerUp(F1(), POWER_UP_COST_2000, 600, 300);
-            HarnessPad[1] = PAD_DOWN;  // re-enter a state under the power-up
-            Hold(0, 3);
-            HarnessPad[1] = 0;
-            Hold(0, 8);
-            ASSERT_EQ(F1()->defence, 300);
-        }
-        const uint16_t life = F1()->life;
-        Enter(STATE_STAND_A);
-        Hold(0, 12);
-        lost[powered] = life - F1()->life;
-    }
-    // 350 damage: 350 * 100 / 100 against 350 * 100 / 300 = 116.
-    ASSERT_GT(lost[0], 0);
-    EXPECT_EQ(lost[1], lost[0] * 100 / 300) << lost[0];
 }
 
 TEST_F(LitStates, AStateWithoutAScriptStillSetsTheDefence) {

@@ -1,8 +1,9 @@
 // mik's own states through the fight frame: the defence of a state entered
 // before a power-up, the dash and the heal's end. What mik shares with lit
-// is in shot_lunge_rows_test.cpp (the defence of a state entered under the
-// power-up, falling pictures, the multi-hit normals, the heal, the power-up)
-// and throw_rows_test.cpp (the throw's escape).
+// is in shot_lunge_rows_test.cpp (a third of the damage, the defence of a
+// state entered under the power-up, falling pictures, the multi-hit
+// normals, the heal, the power-up) and throw_rows_test.cpp (the throw's
+// escape).
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -26,31 +27,6 @@ TEST_F(MikStates, AStateEnteredBeforeThePowerUpKeepsItsOwnDefence) {
     StartPowerUp(F0(), POWER_UP_COST_2000, 600, 300);
     Hold(PAD_DOWN, 3);
     EXPECT_EQ(F0()->defence, 95);
-}
-
-TEST_F(MikStates, TripleDefenceTakesAThirdOfTheDamage) {
-    // A standing A on each: once at 95, once at 300.
-    int lost[2] = {0, 0};
-    for (int powered = 0; powered < 2; ++powered) {
-        Start();
-        Hold(0, 2);
-        Close(80);
-        if (powered) {
-            StartPowerUp(F1(), POWER_UP_COST_2000, 600, 300);
-            HarnessPad[1] = PAD_DOWN;  // re-enter a state under the power-up
-            Hold(0, 3);
-            HarnessPad[1] = 0;
-            Hold(0, 8);
-            ASSERT_EQ(F1()->defence, 300);
-        }
-        const uint16_t life = F1()->life;
-        HarnessPad[1] = 0;
-        Enter(STATE_STAND_A);
-        Hold(0, 12);
-        lost[powered] = life - F1()->life;
-    }
-    ASSERT_GT(lost[0], 0);
-    EXPECT_EQ(lost[1], lost[0] * 95 / 300) << lost[0];
 }
 
 // ---- basic moves ----
