@@ -13,6 +13,7 @@
 #include "fighters/mak/mak.h"
 #include "fighters/mar/mar.h"
 #include "fighters/men/men.h"
+#include "fighters/mik/mik.h"
 #include "fighters/pat/pat.h"
 #include "fighters/ran/ran.h"
 #include "fighters/roster.h"
@@ -41,6 +42,7 @@ constexpr uint32_t SAT = FighterBit(FIGHTER_SAT);
 constexpr uint32_t FAN = FighterBit(FIGHTER_FAN);
 constexpr uint32_t LIT = FighterBit(FIGHTER_LIT);
 constexpr uint32_t SHI = FighterBit(FIGHTER_SHI);
+constexpr uint32_t MIK = FighterBit(FIGHTER_MIK);
 
 // Each fighter of the set in turn, with a trace naming it.
 template <typename Body>
@@ -402,6 +404,59 @@ TEST_F(FighterChecks, SuperStartsWithThePowerAndCStopsTheRoulette) {
             EXPECT_EQ(f->fighter_flags[FIGHTER_FLAG_ROULETTE_STOP], c.stop) << c.what;
         });
     }
+}
+
+// ---- the shot and lunge fighters' specials (kind 17) and command normals ----
+
+TEST_F(FighterChecks, ALiveShotStopsItsCommandAndEveryLaterOne) {
+    struct Case {
+        uint32_t fighters;
+        const char* what;
+        int32_t owned;  // out on the field, 0 none
+        int ready[2];
+        Expect expect;
+    };
+    const Case cases[] = {
+        {LIT, "weak shot", 0, {16, 20}, {LIT_SHOT_WEAK, 0, M}},
+        {LIT, "weak spark out: not the strike", LIT_OBJ_SPARK_WEAK, {16, 20}, NOTHING},
+        {LIT, "weak shot out: not the strong one", LIT_OBJ_SHOT_WEAK, {16, 17}, NOTHING},
+        {LIT, "weak shot out, 17 alone", LIT_OBJ_SHOT_WEAK, {17, 0}, {LIT_SHOT_STRONG, 0, M}},
+        {LIT, "strong shot out", LIT_OBJ_SHOT_STRONG, {18, 21}, NOTHING},
+        {LIT, "pillars first", 0, {63, 24}, {LIT_PILLAR_WEAK, 0, M}},
+        {LIT, "rush before shot", 0, {26, 16}, {LIT_RUSH_STRONG, 0, M}},
+        {LIT, "strike last", 0, {22, 0}, {LIT_STRIKE_STRONG, 0, M}},
+        {MIK, "weak shot", 0, {16, 0}, {MIK_SHOT_WEAK, 0, M}},
+        {MIK, "weak shot's flash out", MIK_OBJ_SHOT_WEAK_FLASH, {16, 17}, NOTHING},
+        {MIK, "weak shot out", MIK_OBJ_SHOT_WEAK, {16, 17}, NOTHING},
+        {MIK, "weak shot out, 17 alone", MIK_OBJ_SHOT_WEAK, {17, 0}, {MIK_SHOT_STRONG, 0, M}},
+        {MIK, "strong shot out", MIK_OBJ_SHOT_STRONG, {18, 20}, NOTHING},
+        {MIK, "C reaches the strong shot", 0, {18, 0}, {MIK_SHOT_STRONG, 0, M}},
+        {MIK, "scatter first", 0, {63, 24}, {MIK_SCATTER_WEAK, 0, M}},
+        {MIK, "lunge before shot", 0, {26, 16}, {MIK_LUNGE_STRONG, 0, M}},
+        {MIK, "strike last", 0, {22, 0}, {MIK_STRIKE_STRONG, 0, M}},
+    };
+    for (const Case& c : cases) {
+        ForEachFighter(c.fighters, [&](int32_t fighter) {
+            As(fighter);
+            if (c.owned != 0) {
+                ASSERT_NE(SpawnObject(f, c.owned, 3, 0, 8000, 7000, 1), nullptr) << c.owned;
+            }
+            Ready(c.ready);
+            ExpectResult(Offer(fighter == FIGHTER_LIT ? lit_CheckSpecial : mik_CheckSpecial, f), c.expect, c.what);
+        });
+    }
+}
+
+TEST_F(FighterChecks, CommandNormalKindsGiveNothing) {
+    ForEachFighter(LIT | MIK, [&](int32_t fighter) {
+        As(fighter);
+        Inputs(FWD | BACK | DOWN, A | B | C | D);
+        for (int kind = ACTION_KIND_COMMAND_NORMAL_1; kind <= ACTION_KIND_AIR_COMMAND_NORMAL; ++kind) {
+            TransitionResult r = {0, 0, 0};
+            (fighter == FIGHTER_LIT ? lit_CheckAction : mik_CheckAction)(f, (uint8_t)kind, &r);
+            ExpectResult(r, NOTHING, "command normal kind");
+        }
+    });
 }
 
 }  // namespace

@@ -157,4 +157,38 @@ TEST_F(FighterThrows, EscapedAirThrowFallsWithFiftyFramesOfThrowInvulnerability)
     }
 }
 
+TEST_F(FighterThrows, AThrowIsEscapedOnlyWithMarkTwoAndLetsGoOnTheSixthFrame) {
+    struct Case {
+        int32_t mark;  // the held opponent's knockback_dir as the throw found it
+        bool escapes;
+    };
+    const Case cases[] = {{2, true}, {1, false}};
+    for (int32_t fighter : {FIGHTER_LIT, FIGHTER_MIK}) {
+        As(fighter);
+        for (const Case& c : cases) {
+            Start();
+            Grab();
+            F1()->state.knockback_dir = c.mark;
+            const uint16_t life = F1()->life;
+            int frames = 0;
+            while (frames < 30 && F0()->state.pending_a == 0) {
+                // The opponent's escape: forward (toward side 0) and C.
+                HarnessPad[1] = frames < 2 ? (uint8_t)(PAD_LEFT | PAD_C) : 0;
+                Hold(0);
+                ++frames;
+            }
+            HarnessPad[1] = 0;
+            if (c.escapes) {
+                EXPECT_EQ(frames, 6) << fighter << ": let go on the hold's sixth frame";
+                EXPECT_EQ(F0()->state.pending_a, STATE_STAND) << fighter;
+                EXPECT_EQ(F1()->state.pending_a, STATE_THROW_CLASH) << fighter;
+                EXPECT_EQ(F1()->life, life) << fighter;
+            } else {
+                EXPECT_EQ(F1()->state.knockback_dir, 1) << fighter;
+                EXPECT_LT(F1()->life, life) << fighter << ": the throw's hit";
+            }
+        }
+    }
+}
+
 }  // namespace

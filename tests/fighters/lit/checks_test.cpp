@@ -14,8 +14,6 @@ using namespace check_test;
 class LitChecks : public CheckFight {
 protected:
     LitChecks() : CheckFight(FIGHTER_LIT) {}
-
-    void Own(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 3, 0, 8000, 7000, 1), nullptr) << kind; }
 };
 
 TEST_F(LitChecks, TheWinPoseComesOnlyAfterThreeHundredFramesAndBeforeAnyCommand) {
@@ -29,31 +27,6 @@ TEST_F(LitChecks, TheWinPoseComesOnlyAfterThreeHundredFramesAndBeforeAnyCommand)
         Battle.decision_frames = c.decided;
         f->commands[0].ready = 5;  // the dash, which Ready treats as padding
         ExpectResult(Offer(lit_CheckGroundMove, f), c.expect, "the dash command ready");
-    }
-}
-
-TEST_F(LitChecks, ALiveShotStopsItsCommandWithoutFallingThrough) {
-    struct Case {
-        const char* what;
-        int32_t owned;  // 0 none
-        int ready[2];
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"weak shot", 0, {16, 20}, {LIT_SHOT_WEAK, 0, M}},
-        {"weak spark out: not the strike", LIT_OBJ_SPARK_WEAK, {16, 20}, NOTHING},
-        {"weak shot out: not the strong one", LIT_OBJ_SHOT_WEAK, {16, 17}, NOTHING},
-        {"weak shot out, 17 alone", LIT_OBJ_SHOT_WEAK, {17, 0}, {LIT_SHOT_STRONG, 0, M}},
-        {"strong shot out", LIT_OBJ_SHOT_STRONG, {18, 21}, NOTHING},
-        {"pillars first", 0, {63, 24}, {LIT_PILLAR_WEAK, 0, M}},
-        {"rush before shot", 0, {26, 16}, {LIT_RUSH_STRONG, 0, M}},
-        {"strike last", 0, {22, 0}, {LIT_STRIKE_STRONG, 0, M}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.owned != 0) Own(c.owned);
-        Ready(c.ready);
-        ExpectResult(Offer(lit_CheckSpecial, f), c.expect, c.what);
     }
 }
 
@@ -138,15 +111,6 @@ TEST_F(LitChecks, TheSuperTakesTheWholeGaugeOnTheGround) {
         const int ready[] = {68};
         Ready(ready);
         ExpectResult(Offer(lit_CheckSuper, f), c.expect, c.what);
-    }
-}
-
-TEST_F(LitChecks, CommandNormalKindsGiveNothing) {
-    Inputs(FWD | BACK | DOWN, A | B | C | D);
-    for (int kind = ACTION_KIND_COMMAND_NORMAL_1; kind <= ACTION_KIND_AIR_COMMAND_NORMAL; ++kind) {
-        TransitionResult r = {0, 0, 0};
-        lit_CheckAction(f, (uint8_t)kind, &r);
-        ExpectResult(r, NOTHING, "command normal kind");
     }
 }
 

@@ -1,34 +1,18 @@
 #pragma once
 // lit against lit (or another fighter) through the real fight frame
-// (fight_fixture.h).
+// (shot_lunge_fixture.h).
 
-#include "engine/objects.h"
-#include "fighters/fight_fixture.h"
 #include "fighters/lit/lit.h"
+#include "fighters/shot_lunge_fixture.h"
 
 namespace lit_test {
 
-using fight_test::BACK;
-using fight_test::FirstObject;
-using fight_test::FWD;
-using fight_test::ObjectsOf;
+using namespace shot_lunge_test;
 
-class LitFight : public fight_test::FighterFight {
+class LitFight : public ShotLungeFight {
 protected:
-    LitFight() : FighterFight(FIGHTER_LIT) {}
-
-    // Side 0 in `state` from the next frame with power to spend, alone (EnterAlone).
-    void EnterAlone(int32_t state, bool air = false) {
-        FighterFight::EnterAlone(state, air);
-        F0()->power = 9000;
-    }
-
-    // What the hit pass leaves on an object after a contact.
-    static void Contact(GameObject* o, int32_t result) {
-        o->attack.result = result;
-        o->attack.active = 0;
-        o->attack.hits_left = 0;
-    }
+    // Its objects stand 960 above its feet in Alone.
+    LitFight() : ShotLungeFight(FIGHTER_LIT, 960) {}
 };
 
 }  // namespace lit_test

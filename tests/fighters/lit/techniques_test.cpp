@@ -1,6 +1,8 @@
 // lit's specials, objects and super through the fight frame: the EX flash's
 // price, the shots, pillars and blast, the strikes' reach, the air rush's
-// two endings and the super's leap, payment and blast.
+// two endings and the super's leap, payment and blast. What lit shares with
+// mik (the shots' flash, windows and burst, the pillars' strike) is in
+// shot_lunge_rows_test.cpp.
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -13,25 +15,7 @@ namespace {
 
 using namespace lit_test;
 
-class LitSpecials : public LitFight {
-protected:
-    // Past an EX flash's freeze at once: the fighter, its windows and its objects run on.
-    static void LiftFreeze() {
-        Fighter* f = F0();
-        f->freeze = f->freeze_request = 0;
-        f->action_freeze = f->action_freeze_request = 0;
-        f->object_freeze = f->object_freeze_request = 0;
-    }
-
-    // One of lit's objects alone on the field, ahead of lit and out of everyone's reach.
-    GameObject* Alone(int32_t kind, uint8_t arg = 3) {
-        EnterAlone(STATE_STAND);
-        Hold(0);
-        GameObject* o = SpawnObject(F0(), kind, arg, 1, (int16_t)(F0()->pos_x + 640), (int16_t)(F0()->pos_y - 960), 1);
-        EXPECT_NE(o, nullptr);
-        return o;
-    }
-};
+class LitSpecials : public LitFight {};
 
 TEST_F(LitSpecials, WeakAndStrongSpecialsGainPowerAndExOnesPayOnTheirFlashFrame) {
     struct Case {
@@ -56,42 +40,7 @@ TEST_F(LitSpecials, WeakAndStrongSpecialsGainPowerAndExOnesPayOnTheirFlashFrame)
     }
 }
 
-TEST_F(LitSpecials, ShotsLeaveASparkThenTheShotAndMayGiveWayToEx) {
-    struct Case {
-        int32_t state;
-        int32_t spark;
-        int32_t shot;
-        int spark_frame;  // frames from entry
-        int shot_frame;
-        int ex_frames;  // frames kinds 18 and 19 are open
-    };
-    const Case cases[] = {{LIT_SHOT_WEAK, LIT_OBJ_SPARK_WEAK, LIT_OBJ_SHOT_WEAK, 10, 25, 5},
-                          {LIT_SHOT_STRONG, LIT_OBJ_SPARK_STRONG, LIT_OBJ_SHOT_STRONG, 20, 50, 5},
-                          {LIT_SHOT_EX, LIT_OBJ_SPARK_EX, LIT_OBJ_SHOT_EX, 10, 25, 10}};
-    for (const Case& c : cases) {
-        EnterAlone(c.state);
-        int spark_at = -1, shot_at = -1, ex_open = 0;
-        for (int frame = 0; frame < 120 && (frame == 0 || F0()->state.current != STATE_STAND); ++frame) {
-            Hold(0);
-            if (spark_at < 0 && ObjectsOf(c.spark) == 1) {
-                spark_at = frame;
-                const GameObject* o = FirstObject(c.spark);
-                // 64 pixels in front of lit, 96 above its feet.
-                EXPECT_EQ(o->pos_x, F0()->pos_x + 640 * F0()->facing) << c.state;
-                EXPECT_EQ(o->pos_y, F0()->pos_y - 960) << c.state;
-            }
-            if (shot_at < 0 && ObjectsOf(c.shot) == 1) shot_at = frame;
-            const uint8_t* w = F0()->action_windows;
-            if (w[ACTION_KIND_EX_SPECIAL] == 1 && w[ACTION_KIND_SUPER] == 1 && w[ACTION_KIND_SPECIAL] == 0) ++ex_open;
-            LiftFreeze();
-        }
-        EXPECT_EQ(spark_at, c.spark_frame) << c.state;
-        EXPECT_EQ(shot_at, c.shot_frame) << c.state;
-        EXPECT_EQ(ex_open, c.ex_frames) << c.state;
-    }
-}
-
-TEST_F(LitSpecials, AShotThatMeetsNothingTravelsThirtyFramesAndOneThatMeetsAnythingBursts) {
+TEST_F(LitSpecials, AShotThatMeetsNothingTravelsThirtyFrames) {
     struct Case {
         int32_t kind;
         int16_t speed;
@@ -114,17 +63,6 @@ TEST_F(LitSpecials, AShotThatMeetsNothingTravelsThirtyFramesAndOneThatMeetsAnyth
         EXPECT_EQ(frames, 30) << c.kind;
         // Moving on each of its 30 frames: the last seen is that of its 29th.
         EXPECT_EQ(last_x - x, c.distance - c.speed) << c.kind;
-        for (int32_t result : {HIT_RESULT_GUARD, HIT_RESULT_ABSORB, HIT_RESULT_HIT}) {
-            o = Alone(c.kind);
-            Hold(0, 5);
-            Contact(o, result);
-            const int16_t at = o->pos_x;
-            Hold(0);
-            EXPECT_EQ(ObjectStep(o), 4) << c.kind << " " << result;
-            EXPECT_EQ(o->pos_x, at) << c.kind << " " << result;
-            Hold(0, 9);
-            EXPECT_EQ(o->type, 0) << c.kind << " " << result << ": two burst steps of 5";
-        }
     }
 }
 
@@ -142,22 +80,6 @@ TEST_F(LitSpecials, TheExShotsFiveContactsCountItsFlightLoops) {
             EXPECT_EQ(o->attack.hits_left, 1) << "a fresh hit";
             Hold(0, 3);
         }
-    }
-}
-
-TEST_F(LitSpecials, PillarsStrikeOnFramesFiveToSevenOfTheirLife) {
-    for (int32_t kind : {LIT_OBJ_PILLAR_WEAK, LIT_OBJ_PILLAR_STRONG, LIT_OBJ_PILLAR_EX}) {
-        GameObject* o = Alone(kind);
-        std::vector<int> active;
-        int frames = 0;
-        for (; frames < 30 && o->type == kind; ++frames) {
-            Hold(0);
-            active.push_back(o->attack.active);
-        }
-        EXPECT_EQ(frames, 18) << kind;
-        std::vector<int> expected(18, 0);
-        expected[5] = expected[6] = expected[7] = 1;
-        EXPECT_EQ(active, expected) << kind;
     }
 }
 

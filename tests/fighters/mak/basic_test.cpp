@@ -1,6 +1,7 @@
 // mak's basic moves through the fight frame: the intro by the opponent's id,
-// the short states' lengths, the fall's pictures by speed, the dash's windows,
-// the back dash's hop and the victory pose by life.
+// the fall's pictures by speed, the dash's windows, the back dash's hop and
+// the victory pose by life. The short states' lengths are rows of
+// short_state_rows_test.cpp.
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -39,29 +40,6 @@ TEST_F(MakBasic, IntroByTheOpponentsIdParity) {
         }
         EXPECT_EQ(frames, c.frames) << c.opponent;
         EXPECT_EQ(F0()->state.current, STATE_STAND);
-    }
-}
-
-TEST_F(MakBasic, ShortStatesLastTheirFrames) {
-    struct Case {
-        int32_t state;
-        int frames;
-        int32_t next;
-    };
-    const Case cases[] = {
-        {STATE_TURN, 5, STATE_STAND},       {STATE_CROUCH_TURN, 5, STATE_CROUCH}, {STATE_DASH_STOP, 8, STATE_STAND},
-        {STATE_LAND, 5, STATE_STAND},       {STATE_CROUCH_DOWN, 9, STATE_CROUCH}, {STATE_STAND_UP, 9, STATE_STAND},
-        {STATE_BACK_DASH, 22, STATE_STAND}, {STATE_POWER_UP, 29, STATE_STAND},
-    };
-    for (const Case& c : cases) {
-        Start();
-        Hold(0, 2);
-        F0()->power = 9000;
-        Enter(c.state);
-        Hold(0);
-        ASSERT_EQ(F0()->state.current, c.state);
-        EXPECT_EQ(FramesIn(c.state, 60, c.next == STATE_CROUCH ? PAD_DOWN : 0), c.frames) << c.state;
-        EXPECT_EQ(F0()->state.current, c.next) << c.state;
     }
 }
 

@@ -1,5 +1,5 @@
-// mar's basic moves through the fight frame: the intro, the short states'
-// lengths, the jump's air moves, the air dash's glide, the dash's guard under
+// mar's basic moves through the fight frame: the intro (the short states'
+// lengths are rows of short_state_rows_test.cpp), the jump's air moves, the air dash's glide, the dash's guard under
 // the power-up, and the back dash ended by down.
 
 #include "engine/declare.h"
@@ -28,29 +28,6 @@ TEST_F(MarBasic, IntroLastsOneHundredSeventyFramesWithItsTwoSounds) {
         EXPECT_EQ(frames, 170) << opponent;
         EXPECT_EQ(sound_frames, (std::vector<int>{90, 115})) << opponent;
         EXPECT_EQ(F0()->state.current, STATE_STAND);
-    }
-}
-
-TEST_F(MarBasic, ShortStatesLastTheirFrames) {
-    struct Case {
-        int32_t state;
-        int frames;
-        int32_t next;
-    };
-    const Case cases[] = {
-        {STATE_TURN, 6, STATE_STAND},      {STATE_CROUCH_TURN, 6, STATE_CROUCH}, {STATE_DASH_STOP, 9, STATE_STAND},
-        {STATE_LAND, 9, STATE_STAND},      {STATE_CROUCH_DOWN, 9, STATE_CROUCH}, {STATE_STAND_UP, 9, STATE_STAND},
-        {STATE_POWER_UP, 24, STATE_STAND},
-    };
-    for (const Case& c : cases) {
-        Start();
-        Hold(0, 2);
-        F0()->power = 9000;
-        Enter(c.state);
-        Hold(0);
-        ASSERT_EQ(F0()->state.current, c.state);
-        EXPECT_EQ(FramesIn(c.state, 60, c.next == STATE_CROUCH ? PAD_DOWN : 0), c.frames) << c.state;
-        EXPECT_EQ(F0()->state.current, c.next) << c.state;
     }
 }
 

@@ -88,32 +88,6 @@ TEST_F(MikChecks, TheAirAbsorbNeedsHeightAFallOrAirGuardAndAnAirNormal) {
     ExpectResult(Offer(mik_CheckJump, f), NOTHING, "no air jump at 6960");
 }
 
-TEST_F(MikChecks, ALiveShotStopsItsCommandAndEveryLaterOne) {
-    struct Case {
-        const char* what;
-        int32_t owned;  // 0 none
-        int ready[2];
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"weak shot", 0, {16, 0}, {MIK_SHOT_WEAK, 0, M}},
-        {"weak shot's flash out", MIK_OBJ_SHOT_WEAK_FLASH, {16, 17}, NOTHING},
-        {"weak shot out", MIK_OBJ_SHOT_WEAK, {16, 17}, NOTHING},
-        {"weak shot out, 17 alone", MIK_OBJ_SHOT_WEAK, {17, 0}, {MIK_SHOT_STRONG, 0, M}},
-        {"strong shot out", MIK_OBJ_SHOT_STRONG, {18, 20}, NOTHING},
-        {"C reaches the strong shot", 0, {18, 0}, {MIK_SHOT_STRONG, 0, M}},
-        {"scatter first", 0, {63, 24}, {MIK_SCATTER_WEAK, 0, M}},
-        {"lunge before shot", 0, {26, 16}, {MIK_LUNGE_STRONG, 0, M}},
-        {"strike last", 0, {22, 0}, {MIK_STRIKE_STRONG, 0, M}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.owned != 0) Own(c.owned);
-        Ready(c.ready);
-        ExpectResult(Offer(mik_CheckSpecial, f), c.expect, c.what);
-    }
-}
-
 TEST_F(MikChecks, AirSpecialsNeedHeightAndAnAirSpecialLeft) {
     struct Case {
         const char* what;
@@ -219,15 +193,6 @@ TEST_F(MikChecks, AnUndeclaredPostureStopsEveryCheckButTheMoveCheck) {
     for (Check check : checks) ExpectResult(Offer(check, f), NOTHING, "posture unset");
     Battle.decision_frames = 0xffff;
     ExpectResult(Offer(mik_CheckMove, f), {STATE_WALK_FORWARD, 0, M}, "the move check still runs");
-}
-
-TEST_F(MikChecks, CommandNormalKindsGiveNothing) {
-    Inputs(FWD | BACK | DOWN, A | B | C | D);
-    for (int kind = ACTION_KIND_COMMAND_NORMAL_1; kind <= ACTION_KIND_AIR_COMMAND_NORMAL; ++kind) {
-        TransitionResult r = {0, 0, 0};
-        mik_CheckAction(f, (uint8_t)kind, &r);
-        ExpectResult(r, NOTHING, "command normal kind");
-    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // mik's specials, objects and super through the fight frame: the reversal
 // pop-ups, the EX flash's price, the shots, pillars and orb, the air lunge's
-// two endings and the super's leap, payment and orb.
+// two endings and the super's leap, payment and orb. What mik shares with
+// lit (the shots' flash, windows and burst, the pillars' strike) is in
+// shot_lunge_rows_test.cpp.
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -13,25 +15,7 @@ namespace {
 
 using namespace mik_test;
 
-class MikSpecials : public MikFight {
-protected:
-    // One of mik's objects alone on the field, ahead of mik and out of everyone's reach.
-    // Past an EX flash's freeze at once: the fighter, its windows and its objects run on.
-    static void LiftFreeze() {
-        Fighter* f = F0();
-        f->freeze = f->freeze_request = 0;
-        f->action_freeze = f->action_freeze_request = 0;
-        f->object_freeze = f->object_freeze_request = 0;
-    }
-
-    GameObject* Alone(int32_t kind, uint8_t arg = 3) {
-        EnterAlone(STATE_STAND);
-        Hold(0);
-        GameObject* o = SpawnObject(F0(), kind, arg, 1, (int16_t)(F0()->pos_x + 640), (int16_t)(F0()->pos_y - 640), 1);
-        EXPECT_NE(o, nullptr);
-        return o;
-    }
-};
+class MikSpecials : public MikFight {};
 
 TEST_F(MikSpecials, ASpecialOutOfTheAbsorbImpactOrAReactionSaysSo) {
     struct Case {
@@ -77,36 +61,7 @@ TEST_F(MikSpecials, ExMovesPayOnTheirFlashFrame) {
     }
 }
 
-TEST_F(MikSpecials, ShotsLeaveAFlashThenTheShotAndMayGiveWayToEx) {
-    struct Case {
-        int32_t state;
-        int32_t flash;
-        int32_t shot;
-        int flash_frame;  // frames from entry
-        int shot_frame;
-        int ex_frames;  // frames kinds 18 and 19 are open, from shot_frame on
-    };
-    const Case cases[] = {{MIK_SHOT_WEAK, MIK_OBJ_SHOT_WEAK_FLASH, MIK_OBJ_SHOT_WEAK, 10, 25, 5},
-                          {MIK_SHOT_STRONG, MIK_OBJ_SHOT_STRONG_FLASH, MIK_OBJ_SHOT_STRONG, 20, 50, 5},
-                          {MIK_SHOT_EX, MIK_OBJ_SHOT_EX_FLASH, MIK_OBJ_SHOT_EX, 6, 15, 5}};
-    for (const Case& c : cases) {
-        EnterAlone(c.state);
-        int flash_at = -1, shot_at = -1, ex_open = 0;
-        for (int frame = 0; frame < 120 && (frame == 0 || F0()->state.current != STATE_STAND); ++frame) {
-            Hold(0);
-            if (flash_at < 0 && ObjectsOf(c.flash) == 1) flash_at = frame;
-            if (shot_at < 0 && ObjectsOf(c.shot) == 1) shot_at = frame;
-            const uint8_t* w = F0()->action_windows;
-            if (w[ACTION_KIND_EX_SPECIAL] == 1 && w[ACTION_KIND_SUPER] == 1 && w[ACTION_KIND_SPECIAL] == 0) ++ex_open;
-            LiftFreeze();
-        }
-        EXPECT_EQ(flash_at, c.flash_frame) << c.state;
-        EXPECT_EQ(shot_at, c.shot_frame) << c.state;
-        EXPECT_EQ(ex_open, c.ex_frames) << c.state;
-    }
-}
-
-TEST_F(MikSpecials, ShotsBurstOnAnyContactAndOtherwiseFadeFromAge23) {
+TEST_F(MikSpecials, ShotsFadeFromAge23WhenTheyMeetNothing) {
     struct Case {
         int32_t kind;
         int16_t speed;
@@ -125,18 +80,6 @@ TEST_F(MikSpecials, ShotsBurstOnAnyContactAndOtherwiseFadeFromAge23) {
             EXPECT_EQ(o->pos_x, x + (age + 1) * c.speed) << c.kind << " age " << age;
         }
         EXPECT_EQ(age, 29) << c.kind << ": freed after its 30th frame";
-        // A guard, a clash or a hit stops it where it is and bursts it.
-        for (int32_t result : {HIT_RESULT_GUARD, HIT_RESULT_CLASH, HIT_RESULT_HIT}) {
-            o = Alone(c.kind);
-            Hold(0, 5);
-            Contact(o, result);
-            const int16_t at = o->pos_x;
-            Hold(0);
-            EXPECT_EQ(ObjectStep(o), 4) << c.kind << " " << result;
-            EXPECT_EQ(o->pos_x, at) << c.kind << " " << result;
-            Hold(0, 9);
-            EXPECT_EQ(o->type, 0) << c.kind << " " << result << ": two burst steps of 5";
-        }
     }
 }
 
@@ -158,20 +101,6 @@ TEST_F(MikSpecials, TheExShotPausesThreeFramesAfterAContactAndStrikesAgain) {
     EXPECT_EQ(xs[2], xs[0]);
     EXPECT_EQ(xs[3], xs[0]);
     EXPECT_EQ(xs[4], xs[0] + 60);
-}
-
-TEST_F(MikSpecials, PillarsStrikeOnlyOnTheirSixthStep) {
-    GameObject* o = Alone(MIK_OBJ_PILLAR_STRONG);
-    std::vector<int> active;
-    int frames = 0;
-    for (; frames < 30 && o->type == MIK_OBJ_PILLAR_STRONG; ++frames) {
-        Hold(0);
-        active.push_back(o->attack.active);
-    }
-    EXPECT_EQ(frames, 18);
-    std::vector<int> expected(18, 0);
-    expected[5] = expected[6] = expected[7] = 1;
-    EXPECT_EQ(active, expected);
 }
 
 TEST_F(MikSpecials, OnlyTheWeakScatterOpensTheHalfPowerCancel) {

@@ -1,7 +1,8 @@
 // see's basic moves through the fight frame: the intro chosen by the
-// opponent, the jumps' arcs and air moves, falling pictures at the speed
-// bands' edges, the dash and its stop, the back dash's invulnerability and
-// the victory pose by life.
+// opponent, the jumps' arcs and air moves, the fastest falls' alternating
+// pictures, the dash and its stop, the back dash's invulnerability and the
+// victory pose by life. The falling pictures by speed band and the short
+// states' lengths are rows of fall_rows_test.cpp and short_state_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -94,26 +95,7 @@ TEST_F(SeeBasic, SuperJumpStatesTakeOffLaterAndGrantNoAirJump) {
     EXPECT_EQ(CanAirMove(F0(), 0, 0, 1, 0), 1);
 }
 
-TEST_F(SeeBasic, FallingPictureAtTheSpeedBandsEdges) {
-    struct Case {
-        int16_t vy;
-        int32_t sprite[3];  // variants 0, 1, 2
-        int32_t box[3];
-    };
-    const Case cases[] = {
-        {-75, {25, 25, 25}, {21, 28, 37}},  // entry 0
-        {-74, {27, 29, 33}, {23, 30, 39}},  // entry 2
-        {-14, {28, 31, 31}, {24, 32, 41}},  // entry 4
-        {74, {27, 33, 29}, {25, 34, 43}},   // entry 6
-        {75, {25, 25, 25}, {26, 35, 44}},   // entry 7
-    };
-    for (const Case& c : cases) {
-        for (int32_t variant = 0; variant < 3; ++variant) {
-            FallWith(c.vy, variant);
-            EXPECT_EQ(F0()->sprite, c.sprite[variant]) << "vy " << c.vy << " variant " << variant;
-            EXPECT_EQ(F0()->box_frame, c.box[variant]) << "vy " << c.vy << " variant " << variant;
-        }
-    }
+TEST_F(SeeBasic, TheFastestFallBandsShowTheirSecondPictureEveryOtherThreeFrames) {
     // The fastest bands show their second picture every other 3 frames.
     FallWith(75, 1);
     std::vector<int32_t> boxes = {F0()->box_frame};
@@ -196,31 +178,6 @@ TEST_F(SeeBasic, BackDashEscapesStrikesAndGroundThrowsButNotAirThrows) {
     Hold(0);
     EXPECT_EQ(F0()->state.current, STATE_STAND);
     EXPECT_LT(F0()->pos_x, x) << "it went back";
-}
-
-TEST_F(SeeBasic, ShortStatesLastTheirFrames) {
-    struct Case {
-        const char* what;
-        int32_t state;
-        int frames;
-        int32_t next;
-    };
-    const Case cases[] = {
-        {"turn, the stick at neutral", STATE_TURN, 1, STATE_STAND},
-        {"crouch down", STATE_CROUCH_DOWN, 6, STATE_CROUCH},
-        {"stand up", STATE_STAND_UP, 6, STATE_STAND},
-        {"crouch turn", STATE_CROUCH_TURN, 5, STATE_CROUCH},
-    };
-    for (const Case& c : cases) {
-        Start();
-        Hold(0, 2);
-        Enter(c.state);
-        Hold(0);
-        // Down held keeps the crouching states from being left by the move check.
-        const uint8_t pad = (c.next == STATE_CROUCH) ? PAD_DOWN : 0;
-        EXPECT_EQ(FramesIn(c.state, 60, pad), c.frames) << c.what;
-        EXPECT_EQ(F0()->state.current, c.next) << c.what;
-    }
 }
 
 TEST_F(SeeBasic, WinPoseAboveThreeQuartersOfLifeIsTheShortOne) {

@@ -1,7 +1,8 @@
 // shi's basic moves through the fight frame: the intro, the stand's long pose,
 // states that advance their step first, the jump families and their air
-// moves, the fall's pictures, the air dash and its fall, the back dash and
-// the victory pose.
+// moves, the fast fall's pictures, the air dash and its fall, the back dash
+// and the victory pose. The falling pictures by speed band are rows of
+// fall_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -157,28 +158,6 @@ TEST_F(ShiBasic, JumpsLeaveTheirAirMoves) {
         EXPECT_EQ(F0()->pos_y, 7599 + c.rise) << c.what;
         EXPECT_EQ(F0()->pos_x, x + 41) << c.what;
         for (int m = 0; m < 4; ++m) EXPECT_EQ(F0()->air_move_counts[m], c.counts[m]) << c.what << " air move " << m;
-    }
-}
-
-TEST_F(ShiBasic, FallingPictureFollowsTheVerticalSpeedBand) {
-    struct Case {
-        int16_t vy;
-        int32_t sprite[3];  // variants 0, 1, 2
-        int32_t box[3];
-    };
-    const Case cases[] = {
-        {-70, {29, 29, 29}, {22, 31, 42}},  // column 0
-        {-69, {30, 30, 30}, {23, 32, 43}},  // column 1
-        {9, {32, 38, 43}, {25, 35, 46}},    // column 4
-        {10, {33, 39, 44}, {26, 36, 47}},   // column 5
-        {49, {33, 40, 45}, {26, 37, 48}},   // column 6
-    };
-    for (const Case& c : cases) {
-        for (int32_t variant = 0; variant < 3; ++variant) {
-            FallWith(c.vy, variant);
-            EXPECT_EQ(F0()->sprite, c.sprite[variant]) << c.vy << " variant " << variant;
-            EXPECT_EQ(F0()->box_frame, c.box[variant]) << c.vy << " variant " << variant;
-        }
     }
 }
 

@@ -1,6 +1,7 @@
 // zov's basic moves through the fight frame: intro and victory pose, the
-// stand's loop, the jump families and their air moves, falling, the dash,
-// and how long each short state lasts.
+// stand's loop, the jump families and their air moves, falling, the dash.
+// The falling pictures by speed band and the short states' lengths are rows
+// of fall_rows_test.cpp and short_state_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -91,26 +92,7 @@ TEST_F(ZovBasic, JumpLeavesTwoAirJumpsAndSuperJumpNone) {
     }
 }
 
-TEST_F(ZovBasic, FallingPictureFollowsTheVerticalSpeedBand) {
-    struct Case {
-        int16_t vy;
-        int32_t sprite[3];  // variants 0, 1, 2
-        int32_t box[3];
-    };
-    const Case cases[] = {
-        {-80, {42, 43, 43}, {32, 39, 52}},  // column 0
-        {-79, {42, 46, 46}, {32, 40, 53}},  // column 1
-        {-1, {44, 49, 51}, {34, 43, 57}},   // column 3
-        {0, {44, 51, 49}, {34, 45, 59}},    // column 4
-        {40, {45, 45, 45}, {36, 49, 62}},   // column 6
-    };
-    for (const Case& c : cases) {
-        for (int32_t variant = 0; variant < 3; ++variant) {
-            FallWith(c.vy, variant);
-            EXPECT_EQ(F0()->sprite, c.sprite[variant]) << "vy " << c.vy << " variant " << variant;
-            EXPECT_EQ(F0()->box_frame, c.box[variant]) << "vy " << c.vy << " variant " << variant;
-        }
-    }
+TEST_F(ZovBasic, FallVariantFourReadsTheStraightJumpsRow) {
     FallWith(0, 4);
     EXPECT_EQ(F0()->sprite, 44) << "variant 4 reads the straight jump's row";
 }
@@ -173,30 +155,6 @@ TEST_F(ZovBasic, DashRaisesDustEveryEightFramesAndOffersWalkingFromItsEleventh) 
     }
     EXPECT_EQ(dusts, (std::vector<int>{0, 8, 16}));
     EXPECT_EQ(xs[2] - xs[1], 149 * 90 / 100) << "the slide moves 134 a frame";
-}
-
-TEST_F(ZovBasic, ShortStatesLastTheirFrames) {
-    struct Case {
-        const char* what;
-        int32_t state;
-        int frames;
-        int32_t next;
-    };
-    const Case cases[] = {
-        {"turn", STATE_TURN, 5, STATE_STAND},           {"crouch down", STATE_CROUCH_DOWN, 14, STATE_CROUCH},
-        {"stand up", STATE_STAND_UP, 5, STATE_STAND},   {"crouch turn", STATE_CROUCH_TURN, 5, STATE_CROUCH},
-        {"dash stop", STATE_DASH_STOP, 8, STATE_STAND}, {"back dash", STATE_BACK_DASH, 1 + 15 + 5, STATE_STAND},
-    };
-    for (const Case& c : cases) {
-        Start();
-        Hold(0, 2);
-        Enter(c.state);
-        Hold(0);
-        // Down held keeps the crouching states from being left by the move check.
-        const uint8_t pad = (c.next == STATE_CROUCH) ? PAD_DOWN : 0;
-        EXPECT_EQ(FramesIn(c.state, 60, pad), c.frames) << c.what;
-        EXPECT_EQ(F0()->state.current, c.next) << c.what;
-    }
 }
 
 TEST_F(ZovBasic, BackDashIsAirborneOnlyWhileItHops) {

@@ -1,0 +1,51 @@
+// The falling state's picture and box frame by vertical speed band, as the
+// fighters built on the kit's fall choose them, through the fight frame: one
+// table with each fighter's rows. A fighter's own fall (alternating pictures,
+// extra variants) stays in its own basic test.
+
+#include "engine/motion.h"
+#include "fighters/fight_fixture.h"
+#include "fighters/roster.h"
+
+namespace {
+
+class FighterFalls : public fight_test::FighterFight {
+protected:
+    FighterFalls() : FighterFight(FIGHTER_SEE) {}
+};
+
+TEST_F(FighterFalls, FallingPictureFollowsTheVerticalSpeedBand) {
+    struct Row {
+        int32_t fighter;
+        int16_t vy;
+        int32_t sprite[3];  // variants 0, 1, 2
+        int32_t box[3];
+    };
+    const Row rows[] = {
+        {FIGHTER_SEE, -75, {25, 25, 25}, {21, 28, 37}},  // entry 0
+        {FIGHTER_SEE, -74, {27, 29, 33}, {23, 30, 39}},  // entry 2
+        {FIGHTER_SEE, -14, {28, 31, 31}, {24, 32, 41}},  // entry 4
+        {FIGHTER_SEE, 74, {27, 33, 29}, {25, 34, 43}},   // entry 6
+        {FIGHTER_SEE, 75, {25, 25, 25}, {26, 35, 44}},   // entry 7
+        {FIGHTER_ZOV, -80, {42, 43, 43}, {32, 39, 52}},  // column 0
+        {FIGHTER_ZOV, -79, {42, 46, 46}, {32, 40, 53}},  // column 1
+        {FIGHTER_ZOV, -1, {44, 49, 51}, {34, 43, 57}},   // column 3
+        {FIGHTER_ZOV, 0, {44, 51, 49}, {34, 45, 59}},    // column 4
+        {FIGHTER_ZOV, 40, {45, 45, 45}, {36, 49, 62}},   // column 6
+        {FIGHTER_SHI, -70, {29, 29, 29}, {22, 31, 42}},  // column 0
+        {FIGHTER_SHI, -69, {30, 30, 30}, {23, 32, 43}},  // column 1
+        {FIGHTER_SHI, 9, {32, 38, 43}, {25, 35, 46}},    // column 4
+        {FIGHTER_SHI, 10, {33, 39, 44}, {26, 36, 47}},   // column 5
+        {FIGHTER_SHI, 49, {33, 40, 45}, {26, 37, 48}},   // column 6
+    };
+    for (const Row& r : rows) {
+        As(r.fighter);
+        for (int32_t variant = 0; variant < 3; ++variant) {
+            FallWith(r.vy, variant);
+            EXPECT_EQ(F0()->sprite, r.sprite[variant]) << r.fighter << " vy " << r.vy << " variant " << variant;
+            EXPECT_EQ(F0()->box_frame, r.box[variant]) << r.fighter << " vy " << r.vy << " variant " << variant;
+        }
+    }
+}
+
+}  // namespace
