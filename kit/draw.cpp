@@ -419,17 +419,31 @@ bool WarpIsBlit(const KitImage* img, int x1, int y1, int x2, int y2, int x3, int
     return span == img->width || span == -(int64_t)img->width;
 }
 
-// Whether the whole image is one colour, and which; looked at once per image.
+// Whether the whole image is one colour, and which; looked at once per image,
+// with whether any pixel is black.
 bool ImageOneColour(const KitImage* img, uint32_t* colour) {
     if (img->colours == KIT_IMAGE_COLOURS_UNKNOWN) {
         const uint32_t first = img->pixels[0];
         const int64_t count = (int64_t)img->width * img->height;
         int64_t i = 1;
         while (i < count && img->pixels[i] == first) i++;
-        img->colours = i == count ? KIT_IMAGE_ONE_COLOUR : KIT_IMAGE_MANY_COLOURS;
+        bool black = false;
+        for (int64_t k = 0; k < count && !black; k++) black = img->pixels[k] == 0;
+        img->colours =
+            i == count ? KIT_IMAGE_ONE_COLOUR : (black ? KIT_IMAGE_MANY_COLOURS : KIT_IMAGE_MANY_COLOURS_NO_BLACK);
     }
     *colour = img->pixels[0];
     return img->colours == KIT_IMAGE_ONE_COLOUR;
+}
+
+// A picture tinted black draws black wherever it draws at all: everywhere,
+// when no pixel is left out by the key. A darkened screen and the cut-in's
+// band are such pictures.
+bool DrawsOnlyBlack(const KitImage* img, bool keyed) {
+    if (KitDraw.tint_r != 0 || KitDraw.tint_g != 0 || KitDraw.tint_b != 0) return false;
+    uint32_t colour;
+    ImageOneColour(img, &colour);
+    return !keyed || img->colours == KIT_IMAGE_MANY_COLOURS_NO_BLACK;
 }
 
 // An upright rectangle, as two triangles would draw it: corners 1 and 2 along
@@ -574,46 +588,61 @@ struct RectPlanKey {
     bool operator==(const RectPlanKey&) const = default;
 };
 
-constexpr int PLAN_TEXELS = 16 * 1024;  // a 640-pixel row of every row of a 21-row streak, and more
-constexpr int PLANS = 4;                // the shapes of a background and its streaks or beams, in turn
+// Plans live in a table by a hash of their key, their texels one after the
+// other in one store; a full store starts again empty, which drops every
+// plan (a plan belongs to the store's round it was made in).
+constexpr int PLAN_STORE_TEXELS = 64 * 1024;  // texel places are 16-bit; a 21-row streak's rows take 13,440
+constexpr int PLANS = 64;                     // a background's stripes, beams of every width, sparkles of every size
 
 struct RectPlan {
     RectPlanKey key;
-    bool valid;
+    uint32_t round;  // the store's round of its texels; 0 for none
     int32_t width, rows;
-    int32_t row_texels[KIT_SCREEN_HEIGHT];  // where each row's texels start in texels
-    uint32_t texels[PLAN_TEXELS];
+    uint16_t row_texels[KIT_SCREEN_HEIGHT];  // where each row's texels start in the store
 };
 
 struct RectPlans {
     RectPlan plans[PLANS];
-    int next;  // the plan to replace next, in turn
+    uint32_t texels[PLAN_STORE_TEXELS];
+    int32_t used;  // texels of the store in use
 };
 RectPlans Plans;
+uint32_t PlanRound = 1;  // counts the store's fresh starts
 
-// Fills plan from the walk; false when its texels would not fit.
+RectPlan* PlanPlace(const RectPlanKey& key) {
+    uint64_t h = (uint64_t)(uint32_t)key.image * 0x9E3779B97F4A7C15ull;
+    for (int64_t v : {(int64_t)key.path, key.dx, key.dy, key.left, key.right, key.top, key.bottom}) {
+        h = (h ^ (uint64_t)v) * 0x100000001B3ull;
+    }
+    return &Plans.plans[(h >> 32) % PLANS];
+}
+
+// Fills plan from the walk; false when its texels would not fit the store.
 bool MakeRectPlan(RectPlan* plan, const RectPlanKey& key, const WarpSetup& first, const WarpSetup& second, int x1,
                   int y1, int x2, int y3, int64_t cl, int64_t cr, int64_t rt, int64_t rb) {
     const int64_t n = cr - cl + 1, rows = rb - rt + 1;
-    if (n * rows > PLAN_TEXELS) return false;
-    plan->valid = false;
+    if (n * rows > PLAN_STORE_TEXELS) return false;  // at most a row of texels a row
+    if (Plans.used + n * rows > PLAN_STORE_TEXELS) {
+        Plans.used = 0;
+        PlanRound++;
+    }
     plan->key = key;
+    plan->round = PlanRound;
     plan->width = (int32_t)n;
     plan->rows = (int32_t)rows;
     struct Sink {
         RectPlan* plan;
         int64_t top;
-        int32_t used, at;
+        int32_t at;
         uint32_t* Texels(int64_t y) {
-            at = used;
-            used += plan->width;
-            plan->row_texels[y - top] = at;
-            return plan->texels + at;
+            at = Plans.used;
+            Plans.used += plan->width;
+            plan->row_texels[y - top] = (uint16_t)at;
+            return Plans.texels + at;
         }
-        void Same(int64_t y) { plan->row_texels[y - top] = at; }
-    } sink{plan, rt, 0, 0};
+        void Same(int64_t y) { plan->row_texels[y - top] = (uint16_t)at; }
+    } sink{plan, rt, 0};
     WalkRectangleRows(first, second, x1, y1, x2, y3, cl, cr, rt, rb, sink);
-    plan->valid = true;
     return true;
 }
 
@@ -622,7 +651,7 @@ void DrawRectPlan(const RectPlan& plan, int64_t cl, int64_t rt, bool keyed) {
     static KitSpanRow rows[KIT_SCREEN_HEIGHT];
     uint32_t* dst = KitBack + rt * KIT_SCREEN_WIDTH + cl;
     for (int r = 0; r < plan.rows; r++, dst += KIT_SCREEN_WIDTH) {
-        rows[r] = KitSpanRow{dst, plan.texels + plan.row_texels[r], plan.width};
+        rows[r] = KitSpanRow{dst, Plans.texels + plan.row_texels[r], plan.width};
     }
     KitSpanJob job{};
     job.source = KIT_SPAN_FORWARD;
@@ -636,7 +665,7 @@ void DrawRectPlan(const RectPlan& plan, int64_t cl, int64_t rt, bool keyed) {
 // first (corners 1-2-3) and second (1-3-4) draw, without their per-row set-up
 // (see WalkRectangleRows): rows that share texels sample them once, a shape
 // drawn again takes the texels kept from before, and a picture of one colour
-// draws as a solid block. False, for the triangles to draw, outside the
+// (or tinted black) draws as a solid block. False, for the triangles to draw, outside the
 // rasteriser's walking range.
 bool WarpRectangle(int image, const KitImage* img, bool keyed, const WarpSetup& first, const WarpSetup& second, int x1,
                    int y1, int x2, int y3) {
@@ -655,17 +684,18 @@ bool WarpRectangle(int image, const KitImage* img, bool keyed, const WarpSetup& 
         if (!keyed || colour != 0) FillSpanRect(cl, rt, cr, rb, colour);
         return true;
     }
+    if (DrawsOnlyBlack(img, keyed)) {
+        FillSpanRect(cl, rt, cr, rb, 0);
+        return true;
+    }
     const int64_t dx = (int64_t)x2 - x1, dy = (int64_t)y3 - y1;
     const RectPlanKey key{image, KitDrawPathInUse, dx, dy, cl - x1, cr - x1, rt - y1, rb - y1};
-    for (const RectPlan& plan : Plans.plans) {
-        if (plan.valid && plan.key == key) {
-            DrawRectPlan(plan, cl, rt, keyed);
-            return true;
-        }
+    RectPlan* plan = PlanPlace(key);
+    if (plan->round == PlanRound && plan->key == key) {
+        DrawRectPlan(*plan, cl, rt, keyed);
+        return true;
     }
-    RectPlan* plan = &Plans.plans[Plans.next];
     if (MakeRectPlan(plan, key, first, second, x1, y1, x2, y3, cl, cr, rt, rb)) {
-        Plans.next = (Plans.next + 1) % PLANS;
         DrawRectPlan(*plan, cl, rt, keyed);
         return true;
     }

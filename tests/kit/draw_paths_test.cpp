@@ -305,10 +305,10 @@ TEST_F(DrawPaths, UprightRectanglesDrawTheReferencePixels) {
         int blend, value, tint_r, tint_g, tint_b;
     };
     const Pipe pipes[] = {
-        {KIT_BLEND_NONE, 255, 255, 255, 255}, {KIT_BLEND_NONE, 255, 30, 200, 255},
-        {KIT_BLEND_ALPHA, 192, 0, 0, 255},    {KIT_BLEND_ALPHA, 0, 255, 255, 255},
-        {KIT_BLEND_ALPHA, 255, 90, 10, 0},    {KIT_BLEND_ADD, 128, 128, 128, 0},
-        {KIT_BLEND_ADD, 255, 255, 255, 255},  {KIT_BLEND_ADD, 0, 255, 0, 255},
+        {KIT_BLEND_NONE, 255, 255, 255, 255}, {KIT_BLEND_NONE, 255, 30, 200, 255}, {KIT_BLEND_ALPHA, 192, 0, 0, 255},
+        {KIT_BLEND_ALPHA, 0, 255, 255, 255},  {KIT_BLEND_ALPHA, 255, 90, 10, 0},   {KIT_BLEND_ADD, 128, 128, 128, 0},
+        {KIT_BLEND_ADD, 255, 255, 255, 255},  {KIT_BLEND_ADD, 0, 255, 0, 255},     {KIT_BLEND_ALPHA, 128, 0, 0, 0},
+        {KIT_BLEND_NONE, 255, 0, 0, 0},  // tinted black
     };
     const int clips[][4] = {{0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1}, {5, 3, 322, 101}, {321, 0, 321, 479}};
     // Every picture on every rectangle under half the pipes in turn, keyed
@@ -343,7 +343,7 @@ TEST_F(DrawPaths, UprightRectanglesDrawTheReferencePixels) {
 // whole background of stripes and bands, streaks through it, in a run of
 // draws, with two pictures of one size, mirrored and upside-down shapes of
 // one size, shapes cut by the screen's edges or the clip by different
-// amounts, and more shapes in turn than are kept.
+// amounts, more shapes in turn than are kept, and pictures tinted black.
 TEST_F(DrawPaths, RectanglesOfAShapeDrawnAgainDrawTheReferencePixels) {
     Rng rng{31};
     const int plate = MakeImage(MakeBmp24(64, 64, [&](int, int) { return 0x202020u + (rng.Next() & 0xDFDFDF); }));
@@ -386,6 +386,11 @@ TEST_F(DrawPaths, RectanglesOfAShapeDrawnAgainDrawTheReferencePixels) {
                     const int k = draws.Range(0, 11);
                     DrawImageWarped(x + k - 6, 0, x + 6 - k, 0, x + 6 - k, 479, x + k - 6, 479, plate, 1);
                 }
+                // Darkened whole, and a band tinted black of a picture with black pixels.
+                SetBlend(KIT_BLEND_ALPHA, 128);
+                SetTint(0, 0, 0);
+                DrawImageWarped(0, 0, 640, 0, 640, 480, 0, 480, plate, 1);
+                DrawImageWarped(0, 80, 640, 80, 640, 300, 0, 300, other, round % 2);
             }
         },
         &path);
