@@ -112,14 +112,15 @@ inline void NarrowSpanWalk(const EdgeWalk& w, int64_t* lo, int64_t* hi) {
     }
 }
 
+// Without a branch: on a slanted edge the carry comes at no steady rhythm,
+// and a small triangle's rows would pay a missed guess on most of them.
 inline void StepEdgeWalk(EdgeWalk* w) {
     w->k += w->dk;
     w->q += w->sq;
     w->r += w->sr;
-    if (w->r >= w->m) {
-        w->r -= w->m;
-        w->q++;
-    }
+    const int64_t carry = -(int64_t)(w->r >= w->m);  // all ones or 0
+    w->r -= w->m & carry;
+    w->q -= carry;
 }
 
 // Calls span(y, x_first, x_last) for every row of the triangle inside the clip
