@@ -127,42 +127,19 @@ void RunFightFrames(benchmark::State& state, int32_t side0, int32_t side1, bool 
 static void BM_FightFrame(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAN, FIGHTER_MIK, true); }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
 
-static void BM_FightFrameRanAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_RAN, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameRanAgainstRan)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameHatAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_HAT, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameHatAgainstRan)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFramePatAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_PAT, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFramePatAgainstRan)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameZovAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_ZOV, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameZovAgainstRan)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameSeeAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_SEE, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameSeeAgainstRan)->Unit(benchmark::kMicrosecond);
-static void BM_FightFrameFanAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_FAN, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameFanAgainstRan)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameTigAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_TIG, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameTigAgainstRan)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameRayRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAY, FIGHTER_RAN, false); }
-BENCHMARK(BM_FightFrameRayRan)->Unit(benchmark::kMicrosecond);
+// Each fighter against ran, both played by the computer.
+static const int REGISTERED_AGAINST_RAN = [] {
+    for (int32_t fighter : {FIGHTER_RAN, FIGHTER_HAT, FIGHTER_PAT, FIGHTER_ZOV, FIGHTER_SEE, FIGHTER_FAN, FIGHTER_TIG,
+                            FIGHTER_RAY, FIGHTER_SHI, FIGHTER_MEN, FIGHTER_MAR, FIGHTER_SAT, FIGHTER_MAK, FIGHTER_HAN,
+                            FIGHTER_TAD}) {
+        benchmark::RegisterBenchmark((std::string("BM_FightFrameAgainstRan/") + FighterCodeTable[fighter]).c_str(),
+                                     [fighter](benchmark::State& state) {
+                                         RunFightFrames(state, fighter, FIGHTER_RAN, false);
+                                     })
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return 0;
+}();
 
 // Two computer rays in the middle of a match, both in the second form with
 // their objects out.
@@ -267,16 +244,6 @@ static void StartCpuZovs() {
 static void BM_FightFrameCpuZovs(benchmark::State& state) { RunCpuFrames(state, StartCpuZovs); }
 BENCHMARK(BM_FightFrameCpuZovs)->Unit(benchmark::kMicrosecond);
 
-static void BM_FightFrameShiAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_SHI, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameShiAgainstRan)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameMenAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_MEN, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameMenAgainstRan)->Unit(benchmark::kMicrosecond);
-
 // Keeps a see's shot, burst and eruptions on the field: each is placed again
 // once it has burst, ended or left the field.
 static void KeepSeeObjectsOut(Fighter* see) {
@@ -323,11 +290,6 @@ static void BM_FightFrameTwoComputerShis(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameTwoComputerShis)->Unit(benchmark::kMicrosecond);
 
-static void BM_FightFrameMarAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_MAR, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameMarAgainstRan)->Unit(benchmark::kMicrosecond);
-
 // Keeps a mar's weak blast and its super shot on the field: the blast flies
 // off and the shot bursts or leaves, so each is sent again when it is gone.
 static void KeepMarObjectsOut(Fighter* mar) {
@@ -369,42 +331,34 @@ static void BM_FightFrameTwoComputerFans(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameTwoComputerFans)->Unit(benchmark::kMicrosecond);
 
-// Keeps a mik's weak shot, the strong scatter's three pillars and the super's
-// orb out: each ends on its own (the orb too when mik is struck), so each is
-// placed again when it is gone.
-static void KeepMikObjectsOut(Fighter* mik) {
+// Keeps a weak shot, the strong scatter's three pillars and the super's orb
+// (mik) or blast (lit) out: each ends on its own (the orb or blast too when its
+// owner is struck), so each is placed again when it is gone.
+template <int32_t SHOT, int16_t SHOT_RISE, int32_t PILLAR, int32_t ORB>
+static void KeepShotPillarsOrbOut(Fighter* f) {
     constexpr int32_t PASSED_BY_FIGHTERS = 1;  // fighters' attacks pass through them
-    const int16_t x = mik->pos_x;
-    const int16_t y = mik->pos_y;
-    if (!HasObjectOfKind(mik, MIK_OBJ_SHOT_WEAK)) {
-        SpawnObject(mik, MIK_OBJ_SHOT_WEAK, 3, PASSED_BY_FIGHTERS, (int16_t)(x + mik->facing * 640),
-                    (int16_t)(y - 640), mik->facing);
+    const int16_t x = f->pos_x;
+    const int16_t y = f->pos_y;
+    if (!HasObjectOfKind(f, SHOT)) {
+        SpawnObject(f, SHOT, 3, PASSED_BY_FIGHTERS, (int16_t)(x + f->facing * 640), (int16_t)(y - SHOT_RISE),
+                    f->facing);
     }
-    if (!HasObjectOfKind(mik, MIK_OBJ_PILLAR_STRONG)) {
+    if (!HasObjectOfKind(f, PILLAR)) {
         for (int16_t d : {-320, 0, 320}) {
-            SpawnObject(mik, MIK_OBJ_PILLAR_STRONG, 3, PASSED_BY_FIGHTERS, (int16_t)(x + mik->facing * d), y,
-                        mik->facing);
+            SpawnObject(f, PILLAR, 3, PASSED_BY_FIGHTERS, (int16_t)(x + f->facing * d), y, f->facing);
         }
     }
-    if (!HasObjectOfKind(mik, MIK_OBJ_ORB)) {
-        SpawnObject(mik, MIK_OBJ_ORB, 5, 5, (int16_t)(x + mik->facing * 10), (int16_t)(y - 1000), mik->facing);
+    if (!HasObjectOfKind(f, ORB)) {
+        SpawnObject(f, ORB, 5, 5, (int16_t)(x + f->facing * 10), (int16_t)(y - 1000), f->facing);
     }
 }
 
 // Two computer miks, a shot, three pillars and the orb out on each side.
 static void BM_FightFrameTwoComputerMiks(benchmark::State& state) {
-    RunTwoComputers(state, FIGHTER_MIK, HarnessSetup{}.seed, KeepMikObjectsOut);
+    RunTwoComputers(state, FIGHTER_MIK, HarnessSetup{}.seed,
+                    KeepShotPillarsOrbOut<MIK_OBJ_SHOT_WEAK, 640, MIK_OBJ_PILLAR_STRONG, MIK_OBJ_ORB>);
 }
 BENCHMARK(BM_FightFrameTwoComputerMiks)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameSatAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_SAT, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameSatAgainstRan)->Unit(benchmark::kMicrosecond);
-static void BM_FightFrameMakAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_MAK, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameMakAgainstRan)->Unit(benchmark::kMicrosecond);
 
 // Keeps a mak's three bursts, one of each kind, and a figure out: each ends on
 // its own, so each is placed again when it is gone.
@@ -444,11 +398,6 @@ static void BM_FightFrameTwoComputerNals(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_NAL, HarnessSetup{}.seed, KeepNalObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerNals)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_HAN, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameHanAgainstRan)->Unit(benchmark::kMicrosecond);
 
 // Keeps a weak and a strong summon and a ring of the EX shot's eight out (han
 // and tad summon and shoot alike, on kinds of their own): each ends on its own
@@ -493,11 +442,6 @@ static void BM_FightFrameTwoComputerHans(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_HAN, HarnessSetup{}.seed, KeepHanObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerHans)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameTadAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_TAD, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameTadAgainstRan)->Unit(benchmark::kMicrosecond);
 
 static void KeepTadObjectsOut(Fighter* tad) {
     KeepSummonsAndRingOut(tad, {TAD_OBJ_SUMMON_WEAK, TAD_OBJ_SUMMON_STRONG, TAD_OBJ_EX_SHOT_FIRST});
@@ -674,31 +618,10 @@ static void BM_FightFrame98Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrame98Objects)->Unit(benchmark::kMicrosecond);
 
-// Keeps a lit's weak shot, the strong pillars' three and the super's blast
-// out: each ends on its own (the blast too when lit is struck), so each is
-// placed again when it is gone.
-static void KeepLitObjectsOut(Fighter* lit) {
-    constexpr int32_t PASSED_BY_FIGHTERS = 1;  // fighters' attacks pass through them
-    const int16_t x = lit->pos_x;
-    const int16_t y = lit->pos_y;
-    if (!HasObjectOfKind(lit, LIT_OBJ_SHOT_WEAK)) {
-        SpawnObject(lit, LIT_OBJ_SHOT_WEAK, 3, PASSED_BY_FIGHTERS, (int16_t)(x + lit->facing * 640),
-                    (int16_t)(y - 960), lit->facing);
-    }
-    if (!HasObjectOfKind(lit, LIT_OBJ_PILLAR_STRONG)) {
-        for (int16_t d : {-320, 0, 320}) {
-            SpawnObject(lit, LIT_OBJ_PILLAR_STRONG, 3, PASSED_BY_FIGHTERS, (int16_t)(x + lit->facing * d), y,
-                        lit->facing);
-        }
-    }
-    if (!HasObjectOfKind(lit, LIT_OBJ_BLAST)) {
-        SpawnObject(lit, LIT_OBJ_BLAST, 5, 5, (int16_t)(x + lit->facing * 10), (int16_t)(y - 1000), lit->facing);
-    }
-}
-
 // Two computer lits, a shot, three pillars and the blast out on each side.
 static void BM_FightFrameTwoComputerLits(benchmark::State& state) {
-    RunTwoComputers(state, FIGHTER_LIT, HarnessSetup{}.seed, KeepLitObjectsOut);
+    RunTwoComputers(state, FIGHTER_LIT, HarnessSetup{}.seed,
+                    KeepShotPillarsOrbOut<LIT_OBJ_SHOT_WEAK, 960, LIT_OBJ_PILLAR_STRONG, LIT_OBJ_BLAST>);
 }
 BENCHMARK(BM_FightFrameTwoComputerLits)->Unit(benchmark::kMicrosecond);
 
