@@ -7,6 +7,7 @@
 // middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
+#include <span>
 #include <string>
 
 #include "battle/services.h"
@@ -198,6 +199,25 @@ static void KeepHatObjectsOut(Fighter* hat) {
     }
 }
 
+// An object a keeper places in front of its fighter: kind, argument and
+// offset (dx along the fighter's facing).
+struct Placed {
+    int32_t kind;
+    uint8_t arg;
+    int16_t dx;
+    int16_t dy;
+};
+
+// Places each object of `list` whose kind is not out.
+static void KeepPlacedOut(Fighter* f, std::span<const Placed> list, int32_t param) {
+    for (const Placed& p : list) {
+        if (!HasObjectOfKind(f, p.kind)) {
+            SpawnObject(f, p.kind, p.arg, param, (int16_t)(f->pos_x + f->facing * p.dx), (int16_t)(f->pos_y + p.dy),
+                        f->facing);
+        }
+    }
+}
+
 // Two computers of one fighter at difficulty 2, `keep_out` placing their
 // objects again whenever they are gone; life and power topped up so the
 // round goes on.
@@ -385,13 +405,12 @@ BENCHMARK(BM_FightFrameTwoComputerMaks)->Unit(benchmark::kMicrosecond);
 // Keeps a nal's dust and its four flashes out: each ends on its own, so each
 // is placed again when it is gone.
 static void KeepNalObjectsOut(Fighter* nal) {
-    constexpr int32_t KINDS[] = {NAL_OBJ_DUST, NAL_OBJ_FLASH_A, NAL_OBJ_FLASH_B, NAL_OBJ_FLASH_C, NAL_OBJ_FLASH_FORWARD};
-    for (int32_t kind : KINDS) {
-        if (!HasObjectOfKind(nal, kind)) {
-            SpawnObject(nal, kind, NAL_OBJECT_ARG, NAL_OBJECT_PARAM, (int16_t)(nal->pos_x + nal->facing * 800),
-                        (int16_t)(nal->pos_y - 800), nal->facing);
-        }
-    }
+    static constexpr Placed LIST[] = {{NAL_OBJ_DUST, NAL_OBJECT_ARG, 800, -800},
+                                      {NAL_OBJ_FLASH_A, NAL_OBJECT_ARG, 800, -800},
+                                      {NAL_OBJ_FLASH_B, NAL_OBJECT_ARG, 800, -800},
+                                      {NAL_OBJ_FLASH_C, NAL_OBJECT_ARG, 800, -800},
+                                      {NAL_OBJ_FLASH_FORWARD, NAL_OBJECT_ARG, 800, -800}};
+    KeepPlacedOut(nal, LIST, NAL_OBJECT_PARAM);
 }
 
 static void BM_FightFrameTwoComputerNals(benchmark::State& state) {
@@ -485,22 +504,11 @@ BENCHMARK(BM_FightFrameTwoComputerSats)->Unit(benchmark::kMicrosecond);
 // shot out: each flies off, vanishes on contact or bursts on the floor, so
 // each is placed again when it is gone.
 static void KeepMenObjectsOut(Fighter* men) {
-    struct Placed {
-        int32_t kind;
-        uint8_t arg;
-        int16_t dx;
-        int16_t dy;
-    };
-    constexpr Placed SHOTS[] = {{MEN_OBJ_SHOT_WEAK, 3, 600, 0},
-                                {MEN_OBJ_SHOT_STRONG, 3, 600, -2000},
-                                {MEN_OBJ_SHOT_EX, 4, 900, 0},
-                                {MEN_OBJ_AIR_SHOT_WEAK, 3, 600, -3000}};
-    for (const Placed& p : SHOTS) {
-        if (!HasObjectOfKind(men, p.kind)) {
-            SpawnObject(men, p.kind, p.arg, 1, (int16_t)(men->pos_x + men->facing * p.dx), (int16_t)(men->pos_y + p.dy),
-                        men->facing);
-        }
-    }
+    static constexpr Placed SHOTS[] = {{MEN_OBJ_SHOT_WEAK, 3, 600, 0},
+                                       {MEN_OBJ_SHOT_STRONG, 3, 600, -2000},
+                                       {MEN_OBJ_SHOT_EX, 4, 900, 0},
+                                       {MEN_OBJ_AIR_SHOT_WEAK, 3, 600, -3000}};
+    KeepPlacedOut(men, SHOTS, 1);
 }
 
 // Two computer mens with their power topped up, so supers come, and four
@@ -510,24 +518,14 @@ static void BM_FightFrameTwoComputerMens(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameTwoComputerMens)->Unit(benchmark::kMicrosecond);
 
-// Keeps a tig's three orbs and its gliding shot out: each ends on its own
-// (the orbs too when tig is struck), so each is placed again when it is gone.
+// Keeps a tig's three orbs out: each ends on its own (the orbs too when tig
+// is struck), so each is placed again when it is gone.
 static void KeepTigObjectsOut(Fighter* tig) {
     constexpr int32_t ORB_PARAM = 13;
-    const int16_t x = tig->pos_x;
-    const int16_t y = tig->pos_y;
-    if (!HasObjectOfKind(tig, TIG_OBJ_ORB_WEAK)) {
-        SpawnObject(tig, TIG_OBJ_ORB_WEAK, 3, ORB_PARAM, (int16_t)(x + tig->facing * 300), (int16_t)(y - 1400),
-                    tig->facing);
-    }
-    if (!HasObjectOfKind(tig, TIG_OBJ_ORB_STRONG)) {
-        SpawnObject(tig, TIG_OBJ_ORB_STRONG, 3, ORB_PARAM, (int16_t)(x + tig->facing * 600), (int16_t)(y - 1600),
-                    tig->facing);
-    }
-    if (!HasObjectOfKind(tig, TIG_OBJ_ORB_EX)) {
-        SpawnObject(tig, TIG_OBJ_ORB_EX, 4, ORB_PARAM, (int16_t)(x + tig->facing * 900), (int16_t)(y - 1200),
-                    tig->facing);
-    }
+    static constexpr Placed ORBS[] = {{TIG_OBJ_ORB_WEAK, 3, 300, -1400},
+                                      {TIG_OBJ_ORB_STRONG, 3, 600, -1600},
+                                      {TIG_OBJ_ORB_EX, 4, 900, -1200}};
+    KeepPlacedOut(tig, ORBS, ORB_PARAM);
 }
 
 static void BM_FightFrameTwoComputerTigs(benchmark::State& state) {
@@ -629,18 +627,12 @@ BENCHMARK(BM_FightFrameTwoComputerLits)->Unit(benchmark::kMicrosecond);
 // (a shot the frame after it touched anything), so each is placed again when
 // it is gone.
 static void KeepEscObjectsOut(Fighter* esc) {
-    constexpr int32_t SHOTS[] = {ESC_OBJ_SHOT_WEAK, ESC_OBJ_SHOT_STRONG, ESC_OBJ_SHOT_EX};
     constexpr int32_t PASSED_BY_FIGHTERS = 1;  // fighters' attacks pass through them
-    for (int32_t kind : SHOTS) {
-        if (!HasObjectOfKind(esc, kind)) {
-            SpawnObject(esc, kind, 3, PASSED_BY_FIGHTERS, (int16_t)(esc->pos_x + esc->facing * 420),
-                        (int16_t)(esc->pos_y - 960), esc->facing);
-        }
-    }
-    if (!HasObjectOfKind(esc, ESC_OBJ_BURST)) {
-        SpawnObject(esc, ESC_OBJ_BURST, 4, PASSED_BY_FIGHTERS, (int16_t)(esc->pos_x + esc->facing * 960),
-                    (int16_t)(esc->pos_y - 960), esc->facing);
-    }
+    static constexpr Placed LIST[] = {{ESC_OBJ_SHOT_WEAK, 3, 420, -960},
+                                      {ESC_OBJ_SHOT_STRONG, 3, 420, -960},
+                                      {ESC_OBJ_SHOT_EX, 3, 420, -960},
+                                      {ESC_OBJ_BURST, 4, 960, -960}};
+    KeepPlacedOut(esc, LIST, PASSED_BY_FIGHTERS);
 }
 
 // Two computer escs, three shots and a burst out on each side.
