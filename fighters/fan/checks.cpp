@@ -10,6 +10,7 @@
 #include "engine/transitions.h"
 #include "fighters/fan/fan.h"
 #include "fighters/kit/dancer.h"
+#include "fighters/kit/shot_lunge.h"
 #include "shell/input.h"
 
 namespace {
@@ -59,9 +60,12 @@ constexpr CommandRule AIR_EX_SPECIALS[] = {
 };
 // clang-format on
 
-constexpr DancerChecks CHECKS = {GROUND_SPECIALS, (int)std::size(GROUND_SPECIALS), AIR_SPECIALS,
-                                 (int)std::size(AIR_SPECIALS), GROUND_EX_SPECIALS, (int)std::size(GROUND_EX_SPECIALS),
-                                 AIR_EX_SPECIALS, (int)std::size(AIR_EX_SPECIALS)};
+// The super is the dancers' own (CheckDancerSuper), not the table's.
+constexpr ShotLungeChecks CHECKS = {GROUND_SPECIALS,    (int)std::size(GROUND_SPECIALS),
+                                    AIR_SPECIALS,       (int)std::size(AIR_SPECIALS),
+                                    GROUND_EX_SPECIALS, (int)std::size(GROUND_EX_SPECIALS),
+                                    AIR_EX_SPECIALS,    (int)std::size(AIR_EX_SPECIALS),
+                                    DANCER_CMD_SUPER,   DANCER_SUPER_COST};
 
 }  // namespace
 
@@ -81,8 +85,8 @@ void fan_CheckCommandNormal2(Fighter* f, TransitionResult* result) { CheckForwar
 // The power is paid by the power-up state itself.
 void fan_CheckPowerUp(Fighter* f, TransitionResult* result) { CheckPowerUpCommand(f, result, POWER_UP_COMMAND, FAN_POWER_UP_COST); }
 
-void fan_CheckSpecial(Fighter* f, TransitionResult* result) { CheckDancerSpecial(f, result, &CHECKS); }
-void fan_CheckExSpecial(Fighter* f, TransitionResult* result) { CheckDancerExSpecial(f, result, &CHECKS); }
+void fan_CheckSpecial(Fighter* f, TransitionResult* result) { CheckShotLungeSpecial(f, result, &CHECKS); }
+void fan_CheckExSpecial(Fighter* f, TransitionResult* result) { CheckShotLungeExSpecial(f, result, &CHECKS); }
 void fan_CheckSuper(Fighter* f, TransitionResult* result) { CheckDancerSuper(f, result, STATE_SUPER_1); }
 
 void fan_CheckHalfPowerCancel(Fighter* f, TransitionResult* result) {

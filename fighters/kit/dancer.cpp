@@ -18,10 +18,6 @@ constexpr int32_t DASH_C_LEAP_FIRST = 1;        // dash C is airborne on these s
 constexpr int32_t DASH_C_LEAP_LAST = 9;
 constexpr uint8_t BACK_DASH_STRIKE_PROOF_STEPS = 3;  // the back dash's first 11 frames
 
-bool AirSpecialAllowed(Fighter* f) {
-    return f->airborne == 1 && f->pos_y < AIR_ATTACK_CEILING_Y && CanAirMove(f, 0, 0, 0, 1);
-}
-
 }  // namespace
 
 // ---- normals ----
@@ -68,17 +64,6 @@ void RunDancerBackDash(Fighter* f, StateRecord* s, const BackDashRow* row) {
 }
 
 // ---- the special checks ----
-
-void CheckDancerSpecial(Fighter* f, TransitionResult* result, const DancerChecks* c) {
-    if (f->airborne == 0) TryCommandRules(f, result, c->ground, c->ground_count);
-    else if (AirSpecialAllowed(f)) TryCommandRules(f, result, c->air, c->air_count);
-}
-
-void CheckDancerExSpecial(Fighter* f, TransitionResult* result, const DancerChecks* c) {
-    if (f->power < DANCER_EX_COST) return;
-    if (f->airborne == 0) TryCommandRules(f, result, c->ground_ex, c->ground_ex_count);
-    else if (AirSpecialAllowed(f)) TryCommandRules(f, result, c->air_ex, c->air_ex_count);
-}
 
 void CheckDancerSuper(Fighter* f, TransitionResult* result, int32_t state) {
     if (f->airborne == 0 && f->power >= DANCER_SUPER_COST && CommandReady(f, DANCER_CMD_SUPER)) {

@@ -241,15 +241,10 @@ constexpr MoveRow DancerDashC(const int16_t (&sprites)[DANCER_DASH_C_STEPS]) {
 // 94 forward + A: the dancer's own spark, hit cases, repeat limit, spark
 // variant and cancels come from `own`.
 constexpr MoveRow DancerForwardA(const StepTable& steps, const AttackRow& own, SoundCue sound) {
-    AttackRow attack = own;
-    attack.flags = DANCER_MID;
-    attack.damage = 681;
-    attack.strength = 4;
-    attack.power = 2;
-    attack.active_first = 3;
-    attack.active_last = 3;
-    attack.counter_until = 4;
-    attack.recovery_step = 4;
+    AttackRow attack = {.flags = DANCER_MID, .damage = 681, .strength = 4, .spark = own.spark, .power = 2,
+                        .repeat_limit = own.repeat_limit, .spark_variant = own.spark_variant, .on_hit = own.on_hit,
+                        .active_first = 3, .active_last = 3, .counter_until = 4, .recovery_step = 4};
+    for (int i = 0; i < HIT_CASE_ROWS; ++i) attack.cases[i] = own.cases[i];
     return GroundNormalMove(MoveRow{
         .steps = steps,
         .posture = POSTURE_STANDING,
@@ -586,23 +581,10 @@ constexpr HealRow DancerHeal(const int16_t (&sprites)[DANCER_HEAL_STEPS],
 
 // ---- the special checks ----
 
-// The specials of the ground and of the air (the air ones below the attack
-// ceiling with an air special left), the EX ones at DANCER_EX_COST power (the
-// EX states spend it themselves), and the super on the ground into `state`.
-struct DancerChecks {
-    const CommandRule* ground;
-    int ground_count;
-    const CommandRule* air;
-    int air_count;
-    const CommandRule* ground_ex;
-    int ground_ex_count;
-    const CommandRule* air_ex;
-    int air_ex_count;
-};
-constexpr uint16_t DANCER_EX_COST = 1000;
+// The specials and EX specials are the kit's CheckShotLungeSpecial and
+// CheckShotLungeExSpecial (fighters/kit/shot_lunge.h), fed the dancer's rows;
+// the super goes on the ground at DANCER_SUPER_COST power into `state`, with
+// no test of the current state: it may start again during the super.
 constexpr uint16_t DANCER_SUPER_COST = 3000;
 constexpr int32_t DANCER_CMD_SUPER = 84;  // down, down-forward, forward twice + C
-void CheckDancerSpecial(Fighter* fighter, TransitionResult* result, const DancerChecks* checks);
-void CheckDancerExSpecial(Fighter* fighter, TransitionResult* result, const DancerChecks* checks);
-// No test of the current state: the super may start again during the super.
 void CheckDancerSuper(Fighter* fighter, TransitionResult* result, int32_t state);

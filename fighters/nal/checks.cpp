@@ -9,6 +9,7 @@
 #include "engine/gauges.h"
 #include "engine/transitions.h"
 #include "fighters/kit/dancer.h"
+#include "fighters/kit/shot_lunge.h"
 #include "fighters/nal/nal.h"
 #include "shell/input.h"
 
@@ -57,9 +58,12 @@ constexpr CommandRule AIR_EX_SPECIALS[] = {
 };
 // clang-format on
 
-constexpr DancerChecks CHECKS = {GROUND_SPECIALS, (int)std::size(GROUND_SPECIALS), AIR_SPECIALS,
-                                 (int)std::size(AIR_SPECIALS), GROUND_EX_SPECIALS, (int)std::size(GROUND_EX_SPECIALS),
-                                 AIR_EX_SPECIALS, (int)std::size(AIR_EX_SPECIALS)};
+// The super is the dancers' own (CheckDancerSuper), not the table's.
+constexpr ShotLungeChecks CHECKS = {GROUND_SPECIALS,    (int)std::size(GROUND_SPECIALS),
+                                    AIR_SPECIALS,       (int)std::size(AIR_SPECIALS),
+                                    GROUND_EX_SPECIALS, (int)std::size(GROUND_EX_SPECIALS),
+                                    AIR_EX_SPECIALS,    (int)std::size(AIR_EX_SPECIALS),
+                                    DANCER_CMD_SUPER,   DANCER_SUPER_COST};
 
 }  // namespace
 
@@ -85,6 +89,6 @@ void nal_CheckPowerUp(Fighter* f, TransitionResult* result) {
     ResetCommandGroup(f, POWER_UP_COMMAND);
 }
 
-void nal_CheckSpecial(Fighter* f, TransitionResult* result) { CheckDancerSpecial(f, result, &CHECKS); }
-void nal_CheckExSpecial(Fighter* f, TransitionResult* result) { CheckDancerExSpecial(f, result, &CHECKS); }
+void nal_CheckSpecial(Fighter* f, TransitionResult* result) { CheckShotLungeSpecial(f, result, &CHECKS); }
+void nal_CheckExSpecial(Fighter* f, TransitionResult* result) { CheckShotLungeExSpecial(f, result, &CHECKS); }
 void nal_CheckSuper(Fighter* f, TransitionResult* result) { CheckDancerSuper(f, result, NAL_SUPER); }
