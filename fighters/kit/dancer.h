@@ -15,10 +15,10 @@
 // ---- normals (80..96) ----
 
 // Which guards stop a dancer's attack.
-constexpr uint32_t DANCER_MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;                          // 3
-constexpr uint32_t DANCER_LOW = ATTACK_GUARD_CROUCH;                                               // 2: crouching only
-constexpr uint32_t DANCER_OVERHEAD = ATTACK_GUARD_STAND;                                           // 1: standing only
-constexpr uint32_t DANCER_AIR_HIGH = ATTACK_GUARD_STAND | ATTACK_GUARD_AIR;                        // 5
+constexpr uint32_t DANCER_MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;                           // 3
+constexpr uint32_t DANCER_LOW = ATTACK_GUARD_CROUCH;                                                // 2: crouching only
+constexpr uint32_t DANCER_OVERHEAD = ATTACK_GUARD_STAND;                                            // 1: standing only
+constexpr uint32_t DANCER_AIR_HIGH = ATTACK_GUARD_STAND | ATTACK_GUARD_AIR;                         // 5
 constexpr uint32_t DANCER_ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 7
 
 // The normals' steps are drawn on the attack layer and run once; box frames
@@ -554,8 +554,7 @@ constexpr int DANCER_HEAL_STEPS = 22;
 constexpr int DANCER_HEAL_END_STEPS = 4;
 constexpr HealRow DancerHeal(const int16_t (&sprites)[DANCER_HEAL_STEPS],
                              const int16_t (&end_sprites)[DANCER_HEAL_END_STEPS], int16_t first_box) {
-    constexpr uint16_t FRAMES[DANCER_HEAL_STEPS] = {5, 5, 20, 5, 5, 5, 5, 5, 5, 5, 5,
-                                                    5, 5, 5, 5, 5, 5, 5, 5, 50, 5, 5};
+    constexpr uint16_t FRAMES[DANCER_HEAL_STEPS] = {5, 5, 20, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 50, 5, 5};
     constexpr uint16_t END_FRAMES[DANCER_HEAL_END_STEPS] = {5, 5, 6, 5};
     const int16_t end_boxes[DANCER_HEAL_END_STEPS] = {first_box, (int16_t)(first_box + 1), (int16_t)(first_box + 1),
                                                       (int16_t)(first_box + 21)};
