@@ -666,8 +666,8 @@ void DrawRectPlan(const RectPlan& plan, int64_t cl, int64_t rt, bool keyed) {
 // first (corners 1-2-3) and second (1-3-4) draw, without their per-row set-up
 // (see WalkRectangleRows): rows that share texels sample them once, a shape
 // drawn again takes the texels kept from before, and a picture of one colour
-// (or tinted black) draws as a solid block. False, for the triangles to draw, outside the
-// rasteriser's walking range.
+// (or tinted black) draws as a solid block. False, for the triangles to
+// draw, outside the rasteriser's walking range.
 bool WarpRectangle(int image, const KitImage* img, bool keyed, const WarpSetup& first, const WarpSetup& second, int x1,
                    int y1, int x2, int y3) {
     if (first.dudy != 0 || first.dvdx != 0 || second.dudy != 0 || second.dvdx != 0) return false;
@@ -705,9 +705,10 @@ bool WarpRectangle(int image, const KitImage* img, bool keyed, const WarpSetup& 
     const KitPipe pipe = KitCurrentPipe();
     uint32_t texels[KIT_SCREEN_WIDTH];
     struct Sink {
-        KitSpanJob run;
+        KitSpanJob run;  // rows with the same texels, drawn as one block
         const KitPipe* pipe;
         uint32_t* texels;
+        int64_t first_column;
         uint32_t* Texels(int64_t y) {
             if (run.rows > 0) KitRunSpans(run, *pipe);
             run.dst = KitBack + y * KIT_SCREEN_WIDTH + first_column;
@@ -715,7 +716,6 @@ bool WarpRectangle(int image, const KitImage* img, bool keyed, const WarpSetup& 
             return texels;
         }
         void Same(int64_t) { run.rows++; }
-        int64_t first_column;
     } sink{};
     sink.run.src = texels;
     sink.run.src_stride = 0;
