@@ -272,6 +272,29 @@ struct HealRow {
     uint8_t d_frames_from_start = 0;
 };
 
+// A heal on its own life (no companion), ended early by D on step 1: the
+// voice, and on glow_step a glow above the fighter with its sound; life comes
+// back on every frame of steps life_first..life_last.
+constexpr HealRow GlowHeal(const StepTable& steps, const StepTable& end_steps, VoiceCue voice, uint8_t glow_step,
+                           uint16_t life_per_frame, uint8_t life_first, uint8_t life_last) {
+    HealRow row = {
+        .heal = DMove(steps, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN),
+        .heal_end = DMove(end_steps, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
+        .d_step = 1,
+        .spawn_step = NO_STEP,
+        .companion = {NO_COMPANION, 0, 0},
+        .companion_flag = NO_COMPANION_FLAG,
+        .end_effect = {.kind = 234, .dy = -960},
+        .life_per_frame = life_per_frame,
+        .life_first_step = life_first,
+        .life_last_step = life_last,
+    };
+    row.heal.voice = voice;
+    row.heal.sounds[0] = {.sound = 65, .step = glow_step};
+    row.heal.effects[0] = {.kind = 233, .dy = -960, .step = glow_step};
+    return row;
+}
+
 struct PowerUpRow {
     MoveRow move;
     uint8_t start_step;  // on start_frame of it: power spent, power-up started, companion out

@@ -194,10 +194,8 @@ constexpr LeapSuperRow SUPER = {
 
 }  // namespace
 
-void lit_RunPillarWeak(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &PILLAR_WEAK); }
-void lit_RunPillarStrong(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &PILLAR_STRONG); }
-void lit_RunPillarEx(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &PILLAR_EX); }
-void lit_RunAirRushWeak(Fighter* f, StateRecord* s) { RunAirLunge(f, s, &AIR_RUSH_WEAK); }
-void lit_RunAirRushStrong(Fighter* f, StateRecord* s) { RunAirLunge(f, s, &AIR_RUSH_STRONG); }
-void lit_RunAirRushEx(Fighter* f, StateRecord* s) { RunAirLunge(f, s, &AIR_RUSH_EX); }
-void lit_RunSuper(Fighter* f, StateRecord* s) { RunLeapSuper(f, s, &SUPER); }
+constexpr ShotLungeSuperMoves LIT_SUPER_MOVES = {
+    .ground = {PILLAR_WEAK, PILLAR_STRONG, PILLAR_EX},
+    .air = {AIR_RUSH_WEAK, AIR_RUSH_STRONG, AIR_RUSH_EX},
+    .super = SUPER,
+};

@@ -158,12 +158,5 @@ constexpr ShotLungeSpecial STRIKE_EX =
 
 }  // namespace
 
-void lit_RunShotWeak(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SHOT_WEAK); }
-void lit_RunShotStrong(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SHOT_STRONG); }
-void lit_RunShotEx(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SHOT_EX); }
-void lit_RunRushWeak(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &RUSH_WEAK); }
-void lit_RunRushStrong(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &RUSH_STRONG); }
-void lit_RunRushEx(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &RUSH_EX); }
-void lit_RunStrikeWeak(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &STRIKE_WEAK); }
-void lit_RunStrikeStrong(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &STRIKE_STRONG); }
-void lit_RunStrikeEx(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &STRIKE_EX); }
+constexpr ShotLungeTechniques LIT_TECHNIQUES = {{SHOT_WEAK, SHOT_STRONG, SHOT_EX, RUSH_WEAK, RUSH_STRONG, RUSH_EX,
+                                                  STRIKE_WEAK, STRIKE_STRONG, STRIKE_EX}};

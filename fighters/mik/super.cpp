@@ -193,11 +193,8 @@ constexpr LeapSuperRow SUPER = {.super = {
 
 }  // namespace
 
-void mik_RunScatterWeak(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SCATTER_WEAK); }
-void mik_RunScatterStrong(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SCATTER_STRONG); }
-void mik_RunScatterEx(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SCATTER_EX); }
-void mik_RunAirLungeWeak(Fighter* f, StateRecord* s) { RunAirLunge(f, s, &AIR_LUNGE_WEAK); }
-void mik_RunAirLungeStrong(Fighter* f, StateRecord* s) { RunAirLunge(f, s, &AIR_LUNGE_STRONG); }
-void mik_RunAirLungeEx(Fighter* f, StateRecord* s) { RunAirLunge(f, s, &AIR_LUNGE_EX); }
-
-void mik_RunSuper(Fighter* f, StateRecord* s) { RunLeapSuper(f, s, &SUPER); }
+constexpr ShotLungeSuperMoves MIK_SUPER_MOVES = {
+    .ground = {SCATTER_WEAK, SCATTER_STRONG, SCATTER_EX},
+    .air = {AIR_LUNGE_WEAK, AIR_LUNGE_STRONG, AIR_LUNGE_EX},
+    .super = SUPER,
+};

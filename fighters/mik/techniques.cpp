@@ -171,12 +171,5 @@ constexpr ShotLungeSpecial STRIKE_EX =
 
 }  // namespace
 
-void mik_RunShotWeak(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SHOT_WEAK); }
-void mik_RunShotStrong(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SHOT_STRONG); }
-void mik_RunShotEx(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SHOT_EX); }
-void mik_RunLungeWeak(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &LUNGE_WEAK); }
-void mik_RunLungeStrong(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &LUNGE_STRONG); }
-void mik_RunLungeEx(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &LUNGE_EX); }
-void mik_RunStrikeWeak(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &STRIKE_WEAK); }
-void mik_RunStrikeStrong(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &STRIKE_STRONG); }
-void mik_RunStrikeEx(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &STRIKE_EX); }
+constexpr ShotLungeTechniques MIK_TECHNIQUES = {{SHOT_WEAK, SHOT_STRONG, SHOT_EX, LUNGE_WEAK, LUNGE_STRONG, LUNGE_EX,
+                                                  STRIKE_WEAK, STRIKE_STRONG, STRIKE_EX}};
