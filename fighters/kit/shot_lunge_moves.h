@@ -270,23 +270,12 @@ constexpr StepTable SHOT_LUNGE_POWER_UP_STEPS = CountingSteps(LAYER_KEEP, NO_LOO
 constexpr uint8_t SHOT_LUNGE_GLOW_STEP = 12;
 
 constexpr ShotLungeDMoves ShotLungeDMoveRows(int16_t power_up_effect, uint16_t power_up_cost) {
-    MoveRow power_up = DMove(SHOT_LUNGE_POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
-    power_up.sounds[0] = {.sound = 18, .step = 1};
-    power_up.effects[0] = {.kind = power_up_effect, .step = 1};
     return {
         .heal = GlowHeal(SHOT_LUNGE_HEAL_STEPS, SHOT_LUNGE_HEAL_END_STEPS,
                          {.voice = 48, .choices = 2, .priority = 1, .step = 2}, SHOT_LUNGE_GLOW_STEP, 63,
                          SHOT_LUNGE_GLOW_STEP, 26),
         // Paid on its sixth frame: a hit before that costs nothing.
-        .power_up = {
-            .move = power_up,
-            .start_step = 1,
-            .mode = POWER_UP_COST_2000,
-            .cost = power_up_cost,
-            .frames = 600,
-            .after_frames = 300,
-            .companion_flag = NO_COMPANION_FLAG,
-        },
+        .power_up = GlowPowerUp(SHOT_LUNGE_POWER_UP_STEPS, 1, power_up_effect, power_up_cost),
     };
 }
 

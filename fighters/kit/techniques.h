@@ -314,6 +314,23 @@ struct PowerUpRow {
     uint8_t stack_flag = 0;
 };
 
+// A power-up of 600 frames and 300 after, paid (POWER_UP_COST_2000's mode)
+// on the first frame of start_step, with a sound and the glow `effect` there.
+constexpr PowerUpRow GlowPowerUp(const StepTable& steps, uint8_t start_step, int16_t effect, uint16_t cost) {
+    PowerUpRow row = {
+        .move = DMove(steps, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE),
+        .start_step = start_step,
+        .mode = POWER_UP_COST_2000,
+        .cost = cost,
+        .frames = 600,
+        .after_frames = 300,
+        .companion_flag = NO_COMPANION_FLAG,
+    };
+    row.move.sounds[0] = {.sound = 18, .step = start_step};
+    row.move.effects[0] = {.kind = effect, .step = start_step};
+    return row;
+}
+
 // Spawns the companion; the flag is set only when a slot was free, so a full
 // object table cannot leave it set for the rest of the round. A row with the
 // kind NO_COMPANION spawns nothing.
