@@ -243,6 +243,260 @@ struct ShotLungeNormals {
     MoveRow dash_c;
 };
 
+// ---- specials ----
+
+constexpr uint32_t SHOT_LUNGE_ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 7
+
+// A table of three columns whose numbers are not known until the fighter's
+// row is built.
+template <size_t N>
+constexpr StepTable ShotLungeColumns(uint8_t layer, const uint16_t (&frames)[N], const int16_t (&sprites)[N],
+                                     const int16_t (&boxes)[N]) {
+    static_assert(N >= 1 && N <= MAX_MOVE_STEPS, "a step table holds 1 to MAX_MOVE_STEPS steps");
+    StepTable table = {(uint8_t)N, NO_LOOP, layer, {}};
+    for (size_t i = 0; i < N; ++i) table.rows[i] = {frames[i], sprites[i], boxes[i]};
+    return table;
+}
+
+constexpr VoiceCue ShotLungeVoice(int16_t voice) { return {.voice = voice, .choices = 2, .chance = 100}; }
+
+// Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
+constexpr AttackRow WithCases(AttackRow a, HitCaseRow cases) {
+    a.cases[0] = cases;
+    return a;
+}
+
+// A blow of a weak or strong lunge on its step.
+struct LungeBlow {
+    uint8_t step;
+    AttackRow attack;
+};
+
+// A weak or strong lunge: its blows, striking and sliding `speed` forward on
+// steps 1..last; thrown in the air on any step if `air_throwable`.
+template <size_t N>
+constexpr ShotLungeSpecial SlideLungeSpecial(const StepTable& steps, VoiceCue voice, const LungeBlow (&blows)[N],
+                                             uint8_t last, int16_t speed, bool air_throwable) {
+    ShotLungeSpecial row = {.special = {.move = SpecialMove(steps)}};
+    SpecialRow& s = row.special;
+    s.move.voice = voice;
+    for (size_t i = 0; i < N; ++i) s.attacks[i] = {.step = blows[i].step, .attack = blows[i].attack};
+    s.clear_step = (uint8_t)(last + 1);
+    s.active = StepRange(1, last);
+    s.motions[0] = StopOn(0, 0);
+    s.motions[1] = MoveOn(1, last, speed, 0, 90, 0, MOTION_SLIDE);
+    if (air_throwable) s.masks.air_throw = EVERY_STEP;
+    s.masks.counter = StepRange(0, last);
+    OpenShotLungeSpecial(&row, false, 0, 0);
+    return row;
+}
+
+// The EX lunge's pictures, on the ground (108) and in the air (117): the
+// lunge's flurry, then the dash B swing.
+// clang-format off
+constexpr int EX_LUNGE_STEPS = 33;
+constexpr int16_t SHOT_LUNGE_EX_LUNGE_SPRITES[EX_LUNGE_STEPS] = {
+    271, 272, 273, 274, 275, 276, 277, 272, 273, 274, 275, 276, 277, 272, 273, 274, 275, 276, 277,
+    233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245, 246};
+constexpr int16_t SHOT_LUNGE_EX_LUNGE_BOXES[EX_LUNGE_STEPS] = {
+    381, 382, 383, 384, 385, 386, 387, 382, 383, 384, 385, 386, 387, 382, 383, 384, 385, 386, 387,
+    388, 389, 390, 391, 392, 393, 394, 395, 396, 397, 398, 399, 400, 401};
+// clang-format on
+constexpr StepTable ExLungeSteps(const uint16_t (&frames)[EX_LUNGE_STEPS]) {
+    return ShotLungeColumns(LAYER_ATTACK, frames, SHOT_LUNGE_EX_LUNGE_SPRITES, SHOT_LUNGE_EX_LUNGE_BOXES);
+}
+
+// The EX flurry's burst on step 21, its finisher on step 19.
+constexpr uint8_t EX_LUNGE_BURST_STEP = 21;
+constexpr uint8_t EX_LUNGE_FINISHER_STEP = 19;
+constexpr void ExLungeBurst(SpecialRow* s) {
+    s->move.voice = ShotLungeVoice(60);
+    s->move.effects[0] = {.kind = 10, .dx = 640, .step = EX_LUNGE_BURST_STEP};
+    s->move.effects[1] = {.kind = 12, .dx = 640, .count = 20, .step = EX_LUNGE_BURST_STEP};
+    s->move.sounds[0] = {.sound = 12, .step = EX_LUNGE_BURST_STEP};
+    s->clear_step = 24;
+    s->active = StepRange(1, 18) | StepRange(21, 23);
+    s->masks.strike = StepBit(0);
+    s->masks.ground_throw = StepBit(0);
+}
+
+// 108: a long flurry stepping in, the finisher on step 19, the burst on 21.
+// The first blow keeps the default spark variant; the flurry's are `blow`.
+constexpr ShotLungeSpecial ExLungeSpecial(const uint16_t (&frames)[EX_LUNGE_STEPS], const AttackRow& blow,
+                                          const AttackRow& finisher, bool air_throwable) {
+    ShotLungeSpecial row = {.special = {.move = SpecialMove(ExLungeSteps(frames))}};
+    SpecialRow& s = row.special;
+    ExLungeBurst(&s);
+    AttackRow first = blow;
+    first.spark_variant = 0;
+    s.attacks[0] = {.step = 0, .attack = first};
+    s.attacks[1] = {.step = EX_LUNGE_FINISHER_STEP, .attack = finisher};
+    row.rearm = StepBit(3) | StepBit(5) | StepBit(7) | StepBit(9) | StepBit(11) | StepBit(13) | StepBit(15) |
+                StepBit(17);
+    row.rearm_attack = blow;
+    s.motions[0] = StopOn(0, 0);
+    s.motions[1] = MoveOn(1, 20, 100, 0, 1, 0, MOTION_STEP);
+    s.motions[2] = StopOn(21, TO_LAST_STEP);
+    if (air_throwable) s.masks.air_throw = EVERY_STEP;
+    s.masks.counter = StepRange(0, 23);
+    OpenShotLungeSpecial(&row, true, 0, 5);
+    return row;
+}
+
+// 117 on the EX lunge's pictures, from a jump: the flurry's blows (strength
+// 4) are guarded in the air up to the eleventh step only.
+constexpr AirLungeRow AirExLungeSpecial(const uint16_t (&frames)[EX_LUNGE_STEPS], uint16_t finisher_damage,
+                                        int32_t spark_variant) {
+    AirLungeRow lunge = {.row = {.special = {.move = SpecialMove(ExLungeSteps(frames))}},
+                         .moving_last = 20,
+                         .counter_until = 24};
+    ShotLungeSpecial& row = lunge.row;
+    SpecialRow& s = row.special;
+    s.move.next = STATE_NONE;
+    ExLungeBurst(&s);
+    s.open.air_moves = AIR_MOVES_SPECIAL_ONLY;
+    const AttackRow blow = SpecialStrike(SHOT_LUNGE_ANY_GUARD, ATTACK_CLASS_EX, 320, 4, 17, spark_variant);
+    s.attacks[0] = {.step = 0, .attack = blow};
+    s.attacks[1] = {.step = EX_LUNGE_FINISHER_STEP,
+                    .attack = WithCases(SpecialStrike(SHOT_LUNGE_AIR_HIGH, ATTACK_CLASS_EX, finisher_damage, 6, 18,
+                                                      spark_variant),
+                                        {HIT_CASES_ALL_HEIGHTS, 22, 6, 2, -10, 4})};
+    row.rearm = StepBit(3) | StepBit(5) | StepBit(7) | StepBit(9);
+    row.rearm_attack = blow;
+    row.rearm_second = StepBit(11) | StepBit(13) | StepBit(15) | StepBit(17);
+    row.rearm_second_attack = SpecialStrike(SHOT_LUNGE_MID, ATTACK_CLASS_EX, 320, 4, 17, spark_variant);
+    s.masks.air_throw = StepBit(0);
+    OpenShotLungeSpecial(&row, true, 0, 5);
+    return lunge;
+}
+
+// A blow of the weak or strong air lunge: from its repeat_limit-th hit in one
+// combo the repeat case.
+constexpr AttackRow AirLungeBlow(uint16_t damage, uint8_t strength, int32_t spark, HitCaseRow cases,
+                                 uint8_t repeat_limit, int32_t spark_variant) {
+    AttackRow a = SpecialStrike(SHOT_LUNGE_ANY_GUARD, ATTACK_CLASS_SPECIAL, damage, strength, spark, spark_variant);
+    a.cases[0] = cases;
+    a.cases[1] = {HIT_CASE_REPEAT, 11, 3, 4, 4, 2};
+    a.repeat_limit = repeat_limit;
+    return a;
+}
+
+// 115, 116: a light first blow and the fighter's own second one.
+constexpr AirLungeRow TwoBlowAirLunge(const StepTable& steps, int16_t voice, const AttackRow& second,
+                                      int32_t spark_variant) {
+    return AirLungeSpecial(steps, ShotLungeVoice(voice),
+                           AirLungeBlow(320, 3, 17, {HIT_CASES_ALL_HEIGHTS, 21, 3, 2, -4, 2}, 2, spark_variant),
+                           second);
+}
+
+// 109..111: one blow over steps 1..6 that launches, out of reach on the
+// first `invuln_steps`; the EX flash on frame 4.
+constexpr ShotLungeSpecial LaunchStrikeSpecial(const StepTable& steps, bool ex, uint16_t damage, int8_t launch,
+                                               uint8_t invuln_steps, int32_t spark_variant) {
+    return StrikeSpecial(steps, ex, 4, ShotLungeVoice(62),
+                         WithCases(SpecialStrike(SHOT_LUNGE_MID, ex ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL, damage,
+                                                 6, 18, spark_variant),
+                                   {HIT_CASES_ALL_HEIGHTS, 11, 6, 6, launch, 2}),
+                         invuln_steps);
+}
+
+// 112..114 by `which` (0 weak, 1 strong, 2 EX): a row of pillars, the weak
+// three from 640 behind, the strong three from 320 behind, the EX five from
+// the fighter's own place. Only the weak row may be cut short by the half
+// power cancel; the EX one is out of reach on the ground on steps 0..6.
+constexpr ShotLungeSpecial PillarRowSpecial(const StepTable& steps, uint8_t which, int32_t kind) {
+    const bool ex = which == 2;
+    const int16_t first_dx = ex ? 0 : which == 0 ? -640 : -320;
+    ShotLungeSpecial row = PillarSpecial(steps, ex, (int16_t)(which == 0 ? 17 : 18),
+                                         {.kind = kind, .arg = (uint8_t)(ex ? 4 : 3), .param = 1, .dx = first_dx},
+                                         (uint8_t)(ex ? 5 : 3), (uint8_t)(ex ? 9 : 8));
+    if (which == 0) row.special.cancel = {.step = 8, .frame = 0, .power_cancel = 0, .half_power_cancel = 3};
+    if (ex) {
+        row.special.masks.strike = StepRange(0, 6);
+        row.special.masks.ground_throw = StepRange(0, 6);
+    }
+    return row;
+}
+
+// ---- the super ----
+
+// 130: the leap to the view's middle on step 3 (`leap_frames` long), the flash
+// and the strike of `strike_kind` on step 4, hovering, then the drop.
+namespace shot_lunge_super {
+
+constexpr uint8_t LAYER_SUPER = 8;
+constexpr uint8_t LEAP_STEP = 3;
+constexpr uint8_t FLASH_STEP = 4;
+constexpr uint8_t CAMERA_HELD_STEPS = 34;  // steps 0..33
+constexpr uint8_t DROP_STEP = 34;
+constexpr uint8_t FALL_LOOP_FIRST = 35;  // steps 35 and 36 repeat until the fighter lands
+constexpr uint8_t LANDED_STEP = 37;
+
+// clang-format off
+constexpr uint16_t FRAMES[] = {3, 3, 3, 20, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                               3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3,
+                               5, 5, 5, 2, 3, 40, 3};
+constexpr int16_t SPRITES[] = {299, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314,
+                               315, 316, 317, 318, 319, 316, 317, 318, 319, 316, 317, 318, 319,
+                               320, 321, 322, 323, 324, 325, 326, 325, 326, 327, 328, 329};
+constexpr int16_t BOXES[] = {532, 533, 534, 535, 536, 537, 538, 539, 540, 541, 542, 543, 544, 545, 546, 547,
+                             548, 549, 550, 551, 552, 549, 550, 551, 552, 549, 550, 551, 552,
+                             553, 554, 555, 556, 557, 558, 559, 558, 559, 560, 561, 562};
+// clang-format on
+
+// Never active itself (the object strikes), with the reversal pop-ups of its opening.
+// Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
+constexpr AttackRow ATTACK = {.flags = SHOT_LUNGE_ANY_GUARD,
+                              .attack_class = ATTACK_CLASS_SUPER,
+                              .damage = 800,
+                              .strength = 6,
+                              .spark = 18,
+                              .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 6, 10, 4}},
+                              .freeze_kind = 2};
+
+}  // namespace shot_lunge_super
+
+// 130: the leap to the view's middle on step 3 (`leap_frames` long, rising
+// leap_lift more a frame), the flash at `cost` and the strike of `strike_kind`
+// on step 4, hovering, then the drop.
+constexpr LeapSuperRow ShotLungeSuper(uint16_t leap_frames, int16_t leap_lift, uint16_t cost, int32_t strike_kind) {
+    using namespace shot_lunge_super;
+    MoveRow move = SpecialMove(ShotLungeColumns(LAYER_SUPER, FRAMES, SPRITES, BOXES));
+    move.steps.rows[LEAP_STEP].frames = leap_frames;
+    move.voice = {.voice = 64, .choices = 2, .chance = 100, .priority = 5};
+    move.effects[0] = {.kind = 2, .step = LEAP_STEP};
+    move.sounds[0] = {.sound = 3, .step = LEAP_STEP};
+    return {
+        .super = {
+            .move = move,
+            .open = {.after_image = 7, .air_moves = AIR_MOVES_ONE_SPECIAL},
+            .masks = {.airborne = StepRange(3, 36),
+                      .unpushable = StepRange(3, 37),
+                      .strike = StepRange(0, 14),
+                      .ground_throw = StepRange(0, 36),
+                      .air_throw = StepRange(0, 14) | StepRange(37, 40),
+                      .counter = StepRange(0, 4)},
+            .attacks = {{0, 0, ATTACK}},
+            .clear_step = 5,
+            .motions = {StopOn(0, 2), MoveOn(5, 33, 0, -1, 0, 1, MOTION_GRAVITY),
+                        StartAt(DROP_STEP, 0, 50, 0, 6, MOTION_GRAVITY), StopOn(LANDED_STEP, TO_LAST_STEP)},
+            .flash = {.cost = cost, .screen_effect = 5, .freeze = 60, .effect = 222, .dy = -960, .sound = 62,
+                      .popup = 20},
+            .flash_step = FLASH_STEP,
+            .cancel = {.step = 5, .frame = 0, .power_cancel = 0, .half_power_cancel = 3},
+        },
+        .leap_step = LEAP_STEP,
+        .leap_frames = leap_frames,
+        .leap_lift = leap_lift,
+        .flash_step = FLASH_STEP,
+        .camera_held_steps = CAMERA_HELD_STEPS,
+        .fall_loop_first = FALL_LOOP_FIRST,
+        .landed_step = LANDED_STEP,
+        // Out of reach of fighters' attacks, turned over by nothing.
+        .strike = {.kind = strike_kind, .arg = 5, .param = 5, .dx = 10, .dy = -1000},
+    };
+}
+
 // ---- D moves ----
 
 // The heal (100, 101) and the power-up (102): the power-up's glow and its cost.

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr uint16_t SUPER_COST = 3000;
 constexpr int32_t CMD_SUPER = 68;  // forward to back through down + C
 
 constexpr int32_t M = CHECK_SAVE_TURN;
@@ -63,7 +62,7 @@ constexpr CommandRule AIR_EX_SPECIALS[] = {
 constexpr ShotLungeChecks CHECKS = {
     GROUND_SPECIALS, std::size(GROUND_SPECIALS), AIR_SPECIALS, std::size(AIR_SPECIALS),
     GROUND_EX_SPECIALS, std::size(GROUND_EX_SPECIALS), AIR_EX_SPECIALS, std::size(AIR_EX_SPECIALS),
-    CMD_SUPER, SUPER_COST,
+    CMD_SUPER, MIK_SUPER_COST,
 };
 
 }  // namespace
