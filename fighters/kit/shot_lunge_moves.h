@@ -243,6 +243,232 @@ struct ShotLungeNormals {
     MoveRow dash_c;
 };
 
+// What sets one fighter's normals apart from the other's. Hit-case rows:
+// {cases, reaction type, stun, knock-back, launch, recovery}.
+struct ShotLungeNormalNumbers {
+    int32_t spark_variant;  // of every strike but dash A's and dash C's
+    // Stand B: its steps but the last this long, the slide keeping keep_percent
+    // a frame; each of its six hits.
+    uint16_t stand_b_frames;
+    int16_t stand_b_keep_percent;
+    uint16_t stand_b_damage;
+    HitCaseRow stand_b_cases;
+    // Stand C and air C: their steps, damage and reactions (then the counter
+    // hit's); the jump they open on a hit, or not.
+    uint16_t stand_c_frames[10];
+    uint16_t stand_c_damage;
+    HitCaseRow stand_c_cases[2];
+    uint32_t c_opens_jump;  // KindBit(ACTION_KIND_JUMP) or 0
+    uint8_t stand_c_cue_step;  // its voice and sound
+    uint8_t stand_c_cue_frame;
+    uint16_t crouch_b_frames[6];
+    uint16_t crouch_b_damage;
+    // Crouch C: its own steps (the last few drawn from other pictures).
+    StepTable crouch_c_steps;
+    uint16_t crouch_c_damage;
+    HitCaseRow crouch_c_cases[3];  // the repeat case among them, from its third hit
+    uint8_t crouch_c_combo_percent;
+    // Air B: its first step, then its steps but the last; each of its four hits.
+    uint16_t air_b_first_frames;
+    uint16_t air_b_frames;
+    uint16_t air_b_damage;
+    HitCaseRow air_b_cases;
+    uint16_t air_c_frames[9];
+    uint16_t air_c_damage;
+    HitCaseRow air_c_cases[2];
+    uint8_t dash_b_combo_percent;
+    uint16_t dash_c_damage;
+};
+
+// A table whose sprite and box frame both count up from a base, the frames
+// known only when the fighter's row is built.
+template <size_t N>
+constexpr StepTable ShotLungeCountingSteps(int16_t sprite, int16_t box, const uint16_t (&frames)[N]) {
+    StepTable table = {(uint8_t)N, NO_LOOP, LAYER_ATTACK, {}};
+    for (size_t i = 0; i < N; ++i) table.rows[i] = {frames[i], (int16_t)(sprite + i), (int16_t)(box + i)};
+    return table;
+}
+
+// clang-format off
+// Voices with two choices are voice + rand() % 2.
+constexpr ShotLungeNormals ShotLungeNormalRows(const ShotLungeNormalNumbers& n) {
+    const int32_t sv = n.spark_variant;
+    const AttackRow stand_b_hit = {
+        .flags = SHOT_LUNGE_MID, .damage = n.stand_b_damage, .strength = 4, .spark = 17,
+        .cases = {n.stand_b_cases},
+        .spark_variant = sv,
+        .on_hit = KindBit(1) | KindRange(6, 7) | SHOT_LUNGE_CANCELS,
+        .active_first = 2, .active_last = 18, .counter_until = 19, .recovery_step = 19};
+    StepTable stand_b_steps = StepColumns(LAYER_ATTACK, NO_LOOP,
+        {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 10},
+        {158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 165, 166, 167, 168, 169, 170, 165, 166, 171},
+        {199, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 206, 207, 208, 209, 210, 211, 212, 213, 214});
+    for (int i = 0; i < stand_b_steps.count - 1; ++i) stand_b_steps.rows[i].frames = n.stand_b_frames;
+    const AttackRow air_b_hit = {
+        .flags = SHOT_LUNGE_AIR_HIGH, .damage = n.air_b_damage, .strength = 4, .spark = 17,
+        .cases = {n.air_b_cases},
+        .spark_variant = sv,
+        .on_hit = KindBit(1) | KindBit(4) | SHOT_LUNGE_AIR_CANCELS,
+        .active_first = 1, .active_last = 11, .counter_until = 12, .recovery_step = 12};
+    StepTable air_b_steps = StepColumns(LAYER_ATTACK, NO_LOOP, {7, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 10},
+        {218, 213, 214, 215, 216, 217, 218, 213, 214, 215, 216, 217, 218, 219},
+        {280, 281, 282, 283, 284, 285, 286, 281, 282, 283, 284, 285, 286, 287});
+    air_b_steps.rows[0].frames = n.air_b_first_frames;
+    for (int i = 1; i < air_b_steps.count - 1; ++i) air_b_steps.rows[i].frames = n.air_b_frames;
+    const HitCaseRow* cc = n.crouch_c_cases;
+    return {
+        // 80 stand A
+        .stand_a = GroundNormalMove(MoveRow{
+            .steps = ShotLungeAttackSteps(149, 190, {2, 2, 2, 2, 1, 2, 2, 2, 4}),
+            .posture = POSTURE_STANDING,
+            .motion = {STOP_EVERY_FRAME},
+            .attack = {.flags = SHOT_LUNGE_MID, .damage = 350, .strength = 2, .spark = 16, .power = 2,
+                       .spark_variant = sv,
+                       .on_hit = KindBit(1) | KindBit(3) | KindRange(5, 7) | SHOT_LUNGE_CANCELS,
+                       .active_first = 3, .active_last = 5, .counter_until = 6, .recovery_step = 6},
+            .voice = {.voice = 4, .choices = 2, .chance = 50},
+            .sounds = {{.sound = 16, .step = 3}},
+        }, STATE_STAND),
+        // 81 stand B: six hits, each armed anew on its step, sliding in from
+        // the first frame until the slide runs out, still from step 6.
+        .stand_b = GroundNormalMove(MoveRow{
+            .steps = stand_b_steps,
+            .posture = POSTURE_STANDING,
+            .motion = {StartAt(0, 100, 0, n.stand_b_keep_percent, 0, MOTION_SLIDE), StopOn(6, TO_LAST_STEP)},
+            .attack = FirstHitWithPower(stand_b_hit, 8),
+            .voice = {.voice = 6, .choices = 2, .chance = 50},
+            .sounds = {{.sound = 17, .step = 2}, {.sound = 17, .step = 5}, {.sound = 17, .step = 8},
+                       {.sound = 17, .step = 11}, {.sound = 17, .step = 14}, {.sound = 17, .step = 17}},
+        }, STATE_STAND),
+        .stand_b_hit = stand_b_hit,
+        // 82 stand C, and 83, the throw attempt that strikes like it.
+        .stand_c = GroundNormalMove(MoveRow{
+            .steps = ShotLungeCountingSteps(172, 215, n.stand_c_frames),
+            .posture = POSTURE_STANDING,
+            .motion = {STOP_EVERY_FRAME},
+            .attack = {.flags = SHOT_LUNGE_MID, .damage = n.stand_c_damage, .strength = 6, .spark = 18, .power = 16,
+                       .cases = {n.stand_c_cases[0], n.stand_c_cases[1]},
+                       .spark_variant = sv,
+                       .on_hit = n.c_opens_jump | KindBit(7) | SHOT_LUNGE_CANCELS,
+                       .active_first = 4, .active_last = 5, .counter_until = 6, .recovery_step = 6},
+            .voice = {.voice = 8, .choices = 2, .chance = 50, .step = n.stand_c_cue_step,
+                      .frame = n.stand_c_cue_frame},
+            .sounds = {{.sound = 18, .step = n.stand_c_cue_step, .frame = n.stand_c_cue_frame}},
+        }, STATE_STAND),
+        // 84 crouch A
+        .crouch_a = GroundNormalMove(MoveRow{
+            .steps = ShotLungeAttackSteps(182, 225, {3, 3, 2, 3, 3, 3, 3}),
+            .posture = POSTURE_CROUCHING,
+            .motion = {STOP_EVERY_FRAME},
+            .attack = {.flags = SHOT_LUNGE_LOW, .damage = 320, .strength = 2, .spark = 16, .power = 2,
+                       .cases = {{HIT_CASE_STAND, 9, 2, 2, 0, 1}},
+                       .spark_variant = sv,
+                       .on_hit = KindBit(1) | KindRange(3, 4) | KindRange(6, 7) | SHOT_LUNGE_CANCELS,
+                       .active_first = 2, .active_last = 3, .counter_until = 4, .recovery_step = 4},
+            .voice = {.voice = 10, .chance = 50},
+            .sounds = {{.sound = 16, .step = 2}},
+        }, STATE_CROUCH),
+        // 85 crouch B
+        .crouch_b = GroundNormalMove(MoveRow{
+            .steps = ShotLungeCountingSteps(189, 232, n.crouch_b_frames),
+            .posture = POSTURE_CROUCHING,
+            .motion = {STOP_EVERY_FRAME},
+            .attack = {.flags = SHOT_LUNGE_MID, .damage = n.crouch_b_damage, .strength = 4, .spark = 17, .power = 8,
+                       .cases = {{HIT_CASE_STAND, 9, 4, 4, 0, 1}},
+                       .spark_variant = sv,
+                       .on_hit = KindBit(1) | KindBit(7) | SHOT_LUNGE_CANCELS,
+                       .active_first = 1, .active_last = 2, .counter_until = 3, .recovery_step = 3},
+            .voice = {.voice = 11, .choices = 2, .chance = 50},
+            .sounds = {{.sound = 17, .step = 1}},
+        }, STATE_CROUCH),
+        // 86 crouch C: from its third hit in one combo the repeat case.
+        .crouch_c = GroundNormalMove(MoveRow{
+            .steps = n.crouch_c_steps,
+            .posture = POSTURE_CROUCHING,
+            .motion = {STOP_EVERY_FRAME},
+            .attack = {.flags = SHOT_LUNGE_MID, .damage = n.crouch_c_damage, .strength = 6, .spark = 18,
+                       .power = 16,
+                       .cases = {cc[0], cc[1], cc[2]},
+                       .repeat_limit = 2,
+                       .combo_percent = n.crouch_c_combo_percent,
+                       .spark_variant = sv,
+                       .on_hit = KindBit(1) | SHOT_LUNGE_CANCELS,
+                       .active_first = 3, .active_last = 6, .counter_until = 7, .recovery_step = 7},
+            .voice = {.voice = 13, .choices = 2, .chance = 50},
+            .sounds = {{.sound = 18, .step = 3}},
+        }, STATE_CROUCH),
+        // 87 air A
+        .air_a = ShotLungeAirNormal(MoveRow{
+            .steps = ShotLungeAttackSteps(205, 272, {6, 3, 3, 3, 3, 3, 3, 8}),
+            .attack = {.flags = SHOT_LUNGE_AIR_HIGH, .damage = 300, .strength = 2, .spark = 16, .power = 2,
+                       .spark_variant = sv,
+                       .on_hit = KindBit(1) | KindRange(3, 4) | SHOT_LUNGE_AIR_CANCELS,
+                       .active_first = 1, .active_last = 5, .counter_until = 6, .recovery_step = 6},
+            .voice = {.voice = 15, .chance = 50},
+            .sounds = {{.sound = 16, .step = 1}},
+        }),
+        // 88 air B: four hits, armed anew on their steps.
+        .air_b = ShotLungeAirNormal(MoveRow{
+            .steps = air_b_steps,
+            .attack = FirstHitWithPower(air_b_hit, 8),
+            .voice = {.voice = 16, .choices = 2, .chance = 50},
+            .sounds = {{.sound = 17, .step = 1}, {.sound = 17, .step = 4}, {.sound = 17, .step = 7},
+                       {.sound = 17, .step = 10}},
+        }),
+        .air_b_hit = air_b_hit,
+        // 89 air C, and 90, the air throw attempt that strikes like it.
+        .air_c = ShotLungeAirNormal(MoveRow{
+            .steps = ShotLungeCountingSteps(220, 288, n.air_c_frames),
+            .attack = {.flags = SHOT_LUNGE_AIR_HIGH, .damage = n.air_c_damage, .strength = 6, .spark = 18,
+                       .power = 16,
+                       .cases = {n.air_c_cases[0], n.air_c_cases[1]},
+                       .spark_variant = sv,
+                       .on_hit = n.c_opens_jump | SHOT_LUNGE_AIR_CANCELS,
+                       .active_first = 4, .active_last = 5, .counter_until = 6, .recovery_step = 6},
+            .voice = {.voice = 18, .choices = 2, .chance = 50},
+            .sounds = {{.sound = 18, .step = 3}},
+        }),
+        // 91 dash A: stepping in over its first three steps.
+        .dash_a = GroundNormalMove(MoveRow{
+            .steps = ShotLungeAttackSteps(229, 248, {8, 2, 3, 10}),
+            .posture = POSTURE_STANDING,
+            .motion = {MoveOn(0, 2, 20, 0, 1, 0, MOTION_STEP), StopOn(3, TO_LAST_STEP)},
+            .attack = {.flags = SHOT_LUNGE_MID, .damage = 400, .strength = 4, .spark = 17, .power = 2,
+                       .on_hit = KindBit(1) | SHOT_LUNGE_AIR_CANCELS,
+                       .active_first = 1, .active_last = 2, .counter_until = 3, .recovery_step = 3},
+            .voice = {.voice = 20},
+            .sounds = {{.sound = 16, .step = 1}},
+        }, STATE_STAND),
+        // 92 dash B: an overhead that knocks down.
+        .dash_b = GroundNormalMove(MoveRow{
+            .steps = ShotLungeAttackSteps(233, 252, {8, 12, 3, 3, 3, 3, 3, 3, 3, 3, 3, 10, 5, 5}),
+            .posture = POSTURE_STANDING,
+            .motion = {MoveOn(0, 1, 50, 0, 1, 0, MOTION_STEP), StopOn(2, TO_LAST_STEP)},
+            .attack = {.flags = SHOT_LUNGE_OVERHEAD, .damage = 700, .strength = 4, .spark = 17, .power = 8,
+                       .cases = {{HIT_CASES_ALL_HEIGHTS, 21, 4, 4, -4, 4}, {HIT_CASE_COUNTER, 22, 4, 4, -8, 3}},
+                       .combo_percent = n.dash_b_combo_percent,
+                       .spark_variant = sv,
+                       .on_hit = KindRange(17, 20),
+                       .active_first = 2, .active_last = 4, .counter_until = 11, .recovery_step = 5},
+            .voice = {.voice = 21, .choices = 2},
+            .sounds = {{.sound = 17}},
+        }, STATE_STAND),
+        // 93 dash C: on the dash's run pictures, stepping on throughout.
+        .dash_c = GroundNormalMove(MoveRow{
+            .steps = StepColumns(LAYER_ATTACK, NO_LOOP, {5, 5, 5, 5, 5, 5}, {98, 99, 100, 101, 102, 103},
+                                 {266, 267, 268, 269, 270, 271}),
+            .posture = POSTURE_STANDING,
+            .motion = {MoveOn(0, TO_LAST_STEP, 80, 0, 1, 0, MOTION_STEP)},
+            .attack = {.flags = SHOT_LUNGE_MID, .damage = n.dash_c_damage, .strength = 6, .spark = 18, .power = 16,
+                       .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 4, 2}, {HIT_CASE_COUNTER, 16, 6, 8, 4, 3}},
+                       .on_hit = KindBit(1) | KindRange(17, 20),
+                       .active_first = 2, .active_last = 2, .counter_until = 3, .recovery_step = 3},
+            .voice = {.voice = 23, .choices = 2},
+        }, STATE_STAND),
+    };
+}
+// clang-format on
+
 // ---- specials ----
 
 constexpr uint32_t SHOT_LUNGE_ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 7
