@@ -112,3 +112,20 @@ bool RunShotLungeState(Fighter* f, StateRecord* s, const ShotLungeMoves* moves) 
     }
     return false;
 }
+
+void RunShotLungeObject(Fighter* owner, GameObject* object, const ShotLungeObjects* objects) {
+    using namespace shot_lunge_objects;
+    switch (object->type - objects->first_kind) {
+    case 0: RunSparkObject(object, &SPARK_WEAK); break;
+    case 1: RunShotObject(object, &objects->weak_shot); break;
+    case 2: RunSparkObject(object, &SPARK_STRONG); break;
+    case 3: RunShotObject(object, &objects->strong_shot); break;
+    case 4: RunSparkObject(object, &objects->spark_ex); break;
+    case 5: RunExShotObject(object, &SHOT_EX); break;
+    case 6:
+    case 7:
+    case 8: RunPillarObject(object, &objects->pillars[object->type - objects->first_kind - 6]); break;
+    case 9: RunBlastObject(owner, object, &objects->blast); break;
+    default: break;  // not one of the fighter's
+    }
+}

@@ -849,6 +849,89 @@ struct ShotLungeSuperMoves {
     LeapSuperRow super;
 };
 
+// ---- objects ----
+
+namespace shot_lunge_objects {
+
+// clang-format off
+// Steps: {frames, sprite, box frame}.
+inline constexpr ObjectScript SPARK_WEAK = Script(NO_LOOP, 0, {
+    {2, 364, 310}, {2, 365, 311}, {2, 366, 312}, {3, 367, 313}, {3, 368, 314}, {3, 369, 315}});
+// Flight on steps 0..3 (cycling), the burst on 4 and 5.
+inline constexpr ObjectScript SHOT_WEAK = Script(3, 0, {
+    {3, 370, 316}, {3, 371, 317}, {3, 372, 318}, {3, 373, 319}, {5, 374, 320}, {5, 375, 321}});
+inline constexpr ObjectScript SPARK_STRONG = Script(NO_LOOP, 0, {
+    {7, 376, 332}, {7, 377, 333}, {8, 378, 334}, {8, 379, 335}});
+inline constexpr ObjectScript SHOT_STRONG = Script(3, 0, {
+    {3, 380, 338}, {3, 381, 339}, {3, 382, 340}, {3, 383, 341}, {5, 384, 340}, {5, 385, 341}});
+inline constexpr ObjectScript SHOT_EX = Script(3, 0, {
+    {3, 393, 359}, {3, 394, 360}, {3, 395, 361}, {3, 396, 362}, {5, 397, 363}, {5, 398, 364}});
+// The super's strike: its last step alternates with the fourth's picture.
+inline constexpr ObjectScript BLAST = Script(NO_LOOP, 0, {
+    {60, 412, 563}, {3, 411, 563}, {3, 413, 563}, {3, 414, 563}, {80, 415, 563}});
+// clang-format on
+
+// The pillars strike on step 5 only (frames 5..7 of their life).
+constexpr ObjectScript PillarScript(int16_t first_box) {
+    ObjectScript script = {11, NO_LOOP, 0, {}};
+    const uint16_t frames[11] = {1, 1, 1, 1, 1, 3, 2, 2, 2, 2, 2};
+    for (int i = 0; i < 11; ++i) script.rows[i] = {frames[i], (int16_t)(399 + i), (int16_t)(first_box + i)};
+    return script;
+}
+inline constexpr ObjectScript PILLARS[3] = {PillarScript(462), PillarScript(473), PillarScript(484)};
+
+}  // namespace shot_lunge_objects
+
+// What sets one fighter's objects apart from the other's.
+struct ShotLungeObjectNumbers {
+    int32_t first_kind;              // the weak shot's spark; the shots, pillars and the blast follow
+    uint16_t spark_ex_frames;        // each of the EX spark's first six steps
+    uint8_t strong_shot_combo_percent;
+    uint16_t pillar_damage[3];       // weak, strong, EX
+    uint8_t pillar_combo_percent;    // 255 keeps SetObjectAttack's
+    uint16_t blast_damage;
+    uint16_t blast_finisher_damage;
+    int32_t spark_variant;
+};
+
+// Kinds first_kind on: the weak spark and shot, the strong spark and shot, the
+// EX spark and shot, the weak, strong and EX pillars, the super's blast.
+struct ShotLungeObjects {
+    int32_t first_kind;
+    ObjectScript spark_ex;
+    ShotObjectRow weak_shot;
+    ShotObjectRow strong_shot;
+    PillarObjectRow pillars[3];
+    BlastObjectRow blast;
+};
+
+constexpr ShotLungeObjects ShotLungeObjectRows(const ShotLungeObjectNumbers& n) {
+    using namespace shot_lunge_objects;
+    constexpr uint8_t KEEP = 255;
+    constexpr uint32_t GUARD_ANY = SHOT_LUNGE_ANY_GUARD;
+    ShotLungeObjects objects = {
+        .first_kind = n.first_kind,
+        .spark_ex = Script(NO_LOOP, 0, {{1, 386, 352}, {1, 387, 353}, {1, 388, 354}, {1, 389, 355}, {1, 390, 356},
+                                        {1, 391, 357}, {3, 392, 358}}),
+        // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
+        // The strong shot is slower and weaker, but launches with a long stun.
+        .weak_shot = {&SHOT_WEAK, 100, GUARD_ANY, 800, 22, KEEP, 4, {}},
+        .strong_shot = {&SHOT_STRONG, 50, GUARD_ANY, 200, 23, n.strong_shot_combo_percent, 5,
+                        {HIT_CASES_ALL_HEIGHTS, 19, 15, 2, 2, 4}},
+        // Class 3 for the EX pillars too.
+        .pillars = {{&PILLARS[0], n.pillar_damage[0], 4, 17, 2, n.pillar_combo_percent, n.spark_variant},
+                    {&PILLARS[1], n.pillar_damage[1], 6, 18, 4, n.pillar_combo_percent, n.spark_variant},
+                    {&PILLARS[2], n.pillar_damage[2], 6, 18, 6, n.pillar_combo_percent, n.spark_variant}},
+        .blast = {&BLAST, n.blast_damage, n.blast_finisher_damage, n.spark_variant},
+    };
+    for (int i = 0; i < 6; ++i) objects.spark_ex.rows[i].frames = n.spark_ex_frames;
+    return objects;
+}
+
+// Runs the object if it is one of the fighter's; a spawn that found the object
+// table full is simply lost.
+void RunShotLungeObject(Fighter* owner, GameObject* object, const ShotLungeObjects* objects);
+
 // ---- the whole fighter ----
 
 // Each part in the fighter's file of those moves.
