@@ -607,19 +607,23 @@ constexpr AttackRow AirLungeBlow(uint16_t damage, uint8_t strength, int32_t spar
     return a;
 }
 
-// 115, 116: a light first blow and the fighter's own second one.
-constexpr AirLungeRow TwoBlowAirLunge(const StepTable& steps, int16_t voice, const AttackRow& second,
+// 115, 116 by `which` (0 weak, 1 strong): a light first blow and the
+// fighter's own second one. Eight steps of `frames` each.
+constexpr AirLungeRow TwoBlowAirLunge(const uint16_t (&frames)[8], uint8_t which, const AttackRow& second,
                                       int32_t spark_variant) {
-    return AirLungeSpecial(steps, ShotLungeVoice(voice),
+    return AirLungeSpecial(ShotLungeCountingSteps(271, (int16_t)(495 + 8 * which), frames),
+                           ShotLungeVoice((int16_t)(56 + 2 * which)),
                            AirLungeBlow(320, 3, 17, {HIT_CASES_ALL_HEIGHTS, 21, 3, 2, -4, 2}, 2, spark_variant),
                            second);
 }
 
-// 109..111: one blow over steps 1..6 that launches, out of reach on the
-// first `invuln_steps`; the EX flash on frame 4.
-constexpr ShotLungeSpecial LaunchStrikeSpecial(const StepTable& steps, bool ex, uint16_t damage, int8_t launch,
-                                               uint8_t invuln_steps, int32_t spark_variant) {
-    return StrikeSpecial(steps, ex, 4, ShotLungeVoice(62),
+// 109..111 by `which` (0 weak, 1 strong, 2 EX): one blow over steps 1..6
+// that launches, out of reach on the first `invuln_steps`; the EX flash on
+// frame 4. Nine steps of `frames` each.
+constexpr ShotLungeSpecial LaunchStrikeSpecial(const uint16_t (&frames)[9], uint8_t which, uint16_t damage,
+                                               int8_t launch, uint8_t invuln_steps, int32_t spark_variant) {
+    const bool ex = which == 2;
+    return StrikeSpecial(ShotLungeCountingSteps(279, (int16_t)(402 + 9 * which), frames), ex, 4, ShotLungeVoice(62),
                          WithCases(SpecialStrike(SHOT_LUNGE_MID, ex ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL, damage,
                                                  6, 18, spark_variant),
                                    {HIT_CASES_ALL_HEIGHTS, 11, 6, 6, launch, 2}),
@@ -630,10 +634,12 @@ constexpr ShotLungeSpecial LaunchStrikeSpecial(const StepTable& steps, bool ex, 
 // three from 640 behind, the strong three from 320 behind, the EX five from
 // the fighter's own place. Only the weak row may be cut short by the half
 // power cancel; the EX one is out of reach on the ground on steps 0..6.
-constexpr ShotLungeSpecial PillarRowSpecial(const StepTable& steps, uint8_t which, int32_t kind) {
+// Eleven steps of `frames` each.
+constexpr ShotLungeSpecial PillarRowSpecial(const uint16_t (&frames)[11], uint8_t which, int32_t kind) {
     const bool ex = which == 2;
     const int16_t first_dx = ex ? 0 : which == 0 ? -640 : -320;
-    ShotLungeSpecial row = PillarSpecial(steps, ex, (int16_t)(which == 0 ? 17 : 18),
+    ShotLungeSpecial row = PillarSpecial(ShotLungeCountingSteps(288, (int16_t)(429 + 11 * which), frames), ex,
+                                         (int16_t)(which == 0 ? 17 : 18),
                                          {.kind = kind, .arg = (uint8_t)(ex ? 4 : 3), .param = 1, .dx = first_dx},
                                          (uint8_t)(ex ? 5 : 3), (uint8_t)(ex ? 9 : 8));
     if (which == 0) row.special.cancel = {.step = 8, .frame = 0, .power_cancel = 0, .half_power_cancel = 3};

@@ -15,8 +15,10 @@
 
 namespace {
 
-constexpr ShotLungeCommands COMMANDS = ShotLungeCommandRows({LIT_OBJ_SPARK_WEAK, LIT_OBJ_SHOT_WEAK, LIT_OBJ_SPARK_STRONG,
-                                                             LIT_OBJ_SHOT_STRONG, LIT_OBJ_SPARK_EX, LIT_OBJ_SHOT_EX});
+constexpr ShotLungeCommands COMMANDS = ShotLungeCommandRows({
+    LIT_OBJ_SPARK_WEAK, LIT_OBJ_SHOT_WEAK, LIT_OBJ_SPARK_STRONG,
+    LIT_OBJ_SHOT_STRONG, LIT_OBJ_SPARK_EX, LIT_OBJ_SHOT_EX,
+});
 constexpr ShotLungeChecks CHECKS = ShotLungeChecksOf(COMMANDS, LIT_SUPER_COST);
 
 }  // namespace

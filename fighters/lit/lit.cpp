@@ -10,7 +10,14 @@
 
 namespace {
 
-constexpr ShotLungeMoves MOVES = {&LIT_BASIC, &LIT_NORMALS, &LIT_THROWS, &LIT_D_MOVES, &LIT_TECHNIQUES, &LIT_SUPER_MOVES};
+constexpr ShotLungeMoves MOVES = {
+    .basic = &LIT_BASIC,
+    .normals = &LIT_NORMALS,
+    .throws = &LIT_THROWS,
+    .d_moves = &LIT_D_MOVES,
+    .techniques = &LIT_TECHNIQUES,
+    .super_moves = &LIT_SUPER_MOVES,
+};
 
 }  // namespace
 

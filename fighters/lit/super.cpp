@@ -9,19 +9,19 @@ namespace {
 
 // clang-format off
 constexpr ShotLungeSpecial PILLAR_WEAK = PillarRowSpecial(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 429, {3, 3, 3, 3, 3, 3, 3, 5, 5, 15, 5}), 0, LIT_OBJ_PILLAR_WEAK);
+    {3, 3, 3, 3, 3, 3, 3, 5, 5, 15, 5}, 0, LIT_OBJ_PILLAR_WEAK);
 constexpr ShotLungeSpecial PILLAR_STRONG = PillarRowSpecial(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 440, {3, 3, 3, 3, 3, 3, 3, 5, 5, 25, 5}), 1, LIT_OBJ_PILLAR_STRONG);
+    {3, 3, 3, 3, 3, 3, 3, 5, 5, 25, 5}, 1, LIT_OBJ_PILLAR_STRONG);
 constexpr ShotLungeSpecial PILLAR_EX = PillarRowSpecial(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 451, {2, 2, 2, 2, 2, 2, 2, 5, 5, 35, 5}), 2, LIT_OBJ_PILLAR_EX);
+    {2, 2, 2, 2, 2, 2, 2, 5, 5, 35, 5}, 2, LIT_OBJ_PILLAR_EX);
 
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
 constexpr AttackRow AIR_RUSH_SECOND =
     AirLungeBlow(1520, 6, 18, {HIT_CASES_ALL_HEIGHTS, 15, 6, 8, -8, 4}, 3, LIT_SPARK_VARIANT);
 constexpr AirLungeRow AIR_RUSH_WEAK = TwoBlowAirLunge(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 271, 495, {10, 5, 5, 5, 5, 5, 5, 6}), 56, AIR_RUSH_SECOND, LIT_SPARK_VARIANT);
+    {10, 5, 5, 5, 5, 5, 5, 6}, 0, AIR_RUSH_SECOND, LIT_SPARK_VARIANT);
 constexpr AirLungeRow AIR_RUSH_STRONG = TwoBlowAirLunge(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 271, 503, {10, 5, 5, 5, 5, 5, 5, 10}), 58, AIR_RUSH_SECOND, LIT_SPARK_VARIANT);
+    {10, 5, 5, 5, 5, 5, 5, 10}, 1, AIR_RUSH_SECOND, LIT_SPARK_VARIANT);
 
 // 117 on the EX rush's pictures.
 constexpr uint16_t AIR_EX_FRAMES[] = {7, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5,

@@ -87,11 +87,11 @@ constexpr ShotLungeSpecial RUSH_EX = ExLungeSpecial(
 // ---- strikes ----
 
 constexpr ShotLungeSpecial STRIKE_WEAK = LaunchStrikeSpecial(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 279, 402, {5, 5, 5, 5, 5, 5, 5, 5, 5}), false, 600, 4, 1, LIT_SPARK_VARIANT);
+    {5, 5, 5, 5, 5, 5, 5, 5, 5}, 0, 600, 4, 1, LIT_SPARK_VARIANT);
 constexpr ShotLungeSpecial STRIKE_STRONG = LaunchStrikeSpecial(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 279, 411, {5, 5, 5, 5, 5, 5, 5, 7, 7}), false, 600, 4, 1, LIT_SPARK_VARIANT);
+    {5, 5, 5, 5, 5, 5, 5, 7, 7}, 1, 600, 4, 1, LIT_SPARK_VARIANT);
 constexpr ShotLungeSpecial STRIKE_EX = LaunchStrikeSpecial(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 279, 420, {5, 5, 5, 5, 5, 5, 5, 5, 5}), true, 900, 6, 3, LIT_SPARK_VARIANT);
+    {5, 5, 5, 5, 5, 5, 5, 5, 5}, 2, 900, 6, 3, LIT_SPARK_VARIANT);
 // clang-format on
 
 }  // namespace

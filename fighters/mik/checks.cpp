@@ -15,8 +15,10 @@
 
 namespace {
 
-constexpr ShotLungeCommands COMMANDS = ShotLungeCommandRows({MIK_OBJ_SHOT_WEAK_FLASH, MIK_OBJ_SHOT_WEAK, MIK_OBJ_SHOT_STRONG_FLASH,
-                                                             MIK_OBJ_SHOT_STRONG, MIK_OBJ_SHOT_EX_FLASH, MIK_OBJ_SHOT_EX});
+constexpr ShotLungeCommands COMMANDS = ShotLungeCommandRows({
+    MIK_OBJ_SHOT_WEAK_FLASH, MIK_OBJ_SHOT_WEAK, MIK_OBJ_SHOT_STRONG_FLASH,
+    MIK_OBJ_SHOT_STRONG, MIK_OBJ_SHOT_EX_FLASH, MIK_OBJ_SHOT_EX,
+});
 constexpr ShotLungeChecks CHECKS = ShotLungeChecksOf(COMMANDS, MIK_SUPER_COST);
 
 }  // namespace

@@ -10,7 +10,14 @@
 
 namespace {
 
-constexpr ShotLungeMoves MOVES = {&MIK_BASIC, &MIK_NORMALS, &MIK_THROWS, &MIK_D_MOVES, &MIK_TECHNIQUES, &MIK_SUPER_MOVES};
+constexpr ShotLungeMoves MOVES = {
+    .basic = &MIK_BASIC,
+    .normals = &MIK_NORMALS,
+    .throws = &MIK_THROWS,
+    .d_moves = &MIK_D_MOVES,
+    .techniques = &MIK_TECHNIQUES,
+    .super_moves = &MIK_SUPER_MOVES,
+};
 
 }  // namespace
 

@@ -10,19 +10,19 @@ namespace {
 
 // clang-format off
 constexpr ShotLungeSpecial SCATTER_WEAK = PillarRowSpecial(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 429, {2, 2, 2, 2, 2, 2, 2, 5, 5, 15, 5}), 0, MIK_OBJ_PILLAR_WEAK);
+    {2, 2, 2, 2, 2, 2, 2, 5, 5, 15, 5}, 0, MIK_OBJ_PILLAR_WEAK);
 constexpr ShotLungeSpecial SCATTER_STRONG = PillarRowSpecial(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 440, {2, 2, 2, 2, 2, 2, 2, 5, 5, 25, 5}), 1, MIK_OBJ_PILLAR_STRONG);
+    {2, 2, 2, 2, 2, 2, 2, 5, 5, 25, 5}, 1, MIK_OBJ_PILLAR_STRONG);
 constexpr ShotLungeSpecial SCATTER_EX = PillarRowSpecial(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 288, 451, {1, 1, 1, 1, 1, 1, 1, 5, 5, 35, 5}), 2, MIK_OBJ_PILLAR_EX);
+    {1, 1, 1, 1, 1, 1, 1, 5, 5, 35, 5}, 2, MIK_OBJ_PILLAR_EX);
 
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
 constexpr AttackRow AIR_LUNGE_SECOND =
     AirLungeBlow(1020, 6, 18, {HIT_CASES_ALL_HEIGHTS, 22, 8, 2, -8, 2}, 3, MIK_SPARK_VARIANT);
 constexpr AirLungeRow AIR_LUNGE_WEAK = TwoBlowAirLunge(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 271, 495, {10, 3, 3, 3, 3, 3, 3, 6}), 56, AIR_LUNGE_SECOND, MIK_SPARK_VARIANT);
+    {10, 3, 3, 3, 3, 3, 3, 6}, 0, AIR_LUNGE_SECOND, MIK_SPARK_VARIANT);
 constexpr AirLungeRow AIR_LUNGE_STRONG = TwoBlowAirLunge(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 271, 503, {10, 3, 3, 3, 3, 3, 3, 10}), 58, AIR_LUNGE_SECOND, MIK_SPARK_VARIANT);
+    {10, 3, 3, 3, 3, 3, 3, 10}, 1, AIR_LUNGE_SECOND, MIK_SPARK_VARIANT);
 
 // 117 on the EX lunge's pictures.
 constexpr uint16_t AIR_EX_FRAMES[] = {7, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3,

@@ -86,11 +86,11 @@ constexpr ShotLungeSpecial LUNGE_EX = ExLungeSpecial(
 // ---- strikes ----
 
 constexpr ShotLungeSpecial STRIKE_WEAK = LaunchStrikeSpecial(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 279, 402, {5, 3, 3, 3, 3, 3, 3, 5, 5}), false, 600, 4, 1, MIK_SPARK_VARIANT);
+    {5, 3, 3, 3, 3, 3, 3, 5, 5}, 0, 600, 4, 1, MIK_SPARK_VARIANT);
 constexpr ShotLungeSpecial STRIKE_STRONG = LaunchStrikeSpecial(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 279, 411, {5, 3, 3, 3, 3, 3, 3, 7, 7}), false, 600, 4, 1, MIK_SPARK_VARIANT);
+    {5, 3, 3, 3, 3, 3, 3, 7, 7}, 1, 600, 4, 1, MIK_SPARK_VARIANT);
 constexpr ShotLungeSpecial STRIKE_EX = LaunchStrikeSpecial(
-    CountingSteps(LAYER_ATTACK, NO_LOOP, 279, 420, {5, 3, 3, 3, 3, 3, 3, 3, 3}), true, 900, 6, 3, MIK_SPARK_VARIANT);
+    {5, 3, 3, 3, 3, 3, 3, 3, 3}, 2, 900, 6, 3, MIK_SPARK_VARIANT);
 // clang-format on
 
 }  // namespace
