@@ -15,6 +15,11 @@
 
 namespace {
 
+// The kit's rows name the states by the family's numbers.
+static_assert(LIT_SHOT_WEAK == SHOT_LUNGE_SHOT && LIT_RUSH_WEAK == SHOT_LUNGE_LUNGE && LIT_STRIKE_WEAK == SHOT_LUNGE_STRIKE &&
+              LIT_PILLAR_WEAK == SHOT_LUNGE_PILLARS && LIT_AIR_RUSH_WEAK == SHOT_LUNGE_AIR_LUNGE &&
+              LIT_AIR_RUSH_EX == SHOT_LUNGE_AIR_LUNGE + SHOT_LUNGE_EX);
+
 constexpr ShotLungeCommands COMMANDS = ShotLungeCommandRows({
     LIT_OBJ_SPARK_WEAK, LIT_OBJ_SHOT_WEAK, LIT_OBJ_SPARK_STRONG,
     LIT_OBJ_SHOT_STRONG, LIT_OBJ_SPARK_EX, LIT_OBJ_SHOT_EX,

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The kit runs the ten kinds by their place after the first.
+static_assert(LIT_OBJ_BLAST == LIT_OBJ_SPARK_WEAK + 9);
+
 constexpr ShotLungeObjects OBJECTS = ShotLungeObjectRows({
     .first_kind = LIT_OBJ_SPARK_WEAK,
     .spark_ex_frames = 5,

@@ -15,6 +15,11 @@
 
 namespace {
 
+// The kit's rows name the states by the family's numbers.
+static_assert(MIK_SHOT_WEAK == SHOT_LUNGE_SHOT && MIK_LUNGE_WEAK == SHOT_LUNGE_LUNGE &&
+              MIK_STRIKE_WEAK == SHOT_LUNGE_STRIKE && MIK_SCATTER_WEAK == SHOT_LUNGE_PILLARS && MIK_AIR_LUNGE_WEAK == SHOT_LUNGE_AIR_LUNGE &&
+              MIK_AIR_LUNGE_EX == SHOT_LUNGE_AIR_LUNGE + SHOT_LUNGE_EX);
+
 constexpr ShotLungeCommands COMMANDS = ShotLungeCommandRows({
     MIK_OBJ_SHOT_WEAK_FLASH, MIK_OBJ_SHOT_WEAK, MIK_OBJ_SHOT_STRONG_FLASH,
     MIK_OBJ_SHOT_STRONG, MIK_OBJ_SHOT_EX_FLASH, MIK_OBJ_SHOT_EX,

@@ -8,6 +8,9 @@
 
 namespace {
 
+// The kit runs the ten kinds by their place after the first.
+static_assert(MIK_OBJ_ORB == MIK_OBJ_SHOT_WEAK_FLASH + 9);
+
 constexpr ShotLungeObjects OBJECTS = ShotLungeObjectRows({
     .first_kind = MIK_OBJ_SHOT_WEAK_FLASH,
     .spark_ex_frames = 1,
