@@ -207,3 +207,48 @@ INSTANTIATE_TEST_SUITE_P(FanNal, SameStatesAs, ::testing::Values(
 // clang-format on
 
 }  // namespace
+
+// mik, lit and mak, whose shared moves are being put on the kit: whole
+// matches, and mik's and lit's own states (and mak's basic and D moves)
+// entered one by one, recorded before the move.
+namespace {
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(ShotLunge, SameWorldAs, ::testing::Values(
+    PinnedMatch{FIGHTER_MIK, FIGHTER_MIK, 0, 7301, 11703, 0x564cb9aaa91ca1edull},
+    PinnedMatch{FIGHTER_MIK, FIGHTER_MIK, 1, 7302, 7802, 0x900d9a462db6819aull},
+    PinnedMatch{FIGHTER_MIK, FIGHTER_MIK, 2, 7303, 7802, 0x30c27928fb14cc22ull},
+    PinnedMatch{FIGHTER_MIK, FIGHTER_RAN, 2, 7313, 7802, 0x50c94316066e8cf1ull},
+    PinnedMatch{FIGHTER_LIT, FIGHTER_LIT, 0, 7321, 7802, 0xe104f54a7102305cull},
+    PinnedMatch{FIGHTER_LIT, FIGHTER_LIT, 1, 7322, 7802, 0x9128279ea43a90e9ull},
+    PinnedMatch{FIGHTER_LIT, FIGHTER_LIT, 2, 7323, 11703, 0x2616dee9201b58b2ull},
+    PinnedMatch{FIGHTER_LIT, FIGHTER_MIK, 2, 7333, 7802, 0xda66f680ee507ecull},
+    PinnedMatch{FIGHTER_LIT, FIGHTER_RAN, 2, 7343, 7802, 0xfad5121e5d8b8394ull},
+    PinnedMatch{FIGHTER_MAK, FIGHTER_MAK, 0, 7351, 7802, 0x90665b1092da8b89ull},
+    PinnedMatch{FIGHTER_MAK, FIGHTER_MAK, 1, 7352, 6720, 0x4be21f37b6009858ull},
+    PinnedMatch{FIGHTER_MAK, FIGHTER_MAK, 2, 7353, 11703, 0x2ccbb6d26b08e11cull},
+    PinnedMatch{FIGHTER_MAK, FIGHTER_LIT, 2, 7363, 7802, 0xabae2b59bc17cc60ull},
+    PinnedMatch{FIGHTER_MAK, FIGHTER_RAN, 2, 7373, 7742, 0xe063195bf286e41ull}),
+    NameOf);
+
+INSTANTIATE_TEST_SUITE_P(ShotLunge, SameStatesAs, ::testing::Values(
+    PinnedStates{FIGHTER_MIK, 1, 25, 0xd58b944b22098d8aull},       // basic moves
+    PinnedStates{FIGHTER_MIK, 80, 99, 0x3f785dea00e904d7ull},      // normals and throws
+    PinnedStates{FIGHTER_MIK, 100, 102, 0x5d3c0e57155e93b4ull},    // D moves
+    PinnedStates{FIGHTER_MIK, 103, 108, 0x2eb2b8d0fcc6f087ull},    // shots and lunges
+    PinnedStates{FIGHTER_MIK, 109, 114, 0xc8fd52751acc2259ull},    // strikes and pillars
+    PinnedStates{FIGHTER_MIK, 115, 117, 0x55bf23ae71d52b15ull},    // air lunges
+    PinnedStates{FIGHTER_MIK, 130, 130, 0x80d7c129d88b9d6eull},    // the super
+    PinnedStates{FIGHTER_LIT, 1, 27, 0x7ab00c534eab49a0ull},
+    PinnedStates{FIGHTER_LIT, 80, 99, 0xe44aed2122a560b5ull},
+    PinnedStates{FIGHTER_LIT, 100, 102, 0x15d4887e28195de0ull},
+    PinnedStates{FIGHTER_LIT, 103, 108, 0x469c9516f35c9fabull},
+    PinnedStates{FIGHTER_LIT, 109, 114, 0xb4118cbd6ea9fa0full},
+    PinnedStates{FIGHTER_LIT, 115, 117, 0x4ebafd0b9b679cd4ull},
+    PinnedStates{FIGHTER_LIT, 130, 130, 0x32e7cec4236d659full},
+    PinnedStates{FIGHTER_MAK, 1, 25, 0x37ea90b7b2313752ull},
+    PinnedStates{FIGHTER_MAK, 100, 102, 0xb60e36151202945eull}),
+    StatesName);
+// clang-format on
+
+}  // namespace
