@@ -17,6 +17,8 @@
 #include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/motion.h"
+#include "engine/transitions.h"
+#include "shell/input.h"
 #include "states/common.h"
 
 namespace {
@@ -215,7 +217,53 @@ constexpr PowerUpRow POWER_UP = {
     .start_frame = 4,
 };
 
+// ---- the action checks ----
+
+bool AirSpecialAllowed(Fighter* f) {
+    return f->airborne == 1 && f->pos_y < AIR_ATTACK_CEILING_Y && CanAirMove(f, 0, 0, 0, 1);
+}
+
+// The rush of `strength` (0 weak, 1 strong, 2 EX) steered, when it flies.
+bool SteerFlyingRush(Fighter* f, const RouletteChecks* c, int strength) {
+    constexpr int32_t BUTTONS[3] = {INPUT_A, INPUT_B, INPUT_C};
+    const int32_t current = f->state.current;
+    if (current != c->aimed[strength] && current != c->air_aimed[strength]) return false;
+    if (c->counted_reaims) ReaimCountedRush(f, BUTTONS[strength], c->neutral_aim[strength]);
+    else ReaimRush(f, BUTTONS[strength]);
+    return true;
+}
+
 }  // namespace
+
+void ReaimCountedRush(Fighter* f, int32_t button, int32_t neutral_aim) {
+    StateRecord* s = &f->state;
+    if (!Pressed(f, button) || s->knockback_dir <= 0 || s->variant != s->locals[RUSH_AIM_LOCAL]) return;
+    int32_t aim = neutral_aim;
+    AimOfStick(f, &aim);  // leaves neutral_aim for a stick with no aim
+    s->knockback_dir -= 1;
+    s->locals[RUSH_AIM_LOCAL] = aim;
+}
+
+void CheckRouletteSpecial(Fighter* f, TransitionResult* result, const RouletteChecks* c) {
+    if (SteerFlyingRush(f, c, 0) || SteerFlyingRush(f, c, 1)) return;
+    if (f->airborne == 0) {
+        TryCommandRules(f, result, c->ground, c->ground_count);
+    } else if (AirSpecialAllowed(f)) {
+        TryCommandRules(f, result, c->air, c->air_count);
+    }
+}
+
+void CheckRouletteExSpecial(Fighter* f, TransitionResult* result, const RouletteChecks* c) {
+    if (SteerFlyingRush(f, c, 2)) return;
+    if (f->power < ROULETTE_EX_COST) return;
+    if (f->airborne == 0) TryCommandRules(f, result, c->ground_ex, c->ground_ex_count);
+    else if (AirSpecialAllowed(f)) TryCommandRules(f, result, c->air_ex, c->air_ex_count);
+}
+
+void CheckRouletteFighterSuper(Fighter* f, TransitionResult* result, const RouletteChecks* c) {
+    // C stops the spinning roulette; the super itself goes on.
+    CheckRouletteSuper(f, result, c->roulette_object, c->spinning_variant, ROULETTE_SUPER_COST);
+}
 
 bool RunRouletteState(Fighter* f, StateRecord* s, const RouletteMoves* m) {
     switch (s->current) {

@@ -204,6 +204,46 @@ constexpr RouletteMoves RouletteMovesOf(const RouletteNumbers& n) {
 }
 // clang-format on
 
+// ---- the action checks ----
+
+constexpr uint16_t ROULETTE_EX_COST = 1000;
+constexpr uint16_t ROULETTE_SUPER_COST = 3000;
+// The latches of the summons: a summon is not called again while its latch is set.
+constexpr uint8_t ROULETTE_WEAK_LATCH = FIGHTER_FLAG_SUMMON_LATCH_FIRST;
+constexpr uint8_t ROULETTE_STRONG_LATCH = FIGHTER_FLAG_SUMMON_LATCH_STRONG;
+constexpr uint8_t ROULETTE_EX_LATCH = FIGHTER_FLAG_SUMMON_LATCH_EX;
+
+// Each fighter's command rows and the states and objects its checks read.
+// While an aimed rush flies (ground or air), its button steers it instead of
+// starting anything: freely (ReaimRush) or, with counted_reaims, a limited
+// number of times (ReaimCountedRush), a stick with no aim taking the
+// button's neutral aim.
+struct RouletteChecks {
+    const CommandRule* ground;
+    int ground_count;
+    const CommandRule* air;
+    int air_count;
+    const CommandRule* ground_ex;  // the EX states spend the power themselves; the check only asks for it
+    int ground_ex_count;
+    const CommandRule* air_ex;
+    int air_ex_count;
+    int32_t aimed[3];  // weak, strong, EX
+    int32_t air_aimed[3];
+    uint8_t counted_reaims;
+    int32_t neutral_aim[3];  // counted_reaims only
+    int32_t roulette_object;   // no second super while it is out
+    int32_t spinning_variant;  // the super's variant in which C stops the roulette
+};
+void CheckRouletteSpecial(Fighter* fighter, TransitionResult* result, const RouletteChecks* checks);
+void CheckRouletteExSpecial(Fighter* fighter, TransitionResult* result, const RouletteChecks* checks);
+void CheckRouletteFighterSuper(Fighter* fighter, TransitionResult* result, const RouletteChecks* checks);
+
+// A flying rush steered by its button: a press while re-aims are left
+// (knockback_dir) and none is queued (the queued aim in locals[0] is still the
+// one it flies, `variant`) queues the stick's aim, or `neutral_aim` for a stick
+// with none, and uses up a re-aim. No transition: the rush flies on.
+void ReaimCountedRush(Fighter* fighter, int32_t button, int32_t neutral_aim);
+
 // Runs the states the roulette fighters share (the basic moves 1..28 and
 // 136, the throws 98 and 99, the D-button moves 100..102); false for any
 // other state, which the fighter runs itself.
