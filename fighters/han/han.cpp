@@ -38,22 +38,8 @@ void han_RunState(Fighter* fighter, StateRecord* state) {
     if (RunRouletteState(fighter, state, &HAN_MOVES)) return;
     switch (state->current) {
     case STATE_NONE: break;
-    case STATE_STAND_A: han_RunStandA(fighter, state); break;
-    case STATE_STAND_B: han_RunStandB(fighter, state); break;
-    case STATE_STAND_C:
-    case STATE_THROW_ATTEMPT: han_RunStandC(fighter, state); break;
-    case STATE_CROUCH_A: han_RunCrouchA(fighter, state); break;
-    case STATE_CROUCH_B: han_RunCrouchB(fighter, state); break;
-    case STATE_CROUCH_C: han_RunCrouchC(fighter, state); break;
-    case STATE_AIR_A: han_RunAirA(fighter, state); break;
-    case STATE_AIR_B: han_RunAirB(fighter, state); break;
-    case STATE_AIR_C:
-    case STATE_AIR_THROW_ATTEMPT: han_RunAirC(fighter, state); break;
-    case STATE_DASH_A: han_RunDashA(fighter, state); break;
     case STATE_DASH_B: han_RunDashB(fighter, state); break;
     case STATE_DASH_C: han_RunDashC(fighter, state); break;
-    case STATE_COMMAND_NORMAL_1: han_RunCommandNormal(fighter, state); break;
-    case STATE_COMMAND_NORMAL_2: han_RunAirCommandNormal(fighter, state); break;
     case HAN_AIMED_WEAK: han_RunAimedWeak(fighter, state); break;
     case HAN_AIMED_STRONG: han_RunAimedStrong(fighter, state); break;
     case HAN_AIMED_EX: han_RunAimedEx(fighter, state); break;

@@ -15,25 +15,13 @@ constexpr int32_t HAN_EX_AFTER_IMAGE = 5;
 constexpr FlashCue HAN_EX_FLASH = {
     .cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dy = -960, .sound = 61, .popup = 6};
 
-// The basic moves, the throws and the D-button moves, on the roulette
+// The basic moves, the other normals, the throws and the D-button moves, on the roulette
 // fighters' shared states (RunRouletteState) with han's numbers.
 extern const RouletteMoves HAN_MOVES;
 
-// Normal moves
-void han_RunStandA(Fighter* fighter, StateRecord* state);            // 80
-void han_RunStandB(Fighter* fighter, StateRecord* state);            // 81
-void han_RunStandC(Fighter* fighter, StateRecord* state);            // 82, and the throw attempt 83
-void han_RunCrouchA(Fighter* fighter, StateRecord* state);           // 84
-void han_RunCrouchB(Fighter* fighter, StateRecord* state);           // 85
-void han_RunCrouchC(Fighter* fighter, StateRecord* state);           // 86
-void han_RunAirA(Fighter* fighter, StateRecord* state);              // 87
-void han_RunAirB(Fighter* fighter, StateRecord* state);              // 88
-void han_RunAirC(Fighter* fighter, StateRecord* state);              // 89, and the air throw attempt 90
-void han_RunDashA(Fighter* fighter, StateRecord* state);             // 91
+// han's own normal moves
 void han_RunDashB(Fighter* fighter, StateRecord* state);             // 92
 void han_RunDashC(Fighter* fighter, StateRecord* state);             // 93
-void han_RunCommandNormal(Fighter* fighter, StateRecord* state);     // 94 down-forward + C
-void han_RunAirCommandNormal(Fighter* fighter, StateRecord* state);  // 95 the dive, down + C in the air
 
 // Aimed rushes and charge strikes
 void han_RunAimedWeak(Fighter* fighter, StateRecord* state);       // 103

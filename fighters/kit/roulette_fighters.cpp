@@ -77,6 +77,28 @@ void RunWin(Fighter* f, StateRecord* s, const RouletteMoves* m) {
     RunChosenPose(f, s, f->life <= MaxLifeTable[m->numbers.fighter_id] / 2, &m->win_fresh, &m->win_worn);
 }
 
+// ---- normals ----
+
+constexpr uint8_t SLIDE_DUST_EVERY = 10;
+constexpr int16_t SLIDE_DUST_DX = -320;  // behind the feet
+
+void RunSlidingKick(Fighter* f, StateRecord* s, const MoveRow* row) {
+    const MoveFrame k = RunMove(f, s, row);
+    SpawnDustBehindSlide(f, k, roulette_rows::SLIDE_FIRST_STEP, roulette_rows::SLIDE_LAST_STEP, SLIDE_DUST_EVERY,
+                         SLIDE_DUST_DX);
+}
+
+void RunStrikeOrThrowAttempt(Fighter* f, StateRecord* s, const MoveRow* row) {
+    if (RunMove(f, s, row).first) ArmThrowAttempt(f, s);
+}
+
+void RunDashA(Fighter* f, StateRecord* s, const RouletteMoves* m) {
+    // Struck again only after a contact since the last definition.
+    RearmAfterContact(f, s, ROULETTE_DASH_A_REARM_FIRST, ROULETTE_DASH_A_REARM_LAST, ROULETTE_DASH_A_REARMS,
+                      &ROULETTE_DASH_A_HIT);
+    RunMove(f, s, &m->dash_a);
+}
+
 // ---- throws ----
 
 constexpr uint32_t THROW_HIT_FLAGS = ATTACK_AUTO_HIT | ATTACK_IGNORE_INVULN;  // 0x1100
@@ -295,6 +317,20 @@ bool RunRouletteState(Fighter* f, StateRecord* s, const RouletteMoves* m) {
     case STATE_AIR_DASH:
     case STATE_AIR_BACK_DASH: RunAirDash(f, s, m); break;
     case STATE_AIR_DASH_FALL: RunAirDashFall(f, s, m); break;
+    case STATE_STAND_A: RunMove(f, s, &m->stand_a); break;
+    case STATE_STAND_B: RunMove(f, s, &m->stand_b); break;
+    case STATE_STAND_C:
+    case STATE_THROW_ATTEMPT: RunStrikeOrThrowAttempt(f, s, &m->stand_c); break;
+    case STATE_CROUCH_A: RunMove(f, s, &m->crouch_a); break;
+    case STATE_CROUCH_B: RunMove(f, s, &m->crouch_b); break;
+    case STATE_CROUCH_C: RunSlidingKick(f, s, &m->crouch_c); break;
+    case STATE_AIR_A: RunMove(f, s, &m->air_a); break;
+    case STATE_AIR_B: RunMove(f, s, &m->air_b); break;
+    case STATE_AIR_C:
+    case STATE_AIR_THROW_ATTEMPT: RunStrikeOrThrowAttempt(f, s, &m->air_c); break;
+    case STATE_DASH_A: RunDashA(f, s, m); break;
+    case STATE_COMMAND_NORMAL_1: RunSlidingKick(f, s, &m->command_normal); break;
+    case STATE_COMMAND_NORMAL_2: RunDiveAndLanding(f, s, &m->dive, &m->dive_landing); break;
     case STATE_THROW: RunThrow(f, s); break;
     case STATE_AIR_THROW: RunAirThrow(f, s, m); break;
     case STATE_HEAL: RunHeal(f, s, &HEAL); break;

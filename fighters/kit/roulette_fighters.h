@@ -1,9 +1,9 @@
 #pragma once
-// The roulette fighters (han and tad): the basic moves, the throws and the
-// D-button moves that they run alike, on the kit's plans, fed by each
-// fighter's own numbers (RouletteNumbers); their action checks on each
-// fighter's command rows. The normals, specials, objects and the super stay
-// each fighter's own.
+// The roulette fighters (han and tad): the basic moves, the normals, the
+// throws and the D-button moves that they run alike, on the kit's plans, fed
+// by each fighter's own numbers (RouletteNumbers); their action checks on
+// each fighter's command rows. The dash B and C, the specials, the objects
+// and the super stay each fighter's own.
 
 #include <cstdint>
 
@@ -26,6 +26,17 @@ struct RouletteNumbers {
     uint32_t dash_end_windows;
     // The air thrower's windows after an escape (WINDOWS_OWN: the let-go's alone).
     uint32_t air_throw_escaped_windows;
+    // The normals' frames and strikes that differ.
+    uint16_t stand_b_recovery_frames;  // its step 6
+    uint16_t stand_c_last_frames;
+    HitCaseRow stand_c_case;          // both hits' first hit-case row ({}: none)
+    const AttackRow* stand_c_second;  // RouletteStandCSecond with the same row
+    uint16_t crouch_b_recovery_frames;  // its step 4
+    uint16_t crouch_c_windup_frames;    // each of the sliding crouch C's first three steps
+    int16_t crouch_c_slide;             // its slide's speed; down-forward + C slides at 160
+    uint16_t air_b_last_frames;
+    uint16_t air_c_last_frames;
+    uint16_t dive_last_frames;  // the dive's last step, until it touches down
 };
 
 // The rows of the basic moves, built from the numbers (RouletteMovesOf).
@@ -52,6 +63,19 @@ struct RouletteMoves {
     LevelDashFlight air_dash_flight;
     MoveRow win_fresh;  // 136, chosen by the life left
     MoveRow win_worn;
+    MoveRow stand_a;  // 80
+    MoveRow stand_b;  // 81
+    MoveRow stand_c;  // 82, and the throw attempt 83 that strikes like it
+    MoveRow crouch_a;  // 84
+    MoveRow crouch_b;  // 85
+    MoveRow crouch_c;  // 86
+    MoveRow air_a;     // 87
+    MoveRow air_b;     // 88
+    MoveRow air_c;     // 89, and the air throw attempt 90 that strikes like it
+    MoveRow dash_a;    // 91
+    MoveRow command_normal;  // 94 down-forward + C
+    MoveRow dive;            // 95 down + C in the air
+    MoveRow dive_landing;
 };
 
 // The dash's twelve steps of 3 frames: on steps 2..9 it moves (and the air
@@ -88,10 +112,57 @@ constexpr MoveRow SilentAirDash() {
     return row;
 }
 
+// Which guards stop an attack.
+constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;    // 3
+constexpr uint32_t LOW = ATTACK_GUARD_CROUCH;                         // 2: crouching only
+constexpr uint32_t AIR_HIGH = ATTACK_GUARD_STAND | ATTACK_GUARD_AIR;  // 5
+
+// 86 crouch C and 94 down-forward + C: a sliding low kick, crouching, in two
+// versions that differ in length, reactions and slide.
+constexpr uint8_t SLIDE_FIRST_STEP = 3;
+constexpr uint8_t SLIDE_LAST_STEP = 4;
+constexpr uint8_t SLIDE_RUNS_ON_FRAMES = 4;  // step 5 sets no motion on its first 4 frames
+// clang-format off
+consteval MoveRow SlidingKick(const uint16_t (&frames)[7], int16_t slide, const HitCaseRow (&cases)[2]) {
+    return GroundNormalMove(MoveRow{
+        .steps = StepsFromBox(LAYER_ATTACK, NO_LOOP, frames, {109, 110, 111, 112, 113, 110, 109}, 191),
+        .posture = POSTURE_CROUCHING,
+        .motion = {StopOn(0, 2), MoveOn(SLIDE_FIRST_STEP, SLIDE_LAST_STEP, slide, 0, 50, 0, MOTION_SLIDE),
+                   MoveOnFrames(5, SLIDE_RUNS_ON_FRAMES, 255, 0, 0, 0, 0, MOTION_STOP), StopOn(6, 6)},
+        .attack = {.flags = LOW, .damage = 800, .strength = 6, .spark = 18, .power = 16,
+                   .cases = {cases[0], cases[1]},
+                   .on_hit = KindBit(1) | KindRange(12, 14) | KindRange(17, 20),
+                   .active_first = 3, .active_last = 4, .counter_until = 5, .recovery_step = 5},
+        .voice = {.voice = 12, .chance = 50},
+        .sounds = {{.sound = 18, .step = 2}},
+    }, STATE_CROUCH);
+}
+// clang-format on
+
+// 88 air B's second hit, defined on step 6.
+constexpr uint32_t AIR_B_ON_HIT = KindBit(1) | KindBit(4) | KindBit(9) | KindRange(15, 20);
+constexpr AttackRow AIR_B_SECOND = {.flags = AIR_HIGH, .damage = 400, .strength = 4, .spark = 12,
+                                    .on_hit = AIR_B_ON_HIT, .active_first = 6, .active_last = 7};
+constexpr uint32_t STAND_C_ON_HIT = KindBit(1) | KindRange(7, 8) | KindRange(12, 20);
+
 }  // namespace roulette_rows
 
+// 82 stand C's second hit, on step 9, its first hit-case row `first_case`.
+constexpr AttackRow RouletteStandCSecond(HitCaseRow first_case) {
+    return {.flags = roulette_rows::MID, .damage = 800, .strength = 6, .spark = 18, .cases = {first_case},
+            .spark_variant = 5, .on_hit = roulette_rows::STAND_C_ON_HIT, .active_first = 9, .active_last = 10};
+}
+
+// 91 dash A: struck again after each contact, four hits at most.
+constexpr uint8_t ROULETTE_DASH_A_REARM_FIRST = 2;
+constexpr uint8_t ROULETTE_DASH_A_REARM_LAST = 6;
+constexpr int32_t ROULETTE_DASH_A_REARMS = 3;
+constexpr AttackRow ROULETTE_DASH_A_HIT = {.flags = roulette_rows::MID, .damage = 200, .strength = 2, .spark = 16,
+                                           .cases = {{HIT_CASE_STAND, 9, 2, 2, 0, 1}},
+                                           .on_hit = KindBit(1) | KindRange(13, 20)};
+
 // clang-format off
-constexpr RouletteMoves RouletteMovesOf(const RouletteNumbers& n) {
+consteval RouletteMoves RouletteMovesOf(const RouletteNumbers& n) {
     using namespace roulette_rows;
     // The neutral states do not guard by themselves (UnguardedNeutralMove).
     // Steps: {frames, sprite, box frame}.
@@ -200,6 +271,144 @@ constexpr RouletteMoves RouletteMovesOf(const RouletteNumbers& n) {
     };
     m.win_fresh = PresentationMove(WIN_FRESH_STEPS, {.voice = 1, .priority = 1}, STATE_NONE, GROUND_MOVE_INVULN);
     m.win_worn = PresentationMove(WIN_WORN_STEPS, {.voice = 2, .priority = 1}, STATE_NONE, GROUND_MOVE_INVULN);
+
+    // ---- normals ----
+    // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
+    // 80 stand A
+    m.stand_a = GroundNormalMove(MoveRow{
+        .steps = CountingSteps(LAYER_ATTACK, NO_LOOP, 81, 155, {4, 5, 5}),
+        .posture = POSTURE_STANDING,
+        .motion = {STOP_EVERY_FRAME},
+        .attack = {.flags = MID, .damage = 400, .strength = 2, .spark = 16, .power = 2,
+                   .on_hit = KindBit(1) | KindRange(3, 4) | KindRange(6, 8) | KindRange(12, 20),
+                   .active_first = 1, .active_last = 1, .counter_until = 2, .recovery_step = 2},
+        .voice = {.voice = 3, .choices = 2, .chance = 50},
+        .sounds = {{.sound = 16, .step = 1}},
+    }, STATE_STAND);
+    // 81 stand B
+    m.stand_b = GroundNormalMove(MoveRow{
+        .steps = CountingSteps(LAYER_ATTACK, NO_LOOP, 84, 158, {2, 2, 3, 3, 3, 3, n.stand_b_recovery_frames, 5}),
+        .posture = POSTURE_STANDING,
+        .motion = {STOP_EVERY_FRAME},
+        .attack = {.flags = MID, .damage = 700, .strength = 4, .spark = 17, .power = 8, .spark_variant = 6,
+                   .on_hit = KindBit(1) | KindBit(4) | KindRange(6, 8) | KindRange(12, 20),
+                   .active_first = 4, .active_last = 5, .counter_until = 6, .recovery_step = 6},
+        .voice = {.voice = 5, .choices = 2, .chance = 50},
+        .sounds = {{.sound = 17}},
+    }, STATE_STAND);
+    // 82 stand C, and 83: two hits.
+    m.stand_c = GroundNormalMove(MoveRow{
+        .steps = StepsFromBox(LAYER_ATTACK, NO_LOOP, {2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, n.stand_c_last_frames},
+                              {84, 85, 92, 93, 94, 95, 96, 97, 93, 94, 95, 96, 98, 99, 100}, 167),
+        .posture = POSTURE_STANDING,
+        .motion = {STOP_EVERY_FRAME},
+        .attack = {.flags = MID, .damage = 800, .strength = 4, .spark = 17, .power = 16,
+                   .cases = {n.stand_c_case}, .spark_variant = 5,
+                   .on_hit = STAND_C_ON_HIT,
+                   .active_first = 4, .active_last = 5, .counter_until = 14, .recovery_step = 11},
+        .more_hits = {{9, 9, n.stand_c_second}},
+        .voice = {.voice = 7, .choices = 2, .chance = 50},
+        .sounds = {{.sound = 26, .step = 4, .frame = 1}, {.sound = 26, .step = 9, .frame = 1}},
+    }, STATE_STAND);
+    // 84 crouch A
+    m.crouch_a = GroundNormalMove(MoveRow{
+        .steps = CountingSteps(LAYER_ATTACK, NO_LOOP, 101, 182, {4, 5, 5}),
+        .posture = POSTURE_CROUCHING,
+        .motion = {STOP_EVERY_FRAME},
+        .attack = {.flags = LOW, .damage = 320, .strength = 2, .spark = 16, .power = 2,
+                   .cases = {{HIT_CASE_STAND, 9, 2, 2, 0, 1}},
+                   .on_hit = KindRange(1, 8) | KindRange(12, 20),
+                   .active_first = 1, .active_last = 1, .counter_until = 2, .recovery_step = 2},
+        .voice = {.voice = 9, .choices = 2, .chance = 50},
+        .sounds = {{.sound = 16, .step = 1}},
+    }, STATE_CROUCH);
+    // 85 crouch B
+    m.crouch_b = GroundNormalMove(MoveRow{
+        .steps = StepsFromBox(LAYER_ATTACK, NO_LOOP, {8, 3, 3, 3, n.crouch_b_recovery_frames, 5},
+                              {104, 105, 106, 107, 108, 104}, 185),
+        .posture = POSTURE_CROUCHING,
+        .motion = {STOP_EVERY_FRAME},
+        .attack = {.flags = LOW, .damage = 700, .strength = 4, .spark = 17, .power = 8,
+                   .cases = {{HIT_CASE_STAND, 9, 2, 2, 0, 1}}, .spark_variant = 6,
+                   .on_hit = KindBit(1) | KindBit(4) | KindRange(7, 8) | KindRange(12, 20),
+                   .active_first = 1, .active_last = 2, .counter_until = 4, .recovery_step = 3},
+        .voice = {.voice = 11, .chance = 50},
+        .sounds = {{.sound = 17, .step = 1}},
+    }, STATE_CROUCH);
+    // 86 crouch C, 94 down-forward + C
+    const uint16_t w = n.crouch_c_windup_frames;
+    m.crouch_c = SlidingKick({w, w, w, 20, 10, 7, 7}, n.crouch_c_slide,
+        {{HIT_CASE_STAND | HIT_CASE_CROUCH, 12, 6, 3, 3, 4}, {HIT_CASE_AIR, 11, 6, 4, 4, 2}});
+    m.command_normal = SlidingKick({5, 5, 5, 30, 10, 7, 7}, 160, {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 4, 3}, {}});
+    // Air normals land with the landing's picture, or fall on with the jump's variant.
+    // 87 air A
+    m.air_a = AirNormalMove(MoveRow{
+        .steps = CountingSteps(LAYER_ATTACK, NO_LOOP, 114, 215, {5, 5, 11}),
+        .attack = {.flags = AIR_HIGH, .damage = 320, .strength = 2, .spark = 16, .power = 2,
+                   .on_hit = KindBit(1) | KindRange(3, 4) | KindBit(9) | KindRange(15, 20),
+                   .active_first = 1, .active_last = 1, .counter_until = 2, .recovery_step = 2},
+        .voice = {.voice = 13, .chance = 50},
+        .sounds = {{.sound = 16, .step = 1}},
+    }, 0, LANDING);
+    // 88 air B: two hits.
+    m.air_b = AirNormalMove(MoveRow{
+        .steps = StepsFromBox(LAYER_ATTACK, NO_LOOP, {4, 3, 3, 3, 3, 3, 3, 3, 3, n.air_b_last_frames},
+                              {117, 118, 119, 120, 121, 118, 119, 120, 122, 123}, 218),
+        .attack = {.flags = AIR_HIGH, .damage = 400, .strength = 4, .spark = 12, .power = 8,
+                   .on_hit = AIR_B_ON_HIT,
+                   .active_first = 2, .active_last = 4, .counter_until = 9, .recovery_step = 8},
+        .more_hits = {{6, 6, &AIR_B_SECOND}},
+        .voice = {.voice = 14, .choices = 2, .chance = 50},
+        .sounds = {{.sound = 17, .step = 2}, {.sound = 17, .step = 6}},
+    }, 0, LANDING);
+    // 89 air C, and 90.
+    m.air_c = AirNormalMove(MoveRow{
+        .steps = StepsFromBox(LAYER_ATTACK, NO_LOOP, {3, 3, 2, 2, 2, 2, 4, 4, 4, 4, n.air_c_last_frames},
+                              {85, 84, 124, 125, 126, 127, 128, 129, 130, 131, 116}, 228),
+        .attack = {.flags = AIR_HIGH, .damage = 1200, .strength = 6, .spark = 18, .power = 16, .spark_variant = 5,
+                   .on_hit = KindBit(1) | KindBit(9) | KindRange(15, 20),
+                   .active_first = 6, .active_last = 6, .counter_until = 10, .recovery_step = 7},
+        .voice = {.voice = 16, .choices = 2, .chance = 50},
+        .sounds = {{.sound = 26, .step = 3}},
+    }, 0, LANDING);
+    // 91 dash A: stepping forward.
+    m.dash_a = GroundNormalMove(MoveRow{
+        .steps = CountingSteps(LAYER_ATTACK, NO_LOOP, 73, 198, {5, 5, 5, 5, 5, 5, 5, 5}),
+        .posture = POSTURE_STANDING,
+        .motion = {StopOn(0, 0), MoveOn(1, 6, 50, 0, 1, 0, MOTION_STEP), StopOn(7, 7)},
+        .attack = {.flags = MID, .damage = 200, .strength = 2, .spark = 16, .power = 2,
+                   .cases = {{HIT_CASE_STAND, 9, 2, 2, 0, 1}},
+                   .on_hit = KindBit(1) | KindRange(13, 20),
+                   .active_first = 1, .active_last = 6, .counter_until = 7, .recovery_step = 7},
+        .voice = {.voice = 18},
+        .sounds = {{.sound = 16}},
+    }, STATE_STAND);
+    // 95 the dive: steps 1..3 until it touches down (never before its first
+    // step is over); then a landing of its own, counted on the first two
+    // frame locals, that crouches.
+    m.dive = MoveRow{
+        .steps = Steps(LAYER_ATTACK, 1, {{2, 142, 239}, {13, 142, 239}, {5, 143, 240}, {n.dive_last_frames, 144, 241}}),
+        .posture = POSTURE_AIRBORNE,
+        .invuln = AIR_MOVE_INVULN,
+        .motion = {StartAt(0, 0, -40, 0, 10, MOTION_GRAVITY)},
+        .attack = {.flags = AIR_HIGH, .damage = 1700, .strength = 6, .spark = 18, .power = 16,
+                   .cases = {{HIT_CASES_ALL_HEIGHTS, 21, 6, 2, -8, 3}},
+                   .on_hit = KindBit(20),
+                   .active_first = 2, .active_last = 3, .counter_until = NO_STEP},  // open to counter hits throughout
+        .sounds = {{.sound = 18}},
+        .windows = WINDOWS_NONE,
+    };
+    m.dive_landing = MoveRow{
+        .steps = Steps(LAYER_ATTACK, NO_LOOP, {{3, 145, 242}, {3, 146, 243}, {3, 147, 244}, {3, 15, 245}}),
+        .posture = POSTURE_STANDING,
+        .invuln = GROUND_MOVE_INVULN,
+        .motion = {STOP_EVERY_FRAME},
+        .sounds = {{.sound = 10}},
+        .effects = {{.kind = 8}},
+        .windows = WINDOWS_NONE,
+        .end_windows = WINDOWS_STANDARD,
+        .next = STATE_CROUCH,
+    };
     return m;
 }
 // clang-format on
@@ -245,6 +454,6 @@ void CheckRouletteFighterSuper(Fighter* fighter, TransitionResult* result, const
 void ReaimCountedRush(Fighter* fighter, int32_t button, int32_t neutral_aim);
 
 // Runs the states the roulette fighters share (the basic moves 1..28 and
-// 136, the throws 98 and 99, the D-button moves 100..102); false for any
-// other state, which the fighter runs itself.
+// 136, the normals 80..91, 94 and 95, the throws 98 and 99, the D-button
+// moves 100..102); false for any other state, which the fighter runs itself.
 bool RunRouletteState(Fighter* fighter, StateRecord* state, const RouletteMoves* moves);

@@ -38,22 +38,8 @@ void tad_RunState(Fighter* fighter, StateRecord* state) {
     if (RunRouletteState(fighter, state, &TAD_MOVES)) return;
     switch (state->current) {
     case STATE_NONE: break;
-    case STATE_STAND_A: tad_RunStandA(fighter, state); break;
-    case STATE_STAND_B: tad_RunStandB(fighter, state); break;
-    case STATE_STAND_C:
-    case STATE_THROW_ATTEMPT: tad_RunStandC(fighter, state); break;
-    case STATE_CROUCH_A: tad_RunCrouchA(fighter, state); break;
-    case STATE_CROUCH_B: tad_RunCrouchB(fighter, state); break;
-    case STATE_CROUCH_C: tad_RunCrouchC(fighter, state); break;
-    case STATE_AIR_A: tad_RunAirA(fighter, state); break;
-    case STATE_AIR_B: tad_RunAirB(fighter, state); break;
-    case STATE_AIR_C:
-    case STATE_AIR_THROW_ATTEMPT: tad_RunAirC(fighter, state); break;
-    case STATE_DASH_A: tad_RunDashA(fighter, state); break;
     case STATE_DASH_B: tad_RunDashB(fighter, state); break;
     case STATE_DASH_C: tad_RunDashC(fighter, state); break;
-    case STATE_COMMAND_NORMAL_1: tad_RunCommandNormal1(fighter, state); break;
-    case STATE_COMMAND_NORMAL_2: tad_RunCommandNormal2(fighter, state); break;
     case TAD_AIMED_WEAK: tad_RunAimedRushWeak(fighter, state); break;
     case TAD_AIMED_STRONG: tad_RunAimedRushStrong(fighter, state); break;
     case TAD_AIMED_EX: tad_RunAimedRushEx(fighter, state); break;

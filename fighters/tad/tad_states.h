@@ -6,25 +6,13 @@
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/kit/roulette_fighters.h"
 
-// The basic moves, the throws and the D-button moves, on the roulette
+// The basic moves, the other normals, the throws and the D-button moves, on the roulette
 // fighters' shared states (RunRouletteState) with tad's numbers.
 extern const RouletteMoves TAD_MOVES;
 
-// Normal moves
-void tad_RunStandA(Fighter* fighter, StateRecord* state);          // 80
-void tad_RunStandB(Fighter* fighter, StateRecord* state);          // 81
-void tad_RunStandC(Fighter* fighter, StateRecord* state);          // 82, and the throw attempt 83
-void tad_RunCrouchA(Fighter* fighter, StateRecord* state);         // 84
-void tad_RunCrouchB(Fighter* fighter, StateRecord* state);         // 85
-void tad_RunCrouchC(Fighter* fighter, StateRecord* state);         // 86
-void tad_RunAirA(Fighter* fighter, StateRecord* state);            // 87
-void tad_RunAirB(Fighter* fighter, StateRecord* state);            // 88
-void tad_RunAirC(Fighter* fighter, StateRecord* state);            // 89, and the air throw attempt 90
-void tad_RunDashA(Fighter* fighter, StateRecord* state);           // 91
+// tad's own normal moves
 void tad_RunDashB(Fighter* fighter, StateRecord* state);           // 92
 void tad_RunDashC(Fighter* fighter, StateRecord* state);           // 93
-void tad_RunCommandNormal1(Fighter* fighter, StateRecord* state);  // 94 down-forward + C
-void tad_RunCommandNormal2(Fighter* fighter, StateRecord* state);  // 95 the dive, down + C in the air
 
 // Specials
 // The flash that pays for an EX special.
