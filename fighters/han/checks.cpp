@@ -14,20 +14,14 @@ namespace {
 
 constexpr int32_t S = CHECK_STOP_TURN;
 
-constexpr RouletteSpecialIds IDS = {
-    .charge = {HAN_CHARGE_WEAK, HAN_CHARGE_STRONG, HAN_CHARGE_EX},
-    .summon = {HAN_SUMMON_WEAK, HAN_SUMMON_STRONG, HAN_SUMMON_EX},
-    .aimed = {HAN_AIMED_WEAK, HAN_AIMED_STRONG, HAN_AIMED_EX},
-    .third = {HAN_ANTI_AIR_WEAK, HAN_ANTI_AIR_STRONG, HAN_ANTI_AIR_EX},
-    .shot = {HAN_SHOT_WEAK, HAN_SHOT_STRONG, HAN_SHOT_EX},
-    .summon_object = {HAN_OBJ_SUMMON_WEAK, HAN_OBJ_SUMMON_STRONG, HAN_OBJ_SUMMON_EX},
-    .third_object = {HAN_OBJ_ANTI_AIR_WEAK, HAN_OBJ_ANTI_AIR_STRONG},
-    .ex_third_objects = {HAN_OBJ_EX_ANTI_AIR_FIRST, HAN_OBJ_EX_ANTI_AIR_LAST},
-    .shot_object = HAN_OBJ_SHOT_WEAK,
-    .strong_shot_objects = {HAN_OBJ_SHOT_STRONG_FIRST, HAN_OBJ_SHOT_STRONG_LAST},
-    .ex_shot_objects = {HAN_OBJ_EX_SHOT_FIRST, HAN_OBJ_EX_SHOT_LAST},
-};
-constexpr RouletteGroundRules GROUND = RouletteGroundRulesOf(IDS);
+// The ground rows name the family's states and han's objects from its first kind on.
+static_assert(HAN_AIMED_WEAK == ROULETTE_AIMED && HAN_SUMMON_WEAK == ROULETTE_SUMMON && HAN_SHOT_WEAK == ROULETTE_SHOT &&
+              HAN_AIR_AIMED_WEAK == ROULETTE_AIR_AIMED && HAN_ANTI_AIR_WEAK == ROULETTE_THIRD &&
+              HAN_CHARGE_WEAK == ROULETTE_CHARGE);
+static_assert(HAN_OBJ_SHOT_WEAK == HAN_OBJ_SUMMON_WEAK + ROULETTE_OBJ_SHOT &&
+              HAN_OBJ_ANTI_AIR_WEAK == HAN_OBJ_SUMMON_WEAK + ROULETTE_OBJ_THIRD &&
+              HAN_OBJ_ROULETTE == HAN_OBJ_SUMMON_WEAK + ROULETTE_OBJ_AFTER_THIRD);
+constexpr RouletteGroundRules GROUND = RouletteGroundRulesOf(HAN_OBJ_SUMMON_WEAK);
 
 // clang-format off
 // In the air, with A, B, C: 16..18 down, down-forward, forward; 20..22 down,
@@ -52,8 +46,6 @@ constexpr RouletteChecks CHECKS = {
     .ground_ex_count = ROULETTE_GROUND_EX_RULES,
     .air_ex = AIR_EX_SPECIALS,
     .air_ex_count = std::size(AIR_EX_SPECIALS),
-    .ids = &IDS,
-    .air_aimed = {HAN_AIR_AIMED_WEAK, HAN_AIR_AIMED_STRONG, HAN_AIR_AIMED_EX},
     .counted_reaims = 0,
     .roulette_object = HAN_OBJ_ROULETTE,
     .spinning_variant = HAN_ROULETTE_SPINNING,

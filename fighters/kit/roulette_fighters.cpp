@@ -249,7 +249,7 @@ bool AirSpecialAllowed(Fighter* f) {
 bool SteerFlyingRush(Fighter* f, const RouletteChecks* c, int strength) {
     constexpr int32_t BUTTONS[3] = {INPUT_A, INPUT_B, INPUT_C};
     const int32_t current = f->state.current;
-    if (current != c->ids->aimed[strength] && current != c->air_aimed[strength]) return false;
+    if (current != ROULETTE_AIMED + strength && current != ROULETTE_AIR_AIMED + strength) return false;
     if (c->counted_reaims) ReaimCountedRush(f, BUTTONS[strength], c->neutral_aim[strength]);
     else ReaimRush(f, BUTTONS[strength]);
     return true;

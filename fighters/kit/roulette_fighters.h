@@ -422,22 +422,22 @@ constexpr uint8_t ROULETTE_WEAK_LATCH = FIGHTER_FLAG_SUMMON_LATCH_FIRST;
 constexpr uint8_t ROULETTE_STRONG_LATCH = FIGHTER_FLAG_SUMMON_LATCH_STRONG;
 constexpr uint8_t ROULETTE_EX_LATCH = FIGHTER_FLAG_SUMMON_LATCH_EX;
 
-// The states and object kinds that the ground command rows name, each
-// fighter's own: states weak, strong, EX; the third special is han's
-// anti-air shot and tad's rising shot.
-struct RouletteSpecialIds {
-    int32_t charge[3];
-    int32_t summon[3];
-    int32_t aimed[3];
-    int32_t third[3];
-    int32_t shot[3];
-    int32_t summon_object[3];
-    int32_t third_object[2];     // weak, strong
-    int32_t ex_third_objects[2];  // first, last
-    int32_t shot_object;
-    int32_t strong_shot_objects[2];  // first, last
-    int32_t ex_shot_objects[2];      // first, last
-};
+// The specials' states, the same for both, each weak, strong and EX in a row.
+constexpr int32_t ROULETTE_AIMED = 103;      // the aimed rushes
+constexpr int32_t ROULETTE_SUMMON = 106;
+constexpr int32_t ROULETTE_SHOT = 109;
+constexpr int32_t ROULETTE_AIR_AIMED = 112;
+constexpr int32_t ROULETTE_THIRD = 115;      // han's anti-air shot, tad's rising shot
+constexpr int32_t ROULETTE_CHARGE = 118;     // the charge strikes
+// The object kinds that the command rows name, counted from the fighter's
+// first kind: the summons (weak, strong, EX, each followed by its knocked-out
+// kind), the shots (weak, two strong, eight EX), the third specials' (weak,
+// strong, four EX).
+constexpr int32_t ROULETTE_OBJ_SUMMON = 0;
+constexpr int32_t ROULETTE_OBJ_SHOT = 6;
+constexpr int32_t ROULETTE_OBJ_THIRD = 17;
+constexpr int32_t ROULETTE_OBJ_AFTER_THIRD = 23;  // the first kind past them
+
 constexpr int ROULETTE_GROUND_RULES = 15;
 constexpr int ROULETTE_GROUND_EX_RULES = 5;
 struct RouletteGroundRules {
@@ -451,39 +451,44 @@ struct RouletteGroundRules {
 // 27..29 back, down, then any direction with back; 30..32 back charged 30
 // frames, then forward.
 // {command, state A, flags, {not in states}, blocking object, power, last blocking object, latch}
-constexpr RouletteGroundRules RouletteGroundRulesOf(const RouletteSpecialIds& i) {
+constexpr RouletteGroundRules RouletteGroundRulesOf(int32_t first_object) {
     constexpr int32_t M = CHECK_SAVE_TURN;
+    const int32_t summon = first_object + ROULETTE_OBJ_SUMMON;
+    const int32_t shot = first_object + ROULETTE_OBJ_SHOT;
+    const int32_t third = first_object + ROULETTE_OBJ_THIRD;
+    constexpr int32_t AIMED = ROULETTE_AIMED, SUMMON = ROULETTE_SUMMON, SHOT = ROULETTE_SHOT;
+    constexpr int32_t THIRD = ROULETTE_THIRD, CHARGE = ROULETTE_CHARGE;
     return {
         .specials = {
-            {30, i.charge[0], M, {0, 0}},                                                                  //  1
-            {31, i.charge[1], M, {0, 0}},                                                                  //  2
-            {32, i.charge[1], M, {0, 0}},                                                                  //  3
-            {24, i.summon[0], M, {0, 0}, i.summon_object[0], 0, 0, ROULETTE_WEAK_LATCH},                   //  4
-            {25, i.summon[1], M, {0, 0}, i.summon_object[1], 0, 0, ROULETTE_STRONG_LATCH},                 //  5
-            {26, i.summon[1], M, {0, 0}, i.summon_object[1], 0, 0, ROULETTE_STRONG_LATCH},                 //  6
-            {16, i.aimed[0], M, {0, 0}},                                                                   //  7
-            {17, i.aimed[1], M, {0, 0}},                                                                   //  8
-            {18, i.aimed[1], M, {0, 0}},                                                                   //  9
-            {27, i.third[0], M, {0, 0}, i.third_object[0]},                                                // 10
-            {28, i.third[1], M, {0, 0}, i.third_object[1]},                                                // 11
-            {29, i.third[1], M, {0, 0}, i.third_object[1]},                                                // 12
-            {20, i.shot[0], M, {0, 0}, i.shot_object},                                                     // 13
-            {21, i.shot[1], M, {0, 0}, i.strong_shot_objects[0], 0, i.strong_shot_objects[1]},             // 14
-            {22, i.shot[1], M, {0, 0}, i.strong_shot_objects[0], 0, i.strong_shot_objects[1]},             // 15
+            {30, CHARGE,     M, {0, 0}},                                                  //  1
+            {31, CHARGE + 1, M, {0, 0}},                                                  //  2
+            {32, CHARGE + 1, M, {0, 0}},                                                  //  3
+            {24, SUMMON,     M, {0, 0}, summon, 0, 0, ROULETTE_WEAK_LATCH},               //  4
+            {25, SUMMON + 1, M, {0, 0}, summon + 2, 0, 0, ROULETTE_STRONG_LATCH},         //  5
+            {26, SUMMON + 1, M, {0, 0}, summon + 2, 0, 0, ROULETTE_STRONG_LATCH},         //  6
+            {16, AIMED,      M, {0, 0}},                                                  //  7
+            {17, AIMED + 1,  M, {0, 0}},                                                  //  8
+            {18, AIMED + 1,  M, {0, 0}},                                                  //  9
+            {27, THIRD,      M, {0, 0}, third},                                           // 10
+            {28, THIRD + 1,  M, {0, 0}, third + 1},                                       // 11
+            {29, THIRD + 1,  M, {0, 0}, third + 1},                                       // 12
+            {20, SHOT,       M, {0, 0}, shot},                                            // 13
+            {21, SHOT + 1,   M, {0, 0}, shot + 1, 0, shot + 2},                           // 14
+            {22, SHOT + 1,   M, {0, 0}, shot + 1, 0, shot + 2},                           // 15
         },
         .ex_specials = {
-            {32, i.charge[2], M, {i.charge[2], 0}},                                                        // 1
-            {26, i.summon[2], M, {i.summon[2], 0}, i.summon_object[2], 0, 0, ROULETTE_EX_LATCH},           // 2
-            {18, i.aimed[2], M, {i.aimed[2], 0}},                                                          // 3
-            {29, i.third[2], M, {i.third[2], 0}, i.ex_third_objects[0], 0, i.ex_third_objects[1]},         // 4
-            {22, i.shot[2], M, {i.shot[2], 0}, i.ex_shot_objects[0], 0, i.ex_shot_objects[1]},             // 5
+            {32, CHARGE + 2, M, {CHARGE + 2, 0}},                                         // 1
+            {26, SUMMON + 2, M, {SUMMON + 2, 0}, summon + 4, 0, 0, ROULETTE_EX_LATCH},    // 2
+            {18, AIMED + 2,  M, {AIMED + 2, 0}},                                          // 3
+            {29, THIRD + 2,  M, {THIRD + 2, 0}, third + 2, 0, third + 5},                 // 4
+            {22, SHOT + 2,   M, {SHOT + 2, 0}, shot + 3, 0, shot + 10},                   // 5
         },
     };
 }
 // clang-format on
 
-// Each fighter's command rows and the states and objects its checks read.
-// While an aimed rush flies (ground or air), its button steers it instead of
+// Each fighter's command rows and the objects its checks read. While an
+// aimed rush flies (ground or air), its button steers it instead of
 // starting anything: freely (ReaimRush) or, with counted_reaims, a limited
 // number of times (ReaimCountedRush), a stick with no aim taking the
 // button's neutral aim.
@@ -496,8 +501,6 @@ struct RouletteChecks {
     int ground_ex_count;
     const CommandRule* air_ex;
     int air_ex_count;
-    const RouletteSpecialIds* ids;  // the aimed rushes' states among them
-    int32_t air_aimed[3];           // weak, strong, EX
     uint8_t counted_reaims;
     int32_t neutral_aim[3];  // counted_reaims only
     int32_t roulette_object;   // no second super while it is out

@@ -15,20 +15,14 @@ namespace {
 
 constexpr int32_t S = CHECK_STOP_TURN;
 
-constexpr RouletteSpecialIds IDS = {
-    .charge = {TAD_CHARGE_WEAK, TAD_CHARGE_STRONG, TAD_CHARGE_EX},
-    .summon = {TAD_SUMMON_WEAK, TAD_SUMMON_STRONG, TAD_SUMMON_EX},
-    .aimed = {TAD_AIMED_WEAK, TAD_AIMED_STRONG, TAD_AIMED_EX},
-    .third = {TAD_RISING_SHOT_WEAK, TAD_RISING_SHOT_STRONG, TAD_RISING_SHOT_EX},
-    .shot = {TAD_SHOT_WEAK, TAD_SHOT_STRONG, TAD_SHOT_EX},
-    .summon_object = {TAD_OBJ_SUMMON_WEAK, TAD_OBJ_SUMMON_STRONG, TAD_OBJ_SUMMON_EX},
-    .third_object = {TAD_OBJ_RISING_SHOT_WEAK, TAD_OBJ_RISING_SHOT_STRONG},
-    .ex_third_objects = {TAD_OBJ_EX_RISING_SHOT_FIRST, TAD_OBJ_EX_RISING_SHOT_LAST},
-    .shot_object = TAD_OBJ_SHOT_WEAK,
-    .strong_shot_objects = {TAD_OBJ_SHOT_STRONG_FIRST, TAD_OBJ_SHOT_STRONG_LAST},
-    .ex_shot_objects = {TAD_OBJ_EX_SHOT_FIRST, TAD_OBJ_EX_SHOT_LAST},
-};
-constexpr RouletteGroundRules GROUND = RouletteGroundRulesOf(IDS);
+// The ground rows name the family's states and tad's objects from its first kind on.
+static_assert(TAD_AIMED_WEAK == ROULETTE_AIMED && TAD_SUMMON_WEAK == ROULETTE_SUMMON && TAD_SHOT_WEAK == ROULETTE_SHOT &&
+              TAD_AIR_AIMED_WEAK == ROULETTE_AIR_AIMED && TAD_RISING_SHOT_WEAK == ROULETTE_THIRD &&
+              TAD_CHARGE_WEAK == ROULETTE_CHARGE);
+static_assert(TAD_OBJ_SHOT_WEAK == TAD_OBJ_SUMMON_WEAK + ROULETTE_OBJ_SHOT &&
+              TAD_OBJ_RISING_SHOT_WEAK == TAD_OBJ_SUMMON_WEAK + ROULETTE_OBJ_THIRD &&
+              TAD_OBJ_ROULETTE == TAD_OBJ_SUMMON_WEAK + ROULETTE_OBJ_AFTER_THIRD);
+constexpr RouletteGroundRules GROUND = RouletteGroundRulesOf(TAD_OBJ_SUMMON_WEAK);
 
 // clang-format off
 // In the air, with A, B, C: 16..18 down, down-forward, forward; 20..22 down,
@@ -57,8 +51,6 @@ constexpr RouletteChecks CHECKS = {
     .ground_ex_count = ROULETTE_GROUND_EX_RULES,
     .air_ex = AIR_EX_SPECIALS,
     .air_ex_count = std::size(AIR_EX_SPECIALS),
-    .ids = &IDS,
-    .air_aimed = {TAD_AIR_AIMED_WEAK, TAD_AIR_AIMED_STRONG, TAD_AIR_AIMED_EX},
     .counted_reaims = 1,  // a limited number of times
     .neutral_aim = {AIM_FORWARD, AIM_UP_FORWARD, AIM_FORWARD},
     .roulette_object = TAD_OBJ_ROULETTE,
