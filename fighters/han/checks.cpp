@@ -15,13 +15,9 @@ namespace {
 constexpr int32_t S = CHECK_STOP_TURN;
 
 // The ground rows name the family's states and han's objects from its first kind on.
-static_assert(HAN_AIMED_WEAK == ROULETTE_AIMED && HAN_SUMMON_WEAK == ROULETTE_SUMMON && HAN_SHOT_WEAK == ROULETTE_SHOT &&
-              HAN_AIR_AIMED_WEAK == ROULETTE_AIR_AIMED && HAN_ANTI_AIR_WEAK == ROULETTE_THIRD &&
-              HAN_CHARGE_WEAK == ROULETTE_CHARGE);
-static_assert(HAN_OBJ_SHOT_WEAK == HAN_OBJ_SUMMON_WEAK + ROULETTE_OBJ_SHOT &&
-              HAN_OBJ_ANTI_AIR_WEAK == HAN_OBJ_SUMMON_WEAK + ROULETTE_OBJ_THIRD &&
-              HAN_OBJ_ROULETTE == HAN_OBJ_SUMMON_WEAK + ROULETTE_OBJ_AFTER_THIRD);
-constexpr RouletteGroundRules GROUND = RouletteGroundRulesOf(HAN_OBJ_SUMMON_WEAK);
+static_assert(RouletteLayoutHolds({HAN_AIMED_WEAK, HAN_SUMMON_WEAK, HAN_SHOT_WEAK, HAN_AIR_AIMED_WEAK, HAN_ANTI_AIR_WEAK,
+                                    HAN_CHARGE_WEAK},
+                                   HAN_OBJ_SUMMON_WEAK, HAN_OBJ_SHOT_WEAK, HAN_OBJ_ANTI_AIR_WEAK, HAN_OBJ_ROULETTE));
 
 // clang-format off
 // In the air, with A, B, C: 16..18 down, down-forward, forward; 20..22 down,
@@ -38,12 +34,9 @@ constexpr CommandRule AIR_EX_SPECIALS[] = {
 // clang-format on
 
 constexpr RouletteChecks CHECKS = {
-    .ground = GROUND.specials,
-    .ground_count = ROULETTE_GROUND_RULES,
+    .ground = RouletteGroundRulesOf(HAN_OBJ_SUMMON_WEAK),
     .air = AIR_SPECIALS,
     .air_count = std::size(AIR_SPECIALS),
-    .ground_ex = GROUND.ex_specials,
-    .ground_ex_count = ROULETTE_GROUND_EX_RULES,
     .air_ex = AIR_EX_SPECIALS,
     .air_ex_count = std::size(AIR_EX_SPECIALS),
     .counted_reaims = 0,

@@ -269,7 +269,7 @@ void ReaimCountedRush(Fighter* f, int32_t button, int32_t neutral_aim) {
 void CheckRouletteSpecial(Fighter* f, TransitionResult* result, const RouletteChecks* c) {
     if (SteerFlyingRush(f, c, 0) || SteerFlyingRush(f, c, 1)) return;
     if (f->airborne == 0) {
-        TryCommandRules(f, result, c->ground, c->ground_count);
+        TryCommandRules(f, result, c->ground.specials);
     } else if (AirSpecialAllowed(f)) {
         TryCommandRules(f, result, c->air, c->air_count);
     }
@@ -278,7 +278,7 @@ void CheckRouletteSpecial(Fighter* f, TransitionResult* result, const RouletteCh
 void CheckRouletteExSpecial(Fighter* f, TransitionResult* result, const RouletteChecks* c) {
     if (SteerFlyingRush(f, c, 2)) return;
     if (f->power < ROULETTE_EX_COST) return;
-    if (f->airborne == 0) TryCommandRules(f, result, c->ground_ex, c->ground_ex_count);
+    if (f->airborne == 0) TryCommandRules(f, result, c->ground.ex_specials);
     else if (AirSpecialAllowed(f)) TryCommandRules(f, result, c->air_ex, c->air_ex_count);
 }
 

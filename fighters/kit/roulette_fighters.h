@@ -438,6 +438,16 @@ constexpr int32_t ROULETTE_OBJ_SHOT = 6;
 constexpr int32_t ROULETTE_OBJ_THIRD = 17;
 constexpr int32_t ROULETTE_OBJ_AFTER_THIRD = 23;  // the first kind past them
 
+// A fighter's weak states and object kinds laid out as above (a fighter
+// asserts it where its rows rely on it).
+constexpr bool RouletteLayoutHolds(const int32_t (&weak_states)[6], int32_t first_object, int32_t shot_object,
+                                   int32_t third_object, int32_t after_third) {
+    return weak_states[0] == ROULETTE_AIMED && weak_states[1] == ROULETTE_SUMMON && weak_states[2] == ROULETTE_SHOT &&
+           weak_states[3] == ROULETTE_AIR_AIMED && weak_states[4] == ROULETTE_THIRD &&
+           weak_states[5] == ROULETTE_CHARGE && shot_object == first_object + ROULETTE_OBJ_SHOT &&
+           third_object == first_object + ROULETTE_OBJ_THIRD && after_third == first_object + ROULETTE_OBJ_AFTER_THIRD;
+}
+
 constexpr int ROULETTE_GROUND_RULES = 15;
 constexpr int ROULETTE_GROUND_EX_RULES = 5;
 struct RouletteGroundRules {
@@ -493,13 +503,10 @@ constexpr RouletteGroundRules RouletteGroundRulesOf(int32_t first_object) {
 // number of times (ReaimCountedRush), a stick with no aim taking the
 // button's neutral aim.
 struct RouletteChecks {
-    const CommandRule* ground;
-    int ground_count;
+    RouletteGroundRules ground;  // RouletteGroundRulesOf
     const CommandRule* air;
     int air_count;
-    const CommandRule* ground_ex;  // the EX states spend the power themselves; the check only asks for it
-    int ground_ex_count;
-    const CommandRule* air_ex;
+    const CommandRule* air_ex;  // the EX states spend the power themselves; the check only asks for it
     int air_ex_count;
     uint8_t counted_reaims;
     int32_t neutral_aim[3];  // counted_reaims only

@@ -16,13 +16,9 @@ namespace {
 constexpr int32_t S = CHECK_STOP_TURN;
 
 // The ground rows name the family's states and tad's objects from its first kind on.
-static_assert(TAD_AIMED_WEAK == ROULETTE_AIMED && TAD_SUMMON_WEAK == ROULETTE_SUMMON && TAD_SHOT_WEAK == ROULETTE_SHOT &&
-              TAD_AIR_AIMED_WEAK == ROULETTE_AIR_AIMED && TAD_RISING_SHOT_WEAK == ROULETTE_THIRD &&
-              TAD_CHARGE_WEAK == ROULETTE_CHARGE);
-static_assert(TAD_OBJ_SHOT_WEAK == TAD_OBJ_SUMMON_WEAK + ROULETTE_OBJ_SHOT &&
-              TAD_OBJ_RISING_SHOT_WEAK == TAD_OBJ_SUMMON_WEAK + ROULETTE_OBJ_THIRD &&
-              TAD_OBJ_ROULETTE == TAD_OBJ_SUMMON_WEAK + ROULETTE_OBJ_AFTER_THIRD);
-constexpr RouletteGroundRules GROUND = RouletteGroundRulesOf(TAD_OBJ_SUMMON_WEAK);
+static_assert(RouletteLayoutHolds({TAD_AIMED_WEAK, TAD_SUMMON_WEAK, TAD_SHOT_WEAK, TAD_AIR_AIMED_WEAK, TAD_RISING_SHOT_WEAK,
+                                    TAD_CHARGE_WEAK},
+                                   TAD_OBJ_SUMMON_WEAK, TAD_OBJ_SHOT_WEAK, TAD_OBJ_RISING_SHOT_WEAK, TAD_OBJ_ROULETTE));
 
 // clang-format off
 // In the air, with A, B, C: 16..18 down, down-forward, forward; 20..22 down,
@@ -43,12 +39,9 @@ constexpr CommandRule AIR_EX_SPECIALS[] = {
 // clang-format on
 
 constexpr RouletteChecks CHECKS = {
-    .ground = GROUND.specials,
-    .ground_count = ROULETTE_GROUND_RULES,
+    .ground = RouletteGroundRulesOf(TAD_OBJ_SUMMON_WEAK),
     .air = AIR_SPECIALS,
     .air_count = std::size(AIR_SPECIALS),
-    .ground_ex = GROUND.ex_specials,
-    .ground_ex_count = ROULETTE_GROUND_EX_RULES,
     .air_ex = AIR_EX_SPECIALS,
     .air_ex_count = std::size(AIR_EX_SPECIALS),
     .counted_reaims = 1,  // a limited number of times
