@@ -413,6 +413,20 @@ consteval RouletteMoves RouletteMovesOf(const RouletteNumbers& n) {
 }
 // clang-format on
 
+// ---- objects ----
+
+// clang-format off
+// The weak and the strong summon's scripts, {frames, sprite, box frame}; the
+// strong one goes from step 9 back to step 6 until it has risen out of sight.
+constexpr ObjectScript ROULETTE_SUMMON_WEAK = Script(NO_LOOP, 0, {
+    {5, 294, 298}, {5, 295, 299}, {5, 296, 300}, {5, 297, 301}, {5, 298, 302}, {5, 299, 303}, {5, 300, 304},
+    {5, 299, 303}, {5, 300, 304}, {5, 301, 305}, {5, 298, 306}, {5, 297, 307}, {5, 296, 308}, {5, 295, 309},
+    {5, 294, 309}});
+constexpr ObjectScript ROULETTE_SUMMON_STRONG = Script(9, 6, {
+    {5, 294, 310}, {5, 295, 311}, {5, 296, 312}, {5, 297, 313}, {5, 298, 314}, {5, 301, 315}, {5, 302, 316},
+    {5, 303, 315}, {5, 304, 316}, {5, 305, 317}});
+// clang-format on
+
 // ---- the action checks ----
 
 constexpr uint16_t ROULETTE_EX_COST = 1000;
