@@ -3,10 +3,9 @@
 // the throws and the D-button moves.
 // Only falling and landing let han guard on their own.
 
-#include "fighters/kit/roulette_fighters.h"
-
 #include "fighters/han/han.h"
 #include "fighters/han/han_states.h"
+#include "fighters/kit/roulette_fighters.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 
 #include <iterator>
 
-#include "fighters/kit/roulette_fighters.h"
 #include "fighters/han/han.h"
+#include "fighters/kit/roulette_fighters.h"
 
 namespace {
 
 constexpr int32_t S = CHECK_STOP_TURN;
 
 // The ground rows name the family's states and han's objects from its first kind on.
-static_assert(RouletteLayoutHolds({HAN_AIMED_WEAK, HAN_SUMMON_WEAK, HAN_SHOT_WEAK, HAN_AIR_AIMED_WEAK, HAN_ANTI_AIR_WEAK,
-                                    HAN_CHARGE_WEAK},
-                                   HAN_OBJ_SUMMON_WEAK, HAN_OBJ_SHOT_WEAK, HAN_OBJ_ANTI_AIR_WEAK, HAN_OBJ_ROULETTE));
+static_assert(RouletteLayoutHolds({HAN_AIMED_WEAK, HAN_SUMMON_WEAK, HAN_SHOT_WEAK, HAN_AIR_AIMED_WEAK,
+                                   HAN_ANTI_AIR_WEAK, HAN_CHARGE_WEAK},
+                                  HAN_OBJ_SUMMON_WEAK, HAN_OBJ_SHOT_WEAK, HAN_OBJ_ANTI_AIR_WEAK, HAN_OBJ_ROULETTE));
 
 // clang-format off
 // In the air, with A, B, C: 16..18 down, down-forward, forward; 20..22 down,

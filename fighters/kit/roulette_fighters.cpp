@@ -157,7 +157,6 @@ constexpr LiftThrowRow AIR_THROW = {
 // clang-format on
 constexpr int32_t AIR_THROW_FALL_VARIANT = 0;
 
-
 void RunThrow(Fighter* f, StateRecord* s) {
     if (s->step == 0 && s->step_frame == 0) RequestVoice(f, 2, 23, 100);
     if (RunUsualThrowHold(f, s, &GROUND_HOLD)) return;

@@ -29,8 +29,8 @@ struct RouletteNumbers {
     // The normals' frames and strikes that differ.
     uint16_t stand_b_recovery_frames;  // its step 6
     uint16_t stand_c_last_frames;
-    HitCaseRow stand_c_case;          // both hits' first hit-case row ({}: none)
-    const AttackRow* stand_c_second;  // RouletteStandCSecond with the same row
+    HitCaseRow stand_c_case;            // both hits' first hit-case row ({}: none)
+    const AttackRow* stand_c_second;    // RouletteStandCSecond with the same row
     uint16_t crouch_b_recovery_frames;  // its step 4
     uint16_t crouch_c_windup_frames;    // each of the sliding crouch C's first three steps
     int16_t crouch_c_slide;             // its slide's speed; down-forward + C slides at 160
@@ -51,28 +51,28 @@ struct RouletteMoves {
     MoveRow crouch_down;  // 6, 7, 8
     MoveRow crouch;
     MoveRow stand_up;
-    JumpRow jump;  // 10..12 and the air jumps 13..17
-    JumpRow super_jump;  // 18..20
-    FallRow fall;        // 21
-    MoveRow land;        // 22
-    MoveRow dash;        // 23
-    MoveRow dash_stop;   // 24
-    MoveRow back_dash;   // 25
-    MoveRow air_dash;    // 26, 27
+    JumpRow jump;           // 10..12 and the air jumps 13..17
+    JumpRow super_jump;     // 18..20
+    FallRow fall;           // 21
+    MoveRow land;           // 22
+    MoveRow dash;           // 23
+    MoveRow dash_stop;      // 24
+    MoveRow back_dash;      // 25
+    MoveRow air_dash;       // 26, 27
     MoveRow air_dash_fall;  // 28
     LevelDashFlight air_dash_flight;
     MoveRow win_fresh;  // 136, chosen by the life left
     MoveRow win_worn;
-    MoveRow stand_a;  // 80
-    MoveRow stand_b;  // 81
-    MoveRow stand_c;  // 82, and the throw attempt 83 that strikes like it
-    MoveRow crouch_a;  // 84
-    MoveRow crouch_b;  // 85
-    MoveRow crouch_c;  // 86
-    MoveRow air_a;     // 87
-    MoveRow air_b;     // 88
-    MoveRow air_c;     // 89, and the air throw attempt 90 that strikes like it
-    MoveRow dash_a;    // 91
+    MoveRow stand_a;         // 80
+    MoveRow stand_b;         // 81
+    MoveRow stand_c;         // 82, and the throw attempt 83 that strikes like it
+    MoveRow crouch_a;        // 84
+    MoveRow crouch_b;        // 85
+    MoveRow crouch_c;        // 86
+    MoveRow air_a;           // 87
+    MoveRow air_b;           // 88
+    MoveRow air_c;           // 89, and the air throw attempt 90 that strikes like it
+    MoveRow dash_a;          // 91
     MoveRow command_normal;  // 94 down-forward + C
     MoveRow dive;            // 95 down + C in the air
     MoveRow dive_landing;
@@ -139,14 +139,17 @@ consteval MoveRow SlidingKick(const uint16_t (&frames)[7], int16_t slide, const 
 }
 // clang-format on
 
+// clang-format off
 // 88 air B's second hit, defined on step 6.
 constexpr uint32_t AIR_B_ON_HIT = KindBit(1) | KindBit(4) | KindBit(9) | KindRange(15, 20);
 constexpr AttackRow AIR_B_SECOND = {.flags = AIR_HIGH, .damage = 400, .strength = 4, .spark = 12,
                                     .on_hit = AIR_B_ON_HIT, .active_first = 6, .active_last = 7};
 constexpr uint32_t STAND_C_ON_HIT = KindBit(1) | KindRange(7, 8) | KindRange(12, 20);
+// clang-format on
 
 }  // namespace roulette_rows
 
+// clang-format off
 // 82 stand C's second hit, on step 9, its first hit-case row `first_case`.
 constexpr AttackRow RouletteStandCSecond(HitCaseRow first_case) {
     return {.flags = roulette_rows::MID, .damage = 800, .strength = 6, .spark = 18, .cases = {first_case},
@@ -160,6 +163,7 @@ constexpr int32_t ROULETTE_DASH_A_REARMS = 3;
 constexpr AttackRow ROULETTE_DASH_A_HIT = {.flags = roulette_rows::MID, .damage = 200, .strength = 2, .spark = 16,
                                            .cases = {{HIT_CASE_STAND, 9, 2, 2, 0, 1}},
                                            .on_hit = KindBit(1) | KindRange(13, 20)};
+// clang-format on
 
 // clang-format off
 consteval RouletteMoves RouletteMovesOf(const RouletteNumbers& n) {
@@ -437,12 +441,12 @@ constexpr uint8_t ROULETTE_STRONG_LATCH = FIGHTER_FLAG_SUMMON_LATCH_STRONG;
 constexpr uint8_t ROULETTE_EX_LATCH = FIGHTER_FLAG_SUMMON_LATCH_EX;
 
 // The specials' states, the same for both, each weak, strong and EX in a row.
-constexpr int32_t ROULETTE_AIMED = 103;      // the aimed rushes
+constexpr int32_t ROULETTE_AIMED = 103;  // the aimed rushes
 constexpr int32_t ROULETTE_SUMMON = 106;
 constexpr int32_t ROULETTE_SHOT = 109;
 constexpr int32_t ROULETTE_AIR_AIMED = 112;
-constexpr int32_t ROULETTE_THIRD = 115;      // han's anti-air shot, tad's rising shot
-constexpr int32_t ROULETTE_CHARGE = 118;     // the charge strikes
+constexpr int32_t ROULETTE_THIRD = 115;   // han's anti-air shot, tad's rising shot
+constexpr int32_t ROULETTE_CHARGE = 118;  // the charge strikes
 // The object kinds that the command rows name, counted from the fighter's
 // first kind: the summons (weak, strong, EX, each followed by its knocked-out
 // kind), the shots (weak, two strong, eight EX), the third specials' (weak,
@@ -523,7 +527,7 @@ struct RouletteChecks {
     const CommandRule* air_ex;  // the EX states spend the power themselves; the check only asks for it
     int air_ex_count;
     uint8_t counted_reaims;
-    int32_t neutral_aim[3];  // counted_reaims only
+    int32_t neutral_aim[3];    // counted_reaims only
     int32_t roulette_object;   // no second super while it is out
     int32_t spinning_variant;  // the super's variant in which C stops the roulette
 };

@@ -4,7 +4,6 @@
 // Only falling and landing let tad guard on their own.
 
 #include "fighters/kit/roulette_fighters.h"
-
 #include "fighters/tad/tad.h"
 #include "fighters/tad/tad_states.h"
 

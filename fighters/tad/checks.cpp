@@ -16,9 +16,9 @@ namespace {
 constexpr int32_t S = CHECK_STOP_TURN;
 
 // The ground rows name the family's states and tad's objects from its first kind on.
-static_assert(RouletteLayoutHolds({TAD_AIMED_WEAK, TAD_SUMMON_WEAK, TAD_SHOT_WEAK, TAD_AIR_AIMED_WEAK, TAD_RISING_SHOT_WEAK,
-                                    TAD_CHARGE_WEAK},
-                                   TAD_OBJ_SUMMON_WEAK, TAD_OBJ_SHOT_WEAK, TAD_OBJ_RISING_SHOT_WEAK, TAD_OBJ_ROULETTE));
+static_assert(RouletteLayoutHolds({TAD_AIMED_WEAK, TAD_SUMMON_WEAK, TAD_SHOT_WEAK, TAD_AIR_AIMED_WEAK,
+                                   TAD_RISING_SHOT_WEAK, TAD_CHARGE_WEAK},
+                                  TAD_OBJ_SUMMON_WEAK, TAD_OBJ_SHOT_WEAK, TAD_OBJ_RISING_SHOT_WEAK, TAD_OBJ_ROULETTE));
 
 // clang-format off
 // In the air, with A, B, C: 16..18 down, down-forward, forward; 20..22 down,

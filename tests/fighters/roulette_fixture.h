@@ -12,7 +12,6 @@ namespace roulette_test {
 class RouletteFight : public fight_test::FighterFight {
 protected:
     RouletteFight() : FighterFight(FIGHTER_HAN) {}
-
 };
 
 }  // namespace roulette_test
