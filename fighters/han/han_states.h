@@ -15,13 +15,13 @@ constexpr int32_t HAN_EX_AFTER_IMAGE = 5;
 constexpr FlashCue HAN_EX_FLASH = {
     .cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dy = -960, .sound = 61, .popup = 6};
 
-// The basic moves, the other normals, the throws and the D-button moves, on the roulette
-// fighters' shared states (RunRouletteState) with han's numbers.
+// The basic moves, the other normals, the throws and the D-button moves, on
+// the roulette fighters' shared states (RunRouletteState) with han's numbers.
 extern const RouletteMoves HAN_MOVES;
 
 // han's own normal moves
-void han_RunDashB(Fighter* fighter, StateRecord* state);             // 92
-void han_RunDashC(Fighter* fighter, StateRecord* state);             // 93
+void han_RunDashB(Fighter* fighter, StateRecord* state);  // 92
+void han_RunDashC(Fighter* fighter, StateRecord* state);  // 93
 
 // Aimed rushes and charge strikes
 void han_RunAimedWeak(Fighter* fighter, StateRecord* state);       // 103

@@ -6,13 +6,13 @@
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/kit/roulette_fighters.h"
 
-// The basic moves, the other normals, the throws and the D-button moves, on the roulette
-// fighters' shared states (RunRouletteState) with tad's numbers.
+// The basic moves, the other normals, the throws and the D-button moves, on
+// the roulette fighters' shared states (RunRouletteState) with tad's numbers.
 extern const RouletteMoves TAD_MOVES;
 
 // tad's own normal moves
-void tad_RunDashB(Fighter* fighter, StateRecord* state);           // 92
-void tad_RunDashC(Fighter* fighter, StateRecord* state);           // 93
+void tad_RunDashB(Fighter* fighter, StateRecord* state);  // 92
+void tad_RunDashC(Fighter* fighter, StateRecord* state);  // 93
 
 // Specials
 // The flash that pays for an EX special.
