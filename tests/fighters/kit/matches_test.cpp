@@ -252,3 +252,50 @@ INSTANTIATE_TEST_SUITE_P(ShotLunge, SameStatesAs, ::testing::Values(
 // clang-format on
 
 }  // namespace
+
+// han's and tad's matches and states, recorded before their shared moves went
+// into one kit family.
+namespace {
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(HanTad, SameWorldAs, ::testing::Values(
+    PinnedMatch{FIGHTER_HAN, FIGHTER_HAN, 0, 7401, 7802, 0x2fd4c3484366547ull},
+    PinnedMatch{FIGHTER_HAN, FIGHTER_HAN, 1, 7402, 7802, 0x33a94d76eabadb17ull},
+    PinnedMatch{FIGHTER_HAN, FIGHTER_HAN, 2, 7403, 11703, 0x812854a9ea3e44d4ull},
+    PinnedMatch{FIGHTER_HAN, FIGHTER_TAD, 2, 7413, 7802, 0xc1e5374c351a236ull},
+    PinnedMatch{FIGHTER_HAN, FIGHTER_RAN, 2, 7423, 5717, 0x3c5cf709ccb20bbfull},
+    PinnedMatch{FIGHTER_TAD, FIGHTER_TAD, 0, 7451, 7802, 0x848a816271cf2fb2ull},
+    PinnedMatch{FIGHTER_TAD, FIGHTER_TAD, 1, 7452, 7802, 0xb314021f67d54e12ull},
+    PinnedMatch{FIGHTER_TAD, FIGHTER_TAD, 2, 7453, 11703, 0xad157059d7b4a567ull},
+    PinnedMatch{FIGHTER_TAD, FIGHTER_HAN, 2, 7463, 7802, 0xdf0c3ddb5ccb3af0ull},
+    PinnedMatch{FIGHTER_TAD, FIGHTER_RAN, 2, 7473, 7802, 0x873dead0b585acc4ull}),
+    NameOf);
+
+INSTANTIATE_TEST_SUITE_P(HanTad, SameStatesAs, ::testing::Values(
+    PinnedStates{FIGHTER_HAN, 1, 28, 0x46658a00630ad0bbull},      // intro and basic moves
+    PinnedStates{FIGHTER_HAN, 80, 99, 0x442730b78e542aeaull},     // normals and throws
+    PinnedStates{FIGHTER_HAN, 100, 102, 0x23eed8a284b5b119ull},   // D moves
+    PinnedStates{FIGHTER_HAN, 103, 105, 0x657a57e1c4232178ull},   // aimed rushes
+    PinnedStates{FIGHTER_HAN, 106, 108, 0x4157bf45ffcaa2eeull},   // summons
+    PinnedStates{FIGHTER_HAN, 109, 111, 0x58a3fb1fe48b9016ull},   // shots
+    PinnedStates{FIGHTER_HAN, 112, 114, 0x66a67ce101ac04ffull},   // air aimed rushes
+    PinnedStates{FIGHTER_HAN, 115, 117, 0x37c33cc541d2f421ull},   // anti-air shots
+    PinnedStates{FIGHTER_HAN, 118, 120, 0xaf8f7adcb76ae621ull},   // charge strikes
+    PinnedStates{FIGHTER_HAN, 130, 130, 0x3c07c0c4df9ce500ull},   // the roulette super
+    PinnedStates{FIGHTER_HAN, 136, 136, 0xfd7692497cf86da0ull},   // the win pose
+    PinnedStates{FIGHTER_TAD, 1, 28, 0x255e179c09f181e2ull},
+    PinnedStates{FIGHTER_TAD, 80, 99, 0x52802f8e3bde1b3ull},
+    PinnedStates{FIGHTER_TAD, 100, 102, 0xf76d844f6c4c6a99ull},
+    PinnedStates{FIGHTER_TAD, 103, 105, 0xfad6cb86ca22f599ull},
+    PinnedStates{FIGHTER_TAD, 106, 108, 0x8b31a25558787cb3ull},
+    PinnedStates{FIGHTER_TAD, 109, 111, 0x323c458c200c7252ull},
+    PinnedStates{FIGHTER_TAD, 112, 114, 0xabd3efde034af980ull},
+    PinnedStates{FIGHTER_TAD, 115, 117, 0x6b7dd700b2ba7b4dull},   // rising shots
+    PinnedStates{FIGHTER_TAD, 118, 120, 0x15abe5514d9f072full},
+    PinnedStates{FIGHTER_TAD, 121, 123, 0xb365c5d7db4897c5ull},   // air shots
+    PinnedStates{FIGHTER_TAD, 130, 130, 0x8fa49d64ccbf6df4ull},
+    PinnedStates{FIGHTER_TAD, 136, 136, 0x6c8a79c05e3c9074ull}),
+    StatesName);
+// clang-format on
+
+}  // namespace
