@@ -28,32 +28,6 @@ namespace {
 
 using namespace check_test;
 
-constexpr uint32_t RAN = FighterBit(FIGHTER_RAN);
-constexpr uint32_t ZOV = FighterBit(FIGHTER_ZOV);
-constexpr uint32_t PAT = FighterBit(FIGHTER_PAT);
-constexpr uint32_t SEE = FighterBit(FIGHTER_SEE);
-constexpr uint32_t TIG = FighterBit(FIGHTER_TIG);
-constexpr uint32_t HAN = FighterBit(FIGHTER_HAN);
-constexpr uint32_t TAD = FighterBit(FIGHTER_TAD);
-constexpr uint32_t MAK = FighterBit(FIGHTER_MAK);
-constexpr uint32_t MAR = FighterBit(FIGHTER_MAR);
-constexpr uint32_t MEN = FighterBit(FIGHTER_MEN);
-constexpr uint32_t SAT = FighterBit(FIGHTER_SAT);
-constexpr uint32_t FAN = FighterBit(FIGHTER_FAN);
-constexpr uint32_t LIT = FighterBit(FIGHTER_LIT);
-constexpr uint32_t SHI = FighterBit(FIGHTER_SHI);
-constexpr uint32_t MIK = FighterBit(FIGHTER_MIK);
-
-// Each fighter of the set in turn, with a trace naming it.
-template <typename Body>
-void ForEachFighter(uint32_t set, Body body) {
-    for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
-        if (!InFighterSet(set, id)) continue;
-        SCOPED_TRACE(FighterCodeTable[id]);
-        body(id);
-    }
-}
-
 // The fighter's own check of action kind 0.
 Check MoveCheckOf(int32_t fighter) {
     switch (fighter) {
@@ -270,7 +244,7 @@ TEST_F(FighterChecks, AirRulesByCommandStateAndHeight) {
     for (const Case& c : cases) {
         ForEachFighter(c.fighters, [&](int32_t fighter) {
             As(fighter);
-            InTheAirWithDashes(c.y, c.current, fighter == FIGHTER_MAR ? 1 : 2);  // every air move of a jump
+            InTheAirWithDashes(c.y, c.current, AirDashesOf(fighter));  // every air move of a jump
             Inputs(c.held, c.pressed);
             if (c.command >= 0) f->commands[c.command].ready = 5;
             if (c.facing_away) FaceAway();

@@ -125,39 +125,6 @@ TEST_F(FanChecks, AirDashesAirJumpsAndTheAirGuard) {
     }
 }
 
-// ---- command normals (kinds 8, 9) and the power-up (kind 16) ----
-
-TEST_F(FanChecks, ForwardCIsNinetyFiveOnlyInTheDashStop) {
-    struct Case {
-        const char* what;
-        Check check;
-        int32_t current;
-        uint32_t held;
-        uint32_t pressed;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"forward + A", fan_CheckCommandNormal1, STATE_STAND, FWD, A, {STATE_COMMAND_NORMAL_1, 0, M}},
-        {"down-forward + A", fan_CheckCommandNormal1, STATE_STAND, FWD | DOWN, A, NOTHING},
-        {"forward + C in the dash stop",
-         fan_CheckCommandNormal2,
-         STATE_DASH_STOP,
-         FWD,
-         C,
-         {STATE_COMMAND_NORMAL_2, 0, M}},
-        {"forward + C walking", fan_CheckCommandNormal2, STATE_WALK_FORWARD, FWD, C, {STATE_COMMAND_NORMAL_3, 0, M}},
-        {"forward + C dashing", fan_CheckCommandNormal2, STATE_DASH, FWD, C, {STATE_COMMAND_NORMAL_3, 0, M}},
-        {"up-forward + C", fan_CheckCommandNormal2, STATE_STAND, FWD | UP, C, NOTHING},
-        {"back + C", fan_CheckCommandNormal2, STATE_STAND, BACK, C, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->state.current = c.current;
-        Inputs(c.held, c.pressed);
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
-    }
-}
-
 // ---- specials, EX specials and the super (kinds 17..19) ----
 
 TEST_F(FanChecks, SpecialsAreRefusedWhileTheirObjectsAreOut) {

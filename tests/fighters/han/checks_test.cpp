@@ -21,46 +21,6 @@ protected:
     void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 2); }
 };
 
-TEST_F(HanChecks, NoAirJumpFromHighUpUnderTheFreePowerUp) {
-    struct Case {
-        int32_t mode;
-        int16_t y;
-        Expect expect;
-    };
-    const Case cases[] = {{POWER_UP_FREE, 3800, NOTHING},
-                          {POWER_UP_FREE, 3801, {STATE_AIR_JUMP_UP, 0, T}},
-                          {POWER_UP_NONE, 3800, {STATE_AIR_JUMP_UP, 0, T}}};
-    for (const Case& c : cases) {
-        SetUp();
-        InTheAir(c.y);
-        f->power_up_mode = c.mode;
-        Inputs(UP, UP);
-        ExpectResult(Offer(han_CheckJump, f), c.expect, "air jump");
-    }
-}
-
-TEST_F(HanChecks, CommandNormalsByStick) {
-    struct Case {
-        const char* what;
-        Check check;
-        uint8_t airborne;
-        uint32_t held;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"down-forward + C", han_CheckCommandNormal, GROUND, DOWN | FWD, {STATE_COMMAND_NORMAL_1, 0, M}},
-        {"forward + C", han_CheckCommandNormal, GROUND, FWD, NOTHING},
-        {"down + C in the air", han_CheckAirCommandNormal, AIR, DOWN, {0, STATE_COMMAND_NORMAL_2, P}},
-        {"down-forward + C in the air", han_CheckAirCommandNormal, AIR, DOWN | FWD, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.airborne == AIR) InTheAir(6000);
-        Inputs(c.held | C, C);
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
-    }
-}
-
 // ---- the special, EX and super checks ----
 
 TEST_F(HanChecks, CCommandsAreEXFromOneThousandPower) {

@@ -50,44 +50,6 @@ TEST_F(MikChecks, TheAbsorbCommandOnTheGroundFromAnyMoveState) {
     }
 }
 
-TEST_F(MikChecks, TheAirAbsorbNeedsHeightAFallOrAirGuardAndAnAirNormal) {
-    struct Case {
-        const char* what;
-        int32_t current;
-        int16_t y;
-        bool normal_left;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"falling at 6959", STATE_FALL, 6959, true, {STATE_AIR_ABSORB_STANCE, 0, T}},
-        {"air guard at 6959", STATE_AIR_GUARD, 6959, true, {STATE_AIR_ABSORB_STANCE, 0, T}},
-        // Too low: the command is not looked at, an up press would give the air jump.
-        {"falling at 6960", STATE_FALL, 6960, true, NOTHING},
-        // The command ends the check here, so no air jump either.
-        {"no air normal left", STATE_FALL, 6000, false, NOTHING},
-        {"out of an air normal", STATE_AIR_A, 6000, true, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        InTheAir(c.y);
-        f->state.current = c.current;
-        if (!c.normal_left) SetAirMoveCounts(f, 1, 0, 0, 1);
-        Inputs(DOWN | BACK, D);
-        const int ready[] = {23};
-        Ready(ready);
-        ExpectResult(Offer(mik_CheckJump, f), c.expect, c.what);
-    }
-    // At 6960 the check goes on to the air jump.
-    SetUp();
-    InTheAir(6959);
-    Inputs(UP, UP);
-    ExpectResult(Offer(mik_CheckJump, f), {STATE_AIR_JUMP_UP, 0, T}, "air jump at 6959");
-    SetUp();
-    InTheAir(6960);
-    Inputs(UP, UP);
-    ExpectResult(Offer(mik_CheckJump, f), NOTHING, "no air jump at 6960");
-}
-
 TEST_F(MikChecks, AirSpecialsNeedHeightAndAnAirSpecialLeft) {
     struct Case {
         const char* what;

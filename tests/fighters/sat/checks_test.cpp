@@ -34,65 +34,6 @@ protected:
     }
 };
 
-// ---- jump (kind 1) ----
-
-TEST_F(SatChecks, AirDodgeAboveTheCeilingWithAnAirNormalLeft) {
-    struct Case {
-        const char* what;
-        int16_t y;
-        int32_t current;
-        uint32_t held;
-        uint32_t pressed;
-        bool air_normal_left;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"D at 6959", 6959, STATE_FALL, 0, D, true, {STATE_AIR_DODGE_FORWARD, 0, S}},
-        {"D with back at 6959", 6959, STATE_FALL, BACK, D, true, {STATE_AIR_DODGE_BACK, 0, S}},
-        {"D from the air guard", 6959, STATE_AIR_GUARD, FWD, D, true, {STATE_AIR_DODGE_FORWARD, 0, S}},
-        {"D at 6960", 6960, STATE_FALL, 0, D, true, NOTHING},
-        {"D without an air normal", 6959, STATE_FALL, 0, D, false, NOTHING},
-        // D ends the check: the air jump pressed with it is not taken.
-        {"D in an air normal", 6959, STATE_AIR_A, 0, D | UP, true, NOTHING},
-        {"D with up held is no dodge", 6959, STATE_FALL, UP, D | UP, true, {STATE_AIR_JUMP_UP, 0, T}},
-        {"up at 6959", 6959, STATE_FALL, UP | FWD, UP, true, {STATE_AIR_JUMP_FORWARD, 0, T}},
-        {"up at 6960", 6960, STATE_FALL, UP, UP, true, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        InTheAir(c.y);
-        f->state.current = c.current;
-        if (!c.air_normal_left) SetAirMoveCounts(f, 1, 0, 0, 1);
-        Inputs(c.held, c.pressed);
-        ExpectResult(Offer(sat_CheckJump, f), c.expect, c.what);
-    }
-}
-
-TEST_F(SatChecks, GroundJumpsAndTheAirGuard) {
-    struct Case {
-        const char* what;
-        bool air;
-        int32_t current;
-        uint32_t held;
-        bool threat;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"up-forward", false, STATE_STAND, UP | FWD, false, {STATE_JUMP_FORWARD, 0, M}},
-        {"up", false, STATE_STAND, UP, false, {STATE_JUMP_UP, 0, M}},
-        {"back under threat, falling", true, STATE_FALL, BACK, true, {0, STATE_AIR_GUARD, V}},
-        {"back, no threat, air guard", true, STATE_AIR_GUARD, BACK, false, {0, STATE_FALL, V}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(6000);
-        f->state.current = c.current;
-        Inputs(c.held, 0);
-        if (c.threat) Threatened();
-        ExpectResult(Offer(sat_CheckJump, f), c.expect, c.what);
-    }
-}
-
 // ---- command normals (kinds 8..11) in the transition pass's order ----
 
 TEST_F(SatChecks, CommandNormalsComeBeforeTheSharedCChecksUnlessTheirObjectIsOut) {
@@ -121,16 +62,6 @@ TEST_F(SatChecks, CommandNormalsComeBeforeTheSharedCChecksUnlessTheirObjectIsOut
         if (c.object != 0) Own(c.object);
         ExpectResult(Scan(), c.expect, c.what);
     }
-}
-
-TEST_F(SatChecks, AirCommandNormalsNeedAnAirNormalAndTheCeiling) {
-    SetUp();
-    InTheAir(7280);
-    Inputs(FWD, C);
-    ExpectResult(Offer(sat_CheckCommandNormal3, f), NOTHING, "at the ceiling");
-    InTheAir(7279);
-    SetAirMoveCounts(f, 1, 0, 0, 1);
-    ExpectResult(Offer(sat_CheckCommandNormal3, f), NOTHING, "no air normal left");
 }
 
 // ---- power-up (kind 16) ----

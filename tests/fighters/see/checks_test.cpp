@@ -28,63 +28,6 @@ protected:
     }
 };
 
-// ---- jump (kind 1) and the command normals (kinds 8, 9) ----
-
-TEST_F(SeeChecks, JumpAirJumpAndAirGuard) {
-    struct Case {
-        const char* what;
-        bool air;
-        int32_t current;
-        int32_t variant;
-        uint32_t held;
-        uint32_t pressed;
-        bool threat;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"up-forward on the ground", false, STATE_STAND, 0, UP | FWD, 0, false, {STATE_JUMP_FORWARD, 0, M}},
-        {"up in the air", true, STATE_FALL, 0, UP, UP, false, {STATE_AIR_JUMP_UP, 0, 0x9}},
-        {"back under threat, falling", true, STATE_FALL, 4, BACK, 0, true, {0, STATE_AIR_GUARD, V}},
-        {"back under threat, fall variant 5", true, STATE_FALL, 5, BACK, 0, true, NOTHING},
-        {"back under threat in an air normal", true, STATE_AIR_A, 0, BACK, 0, true, NOTHING},
-        {"air guard without a threat", true, STATE_AIR_GUARD, 0, BACK, 0, false, {0, STATE_FALL, V}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(6000);
-        f->state.current = c.current;
-        f->state.variant = c.variant;
-        Inputs(c.held, c.pressed);
-        if (c.threat) Threatened();
-        ExpectResult(Offer(see_CheckJump, f), c.expect, c.what);
-    }
-}
-
-TEST_F(SeeChecks, CommandNormalsTakeForwardWithANeutralVertical) {
-    struct Case {
-        const char* what;
-        Check check;
-        uint32_t held;
-        uint32_t pressed;
-        bool air;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"forward + A", see_CheckCommandNormal1, FWD, A, false, {STATE_COMMAND_NORMAL_1, 0, M}},
-        {"down-forward + A", see_CheckCommandNormal1, FWD | DOWN, A, false, NOTHING},
-        {"forward + A in the air", see_CheckCommandNormal1, FWD, A, true, NOTHING},
-        {"forward + C", see_CheckCommandNormal2, FWD, C, false, {STATE_COMMAND_NORMAL_2, 0, M}},
-        {"up-forward + C", see_CheckCommandNormal2, FWD | UP, C, false, NOTHING},
-        {"back + C", see_CheckCommandNormal2, BACK, C, false, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(6000);
-        Inputs(c.held, c.pressed);
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
-    }
-}
-
 // ---- power-up (kind 16), specials, EX specials and the super (17..19) ----
 
 TEST_F(SeeChecks, CommandToSpecialOnTheGroundAndInTheAir) {

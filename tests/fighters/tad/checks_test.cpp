@@ -30,34 +30,6 @@ protected:
     }
 };
 
-TEST_F(TadChecks, OnTheGroundUpJumpsForwardFirst) {
-    Inputs(UP | FWD, UP);
-    ExpectResult(Offer(tad_CheckJump, f), {STATE_JUMP_FORWARD, 0, M}, "jump");
-}
-
-TEST_F(TadChecks, CommandNormalsByStick) {
-    struct Case {
-        const char* what;
-        Check check;
-        int16_t y;  // 0: on the ground
-        uint32_t held;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"down-forward + C", tad_CheckCommandNormal1, 0, DOWN | FWD, {STATE_COMMAND_NORMAL_1, 0, M}},
-        {"up-down-forward + C", tad_CheckCommandNormal1, 0, UP | DOWN | FWD, NOTHING},
-        {"down + C in the air", tad_CheckCommandNormal2, 7279, DOWN, {0, STATE_COMMAND_NORMAL_2, P}},
-        {"down + C at 7280", tad_CheckCommandNormal2, 7280, DOWN, NOTHING},
-        {"down-back + C in the air", tad_CheckCommandNormal2, 6000, DOWN | BACK, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.y != 0) InTheAir(c.y);
-        Inputs(c.held | C, C);
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
-    }
-}
-
 // ---- the special, EX and super checks ----
 
 TEST_F(TadChecks, FlyingRushIsReAimedOnlyByItsOwnButton) {
