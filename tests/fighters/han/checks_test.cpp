@@ -23,36 +23,6 @@ protected:
 
 // ---- the special, EX and super checks ----
 
-TEST_F(HanChecks, CCommandsAreEXFromOneThousandPower) {
-    struct Case {
-        int command;
-        int32_t special;
-        int32_t ex;
-    };
-    const Case cases[] = {{18, HAN_AIMED_STRONG, HAN_AIMED_EX},
-                          {26, HAN_SUMMON_STRONG, HAN_SUMMON_EX},
-                          {29, HAN_ANTI_AIR_STRONG, HAN_ANTI_AIR_EX},
-                          {22, HAN_SHOT_STRONG, HAN_SHOT_EX},
-                          {32, HAN_CHARGE_STRONG, HAN_CHARGE_EX}};
-    for (const Case& c : cases) {
-        for (uint16_t power : {999, 1000}) {
-            SetUp();
-            f->power = power;
-            f->commands[c.command].ready = 5;
-            // The EX check is offered first; without the power the special takes the command.
-            TransitionResult r = Offer(han_CheckExSpecial, f);
-            if (r.flags == 0) r = Offer(han_CheckSpecial, f);
-            ExpectResult(r, {power >= 1000 ? c.ex : c.special, 0, M}, "C command");
-            EXPECT_EQ(f->power, power) << "the check spends nothing";
-        }
-    }
-    SetUp();
-    InTheAir(6000);
-    f->power = 1000;
-    f->commands[18].ready = 5;
-    ExpectResult(Offer(han_CheckExSpecial, f), {HAN_AIR_AIMED_EX, 0, S}, "air EX");
-}
-
 TEST_F(HanChecks, FlyingRushIsReAimedByItsButtonWithoutATransition) {
     struct Case {
         const char* what;

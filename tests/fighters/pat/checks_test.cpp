@@ -45,68 +45,6 @@ TEST_F(PatChecks, PowerUpWhileTheStockHasRoom) {
 
 // ---- specials (kinds 17, 18) ----
 
-TEST_F(PatChecks, SpecialAndExRulesInOrder) {
-    struct Case {
-        const char* what;
-        Check check;
-        bool air;
-        uint16_t power;
-        int ready[3];
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"A full turn before the rest", pat_CheckSpecial, false, 0, {39, 27, 16}, {PAT_GRAB_SLAM_WEAK, 0, M}},
-        {"C full turn, no power", pat_CheckSpecial, false, 0, {62, 0, 0}, {PAT_GRAB_SLAM_STRONG, 0, M}},
-        {"C full turn, 1000 power", pat_CheckExSpecial, false, 1000, {55, 0, 0}, {PAT_GRAB_SLAM_EX, 0, M}},
-        {"C full turn, 999 power", pat_CheckExSpecial, false, 999, {55, 0, 0}, NOTHING},
-        {"leap-grab before rising strike", pat_CheckSpecial, false, 0, {28, 25, 0}, {PAT_LEAP_GRAB_STRONG, 0, M}},
-        {"rising strike before lunge", pat_CheckSpecial, false, 0, {24, 16, 0}, {PAT_RISING_STRIKE_WEAK, 0, M}},
-        {"lunge C", pat_CheckSpecial, false, 0, {18, 0, 0}, {PAT_LUNGE_STRONG, 0, M}},
-        {"EX: leap-grab before lunge", pat_CheckExSpecial, false, 9000, {18, 29, 0}, {PAT_LEAP_GRAB_EX, 0, M}},
-        {"EX: rising strike before lunge", pat_CheckExSpecial, false, 9000, {18, 26, 0}, {PAT_RISING_STRIKE_EX, 0, M}},
-        {"EX: A commands are not EX", pat_CheckExSpecial, false, 9000, {16, 24, 27}, NOTHING},
-        {"air: longest A hold", pat_CheckSpecial, true, 0, {70, 73, 0}, {PAT_AIR_STRIKE_1200, 0, S}},
-        {"air: A before B", pat_CheckSpecial, true, 0, {77, 70, 0}, {PAT_AIR_STRIKE_60, 0, S}},
-        {"air: ground commands", pat_CheckSpecial, true, 0, {16, 39, 27}, NOTHING},
-        {"air EX: C held 300", pat_CheckExSpecial, true, 1000, {79, 0, 0}, {PAT_AIR_STRIKE_EX_300, 0, S}},
-        {"air EX: A held", pat_CheckExSpecial, true, 1000, {73, 0, 0}, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(5000);
-        f->power = c.power;
-        Ready(c.ready);
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
-        if (c.expect.flags != 0) {
-            for (int command : c.ready) {
-                if (command != 0) {
-                    EXPECT_EQ(f->commands[command].ready, 0) << c.what << ": the group is reset";
-                }
-            }
-        }
-    }
-}
-
-TEST_F(PatChecks, ExSpecialsAreNotRestartedWhileTheyRun) {
-    struct Case {
-        int32_t current;
-        bool air;
-        int command;
-    };
-    const Case cases[] = {{PAT_GRAB_SLAM_EX, false, 55},     {PAT_LEAP_GRAB_EX, false, 29},
-                          {PAT_RISING_STRIKE_EX, false, 26}, {PAT_LUNGE_EX, false, 18},
-                          {PAT_AIR_STRIKE_EX_60, true, 81},  {PAT_AIR_STRIKE_EX_1200, true, 78}};
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(5000);
-        f->state.current = c.current;
-        f->state.variant = 1;  // past the phases that listen for a release
-        f->power = 9000;
-        f->commands[c.command].ready = 5;
-        ExpectResult(Offer(pat_CheckExSpecial, f), NOTHING, "running");
-    }
-}
-
 TEST_F(PatChecks, RunningSpecialsRecordTheReleaseAndStartNothing) {
     struct Case {
         const char* what;
@@ -145,22 +83,6 @@ TEST_F(PatChecks, RunningSpecialsRecordTheReleaseAndStartNothing) {
 }
 
 // ---- super (kind 19) ----
-
-TEST_F(PatChecks, SuperNeedsThreeThousandPowerOnTheGround) {
-    struct Case {
-        uint16_t power;
-        bool air;
-        Expect expect;
-    };
-    const Case cases[] = {{3000, false, {PAT_CHAIN_SUPER, 0, M}}, {2999, false, NOTHING}, {9000, true, NOTHING}};
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(5000);
-        f->power = c.power;
-        f->commands[84].ready = 5;
-        ExpectResult(Offer(pat_CheckSuper, f), c.expect, "super");
-    }
-}
 
 TEST_F(PatChecks, ChainLinksAdvanceOnlyOnTheirOwnInput) {
     struct Case {

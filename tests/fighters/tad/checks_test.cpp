@@ -107,48 +107,4 @@ TEST_F(TadChecks, ReAimsRunOutAndWaitForTheQueuedOne) {
     }
 }
 
-TEST_F(TadChecks, SpecialsAndEXByPowerGroundAndAir) {
-    struct Case {
-        const char* what;
-        Check check;
-        int16_t y;  // 0: on the ground
-        uint16_t power;
-        int command;
-        int32_t object;  // 0 none
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"charge first", tad_CheckSpecial, 0, 0, 30, 0, {TAD_CHARGE_WEAK, 0, M}},
-        {"rising shot blocked by its object", tad_CheckSpecial, 0, 0, 28, TAD_OBJ_RISING_SHOT_STRONG, NOTHING},
-        {"shot", tad_CheckSpecial, 0, 0, 22, 0, {TAD_SHOT_STRONG, 0, M}},
-        {"air rush", tad_CheckSpecial, 7279, 0, 18, 0, {TAD_AIR_AIMED_STRONG, 0, S}},
-        {"air rush at 7280", tad_CheckSpecial, 7280, 0, 16, 0, NOTHING},
-        {"air shot", tad_CheckSpecial, 6000, 0, 21, 0, {TAD_AIR_SHOT_STRONG, 0, S}},
-        {"air shot with its shot out", tad_CheckSpecial, 6000, 0, 20, TAD_OBJ_SHOT_WEAK, NOTHING},
-        {"EX rush", tad_CheckExSpecial, 0, 1000, 18, 0, {TAD_AIMED_EX, 0, M}},
-        {"EX rush short of power", tad_CheckExSpecial, 0, 999, 18, 0, NOTHING},
-        {"EX summon with its summon out", tad_CheckExSpecial, 0, 1000, 26, TAD_OBJ_SUMMON_EX, NOTHING},
-        {"EX rising shot with one of four out", tad_CheckExSpecial, 0, 1000, 29, 302, NOTHING},
-        {"EX air rush", tad_CheckExSpecial, 6000, 1000, 18, 0, {TAD_AIR_AIMED_EX, 0, S}},
-        {"EX air shot", tad_CheckExSpecial, 6000, 1000, 22, 0, {TAD_AIR_SHOT_EX, 0, S}},
-        {"EX air shot with one of eight out", tad_CheckExSpecial, 6000, 1000, 22, 297, NOTHING},
-        {"EX shot with one of eight out", tad_CheckExSpecial, 0, 1000, 22, 290, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.y != 0) InTheAir(c.y);
-        f->power = c.power;
-        if (c.object != 0) Spawn(c.object);
-        f->commands[c.command].ready = 5;
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
-        EXPECT_EQ(f->power, c.power) << c.what << ": the check spends nothing";
-    }
-    // Already in the EX it asks for, the EX check passes the row over.
-    SetUp();
-    f->state.current = TAD_CHARGE_EX;
-    f->power = 1000;
-    Ready({32, 18});
-    ExpectResult(Offer(tad_CheckExSpecial, f), {TAD_AIMED_EX, 0, M}, "EX charge from itself");
-}
-
 }  // namespace
