@@ -7,6 +7,7 @@
 #include "engine/gauges.h"
 #include "fighters/check_fixture.h"
 #include "fighters/han/han.h"
+#include "fighters/hat/hat.h"
 #include "fighters/mak/mak.h"
 #include "fighters/mar/mar.h"
 #include "fighters/men/men.h"
@@ -55,18 +56,36 @@ TEST_F(ActionRows, JumpCheck) {
         {.fighters = PAT, .what = "super jump command, up let go", .ready = {7}},
         // the air jump below its line, pressed, with one left
         {.fighters = PAT | ZOV | MIK | MAK | DEM, .what = "air jump at 6959", .y = 6959, .held = UP, .pressed = UP, .expect = {STATE_AIR_JUMP_UP, 0, T}},
-        {.fighters = PAT | ZOV | MIK | MAK | TIG | SAT | DEM, .what = "air jump at 6960", .y = 6960, .held = UP, .pressed = UP},
+        {.fighters = PAT | ZOV | MIK | MAK | TIG | SAT | DEM | HAT, .what = "air jump at 6960", .y = 6960, .held = UP, .pressed = UP},
         {.fighters = MEN | TIG | SAT, .what = "air jump forward at 6959", .y = 6959, .held = UP | FWD, .pressed = UP, .expect = {STATE_AIR_JUMP_FORWARD, 0, T}},
         {.fighters = MEN, .what = "air jump forward at 6960", .y = 6960, .held = UP | FWD, .pressed = UP},
         {.fighters = MAK, .what = "air jump forward", .y = 6000, .held = UP | FWD, .pressed = UP, .expect = {STATE_AIR_JUMP_FORWARD, 0, T}},
         {.fighters = SEE, .what = "air jump up", .y = 6000, .held = UP, .pressed = UP, .expect = {STATE_AIR_JUMP_UP, 0, T}},
         {.fighters = SHI, .what = "air jump back", .y = 5000, .held = UP | BACK, .pressed = UP, .expect = {STATE_AIR_JUMP_BACK, 0, T}},
         {.fighters = PAT | TIG, .what = "up held in the air, not pressed", .y = 5000, .held = UP},
-        {.fighters = MAK, .what = "up held in the air, not pressed", .y = 6000, .held = UP},
+        {.fighters = MAK | HAT, .what = "up held in the air, not pressed", .y = 6000, .held = UP},
         {.fighters = PAT, .what = "air jump used up", .y = 5000, .left = {.jumps = 0}, .held = UP | FWD, .pressed = UP},
         {.fighters = HAN, .what = "no air jump above 3801 under the free power-up", .y = 3800, .held = UP, .pressed = UP, .mode = POWER_UP_FREE},
         {.fighters = HAN, .what = "air jump at 3801 under the free power-up", .y = 3801, .held = UP, .pressed = UP, .mode = POWER_UP_FREE, .expect = {STATE_AIR_JUMP_UP, 0, T}},
         {.fighters = HAN, .what = "air jump at 3800 without it", .y = 3800, .held = UP, .pressed = UP, .expect = {STATE_AIR_JUMP_UP, 0, T}},
+        // hat: the air dodge replaces the air dash of the same frame
+        {.fighters = HAT, .what = "up held on the ground", .held = UP | FWD, .expect = {STATE_JUMP_FORWARD, 0, M}},
+        {.fighters = HAT, .what = "dash command at 6959", .y = 6959, .dash = true, .expect = {STATE_AIR_DASH, 0, P}},
+        {.fighters = HAT, .what = "dash command at 6960", .y = 6960, .dash = true},
+        {.fighters = HAT, .what = "dash command facing away", .y = 6959, .dash = true, .facing_away = true, .expect = {STATE_AIR_BACK_DASH, 0, P}},
+        {.fighters = HAT, .what = "back dash command", .y = 6000, .ready = {5}, .expect = {STATE_AIR_BACK_DASH, 0, P}},
+        {.fighters = HAT, .what = "dash command in the air guard", .current = STATE_AIR_GUARD, .y = 6000, .dash = true, .expect = {0, STATE_FALL, V}},
+        {.fighters = HAT, .what = "back dash command facing away", .y = 6000, .ready = {5}, .facing_away = true, .expect = {STATE_AIR_DASH, 0, P}},
+        {.fighters = HAT, .what = "dash command in an air normal", .current = STATE_AIR_A, .y = 6000, .dash = true},
+        {.fighters = HAT, .what = "dash command and D", .y = 6000, .pressed = D, .dash = true, .expect = {STATE_AIR_DODGE_FORWARD, 0, S}},
+        {.fighters = HAT, .what = "D back", .current = STATE_AIR_GUARD, .y = 6000, .held = BACK, .pressed = D, .expect = {STATE_AIR_DODGE_BACK, 0, S}},
+        {.fighters = HAT, .what = "D at 6960", .y = 6960, .pressed = D},
+        {.fighters = HAT, .what = "D with down", .y = 6000, .held = DOWN, .pressed = D},
+        {.fighters = HAT, .what = "D in an air normal", .current = STATE_AIR_A, .y = 6000, .pressed = D},
+        {.fighters = HAT, .what = "up pressed in the air", .y = 6000, .held = UP | BACK, .pressed = UP, .expect = {STATE_AIR_JUMP_BACK, 0, T}},
+        {.fighters = HAT, .what = "no air jump left", .y = 6000, .left = {.jumps = 0}, .held = UP, .pressed = UP},
+        {.fighters = HAT, .what = "no air dash left", .y = 6000, .left = {.dashes = 0}, .dash = true},
+        {.fighters = HAT, .what = "no air attack left: no air dodge", .y = 6000, .left = {.normals = 0}, .held = D, .pressed = D},
         // sat's air dodge: D below the line with an air normal left
         {.fighters = SAT, .what = "D at 6959", .y = 6959, .pressed = D, .expect = {STATE_AIR_DODGE_FORWARD, 0, S}},
         {.fighters = SAT, .what = "D with back at 6959", .y = 6959, .held = BACK, .pressed = D, .expect = {STATE_AIR_DODGE_BACK, 0, S}},
@@ -104,14 +123,14 @@ TEST_F(ActionRows, JumpCheck) {
         {.fighters = MIK, .what = "absorb out of an air normal", .current = STATE_AIR_A, .y = 6000, .held = DOWN | BACK, .pressed = D, .ready = {23}},
         // the air guard: back under threat while falling, let go without one
         {.fighters = PAT, .what = "air guard from a fall", .y = 5000, .held = BACK, .threat = true, .expect = {0, STATE_AIR_GUARD, V}},
-        {.fighters = MAK | SAT, .what = "air guard from a fall", .y = 6000, .held = BACK, .threat = true, .expect = {0, STATE_AIR_GUARD, V}},
+        {.fighters = MAK | SAT | HAT, .what = "air guard from a fall", .y = 6000, .held = BACK, .threat = true, .expect = {0, STATE_AIR_GUARD, V}},
         {.fighters = TIG, .what = "air guard from a fall", .y = 5000, .held = BACK, .threat = true, .expect = {0, STATE_AIR_GUARD, V}},
         {.fighters = SEE, .what = "air guard from fall variant 4", .variant = 4, .y = 6000, .held = BACK, .threat = true, .expect = {0, STATE_AIR_GUARD, V}},
         {.fighters = MEN | SHI, .what = "air guard from fall variant 4", .variant = 4, .y = 5000, .held = BACK, .threat = true, .expect = {0, STATE_AIR_GUARD, V}},
         {.fighters = SHI, .what = "air guard after an air dash", .current = STATE_AIR_DASH_FALL, .variant = 1, .y = 5000, .held = BACK, .threat = true, .expect = {0, STATE_AIR_GUARD, V}},
         {.fighters = SEE, .what = "no air guard from fall variant 5", .variant = 5, .y = 6000, .held = BACK, .threat = true},
         {.fighters = MEN | SHI, .what = "no air guard from fall variant 5", .variant = 5, .y = 5000, .held = BACK, .threat = true},
-        {.fighters = SEE, .what = "no air guard in an air normal", .current = STATE_AIR_A, .y = 6000, .held = BACK, .threat = true},
+        {.fighters = SEE | HAT, .what = "no air guard in an air normal", .current = STATE_AIR_A, .y = 6000, .held = BACK, .threat = true},
         {.fighters = MEN | TIG, .what = "no air guard in an air normal", .current = STATE_AIR_B, .y = 5000, .held = BACK, .threat = true},
         {.fighters = MAK, .what = "no air guard without an air normal", .y = 6000, .left = {.normals = 0}, .held = BACK, .threat = true},
         {.fighters = MEN | TIG, .what = "no air guard without an air normal", .y = 5000, .left = {.normals = 0}, .held = BACK, .threat = true},
@@ -120,7 +139,7 @@ TEST_F(ActionRows, JumpCheck) {
         {.fighters = PAT | TIG, .what = "air guard let go", .current = STATE_AIR_GUARD, .y = 5000, .expect = {0, STATE_FALL, V}},
         {.fighters = MAK, .what = "air guard let go", .current = STATE_AIR_GUARD, .y = 6000, .expect = {0, STATE_FALL, V}},
         {.fighters = SHI, .what = "air guard let go", .current = STATE_AIR_GUARD, .variant = 1, .y = 5000, .expect = {0, STATE_FALL, V}},
-        {.fighters = SEE | SAT, .what = "back in the air guard, the threat gone", .current = STATE_AIR_GUARD, .y = 6000, .held = BACK, .expect = {0, STATE_FALL, V}},
+        {.fighters = SEE | SAT | HAT, .what = "back in the air guard, the threat gone", .current = STATE_AIR_GUARD, .y = 6000, .held = BACK, .expect = {0, STATE_FALL, V}},
         {.fighters = MEN, .what = "back in the air guard, the threat gone", .current = STATE_AIR_GUARD, .variant = 1, .y = 5000, .held = BACK, .expect = {0, STATE_FALL, V}},
     };
     // clang-format on
@@ -214,6 +233,11 @@ TEST_F(ActionRows, CommandNormals) {
         {.fighters = SHI, .what = "air up-forward + C", .kind = CN2, .y = 5000, .held = FWD | UP, .pressed = C},
         {.fighters = SAT, .what = "air forward + C at the ceiling", .kind = CN3, .y = 7280, .held = FWD, .pressed = C},
         {.fighters = SAT, .what = "air forward + C, no air normal left", .kind = CN3, .y = 7279, .left = {.normals = 0}, .held = FWD, .pressed = C},
+        {.fighters = HAT, .what = "air B, B again", .kind = CN1, .current = STATE_AIR_B, .y = 7000, .pressed = B, .power = 0, .expect = {0, STATE_COMMAND_NORMAL_1, V}},
+        {.fighters = HAT, .what = "air B, B again at 7280", .kind = CN1, .current = STATE_AIR_B, .y = 7280, .pressed = B, .power = 0},
+        {.fighters = HAT, .what = "B in air A", .kind = CN1, .current = STATE_AIR_A, .y = 7000, .pressed = B, .power = 0},
+        {.fighters = HAT, .what = "air down-forward C", .kind = CN2, .y = 7000, .held = DOWN | FWD, .pressed = C, .power = 0, .expect = {0, STATE_COMMAND_NORMAL_2, V}},
+        {.fighters = HAT, .what = "air forward C", .kind = CN2, .y = 7000, .held = FWD, .pressed = C, .power = 0},
         {.fighters = DEM, .what = "air down + C at 7279", .kind = CN3, .y = 7279, .held = DOWN, .pressed = C, .expect = {STATE_COMMAND_NORMAL_3, 0, P}},
         {.fighters = DEM, .what = "air down + C at 7280", .kind = CN3, .y = 7280, .held = DOWN, .pressed = C},
     };
@@ -439,6 +463,23 @@ TEST_F(ActionRows, SpecialExAndSuperRows) {
         {.fighters = HAN, .what = "32 with 999", .kind = SPECIAL_KINDS, .ready = {32}, .power = 999, .expect = {HAN_CHARGE_STRONG, 0, M}},
         {.fighters = HAN, .what = "32 with 1000", .kind = SPECIAL_KINDS, .ready = {32}, .power = 1000, .expect = {HAN_CHARGE_EX, 0, M}},
         {.fighters = HAN, .what = "air EX", .kind = EX, .y = 6000, .ready = {18}, .power = 1000, .expect = {HAN_AIR_AIMED_EX, 0, S}},
+        // hat
+        {.fighters = HAT, .what = "rush weak", .kind = SP, .ready = {16, 27}, .power = 0, .expect = {HAT_RUSH_WEAK, 0, M}},
+        {.fighters = HAT, .what = "grab C is the strong grab", .kind = SP, .ready = {29}, .power = 5000, .expect = {HAT_GRAB_STRONG, 0, M}},
+        // an object of kind 21 out: a ready command 10 stops the check before 11 and 12
+        {.fighters = HAT, .what = "burst A with its object out", .kind = SP, .ready = {10, 11, 12}, .power = 0, .out = {HAT_OBJ_BURST_A}},
+        {.fighters = HAT, .what = "burst B with A's object out", .kind = SP, .ready = {11, 12}, .power = 0, .out = {HAT_OBJ_BURST_A}, .expect = {HAT_BURST_B, 0, M}},
+        {.fighters = HAT, .what = "air grab before air burst", .kind = SP, .y = 7000, .ready = {10, 27}, .power = 0, .expect = {HAT_AIR_GRAB_WEAK, 0, S}},
+        {.fighters = HAT, .what = "air burst C", .kind = SP, .y = 7000, .ready = {12}, .power = 0, .expect = {HAT_AIR_BURST_C, 0, T}},
+        // 1500 power: the breaker's EX needs 2000, so kind 17 gives the strong one
+        {.fighters = HAT, .what = "breaker C, 1500 power, EX", .kind = EX, .ready = {22}, .power = 1500},
+        {.fighters = HAT, .what = "breaker C, 1500 power", .kind = SP, .ready = {22}, .power = 1500, .expect = {HAT_BREAKER_STRONG, 0, M}},
+        {.fighters = HAT, .what = "breaker C, 2000 power, EX", .kind = EX, .ready = {22}, .power = 2000, .expect = {HAT_BREAKER_EX, 0, M}},
+        {.fighters = HAT, .what = "EX rush from the EX rush passes on", .kind = EX, .current = HAT_RUSH_EX, .ready = {18, 29}, .power = 1000, .expect = {HAT_GRAB_EX, 0, M}},
+        {.fighters = HAT, .what = "air EX grab", .kind = EX, .y = 7000, .ready = {29}, .power = 1000, .expect = {HAT_AIR_GRAB_EX, 0, S}},
+        {.fighters = HAT, .what = "super", .kind = SU, .ready = {68}, .power = 3000, .expect = {HAT_SUPER, 0, M}},
+        {.fighters = HAT, .what = "super, 2999 power", .kind = SU, .ready = {68}, .power = 2999},
+        {.fighters = HAT, .what = "super in the air", .kind = SU, .y = 7000, .ready = {68}, .power = 3000},
     };
     // clang-format on
     Run(TABLE_KIND, rows);

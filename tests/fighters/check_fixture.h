@@ -97,6 +97,7 @@ inline uint8_t AirDashesOf(int32_t fighter) {
     switch (fighter) {
     case FIGHTER_HAN:
     case FIGHTER_TAD: return 2;
+    case FIGHTER_HAT:
     case FIGHTER_MAR:
     case FIGHTER_SHI:
     case FIGHTER_FAN:

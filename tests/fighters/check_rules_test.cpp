@@ -5,8 +5,10 @@
 #include "engine/gauges.h"
 #include "engine/objects.h"
 #include "fighters/check_fixture.h"
+#include "fighters/dem/dem.h"
 #include "fighters/fan/fan.h"
 #include "fighters/han/han.h"
+#include "fighters/hat/hat.h"
 #include "fighters/kit/basic.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/lit/lit.h"
@@ -42,6 +44,10 @@ Check MoveCheckOf(int32_t fighter) {
     case FIGHTER_MAR: return mar_CheckMove;
     case FIGHTER_MEN: return men_CheckMove;
     case FIGHTER_SAT: return sat_CheckMove;
+    case FIGHTER_HAT: return hat_CheckMove;
+    case FIGHTER_MIK: return mik_CheckMove;
+    case FIGHTER_LIT: return lit_CheckGroundMove;
+    case FIGHTER_DEM: return dem_CheckGroundMove;
     default: return nullptr;
     }
 }
@@ -58,6 +64,8 @@ Check PowerUpCheckOf(int32_t fighter) {
     case FIGHTER_FAN: return fan_CheckPowerUp;
     case FIGHTER_LIT: return lit_CheckPowerUp;
     case FIGHTER_SHI: return shi_CheckPowerUp;
+    case FIGHTER_HAT: return hat_CheckPowerUp;
+    case FIGHTER_MIK: return mik_CheckPowerUp;
     default: return nullptr;
     }
 }
@@ -93,10 +101,10 @@ TEST_F(FighterChecks, MoveRules) {
         uint16_t decided = DECISION_NOT_YET;  // frames since the round was decided
     };
     const Case cases[] = {
-        {RAN | ZOV | PAT | SEE | TIG, "decided 301 frames ago", STATE_STAND, FWD, 0, 0, false, false, {STATE_WIN, 0, S}, 301},
+        {RAN | ZOV | PAT | SEE | TIG | HAT, "decided 301 frames ago", STATE_STAND, FWD, 0, 0, false, false, {STATE_WIN, 0, S}, 301},
         {RAN | ZOV | PAT | SEE | TIG | HAN | TAD, "decided 300 frames ago", STATE_STAND, FWD, 0, -1, false, false, {STATE_WALK_FORWARD, 0, M}, 300},
         {RAN | PAT | HAN | TAD | MAR | MEN, "dash command", STATE_STAND, FWD, 0, 0, false, false, {STATE_DASH, 0, S}},
-        {RAN | ZOV | PAT | TIG | HAN | TAD | MAR | MEN, "dash command while dashing", STATE_DASH, FWD, 0, 0, false, false, NOTHING},
+        {RAN | ZOV | PAT | TIG | HAN | TAD | MAR | MEN | DEM, "dash command while dashing", STATE_DASH, FWD, 0, 0, false, false, NOTHING},
         {RAN | ZOV | SEE | MEN, "back dash command", STATE_WALK_BACK, BACK, 0, 5, false, false, {STATE_BACK_DASH, 0, S}},
         {RAN | PAT | SEE, "back dash command while back dashing", STATE_BACK_DASH, NEUTRAL, 0, 5, false, false, NOTHING},
         {RAN | PAT | SEE | TIG | HAN | TAD | MAK | MAR | MEN | SAT, "down in a dash", STATE_DASH, DOWN, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
@@ -108,7 +116,7 @@ TEST_F(FighterChecks, MoveRules) {
         {RAN | HAN | TAD | MAK, "forward", STATE_STAND, FWD, 0, -1, false, false, {STATE_WALK_FORWARD, 0, M}},
         {RAN | MAR, "forward walking", STATE_WALK_FORWARD, FWD, 0, -1, false, false, NOTHING},
         {RAN | HAN | TAD | MAK | MEN | SAT, "forward dashing", STATE_DASH, FWD, 0, -1, false, false, NOTHING},
-        {RAN | TIG | HAN | TAD | MAK | MAR, "back dashing, facing away", STATE_DASH, BACK, 0, -1, false, true, NOTHING},
+        {RAN | TIG | HAN | TAD | MAK | MAR | DEM, "back dashing, facing away", STATE_DASH, BACK, 0, -1, false, true, NOTHING},
         {RAN | SEE | HAN | TAD | MAK | MAR | SAT, "back under threat", STATE_STAND, BACK, 0, -1, true, false, {STATE_STAND_GUARD, 0, M}},
         {RAN | MAK | MAR | SAT, "back", STATE_STAND, BACK, 0, -1, false, false, {STATE_WALK_BACK, 0, M}},
         {RAN, "back walking back", STATE_WALK_BACK, BACK, 0, -1, false, false, NOTHING},
@@ -131,7 +139,7 @@ TEST_F(FighterChecks, MoveRules) {
         {SEE, "crouch turn, down", STATE_CROUCH_TURN, DOWN, 0, -1, false, false, NOTHING},
         {SEE, "dash, back, crossed up", STATE_DASH, BACK, 0, -1, true, true, NOTHING},
         {TIG, "down-back in a dash, under threat", STATE_DASH, DOWN | BACK, 0, -1, true, false, {STATE_DASH_STOP, 0, M}},
-        {TIG | HAN | TAD | MAK, "back in a dash, facing the opponent", STATE_DASH, BACK, 0, -1, false, false, {STATE_WALK_BACK, 0, M}},
+        {TIG | HAN | TAD | MAK | DEM, "back in a dash, facing the opponent", STATE_DASH, BACK, 0, -1, false, false, {STATE_WALK_BACK, 0, M}},
         {TIG, "back under threat, guarding", STATE_STAND_GUARD, BACK, 0, -1, true, false, NOTHING},
         {TIG, "landing, facing away", STATE_LAND, NEUTRAL, 0, -1, false, true, NOTHING},
         {HAN | TAD, "back dash, even from the back dash", STATE_BACK_DASH, BACK, 0, 5, false, false, {STATE_BACK_DASH, 0, S}},
@@ -147,7 +155,7 @@ TEST_F(FighterChecks, MoveRules) {
         {MAK | MAR | SAT, "down in a back dash", STATE_BACK_DASH, DOWN, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
         {MAK | MAR, "forward in a back dash facing away", STATE_BACK_DASH, FWD, 0, -1, false, true, NOTHING},
         {MAK | MAR, "back in a back dash", STATE_BACK_DASH, BACK, 0, -1, false, false, NOTHING},
-        {MAR | MEN, "back dash command while back dashing", STATE_BACK_DASH, BACK, 0, 5, false, false, NOTHING},
+        {MAR | MEN | DEM, "back dash command while back dashing", STATE_BACK_DASH, BACK, 0, 5, false, false, NOTHING},
         {MAR, "absorb stance", STATE_STAND, BACK, 0, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
         {MAR, "absorb stance again from the stance", STATE_ABSORB_STANCE, BACK, 0, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
         {MAR, "forward in a back dash facing the opponent", STATE_BACK_DASH, FWD, 0, -1, false, false, {STATE_WALK_FORWARD, 0, M}},
@@ -172,6 +180,56 @@ TEST_F(FighterChecks, MoveRules) {
         {SAT, "back dash command standing, down-forward and D", STATE_STAND, DOWN | FWD, D, 5, false, false, {STATE_BACK_DASH, 0, S}},
         {SAT, "decided 301 frames ago, D pressed", STATE_STAND, FWD, D, -1, false, false, {STATE_WIN, 0, S}, 301},
         {SAT, "decided 300 frames ago, D pressed", STATE_STAND, FWD, D, -1, false, false, {STATE_DODGE_FORWARD, 0, M}, 300},
+        // mik and lit: the win pose before any command, and only after 300 frames
+        {MIK, "decided 300 frames ago, the absorb command ready", STATE_STAND, FWD, 0, 23, false, false, {STATE_ABSORB_STANCE, 0, M}, 300},
+        {MIK, "decided 301 frames ago, the absorb command ready", STATE_STAND, FWD, 0, 23, false, false, {STATE_WIN, 0, S}, 301},
+        {MIK, "undecided, the absorb command ready", STATE_STAND, FWD, 0, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
+        {LIT, "decided 300 frames ago, the dash command ready", STATE_STAND, 0, 0, 0, false, false, {STATE_DASH, 0, S}, 300},
+        {LIT, "decided 301 frames ago, the dash command ready", STATE_STAND, 0, 0, 0, false, false, {STATE_WIN, 0, S}, 301},
+        {LIT, "undecided, the dash command ready", STATE_STAND, 0, 0, 0, false, false, {STATE_DASH, 0, S}},
+        // mik: the absorb command from any ground move state
+        {MIK, "absorb command standing", STATE_STAND, DOWN | BACK, D, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
+        {MIK, "absorb command walking", STATE_WALK_FORWARD, DOWN | BACK, D, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
+        {MIK, "absorb command crouching", STATE_CROUCH, DOWN | BACK, D, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
+        {MIK, "absorb command dashing", STATE_DASH, DOWN | BACK, D, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
+        {MIK, "absorb command landing", STATE_LAND, DOWN | BACK, D, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
+        // hat, in the order its rules are tried
+        // 2., 3. dashes; a dash command in the dash gives nothing at all
+        {HAT, "dash command", STATE_STAND, NEUTRAL, 0, 0, false, false, {STATE_DASH, 0, S}},
+        {HAT, "dash command while dashing, no direction", STATE_DASH, NEUTRAL, 0, 0, false, false, NOTHING},
+        {HAT, "dash command while dashing, down", STATE_DASH, DOWN, 0, 0, false, false, NOTHING},
+        {HAT, "back dash command", STATE_WALK_BACK, BACK, 0, 5, false, false, {STATE_BACK_DASH, 0, S}},
+        {HAT, "back dash command while back dashing", STATE_BACK_DASH, NEUTRAL, 0, 5, false, false, NOTHING},
+        // 4. dodges: D with a direction, forward first
+        {HAT, "D forward", STATE_STAND, FWD, D, -1, false, false, {STATE_DODGE_FORWARD, 0, M}},
+        {HAT, "D down-forward", STATE_STAND, DOWN | FWD, D, -1, false, false, {STATE_DODGE_FORWARD, 0, M}},
+        {HAT, "D back", STATE_WALK_BACK, BACK, D, -1, false, false, {STATE_DODGE_BACK, 0, M}},
+        {HAT, "D alone", STATE_WALK_FORWARD, NEUTRAL, D, -1, false, false, NOTHING},
+        {HAT, "D down", STATE_STAND, DOWN, D, -1, false, false, NOTHING},
+        // 5. down
+        {HAT, "down in the back dash", STATE_BACK_DASH, DOWN, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
+        {HAT, "down-back under threat", STATE_STAND, DOWN | BACK, 0, -1, true, false, {STATE_CROUCH_GUARD, 0, M}},
+        {HAT, "down-back under threat, guarding", STATE_CROUCH_GUARD, DOWN | BACK, 0, -1, true, false, NOTHING},
+        {HAT, "down-back, no threat", STATE_STAND, DOWN | BACK, 0, -1, false, false, {STATE_CROUCH_DOWN, 0, M}},
+        {HAT, "down-back, no threat, crouching", STATE_CROUCH, DOWN | BACK, 0, -1, false, false, NOTHING},
+        {HAT, "down crouching, facing away", STATE_CROUCH, DOWN, 0, -1, false, true, {STATE_CROUCH_TURN, 0, M}},
+        // 6. forward
+        {HAT, "forward", STATE_STAND, FWD, 0, -1, false, false, {STATE_WALK_FORWARD, 0, M}},
+        {HAT, "forward dashing", STATE_DASH, FWD, 0, -1, false, false, NOTHING},
+        {HAT, "forward back dashing, facing away", STATE_BACK_DASH, FWD, 0, -1, false, true, NOTHING},
+        {HAT, "forward back dashing", STATE_BACK_DASH, FWD, 0, -1, false, false, {STATE_WALK_FORWARD, 0, M}},
+        // 7. back
+        {HAT, "back back dashing", STATE_BACK_DASH, BACK, 0, -1, false, false, NOTHING},
+        {HAT, "back dashing, facing away", STATE_DASH, BACK, 0, -1, false, true, NOTHING},
+        {HAT, "back under threat", STATE_STAND, BACK, 0, -1, true, false, {STATE_STAND_GUARD, 0, M}},
+        {HAT, "back", STATE_STAND, BACK, 0, -1, false, false, {STATE_WALK_BACK, 0, M}},
+        // 8. no direction
+        {HAT, "standing, facing the opponent", STATE_STAND, NEUTRAL, 0, -1, false, false, NOTHING},
+        {HAT, "standing, facing away", STATE_STAND, NEUTRAL, 0, -1, false, true, {STATE_TURN, 0, M}},
+        {HAT, "landing, facing away", STATE_LAND, NEUTRAL, 0, -1, false, true, NOTHING},
+        {HAT, "released in the back dash", STATE_BACK_DASH, NEUTRAL, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
+        {HAT, "released crouching", STATE_CROUCH, NEUTRAL, 0, -1, false, false, {STATE_STAND_UP, 0, M}},
+        {HAT, "released walking", STATE_WALK_BACK, NEUTRAL, 0, -1, false, false, {STATE_STAND, 0, M}},
     };
     for (const Case& c : cases) {
         ForEachFighter(c.fighters, [&](int32_t fighter) {
@@ -184,7 +242,7 @@ TEST_F(FighterChecks, MoveRules) {
             Battle.decision_frames = c.decided;
             Battle.round_result = c.decided == DECISION_NOT_YET ? ROUND_UNDECIDED : 0;
             ExpectResult(Offer(MoveCheckOf(fighter), f), c.expect, c.what);
-            if (c.command == 23 && c.expect.flags != 0) {
+            if (c.command == 23 && c.expect.a == STATE_ABSORB_STANCE) {
                 EXPECT_EQ(f->commands[23].ready, 0) << c.what << ": the command's group is reset";
             }
         });
@@ -270,19 +328,19 @@ TEST_F(FighterChecks, PowerUpHasItsPriceItsCommandAndNoneRunning) {
     const Case cases[] = {
         {ZOV, "2000 power", 19, 2000, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
         {ZOV, "1999 power", 19, 1999, POWER_UP_NONE, ON_GROUND, NOTHING},
-        {ZOV | FAN, "in the after-phase", 19, 9000, POWER_UP_AFTER, ON_GROUND, NOTHING},
+        {ZOV | FAN | HAT, "in the after-phase", 19, 9000, POWER_UP_AFTER, ON_GROUND, NOTHING},
         {ZOV | FAN, "in the air", 19, 9000, POWER_UP_NONE, AIRBORNE, NOTHING},
-        {FAN, "1000 power", 19, 1000, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
-        {FAN, "999 power", 19, 999, POWER_UP_NONE, ON_GROUND, NOTHING},
+        {FAN | HAT, "1000 power", 19, 1000, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
+        {FAN | HAT, "999 power", 19, 999, POWER_UP_NONE, ON_GROUND, NOTHING},
         {MAR, "1000 power", 13, 1000, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
         {MAR, "999 power", 13, 999, POWER_UP_NONE, ON_GROUND, NOTHING},
         {MAR, "power-up running", 13, 9000, POWER_UP_COST_1000, ON_GROUND, NOTHING},
         {MAR | MAK, "in the air", 13, 9000, POWER_UP_NONE, AIRBORNE, NOTHING},
-        {MAK | LIT, "command 13 at 2000", 13, 2000, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
-        {MAK | LIT, "at 1999", 13, 1999, POWER_UP_NONE, ON_GROUND, NOTHING},
-        {MAK, "the other power-up command", 19, 9000, POWER_UP_NONE, ON_GROUND, NOTHING},
+        {MAK | LIT | MIK, "command 13 at 2000", 13, 2000, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
+        {MAK | LIT | MIK, "at 1999", 13, 1999, POWER_UP_NONE, ON_GROUND, NOTHING},
+        {MAK | MIK, "the other power-up command", 19, 9000, POWER_UP_NONE, ON_GROUND, NOTHING},
         {MAK, "running", 13, 9000, POWER_UP_COST_2000, ON_GROUND, NOTHING},
-        {MAK | LIT | MEN | SAT, "in its after-phase", 13, 9000, POWER_UP_AFTER, ON_GROUND, NOTHING},
+        {MAK | LIT | MEN | SAT | MIK, "in its after-phase", 13, 9000, POWER_UP_AFTER, ON_GROUND, NOTHING},
         {SEE | SHI, "500, none running", 19, 500, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
         {SEE | SHI, "499", 19, 499, POWER_UP_NONE, ON_GROUND, NOTHING},
         {SEE, "running", 19, 9000, POWER_UP_COST_500, ON_GROUND, NOTHING},
@@ -294,6 +352,7 @@ TEST_F(FighterChecks, PowerUpHasItsPriceItsCommandAndNoneRunning) {
         {MEN | SAT, "the quarter circle is not theirs", 19, 9000, POWER_UP_NONE, ON_GROUND, NOTHING},
         {SAT, "command 13 with 3000", 13, 3000, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
         {SAT, "command 13 with 2999", 13, 2999, POWER_UP_NONE, ON_GROUND, NOTHING},
+        {HAT, "falling", 19, 5000, POWER_UP_NONE, FALLING, NOTHING},
     };
     for (const Case& c : cases) {
         ForEachFighter(c.fighters, [&](int32_t fighter) {

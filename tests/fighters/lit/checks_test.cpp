@@ -16,20 +16,6 @@ protected:
     LitChecks() : CheckFight(FIGHTER_LIT) {}
 };
 
-TEST_F(LitChecks, TheWinPoseComesOnlyAfterThreeHundredFramesAndBeforeAnyCommand) {
-    struct Case {
-        uint16_t decided;
-        Expect expect;
-    };
-    const Case cases[] = {{300, {STATE_DASH, 0, S}}, {301, {STATE_WIN, 0, S}}, {0xffff, {STATE_DASH, 0, S}}};
-    for (const Case& c : cases) {
-        SetUp();
-        Battle.decision_frames = c.decided;
-        f->commands[0].ready = 5;  // the dash, which Ready treats as padding
-        ExpectResult(Offer(lit_CheckGroundMove, f), c.expect, "the dash command ready");
-    }
-}
-
 TEST_F(LitChecks, TheCVersionIsTheExSpecialFromOneThousandPower) {
     struct Case {
         const char* what;

@@ -66,29 +66,6 @@ TEST_F(SatChecks, CommandNormalsComeBeforeTheSharedCChecksUnlessTheirObjectIsOut
 
 // ---- power-up (kind 16) ----
 
-TEST_F(SatChecks, PowerUpTakesCommandThirteenAndThreeThousand) {
-    struct Case {
-        const char* what;
-        int command;
-        uint16_t power;
-        int32_t mode;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"command 13 with 3000", 13, 3000, POWER_UP_NONE, {STATE_POWER_UP, 0, S}},
-        {"command 13 with 2999", 13, 2999, POWER_UP_NONE, NOTHING},
-        {"command 13 while powered up", 13, 9000, POWER_UP_AFTER, NOTHING},
-        {"command 19, the usual power-up's", 19, 9000, POWER_UP_NONE, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->power = c.power;
-        f->power_up_mode = c.mode;
-        f->commands[c.command].ready = 5;
-        ExpectResult(Offer(sat_CheckPowerUp, f), c.expect, c.what);
-    }
-}
-
 // ---- specials (kinds 17..19) ----
 
 TEST_F(SatChecks, SpecialKindsReachSatsOwnChecks) {
