@@ -5,13 +5,18 @@
 // check_rules_test.cpp holds the move rules and the power-up prices.
 
 #include "engine/gauges.h"
+#include "engine/motion.h"
 #include "fighters/check_fixture.h"
+#include "fighters/dem/dem.h"
+#include "fighters/fan/fan.h"
 #include "fighters/han/han.h"
 #include "fighters/hat/hat.h"
+#include "fighters/lit/lit.h"
 #include "fighters/mak/mak.h"
 #include "fighters/mar/mar.h"
 #include "fighters/men/men.h"
 #include "fighters/mik/mik.h"
+#include "fighters/nal/nal.h"
 #include "fighters/pat/pat.h"
 #include "fighters/sat/sat.h"
 #include "fighters/see/see.h"
@@ -46,8 +51,8 @@ TEST_F(ActionRows, JumpCheck) {
     const ActionRow rows[] = {
         // on the ground
         {.fighters = PAT | MAK | SAT, .what = "up", .held = UP, .expect = {STATE_JUMP_UP, 0, M}},
-        {.fighters = PAT | MAK | TIG, .what = "up-back", .held = UP | BACK, .expect = {STATE_JUMP_BACK, 0, M}},
-        {.fighters = SEE | SAT, .what = "up-forward", .held = UP | FWD, .expect = {STATE_JUMP_FORWARD, 0, M}},
+        {.fighters = PAT | MAK | TIG | FAN, .what = "up-back", .held = UP | BACK, .expect = {STATE_JUMP_BACK, 0, M}},
+        {.fighters = SEE | SAT | FAN, .what = "up-forward", .held = UP | FWD, .expect = {STATE_JUMP_FORWARD, 0, M}},
         {.fighters = MAK, .what = "up-forward walking", .current = STATE_WALK_FORWARD, .held = UP | FWD, .expect = {STATE_JUMP_FORWARD, 0, M}},
         {.fighters = TAD, .what = "up-forward pressed: forward first", .held = UP | FWD, .pressed = UP, .expect = {STATE_JUMP_FORWARD, 0, M}},
         {.fighters = PAT, .what = "super jump up", .held = UP, .ready = {7}, .expect = {STATE_SUPER_JUMP_UP, 0, M}},
@@ -55,9 +60,9 @@ TEST_F(ActionRows, JumpCheck) {
         {.fighters = PAT, .what = "super jump back", .held = UP | BACK, .ready = {9}, .expect = {STATE_SUPER_JUMP_BACK, 0, M}},
         {.fighters = PAT, .what = "super jump command, up let go", .ready = {7}},
         // the air jump below its line, pressed, with one left
-        {.fighters = PAT | ZOV | MIK | MAK | DEM, .what = "air jump at 6959", .y = 6959, .held = UP, .pressed = UP, .expect = {STATE_AIR_JUMP_UP, 0, T}},
-        {.fighters = PAT | ZOV | MIK | MAK | TIG | SAT | DEM | HAT, .what = "air jump at 6960", .y = 6960, .held = UP, .pressed = UP},
-        {.fighters = MEN | TIG | SAT, .what = "air jump forward at 6959", .y = 6959, .held = UP | FWD, .pressed = UP, .expect = {STATE_AIR_JUMP_FORWARD, 0, T}},
+        {.fighters = PAT | ZOV | MIK | MAK | DEM | LIT, .what = "air jump at 6959", .y = 6959, .held = UP, .pressed = UP, .expect = {STATE_AIR_JUMP_UP, 0, T}},
+        {.fighters = PAT | ZOV | MIK | MAK | TIG | SAT | DEM | HAT | LIT, .what = "air jump at 6960", .y = 6960, .held = UP, .pressed = UP},
+        {.fighters = MEN | TIG | SAT | FAN, .what = "air jump forward at 6959", .y = 6959, .held = UP | FWD, .pressed = UP, .expect = {STATE_AIR_JUMP_FORWARD, 0, T}},
         {.fighters = MEN, .what = "air jump forward at 6960", .y = 6960, .held = UP | FWD, .pressed = UP},
         {.fighters = MAK, .what = "air jump forward", .y = 6000, .held = UP | FWD, .pressed = UP, .expect = {STATE_AIR_JUMP_FORWARD, 0, T}},
         {.fighters = SEE, .what = "air jump up", .y = 6000, .held = UP, .pressed = UP, .expect = {STATE_AIR_JUMP_UP, 0, T}},
@@ -86,6 +91,22 @@ TEST_F(ActionRows, JumpCheck) {
         {.fighters = HAT, .what = "no air jump left", .y = 6000, .left = {.jumps = 0}, .held = UP, .pressed = UP},
         {.fighters = HAT, .what = "no air dash left", .y = 6000, .left = {.dashes = 0}, .dash = true},
         {.fighters = HAT, .what = "no air attack left: no air dodge", .y = 6000, .left = {.normals = 0}, .held = D, .pressed = D},
+        // fan and nal: the high jump commands, and fan's air dash commands 1 and 6
+        {.fighters = FAN, .what = "commands 8 and 7 both ready", .held = UP, .ready = {8, 7}, .expect = {STATE_SUPER_JUMP_FORWARD, 0, M}},
+        {.fighters = FAN, .what = "commands 9 and 7 ready", .held = UP, .ready = {9, 7}, .expect = {STATE_SUPER_JUMP_BACK, 0, M}},
+        {.fighters = FAN, .what = "command 7 alone", .held = UP | FWD, .ready = {7}, .expect = {STATE_SUPER_JUMP_UP, 0, M}},
+        {.fighters = FAN, .what = "high jump command, no up", .held = FWD, .ready = {8}},
+        {.fighters = NAL, .what = "command 8, up held, no air move left", .left = {0, 0, 0, 0}, .held = UP | FWD, .ready = {8}, .expect = {STATE_SUPER_JUMP_FORWARD, 0, M}},
+        {.fighters = NAL, .what = "command 8, up let go", .left = {0, 0, 0, 0}, .held = FWD, .ready = {8}},
+        {.fighters = NAL, .what = "command 8 in the air", .y = 6000, .left = {0, 0, 0, 0}, .held = UP | FWD, .ready = {8}},
+        {.fighters = FAN, .what = "forward air dash", .y = 6000, .ready = {1}, .expect = {STATE_AIR_DASH, 0, P}},
+        {.fighters = FAN, .what = "forward air dash facing away", .y = 6000, .ready = {1}, .facing_away = true, .expect = {STATE_AIR_BACK_DASH, 0, P}},
+        {.fighters = FAN, .what = "back air dash", .current = STATE_AIR_GUARD, .y = 6000, .ready = {6}, .expect = {STATE_AIR_BACK_DASH, 0, P}},
+        {.fighters = FAN, .what = "back air dash facing away", .y = 6000, .ready = {6}, .facing_away = true, .expect = {STATE_AIR_DASH, 0, P}},
+        // The dash command ends the check even when no dash is possible: no air jump.
+        {.fighters = FAN, .what = "air dash spent", .y = 6000, .left = {.dashes = 0}, .held = UP, .pressed = UP, .ready = {1}},
+        {.fighters = FAN, .what = "air dash from the dash's fall", .current = STATE_AIR_DASH_FALL, .y = 6000, .held = UP, .pressed = UP, .ready = {1}},
+        {.fighters = FAN, .what = "air dash too low", .y = 6960, .held = UP, .pressed = UP, .ready = {1}},
         // sat's air dodge: D below the line with an air normal left
         {.fighters = SAT, .what = "D at 6959", .y = 6959, .pressed = D, .expect = {STATE_AIR_DODGE_FORWARD, 0, S}},
         {.fighters = SAT, .what = "D with back at 6959", .y = 6959, .held = BACK, .pressed = D, .expect = {STATE_AIR_DODGE_BACK, 0, S}},
@@ -114,10 +135,10 @@ TEST_F(ActionRows, JumpCheck) {
         {.fighters = MAK, .what = "absorb without an air normal left", .y = 6000, .left = {.normals = 0}, .held = UP, .pressed = UP, .ready = {23}},
         {.fighters = MAK, .what = "absorb at 6960: the air jump is too low as well", .y = 6960, .held = UP, .pressed = UP, .ready = {23}},
         {.fighters = MAR, .what = "absorb without an air normal left", .y = 6000, .left = {.normals = 0}, .ready = {23}},
-        {.fighters = MIK, .what = "absorb falling at 6959", .y = 6959, .held = DOWN | BACK, .pressed = D, .ready = {23}, .expect = {STATE_AIR_ABSORB_STANCE, 0, T}},
+        {.fighters = MIK | LIT, .what = "absorb falling at 6959", .y = 6959, .held = DOWN | BACK, .pressed = D, .ready = {23}, .expect = {STATE_AIR_ABSORB_STANCE, 0, T}},
         {.fighters = MIK, .what = "absorb in the air guard at 6959", .current = STATE_AIR_GUARD, .y = 6959, .held = DOWN | BACK, .pressed = D, .ready = {23}, .expect = {STATE_AIR_ABSORB_STANCE, 0, T}},
         // Too low: the command is not looked at, an up press would give the air jump.
-        {.fighters = MIK, .what = "absorb falling at 6960", .y = 6960, .held = DOWN | BACK, .pressed = D, .ready = {23}},
+        {.fighters = MIK | LIT, .what = "absorb falling at 6960", .y = 6960, .held = DOWN | BACK, .pressed = D, .ready = {23}},
         // The command ends the check here, so no air jump either.
         {.fighters = MIK, .what = "absorb with no air normal left", .y = 6000, .left = {.normals = 0}, .held = DOWN | BACK, .pressed = D, .ready = {23}},
         {.fighters = MIK, .what = "absorb out of an air normal", .current = STATE_AIR_A, .y = 6000, .held = DOWN | BACK, .pressed = D, .ready = {23}},
@@ -141,6 +162,16 @@ TEST_F(ActionRows, JumpCheck) {
         {.fighters = SHI, .what = "air guard let go", .current = STATE_AIR_GUARD, .variant = 1, .y = 5000, .expect = {0, STATE_FALL, V}},
         {.fighters = SEE | SAT | HAT, .what = "back in the air guard, the threat gone", .current = STATE_AIR_GUARD, .y = 6000, .held = BACK, .expect = {0, STATE_FALL, V}},
         {.fighters = MEN, .what = "back in the air guard, the threat gone", .current = STATE_AIR_GUARD, .variant = 1, .y = 5000, .held = BACK, .expect = {0, STATE_FALL, V}},
+        {.fighters = FAN, .what = "air guard out of the dash's fall", .current = STATE_AIR_DASH_FALL, .y = 6000, .held = BACK, .threat = true, .expect = {0, STATE_AIR_GUARD, V}},
+        {.fighters = FAN, .what = "air guard held: stays", .current = STATE_AIR_GUARD, .y = 6000, .held = BACK, .threat = true},
+        {.fighters = FAN, .what = "air guard let go during a dash fall", .current = STATE_AIR_GUARD, .y = 6000, .motion = MOTION_DASH_FALL, .expect = {0, STATE_AIR_DASH_FALL, V}},
+        {.fighters = FAN, .what = "air guard let go", .current = STATE_AIR_GUARD, .y = 6000, .motion = MOTION_GRAVITY, .expect = {0, STATE_FALL, V}},
+        {.fighters = NAL, .what = "air guard from the fall", .y = 6000, .held = BACK, .motion = MOTION_GRAVITY, .threat = true, .expect = {0, STATE_AIR_GUARD, V}},
+        {.fighters = NAL, .what = "air guard from the air-dash fall", .current = STATE_AIR_DASH_FALL, .y = 6000, .held = BACK, .motion = MOTION_DASH_FALL, .threat = true, .expect = {0, STATE_AIR_GUARD, V}},
+        {.fighters = NAL, .what = "no air guard without an air normal", .y = 6000, .left = {.normals = 0}, .held = BACK, .motion = MOTION_GRAVITY, .threat = true},
+        {.fighters = NAL, .what = "no air guard from an air attack", .current = STATE_AIR_A, .y = 6000, .held = BACK, .motion = MOTION_GRAVITY, .threat = true},
+        {.fighters = NAL, .what = "back let go in a dash fall", .current = STATE_AIR_GUARD, .y = 6000, .motion = MOTION_DASH_FALL, .threat = true, .expect = {0, STATE_AIR_DASH_FALL, V}},
+        {.fighters = NAL, .what = "back let go in a fall", .current = STATE_AIR_GUARD, .y = 6000, .motion = MOTION_GRAVITY, .threat = true, .expect = {0, STATE_FALL, V}},
     };
     // clang-format on
     Run(ACTION_KIND_JUMP, rows);
@@ -167,13 +198,13 @@ TEST_F(ActionRows, CommandNormals) {
         {.fighters = TIG, .what = "down-forward + B", .kind = CN2, .held = FWD | DOWN, .pressed = B},
         {.fighters = TIG, .what = "down-forward + C", .kind = CN3, .held = FWD | DOWN, .pressed = C, .expect = {STATE_COMMAND_NORMAL_3, 0, S}},
         {.fighters = TIG, .what = "forward + C", .kind = CN3, .held = FWD, .pressed = C},
-        {.fighters = SEE | MAK | FAN, .what = "forward + A", .kind = CN1, .held = FWD, .pressed = A, .expect = {STATE_COMMAND_NORMAL_1, 0, M}},
+        {.fighters = SEE | MAK | FAN | NAL, .what = "forward + A", .kind = CN1, .held = FWD, .pressed = A, .expect = {STATE_COMMAND_NORMAL_1, 0, M}},
         {.fighters = SEE | MAK | FAN, .what = "down-forward + A", .kind = CN1, .held = FWD | DOWN, .pressed = A},
         {.fighters = SEE, .what = "forward + C", .kind = CN2, .held = FWD, .pressed = C, .expect = {STATE_COMMAND_NORMAL_2, 0, M}},
         {.fighters = SEE | FAN, .what = "up-forward + C", .kind = CN2, .held = FWD | UP, .pressed = C},
-        {.fighters = SEE | FAN, .what = "back + C", .kind = CN2, .held = BACK, .pressed = C},
-        {.fighters = FAN, .what = "forward + C in the dash stop", .kind = CN2, .current = STATE_DASH_STOP, .held = FWD, .pressed = C, .expect = {STATE_COMMAND_NORMAL_2, 0, M}},
-        {.fighters = FAN, .what = "forward + C walking", .kind = CN2, .current = STATE_WALK_FORWARD, .held = FWD, .pressed = C, .expect = {STATE_COMMAND_NORMAL_3, 0, M}},
+        {.fighters = SEE | FAN | NAL, .what = "back + C", .kind = CN2, .held = BACK, .pressed = C},
+        {.fighters = FAN | NAL, .what = "forward + C in the dash stop", .kind = CN2, .current = STATE_DASH_STOP, .held = FWD, .pressed = C, .expect = {STATE_COMMAND_NORMAL_2, 0, M}},
+        {.fighters = FAN | NAL, .what = "forward + C walking", .kind = CN2, .current = STATE_WALK_FORWARD, .held = FWD, .pressed = C, .expect = {STATE_COMMAND_NORMAL_3, 0, M}},
         {.fighters = FAN, .what = "forward + C dashing", .kind = CN2, .current = STATE_DASH, .held = FWD, .pressed = C, .expect = {STATE_COMMAND_NORMAL_3, 0, M}},
         {.fighters = PAT, .what = "forward + C", .kind = CN1, .held = FWD, .pressed = C, .expect = {STATE_COMMAND_NORMAL_1, 0, M}},
         {.fighters = PAT, .what = "back + C", .kind = CN1, .held = BACK, .pressed = C},
@@ -238,6 +269,22 @@ TEST_F(ActionRows, CommandNormals) {
         {.fighters = HAT, .what = "B in air A", .kind = CN1, .current = STATE_AIR_A, .y = 7000, .pressed = B, .power = 0},
         {.fighters = HAT, .what = "air down-forward C", .kind = CN2, .y = 7000, .held = DOWN | FWD, .pressed = C, .power = 0, .expect = {0, STATE_COMMAND_NORMAL_2, V}},
         {.fighters = HAT, .what = "air forward C", .kind = CN2, .y = 7000, .held = FWD, .pressed = C, .power = 0},
+        {.fighters = NAL, .what = "forward + C standing", .kind = CN2, .held = FWD, .pressed = C, .expect = {STATE_COMMAND_NORMAL_3, 0, M}},
+        {.fighters = NAL, .what = "down-forward + C", .kind = CN2, .held = FWD | DOWN, .pressed = C},
+        // kinds a fighter has no check for give nothing, whatever is pressed
+        {.fighters = LIT | MIK, .what = "kind 8", .kind = CN1, .held = FWD | BACK | DOWN, .pressed = A | B | C | D},
+        {.fighters = LIT | MIK, .what = "kind 9", .kind = CN2, .held = FWD | BACK | DOWN, .pressed = A | B | C | D},
+        {.fighters = LIT | MIK, .what = "kind 10", .kind = CN3, .held = FWD | BACK | DOWN, .pressed = A | B | C | D},
+        {.fighters = LIT | MIK, .what = "kind 11", .kind = AIR_CN, .held = FWD | BACK | DOWN, .pressed = A | B | C | D},
+        {.fighters = DEM, .what = "kind 11 in the air", .kind = AIR_CN, .y = 5000, .held = DOWN, .pressed = A | B | C | D},
+        {.fighters = NAL, .what = "kind 10, forward", .kind = CN3, .held = FWD, .pressed = A | B | C | D, .ready = {16, 17, 18, 19}},
+        {.fighters = NAL, .what = "kind 10, up-forward", .kind = CN3, .held = FWD | UP, .pressed = A | B | C | D, .ready = {16, 17, 18, 19}},
+        {.fighters = NAL, .what = "kind 10, down-forward", .kind = CN3, .held = DOWN | FWD, .pressed = A | B | C | D, .ready = {16, 17, 18, 19}},
+        {.fighters = NAL, .what = "kind 10, no stick", .kind = CN3, .pressed = A | B | C | D, .ready = {16, 17, 18, 19}},
+        {.fighters = NAL, .what = "kind 11, forward", .kind = AIR_CN, .held = FWD, .pressed = A | B | C | D, .ready = {16, 17, 18, 19}},
+        {.fighters = NAL, .what = "kind 11, up-forward", .kind = AIR_CN, .held = FWD | UP, .pressed = A | B | C | D, .ready = {16, 17, 18, 19}},
+        {.fighters = NAL, .what = "kind 11, down-forward", .kind = AIR_CN, .held = DOWN | FWD, .pressed = A | B | C | D, .ready = {16, 17, 18, 19}},
+        {.fighters = NAL, .what = "kind 11, no stick", .kind = AIR_CN, .pressed = A | B | C | D, .ready = {16, 17, 18, 19}},
         {.fighters = DEM, .what = "air down + C at 7279", .kind = CN3, .y = 7279, .held = DOWN, .pressed = C, .expect = {STATE_COMMAND_NORMAL_3, 0, P}},
         {.fighters = DEM, .what = "air down + C at 7280", .kind = CN3, .y = 7280, .held = DOWN, .pressed = C},
     };
@@ -480,6 +527,73 @@ TEST_F(ActionRows, SpecialExAndSuperRows) {
         {.fighters = HAT, .what = "super", .kind = SU, .ready = {68}, .power = 3000, .expect = {HAT_SUPER, 0, M}},
         {.fighters = HAT, .what = "super, 2999 power", .kind = SU, .ready = {68}, .power = 2999},
         {.fighters = HAT, .what = "super in the air", .kind = SU, .y = 7000, .ready = {68}, .power = 3000},
+        // fan
+        {.fighters = FAN, .what = "quarter circle forward + A", .kind = SP, .ready = {16, 66}, .power = 0, .expect = {FAN_BLAST_WEAK, 0, M}},
+        // The refused entry ends the check: the half circle back is not tried.
+        {.fighters = FAN, .what = "quarter circle forward + A with a blast out", .kind = SP, .ready = {16, 66}, .power = 0, .out = {FAN_OBJ_BLAST_AHEAD}},
+        {.fighters = FAN, .what = "half circle back + A", .kind = SP, .ready = {66}, .power = 0, .out = {FAN_OBJ_BLAST_NEAR}, .expect = {FAN_FLASH_DASH_WEAK, 0, M}},
+        {.fighters = FAN, .what = "quarter circle back + B with a strong shot out", .kind = SP, .ready = {21}, .power = 0, .out = {FAN_OBJ_SHOT_STRONG}},
+        {.fighters = FAN, .what = "quarter circle back + B with a weak shot out", .kind = SP, .ready = {21}, .power = 0, .out = {FAN_OBJ_SHOT_WEAK}, .expect = {FAN_SHOT_STRONG, 0, M}},
+        {.fighters = FAN, .what = "air: half circle forward + A", .kind = SP, .y = 6000, .ready = {63, 16}, .power = 0, .expect = {FAN_AIR_STRIKE_WEAK, 0, S}},
+        {.fighters = FAN, .what = "air: quarter circle back + A, a diving shot out", .kind = SP, .y = 6000, .ready = {20}, .power = 0, .out = {FAN_OBJ_DIVING_SHOT_WEAK}},
+        {.fighters = FAN, .what = "EX blast below 1000 power", .kind = EX, .ready = {18}, .power = 999},
+        {.fighters = FAN, .what = "EX blast", .kind = EX, .ready = {18}, .power = 1000, .expect = {FAN_BLAST_EX, 0, M}},
+        {.fighters = FAN, .what = "EX blast with a spark orbiting", .kind = EX, .ready = {18, 68}, .power = 1000, .out = {133}},
+        // An excluded state passes on to the next entry.
+        {.fighters = FAN, .what = "EX blast during the EX blast", .kind = EX, .current = FAN_BLAST_EX, .ready = {18, 68}, .power = 1000, .expect = {FAN_FLASH_DASH_EX, 0, M}},
+        {.fighters = FAN, .what = "EX shot with a delayed shot out", .kind = EX, .ready = {22}, .power = 1000, .out = {106}},
+        {.fighters = FAN, .what = "air EX shot with a chain strike out", .kind = EX, .y = 6000, .ready = {22}, .power = 1000, .out = {115}},
+        {.fighters = FAN, .what = "air EX strike", .kind = EX, .y = 6000, .ready = {65, 22}, .power = 1000, .expect = {FAN_AIR_STRIKE_EX, 0, S}},
+        {.fighters = FAN, .what = "super from the super", .kind = SU, .current = STATE_SUPER_1, .ready = {84}, .power = 3000, .expect = {STATE_SUPER_1, 0, S}},
+        {.fighters = FAN, .what = "super at 2999", .kind = SU, .ready = {84}, .power = 2999},
+        {.fighters = FAN, .what = "air shot at 7279", .kind = SP, .y = 7279, .ready = {20}, .expect = {FAN_AIR_SHOT_WEAK, 0, S}},
+        {.fighters = FAN, .what = "air shot at 7280", .kind = SP, .y = 7280, .ready = {20}},
+        {.fighters = FAN, .what = "air shot, none left", .kind = SP, .y = 6000, .left = {.specials = 0}, .ready = {20}},
+        // dem
+        {.fighters = DEM, .what = "air special at 7279", .kind = SP, .y = 7279, .ready = {24}, .expect = {DEM_AIR_RISING_WEAK, 0, T}},
+        {.fighters = DEM, .what = "air special at 7280", .kind = SP, .y = 7280, .ready = {24}},
+        {.fighters = DEM, .what = "super while in it", .kind = SU, .current = STATE_SUPER_1, .ready = {68}, .power = 3000},
+        {.fighters = DEM, .what = "EX leap while in it", .kind = EX, .current = DEM_LEAP_EX, .ready = {22}, .power = 3000},
+        // shi: a refused entry ends the list
+        {.fighters = SHI, .what = "quarter circle + B", .kind = SP, .ready = {17}, .power = 3000, .expect = {SHI_BURST_SHOT_STRONG, 0, M}},
+        {.fighters = SHI, .what = "strong shard out: the lower entries are not tried", .kind = SP, .ready = {17, 27, 20}, .power = 3000, .out = {SHI_OBJ_BURST_SHARD_STRONG_3}},
+        {.fighters = SHI, .what = "weak burst out: the strong is still free", .kind = SP, .ready = {17}, .power = 3000, .out = {SHI_OBJ_BURST_WEAK}, .expect = {SHI_BURST_SHOT_STRONG, 0, M}},
+        {.fighters = SHI, .what = "the first in the list wins", .kind = SP, .ready = {20, 16, 64}, .power = 3000, .expect = {SHI_UNGUARDABLE_STRIKE_STRONG, 0, M}},
+        {.fighters = SHI, .what = "restarts the special it is in", .kind = SP, .current = SHI_DELAYED_BLAST_WEAK, .ready = {24}, .power = 3000, .expect = {SHI_DELAYED_BLAST_WEAK, 0, M}},
+        {.fighters = SHI, .what = "two strong blasts in the power-up", .kind = SP, .ready = {25}, .power = 3000, .mode = POWER_UP_COST_500, .out = {SHI_OBJ_DELAYED_BLAST_STRONG}, .expect = {SHI_DELAYED_BLAST_STRONG, 0, M}},
+        {.fighters = SHI, .what = "air list", .kind = SP, .y = 5000, .ready = {28}, .power = 3000, .expect = {SHI_AIR_LONG_BLAST_STRONG, 0, S}},
+        {.fighters = SHI, .what = "EX: the excluded state passes on", .kind = EX, .current = SHI_DELAYED_BLAST_EX, .ready = {26, 18}, .power = 3000, .expect = {SHI_BURST_SHOT_EX, 0, M}},
+        {.fighters = SHI, .what = "EX refused by its blast", .kind = EX, .ready = {26, 18}, .power = 3000, .out = {SHI_OBJ_LONG_BLAST_EX}},
+        {.fighters = SHI, .what = "air EX", .kind = EX, .y = 5000, .ready = {29}, .power = 3000, .expect = {SHI_AIR_LONG_BLAST_EX, 0, S}},
+        {.fighters = SHI, .what = "super", .kind = SU, .ready = {84}, .power = 3000, .expect = {SHI_SUPER, 0, M}},
+        {.fighters = SHI, .what = "super with its zone out", .kind = SU, .ready = {84}, .power = 3000, .out = {SHI_OBJ_SUPER_ZONE}},
+        {.fighters = SHI, .what = "EX with 1000", .kind = EX, .ready = {18}, .power = 1000, .expect = {SHI_BURST_SHOT_EX, 0, M}},
+        {.fighters = SHI, .what = "EX with 999", .kind = EX, .ready = {18}, .power = 999},
+        {.fighters = SHI, .what = "super with 2999", .kind = SU, .ready = {84}, .power = 2999},
+        // lit: the EX check is offered first; without the power the special takes the command
+        {.fighters = LIT, .what = "shot, 999", .kind = SPECIAL_KINDS, .ready = {18}, .power = 999, .expect = {LIT_SHOT_STRONG, 0, M}},
+        {.fighters = LIT, .what = "shot, 1000", .kind = SPECIAL_KINDS, .ready = {18}, .power = 1000, .expect = {LIT_SHOT_EX, 0, M}},
+        {.fighters = LIT, .what = "rush, 999", .kind = SPECIAL_KINDS, .ready = {26}, .power = 999, .expect = {LIT_RUSH_STRONG, 0, M}},
+        {.fighters = LIT, .what = "rush, 1000", .kind = SPECIAL_KINDS, .ready = {26}, .power = 1000, .expect = {LIT_RUSH_EX, 0, M}},
+        {.fighters = LIT, .what = "strike, 999", .kind = SPECIAL_KINDS, .ready = {22}, .power = 999, .expect = {LIT_STRIKE_STRONG, 0, M}},
+        {.fighters = LIT, .what = "strike, 1000", .kind = SPECIAL_KINDS, .ready = {22}, .power = 1000, .expect = {LIT_STRIKE_EX, 0, M}},
+        {.fighters = LIT, .what = "pillars, 999", .kind = SPECIAL_KINDS, .ready = {65}, .power = 999, .expect = {LIT_PILLAR_STRONG, 0, M}},
+        {.fighters = LIT, .what = "pillars, 1000", .kind = SPECIAL_KINDS, .ready = {65}, .power = 1000, .expect = {LIT_PILLAR_EX, 0, M}},
+        {.fighters = LIT, .what = "air rush at 7279", .kind = SP, .y = 7279, .ready = {24}, .power = 0, .expect = {LIT_AIR_RUSH_WEAK, 0, V}},
+        {.fighters = LIT, .what = "air rush at 7280", .kind = SP, .y = 7280, .ready = {24}, .power = 0},
+        {.fighters = LIT, .what = "C: the strong air rush", .kind = SP, .y = 7279, .ready = {26}, .power = 0, .expect = {LIT_AIR_RUSH_STRONG, 0, V}},
+        {.fighters = LIT, .what = "no air shot", .kind = SP, .y = 7000, .ready = {16}, .power = 0},
+        {.fighters = LIT, .what = "EX air rush at 7279", .kind = EX, .y = 7279, .ready = {26}, .power = 1000, .expect = {LIT_AIR_RUSH_EX, 0, V}},
+        {.fighters = LIT, .what = "EX air rush at 7280", .kind = EX, .y = 7280, .ready = {26}, .power = 1000},
+        {.fighters = LIT, .what = "the super with the whole gauge", .kind = SU, .ready = {68}, .power = 9000, .expect = {STATE_SUPER_1, 0, M}},
+        {.fighters = LIT, .what = "the super with 8999", .kind = SU, .ready = {68}, .power = 8999},
+        {.fighters = LIT, .what = "no super in the air", .kind = SU, .y = 6000, .ready = {68}, .power = 9000},
+        {.fighters = LIT, .what = "no super from the super", .kind = SU, .current = STATE_SUPER_1, .ready = {68}, .power = 9000},
+        // nal: the power-up in the air only
+        {.fighters = NAL, .what = "power-up in the air with 500", .kind = PU, .y = 6000, .held = FWD, .pressed = D, .ready = {19}, .power = 500, .expect = {STATE_POWER_UP, 0, S}},
+        {.fighters = NAL, .what = "power-up in the air with 400", .kind = PU, .y = 6000, .held = FWD, .pressed = D, .ready = {19}, .power = 400},
+        {.fighters = NAL, .what = "power-up on the ground with 9000", .kind = PU, .held = FWD, .pressed = D, .ready = {19}, .power = 9000},
+        {.fighters = NAL, .what = "power-up running", .kind = PU, .y = 6000, .held = FWD, .pressed = D, .ready = {19}, .power = 9000, .mode = POWER_UP_AFTER},
     };
     // clang-format on
     Run(TABLE_KIND, rows);

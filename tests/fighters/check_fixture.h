@@ -140,6 +140,7 @@ struct ActionRow {
     int32_t mode = POWER_UP_NONE;
     int32_t mode_frames = -1;  // power_up_frames; -1 keeps the fighter's
     int32_t out[2] = {};  // objects of the fighter's on the field; 0 none
+    int32_t motion = -1;  // motion.mode; -1 keeps the fighter's
     bool threat = false;
     bool facing_away = false;
     Expect expect = NOTHING;
@@ -252,6 +253,7 @@ protected:
             for (int32_t kind : row.out) {
                 if (kind != 0) Spawn(kind);
             }
+            if (row.motion >= 0) f->motion.mode = row.motion;
             if (row.threat) Threatened();
             if (row.facing_away) FaceAway();
             ExpectResult(OfferKind(kind), row.expect, row.what);

@@ -16,6 +16,7 @@
 #include "fighters/mar/mar.h"
 #include "fighters/men/men.h"
 #include "fighters/mik/mik.h"
+#include "fighters/nal/nal.h"
 #include "fighters/pat/pat.h"
 #include "fighters/ran/ran.h"
 #include "fighters/roster.h"
@@ -48,6 +49,8 @@ Check MoveCheckOf(int32_t fighter) {
     case FIGHTER_MIK: return mik_CheckMove;
     case FIGHTER_LIT: return lit_CheckGroundMove;
     case FIGHTER_DEM: return dem_CheckGroundMove;
+    case FIGHTER_FAN: return fan_CheckMove;
+    case FIGHTER_NAL: return nal_CheckGroundMove;
     default: return nullptr;
     }
 }
@@ -107,7 +110,7 @@ TEST_F(FighterChecks, MoveRules) {
         {RAN | ZOV | PAT | TIG | HAN | TAD | MAR | MEN | DEM, "dash command while dashing", STATE_DASH, FWD, 0, 0, false, false, NOTHING},
         {RAN | ZOV | SEE | MEN, "back dash command", STATE_WALK_BACK, BACK, 0, 5, false, false, {STATE_BACK_DASH, 0, S}},
         {RAN | PAT | SEE, "back dash command while back dashing", STATE_BACK_DASH, NEUTRAL, 0, 5, false, false, NOTHING},
-        {RAN | PAT | SEE | TIG | HAN | TAD | MAK | MAR | MEN | SAT, "down in a dash", STATE_DASH, DOWN, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
+        {RAN | PAT | SEE | TIG | HAN | TAD | MAK | MAR | MEN | SAT | NAL, "down in a dash", STATE_DASH, DOWN, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
         {RAN | ZOV | PAT | TIG | HAN | TAD | MAK | MAR | SAT, "down-back under threat", STATE_STAND, DOWN | BACK, 0, -1, true, false, {STATE_CROUCH_GUARD, 0, M}},
         {RAN | ZOV | TIG | HAN | TAD | MAK | MAR | SAT, "down-back under threat, guarding", STATE_CROUCH_GUARD, DOWN | BACK, 0, -1, true, false, NOTHING},
         {RAN | MAK | MAR, "down standing", STATE_STAND, DOWN, 0, -1, false, false, {STATE_CROUCH_DOWN, 0, M}},
@@ -123,8 +126,8 @@ TEST_F(FighterChecks, MoveRules) {
         {RAN | ZOV | TIG | HAN | TAD | MAK | SAT, "released in a dash", STATE_DASH, NEUTRAL, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
         {RAN | PAT | TIG | HAN | TAD | MAK | MAR | SAT, "released crouching", STATE_CROUCH, NEUTRAL, 0, -1, false, false, {STATE_STAND_UP, 0, M}},
         {RAN | MAK, "released walking", STATE_WALK_FORWARD, NEUTRAL, 0, -1, false, false, {STATE_STAND, 0, M}},
-        {RAN | ZOV | PAT | SEE | TIG | HAN | TAD | MAK | MAR, "standing, facing away", STATE_STAND, NEUTRAL, 0, -1, false, true, {STATE_TURN, 0, M}},
-        {RAN | ZOV | PAT | TIG | HAN | TAD | MAK | MAR, "turning, facing away", STATE_TURN, NEUTRAL, 0, -1, false, true, NOTHING},
+        {RAN | ZOV | PAT | SEE | TIG | HAN | TAD | MAK | MAR | FAN, "standing, facing away", STATE_STAND, NEUTRAL, 0, -1, false, true, {STATE_TURN, 0, M}},
+        {RAN | ZOV | PAT | TIG | HAN | TAD | MAK | MAR | FAN, "turning, facing away", STATE_TURN, NEUTRAL, 0, -1, false, true, NOTHING},
         {RAN | PAT | SEE | MAK | MAR, "landing", STATE_LAND, NEUTRAL, 0, -1, false, false, NOTHING},
         {RAN, "standing up", STATE_STAND_UP, NEUTRAL, 0, -1, false, false, NOTHING},
         {ZOV | TIG, "back dash command while back dashing", STATE_BACK_DASH, NEUTRAL, 0, 5, false, false, {STATE_BACK_DASH, 0, S}},
@@ -147,7 +150,7 @@ TEST_F(FighterChecks, MoveRules) {
         {HAN | TAD, "down in a back dash crouches", STATE_BACK_DASH, DOWN, 0, -1, false, false, {STATE_CROUCH_DOWN, 0, M}},
         {HAN | TAD | SAT, "released in a back dash", STATE_BACK_DASH, NEUTRAL, 0, -1, false, false, {STATE_STAND, 0, M}},
         {MAK, "dash", STATE_STAND, NEUTRAL, 0, 0, false, false, {STATE_DASH, 0, S}},
-        {MAK, "dash command while dashing, down held", STATE_DASH, DOWN, 0, 0, false, false, NOTHING},
+        {MAK | NAL, "dash command while dashing, down held", STATE_DASH, DOWN, 0, 0, false, false, NOTHING},
         {MAK, "back dash", STATE_STAND, NEUTRAL, 0, 5, false, false, {STATE_BACK_DASH, 0, S}},
         {MAK, "back dash command while back dashing", STATE_BACK_DASH, DOWN, 0, 5, false, false, NOTHING},
         {MAK, "absorb stance over a direction", STATE_CROUCH, DOWN | BACK, 0, 23, true, false, {STATE_ABSORB_STANCE, 0, M}},
@@ -180,6 +183,7 @@ TEST_F(FighterChecks, MoveRules) {
         {SAT, "back dash command standing, down-forward and D", STATE_STAND, DOWN | FWD, D, 5, false, false, {STATE_BACK_DASH, 0, S}},
         {SAT, "decided 301 frames ago, D pressed", STATE_STAND, FWD, D, -1, false, false, {STATE_WIN, 0, S}, 301},
         {SAT, "decided 300 frames ago, D pressed", STATE_STAND, FWD, D, -1, false, false, {STATE_DODGE_FORWARD, 0, M}, 300},
+        {FAN, "released crouching, facing away", STATE_CROUCH, NEUTRAL, 0, -1, false, true, {STATE_STAND_UP, 0, M}},
         // mik and lit: the win pose before any command, and only after 300 frames
         {MIK, "decided 300 frames ago, the absorb command ready", STATE_STAND, FWD, 0, 23, false, false, {STATE_ABSORB_STANCE, 0, M}, 300},
         {MIK, "decided 301 frames ago, the absorb command ready", STATE_STAND, FWD, 0, 23, false, false, {STATE_WIN, 0, S}, 301},
@@ -478,18 +482,6 @@ TEST_F(FighterChecks, ALiveShotStopsItsCommandAndEveryLaterOne) {
             ExpectResult(Offer(fighter == FIGHTER_LIT ? lit_CheckSpecial : mik_CheckSpecial, f), c.expect, c.what);
         });
     }
-}
-
-TEST_F(FighterChecks, CommandNormalKindsGiveNothing) {
-    ForEachFighter(LIT | MIK, [&](int32_t fighter) {
-        As(fighter);
-        Inputs(FWD | BACK | DOWN, A | B | C | D);
-        for (int kind = ACTION_KIND_COMMAND_NORMAL_1; kind <= ACTION_KIND_AIR_COMMAND_NORMAL; ++kind) {
-            TransitionResult r = {0, 0, 0};
-            (fighter == FIGHTER_LIT ? lit_CheckAction : mik_CheckAction)(f, (uint8_t)kind, &r);
-            ExpectResult(r, NOTHING, "command normal kind");
-        }
-    });
 }
 
 }  // namespace

@@ -64,8 +64,6 @@ TEST_F(SatChecks, CommandNormalsComeBeforeTheSharedCChecksUnlessTheirObjectIsOut
     }
 }
 
-// ---- power-up (kind 16) ----
-
 // ---- specials (kinds 17..19) ----
 
 TEST_F(SatChecks, SpecialKindsReachSatsOwnChecks) {
