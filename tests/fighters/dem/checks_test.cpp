@@ -18,14 +18,7 @@ constexpr int32_t M = CHECK_SAVE_TURN;  // 13
 constexpr int32_t T = CHECK_TURN;       // 9
 constexpr int32_t S = CHECK_STOP;       // 3
 
-class DemChecks : public CheckFight {
-protected:
-    DemChecks() : CheckFight(FIGHTER_DEM) {}
-
-    void InTheAir(int16_t y) { InTheAirWithDashes(y, STATE_FALL, 1); }
-
-    void Spawn(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 3, 5, 6000, 6000, 1), nullptr); }
-};
+using DemChecks = ChecksOf<FIGHTER_DEM>;
 
 TEST_F(DemChecks, SummonsWaitForTheirFigureButTheScanGoesOn) {
     struct Case {

@@ -12,14 +12,7 @@ namespace {
 
 using namespace check_test;
 
-class FanChecks : public CheckFight {
-protected:
-    FanChecks() : CheckFight(FIGHTER_FAN) {}
-
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 1); }
-
-    void Own(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 3, 0, 8000, 7000, 1), nullptr) << kind; }
-};
+using FanChecks = ChecksOf<FIGHTER_FAN>;
 
 // ---- the half power cancel (kind 21) ----
 

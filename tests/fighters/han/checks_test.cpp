@@ -13,13 +13,7 @@ namespace {
 
 using namespace check_test;
 
-class HanChecks : public CheckFight {
-protected:
-    HanChecks() : CheckFight(FIGHTER_HAN) {}
-
-    // Falling (or in `current`) at height y with every air move left.
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 2); }
-};
+using HanChecks = ChecksOf<FIGHTER_HAN>;
 
 // ---- the special, EX and super checks ----
 

@@ -11,12 +11,7 @@ namespace {
 
 using namespace check_test;
 
-class MarChecks : public CheckFight {
-protected:
-    MarChecks() : CheckFight(FIGHTER_MAR) {}
-
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 1); }
-};
+using MarChecks = ChecksOf<FIGHTER_MAR>;
 
 // ---- movement (kind 0) ----
 

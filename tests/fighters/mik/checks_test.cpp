@@ -11,12 +11,7 @@ namespace {
 
 using namespace check_test;
 
-class MikChecks : public CheckFight {
-protected:
-    MikChecks() : CheckFight(FIGHTER_MIK) {}
-
-    void Own(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 3, 0, 8000, 7000, 1), nullptr) << kind; }
-};
+using MikChecks = ChecksOf<FIGHTER_MIK>;
 
 TEST_F(MikChecks, AnUndeclaredPostureStopsEveryCheckButTheMoveCheck) {
     f->airborne = POSTURE_UNSET;

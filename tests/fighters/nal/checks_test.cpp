@@ -12,18 +12,7 @@ namespace {
 
 using namespace check_test;
 
-class NalChecks : public CheckFight {
-protected:
-    NalChecks() : CheckFight(FIGHTER_NAL) {}
-
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 1); }
-
-    TransitionResult OfferKind(uint8_t kind) {
-        TransitionResult r = {0, 0, 0};
-        nal_CheckAction(f, kind, &r);
-        return r;
-    }
-};
+using NalChecks = ChecksOf<FIGHTER_NAL>;
 
 TEST_F(NalChecks, NoKindOffersTheSpecialsTheExSpecialsOrTheSuper) {
     // Every command that would fire the three checks is ready, with the power

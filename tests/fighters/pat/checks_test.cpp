@@ -10,10 +10,7 @@ namespace {
 
 using namespace check_test;
 
-class PatChecks : public CheckFight {
-protected:
-    PatChecks() : CheckFight(FIGHTER_PAT) {}
-};
+using PatChecks = ChecksOf<FIGHTER_PAT>;
 
 // ---- command normals (kinds 8, 9) and power-up (kind 16) ----
 

@@ -11,17 +11,7 @@ namespace {
 
 using namespace check_test;
 
-class ShiChecks : public CheckFight {
-protected:
-    ShiChecks() : CheckFight(FIGHTER_SHI) {}
-
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 1); }
-
-    // An object of shi's out on the field.
-    void Out(int32_t kind) {
-        if (kind != 0) SpawnObject(f, kind, 2, 1, 8000, 7000, 1);
-    }
-};
+using ShiChecks = ChecksOf<FIGHTER_SHI>;
 
 // ---- C (kind 4) and the air command normals (kinds 8 and 9) ----
 
@@ -77,7 +67,7 @@ TEST_F(ShiChecks, CThrowsAShotOnlyWhileTheLastIsGoneUnlessThePowerUpRuns) {
         if (c.airborne == AIR) InTheAir(5000, c.current);
         f->state.current = c.current;
         f->power_up_mode = c.mode;
-        Out(c.out);
+        if (c.out != 0) Spawn(c.out);
         Inputs(c.held, C);
         ExpectResult(Offer(shi_CheckC, f), c.expect, c.what);
     }

@@ -17,9 +17,6 @@ class TadChecks : public CheckFight {
 protected:
     TadChecks() : CheckFight(FIGHTER_TAD) {}
 
-    // Falling (or in `current`) at height y with every air move of a jump left.
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 2); }
-
     // A rush flying `variant` with `left` re-aims and nothing queued.
     void Rushing(int32_t current, int32_t left) {
         f->state.current = current;

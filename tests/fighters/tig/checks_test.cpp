@@ -12,12 +12,7 @@ namespace {
 
 using namespace check_test;
 
-class TigChecks : public CheckFight {
-protected:
-    TigChecks() : CheckFight(FIGHTER_TIG) {}
-
-    void Spawn(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 3, 5, f->pos_x, f->pos_y, f->facing), nullptr); }
-};
+using TigChecks = ChecksOf<FIGHTER_TIG>;
 
 // ---- movement (kind 0) ----
 

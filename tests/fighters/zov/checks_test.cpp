@@ -10,10 +10,7 @@ namespace {
 
 using namespace check_test;
 
-class ZovChecks : public CheckFight {
-protected:
-    ZovChecks() : CheckFight(FIGHTER_ZOV) {}
-};
+using ZovChecks = ChecksOf<FIGHTER_ZOV>;
 
 // ---- specials, EX specials and super (kinds 17, 18, 19) ----
 
