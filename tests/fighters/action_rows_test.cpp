@@ -637,6 +637,19 @@ TEST_F(ActionRows, SpecialExAndSuperRows) {
         {.fighters = SAT, .what = "air EX 18", .kind = EX, .y = 6000, .ready = {18}, .power = 1000, .expect = {SAT_AIR_HOMING_SHOT_EX, 0, T}},
         {.fighters = SAT, .what = "super with 3000", .kind = SU, .ready = {84}, .power = 3000, .expect = {SAT_SUPER, 0, M}},
         {.fighters = SAT, .what = "super in the air", .kind = SU, .y = 6000, .ready = {84}, .power = 3000},
+        // pat's power-up while its stock has room, tig's free one stacking ten times
+        {.fighters = PAT, .what = "power-up from none", .kind = PU, .ready = {13}, .power = 0, .mode_frames = 0xffff, .expect = {STATE_POWER_UP, 0, S}},
+        {.fighters = PAT, .what = "power-up on two stocks", .kind = PU, .ready = {13}, .power = 0, .mode = POWER_UP_STOCK, .mode_frames = 2, .expect = {STATE_POWER_UP, 0, S}},
+        {.fighters = PAT, .what = "power-up on three stocks", .kind = PU, .ready = {13}, .power = 0, .mode = POWER_UP_STOCK, .mode_frames = 3},
+        {.fighters = PAT, .what = "power-up in the after-phase", .kind = PU, .ready = {13}, .power = 0, .mode = POWER_UP_AFTER, .mode_frames = 240},
+        {.fighters = PAT, .what = "power-up in the air", .kind = PU, .y = 6000, .ready = {13}, .power = 0, .mode_frames = 0xffff},
+        {.fighters = TIG, .what = "power-up from none", .kind = PU, .ready = {19}, .power = 0, .flag = {FIGHTER_FLAG_TIG, 10}, .expect = {STATE_POWER_UP, 0, S}, .resets = true},
+        {.fighters = TIG, .what = "first stack", .kind = PU, .ready = {19}, .power = 0, .mode = POWER_UP_FREE, .flag = {FIGHTER_FLAG_TIG, 0}, .expect = {STATE_POWER_UP, 0, S}, .resets = true},
+        {.fighters = TIG, .what = "tenth stack", .kind = PU, .ready = {19}, .power = 0, .mode = POWER_UP_FREE, .flag = {FIGHTER_FLAG_TIG, 9}, .expect = {STATE_POWER_UP, 0, S}, .resets = true},
+        {.fighters = TIG, .what = "eleventh stack", .kind = PU, .ready = {19}, .power = 0, .mode = POWER_UP_FREE, .flag = {FIGHTER_FLAG_TIG, 10}},
+        {.fighters = TIG, .what = "power-up in the after-phase", .kind = PU, .ready = {19}, .power = 0, .mode = POWER_UP_AFTER, .flag = {FIGHTER_FLAG_TIG, 0}},
+        {.fighters = TIG, .what = "another fighter's mode", .kind = PU, .ready = {19}, .power = 0, .mode = POWER_UP_COST_2000, .flag = {FIGHTER_FLAG_TIG, 0}},
+        {.fighters = TIG, .what = "power-up in the air", .kind = PU, .y = 6000, .ready = {19}, .power = 0, .flag = {FIGHTER_FLAG_TIG, 0}},
     };
     // clang-format on
     Run(TABLE_KIND, rows);

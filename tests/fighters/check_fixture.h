@@ -115,6 +115,12 @@ struct AirLeft {
     int8_t specials = -1;
 };
 
+// A fighter flag a row sets: fighter_flags[index] = value; index -1 none.
+struct FlagSet {
+    int16_t index = -1;
+    uint8_t value = 0;
+};
+
 constexpr int32_t AS_SET = -1;       // ActionRow.current: standing, or falling in the air
 constexpr uint8_t TABLE_KIND = 0xfe;     // ActionRow.kind: the kind the table is run with
 constexpr uint8_t SPECIAL_KINDS = 0xff;  // ActionRow.kind: 19, 18, 17, 16 offered highest first,
@@ -141,6 +147,7 @@ struct ActionRow {
     int32_t mode_frames = -1;  // power_up_frames; -1 keeps the fighter's
     int32_t out[2] = {};  // objects of the fighter's on the field; 0 none
     int32_t motion = -1;  // motion.mode; -1 keeps the fighter's
+    FlagSet flag = {};
     bool threat = false;
     bool facing_away = false;
     Expect expect = NOTHING;
@@ -254,6 +261,7 @@ protected:
                 if (kind != 0) Spawn(kind);
             }
             if (row.motion >= 0) f->motion.mode = row.motion;
+            if (row.flag.index >= 0) f->fighter_flags[row.flag.index] = row.flag.value;
             if (row.threat) Threatened();
             if (row.facing_away) FaceAway();
             ExpectResult(OfferKind(kind), row.expect, row.what);

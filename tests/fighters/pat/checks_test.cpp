@@ -12,34 +12,6 @@ using namespace check_test;
 
 using PatChecks = ChecksOf<FIGHTER_PAT>;
 
-// ---- command normals (kinds 8, 9) and power-up (kind 16) ----
-
-TEST_F(PatChecks, PowerUpWhileTheStockHasRoom) {
-    struct Case {
-        const char* what;
-        int32_t mode;
-        uint16_t stock;
-        uint8_t airborne;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"no power-up", POWER_UP_NONE, 0xffff, GROUND, {STATE_POWER_UP, 0, S}},
-        {"two stocks", POWER_UP_STOCK, 2, GROUND, {STATE_POWER_UP, 0, S}},
-        {"three stocks", POWER_UP_STOCK, 3, GROUND, NOTHING},
-        {"after-phase", POWER_UP_AFTER, 240, GROUND, NOTHING},
-        {"in the air", POWER_UP_NONE, 0xffff, AIR, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->power = 0;
-        f->power_up_mode = c.mode;
-        f->power_up_frames = c.stock;
-        f->airborne = c.airborne;
-        f->commands[13].ready = 5;
-        ExpectResult(Offer(pat_CheckPowerUp, f), c.expect, c.what);
-    }
-}
-
 // ---- specials (kinds 17, 18) ----
 
 TEST_F(PatChecks, RunningSpecialsRecordTheReleaseAndStartNothing) {

@@ -28,37 +28,6 @@ TEST_F(TigChecks, CrouchGuardingUnderThreatLetsTheScanReachTheCrouchingA) {
     EXPECT_EQ(f->state.pending_a, STATE_CROUCH_A);
 }
 
-// ---- power-up (kind 16) ----
-
-TEST_F(TigChecks, PowerUpIsFreeAndStacksTenTimesWhileTheFreeModeRuns) {
-    struct Case {
-        const char* what;
-        int32_t mode;
-        uint8_t count;
-        uint8_t airborne;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"from none", POWER_UP_NONE, 10, GROUND, {STATE_POWER_UP, 0, S}},
-        {"first stack", POWER_UP_FREE, 0, GROUND, {STATE_POWER_UP, 0, S}},
-        {"tenth stack", POWER_UP_FREE, 9, GROUND, {STATE_POWER_UP, 0, S}},
-        {"eleventh", POWER_UP_FREE, 10, GROUND, NOTHING},
-        {"in the after-phase", POWER_UP_AFTER, 0, GROUND, NOTHING},
-        {"another fighter's mode", POWER_UP_COST_2000, 0, GROUND, NOTHING},
-        {"in the air", POWER_UP_NONE, 0, AIR, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->power = 0;
-        f->power_up_mode = c.mode;
-        f->fighter_flags[FIGHTER_FLAG_TIG] = c.count;
-        f->airborne = c.airborne;
-        f->commands[19].ready = 5;
-        ExpectResult(Offer(tig_CheckPowerUp, f), c.expect, c.what);
-        if (c.expect.flags != 0) EXPECT_EQ(f->commands[19].ready, 0) << "the command group is reset";
-    }
-}
-
 // ---- specials, EX specials and super (kinds 17, 18, 19) ----
 
 TEST_F(TigChecks, ChainMovesRecordTheFirstFollowUpAndStartNothing) {
