@@ -1,7 +1,8 @@
-// dem's action checks called directly: the summons refused while a figure is
-// out but the scan going on below them, the EX summon refused while its orbs
-// are out, the height limits of the air moves, the heal refused in any
-// power-up, the dashes not started again, and the dispatcher's kind 11.
+// dem's own action checks called directly: the summons refused while a
+// figure is out but the scan going on below them, the EX summon refused while
+// its orbs are out, and the heal refused in any power-up. The rules dem shares
+// with other fighters are rows of tests/fighters/action_rows_test.cpp and
+// check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"

@@ -1,6 +1,6 @@
-// fan's own action checks, rule by rule: which state each asks for, in which
-// order the rules are tried, where a check stops with nothing, and the half
-// power cancel that fan's power-up makes free.
+// fan's own action check: the half power cancel that fan's power-up makes
+// free. The rules fan shares with other fighters are rows of
+// tests/fighters/action_rows_test.cpp and check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"

@@ -1,7 +1,6 @@
-// han's own action checks called directly: the air jump under the free
-// power-up, the command normals, the EX price and the re-aim of a flying
-// rush. The rules han shares with other fighters are rows of the tables in
-// tests/fighters/check_rules_test.cpp.
+// han's own action check: the re-aim of a flying rush. The rules han shares
+// with other fighters are rows of tests/fighters/action_rows_test.cpp and
+// check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/objects.h"

@@ -1,6 +1,6 @@
-// mar's own action checks, rule by rule: which state each asks for, in which
-// order the rules are tried, where a check stops with nothing, and the moves
-// refused while their object is out.
+// mar's own action check: the guard cancel into the absorb stance. The rules
+// mar shares with other fighters are rows of tests/fighters/action_rows_test.cpp
+// and check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/objects.h"
@@ -13,7 +13,7 @@ using namespace check_test;
 
 using MarChecks = ChecksOf<FIGHTER_MAR>;
 
-// ---- movement (kind 0) ----
+// ---- guard cancel (kind 23) ----
 
 TEST_F(MarChecks, GuardCancelTakesTheAbsorbStanceOutOfGuardStun) {
     struct Case {

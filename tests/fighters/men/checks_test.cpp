@@ -1,7 +1,7 @@
-// men's own action checks called directly: the win pose after the decision,
-// the dash commands within a dash, the air jump's height, the air guard out of
-// a fall, the three command normals, the power-up's price, the special and EX
-// lists with the objects that end them, and the super with its follow-up choice.
+// men's own super checks: its start on the ground or with an air special
+// left, and the follow-up choice a press stores during it. The rules men shares
+// with other fighters are rows of tests/fighters/action_rows_test.cpp and
+// check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/objects.h"

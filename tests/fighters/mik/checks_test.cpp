@@ -1,5 +1,6 @@
-// mik's own action checks, rule by rule: which state each asks for, in which
-// order the rules are tried, and where a check stops with nothing.
+// mik's own action check: an undeclared posture stops every check but the
+// move check. The rules mik shares with other fighters are rows of
+// tests/fighters/action_rows_test.cpp and check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"

@@ -1,7 +1,7 @@
-// nal's action checks: the dispatcher's routing (no special, EX or super
-// check is offered, kinds 10 and 11 reach nothing), the special checks
-// themselves called directly, and the rules of nal's own move, jump,
-// command-normal and power-up checks.
+// nal's own action checks: the dispatcher offers no special, EX or super
+// check, and those checks called directly. The rules nal shares with other
+// fighters are rows of tests/fighters/action_rows_test.cpp and
+// check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"

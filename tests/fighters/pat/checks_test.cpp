@@ -1,6 +1,7 @@
-// pat's own action checks, rule by rule: which state each asks for, in which
-// order the rules are tried, where a check stops with nothing, and what the
-// special, EX and super checks record inside a running special.
+// pat's own action checks: what the special, EX and super checks record
+// inside a running special (a release, a chain link). The rules pat shares
+// with other fighters are rows of tests/fighters/action_rows_test.cpp and
+// check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "fighters/check_fixture.h"

@@ -1,7 +1,7 @@
-// sat's own action checks, rule by rule: the dodges before the crouch, the
-// guards under threat, the air dodge's height and air-normal rule, the
-// command normals before the shared C checks and refused while their object
-// is out, the power-up's price, and the special checks' order and stops.
+// sat's own action checks: the command normals come before the shared C
+// checks in the transition pass, unless their object is out. The rules sat
+// shares with other fighters are rows of tests/fighters/action_rows_test.cpp
+// and check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"

@@ -1,6 +1,7 @@
-// shi's own action checks: the object rule and its waiver under shi's
-// power-up, the C button on the ground and in the air, the air dash and air
-// guard of the jump check, and the order of the special lists.
+// shi's own action checks: the C button's object rule and its waiver under
+// shi's power-up, and forward + C in the air by the open kinds. The rules shi
+// shares with other fighters are rows of tests/fighters/action_rows_test.cpp
+// and check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/objects.h"
@@ -13,7 +14,7 @@ using namespace check_test;
 
 using ShiChecks = ChecksOf<FIGHTER_SHI>;
 
-// ---- C (kind 4) and the air command normals (kinds 8 and 9) ----
+// ---- C (kind 4), and forward + C in the air (kinds 4 and 9) ----
 
 TEST_F(ShiChecks, CThrowsAShotOnlyWhileTheLastIsGoneUnlessThePowerUpRuns) {
     struct Case {

@@ -1,7 +1,6 @@
-// tad's own action checks called directly: the ground jump, the command
-// normals, the re-aims of a flying rush and their count, and the specials and
-// EX by power, ground and air. The rules tad shares with other fighters are
-// rows of the tables in tests/fighters/check_rules_test.cpp.
+// tad's own action checks: the re-aims of a flying rush and their count.
+// The rules tad shares with other fighters are rows of
+// tests/fighters/action_rows_test.cpp and check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/objects.h"

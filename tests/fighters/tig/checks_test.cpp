@@ -1,6 +1,7 @@
-// tig's own action checks, rule by rule: which state each asks for, where a
-// check gives nothing (so the scan goes on to lower kinds), the stacking
-// power-up's limits, and the follow-up choice the special check records.
+// tig's own action checks: a crouch guard that gives nothing lets the scan go
+// on to lower kinds, and the follow-up choices the chain and the super record.
+// The rules tig shares with other fighters are rows of
+// tests/fighters/action_rows_test.cpp and check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/objects.h"

@@ -1,6 +1,6 @@
-// zov's own action checks, rule by rule: which state each asks for, in which
-// order the rules are tried, where a check stops with nothing, and the
-// follow-up choice the special check records.
+// zov's own action check: the follow-up choice the special check records
+// inside its window. The rules zov shares with other fighters are rows of
+// tests/fighters/action_rows_test.cpp and check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "fighters/check_fixture.h"
