@@ -8,6 +8,8 @@
 #include "engine/motion.h"
 #include "fighters/check_fixture.h"
 #include "fighters/dem/dem.h"
+#include "fighters/esc/esc.h"
+#include "fighters/esc/esc_states.h"
 #include "fighters/fan/fan.h"
 #include "fighters/han/han.h"
 #include "fighters/hat/hat.h"
@@ -172,6 +174,10 @@ TEST_F(ActionRows, JumpCheck) {
         {.fighters = NAL, .what = "no air guard from an air attack", .current = STATE_AIR_A, .y = 6000, .held = BACK, .motion = MOTION_GRAVITY, .threat = true},
         {.fighters = NAL, .what = "back let go in a dash fall", .current = STATE_AIR_GUARD, .y = 6000, .motion = MOTION_DASH_FALL, .threat = true, .expect = {0, STATE_AIR_DASH_FALL, V}},
         {.fighters = NAL, .what = "back let go in a fall", .current = STATE_AIR_GUARD, .y = 6000, .motion = MOTION_GRAVITY, .threat = true, .expect = {0, STATE_FALL, V}},
+        {.fighters = ESC, .what = "air guard from fall variant 0", .y = 7000, .held = BACK, .threat = true, .expect = {0, STATE_AIR_GUARD, V}},
+        {.fighters = ESC, .what = "air guard from fall variant 4", .variant = 4, .y = 7000, .held = BACK, .threat = true, .expect = {0, STATE_AIR_GUARD, V}},
+        {.fighters = ESC, .what = "no air guard from fall variant 5", .variant = 5, .y = 7000, .held = BACK, .threat = true},
+        {.fighters = ESC, .what = "no air guard from fall variant 6", .variant = 6, .y = 7000, .held = BACK, .threat = true},
     };
     // clang-format on
     Run(ACTION_KIND_JUMP, rows);
@@ -285,6 +291,7 @@ TEST_F(ActionRows, CommandNormals) {
         {.fighters = NAL, .what = "kind 11, up-forward", .kind = AIR_CN, .held = FWD | UP, .pressed = A | B | C | D, .ready = {16, 17, 18, 19}},
         {.fighters = NAL, .what = "kind 11, down-forward", .kind = AIR_CN, .held = DOWN | FWD, .pressed = A | B | C | D, .ready = {16, 17, 18, 19}},
         {.fighters = NAL, .what = "kind 11, no stick", .kind = AIR_CN, .pressed = A | B | C | D, .ready = {16, 17, 18, 19}},
+        {.fighters = ESC, .what = "kind 11", .kind = AIR_CN, .held = FWD, .pressed = B},
         {.fighters = DEM, .what = "air down + C at 7279", .kind = CN3, .y = 7279, .held = DOWN, .pressed = C, .expect = {STATE_COMMAND_NORMAL_3, 0, P}},
         {.fighters = DEM, .what = "air down + C at 7280", .kind = CN3, .y = 7280, .held = DOWN, .pressed = C},
     };
@@ -650,6 +657,31 @@ TEST_F(ActionRows, SpecialExAndSuperRows) {
         {.fighters = TIG, .what = "power-up in the after-phase", .kind = PU, .ready = {19}, .power = 0, .mode = POWER_UP_AFTER, .flag = {FIGHTER_FLAG_TIG, 0}},
         {.fighters = TIG, .what = "another fighter's mode", .kind = PU, .ready = {19}, .power = 0, .mode = POWER_UP_COST_2000, .flag = {FIGHTER_FLAG_TIG, 0}},
         {.fighters = TIG, .what = "power-up in the air", .kind = PU, .y = 6000, .ready = {19}, .power = 0, .flag = {FIGHTER_FLAG_TIG, 0}},
+        // esc: C commands are EX from 1000 power; a live shot refuses its own command and ends the check
+        {.fighters = ESC, .what = "half circle, 999, EX", .kind = EX, .ready = {65}, .power = 999},
+        {.fighters = ESC, .what = "half circle, 999", .kind = SP, .ready = {65}, .power = 999, .expect = {ESC_COMMAND_THROW_STRONG, 0, M}},
+        {.fighters = ESC, .what = "half circle, 1000, EX", .kind = EX, .ready = {65}, .power = 1000, .expect = {ESC_COMMAND_THROW_EX, 0, M}},
+        {.fighters = ESC, .what = "half circle, 1000", .kind = SP, .ready = {65}, .power = 1000, .expect = {ESC_COMMAND_THROW_STRONG, 0, M}},
+        {.fighters = ESC, .what = "dragon punch, 999, EX", .kind = EX, .ready = {26}, .power = 999},
+        {.fighters = ESC, .what = "dragon punch, 999", .kind = SP, .ready = {26}, .power = 999, .expect = {ESC_PROJECTILE_STRONG, 0, M}},
+        {.fighters = ESC, .what = "dragon punch, 1000, EX", .kind = EX, .ready = {26}, .power = 1000, .expect = {ESC_PROJECTILE_EX, 0, M}},
+        {.fighters = ESC, .what = "dragon punch, 1000", .kind = SP, .ready = {26}, .power = 1000, .expect = {ESC_PROJECTILE_STRONG, 0, M}},
+        {.fighters = ESC, .what = "quarter forward, 1000, EX", .kind = EX, .ready = {18}, .power = 1000, .expect = {ESC_LAUNCHER_EX, 0, M}},
+        {.fighters = ESC, .what = "quarter forward, 1000", .kind = SP, .ready = {18}, .power = 1000, .expect = {ESC_LAUNCHER_STRONG, 0, M}},
+        {.fighters = ESC, .what = "quarter back, 999, EX", .kind = EX, .ready = {22}, .power = 999},
+        {.fighters = ESC, .what = "quarter back, 999", .kind = SP, .ready = {22}, .power = 999, .expect = {ESC_COUNTER_STRONG, 0, M}},
+        {.fighters = ESC, .what = "quarter back, 1000, EX", .kind = EX, .ready = {22}, .power = 1000, .expect = {ESC_COUNTER_EX, 0, M}},
+        {.fighters = ESC, .what = "quarter back, 1000", .kind = SP, .ready = {22}, .power = 1000, .expect = {ESC_COUNTER_STRONG, 0, M}},
+        {.fighters = ESC, .what = "239 out: no EX shot", .kind = EX, .ready = {26}, .power = 1000, .out = {ESC_OBJ_SHOT_EX}},
+        {.fighters = ESC, .what = "239 out: 107 instead", .kind = SP, .ready = {26}, .power = 1000, .out = {ESC_OBJ_SHOT_EX}, .expect = {ESC_PROJECTILE_STRONG, 0, M}},
+        {.fighters = ESC, .what = "238 out too: nothing", .kind = SP, .ready = {26}, .power = 1000, .out = {ESC_OBJ_SHOT_EX, ESC_OBJ_SHOT_STRONG}},
+        {.fighters = ESC, .what = "237 refuses 106", .kind = SP, .ready = {24}, .power = 0, .out = {ESC_OBJ_SHOT_WEAK}},
+        {.fighters = ESC, .what = "237 leaves 107", .kind = SP, .ready = {25}, .power = 0, .out = {ESC_OBJ_SHOT_WEAK}, .expect = {ESC_PROJECTILE_STRONG, 0, M}},
+        {.fighters = ESC, .what = "238 leaves 106", .kind = SP, .ready = {24}, .power = 0, .out = {ESC_OBJ_SHOT_STRONG}, .expect = {ESC_PROJECTILE_WEAK, 0, M}},
+        {.fighters = ESC, .what = "237 out with 16 ready too", .kind = SP, .ready = {24, 16}, .out = {ESC_OBJ_SHOT_WEAK}},
+        {.fighters = ESC, .what = "super on the ground", .kind = SU, .ready = {84}, .power = 3000, .expect = {ESC_SUPER, 0, S}},
+        {.fighters = ESC, .what = "super with a burst still out", .kind = SU, .ready = {84}, .power = 3000, .out = {ESC_OBJ_BURST}},
+        {.fighters = ESC, .what = "super with 2999 power", .kind = SU, .ready = {84}, .power = 2999},
     };
     // clang-format on
     Run(TABLE_KIND, rows);

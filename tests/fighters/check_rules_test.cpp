@@ -6,6 +6,7 @@
 #include "engine/objects.h"
 #include "fighters/check_fixture.h"
 #include "fighters/dem/dem.h"
+#include "fighters/esc/esc_states.h"
 #include "fighters/fan/fan.h"
 #include "fighters/han/han.h"
 #include "fighters/hat/hat.h"
@@ -51,6 +52,7 @@ Check MoveCheckOf(int32_t fighter) {
     case FIGHTER_DEM: return dem_CheckGroundMove;
     case FIGHTER_FAN: return fan_CheckMove;
     case FIGHTER_NAL: return nal_CheckGroundMove;
+    case FIGHTER_ESC: return esc_CheckGroundMove;
     default: return nullptr;
     }
 }
@@ -119,7 +121,7 @@ TEST_F(FighterChecks, MoveRules) {
         {RAN | HAN | TAD | MAK, "forward", STATE_STAND, FWD, 0, -1, false, false, {STATE_WALK_FORWARD, 0, M}},
         {RAN | MAR, "forward walking", STATE_WALK_FORWARD, FWD, 0, -1, false, false, NOTHING},
         {RAN | HAN | TAD | MAK | MEN | SAT, "forward dashing", STATE_DASH, FWD, 0, -1, false, false, NOTHING},
-        {RAN | TIG | HAN | TAD | MAK | MAR | DEM, "back dashing, facing away", STATE_DASH, BACK, 0, -1, false, true, NOTHING},
+        {RAN | TIG | HAN | TAD | MAK | MAR | DEM | ESC, "back dashing, facing away", STATE_DASH, BACK, 0, -1, false, true, NOTHING},
         {RAN | SEE | HAN | TAD | MAK | MAR | SAT, "back under threat", STATE_STAND, BACK, 0, -1, true, false, {STATE_STAND_GUARD, 0, M}},
         {RAN | MAK | MAR | SAT, "back", STATE_STAND, BACK, 0, -1, false, false, {STATE_WALK_BACK, 0, M}},
         {RAN, "back walking back", STATE_WALK_BACK, BACK, 0, -1, false, false, NOTHING},
@@ -142,7 +144,7 @@ TEST_F(FighterChecks, MoveRules) {
         {SEE, "crouch turn, down", STATE_CROUCH_TURN, DOWN, 0, -1, false, false, NOTHING},
         {SEE, "dash, back, crossed up", STATE_DASH, BACK, 0, -1, true, true, NOTHING},
         {TIG, "down-back in a dash, under threat", STATE_DASH, DOWN | BACK, 0, -1, true, false, {STATE_DASH_STOP, 0, M}},
-        {TIG | HAN | TAD | MAK | DEM, "back in a dash, facing the opponent", STATE_DASH, BACK, 0, -1, false, false, {STATE_WALK_BACK, 0, M}},
+        {TIG | HAN | TAD | MAK | DEM | ESC, "back in a dash, facing the opponent", STATE_DASH, BACK, 0, -1, false, false, {STATE_WALK_BACK, 0, M}},
         {TIG, "back under threat, guarding", STATE_STAND_GUARD, BACK, 0, -1, true, false, NOTHING},
         {TIG, "landing, facing away", STATE_LAND, NEUTRAL, 0, -1, false, true, NOTHING},
         {HAN | TAD, "back dash, even from the back dash", STATE_BACK_DASH, BACK, 0, 5, false, false, {STATE_BACK_DASH, 0, S}},
