@@ -20,6 +20,7 @@
 #include "fighters/mik/mik.h"
 #include "fighters/nal/nal.h"
 #include "fighters/pat/pat.h"
+#include "fighters/ran/ran.h"
 #include "fighters/sat/sat.h"
 #include "fighters/see/see.h"
 #include "fighters/shi/shi.h"
@@ -36,6 +37,7 @@ constexpr uint8_t CN1 = ACTION_KIND_COMMAND_NORMAL_1;
 constexpr uint8_t CN2 = ACTION_KIND_COMMAND_NORMAL_2;
 constexpr uint8_t CN3 = ACTION_KIND_COMMAND_NORMAL_3;
 constexpr uint8_t AIR_CN = ACTION_KIND_AIR_COMMAND_NORMAL;
+constexpr uint8_t BUTTON_D = ACTION_KIND_D;
 constexpr uint8_t PU = ACTION_KIND_POWER_UP;
 constexpr uint8_t SP = ACTION_KIND_SPECIAL;
 constexpr uint8_t EX = ACTION_KIND_EX_SPECIAL;
@@ -682,6 +684,54 @@ TEST_F(ActionRows, SpecialExAndSuperRows) {
         {.fighters = ESC, .what = "super on the ground", .kind = SU, .ready = {84}, .power = 3000, .expect = {ESC_SUPER, 0, S}},
         {.fighters = ESC, .what = "super with a burst still out", .kind = SU, .ready = {84}, .power = 3000, .out = {ESC_OBJ_BURST}},
         {.fighters = ESC, .what = "super with 2999 power", .kind = SU, .ready = {84}, .power = 2999},
+        // ran: a companion out passes its rows over, its last order still out stops the check
+        {.fighters = RAN, .what = "rising rush first", .kind = SP, .ready = {24, 16, 20}, .power = 0, .expect = {106, 0, M}},
+        {.fighters = RAN, .what = "C rising rush is the strong one", .kind = SP, .ready = {26}, .power = 0, .expect = {107, 0, M}},
+        {.fighters = RAN, .what = "call weak", .kind = SP, .ready = {16, 20}, .power = 0, .expect = {103, 0, M}},
+        {.fighters = RAN, .what = "call weak resets the whole special group", .kind = SP, .ready = {16, 20, 68}, .expect = {103, 0, M}, .resets = true},
+        {.fighters = RAN, .what = "companion out: next rows", .kind = SP, .ready = {16, 22}, .power = 0, .flag = {RAN_FLAG_COMPANION, 1}, .expect = {110, 0, M}},
+        {.fighters = RAN, .what = "companion out under the power-up", .kind = SP, .ready = {16, 20}, .power = 0, .mode = POWER_UP_COST_2000, .flag = {RAN_FLAG_COMPANION, 1}, .expect = {103, 0, M}},
+        {.fighters = RAN, .what = "weak flash still out", .kind = SP, .ready = {16, 20}, .power = 0, .out = {RAN_OBJ_FLASH_WEAK}},
+        {.fighters = RAN, .what = "strong shot still out", .kind = SP, .ready = {18, 27}, .power = 0, .out = {RAN_OBJ_SHOT_STRONG}},
+        {.fighters = RAN, .what = "another strength's shot out", .kind = SP, .ready = {17}, .power = 0, .out = {RAN_OBJ_SHOT_WEAK}, .expect = {104, 0, M}},
+        {.fighters = RAN, .what = "hop sweep before hop smash", .kind = SP, .ready = {20, 28}, .power = 0, .expect = {116, 0, M}},
+        {.fighters = RAN, .what = "hop smash", .kind = SP, .ready = {21}, .power = 0, .expect = {110, 0, M}},
+        {.fighters = RAN, .what = "no command", .kind = SP, .power = 0},
+        {.fighters = RAN, .what = "EX before the special", .kind = EX, .ready = {26}, .power = 1200, .expect = {108, 0, M}},
+        {.fighters = RAN, .what = "EX short of power", .kind = EX, .ready = {26}, .power = 800},
+        {.fighters = RAN, .what = "special short of power for EX", .kind = SP, .ready = {26}, .power = 800, .expect = {107, 0, M}},
+        {.fighters = RAN, .what = "EX not from itself: next row", .kind = EX, .current = 108, .ready = {26, 29}, .power = 1200, .expect = {117, 0, M}},
+        {.fighters = RAN, .what = "EX call", .kind = EX, .ready = {18, 29}, .power = 1000, .expect = {105, 0, M}},
+        {.fighters = RAN, .what = "EX call, companion out: next row", .kind = EX, .ready = {18, 22}, .power = 1000, .flag = {RAN_FLAG_COMPANION, 1}, .expect = {111, 0, M}},
+        {.fighters = RAN, .what = "EX call, EX shot out: stop", .kind = EX, .ready = {18, 29}, .power = 1000, .out = {RAN_OBJ_SHOT_EX}},
+        {.fighters = RAN, .what = "super", .kind = SU, .ready = {68}, .power = 3000, .expect = {130, 0, M}},
+        {.fighters = RAN, .what = "super short of power", .kind = SU, .ready = {68}, .power = 2999},
+        {.fighters = RAN, .what = "super not from itself", .kind = SU, .current = 130, .ready = {68}, .power = 9000},
+        {.fighters = RAN, .what = "air call weak at 7279", .kind = SP, .y = 7279, .ready = {16}, .power = 0, .expect = {112, 0, T}},
+        {.fighters = RAN, .what = "air call weak at 7280", .kind = SP, .y = 7280, .ready = {16}, .power = 0},
+        {.fighters = RAN, .what = "air call strong at 7279", .kind = SP, .y = 7279, .ready = {18}, .power = 0, .expect = {113, 0, T}},
+        {.fighters = RAN, .what = "air call strong at 7280", .kind = SP, .y = 7280, .ready = {18}, .power = 0},
+        {.fighters = RAN, .what = "no rising rush in the air at 7279", .kind = SP, .y = 7279, .ready = {24}, .power = 0},
+        {.fighters = RAN, .what = "no rising rush in the air at 7280", .kind = SP, .y = 7280, .ready = {24}, .power = 0},
+        {.fighters = RAN, .what = "air call, companion out at 7279", .kind = SP, .y = 7279, .ready = {16, 17}, .power = 0, .flag = {RAN_FLAG_COMPANION, 1}},
+        {.fighters = RAN, .what = "air call, companion out at 7280", .kind = SP, .y = 7280, .ready = {16, 17}, .power = 0, .flag = {RAN_FLAG_COMPANION, 1}},
+        {.fighters = RAN, .what = "air EX call at 7279", .kind = EX, .y = 7279, .ready = {18}, .power = 1000, .expect = {114, 0, T}},
+        {.fighters = RAN, .what = "air EX call at 7280", .kind = EX, .y = 7280, .ready = {18}, .power = 1000},
+        {.fighters = RAN, .what = "air EX call from itself at 7279", .kind = EX, .current = 114, .y = 7279, .ready = {18}, .power = 1000},
+        {.fighters = RAN, .what = "air EX call from itself at 7280", .kind = EX, .current = 114, .y = 7280, .ready = {18}, .power = 1000},
+        {.fighters = RAN, .what = "no super in the air at 7279", .kind = SU, .y = 7279, .ready = {68}, .power = 9000},
+        {.fighters = RAN, .what = "no super in the air at 7280", .kind = SU, .y = 7280, .ready = {68}, .power = 9000},
+        // each kind reaches ran's own check, the other kinds' commands ready as well
+        {.fighters = RAN, .what = "kind 17 routed", .kind = SP, .ready = {16, 68}, .power = 9000, .expect = {RAN_CALL_WEAK, 0, M}},
+        {.fighters = RAN, .what = "kind 18 routed", .kind = EX, .ready = {16, 68, 26}, .power = 9000, .expect = {RAN_RISING_RUSH_EX, 0, M}},
+        {.fighters = RAN, .what = "kind 19 routed", .kind = SU, .ready = {16, 68}, .power = 9000, .expect = {RAN_SUPER, 0, M}},
+        // ran's D: the heal, and its early end
+        {.fighters = RAN, .what = "D in the heal ends it", .kind = BUTTON_D, .current = STATE_HEAL, .held = NEUTRAL, .pressed = D, .flag = {RAN_FLAG_COMPANION, 1}, .expect = {0, STATE_HEAL_END, P}},
+        {.fighters = RAN, .what = "D starts the heal", .kind = BUTTON_D, .held = NEUTRAL, .pressed = D, .expect = {STATE_HEAL, 0, S}},
+        {.fighters = RAN, .what = "D with the companion out", .kind = BUTTON_D, .held = NEUTRAL, .pressed = D, .flag = {RAN_FLAG_COMPANION, 1}},
+        {.fighters = RAN, .what = "D under the power-up", .kind = BUTTON_D, .held = NEUTRAL, .pressed = D, .mode = POWER_UP_COST_2000},
+        {.fighters = RAN, .what = "D with a direction", .kind = BUTTON_D, .held = FWD, .pressed = D},
+        {.fighters = RAN, .what = "D in the air", .kind = BUTTON_D, .y = 6000, .held = NEUTRAL, .pressed = D},
     };
     // clang-format on
     Run(TABLE_KIND, rows);
