@@ -725,6 +725,11 @@ TEST_F(ActionRows, SpecialExAndSuperRows) {
         {.fighters = RAN, .what = "kind 17 routed", .kind = SP, .ready = {16, 68}, .power = 9000, .expect = {RAN_CALL_WEAK, 0, M}},
         {.fighters = RAN, .what = "kind 18 routed", .kind = EX, .ready = {16, 68, 26}, .power = 9000, .expect = {RAN_RISING_RUSH_EX, 0, M}},
         {.fighters = RAN, .what = "kind 19 routed", .kind = SU, .ready = {16, 68}, .power = 9000, .expect = {RAN_SUPER, 0, M}},
+        // ran's power-up: 2000 power and no companion out; command 13 is in no group
+        {.fighters = RAN, .what = "power-up with 2000", .kind = PU, .ready = {13}, .power = 2000, .expect = {STATE_POWER_UP, 0, S}, .keeps = true},
+        {.fighters = RAN, .what = "power-up with 1999", .kind = PU, .ready = {13}, .power = 1999},
+        {.fighters = RAN, .what = "power-up with the companion out", .kind = PU, .ready = {13}, .power = 9000, .flag = {RAN_FLAG_COMPANION, 1}},
+        {.fighters = RAN, .what = "power-up already powered up", .kind = PU, .ready = {13}, .power = 9000, .mode = POWER_UP_AFTER},
         // ran's D: the heal, and its early end
         {.fighters = RAN, .what = "D in the heal ends it", .kind = BUTTON_D, .current = STATE_HEAL, .held = NEUTRAL, .pressed = D, .flag = {RAN_FLAG_COMPANION, 1}, .expect = {0, STATE_HEAL_END, P}},
         {.fighters = RAN, .what = "D starts the heal", .kind = BUTTON_D, .held = NEUTRAL, .pressed = D, .expect = {STATE_HEAL, 0, S}},

@@ -152,6 +152,7 @@ struct ActionRow {
     bool facing_away = false;
     Expect expect = NOTHING;
     bool resets = false;  // once it fires, every ready command's group is reset
+    bool keeps = false;   // once it fires, every ready command is still ready (in no group)
 };
 
 inline TransitionResult Offer(Check check, Fighter* fighter) {
@@ -266,6 +267,11 @@ protected:
             if (row.facing_away) FaceAway();
             ExpectResult(OfferKind(kind), row.expect, row.what);
             EXPECT_EQ(f->power, power) << row.what << ": the check spends nothing";
+            if (row.keeps && row.expect.flags != 0) {
+                for (int command : row.ready) {
+                    if (command != 0) EXPECT_EQ(f->commands[command].ready, 5) << row.what << ": in no group";
+                }
+            }
             if (row.resets && row.expect.flags != 0) {
                 for (int command : row.ready) {
                     if (command != 0) {

@@ -1,7 +1,6 @@
-// ran's own action checks: its jump and command normal rules in their order,
-// and the power-up that needs no companion out. The rules ran shares with
-// other fighters are rows of tests/fighters/action_rows_test.cpp and
-// check_rules_test.cpp.
+// ran's own action checks: its jump and command normal rules in their order.
+// The rules ran shares with other fighters are rows of
+// tests/fighters/action_rows_test.cpp and check_rules_test.cpp.
 
 #include "engine/objects.h"
 #include "fighters/check_fixture.h"
@@ -100,35 +99,6 @@ TEST_F(RanChecks, CommandNormals) {
         f->air_move_counts[2] = 1;
         Inputs(c.held, c.pressed);
         ExpectResult(Offer(c.check, f), c.expect, c.what);
-    }
-}
-
-// ---- D and power-up (kinds 15, 16) ----
-
-TEST_F(RanChecks, PowerUpNeedsTwoThousandPowerAndNoCompanion) {
-    struct Case {
-        const char* what;
-        uint16_t power;
-        int32_t mode;
-        uint8_t companion;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"2000 power", 2000, POWER_UP_NONE, 0, {STATE_POWER_UP, 0, 11}},
-        {"1999 power", 1999, POWER_UP_NONE, 0, NOTHING},
-        {"companion out", 9000, POWER_UP_NONE, 1, NOTHING},
-        {"already powered up", 9000, POWER_UP_AFTER, 0, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->power = c.power;
-        f->power_up_mode = c.mode;
-        f->fighter_flags[RAN_FLAG_COMPANION] = c.companion;
-        f->commands[13].ready = 5;
-        ExpectResult(Offer(ran_CheckPowerUp, f), c.expect, c.what);
-        if (c.expect.flags != 0) {
-            EXPECT_EQ(f->commands[13].ready, 5) << "command 13 belongs to no group";
-        }
     }
 }
 

@@ -26,6 +26,7 @@ TEST_F(ShiChecks, CThrowsAShotOnlyWhileTheLastIsGoneUnlessThePowerUpRuns) {
         int32_t mode;
         Expect expect;
     };
+    // clang-format off
     const Case cases[] = {
         {"C", GROUND, STATE_STAND, 0, 0, POWER_UP_NONE, {STATE_STAND_C, 0, M}},
         {"forward + C", GROUND, STATE_STAND, FWD, 0, POWER_UP_NONE, {STATE_THROW_ATTEMPT, 0, M}},
@@ -34,35 +35,18 @@ TEST_F(ShiChecks, CThrowsAShotOnlyWhileTheLastIsGoneUnlessThePowerUpRuns) {
         {"down + C is the crouching C's", GROUND, STATE_STAND, DOWN, 0, POWER_UP_NONE, NOTHING},
         {"thrown shot out", GROUND, STATE_STAND, 0, SHI_OBJ_THROWN_SHOT, POWER_UP_NONE, NOTHING},
         {"its break still out", GROUND, STATE_STAND, FWD, SHI_OBJ_SHOT_BREAK, POWER_UP_NONE, NOTHING},
-        {"thrown shot out, power-up",
-         GROUND,
-         STATE_STAND,
-         0,
-         SHI_OBJ_THROWN_SHOT,
-         POWER_UP_COST_500,
-         {STATE_STAND_C, 0, M}},
+        {"thrown shot out, power-up", GROUND, STATE_STAND, 0, SHI_OBJ_THROWN_SHOT, POWER_UP_COST_500, {STATE_STAND_C, 0, M}},
         {"thrown shot out, after-phase", GROUND, STATE_STAND, 0, SHI_OBJ_THROWN_SHOT, POWER_UP_AFTER, NOTHING},
-        {"an air shot out is no bar on the ground",
-         GROUND,
-         STATE_STAND,
-         0,
-         SHI_OBJ_DIVE_SHOT,
-         POWER_UP_NONE,
-         {STATE_STAND_C, 0, M}},
+        {"an air shot out is no bar on the ground", GROUND, STATE_STAND, 0, SHI_OBJ_DIVE_SHOT, POWER_UP_NONE, {STATE_STAND_C, 0, M}},
         {"air C", AIR, STATE_FALL, 0, 0, POWER_UP_NONE, {0, STATE_AIR_C, V}},
         {"air back + C", AIR, STATE_FALL, BACK, 0, POWER_UP_NONE, {0, STATE_AIR_THROW_ATTEMPT, V}},
         {"air forward + C", AIR, STATE_FALL, FWD, 0, POWER_UP_NONE, {0, STATE_AIR_THROW_ATTEMPT, V}},
         {"air down-forward + C", AIR, STATE_FALL, FWD | DOWN, 0, POWER_UP_NONE, {0, STATE_AIR_C, V}},
         {"dive shot out", AIR, STATE_FALL, 0, SHI_OBJ_DIVE_SHOT, POWER_UP_NONE, NOTHING},
         {"hover shot out", AIR, STATE_FALL, BACK, SHI_OBJ_HOVER_SHOT, POWER_UP_NONE, NOTHING},
-        {"hover shot out, power-up",
-         AIR,
-         STATE_FALL,
-         BACK,
-         SHI_OBJ_HOVER_SHOT,
-         POWER_UP_COST_500,
-         {0, STATE_AIR_THROW_ATTEMPT, V}},
+        {"hover shot out, power-up", AIR, STATE_FALL, BACK, SHI_OBJ_HOVER_SHOT, POWER_UP_COST_500, {0, STATE_AIR_THROW_ATTEMPT, V}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         if (c.airborne == AIR) InTheAir(5000, c.current);
