@@ -121,7 +121,7 @@ struct FlagSet {
     uint8_t value = 0;
 };
 
-constexpr int32_t AS_SET = -1;       // ActionRow.current: standing, or falling in the air
+constexpr int32_t AS_SET = -1;           // ActionRow.current: standing, or falling in the air
 constexpr uint8_t TABLE_KIND = 0xfe;     // ActionRow.kind: the kind the table is run with
 constexpr uint8_t SPECIAL_KINDS = 0xff;  // ActionRow.kind: 19, 18, 17, 16 offered highest first,
                                          // as the transition pass does once the special windows are routed
@@ -140,13 +140,13 @@ struct ActionRow {
     AirLeft left = {};
     uint32_t held = 0;
     uint32_t pressed = 0;
-    bool dash = false;  // the dash command (command 0) ready
-    int ready[4] = {};  // further ready commands; 0 entries are padding
+    bool dash = false;   // the dash command (command 0) ready
+    int ready[4] = {};   // further ready commands; 0 entries are padding
     int32_t power = -1;  // -1 keeps the fighter's
     int32_t mode = POWER_UP_NONE;
     int32_t mode_frames = -1;  // power_up_frames; -1 keeps the fighter's
-    int32_t out[2] = {};  // objects of the fighter's on the field; 0 none
-    int32_t motion = -1;  // motion.mode; -1 keeps the fighter's
+    int32_t out[2] = {};       // objects of the fighter's on the field; 0 none
+    int32_t motion = -1;       // motion.mode; -1 keeps the fighter's
     FlagSet flag = {};
     bool threat = false;
     bool facing_away = false;

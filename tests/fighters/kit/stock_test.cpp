@@ -17,9 +17,9 @@ TEST_F(FighterKit, StockGrowsToItsLimitFromNoPowerUpOnlyAndIsTakenOnlyByAStateEn
     struct Case {
         const char* what;
         Op op;
-        int32_t mode;    // before: ADD sets it as it is, TAKE starts a stock of `frames`
+        int32_t mode;  // before: ADD sets it as it is, TAKE starts a stock of `frames`
         uint16_t frames;
-        int32_t entry;   // TAKE: the mode the state was entered in
+        int32_t entry;  // TAKE: the mode the state was entered in
         int32_t mode_after;
         uint16_t frames_after;
     };
