@@ -1,8 +1,10 @@
 #pragma once
-// Action checks called directly on side 0 of a fight (fight_fixture.h): the
-// inputs, ready commands and threat a case sets, and the result it expects.
-// The input masks, Expect and the free helpers serve check tests with a
-// fixture of their own too.
+// Action checks called on side 0 of a fight (fight_fixture.h): the inputs,
+// ready commands and threat a case sets, and the result it expects. A row of a
+// table over fighters (ActionRow) names its fighters and is run for each of
+// them through the fight's dispatch; a fighter's own checks test takes the same
+// fixture (ChecksOf). The input masks, Expect and the free helpers serve check
+// tests with a fixture of their own too.
 
 #include "engine/dispatch.h"
 #include "engine/gauges.h"
@@ -258,8 +260,8 @@ protected:
             const uint16_t power = f->power;
             f->power_up_mode = row.mode;
             if (row.mode_frames >= 0) f->power_up_frames = (uint16_t)row.mode_frames;
-            for (int32_t kind : row.out) {
-                if (kind != 0) Spawn(kind);
+            for (int32_t object : row.out) {
+                if (object != 0) Spawn(object);
             }
             if (row.motion >= 0) f->motion.mode = row.motion;
             if (row.flag.index >= 0) f->fighter_flags[row.flag.index] = row.flag.value;
@@ -269,7 +271,9 @@ protected:
             EXPECT_EQ(f->power, power) << row.what << ": the check spends nothing";
             if (row.keeps && row.expect.flags != 0) {
                 for (int command : row.ready) {
-                    if (command != 0) EXPECT_EQ(f->commands[command].ready, 5) << row.what << ": in no group";
+                    if (command != 0) {
+                        EXPECT_EQ(f->commands[command].ready, 5) << row.what << ": in no group";
+                    }
                 }
             }
             if (row.resets && row.expect.flags != 0) {
