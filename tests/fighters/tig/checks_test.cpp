@@ -63,7 +63,9 @@ TEST_F(TigChecks, ChainMovesRecordTheFirstFollowUpAndStartNothing) {
             Ready({16, 20, c.circle});  // special commands ready too: the chain starts none
             ExpectResult(Offer(tig_CheckSpecial, f), NOTHING, c.what);
             EXPECT_EQ(*tig_FollowUpChoice(&f->state), c.choice) << c.what << " in " << chain;
-            if (c.choice == 6) EXPECT_EQ(f->commands[c.circle].ready, 0) << "the circle's group is reset";
+            if (c.choice == 6) {
+                EXPECT_EQ(f->commands[c.circle].ready, 0) << "the circle's group is reset";
+            }
         }
     }
 }
