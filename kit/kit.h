@@ -157,6 +157,10 @@ int GetMillisecondClock();
 // Gives the processor away for about ms milliseconds (a little more when the
 // system is busy). The headless backend moves its clock on by ms instead.
 int SleepMilliseconds(int ms);
+// Gives the processor away for a tenth of a millisecond: the way to wait out
+// the last millisecond before something is due without keeping a processor
+// busy. The headless backend does nothing (its clock moves as it is read).
+void NapBriefly();
 int GetLocalDateTime(KitDateTime* out);  // 0, or -1 when the date is not available
 
 // ---- Backend selection and test controls ----------------------------------

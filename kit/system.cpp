@@ -790,6 +790,12 @@ int SleepMilliseconds(int ms) {
     return 0;
 }
 
+void NapBriefly() {
+    if (KitHeadlessMode) return;
+    const timespec nap = {0, 100 * 1000};
+    nanosleep(&nap, nullptr);
+}
+
 int GetLocalDateTime(KitDateTime* out) {
     if (out == nullptr) return -1;
     if (KitHeadlessMode) {

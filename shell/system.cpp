@@ -104,13 +104,16 @@ void RunFramePass() {
     }
     // The pass lasts at least 17 ms on the clock and a slow pass is not made
     // up for. Until about a millisecond before the pass is due the game
-    // sleeps; only the rest is waited out polling the clock, so the frame
-    // starts on time without keeping a processor busy.
+    // sleeps; the rest is waited out in naps of a tenth of a millisecond
+    // between looks at the clock, so the frame starts on time without keeping
+    // a processor busy.
     for (;;) {
         const uint32_t elapsed = Elapsed(GetMillisecondClock(), Game.last_frame_time);
         if (elapsed >= FRAME_MILLISECONDS) break;
         if (FRAME_MILLISECONDS - elapsed > FRAME_WAKE_EARLY_MILLISECONDS) {
             SleepMilliseconds(FRAME_MILLISECONDS - elapsed - FRAME_WAKE_EARLY_MILLISECONDS);
+        } else {
+            NapBriefly();
         }
     }
     Game.last_frame_time = GetMillisecondClock();
