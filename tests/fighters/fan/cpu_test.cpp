@@ -11,17 +11,7 @@ using namespace cpu_test;
 // fan_test has a pad bit of this name: this is the line the computer held.
 using cpu_test::BACK;
 
-constexpr int NEAR = 1500;
-constexpr int MIDDLE = 3000;
-constexpr int FAR = 5000;
-
-class FanCpu : public FanFight {
-protected:
-    void Run(const CpuCase& c, int32_t recovery = 0) {
-        Start();
-        CheckCpuCase(c, FIGHTER_FAN, 0, recovery);
-    }
-};
+using FanCpu = CpuRows<FanFight>;
 
 TEST_F(FanCpu, AThreatIsGuardedOrAnsweredWithPowerNowAndThen) {
     // clang-format off
@@ -116,7 +106,7 @@ TEST_F(FanCpu, HeldOrLaunchedItsOwnRulesEndTheCall) {
          FORWARD | D,
          {},
          1},
-        2);
+        {.recovery = 2});
 }
 
 TEST_F(FanCpu, RulesByDistance) {

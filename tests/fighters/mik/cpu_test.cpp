@@ -11,18 +11,7 @@ using namespace cpu_test;
 // mik_test has a pad bit of this name: this is the line the computer held.
 using cpu_test::BACK;
 
-constexpr int NEAR = 1500;
-constexpr int MIDDLE = 3000;
-constexpr int FAR = 5000;
-
-class MikCpu : public MikFight {
-protected:
-    void Run(const CpuCase& c, int32_t recovery = 0, int16_t opponent_y = 7599) {
-        Start();
-        F1()->pos_y = opponent_y;
-        CheckCpuCase(c, FIGHTER_MIK, 0, recovery);
-    }
-};
+using MikCpu = CpuRows<MikFight>;
 
 TEST_F(MikCpu, EveryThreatIsGuardedAtDifficultyTwoOrAnsweredWithPowerNowAndThen) {
     // clang-format off
@@ -79,7 +68,7 @@ TEST_F(MikCpu, OwnMoveChainsOntoAHit) {
 TEST_F(MikCpu, TheThrowOnlyAgainstAnOpponentOnTheFloor) {
     Run({"on the floor", 2, STATE_STAND, 0, STATE_STAND, 900, NO_THREAT, {0}, FORWARD | C, {}, 1});
     // One above the floor the throw row passes; the last near row draws and gives nothing.
-    Run({"just above it", 2, STATE_STAND, 0, STATE_STAND, 900, NO_THREAT, {1}, NONE, {}, 1}, 0, 7598);
+    Run({"just above it", 2, STATE_STAND, 0, STATE_STAND, 900, NO_THREAT, {1}, NONE, {}, 1}, {.opponent_y = 7598});
     Run({"1000 apart", 2, STATE_STAND, 0, STATE_STAND, 1000, NO_THREAT, {1}, NONE, {}, 1});
 }
 
@@ -107,8 +96,8 @@ TEST_F(MikCpu, HeldOrLaunchedItsOwnRulesEndTheCall) {
          1},
     };
     // clang-format on
-    Run(launched[0], 2);
-    Run(launched[1], 2);
+    Run(launched[0], {.recovery = 2});
+    Run(launched[1], {.recovery = 2});
     Run(launched[2]);
 }
 

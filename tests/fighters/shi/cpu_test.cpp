@@ -13,13 +13,7 @@ using namespace shi_test;
 // shi_test has a pad bit of this name: this is the line the computer held.
 using cpu_test::BACK;
 
-class ShiCpu : public ShiFight {
-protected:
-    void Run(const CpuCase& c, int32_t recovery = 0) {
-        Start();
-        CheckCpuCase(c, F1()->player->fighter_id, 0, recovery);
-    }
-};
+using ShiCpu = CpuRows<ShiFight>;
 
 TEST_F(ShiCpu, ThreatenedCloseByItPushGuardsFartherAwayItGuards) {
     // clang-format off
@@ -84,7 +78,7 @@ TEST_F(ShiCpu, HeldOrLaunchedItsOwnRulesEndTheCall) {
     // clang-format on
     for (const CpuCase& c : cases) Run(c);
     Run({"launched, air recovery allowed", 2, STATE_LAUNCHED, 0, STATE_STAND_A, 1500, MID_THREAT, {1}, BACK | D, {}, 1},
-        2);
+        {.recovery = 2});
 }
 
 }  // namespace

@@ -11,16 +11,8 @@ namespace {
 using namespace tad_test;
 using namespace cpu_test;
 
-constexpr int NEAR = 1500;
-constexpr int FAR = 5000;
-
-class TadCpu : public TadFight {
-protected:
-    void Run(const CpuCase& c) {
-        Start();
-        CheckCpuCase(c, FIGHTER_RAN);
-    }
-};
+// Played against ran.
+using TadCpu = CpuRows<TadFight, FIGHTER_RAN>;
 
 TEST_F(TadCpu, RouletteStoppedWithChanceSeventyFive) {
     // clang-format off
