@@ -7,13 +7,11 @@
 
 namespace {
 
-using namespace han_test;
 using namespace cpu_test;
-using cpu_test::BACK;
 
 constexpr int32_t ROULETTE = STATE_SUPER_1;
 
-using HanCpu = CpuRows<HanFight>;
+using HanCpu = CpuRows<han_test::HanFight>;
 
 TEST_F(HanCpu, TheRouletteIsStoppedByChanceAndTheBandsRunWhenItIsNot) {
     // clang-format off

@@ -8,11 +8,9 @@
 
 namespace {
 
-using namespace lit_test;
 using namespace cpu_test;
-using cpu_test::BACK;
 
-class LitCpu : public CpuRows<LitFight> {
+class LitCpu : public CpuRows<lit_test::LitFight> {
 protected:
     // The transition pass's order for the special kinds: 19, 18, 17.
     static int32_t SpecialTaken(Fighter* f) {

@@ -11,12 +11,8 @@
 
 namespace {
 
-using namespace mar_test;
 using namespace cpu_test;
-// mar_test has a pad bit of this name: this is the line the computer held.
-using cpu_test::BACK;
-
-using MarCpu = CpuRows<MarFight>;
+using MarCpu = CpuRows<mar_test::MarFight>;
 
 TEST_F(MarCpu, HeldItTriesToBreakFreeOneTimeInTwentyFiveAndNothingElse) {
     // clang-format off

@@ -7,11 +7,8 @@
 
 namespace {
 
-using namespace men_test;
 using namespace cpu_test;
-using cpu_test::BACK;
-
-using MenCpu = CpuRows<MenFight>;
+using MenCpu = CpuRows<men_test::MenFight>;
 
 TEST_F(MenCpu, NothingWhenEveryRollFails) {
     // clang-format off

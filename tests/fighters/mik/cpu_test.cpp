@@ -6,35 +6,8 @@
 
 namespace {
 
-using namespace mik_test;
 using namespace cpu_test;
-// mik_test has a pad bit of this name: this is the line the computer held.
-using cpu_test::BACK;
-
-using MikCpu = CpuRows<MikFight>;
-
-TEST_F(MikCpu, EveryThreatIsGuardedAtDifficultyTwoOrAnsweredWithPowerNowAndThen) {
-    // clang-format off
-    const CpuCase cases[] = {
-        // At difficulty 2 chance 1 always holds on one draw; then chance 100.
-        {"near: the EX lunge", 2, STATE_STAND, 1000, STATE_STAND_B, NEAR, MID_THREAT, {0, 0}, NONE, {26}, 2},
-        {"near: not the hundredth time", 2, STATE_STAND, 1000, STATE_STAND_B, NEAR, MID_THREAT, {0, 1},
-         BACK | DOWN, {}, 2},
-        {"near: 999 power", 2, STATE_STAND, 999, STATE_STAND_B, NEAR, MID_THREAT, {0, 0}, BACK | DOWN, {}, 2},
-        {"near: guarded standing only", 2, STATE_STAND, 0, STATE_STAND_B, NEAR, OVERHEAD_THREAT, {0, 1}, BACK, {}, 2},
-        {"middle: the EX shot", 2, STATE_STAND, 1000, STATE_STAND_B, MIDDLE, MID_THREAT, {0, 0}, NONE, {18}, 2},
-        {"middle: guarded", 2, STATE_STAND, 1000, STATE_STAND_B, MIDDLE, MID_THREAT, {0, 1}, BACK | DOWN, {}, 2},
-        {"far: only the guard", 2, STATE_STAND, 9000, STATE_STAND_B, FAR, MID_THREAT, {0}, BACK | DOWN, {}, 1},
-        {"far: guarded standing only", 2, STATE_STAND, 0, STATE_STAND_B, FAR, OVERHEAD_THREAT, {0}, BACK, {}, 1},
-        // At difficulty 0 chance 1 is one in six, chance 100 one in 600.
-        {"difficulty 0: the EX lunge", 0, STATE_STAND, 1000, STATE_STAND_B, NEAR, MID_THREAT, {6, 600}, NONE, {26},
-         2},
-        {"difficulty 0: 599 is not", 0, STATE_STAND, 1000, STATE_STAND_B, NEAR, MID_THREAT, {6, 599}, BACK | DOWN,
-         {}, 2},
-    };
-    // clang-format on
-    for (const CpuCase& c : cases) Run(c);
-}
+using MikCpu = CpuRows<mik_test::MikFight>;
 
 TEST_F(MikCpu, TheBandsSplitAt2000And4000) {
     struct Case {

@@ -6,13 +6,11 @@
 
 namespace {
 
-using namespace sat_test;
 using namespace cpu_test;
-using cpu_test::BACK;
 
 constexpr int CMD_BREAKER_EX = 22;  // hat's EX breaker: no check of sat reads it
 
-using SatCpu = CpuRows<SatFight, FIGHTER_RAN>;
+using SatCpu = CpuRows<sat_test::SatFight, FIGHTER_RAN>;
 
 TEST_F(SatCpu, OnlyAHatsStandBIsCrouchedUnder) {
     // Against hat the first near row taps A crouching; against ran it passes

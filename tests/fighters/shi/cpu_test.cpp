@@ -9,11 +9,7 @@
 namespace {
 
 using namespace cpu_test;
-using namespace shi_test;
-// shi_test has a pad bit of this name: this is the line the computer held.
-using cpu_test::BACK;
-
-using ShiCpu = CpuRows<ShiFight>;
+using ShiCpu = CpuRows<shi_test::ShiFight>;
 
 TEST_F(ShiCpu, ThreatenedCloseByItPushGuardsFartherAwayItGuards) {
     // clang-format off

@@ -8,11 +8,10 @@
 
 namespace {
 
-using namespace tad_test;
 using namespace cpu_test;
 
 // Played against ran.
-using TadCpu = CpuRows<TadFight, FIGHTER_RAN>;
+using TadCpu = CpuRows<tad_test::TadFight, FIGHTER_RAN>;
 
 TEST_F(TadCpu, RouletteStoppedWithChanceSeventyFive) {
     // clang-format off

@@ -6,11 +6,8 @@
 
 namespace {
 
-using namespace tig_test;
 using namespace cpu_test;
-using cpu_test::BACK;
-
-using TigCpu = CpuRows<TigFight>;
+using TigCpu = CpuRows<tig_test::TigFight>;
 
 TEST_F(TigCpu, LaunchedOrHeldItsOwnRowsEndTheFrame) {
     // clang-format off

@@ -6,12 +6,8 @@
 
 namespace {
 
-using namespace zov_test;
 using namespace cpu_test;
-// zov_test has a pad bit of this name: this is the line the computer held.
-using cpu_test::BACK;
-
-using ZovCpu = CpuRows<ZovFight>;
+using ZovCpu = CpuRows<zov_test::ZovFight>;
 
 TEST_F(ZovCpu, AThreatCloseByIsGuardedOrParried) {
     // clang-format off
