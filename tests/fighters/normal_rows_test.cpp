@@ -252,12 +252,14 @@ TEST_F(FighterNormals, ThrowAttemptIsArmedUnlessCancelledOutOfANormal) {
         int32_t sprites[2];       // on the ground, in the air: the strike's picture either way; 0 unchecked
         bool sprite_after_first;  // the picture looked at on the first frame, else on the second
         bool reach;               // the throw's reach and height looked at
+        bool priority;            // the throw's priority looked at: 3 armed, 255 not
     };
     const Profile profiles[] = {
-        {FIGHTER_SEE, false, true, {0, 0}, false, false},
-        {FIGHTER_ZOV, false, true, {129, 178}, false, false},
-        {FIGHTER_HAN, true, false, {84, 85}, true, true},
-        {FIGHTER_TAD, true, false, {84, 85}, true, true},
+        {FIGHTER_SEE, false, true, {0, 0}, false, false, false},
+        {FIGHTER_ZOV, false, true, {129, 178}, false, false, false},
+        {FIGHTER_HAN, true, false, {84, 85}, true, true, false},
+        {FIGHTER_TAD, true, false, {84, 85}, true, true, false},
+        {FIGHTER_RAN, false, true, {0, 0}, false, false, true},
     };
     struct Case {
         uint32_t fighters;  // FighterBit set
@@ -268,7 +270,7 @@ TEST_F(FighterNormals, ThrowAttemptIsArmedUnlessCancelledOutOfANormal) {
         int32_t reaction;  // the throw declared on the first frame; 0 none
     };
     constexpr uint32_t ALL = FighterBit(FIGHTER_SEE) | FighterBit(FIGHTER_ZOV) | FighterBit(FIGHTER_HAN) |
-                             FighterBit(FIGHTER_TAD);
+                             FighterBit(FIGHTER_TAD) | FighterBit(FIGHTER_RAN);
     const Case cases[] = {
         {ALL, "83 from standing", STATE_THROW_ATTEMPT, false, false, REACTION_THROW},
         {ALL, "83 out of stand A", STATE_THROW_ATTEMPT, false, true, 0},
@@ -278,6 +280,7 @@ TEST_F(FighterNormals, ThrowAttemptIsArmedUnlessCancelledOutOfANormal) {
         {ALL, "90 out of air A", STATE_AIR_THROW_ATTEMPT, true, true, 0},
         {ALL & ~FighterBit(FIGHTER_TAD), "82 never throws", STATE_STAND_C, false, false, 0},
         {FighterBit(FIGHTER_SEE), "93 never throws", STATE_DASH_C, false, false, 0},
+        {FighterBit(FIGHTER_RAN), "89 never throws", STATE_AIR_C, true, false, 0},
     };
     for (const Case& c : cases) {
         for (const Profile& p : profiles) {
@@ -298,6 +301,7 @@ TEST_F(FighterNormals, ThrowAttemptIsArmedUnlessCancelledOutOfANormal) {
             Hold(0);
             ASSERT_EQ(F0()->state.current, c.attempt) << c.what;
             EXPECT_EQ(F0()->throw_reaction, c.reaction) << c.what;
+            if (p.priority) EXPECT_EQ(F0()->throw_priority, c.reaction != 0 ? 3 : 255) << c.what;
             if (p.reach && c.reaction != 0) {
                 EXPECT_EQ(F0()->throw_reach_x, 500) << c.what;
                 EXPECT_EQ(F0()->throw_y, F0()->pos_y - (c.air ? 1000 : 0)) << c.what;

@@ -1,7 +1,7 @@
-// fan's basic moves through the fight frame: the intro against each kind of
-// opponent, the dash's dust and windows, the air dash's trail of sparkles and
-// its fall, the falling pictures, the landing, the back dash and the victory
-// pose.
+// fan's basic moves through the fight frame: the dash's dust and windows, the
+// air dash's trail of sparkles and its fall, the falling pictures, the
+// landing, the back dash and the victory pose. The intro against each kind of
+// opponent is rows of tests/fighters/intro_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -32,36 +32,6 @@ protected:
         ASSERT_EQ(F0()->state.current, STATE_AIR_DASH);
     }
 };
-
-TEST_F(FanBasic, IntroLengthAndVoiceDependOnTheOpponent) {
-    struct Case {
-        int32_t opponent;
-        int frames;  // 120 + 7 x 5 + 25 + 5, or 170 + 10 + 10
-        bool long_voice;
-    };
-    const Case cases[] = {{FIGHTER_FAN, 185, true}, {FIGHTER_MIK, 185, true}, {FIGHTER_NAL, 185, true},
-                          {FIGHTER_DEM, 185, true}, {FIGHTER_LIT, 185, true}, {FIGHTER_RAN, 190, false},
-                          {FIGHTER_SHI, 190, false}};
-    for (const Case& c : cases) {
-        Start(c.opponent, STATE_INTRO);
-        int frames = 0;
-        int32_t voice = -1;
-        for (int i = 0; i < 300; ++i) {
-            HarnessStepIntro();
-            if (F0()->state.current != STATE_INTRO) break;
-            if (i == 0) voice = F0()->voice_request;
-            EXPECT_EQ(F0()->strike_invuln, 1) << i;
-            ++frames;
-        }
-        EXPECT_EQ(frames, c.frames) << c.opponent;
-        if (c.long_voice) {
-            EXPECT_EQ(voice, 2) << c.opponent;
-        } else {
-            EXPECT_TRUE(voice == 0 || voice == 1) << voice;
-        }
-        EXPECT_EQ(F0()->state.current, STATE_STAND);
-    }
-}
 
 TEST_F(FanBasic, DashRaisesDustEveryTwelveFramesAndAllowsNormalsFromItsTenth) {
     Hold(0, 2);

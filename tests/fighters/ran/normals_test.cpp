@@ -1,6 +1,7 @@
 // ran's normal moves through the fight frame: what follows their last frame,
-// the windows a hit opens, the counter window, the throw attempts, the air
-// normals' landing and the repeat case of down-forward + B.
+// the windows a hit opens, the counter window, the air normals' landing and
+// the repeat case of down-forward + B. Its throw attempts are rows of
+// tests/fighters/normal_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -135,38 +136,6 @@ TEST_F(RanNormals, CounterWindowCoversTheStepsBeforeTheLimit) {
         }
         Hold(0);
         EXPECT_NE(F0()->state.current, c.state) << c.state << " lasts " << c.total << " frames";
-    }
-}
-
-TEST_F(RanNormals, ThrowAttemptArmsOnlyOutOfANonNormalState) {
-    struct Case {
-        const char* what;
-        int32_t from;  // state the attempt is entered from
-        int32_t attempt;
-        bool armed;
-    };
-    const Case cases[] = {
-        {"83 from standing", STATE_STAND, STATE_THROW_ATTEMPT, true},
-        {"83 out of stand A", STATE_STAND_A, STATE_THROW_ATTEMPT, false},
-        {"82 from standing", STATE_STAND, STATE_STAND_C, false},
-        {"90 from falling", STATE_FALL, STATE_AIR_THROW_ATTEMPT, true},
-        {"90 out of air A", STATE_AIR_A, STATE_AIR_THROW_ATTEMPT, false},
-        {"89 from falling", STATE_FALL, STATE_AIR_C, false},
-    };
-    for (const Case& c : cases) {
-        Start();
-        const bool air = c.attempt == STATE_AIR_THROW_ATTEMPT || c.attempt == STATE_AIR_C;
-        if (air) Airborne();
-        else Hold(0, 2);
-        Fighter* f = F0();
-        f->state.current = c.from;  // the state being left decides
-        Enter(c.attempt, air);
-        Hold(0);  // far from the opponent: nothing is caught
-        ASSERT_EQ(f->state.current, c.attempt) << c.what;
-        EXPECT_EQ(f->throw_reaction, c.armed ? (air ? REACTION_AIR_THROW : REACTION_THROW) : 0) << c.what;
-        EXPECT_EQ(f->throw_priority, c.armed ? 3 : 255) << c.what;
-        Hold(0);
-        EXPECT_EQ(f->throw_reaction, 0) << c.what << ": the attempt lasts one frame";
     }
 }
 
