@@ -1,12 +1,16 @@
 // Normal moves through the fight frame as several fighters build them from
 // the kit: their length, counter window and what follows, the hits they
-// land, the throw attempts armed only when not cancelled out of a normal, and
-// a dash A that strikes again only after a contact.
+// land, the throw attempts armed only when not cancelled out of a normal, a
+// dash A that strikes again only after a contact, and the repeat limit's hit
+// taking the repeat case.
 // One table per behaviour with each fighter's rows; what only one fighter's
 // normals do stays in its own normals test.
 
+#include <vector>
+
 #include "engine/gauges.h"
 #include "engine/motion.h"
+#include "engine/state_machine.h"
 #include "fighters/fight_fixture.h"
 #include "fighters/kit/basic.h"
 #include "fighters/roster.h"
@@ -301,7 +305,9 @@ TEST_F(FighterNormals, ThrowAttemptIsArmedUnlessCancelledOutOfANormal) {
             Hold(0);
             ASSERT_EQ(F0()->state.current, c.attempt) << c.what;
             EXPECT_EQ(F0()->throw_reaction, c.reaction) << c.what;
-            if (p.priority) EXPECT_EQ(F0()->throw_priority, c.reaction != 0 ? 3 : 255) << c.what;
+            if (p.priority) {
+                EXPECT_EQ(F0()->throw_priority, c.reaction != 0 ? 3 : 255) << c.what;
+            }
             if (p.reach && c.reaction != 0) {
                 EXPECT_EQ(F0()->throw_reach_x, 500) << c.what;
                 EXPECT_EQ(F0()->throw_y, F0()->pos_y - (c.air ? 1000 : 0)) << c.what;
@@ -343,6 +349,48 @@ TEST_F(FighterNormals, DashAStrikesAgainOnlyAfterAContact) {
         }
         EXPECT_EQ(frames, 40) << "eight steps of 5 frames";
         EXPECT_EQ(F1()->life, c.life);
+    }
+}
+
+TEST_F(FighterNormals, TheRepeatLimitsHitAndLaterTakeTheRepeatCase) {
+    // The engine counts the hit being made: with a repeat limit of N the N-th
+    // and later hits of a combo take the repeat case. The launched opponent is
+    // held in reach, high enough not to land, so the combo goes on.
+    struct Row {
+        int32_t fighter;
+        int32_t state;
+        std::vector<int8_t> knockbacks;  // of each hit in turn
+        bool launches;                   // every hit leaves the opponent launched
+    };
+    const Row rows[] = {
+        // Repeat limit 4: dash C's own case (knock-back 8), then the repeat case (4).
+        {FIGHTER_PAT, STATE_DASH_C, {8, 8, 8, 4, 4}, false},
+        // 95's repeat limit is 2: its own case launches (knock-back 10), then the repeat case (4).
+        {FIGHTER_RAN, STATE_COMMAND_NORMAL_2, {10, 4, 4}, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(FighterCodeTable[r.fighter]);
+        As(r.fighter);
+        Hold(0, 2);
+        for (BoxFrame& frame : F1()->box_frames) frame.boxes[5].half_height = 400;
+        for (int8_t knockback : r.knockbacks) {
+            Enter(r.state);
+            F1()->state.knockback = 0;
+            int i = 0;
+            for (; i < 60 && F1()->state.knockback == 0; ++i) {
+                F1()->pos_x = (int16_t)(F0()->pos_x + 800);
+                if (F1()->state.current == STATE_LAUNCHED) F1()->pos_y = 6000;
+                Hold(0);
+            }
+            ASSERT_LT(i, 60);
+            if (r.launches) {
+                EXPECT_EQ(F1()->state.current, STATE_LAUNCHED);
+            }
+            EXPECT_EQ(F1()->state.knockback, knockback) << "hit " << F0()->combo_hits;
+            Hold(0);
+            while (IsFighterFrozen(F0())) Hold(0);
+        }
+        EXPECT_EQ(F0()->combo_hits, (int)r.knockbacks.size());
     }
 }
 

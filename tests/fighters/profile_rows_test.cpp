@@ -54,7 +54,9 @@ TEST(FighterProfile, RowsOfThePerFighterTables) {
         EXPECT_EQ(MaxLifeTable[r.fighter], r.max_life);
         EXPECT_EQ(DefenceSystemTable[r.fighter], r.defence_system);
         EXPECT_EQ(DefencePercentTable[r.fighter], r.defence_percent);
-        if (r.weight != NOT_PINNED) EXPECT_EQ(WeightTable[r.fighter], r.weight);
+        if (r.weight != NOT_PINNED) {
+            EXPECT_EQ(WeightTable[r.fighter], r.weight);
+        }
         EXPECT_EQ(std::memcmp(AttackerGutsTable[r.fighter], r.attacker_guts, 11), 0);
         EXPECT_EQ(std::memcmp(DefenderGutsTable[r.fighter], r.defender_guts, 11), 0);
         EXPECT_EQ(std::memcmp(GuardDamageTable[r.fighter], r.guard_damage, 11), 0);

@@ -1,6 +1,6 @@
 // ran's normal moves through the fight frame: what follows their last frame,
-// the windows a hit opens, the counter window, the air normals' landing and
-// the repeat case of down-forward + B. Its throw attempts are rows of
+// the windows a hit opens, the counter window and the air normals' landing.
+// Its throw attempts and the repeat case of down-forward + B are rows of
 // tests/fighters/normal_rows_test.cpp.
 
 #include "engine/gauges.h"
@@ -183,32 +183,6 @@ TEST_F(RanNormals, AirDownCIgnoresTheFloorOnItsFirstFrameAndEndsFallingStraight)
     EXPECT_EQ(RunUntil(STATE_FALL, 60), 11 + 3 + 3 + 3 + 3 + 25);
     EXPECT_EQ(F0()->state.variant, 0);
     EXPECT_EQ(F0()->defence_allowed, 0) << "no guarding for the rest of the fall";
-}
-
-TEST_F(RanNormals, ThirdHitOfDownForwardBInACombo) {
-    // 95's repeat limit is 2: the first hit launches with its own case
-    // (knock-back 10); the engine counts the hit being made, so the second and
-    // the third take the repeat case (knock-back 4). The launched opponent is
-    // held in reach, high enough not to land, so the combo goes on.
-    Hold(0, 2);
-    for (BoxFrame& frame : F1()->box_frames) frame.boxes[5].half_height = 400;
-    const int8_t expected[] = {10, 4, 4};
-    for (int8_t knockback : expected) {
-        Enter(STATE_COMMAND_NORMAL_2);
-        F1()->state.knockback = 0;
-        int i = 0;
-        for (; i < 60 && F1()->state.knockback == 0; ++i) {
-            F1()->pos_x = (int16_t)(F0()->pos_x + 800);
-            if (F1()->state.current == STATE_LAUNCHED) F1()->pos_y = 6000;
-            Hold(0);
-        }
-        ASSERT_LT(i, 60);
-        EXPECT_EQ(F1()->state.current, STATE_LAUNCHED);
-        EXPECT_EQ(F1()->state.knockback, knockback) << "hit " << F0()->combo_hits;
-        Hold(0);
-        while (IsFighterFrozen(F0())) Hold(0);
-    }
-    EXPECT_EQ(F0()->combo_hits, 3);
 }
 
 }  // namespace
