@@ -170,6 +170,7 @@ TEST_F(FighterDMoves, HealEndCarriedPastItsStepsEndsAtOnce) {
         {FIGHTER_FAN, 0, 22, 0},  // past its four steps
         {FIGHTER_MEN, 0, 9, 3},
         {FIGHTER_MIK, 0, 27, 0},
+        {FIGHTER_RAY, 0, 15, 0},  // past its one-entry table
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(FighterCodeTable[c.fighter]);
@@ -199,6 +200,7 @@ TEST_F(FighterDMoves, HealEndCarriedPastItsStepsEndsAtOnce) {
         }
         EXPECT_EQ(F0()->state.pending_a, STATE_STAND) << "its only frame";
         EXPECT_EQ(F0()->action_windows[ACTION_KIND_A], 1) << "the standard windows";
+        EXPECT_EQ(F0()->action_windows[ACTION_KIND_MOVE], 1) << "the standard windows";
         Hold(0);
         EXPECT_EQ(F0()->state.current, STATE_STAND);
     }
