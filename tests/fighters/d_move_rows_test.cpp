@@ -220,7 +220,7 @@ TEST_F(FighterDMoves, QuarterCirclePowerUpIsPaidOnceOnItsFrame) {
     };
     constexpr int POWER_UP_FRAMES = 15;
     const Case cases[] = {
-        {FIGHTER_SEE, 0, POWER_UP_COST_500, 2000, 196, 197},                     // on its first frame
+        {FIGHTER_SEE, 0, POWER_UP_COST_500, 2000, 196, 197},                    // on its first frame
         {FIGHTER_ZOV, POWER_UP_FRAMES - 1, POWER_UP_COST_2000, 500, 199, 200},  // on its last
     };
     for (const Case& c : cases) {

@@ -1,7 +1,10 @@
 // The falling state's picture and box frame by vertical speed band (and
 // variant), as the fighters built on the kit's fall choose them, through the
-// fight frame: one table with each fighter's rows. A fighter's own fall (alternating pictures,
-// extra variants) stays in its own basic test.
+// fight frame, and the pictures that take turns in the fast bands: one table
+// per behaviour with each fighter's rows. A fighter's own fall (extra
+// variants) stays in its own basic test.
+
+#include <vector>
 
 #include "engine/motion.h"
 #include "fighters/fight_fixture.h"
@@ -80,6 +83,44 @@ TEST_F(FighterFalls, FallingPictureFollowsTheVerticalSpeedAndVariant) {
         FallWith(r.vy, r.variant);
         EXPECT_EQ(F0()->sprite, r.sprite) << r.fighter << " vy " << r.vy << " variant " << r.variant;
         EXPECT_EQ(F0()->box_frame, r.box) << r.fighter << " vy " << r.vy << " variant " << r.variant;
+    }
+}
+
+TEST_F(FighterFalls, FallingPicturesTakeTurnsInTheFastBands) {
+    // The fall's speed held each frame; ten frames from its entry, the
+    // pictures of its first five and of its next five.
+    struct Row {
+        int32_t fighter;
+        int16_t vy;
+        int32_t first;       // fall frames 0..4
+        int32_t second;      // fall frames 5..9
+        bool entry_counted;  // the entry frame shows the first picture too
+    };
+    // clang-format off
+    const Row rows[] = {
+        {FIGHTER_LIT, -70, 79, 79, true}, {FIGHTER_LIT, -69, 80, 80, true}, {FIGHTER_LIT, 49, 85, 85, true},
+        {FIGHTER_LIT, 50, 86, 87, true},  {FIGHTER_MIK, -70, 79, 79, true}, {FIGHTER_MIK, -69, 80, 80, true},
+        {FIGHTER_MIK, 9, 83, 83, true},   {FIGHTER_MIK, 10, 84, 84, true},  {FIGHTER_MIK, 49, 85, 85, true},
+        {FIGHTER_MIK, 50, 86, 87, true},
+        {FIGHTER_FAN, -135, 34, 35, false}, {FIGHTER_FAN, -134, 36, 36, false}, {FIGHTER_FAN, -1, 37, 37, false},
+        {FIGHTER_FAN, 0, 37, 37, false},    {FIGHTER_FAN, 134, 38, 38, false},  {FIGHTER_FAN, 135, 39, 40, false},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        As(r.fighter);
+        Hold(0, 2);
+        Enter(STATE_FALL, true);
+        F0()->state.variant = 0;
+        F0()->pos_y = 3000;
+        std::vector<int32_t> sprites;
+        for (int frame = 0; frame < 10; ++frame) {
+            SetMotion(F0(), 0, r.vy, 0, 0, MOTION_GRAVITY);
+            Hold(0);
+            if (frame > 0 || r.entry_counted) sprites.push_back(F0()->sprite);
+        }
+        std::vector<int32_t> expected(r.entry_counted ? 5 : 4, r.first);
+        expected.insert(expected.end(), 5, r.second);
+        EXPECT_EQ(sprites, expected) << r.fighter << " " << r.vy;
     }
 }
 
