@@ -166,4 +166,48 @@ inline void CheckCpuCase(const CpuCase& c, int32_t opponent_id, uint8_t open_par
     }
 }
 
+// Where most computer tables stand: inside the near band, in the middle one
+// and far off (the bands split at 2000 and 4000).
+constexpr int NEAR = 1500;
+constexpr int MIDDLE = 3000;
+constexpr int FAR = 5000;
+
+// What a case sets up beyond its row.
+struct CpuSetUp {
+    int32_t recovery = 0;       // the fighter's recovery choice
+    uint8_t open_parry = 0;     // a parry waiting with its window open
+    int16_t opponent_y = 7599;  // 7599: on the floor
+    int32_t opponent = -1;      // who the opponent plays; -1: the fixture's choice
+};
+
+// A fighter's computer table on its own fight fixture: each case on a freshly
+// started round, the opponent playing OPPONENT (-1: as the round started it).
+template <class Fight, int32_t OPPONENT = -1>
+class CpuRows : public Fight {
+protected:
+    void Run(const CpuCase& c, const CpuSetUp& set_up = {}) {
+        this->Start();
+        F1()->pos_y = set_up.opponent_y;
+        const int32_t fallback = OPPONENT < 0 ? this->opponent_id : OPPONENT;
+        CheckCpuCase(c, set_up.opponent < 0 ? fallback : set_up.opponent, set_up.open_parry, set_up.recovery);
+    }
+};
+
+// A fighter's computer on a fighter set up by hand (`PrepareCpu`): one frame,
+// what it held of the directions and tapped of the buttons, and the first
+// command it marked.
+template <class Fight>
+class PreparedCpu : public Fight {
+protected:
+    uint32_t Run() {
+        last = RunCpu(f);
+        return HeldAndTapped(last);
+    }
+
+    int Command() const { return FirstCommand(last); }
+
+    Fighter* f = nullptr;
+    CpuFrame last = {};
+};
+
 }  // namespace cpu_test

@@ -1,6 +1,7 @@
 // The heal through the fight frame as several fighters build it from the
 // kit: its life and windows, its early end with D again, and a heal end
-// carried past its steps; and the free power-up entered directly. One table per behaviour, each row naming its
+// carried past its steps; the quarter-circle power-up paid once, and the free
+// power-up entered directly. One table per behaviour, each row naming its
 // fighter; each fighter's own D moves stay in its own D moves test.
 
 #include <vector>
@@ -168,6 +169,8 @@ TEST_F(FighterDMoves, HealEndCarriedPastItsStepsEndsAtOnce) {
         {FIGHTER_ZOV, 15 + 18 * 3 + 5 + 5, 21, 0},
         {FIGHTER_FAN, 0, 22, 0},  // past its four steps
         {FIGHTER_MEN, 0, 9, 3},
+        {FIGHTER_MIK, 0, 27, 0},
+        {FIGHTER_RAY, 0, 15, 0},  // past its one-entry table
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(FighterCodeTable[c.fighter]);
@@ -197,8 +200,52 @@ TEST_F(FighterDMoves, HealEndCarriedPastItsStepsEndsAtOnce) {
         }
         EXPECT_EQ(F0()->state.pending_a, STATE_STAND) << "its only frame";
         EXPECT_EQ(F0()->action_windows[ACTION_KIND_A], 1) << "the standard windows";
+        EXPECT_EQ(F0()->action_windows[ACTION_KIND_MOVE], 1) << "the standard windows";
         Hold(0);
         EXPECT_EQ(F0()->state.current, STATE_STAND);
+    }
+}
+
+TEST_F(FighterDMoves, QuarterCirclePowerUpIsPaidOnceOnItsFrame) {
+    // From 2500 power; the frames after the one that started it, 0 the start
+    // itself. Its effects all come on the start: one of the first kind, twenty
+    // of the second.
+    struct Case {
+        int32_t fighter;
+        int paid_on;  // the frame it is paid and its mode starts
+        int32_t mode;
+        uint16_t power_after;
+        int32_t first_effect;
+        int32_t other_effect;
+    };
+    constexpr int POWER_UP_FRAMES = 15;
+    const Case cases[] = {
+        {FIGHTER_SEE, 0, POWER_UP_COST_500, 2000, 196, 197},                    // on its first frame
+        {FIGHTER_ZOV, POWER_UP_FRAMES - 1, POWER_UP_COST_2000, 500, 199, 200},  // on its last
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FighterCodeTable[c.fighter]);
+        As(c.fighter);
+        F0()->power = 2500;
+        const uint8_t effects = Battle.effect_write_index;
+        StartQuarterCirclePowerUp();
+        EXPECT_EQ(CountEffects(c.first_effect), 1);
+        EXPECT_EQ(CountEffects(c.other_effect), 20);
+        EXPECT_EQ((uint8_t)(Battle.effect_write_index - effects), 21);
+        for (int frame = 0; frame < POWER_UP_FRAMES; ++frame) {
+            if (frame > 0) Hold(0);
+            const bool paid = frame >= c.paid_on;
+            EXPECT_EQ(F0()->power, paid ? c.power_after : 2500) << frame;
+            EXPECT_EQ(F0()->power_up_mode, paid ? c.mode : POWER_UP_NONE) << frame;
+            if (frame == c.paid_on) {
+                EXPECT_EQ(F0()->power_up_frames, 600);
+                EXPECT_EQ(F0()->power_up_end_frames, 300);
+            }
+        }
+        EXPECT_EQ(F0()->state.pending_a, STATE_STAND);
+        Hold(0);
+        EXPECT_EQ(F0()->state.current, STATE_STAND) << "after its fifteen frames";
+        EXPECT_EQ(F0()->power, c.power_after) << "paid once";
     }
 }
 

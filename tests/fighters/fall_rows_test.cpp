@@ -1,7 +1,10 @@
-// The falling state's picture and box frame by vertical speed band, as the
-// fighters built on the kit's fall choose them, through the fight frame: one
-// table with each fighter's rows. A fighter's own fall (alternating pictures,
-// extra variants) stays in its own basic test.
+// The falling state's picture and box frame by vertical speed band (and
+// variant), as the fighters built on the kit's fall choose them, through the
+// fight frame, and the pictures that take turns in the fast bands: one table
+// per behaviour with each fighter's rows. A fighter's own fall (extra
+// variants) stays in its own basic test.
+
+#include <vector>
 
 #include "engine/motion.h"
 #include "fighters/fight_fixture.h"
@@ -45,6 +48,79 @@ TEST_F(FighterFalls, FallingPictureFollowsTheVerticalSpeedBand) {
             EXPECT_EQ(F0()->sprite, r.sprite[variant]) << r.fighter << " vy " << r.vy << " variant " << variant;
             EXPECT_EQ(F0()->box_frame, r.box[variant]) << r.fighter << " vy " << r.vy << " variant " << variant;
         }
+    }
+}
+
+TEST_F(FighterFalls, FallingPictureFollowsTheVerticalSpeedAndVariant) {
+    struct Row {
+        int32_t fighter;
+        int16_t vy;
+        int32_t variant;
+        int32_t sprite;
+        int32_t box;
+    };
+    // clang-format off
+    const Row rows[] = {
+        // mak: the band edges, forward, back; variant 4 as up.
+        {FIGHTER_MAK, -70, 0, 41, 25}, {FIGHTER_MAK, -69, 0, 42, 26}, {FIGHTER_MAK, 9, 0, 44, 28},
+        {FIGHTER_MAK, 10, 0, 43, 29},  {FIGHTER_MAK, -70, 1, 41, 34}, {FIGHTER_MAK, -69, 1, 42, 35},
+        {FIGHTER_MAK, 9, 1, 47, 38},   {FIGHTER_MAK, 10, 1, 48, 39},  {FIGHTER_MAK, 9, 2, 47, 38},
+        {FIGHTER_MAK, 30, 2, 45, 36},  {FIGHTER_MAK, 9, 4, 44, 28},
+        {FIGHTER_SAT, -120, 0, 23, 22}, {FIGHTER_SAT, -119, 0, 24, 23}, {FIGHTER_SAT, 0, 0, 26, 25},
+        {FIGHTER_SAT, 119, 0, 27, 26},  {FIGHTER_SAT, 120, 0, 28, 27},  {FIGHTER_SAT, -30, 1, 30, 33},
+        {FIGHTER_SAT, -29, 2, 33, 45},  {FIGHTER_SAT, 60, 1, 34, 37},   {FIGHTER_SAT, 59, 3, 27, 26},
+        {FIGHTER_ESC, -70, 0, 43, 23}, {FIGHTER_ESC, -69, 0, 44, 24}, {FIGHTER_ESC, 9, 0, 46, 26},
+        {FIGHTER_ESC, 10, 0, 47, 27},  {FIGHTER_ESC, 50, 0, 48, 28},  {FIGHTER_ESC, -40, 1, 50, 34},
+        {FIGHTER_ESC, -40, 2, 54, 45},
+        {FIGHTER_ESC, 10, 7, 47, 27},  // a variant without a row of its own reads row 0
+        {FIGHTER_HAN, -70, 1, 24, 26}, {FIGHTER_HAN, -69, 1, 25, 27}, {FIGHTER_HAN, 9, 1, 33, 30},
+        {FIGHTER_HAN, 10, 1, 34, 31},  {FIGHTER_HAN, 49, 4, 35, 32},  {FIGHTER_HAN, 50, 4, 29, 33},
+        {FIGHTER_HAN, -30, 2, 36, 39}, {FIGHTER_HAN, -29, 0, 26, 19},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        As(r.fighter);
+        FallWith(r.vy, r.variant);
+        EXPECT_EQ(F0()->sprite, r.sprite) << r.fighter << " vy " << r.vy << " variant " << r.variant;
+        EXPECT_EQ(F0()->box_frame, r.box) << r.fighter << " vy " << r.vy << " variant " << r.variant;
+    }
+}
+
+TEST_F(FighterFalls, FallingPicturesTakeTurnsInTheFastBands) {
+    // The fall's speed held each frame; ten frames from its entry, the
+    // pictures of its first five and of its next five.
+    struct Row {
+        int32_t fighter;
+        int16_t vy;
+        int32_t first;       // fall frames 0..4
+        int32_t second;      // fall frames 5..9
+        bool entry_counted;  // the entry frame shows the first picture too
+    };
+    // clang-format off
+    const Row rows[] = {
+        {FIGHTER_LIT, -70, 79, 79, true}, {FIGHTER_LIT, -69, 80, 80, true}, {FIGHTER_LIT, 49, 85, 85, true},
+        {FIGHTER_LIT, 50, 86, 87, true},  {FIGHTER_MIK, -70, 79, 79, true}, {FIGHTER_MIK, -69, 80, 80, true},
+        {FIGHTER_MIK, 9, 83, 83, true},   {FIGHTER_MIK, 10, 84, 84, true},  {FIGHTER_MIK, 49, 85, 85, true},
+        {FIGHTER_MIK, 50, 86, 87, true},
+        {FIGHTER_FAN, -135, 34, 35, false}, {FIGHTER_FAN, -134, 36, 36, false}, {FIGHTER_FAN, -1, 37, 37, false},
+        {FIGHTER_FAN, 0, 37, 37, false},    {FIGHTER_FAN, 134, 38, 38, false},  {FIGHTER_FAN, 135, 39, 40, false},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        As(r.fighter);
+        Hold(0, 2);
+        Enter(STATE_FALL, true);
+        F0()->state.variant = 0;
+        F0()->pos_y = 3000;
+        std::vector<int32_t> sprites;
+        for (int frame = 0; frame < 10; ++frame) {
+            SetMotion(F0(), 0, r.vy, 0, 0, MOTION_GRAVITY);
+            Hold(0);
+            if (frame > 0 || r.entry_counted) sprites.push_back(F0()->sprite);
+        }
+        std::vector<int32_t> expected(r.entry_counted ? 5 : 4, r.first);
+        expected.insert(expected.end(), 5, r.second);
+        EXPECT_EQ(sprites, expected) << r.fighter << " " << r.vy;
     }
 }
 

@@ -201,15 +201,21 @@ protected:
         ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT);
     }
 
-    // Both jump straight up; side 0 grabs the opponent near the top of the jump.
-    void AirGrab() {
-        Hold(0, 2);
-        Close(80);
-        for (int i = 0; i < 12; ++i) {
+    // Both sides jump straight up and rise for `frames` (12: near the top),
+    // then hold nothing.
+    void BothJump(int frames = 12) {
+        for (int i = 0; i < frames; ++i) {
             HarnessPad[1] = i < 2 ? PAD_UP : 0;
             Hold(i < 2 ? PAD_UP : 0);
         }
         HarnessPad[1] = 0;
+    }
+
+    // Both jump straight up; side 0 grabs the opponent near the top of the jump.
+    void AirGrab() {
+        Hold(0, 2);
+        Close(80);
+        BothJump();
         Hold(FWD | PAD_C);
         ASSERT_EQ(F0()->state.current, STATE_AIR_THROW);
         ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT);

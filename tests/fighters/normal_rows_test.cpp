@@ -1,12 +1,16 @@
 // Normal moves through the fight frame as several fighters build them from
 // the kit: their length, counter window and what follows, the hits they
-// land, the throw attempts armed only when not cancelled out of a normal, and
-// a dash A that strikes again only after a contact.
+// land, the throw attempts armed only when not cancelled out of a normal, a
+// dash A that strikes again only after a contact, and the repeat limit's hit
+// taking the repeat case.
 // One table per behaviour with each fighter's rows; what only one fighter's
 // normals do stays in its own normals test.
 
+#include <vector>
+
 #include "engine/gauges.h"
 #include "engine/motion.h"
+#include "engine/state_machine.h"
 #include "fighters/fight_fixture.h"
 #include "fighters/kit/basic.h"
 #include "fighters/roster.h"
@@ -252,12 +256,14 @@ TEST_F(FighterNormals, ThrowAttemptIsArmedUnlessCancelledOutOfANormal) {
         int32_t sprites[2];       // on the ground, in the air: the strike's picture either way; 0 unchecked
         bool sprite_after_first;  // the picture looked at on the first frame, else on the second
         bool reach;               // the throw's reach and height looked at
+        bool priority;            // the throw's priority looked at: 3 armed, 255 not
     };
     const Profile profiles[] = {
-        {FIGHTER_SEE, false, true, {0, 0}, false, false},
-        {FIGHTER_ZOV, false, true, {129, 178}, false, false},
-        {FIGHTER_HAN, true, false, {84, 85}, true, true},
-        {FIGHTER_TAD, true, false, {84, 85}, true, true},
+        {FIGHTER_SEE, false, true, {0, 0}, false, false, false},
+        {FIGHTER_ZOV, false, true, {129, 178}, false, false, false},
+        {FIGHTER_HAN, true, false, {84, 85}, true, true, false},
+        {FIGHTER_TAD, true, false, {84, 85}, true, true, false},
+        {FIGHTER_RAN, false, true, {0, 0}, false, false, true},
     };
     struct Case {
         uint32_t fighters;  // FighterBit set
@@ -268,7 +274,7 @@ TEST_F(FighterNormals, ThrowAttemptIsArmedUnlessCancelledOutOfANormal) {
         int32_t reaction;  // the throw declared on the first frame; 0 none
     };
     constexpr uint32_t ALL = FighterBit(FIGHTER_SEE) | FighterBit(FIGHTER_ZOV) | FighterBit(FIGHTER_HAN) |
-                             FighterBit(FIGHTER_TAD);
+                             FighterBit(FIGHTER_TAD) | FighterBit(FIGHTER_RAN);
     const Case cases[] = {
         {ALL, "83 from standing", STATE_THROW_ATTEMPT, false, false, REACTION_THROW},
         {ALL, "83 out of stand A", STATE_THROW_ATTEMPT, false, true, 0},
@@ -278,6 +284,7 @@ TEST_F(FighterNormals, ThrowAttemptIsArmedUnlessCancelledOutOfANormal) {
         {ALL, "90 out of air A", STATE_AIR_THROW_ATTEMPT, true, true, 0},
         {ALL & ~FighterBit(FIGHTER_TAD), "82 never throws", STATE_STAND_C, false, false, 0},
         {FighterBit(FIGHTER_SEE), "93 never throws", STATE_DASH_C, false, false, 0},
+        {FighterBit(FIGHTER_RAN), "89 never throws", STATE_AIR_C, true, false, 0},
     };
     for (const Case& c : cases) {
         for (const Profile& p : profiles) {
@@ -298,6 +305,9 @@ TEST_F(FighterNormals, ThrowAttemptIsArmedUnlessCancelledOutOfANormal) {
             Hold(0);
             ASSERT_EQ(F0()->state.current, c.attempt) << c.what;
             EXPECT_EQ(F0()->throw_reaction, c.reaction) << c.what;
+            if (p.priority) {
+                EXPECT_EQ(F0()->throw_priority, c.reaction != 0 ? 3 : 255) << c.what;
+            }
             if (p.reach && c.reaction != 0) {
                 EXPECT_EQ(F0()->throw_reach_x, 500) << c.what;
                 EXPECT_EQ(F0()->throw_y, F0()->pos_y - (c.air ? 1000 : 0)) << c.what;
@@ -339,6 +349,48 @@ TEST_F(FighterNormals, DashAStrikesAgainOnlyAfterAContact) {
         }
         EXPECT_EQ(frames, 40) << "eight steps of 5 frames";
         EXPECT_EQ(F1()->life, c.life);
+    }
+}
+
+TEST_F(FighterNormals, TheRepeatLimitsHitAndLaterTakeTheRepeatCase) {
+    // The engine counts the hit being made: with a repeat limit of N the N-th
+    // and later hits of a combo take the repeat case. The launched opponent is
+    // held in reach, high enough not to land, so the combo goes on.
+    struct Row {
+        int32_t fighter;
+        int32_t state;
+        std::vector<int8_t> knockbacks;  // of each hit in turn
+        bool launches;                   // every hit leaves the opponent launched
+    };
+    const Row rows[] = {
+        // Repeat limit 4: dash C's own case (knock-back 8), then the repeat case (4).
+        {FIGHTER_PAT, STATE_DASH_C, {8, 8, 8, 4, 4}, false},
+        // 95's repeat limit is 2: its own case launches (knock-back 10), then the repeat case (4).
+        {FIGHTER_RAN, STATE_COMMAND_NORMAL_2, {10, 4, 4}, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(FighterCodeTable[r.fighter]);
+        As(r.fighter);
+        Hold(0, 2);
+        for (BoxFrame& frame : F1()->box_frames) frame.boxes[5].half_height = 400;
+        for (int8_t knockback : r.knockbacks) {
+            Enter(r.state);
+            F1()->state.knockback = 0;
+            int i = 0;
+            for (; i < 60 && F1()->state.knockback == 0; ++i) {
+                F1()->pos_x = (int16_t)(F0()->pos_x + 800);
+                if (F1()->state.current == STATE_LAUNCHED) F1()->pos_y = 6000;
+                Hold(0);
+            }
+            ASSERT_LT(i, 60);
+            if (r.launches) {
+                EXPECT_EQ(F1()->state.current, STATE_LAUNCHED);
+            }
+            EXPECT_EQ(F1()->state.knockback, knockback) << "hit " << F0()->combo_hits;
+            Hold(0);
+            while (IsFighterFrozen(F0())) Hold(0);
+        }
+        EXPECT_EQ(F0()->combo_hits, (int)r.knockbacks.size());
     }
 }
 

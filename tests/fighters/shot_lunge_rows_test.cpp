@@ -102,36 +102,6 @@ TEST_F(FighterShotLunge, TripleDefenceTakesAThirdOfTheDamage) {
 
 // ---- states ----
 
-TEST_F(FighterShotLunge, FallingPicturesByBand) {
-    struct Row {
-        int32_t fighter;
-        int16_t vy;
-        int32_t first;   // fall frames 0..4
-        int32_t second;  // fall frames 5..9
-    };
-    const Row rows[] = {{FIGHTER_LIT, -70, 79, 79}, {FIGHTER_LIT, -69, 80, 80}, {FIGHTER_LIT, 49, 85, 85},
-                        {FIGHTER_LIT, 50, 86, 87},  {FIGHTER_MIK, -70, 79, 79}, {FIGHTER_MIK, -69, 80, 80},
-                        {FIGHTER_MIK, 9, 83, 83},   {FIGHTER_MIK, 10, 84, 84},  {FIGHTER_MIK, 49, 85, 85},
-                        {FIGHTER_MIK, 50, 86, 87}};
-    for (const Row& r : rows) {
-        Become(r.fighter);
-        Start();
-        Hold(0, 2);
-        Enter(STATE_FALL, true);
-        F0()->state.variant = 0;
-        F0()->pos_y = 3000;
-        std::vector<int32_t> sprites;
-        for (int frame = 0; frame < 10; ++frame) {
-            SetMotion(F0(), 0, r.vy, 0, 0, MOTION_GRAVITY);
-            Hold(0);
-            sprites.push_back(F0()->sprite);
-        }
-        std::vector<int32_t> expected(5, r.first);
-        expected.insert(expected.end(), 5, r.second);
-        EXPECT_EQ(sprites, expected) << r.fighter << " " << r.vy;
-    }
-}
-
 // ---- normals and throws ----
 
 TEST_F(FighterShotLunge, StandBArmsSixHitsAndAirBFour) {

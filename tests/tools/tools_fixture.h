@@ -40,6 +40,27 @@ protected:
                                                       &fighter, life, &wins, power) == 4;
     }
 
+    // Life and power of both sides at the end of a run.
+    struct Sides {
+        int life[2];
+        int power[2];
+    };
+
+    // The headless runner on the generated data in folder game: `battle` as
+    // its option takes it, `frames` long on seed 3 with 9000 power, side 0
+    // driven by the keys of tests/tools/<script>. Fails the test unless it
+    // exits with 0 and reports both sides.
+    void RunScript(const char* script, int frames, const char* battle, std::string* out, Sides* end) {
+        const std::string keys = std::string(QV_SOURCE_DIR) + "/tests/tools/" + script;
+        ASSERT_EQ(Run(Program("headless") + " --dir game --frames " + std::to_string(frames) + " --battle " + battle +
+                          " --seed 3 --power 9000 --script " + keys,
+                      out),
+                  0)
+            << *out;
+        ASSERT_TRUE(SideAtEnd(*out, 0, &end->life[0], &end->power[0])) << *out;
+        ASSERT_TRUE(SideAtEnd(*out, 1, &end->life[1], &end->power[1])) << *out;
+    }
+
     // Runs a command, returns its exit status and fills its output.
     static int Run(const std::string& command, std::string* output = nullptr) {
         FILE* pipe = popen((command + " 2>&1").c_str(), "r");

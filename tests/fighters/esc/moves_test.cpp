@@ -1,6 +1,7 @@
 // esc's basic moves, normals, throws and D moves through the fight frame:
-// the power-up's quick rows sampled at entry, the fall's pictures, the air
-// dash's shut windows, the heal, the power-up's price and the throw attempt.
+// the power-up's quick rows sampled at entry, the air dash's shut windows,
+// the heal, the power-up's price and the throw attempt. The fall's pictures
+// are rows of tests/fighters/fall_rows_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -38,27 +39,6 @@ TEST_F(EscMoves, AWalkKeepsThePaceOfThePowerUpItWasEnteredIn) {
         const int16_t x = F0()->pos_x;
         Hold(FWD);
         EXPECT_EQ(F0()->pos_x - x, c.speed) << c.what;
-    }
-}
-
-TEST_F(EscMoves, TheFallsPictureFollowsItsSpeedAndVariant) {
-    struct Case {
-        int16_t vy;
-        int32_t variant;
-        int32_t sprite;
-        int32_t box;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {-70, 0, 43, 23}, {-69, 0, 44, 24}, {9, 0, 46, 26}, {10, 0, 47, 27}, {50, 0, 48, 28},
-        {-40, 1, 50, 34}, {-40, 2, 54, 45},
-        {10, 7, 47, 27},  // a variant without a row of its own reads row 0
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        FallWith(c.vy, c.variant);
-        EXPECT_EQ(F0()->sprite, c.sprite) << "vy " << c.vy << " variant " << c.variant;
-        EXPECT_EQ(F0()->box_frame, c.box) << "vy " << c.vy << " variant " << c.variant;
     }
 }
 

@@ -1,7 +1,8 @@
-// fan's basic moves through the fight frame: the intro against each kind of
-// opponent, the dash's dust and windows, the air dash's trail of sparkles and
-// its fall, the falling pictures, the landing and the back dash (the victory
-// pose is a row of dancer_rows_test.cpp).
+// fan's basic moves through the fight frame: the dash's dust and windows, the
+// air dash's trail of sparkles and its fall, the landing and the back dash.
+// The intro against each kind of opponent, the falling pictures and the
+// victory pose are rows of intro_rows_test.cpp, fall_rows_test.cpp and
+// dancer_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -32,36 +33,6 @@ protected:
         ASSERT_EQ(F0()->state.current, STATE_AIR_DASH);
     }
 };
-
-TEST_F(FanBasic, IntroLengthAndVoiceDependOnTheOpponent) {
-    struct Case {
-        int32_t opponent;
-        int frames;  // 120 + 7 x 5 + 25 + 5, or 170 + 10 + 10
-        bool long_voice;
-    };
-    const Case cases[] = {{FIGHTER_FAN, 185, true}, {FIGHTER_MIK, 185, true}, {FIGHTER_NAL, 185, true},
-                          {FIGHTER_DEM, 185, true}, {FIGHTER_LIT, 185, true}, {FIGHTER_RAN, 190, false},
-                          {FIGHTER_SHI, 190, false}};
-    for (const Case& c : cases) {
-        Start(c.opponent, STATE_INTRO);
-        int frames = 0;
-        int32_t voice = -1;
-        for (int i = 0; i < 300; ++i) {
-            HarnessStepIntro();
-            if (F0()->state.current != STATE_INTRO) break;
-            if (i == 0) voice = F0()->voice_request;
-            EXPECT_EQ(F0()->strike_invuln, 1) << i;
-            ++frames;
-        }
-        EXPECT_EQ(frames, c.frames) << c.opponent;
-        if (c.long_voice) {
-            EXPECT_EQ(voice, 2) << c.opponent;
-        } else {
-            EXPECT_TRUE(voice == 0 || voice == 1) << voice;
-        }
-        EXPECT_EQ(F0()->state.current, STATE_STAND);
-    }
-}
 
 TEST_F(FanBasic, DashRaisesDustEveryTwelveFramesAndAllowsNormalsFromItsTenth) {
     Hold(0, 2);
@@ -149,32 +120,6 @@ TEST_F(FanBasic, JumpKeepsEveryAirMoveAndHighJumpOnlyTheDash) {
         EXPECT_EQ(F0()->box_frame, 44) << "the forward jump's take-off box";
         for (int move = 0; move < 4; ++move) EXPECT_EQ(F0()->air_move_counts[move], c.counts[move]) << c.state;
         EXPECT_EQ(F0()->action_windows[ACTION_KIND_COMMAND_NORMAL_1], 0) << "no command normal in the air";
-    }
-}
-
-TEST_F(FanBasic, FallingPicturesFlickerInTheFastBands) {
-    struct Case {
-        int16_t vy;
-        int32_t first;   // step frames 0..4
-        int32_t second;  // step frames 5..9
-    };
-    const Case cases[] = {{-135, 34, 35}, {-134, 36, 36}, {-1, 37, 37}, {0, 37, 37}, {134, 38, 38}, {135, 39, 40}};
-    for (const Case& c : cases) {
-        Start();
-        Hold(0, 2);
-        Enter(STATE_FALL, true);
-        F0()->state.variant = 0;
-        F0()->pos_y = 3000;
-        std::vector<int32_t> sprites;
-        for (int frame = 0; frame < 10; ++frame) {
-            SetMotion(F0(), 0, c.vy, 0, 0, MOTION_GRAVITY);
-            Hold(0);
-            if (frame > 0) sprites.push_back(F0()->sprite);  // frame 0 entered the fall
-        }
-        // Step frames 1..9: four more of the first picture, five of the second.
-        std::vector<int32_t> expected(4, c.first);
-        expected.insert(expected.end(), 5, c.second);
-        EXPECT_EQ(sprites, expected) << c.vy;
     }
 }
 

@@ -6,45 +6,8 @@
 
 namespace {
 
-using namespace fan_test;
 using namespace cpu_test;
-// fan_test has a pad bit of this name: this is the line the computer held.
-using cpu_test::BACK;
-
-constexpr int NEAR = 1500;
-constexpr int MIDDLE = 3000;
-constexpr int FAR = 5000;
-
-class FanCpu : public FanFight {
-protected:
-    void Run(const CpuCase& c, int32_t recovery = 0) {
-        Start();
-        CheckCpuCase(c, FIGHTER_FAN, 0, recovery);
-    }
-};
-
-TEST_F(FanCpu, AThreatIsGuardedOrAnsweredWithPowerNowAndThen) {
-    // clang-format off
-    const CpuCase cases[] = {
-        // At difficulty 2 chance 1 always holds on one draw; then chance 100.
-        {"near: the super", 2, STATE_STAND, 3000, STATE_STAND_B, NEAR, MID_THREAT, {0, 0}, NONE, {84}, 2},
-        {"near: not the hundredth time", 2, STATE_STAND, 3000, STATE_STAND_B, NEAR, MID_THREAT, {0, 1},
-         BACK | DOWN, {}, 2},
-        {"near: 2999 power", 2, STATE_STAND, 2999, STATE_STAND_B, NEAR, MID_THREAT, {0, 0}, BACK | DOWN, {}, 2},
-        {"near: guarded standing only", 2, STATE_STAND, 0, STATE_STAND_B, NEAR, OVERHEAD_THREAT, {0, 1}, BACK, {},
-         2},
-        // At difficulty 0 chance 1 is one in six, chance 100 one in 600.
-        {"difficulty 0: the super", 0, STATE_STAND, 3000, STATE_STAND_B, NEAR, MID_THREAT, {6, 600}, NONE, {84}, 2},
-        {"difficulty 0: 599 is not the super", 0, STATE_STAND, 3000, STATE_STAND_B, NEAR, MID_THREAT, {6, 599},
-         BACK | DOWN, {}, 2},
-        {"middle: the EX shot", 2, STATE_STAND, 1000, STATE_STAND_B, MIDDLE, MID_THREAT, {0, 0}, NONE, {22}, 2},
-        {"middle: 999 power", 2, STATE_STAND, 999, STATE_STAND_B, MIDDLE, MID_THREAT, {0, 0}, BACK | DOWN, {},
-         2},
-        {"far: the EX shot", 2, STATE_STAND, 1000, STATE_STAND_B, FAR, MID_THREAT, {0, 0}, NONE, {22}, 2},
-    };
-    // clang-format on
-    for (const CpuCase& c : cases) Run(c);
-}
+using FanCpu = CpuRows<fan_test::FanFight>;
 
 TEST_F(FanCpu, TheSuperOnlyAgainstAnOpponentLevelWithFan) {
     struct Case {
@@ -116,7 +79,7 @@ TEST_F(FanCpu, HeldOrLaunchedItsOwnRulesEndTheCall) {
          FORWARD | D,
          {},
          1},
-        2);
+        {.recovery = 2});
 }
 
 TEST_F(FanCpu, RulesByDistance) {

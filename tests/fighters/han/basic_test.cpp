@@ -74,22 +74,8 @@ TEST_F(HanBasic, AirJumpUsesItsAirJumpUnlessTheFreePowerUpRuns) {
     }
 }
 
-TEST_F(HanBasic, FallPictureFollowsTheVerticalSpeed) {
-    struct Case {
-        int16_t vy;
-        int32_t variant;
-        int32_t sprite;
-        int32_t box;
-    };
-    const Case cases[] = {
-        {-70, 1, 24, 26}, {-69, 1, 25, 27}, {9, 1, 33, 30},   {10, 1, 34, 31},
-        {49, 4, 35, 32},  {50, 4, 29, 33},  {-30, 2, 36, 39}, {-29, 0, 26, 19},
-    };
-    for (const Case& c : cases) {
-        FallWith(c.vy, c.variant);
-        EXPECT_EQ(F0()->sprite, c.sprite) << "vy " << c.vy << " variant " << c.variant;
-        EXPECT_EQ(F0()->box_frame, c.box) << "vy " << c.vy;
-    }
+// Its band edges are rows of tests/fighters/fall_rows_test.cpp.
+TEST_F(HanBasic, FallingFastTheLastTwoPicturesTakeTurns) {
     // Falling fast, the last two pictures take turns every 5 frames.
     FallWith(50, 0);
     Hold(0, 4);

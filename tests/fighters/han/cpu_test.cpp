@@ -7,22 +7,11 @@
 
 namespace {
 
-using namespace han_test;
 using namespace cpu_test;
-using cpu_test::BACK;
 
-constexpr int NEAR = 1500;
-constexpr int MIDDLE = 3000;
-constexpr int FAR = 5000;
 constexpr int32_t ROULETTE = STATE_SUPER_1;
 
-class HanCpu : public HanFight {
-protected:
-    void Run(const CpuCase& c, int32_t recovery = 0) {
-        Start();
-        CheckCpuCase(c, FIGHTER_HAN, 0, recovery);
-    }
-};
+using HanCpu = CpuRows<han_test::HanFight>;
 
 TEST_F(HanCpu, TheRouletteIsStoppedByChanceAndTheBandsRunWhenItIsNot) {
     // clang-format off
@@ -117,7 +106,7 @@ TEST_F(HanCpu, LaunchedOrHeldHanStillRunsTheBandRules) {
                          BACK | D | DOWN | A,
                          {},
                          2};
-    Run(air, 2);
+    Run(air, {.recovery = 2});
 }
 
 TEST_F(HanCpu, BandsStartAt2000And4000) {

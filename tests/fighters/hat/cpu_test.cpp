@@ -12,7 +12,7 @@ using namespace cpu_test;
 // The fighter tests' pad bit of this name is not the line the computer held.
 using cpu_test::BACK;
 
-class HatCpu : public HatFight {
+class HatCpu : public PreparedCpu<HatFight> {
 protected:
     void Ready(int32_t opponent, int16_t apart, int32_t own_state, int32_t opponent_state) {
         Start(opponent);
@@ -23,17 +23,6 @@ protected:
     static void Script(std::initializer_list<Draw> draws) {
         if (!ScriptDraws(draws)) FAIL() << "no generator state gives these draws";
     }
-
-    // One run of hat's computer opponent on cleared inputs.
-    uint32_t Run() {
-        last = RunCpu(f);
-        return HeldAndTapped(last);
-    }
-
-    int Command() const { return FirstCommand(last); }
-
-    Fighter* f = nullptr;
-    CpuFrame last = {};
 };
 
 TEST_F(HatCpu, ThreatenedNearbyItGuardsOrTriesTheEXRush) {

@@ -8,20 +8,10 @@
 
 namespace {
 
-using namespace lit_test;
 using namespace cpu_test;
-using cpu_test::BACK;
 
-constexpr int NEAR = 1500;
-constexpr int MIDDLE = 3000;
-
-class LitCpu : public LitFight {
+class LitCpu : public CpuRows<lit_test::LitFight> {
 protected:
-    void Run(const CpuCase& c) {
-        Start();
-        CheckCpuCase(c, FIGHTER_LIT);
-    }
-
     // The transition pass's order for the special kinds: 19, 18, 17.
     static int32_t SpecialTaken(Fighter* f) {
         TransitionResult r = {0, 0, 0};

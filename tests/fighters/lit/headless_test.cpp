@@ -20,24 +20,17 @@ class LitHeadless : public Tools {};
 
 TEST_F(LitHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/lit_against_ran.txt";
     std::string out;
-    ASSERT_EQ(
-        Run(Program("headless") + " --dir game --frames 3400 --battle 19,0 --seed 3 --power 9000 --script " + script,
-            &out),
-        0)
-        << out;
+    Sides end;
+    ASSERT_NO_FATAL_FAILURE(RunScript("lit_against_ran.txt", 3400, "19,0", &out, &end));
     // Still fighting: nobody was knocked out on the way.
     EXPECT_NE(out.find("scene: 7 phase: 4\n"), std::string::npos) << out;
-    int lit_life = 0, lit_power = 0, ran_life = 0, ran_power = 0;
-    ASSERT_TRUE(SideAtEnd(out, 0, &lit_life, &lit_power)) << out;
-    ASSERT_TRUE(SideAtEnd(out, 1, &ran_life, &ran_power)) << out;
     // 9000, less the power-up's 2000 and two EX moves' 1000 each, with what
     // the moves gained on the way.
-    EXPECT_GE(lit_power, 5000) << out;
-    EXPECT_LT(lit_power, 6000) << "the power-up and the EX moves paid";
-    EXPECT_EQ(lit_life, 30000) << "ran never struck back";
-    EXPECT_LT(ran_life, 6000) << "lit's strikes, objects and throw landed";
+    EXPECT_GE(end.power[0], 5000) << out;
+    EXPECT_LT(end.power[0], 6000) << "the power-up and the EX moves paid";
+    EXPECT_EQ(end.life[0], 30000) << "ran never struck back";
+    EXPECT_LT(end.life[1], 6000) << "lit's strikes, objects and throw landed";
     KeepShot("lit_heal.png");
     KeepShot("lit_shot.png");
     KeepShot("lit_pillars.png");
@@ -45,18 +38,11 @@ TEST_F(LitHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
 
 TEST_F(LitHeadless, TheSuperTakesTheWholeGaugeAndLetsGoItsBlast) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/lit_super.txt";
     std::string out;
-    ASSERT_EQ(
-        Run(Program("headless") + " --dir game --frames 720 --battle 19,0 --seed 3 --power 9000 --script " + script,
-            &out),
-        0)
-        << out;
-    int lit_life = 0, lit_power = 0, ran_life = 0, ran_power = 0;
-    ASSERT_TRUE(SideAtEnd(out, 0, &lit_life, &lit_power)) << out;
-    ASSERT_TRUE(SideAtEnd(out, 1, &ran_life, &ran_power)) << out;
-    EXPECT_LT(lit_power, 100) << "the whole gauge paid";
-    EXPECT_LT(ran_life, 13000) << "the blast struck";
+    Sides end;
+    ASSERT_NO_FATAL_FAILURE(RunScript("lit_super.txt", 720, "19,0", &out, &end));
+    EXPECT_LT(end.power[0], 100) << "the whole gauge paid";
+    EXPECT_LT(end.life[1], 13000) << "the blast struck";
     KeepShot("lit_blast.png");
     KeepShot("lit_blast_full.png");
 }

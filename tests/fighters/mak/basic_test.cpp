@@ -43,23 +43,8 @@ TEST_F(MakBasic, IntroByTheOpponentsIdParity) {
     }
 }
 
-TEST_F(MakBasic, FallPictureByVerticalSpeed) {
-    struct Case {
-        int16_t vy;
-        int32_t variant;
-        int32_t sprite;
-        int32_t box;
-    };
-    const Case cases[] = {
-        {-70, 0, 41, 25}, {-69, 0, 42, 26}, {9, 0, 44, 28}, {10, 0, 43, 29},  // the band edges
-        {-70, 1, 41, 34}, {-69, 1, 42, 35}, {9, 1, 47, 38}, {10, 1, 48, 39},  // forward
-        {9, 2, 47, 38},   {30, 2, 45, 36},  {9, 4, 44, 28},                   // back; variant 4 as up
-    };
-    for (const Case& c : cases) {
-        FallWith(c.vy, c.variant);
-        EXPECT_EQ(F0()->sprite, c.sprite) << c.vy << " variant " << c.variant;
-        EXPECT_EQ(F0()->box_frame, c.box) << c.vy << " variant " << c.variant;
-    }
+// Its band edges are rows of tests/fighters/fall_rows_test.cpp.
+TEST_F(MakBasic, FallingFastTwoPicturesTakeTurns) {
     // From 50 down two pictures take turns every five frames of the fall.
     FallWith(60, 0);
     std::vector<int32_t> sprites = {F0()->sprite};

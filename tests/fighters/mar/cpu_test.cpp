@@ -11,18 +11,8 @@
 
 namespace {
 
-using namespace mar_test;
 using namespace cpu_test;
-// mar_test has a pad bit of this name: this is the line the computer held.
-using cpu_test::BACK;
-
-class MarCpu : public MarFight {
-protected:
-    void Run(const CpuCase& c) {
-        Start();
-        CheckCpuCase(c, FIGHTER_MAR);
-    }
-};
+using MarCpu = CpuRows<mar_test::MarFight>;
 
 TEST_F(MarCpu, HeldItTriesToBreakFreeOneTimeInTwentyFiveAndNothingElse) {
     // clang-format off

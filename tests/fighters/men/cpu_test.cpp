@@ -7,21 +7,8 @@
 
 namespace {
 
-using namespace men_test;
 using namespace cpu_test;
-using cpu_test::BACK;
-
-constexpr int NEAR = 1500;
-constexpr int MIDDLE = 3000;
-constexpr int FAR = 5000;
-
-class MenCpu : public MenFight {
-protected:
-    void Run(const CpuCase& c, int32_t recovery = 0) {
-        Start();
-        CheckCpuCase(c, FIGHTER_MEN, 0, recovery);
-    }
-};
+using MenCpu = CpuRows<men_test::MenFight>;
 
 TEST_F(MenCpu, NothingWhenEveryRollFails) {
     // clang-format off
@@ -47,7 +34,8 @@ TEST_F(MenCpu, LaunchedItPicksARecoveryAndTapsD) {
         {2, 0, UP | D},   {2, 1, BACK | D},       {2, 2, FORWARD | D}, {2, 3, D}, {0, 0, DOWN | FORWARD | D},
         {0, 1, DOWN | D}, {0, 2, DOWN | BACK | D}};
     for (const Case& c : cases) {
-        Run({"launched", 2, STATE_LAUNCHED, 0, STATE_STAND, NEAR, NO_THREAT, {c.draw}, c.held, {}, 1}, c.recovery);
+        Run({"launched", 2, STATE_LAUNCHED, 0, STATE_STAND, NEAR, NO_THREAT, {c.draw}, c.held, {}, 1},
+            {.recovery = c.recovery});
     }
 }
 

@@ -83,12 +83,7 @@ TEST_F(MenNormals, ThrowAttemptsOutOfANormalAreOnlyStrikes) {
         Hold(0, 2);
         Close(80);
         if (c.air) {
-            // Both jump straight up; the attempt comes near the top.
-            for (int i = 0; i < 12; ++i) {
-                HarnessPad[1] = i < 2 ? PAD_UP : 0;
-                Hold(i < 2 ? PAD_UP : 0);
-            }
-            HarnessPad[1] = 0;
+            BothJump();  // the attempt comes near the top
         }
         if (c.before != STATE_STAND && c.before != STATE_FALL) {
             Enter(c.before, c.air);

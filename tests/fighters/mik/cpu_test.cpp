@@ -6,46 +6,8 @@
 
 namespace {
 
-using namespace mik_test;
 using namespace cpu_test;
-// mik_test has a pad bit of this name: this is the line the computer held.
-using cpu_test::BACK;
-
-constexpr int NEAR = 1500;
-constexpr int MIDDLE = 3000;
-constexpr int FAR = 5000;
-
-class MikCpu : public MikFight {
-protected:
-    void Run(const CpuCase& c, int32_t recovery = 0, int16_t opponent_y = 7599) {
-        Start();
-        F1()->pos_y = opponent_y;
-        CheckCpuCase(c, FIGHTER_MIK, 0, recovery);
-    }
-};
-
-TEST_F(MikCpu, EveryThreatIsGuardedAtDifficultyTwoOrAnsweredWithPowerNowAndThen) {
-    // clang-format off
-    const CpuCase cases[] = {
-        // At difficulty 2 chance 1 always holds on one draw; then chance 100.
-        {"near: the EX lunge", 2, STATE_STAND, 1000, STATE_STAND_B, NEAR, MID_THREAT, {0, 0}, NONE, {26}, 2},
-        {"near: not the hundredth time", 2, STATE_STAND, 1000, STATE_STAND_B, NEAR, MID_THREAT, {0, 1},
-         BACK | DOWN, {}, 2},
-        {"near: 999 power", 2, STATE_STAND, 999, STATE_STAND_B, NEAR, MID_THREAT, {0, 0}, BACK | DOWN, {}, 2},
-        {"near: guarded standing only", 2, STATE_STAND, 0, STATE_STAND_B, NEAR, OVERHEAD_THREAT, {0, 1}, BACK, {}, 2},
-        {"middle: the EX shot", 2, STATE_STAND, 1000, STATE_STAND_B, MIDDLE, MID_THREAT, {0, 0}, NONE, {18}, 2},
-        {"middle: guarded", 2, STATE_STAND, 1000, STATE_STAND_B, MIDDLE, MID_THREAT, {0, 1}, BACK | DOWN, {}, 2},
-        {"far: only the guard", 2, STATE_STAND, 9000, STATE_STAND_B, FAR, MID_THREAT, {0}, BACK | DOWN, {}, 1},
-        {"far: guarded standing only", 2, STATE_STAND, 0, STATE_STAND_B, FAR, OVERHEAD_THREAT, {0}, BACK, {}, 1},
-        // At difficulty 0 chance 1 is one in six, chance 100 one in 600.
-        {"difficulty 0: the EX lunge", 0, STATE_STAND, 1000, STATE_STAND_B, NEAR, MID_THREAT, {6, 600}, NONE, {26},
-         2},
-        {"difficulty 0: 599 is not", 0, STATE_STAND, 1000, STATE_STAND_B, NEAR, MID_THREAT, {6, 599}, BACK | DOWN,
-         {}, 2},
-    };
-    // clang-format on
-    for (const CpuCase& c : cases) Run(c);
-}
+using MikCpu = CpuRows<mik_test::MikFight>;
 
 TEST_F(MikCpu, TheBandsSplitAt2000And4000) {
     struct Case {
@@ -79,7 +41,7 @@ TEST_F(MikCpu, OwnMoveChainsOntoAHit) {
 TEST_F(MikCpu, TheThrowOnlyAgainstAnOpponentOnTheFloor) {
     Run({"on the floor", 2, STATE_STAND, 0, STATE_STAND, 900, NO_THREAT, {0}, FORWARD | C, {}, 1});
     // One above the floor the throw row passes; the last near row draws and gives nothing.
-    Run({"just above it", 2, STATE_STAND, 0, STATE_STAND, 900, NO_THREAT, {1}, NONE, {}, 1}, 0, 7598);
+    Run({"just above it", 2, STATE_STAND, 0, STATE_STAND, 900, NO_THREAT, {1}, NONE, {}, 1}, {.opponent_y = 7598});
     Run({"1000 apart", 2, STATE_STAND, 0, STATE_STAND, 1000, NO_THREAT, {1}, NONE, {}, 1});
 }
 
@@ -107,8 +69,8 @@ TEST_F(MikCpu, HeldOrLaunchedItsOwnRulesEndTheCall) {
          1},
     };
     // clang-format on
-    Run(launched[0], 2);
-    Run(launched[1], 2);
+    Run(launched[0], {.recovery = 2});
+    Run(launched[1], {.recovery = 2});
     Run(launched[2]);
 }
 

@@ -64,16 +64,4 @@ TEST_F(MikStates, DAgainInStepOneEndsTheHealWithoutLife) {
     EXPECT_EQ(F0()->life, 1000);
 }
 
-TEST_F(MikStates, AHealEndForcedPastItsStepsEndsAtOnce) {
-    Hold(0, 2);
-    Enter(STATE_HEAL);
-    Hold(0);
-    *HealStep(&F0()->state) = 27;
-    *HealFrame(&F0()->state) = 0;
-    Enter(STATE_HEAL_END, true);
-    Hold(0);
-    ASSERT_EQ(F0()->state.current, STATE_HEAL_END);
-    EXPECT_EQ(F0()->state.pending_a, STATE_STAND) << "its only frame";
-}
-
 }  // namespace

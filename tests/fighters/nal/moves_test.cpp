@@ -37,11 +37,7 @@ TEST_F(NalMoves, GuardedHitsShowNalsGuardPoses) {
         Hold(0, 2);
         Close(80);
         if (c.air) {
-            // Both jump straight up; the opponent's air A comes near the top.
-            for (int i = 0; i < 12; ++i) {
-                HarnessPad[1] = i < 2 ? PAD_UP : 0;
-                Hold(i < 2 ? PAD_UP : 0);
-            }
+            BothJump();  // the opponent's air A comes near the top
         }
         HarnessPad[1] = c.strike;
         Hold(c.guard);

@@ -20,22 +20,15 @@ class PatHeadless : public Tools {};
 
 TEST_F(PatHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_TRUE(PlaceholderData("game"));
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/pat_against_ran.txt";
     std::string out;
-    ASSERT_EQ(
-        Run(Program("headless") + " --dir game --frames 2600 --battle 2,0 --seed 3 --power 9000 --script " + script,
-            &out),
-        0)
-        << out;
+    Sides end;
+    ASSERT_NO_FATAL_FAILURE(RunScript("pat_against_ran.txt", 2600, "2,0", &out, &end));
     // Still fighting: nobody was knocked out on the way.
     EXPECT_NE(out.find("scene: 7 phase: 4\n"), std::string::npos) << out;
-    int pat_life = 0, pat_power = 0, ran_life = 0, ran_power = 0;
-    ASSERT_TRUE(SideAtEnd(out, 0, &pat_life, &pat_power)) << out;
-    ASSERT_TRUE(SideAtEnd(out, 1, &ran_life, &ran_power)) << out;
-    EXPECT_EQ(pat_power, 9000) << "the power-ups are free";
-    EXPECT_LT(ran_life, 11000 / 2) << "pat's strikes and throw landed";
-    EXPECT_LT(pat_life, 15000) << "ran's stand C landed";
-    EXPECT_GT(pat_life, 15000 - 2448) << "and the heal gave back 1800";
+    EXPECT_EQ(end.power[0], 9000) << "the power-ups are free";
+    EXPECT_LT(end.life[1], 11000 / 2) << "pat's strikes and throw landed";
+    EXPECT_LT(end.life[0], 15000) << "ran's stand C landed";
+    EXPECT_GT(end.life[0], 15000 - 2448) << "and the heal gave back 1800";
     KeepShot("pat_hit.png");
     KeepShot("pat_heal.png");
     KeepShot("pat_stock.png");
@@ -43,18 +36,11 @@ TEST_F(PatHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
 
 TEST_F(PatHeadless, TheChainSuperOpensWithItsFlashAndPaysOnce) {
     ASSERT_TRUE(PlaceholderData("game"));
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/pat_super.txt";
     std::string out;
-    ASSERT_EQ(
-        Run(Program("headless") + " --dir game --frames 520 --battle 2,0 --seed 3 --power 9000 --script " + script,
-            &out),
-        0)
-        << out;
-    int pat_life = 0, pat_power = 0, ran_life = 0, ran_power = 0;
-    ASSERT_TRUE(SideAtEnd(out, 0, &pat_life, &pat_power)) << out;
-    ASSERT_TRUE(SideAtEnd(out, 1, &ran_life, &ran_power)) << out;
-    EXPECT_EQ(pat_power, 9000 - 3000) << "the opening pays for the chain";
-    EXPECT_LT(ran_life, 11000) << "the opening struck";
+    Sides end;
+    ASSERT_NO_FATAL_FAILURE(RunScript("pat_super.txt", 520, "2,0", &out, &end));
+    EXPECT_EQ(end.power[0], 9000 - 3000) << "the opening pays for the chain";
+    EXPECT_LT(end.life[1], 11000) << "the opening struck";
     KeepShot("pat_super.png");
 }
 

@@ -1,6 +1,7 @@
-// pat's normal moves through the fight frame (their lengths are rows of
-// tests/fighters/normal_rows_test.cpp): the throws that open stand C with back and forward + C, the
-// dive held until it lands, and dash C's repeat case.
+// pat's normal moves through the fight frame (their lengths and dash C's
+// repeat case are rows of tests/fighters/normal_rows_test.cpp): the throws
+// that open stand C with back and forward + C, and the dive held until it
+// lands.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -84,31 +85,6 @@ TEST_F(PatNormals, TheDiveStrikesOnceAndLandsIntoTheLanding) {
     EXPECT_EQ(hits, 1);
     EXPECT_EQ(F0()->state.current, STATE_LAND);
     EXPECT_GT(frames, 10);
-}
-
-TEST_F(PatNormals, DashCTakesItsRepeatCaseFromItsFourthHitInACombo) {
-    // Repeat limit 4 and the engine counts the hit being made: the first three
-    // hits of a combo take dash C's own case (knock-back 8), the fourth and
-    // later the repeat case (knock-back 4). The launched opponent is held in
-    // reach, high enough not to land, so the combo goes on.
-    Hold(0, 2);
-    for (BoxFrame& frame : F1()->box_frames) frame.boxes[5].half_height = 400;
-    const int8_t expected[] = {8, 8, 8, 4, 4};
-    for (int8_t knockback : expected) {
-        Enter(STATE_DASH_C);
-        F1()->state.knockback = 0;
-        int i = 0;
-        for (; i < 60 && F1()->state.knockback == 0; ++i) {
-            F1()->pos_x = (int16_t)(F0()->pos_x + 800);
-            if (F1()->state.current == STATE_LAUNCHED) F1()->pos_y = 6000;
-            Hold(0);
-        }
-        ASSERT_LT(i, 60);
-        EXPECT_EQ(F1()->state.knockback, knockback) << "hit " << F0()->combo_hits;
-        Hold(0);
-        while (IsFighterFrozen(F0())) Hold(0);
-    }
-    EXPECT_EQ(F0()->combo_hits, 5);
 }
 
 }  // namespace

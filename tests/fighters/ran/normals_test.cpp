@@ -1,6 +1,7 @@
 // ran's normal moves through the fight frame: what follows their last frame,
-// the windows a hit opens, the counter window, the throw attempts, the air
-// normals' landing and the repeat case of down-forward + B.
+// the windows a hit opens, the counter window and the air normals' landing.
+// Its throw attempts and the repeat case of down-forward + B are rows of
+// tests/fighters/normal_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -138,38 +139,6 @@ TEST_F(RanNormals, CounterWindowCoversTheStepsBeforeTheLimit) {
     }
 }
 
-TEST_F(RanNormals, ThrowAttemptArmsOnlyOutOfANonNormalState) {
-    struct Case {
-        const char* what;
-        int32_t from;  // state the attempt is entered from
-        int32_t attempt;
-        bool armed;
-    };
-    const Case cases[] = {
-        {"83 from standing", STATE_STAND, STATE_THROW_ATTEMPT, true},
-        {"83 out of stand A", STATE_STAND_A, STATE_THROW_ATTEMPT, false},
-        {"82 from standing", STATE_STAND, STATE_STAND_C, false},
-        {"90 from falling", STATE_FALL, STATE_AIR_THROW_ATTEMPT, true},
-        {"90 out of air A", STATE_AIR_A, STATE_AIR_THROW_ATTEMPT, false},
-        {"89 from falling", STATE_FALL, STATE_AIR_C, false},
-    };
-    for (const Case& c : cases) {
-        Start();
-        const bool air = c.attempt == STATE_AIR_THROW_ATTEMPT || c.attempt == STATE_AIR_C;
-        if (air) Airborne();
-        else Hold(0, 2);
-        Fighter* f = F0();
-        f->state.current = c.from;  // the state being left decides
-        Enter(c.attempt, air);
-        Hold(0);  // far from the opponent: nothing is caught
-        ASSERT_EQ(f->state.current, c.attempt) << c.what;
-        EXPECT_EQ(f->throw_reaction, c.armed ? (air ? REACTION_AIR_THROW : REACTION_THROW) : 0) << c.what;
-        EXPECT_EQ(f->throw_priority, c.armed ? 3 : 255) << c.what;
-        Hold(0);
-        EXPECT_EQ(f->throw_reaction, 0) << c.what << ": the attempt lasts one frame";
-    }
-}
-
 TEST_F(RanNormals, AirALandingMidMoveEndsInTheLanding) {
     Hold(0, 2);
     Hold(PAD_UP | FWD);
@@ -214,32 +183,6 @@ TEST_F(RanNormals, AirDownCIgnoresTheFloorOnItsFirstFrameAndEndsFallingStraight)
     EXPECT_EQ(RunUntil(STATE_FALL, 60), 11 + 3 + 3 + 3 + 3 + 25);
     EXPECT_EQ(F0()->state.variant, 0);
     EXPECT_EQ(F0()->defence_allowed, 0) << "no guarding for the rest of the fall";
-}
-
-TEST_F(RanNormals, ThirdHitOfDownForwardBInACombo) {
-    // 95's repeat limit is 2: the first hit launches with its own case
-    // (knock-back 10); the engine counts the hit being made, so the second and
-    // the third take the repeat case (knock-back 4). The launched opponent is
-    // held in reach, high enough not to land, so the combo goes on.
-    Hold(0, 2);
-    for (BoxFrame& frame : F1()->box_frames) frame.boxes[5].half_height = 400;
-    const int8_t expected[] = {10, 4, 4};
-    for (int8_t knockback : expected) {
-        Enter(STATE_COMMAND_NORMAL_2);
-        F1()->state.knockback = 0;
-        int i = 0;
-        for (; i < 60 && F1()->state.knockback == 0; ++i) {
-            F1()->pos_x = (int16_t)(F0()->pos_x + 800);
-            if (F1()->state.current == STATE_LAUNCHED) F1()->pos_y = 6000;
-            Hold(0);
-        }
-        ASSERT_LT(i, 60);
-        EXPECT_EQ(F1()->state.current, STATE_LAUNCHED);
-        EXPECT_EQ(F1()->state.knockback, knockback) << "hit " << F0()->combo_hits;
-        Hold(0);
-        while (IsFighterFrozen(F0())) Hold(0);
-    }
-    EXPECT_EQ(F0()->combo_hits, 3);
 }
 
 }  // namespace

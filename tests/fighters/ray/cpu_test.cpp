@@ -177,18 +177,9 @@ namespace {
 
 using namespace cpu_test;
 
-constexpr int NEAR = 1500;
-constexpr int MIDDLE = 3000;
-constexpr int FAR = 5000;
 constexpr int32_t STRONG_SLIDE = 107;
 
-class RayCpuRules : public ray_test::RayFight {
-protected:
-    void Run(const CpuCase& c) {
-        Start();
-        cpu_test::CheckCpuCase(c, FIGHTER_RAN);
-    }
-};
+using RayCpuRules = CpuRows<ray_test::RayFight, FIGHTER_RAN>;
 
 TEST_F(RayCpuRules, AThreatIsAnsweredWithPowerOrGuardedOnOneLine) {
     // At difficulty 2 chance 1 holds on one draw; the power is looked at

@@ -1,6 +1,7 @@
 // ray's D-button moves through the fight frame: the toss and the heal object,
 // the early end, reaching for the released object in the second form, and
-// the power-up.
+// the power-up. A heal end carried past its table is a row of
+// tests/fighters/d_move_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "fighters/kit/fighter_kit.h"
@@ -120,22 +121,6 @@ TEST_F(RayDMoves, TossOffersDOnlyOnFramesFiveToNine) {
         Hold(PAD_D);
         EXPECT_EQ(F0()->state.current, STATE_HEAL) << press;
     }
-}
-
-TEST_F(RayDMoves, HealEndWithACarriedStepPastItsTableEndsAtOnce) {
-    // Its one-entry table gives no length for a step carried past it: the
-    // heal end closes at once with the standard windows.
-    PressD();
-    Hold(0, 10);
-    *HealStep(&F0()->state) = 15;
-    *HealFrame(&F0()->state) = 0;
-    Enter(STATE_HEAL_END, true);
-    Hold(0);
-    ASSERT_EQ(F0()->state.current, STATE_HEAL_END);
-    EXPECT_EQ(F0()->action_windows[ACTION_KIND_MOVE], 1) << "the end windows";
-    EXPECT_EQ(F0()->state.pending_a, STATE_STAND);
-    Hold(0);
-    EXPECT_EQ(F0()->state.current, STATE_STAND);
 }
 
 TEST_F(RayDMoves, ReachTakesTheObjectBackOnlyWithinReach) {

@@ -1,7 +1,8 @@
 // sat's dispatch and basic moves through the fight frame: the ids that run
-// nothing, the variants set on entry, the jump's air moves, the falling
-// pictures by speed, the landing's locked frames, the dash's late walk and
-// the win pose chosen once by the life left.
+// nothing, the variants set on entry, the jump's air moves, the landing's
+// locked frames, the dash's late walk and the win pose chosen once by the life
+// left. Its falling pictures by speed are rows of
+// tests/fighters/fall_rows_test.cpp.
 
 #include <string>
 #include <vector>
@@ -88,24 +89,6 @@ TEST_F(SatBasic, JumpTakesOffOnItsThirdFrameWithOneOfEachAirMoveButTheDash) {
     EXPECT_EQ(F0()->state.variant, 1);
     const uint8_t counts[4] = {1, 0, 1, 1};
     for (int move = 0; move < 4; ++move) EXPECT_EQ(F0()->air_move_counts[move], counts[move]) << move;
-}
-
-TEST_F(SatBasic, FallingPictureBySpeedAndVariant) {
-    struct Case {
-        int16_t vy;
-        int32_t variant;
-        int32_t sprite;
-        int32_t box;
-    };
-    const Case cases[] = {
-        {-120, 0, 23, 22}, {-119, 0, 24, 23}, {0, 0, 26, 25},  {119, 0, 27, 26}, {120, 0, 28, 27},
-        {-30, 1, 30, 33},  {-29, 2, 33, 45},  {60, 1, 34, 37}, {59, 3, 27, 26},
-    };
-    for (const Case& c : cases) {
-        FallWith(c.vy, c.variant);
-        EXPECT_EQ(F0()->sprite, c.sprite) << c.vy << " variant " << c.variant;
-        EXPECT_EQ(F0()->box_frame, c.box) << c.vy << " variant " << c.variant;
-    }
 }
 
 TEST_F(SatBasic, FastestDropTakesTurnsEveryFiveFramesFromTheFirstAsOne) {

@@ -6,29 +6,19 @@
 
 namespace {
 
-using namespace sat_test;
 using namespace cpu_test;
-using cpu_test::BACK;
 
-constexpr int NEAR = 1500;
-constexpr int FAR = 5000;
 constexpr int CMD_BREAKER_EX = 22;  // hat's EX breaker: no check of sat reads it
 
-class SatCpu : public SatFight {
-protected:
-    void Run(const CpuCase& c, int32_t opponent_id = FIGHTER_RAN, int16_t opponent_y = 7599) {
-        Start();
-        F1()->pos_y = opponent_y;
-        CheckCpuCase(c, opponent_id);
-    }
-};
+using SatCpu = CpuRows<sat_test::SatFight, FIGHTER_RAN>;
 
 TEST_F(SatCpu, OnlyAHatsStandBIsCrouchedUnder) {
     // Against hat the first near row taps A crouching; against ran it passes
     // and the wander takes the frame: chance 10, no jump, down, no B, no A.
-    Run({"hat", 2, STATE_STAND, 0, STATE_STAND_B, NEAR, NO_THREAT, {0}, DOWN | A, {}, 1}, FIGHTER_HAT);
-    Run({"ran", 2, STATE_STAND, 0, STATE_STAND_B, NEAR, NO_THREAT, {0, 1, 1, 1}, DOWN, {}, 4}, FIGHTER_RAN);
-    Run({"sat", 2, STATE_STAND, 0, STATE_STAND_B, NEAR, NO_THREAT, {0, 1, 1, 1}, DOWN, {}, 4}, FIGHTER_SAT);
+    Run({"hat", 2, STATE_STAND, 0, STATE_STAND_B, NEAR, NO_THREAT, {0}, DOWN | A, {}, 1}, {.opponent = FIGHTER_HAT});
+    Run({"ran", 2, STATE_STAND, 0, STATE_STAND_B, NEAR, NO_THREAT, {0, 1, 1, 1}, DOWN, {}, 4});
+    Run({"sat", 2, STATE_STAND, 0, STATE_STAND_B, NEAR, NO_THREAT, {0, 1, 1, 1}, DOWN, {}, 4},
+        {.opponent = FIGHTER_SAT});
 }
 
 TEST_F(SatCpu, FarThreatWithTwoThousandPowerHoldsNoLineAndStartsNothing) {
@@ -65,8 +55,8 @@ TEST_F(SatCpu, ForwardIsHeldThroughADashAtEveryDifficulty) {
 TEST_F(SatCpu, TheThrowOnlyAtOpponentHeight7599) {
     Run({"on the floor", 2, STATE_STAND, 0, STATE_STAND, 900, NO_THREAT, {0}, FORWARD | C, {}, 1});
     // Off the floor the throw row passes without a draw; the wander's chance 10 fails.
-    Run({"7598", 2, STATE_STAND, 0, STATE_STAND, 900, NO_THREAT, {1}, NONE, {}, 1}, FIGHTER_RAN, 7598);
-    Run({"7600", 2, STATE_STAND, 0, STATE_STAND, 900, NO_THREAT, {1}, NONE, {}, 1}, FIGHTER_RAN, 7600);
+    Run({"7598", 2, STATE_STAND, 0, STATE_STAND, 900, NO_THREAT, {1}, NONE, {}, 1}, {.opponent_y = 7598});
+    Run({"7600", 2, STATE_STAND, 0, STATE_STAND, 900, NO_THREAT, {1}, NONE, {}, 1}, {.opponent_y = 7600});
 }
 
 }  // namespace

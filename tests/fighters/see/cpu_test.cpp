@@ -11,17 +11,7 @@ using namespace cpu_test;
 // The fighter tests' pad bit of this name is not the line the computer held.
 using cpu_test::BACK;
 
-class SeeCpu : public SeeFight {
-protected:
-    uint32_t Run() {
-        last = RunCpu(f);
-        return HeldAndTapped(last);
-    }
-    int Command() const { return FirstCommand(last); }
-
-    Fighter* f = nullptr;
-    CpuFrame last = {};
-};
+using SeeCpu = PreparedCpu<SeeFight>;
 
 TEST_F(SeeCpu, RulesUnderAScriptedGenerator) {
     struct Case {

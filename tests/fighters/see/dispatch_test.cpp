@@ -46,10 +46,7 @@ TEST_F(SeeDispatch, AirTimedGuardLeadsToTheAirStun) {
     // Both jump; the opponent's air A meets see's back tap.
     Hold(0, 2);
     Close(80);
-    for (int i = 0; i < 8; ++i) {
-        HarnessPad[1] = i < 2 ? PAD_UP : 0;
-        Hold(i < 2 ? PAD_UP : 0);
-    }
+    BothJump(8);
     HarnessPad[1] = PAD_A;
     Hold(BACK);
     HarnessPad[1] = 0;

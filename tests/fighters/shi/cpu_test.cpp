@@ -9,17 +9,7 @@
 namespace {
 
 using namespace cpu_test;
-using namespace shi_test;
-// shi_test has a pad bit of this name: this is the line the computer held.
-using cpu_test::BACK;
-
-class ShiCpu : public ShiFight {
-protected:
-    void Run(const CpuCase& c, int32_t recovery = 0) {
-        Start();
-        CheckCpuCase(c, F1()->player->fighter_id, 0, recovery);
-    }
-};
+using ShiCpu = CpuRows<shi_test::ShiFight>;
 
 TEST_F(ShiCpu, ThreatenedCloseByItPushGuardsFartherAwayItGuards) {
     // clang-format off
@@ -84,7 +74,7 @@ TEST_F(ShiCpu, HeldOrLaunchedItsOwnRulesEndTheCall) {
     // clang-format on
     for (const CpuCase& c : cases) Run(c);
     Run({"launched, air recovery allowed", 2, STATE_LAUNCHED, 0, STATE_STAND_A, 1500, MID_THREAT, {1}, BACK | D, {}, 1},
-        2);
+        {.recovery = 2});
 }
 
 }  // namespace

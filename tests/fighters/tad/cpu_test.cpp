@@ -8,19 +8,10 @@
 
 namespace {
 
-using namespace tad_test;
 using namespace cpu_test;
 
-constexpr int NEAR = 1500;
-constexpr int FAR = 5000;
-
-class TadCpu : public TadFight {
-protected:
-    void Run(const CpuCase& c) {
-        Start();
-        CheckCpuCase(c, FIGHTER_RAN);
-    }
-};
+// Played against ran.
+using TadCpu = CpuRows<tad_test::TadFight, FIGHTER_RAN>;
 
 TEST_F(TadCpu, RouletteStoppedWithChanceSeventyFive) {
     // clang-format off

@@ -6,21 +6,8 @@
 
 namespace {
 
-using namespace tig_test;
 using namespace cpu_test;
-using cpu_test::BACK;
-
-constexpr int NEAR = 1500;
-constexpr int MIDDLE = 3000;
-constexpr int FAR = 5000;
-
-class TigCpu : public TigFight {
-protected:
-    void Run(const CpuCase& c, uint8_t open_parry = 0, int32_t recovery = 0) {
-        Start();
-        CheckCpuCase(c, FIGHTER_TIG, open_parry, recovery);
-    }
-};
+using TigCpu = CpuRows<tig_test::TigFight>;
 
 TEST_F(TigCpu, LaunchedOrHeldItsOwnRowsEndTheFrame) {
     // clang-format off
@@ -38,7 +25,7 @@ TEST_F(TigCpu, LaunchedOrHeldItsOwnRowsEndTheFrame) {
           {119}, NONE, {}, 1}, 0},
     };
     // clang-format on
-    for (const auto& k : cases) Run(k.c, 0, k.recovery);
+    for (const auto& k : cases) Run(k.c, {.recovery = k.recovery});
 }
 
 TEST_F(TigCpu, AThreatIsAnsweredByDistanceNeverWithAnExClose) {
@@ -64,7 +51,7 @@ TEST_F(TigCpu, AThreatIsAnsweredByDistanceNeverWithAnExClose) {
 TEST_F(TigCpu, AParryWaitingWithItsWindowOpenHoldsTheGuardBack) {
     // Chance 1, chance 50 lost, the parry's chance 10 lost.
     const CpuCase waiting = {"window open", 2, STATE_STAND, 0, STATE_STAND_B, NEAR, MID_THREAT, {0, 1, 1}, NONE, {}, 3};
-    Run(waiting, 1);
+    Run(waiting, {.open_parry = 1});
 
     // Past its window, in its cooldown: the parry does not count.
     Start();

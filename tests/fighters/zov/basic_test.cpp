@@ -1,7 +1,7 @@
-// zov's basic moves through the fight frame: intro and victory pose, the
-// stand's loop, the jump families and their air moves, falling, the dash.
-// The falling pictures by speed band and the short states' lengths are rows
-// of fall_rows_test.cpp and short_state_rows_test.cpp.
+// zov's basic moves through the fight frame: the victory pose, the stand's
+// loop, the jump families and their air moves, falling, the dash. The intro,
+// the falling pictures by speed band and the short states' lengths are rows
+// of intro_rows_test.cpp, fall_rows_test.cpp and short_state_rows_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -12,31 +12,6 @@ namespace {
 using namespace zov_test;
 
 class ZovBasic : public ZovFight {};
-
-TEST_F(ZovBasic, IntroLengthAndVoiceDependOnTheOpponent) {
-    struct Case {
-        int32_t opponent;
-        int frames;  // 170 + 5 x 5 or 170 + 4 x 5
-        int32_t voice;
-    };
-    const Case cases[] = {
-        {FIGHTER_RAN, 195, 37}, {FIGHTER_TAD, 195, 37}, {FIGHTER_HAT, 190, 38}, {FIGHTER_ZOV, 190, 38}};
-    for (const Case& c : cases) {
-        Start(c.opponent, STATE_INTRO);
-        int frames = 0;
-        int32_t voice = -1;
-        for (int i = 0; i < 300; ++i) {
-            HarnessStepIntro();
-            if (F0()->state.current != STATE_INTRO) break;
-            if (i == 0) voice = F0()->voice_request;
-            EXPECT_EQ(F0()->strike_invuln, 1) << i;
-            ++frames;
-        }
-        EXPECT_EQ(frames, c.frames) << c.opponent;
-        EXPECT_EQ(voice, c.voice) << "on the first frame";
-        EXPECT_EQ(F0()->state.current, STATE_STAND);
-    }
-}
 
 TEST_F(ZovBasic, StandPlaysItsOpeningOnceThenLoopsForty) {
     // Sprites frame by frame: 19, 20, 19 for 6 frames each, then 11..18 for

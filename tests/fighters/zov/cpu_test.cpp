@@ -6,18 +6,8 @@
 
 namespace {
 
-using namespace zov_test;
 using namespace cpu_test;
-// zov_test has a pad bit of this name: this is the line the computer held.
-using cpu_test::BACK;
-
-class ZovCpu : public ZovFight {
-protected:
-    void Run(const CpuCase& c, uint8_t open_parry = 0, int32_t recovery = 0) {
-        Start();
-        CheckCpuCase(c, FIGHTER_ZOV, open_parry, recovery);
-    }
-};
+using ZovCpu = CpuRows<zov_test::ZovFight>;
 
 TEST_F(ZovCpu, AThreatCloseByIsGuardedOrParried) {
     // clang-format off
@@ -39,7 +29,7 @@ TEST_F(ZovCpu, AThreatCloseByIsGuardedOrParried) {
 }
 
 TEST_F(ZovCpu, AnOpenParryWindowHoldsNothing) {
-    Run({"parry waiting", 2, STATE_STAND, 0, STATE_STAND_B, 1500, MID_THREAT, {7, 1}, NONE, {}, 2}, 1);
+    Run({"parry waiting", 2, STATE_STAND, 0, STATE_STAND_B, 1500, MID_THREAT, {7, 1}, NONE, {}, 2}, {.open_parry = 1});
 }
 
 TEST_F(ZovCpu, HeldOrLaunchedItsOwnRulesEndTheCall) {
@@ -53,7 +43,7 @@ TEST_F(ZovCpu, HeldOrLaunchedItsOwnRulesEndTheCall) {
     // clang-format on
     for (const CpuCase& c : cases) Run(c);
     Run({"launched, air recovery allowed", 2, STATE_LAUNCHED, 0, STATE_STAND_A, 1500, MID_THREAT, {1}, BACK | D, {}, 1},
-        0, 2);
+        {.recovery = 2});
 }
 
 TEST_F(ZovCpu, RulesByDistance) {
