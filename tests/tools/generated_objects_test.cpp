@@ -111,6 +111,86 @@ TEST_F(Tools, ObjectPicturesAreCentredOnTheirPointInTheirOwnersColours) {
     ShutdownKit();
 }
 
+// Object pictures with the box frame their object scripts show them with:
+// the boxes sit on the object's point and cover most of what is drawn there,
+// so an object hits where a player sees it.
+struct ObjectShown {
+    int32_t fighter;
+    int16_t sprite;
+    int16_t box;
+    int box_index;  // 1 the attack box; 5 the vulnerable box of what never strikes
+};
+
+// clang-format off
+constexpr ObjectShown OBJECTS_WITH_BOXES[] = {
+    {FIGHTER_SEE, 300, 437, 1}, {FIGHTER_SEE, 302, 439, 1},  // the shot
+    {FIGHTER_SEE, 324, 451, 1}, {FIGHTER_SEE, 330, 457, 1},  // the burst, the EX burst
+    {FIGHTER_SEE, 341, 468, 1}, {FIGHTER_SEE, 340, 473, 1},  // the eruption, a staggered one
+    {FIGHTER_SEE, 347, 479, 1},                              // the EX eruption
+    {FIGHTER_RAY, 346, 309, 5}, {FIGHTER_RAY, 349, 314, 5},  // the heal
+    {FIGHTER_RAY, 352, 331, 5},                              // the released object lying
+    {FIGHTER_RAY, 354, 507, 1}, {FIGHTER_RAY, 358, 525, 1},  // the jump tosses
+    {FIGHTER_RAY, 363, 546, 1}, {FIGHTER_RAY, 366, 643, 1},  // the EX jump toss, a ground toss
+    {FIGHTER_RAY, 370, 651, 1},                              // the lob coming down
+};
+// clang-format on
+
+TEST_F(Tools, ObjectBoxesSitOnTheirPointAndCoverTheirPicture) {
+    ASSERT_TRUE(PlaceholderData("."));
+    ASSERT_EQ(StartKit(), 0);
+    for (const ObjectShown& o : OBJECTS_WITH_BOXES) {
+        SCOPED_TRACE(std::string(FighterCodeTable[o.fighter]) + " sprite " + std::to_string(o.sprite) +
+                     ", box frame " + std::to_string(o.box));
+        const FighterFiles& files = FighterFileTable[(size_t)o.fighter];
+        const SpriteGeometry* g = FindSpriteGeometry(o.fighter, o.sprite);
+        ASSERT_TRUE(CentredObject(g)) << "an object's picture is centred on its point";
+        const KitImage* image = KitFindImage(LoadArchiveImage(files.images, files.palette, o.sprite, 0));
+        ASSERT_NE(image, nullptr);
+        const Ink ink = InkOf(image, OwnerColours(o.fighter, 0));
+        ASSERT_GT(ink.count, 0);
+        const int ink_half_width = (ink.right - ink.left + 1) / 2, ink_half_height = (ink.bottom - ink.top + 1) / 2;
+        Fighter f{};
+        LoadFighterBoxFrames(&f, o.fighter);
+        const Box& box = f.box_frames[o.box].boxes[o.box_index];
+        EXPECT_EQ(box.x, 0);
+        EXPECT_EQ(box.y, 0);
+        // Inside the drawing, and more than half its size each way.
+        EXPECT_LE(box.half_width, ink_half_width);
+        EXPECT_LE(box.half_height, ink_half_height);
+        EXPECT_GE(box.half_width * 2, ink_half_width);
+        EXPECT_GE(box.half_height * 2, ink_half_height);
+        if (o.box_index == 1) {
+            const Box& clash = f.box_frames[o.box].boxes[9];
+            EXPECT_GT(clash.half_width, 0);
+            EXPECT_LE(clash.half_width, box.half_width);
+            EXPECT_LE(clash.half_height, box.half_height);
+        }
+        DeleteAllImages();
+    }
+    ShutdownKit();
+}
+
+// lit's weak spark begins on a canvas of its own that reaches back towards
+// lit: the spark sits on its point and trails back to the canvas's far edge.
+TEST_F(Tools, LitsFirstSparkSitsOnItsPointAndTrailsBack) {
+    ASSERT_TRUE(PlaceholderData("."));
+    ASSERT_EQ(StartKit(), 0);
+    constexpr int32_t SPARK = 364;
+    const FighterFiles& files = FighterFileTable[FIGHTER_LIT];
+    const SpriteGeometry* g = FindSpriteGeometry(FIGHTER_LIT, SPARK);
+    ASSERT_NE(g, nullptr);
+    const KitImage* image = KitFindImage(LoadArchiveImage(files.images, files.palette, SPARK, 0));
+    ASSERT_NE(image, nullptr);
+    const Ink ink = InkOf(image, OwnerColours(FIGHTER_LIT, 0));
+    const int x = -g->x_offset, y = -g->y_offset;  // the spark's point on the canvas
+    EXPECT_NE(image->pixels[(size_t)y * image->width + x], 0u);
+    EXPECT_LE(std::abs(ink.top + ink.bottom + 1 - 2 * y), 2);
+    EXPECT_GT(ink.right, x + 8);
+    EXPECT_LE(ink.left, 2) << "reaches back";
+    EXPECT_GE(ink.owner, OWNER_SHARE * ink.count);
+    ShutdownKit();
+}
+
 // The battle draws a fighter facing left with its cut-in mirrored, so no
 // word may be set into any fighter picture; the portrait is a large head in
 // the fighter's colours filling the band's height.

@@ -36,6 +36,9 @@ struct OwnerInks {
 // names it).
 ObjectLook ObjectLookOf(int32_t fighter_id, int32_t sprite);
 
+// Whether a row names `sprite` of the fighter as an object picture.
+bool IsObjectPicture(int32_t fighter_id, int32_t sprite);
+
 // The fighter whose own picture set `set` is (the first, where fighters share
 // one), or -1.
 int32_t FighterOfSet(const SpriteGeometrySet* set);
@@ -43,6 +46,11 @@ int32_t FighterOfSet(const SpriteGeometrySet* set);
 // An object picture on its canvas, centred on the canvas middle (the
 // object's point); `sprite` varies size and turn between a run's pictures.
 void DrawObjectPicture(Picture* p, ObjectLook look, int32_t sprite, const OwnerInks& inks);
+
+// An object picture on a canvas whose point (x, y) is off its middle: the
+// object centred on the point as far as the canvas allows, and a streak
+// reaching on to the canvas's far side (a spark trailing back).
+void DrawObjectPictureAround(Picture* p, int x, int y, ObjectLook look, int32_t sprite, const OwnerInks& inks);
 
 // A head and shoulders of the fighter in its colours, looking to the right,
 // filling the box at (x, y), w x h pixels.
