@@ -117,22 +117,16 @@ constexpr FigureInks FIGURE_INKS = {C_INK, C_BODY, C_BODY_SHADE, C_TRIM, C_SKIN}
 // Objects and the cut-in portrait are painted in the owner's colours.
 constexpr OwnerInks OWNER_INKS = {C_INK, C_BODY, C_BODY_SHADE, C_TRIM, C_SKIN};
 
-// Whether a sprite number is some fighter's cut-in portrait.
-bool IsPortrait(int32_t sprite) {
-    for (int16_t portrait : CutInPortraitTable) {
-        if (portrait > 0 && sprite == portrait) return true;
-    }
-    return false;
-}
 
 // Picture `sprite` of a fighter's set: its figure placed by its geometry in
 // the pose its states show the picture in (standing where none does), or,
-// where the set has no figure, a portrait at the cut-in numbers and an empty
-// entry elsewhere. No labels: the battle mirrors these pictures.
+// where the set has no figure, its cut-in portrait at its number and an
+// empty entry elsewhere. No labels: the battle mirrors these pictures (the cut-in
+// portrait's name is laid out for it).
 ByteBuffer FighterPicture(int32_t id, const SpriteGeometrySet* set, int32_t sprite) {
     const SpriteGeometry* g = sprite < set->count ? &set->sprites[sprite] : nullptr;
     if (g == nullptr || g->width <= 0 || g->height <= 0) {
-        if (IsPortrait(sprite)) return Bitmap(CutInPortrait(FighterOfSet(set), OWNER_INKS));
+        if (sprite == CutInPortraitTable[id] && sprite > 0) return Bitmap(CutInPortrait(id, OWNER_INKS, C_WHITE));
         return EmptyPicture();
     }
     Picture c = MakePicture(g->width, g->height, C_CLEAR);

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "fighters/roster.h"
+#include "tools/placeholder/labels.h"
 
 namespace {
 
@@ -362,9 +365,33 @@ void DrawBust(Picture* p, int x0, int y0, int w, int h, int32_t fighter_id, cons
     FillBox(p, cx + r * 4 / 10, cy + r * 55 / 100, cx + r * 8 / 10, cy + r * 55 / 100 + std::max(1, s / 2), k.outline);
 }
 
-Picture CutInPortrait(int32_t fighter_id, const OwnerInks& inks) {
-    // The head fills the band's height, the shoulders run off its bottom.
-    Picture p = MakePicture(512, 220, 0);
-    DrawBust(&p, 130, 0, 300, 260, fighter_id, inks);
+Picture CutInPortrait(int32_t fighter_id, const OwnerInks& inks, uint8_t name_ink) {
+    // Each view: the head fills the band's height, the shoulders run off its
+    // bottom, and the name stands low on the side the head looks away from.
+    constexpr int BUST_X = 130, BUST_W = 300, BUST_H = 260;
+    constexpr int NAME_X = 4, NAME_Y = 150, NAME_W = 146, NAME_H = 60, NAME_SIZE = 40;
+    constexpr int EDGE = 2;  // the dark edge around the name's ink
+    Picture p = MakePicture(CUT_IN_PORTRAIT_WIDTH, CUT_IN_PORTRAIT_HEIGHT, 0);
+    const int last_view = CUT_IN_PORTRAIT_WIDTH - CUT_IN_VIEW_WIDTH;
+    const std::string name = CodeInCapitals(fighter_id);
+    const std::vector<uint8_t> mask = TextMask(name.c_str(), NAME_SIZE, NAME_W, NAME_H);
+    for (int view_x : {0, last_view}) {
+        DrawBust(&p, view_x + BUST_X, 0, BUST_W, BUST_H, fighter_id, inks);
+        const bool mirrored = view_x == last_view;
+        auto ink_at = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= NAME_W || y >= NAME_H) return false;
+            return mask[static_cast<size_t>(y) * NAME_W + (mirrored ? NAME_W - 1 - x : x)] != 0;
+        };
+        for (int y = -EDGE; y < NAME_H + EDGE; ++y) {
+            for (int x = -EDGE; x < NAME_W + EDGE; ++x) {
+                bool near = false;
+                for (int dy = -EDGE; dy <= EDGE && !near; ++dy) {
+                    for (int dx = -EDGE; dx <= EDGE && !near; ++dx) near = ink_at(x + dx, y + dy);
+                }
+                const uint8_t index = ink_at(x, y) ? name_ink : inks.outline;
+                if (near) FillBox(&p, view_x + NAME_X + x, NAME_Y + y, view_x + NAME_X + x, NAME_Y + y, index);
+            }
+        }
+    }
     return p;
 }

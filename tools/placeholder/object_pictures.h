@@ -57,6 +57,16 @@ void DrawObjectPictureAround(Picture* p, int x, int y, ObjectLook look, int32_t 
 void DrawBust(Picture* p, int x, int y, int w, int h, int32_t fighter_id, const OwnerInks& inks);
 
 // The cut-in portrait: a large head and shoulders of the fighter in its
-// colours, looking ahead (to the right), on a 512 x 220 canvas. No name: the
-// battle mirrors the picture for a fighter facing left.
-Picture CutInPortrait(int32_t fighter_id, const OwnerInks& inks);
+// colours with its name (in name_ink, edged in the outline), as two views of
+// the band's height on one wide canvas. The battle draws the picture from its
+// left edge for a fighter facing right, and mirrored for one facing left, of
+// which it shows only the last CUT_IN_VIEW_WIDTH columns; the slide of a
+// fighter facing right never reaches them. So the first view looks ahead to
+// the right with its name, and the last, seen only mirrored, holds its name
+// mirrored: on screen the head looks ahead and the name reads the right way
+// on either side.
+inline constexpr int CUT_IN_VIEW_WIDTH = 640 - CUT_IN_MIRRORED_X;  // 512
+inline constexpr int CUT_IN_FACING_RIGHT_REACH = CUT_IN_SLIDE_FROM - CUT_IN_SLIDE_STEP + 640;  // columns 0..1599
+inline constexpr int CUT_IN_PORTRAIT_WIDTH = CUT_IN_FACING_RIGHT_REACH + CUT_IN_VIEW_WIDTH;  // 2112
+inline constexpr int CUT_IN_PORTRAIT_HEIGHT = CUT_IN_BAND_BOTTOM - CUT_IN_BAND_TOP + 1;        // 220
+Picture CutInPortrait(int32_t fighter_id, const OwnerInks& inks, uint8_t name_ink);
