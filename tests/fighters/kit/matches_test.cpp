@@ -171,3 +171,39 @@ INSTANTIATE_TEST_SUITE_P(KitMoves, SameStatesAs, ::testing::Values(
 // clang-format on
 
 }  // namespace
+
+// fan and nal, whose shared moves run on one family of the kit: their whole
+// matches and their states entered one by one, recorded before the move.
+namespace {
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(FanNal, SameWorldAs, ::testing::Values(
+    PinnedMatch{FIGHTER_FAN, FIGHTER_FAN, 0, 7501, 7802, 0xf094eb57f7568a55ull},
+    PinnedMatch{FIGHTER_FAN, FIGHTER_FAN, 1, 7502, 7802, 0x39b72be115eb9544ull},
+    PinnedMatch{FIGHTER_FAN, FIGHTER_FAN, 2, 7503, 11703, 0xa200dc27698a26c5ull},
+    PinnedMatch{FIGHTER_FAN, FIGHTER_NAL, 2, 7513, 11703, 0x5e00943b6ecd3daeull},
+    PinnedMatch{FIGHTER_FAN, FIGHTER_RAN, 2, 7523, 7802, 0xfc37fd683d0c2688ull},
+    PinnedMatch{FIGHTER_NAL, FIGHTER_NAL, 0, 7531, 7802, 0xc0ddb3c8c6be8acdull},
+    PinnedMatch{FIGHTER_NAL, FIGHTER_NAL, 1, 7532, 7802, 0xf3b5f5bc1eda5d2bull},
+    PinnedMatch{FIGHTER_NAL, FIGHTER_NAL, 2, 7533, 7802, 0x30bd93c1ca5cbdc2ull},
+    PinnedMatch{FIGHTER_NAL, FIGHTER_FAN, 2, 7543, 7802, 0xe2662a21db5fac07ull},
+    PinnedMatch{FIGHTER_NAL, FIGHTER_RAN, 2, 7553, 10686, 0xb19a1d00fa0de656ull}),
+    NameOf);
+
+INSTANTIATE_TEST_SUITE_P(FanNal, SameStatesAs, ::testing::Values(
+    PinnedStates{FIGHTER_FAN, 1, 9, 0x4fadc2c2e292571aull},       // intro, standing, walking, crouching
+    PinnedStates{FIGHTER_FAN, 10, 28, 0x1b6b065e3c010167ull},     // jumps, falls, dashes, air dashes
+    PinnedStates{FIGHTER_FAN, 80, 99, 0xd03f1e81f88823ddull},     // normals and throws
+    PinnedStates{FIGHTER_FAN, 100, 102, 0x419e40e2ed9e7002ull},   // D moves
+    PinnedStates{FIGHTER_FAN, 103, 111, 0x2043f984935146deull},   // shots and blasts
+    PinnedStates{FIGHTER_FAN, 112, 123, 0x8b96d2eaf5e5b0e6ull},
+    PinnedStates{FIGHTER_FAN, 130, 136, 0x1657f4bcb4a79dd3ull},   // the super, the half power cancels, the win
+    PinnedStates{FIGHTER_NAL, 1, 9, 0x31b79e54a77e9779ull},
+    PinnedStates{FIGHTER_NAL, 10, 28, 0x6af5f489ebe712b8ull},
+    PinnedStates{FIGHTER_NAL, 80, 99, 0x121b762d42050042ull},
+    PinnedStates{FIGHTER_NAL, 100, 102, 0x8524f9c13ce80da5ull},
+    PinnedStates{FIGHTER_NAL, 136, 136, 0xcbab9bf3e0ed1a91ull}),
+    StatesName);
+// clang-format on
+
+}  // namespace
