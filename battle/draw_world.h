@@ -30,6 +30,16 @@ extern const SpriteGeometrySet SpriteGeometryTable[FIGHTER_IDS];
 // the table and for empty entries: such a sprite is not drawn.
 const SpriteGeometry* FindSpriteGeometry(int32_t fighter_id, int32_t sprite);
 
+// The cut-in band across the screen and the portrait's slide into it: 64
+// pixels a frame from 1024 pixels off its side, so it is in place on the 16th
+// frame; a fighter facing left has its portrait drawn mirrored from x 128 on,
+// where a 512-pixel portrait ends at the right edge.
+inline constexpr int32_t CUT_IN_BAND_TOP = 80;
+inline constexpr int32_t CUT_IN_BAND_BOTTOM = 299;
+inline constexpr int32_t CUT_IN_SLIDE_STEP = 64;
+inline constexpr int32_t CUT_IN_SLIDE_FROM = 1024;
+inline constexpr int32_t CUT_IN_MIRRORED_X = 128;
+
 // The picture of its own set each fighter slides into the super-move band,
 // by fighter id (0 for the ids without fighter code). A portrait is not
 // placed around the fighter, so its geometry entry is empty.

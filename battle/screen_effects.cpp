@@ -26,13 +26,12 @@ constexpr int32_t HALF_BANDS = 40;  // bands run in a cycle of 80 and turn back 
 constexpr int32_t PIC_FULL = 0;
 constexpr int32_t PIC_SPOT = 4;
 
-// The cut-in band and the portrait's slide: 64 pixels a frame from 1024
-// pixels off its side, so it is in place on the 16th frame.
-constexpr int32_t BAND_TOP = 80;
-constexpr int32_t BAND_BOTTOM = 299;
-constexpr int32_t SLIDE_STEP = 64;
-constexpr int32_t SLIDE_FROM = 1024;
-constexpr int32_t MIRRORED_PORTRAIT_X = 128;  // a 512-pixel portrait then ends at the right edge
+// The cut-in band and the portrait's slide (draw_world.h).
+constexpr int32_t BAND_TOP = CUT_IN_BAND_TOP;
+constexpr int32_t BAND_BOTTOM = CUT_IN_BAND_BOTTOM;
+constexpr int32_t SLIDE_STEP = CUT_IN_SLIDE_STEP;
+constexpr int32_t SLIDE_FROM = CUT_IN_SLIDE_FROM;
+constexpr int32_t MIRRORED_PORTRAIT_X = CUT_IN_MIRRORED_X;
 
 // A sparkle at a random place on screen.
 void PlaceSparkle(ScreenEffectPoint* point) {

@@ -31,7 +31,7 @@ constexpr FighterSprites MakeFighterSprites(int32_t last_picture, int32_t portra
 
 constexpr int32_t Portrait(int32_t id) { return CutInPortraitTable[id]; }
 constexpr FighterSprites kShared = MakeFighterSprites(LAST_PICTURE, -1);
-constexpr FighterSprites kRay = MakeFighterSprites(RAY_LAST_PICTURE, Portrait(FIGHTER_RAY));
+constexpr FighterSprites kRayPoses = MakeFighterSprites(RAY_LAST_PICTURE, Portrait(FIGHTER_RAY));
 constexpr FighterSprites kPat = MakeFighterSprites(LAST_PICTURE, Portrait(FIGHTER_PAT));
 static_assert(kShared[0].width == 128 && kShared[0].y_offset == -118);
 static_assert(kShared[5].height == 256 && kShared[5].y_offset == -188);
@@ -155,19 +155,32 @@ constexpr SpriteGeometrySet FAN_SET = {kFanSprites.data(), FAN_SPRITES};
 static_assert(CutInPortraitTable[FIGHTER_FAN] >= FAN_SPRITES);
 constexpr SpriteGeometrySet NO_SET = {nullptr, 0};
 
-// see: its moves' pictures on the shared canvases; its objects' pictures
-// (the shot, bursts, eruptions and the super's finishing effects, 349..365)
-// centred on the object; its cut-in portrait 366 has no place around it.
-constexpr int32_t SEE_FIRST_OBJECT = 349;
-constexpr int32_t SEE_LAST_OBJECT = 365;
-
 // A set with the pictures first..last centred on their objects.
 constexpr FighterSprites WithObjects(FighterSprites sprites, int32_t first, int32_t last) {
     for (int32_t s = first; s <= last; ++s) sprites[s] = OBJECT;
     return sprites;
 }
-constexpr FighterSprites kSee = WithObjects(kShared, SEE_FIRST_OBJECT, SEE_LAST_OBJECT);
+
+// see: its moves' pictures on the shared canvases; its objects' pictures
+// centred on the object: the shot 300..302, the bursts and eruptions
+// 323..349, the shot's burst, the flurry's overlay and the super's finishing
+// effects 350..365. Its cut-in portrait 366 has no place around it.
+constexpr int32_t SEE_FIRST_SHOT = 300;
+constexpr int32_t SEE_LAST_SHOT = 302;
+constexpr int32_t SEE_FIRST_OBJECT = 323;
+constexpr int32_t SEE_LAST_OBJECT = 365;
+constexpr FighterSprites kSee =
+    WithObjects(WithObjects(kShared, SEE_FIRST_SHOT, SEE_LAST_SHOT), SEE_FIRST_OBJECT, SEE_LAST_OBJECT);
+static_assert(kSee[301].x_offset == -48 && kSee[323].y_offset == -48 && kSee[315].height == 256);
 static_assert(CutInPortraitTable[FIGHTER_SEE] > SEE_LAST_OBJECT);
+
+// ray: its moves' pictures to 345 on the shared canvases; its objects'
+// pictures (the heal 346..351, the released object lying 352 and flying
+// 353..372) centred on the object; its cut-in portrait 373 has no place.
+constexpr int32_t RAY_FIRST_OBJECT = 346;
+constexpr FighterSprites kRay = WithObjects(kRayPoses, RAY_FIRST_OBJECT, RAY_LAST_PICTURE);
+static_assert(kRay[345].height == 256 && kRay[346].x_offset == -48 && kRay[372].y_offset == -48);
+static_assert(CutInPortraitTable[FIGHTER_RAY] > RAY_LAST_PICTURE);
 
 // men: its moves' pictures on the shared canvases; its objects' pictures (the
 // shots, their wind-ups and vanishing shapes, 324..346) centred on the

@@ -43,8 +43,9 @@ constexpr AttackRow DASH_C_THIRD = {.flags = MID, .damage = 320, .strength = 6, 
                                     .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 6, 2, 2}},
                                     .on_hit = KindRange(15, 20), .active_first = 9, .active_last = 10};
 constexpr MoveRow DASH_C = GroundNormalMove(MoveRow{
-    .steps = StepsFromBox(LAYER_ATTACK, NO_LOOP, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
-                          {132, 133, 134, 135, 136, 133, 134, 135, 136, 133, 134, 135, 136}, 210),
+    .steps = StepColumns(LAYER_ATTACK, NO_LOOP, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+                         {132, 133, 134, 135, 136, 133, 134, 135, 136, 133, 134, 135, 136},
+                         {210, 211, 212, 213, 214, 211, 212, 213, 214, 211, 212, 213, 214}),
     .posture = POSTURE_STANDING,
     .motion = {StopOn(0, 0), MoveOn(1, 9, 50, 0, 90, 0, MOTION_SLIDE), StopOn(12, 12)},
     .attack = {.flags = MID, .damage = 320, .strength = 6, .spark = 18, .power = 16,

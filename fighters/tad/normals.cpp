@@ -36,8 +36,9 @@ constexpr MoveRow DASH_B = GroundNormalMove(MoveRow{
 
 // 93 dash C: one strike, active in three bursts while tad stands still.
 constexpr MoveRow DASH_C = GroundNormalMove(MoveRow{
-    .steps = StepsFromBox(LAYER_ATTACK, NO_LOOP, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
-                          {132, 133, 134, 135, 136, 133, 134, 135, 136, 133, 134, 135, 136}, 210),
+    .steps = StepColumns(LAYER_ATTACK, NO_LOOP, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+                         {132, 133, 134, 135, 136, 133, 134, 135, 136, 133, 134, 135, 136},
+                         {210, 211, 212, 213, 214, 211, 212, 213, 214, 211, 212, 213, 214}),
     .posture = POSTURE_STANDING,
     .motion = {STOP_EVERY_FRAME},
     .attack = {.flags = MID, .damage = 320, .strength = 6, .spark = 18, .power = 16,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/battle_load.h"
+#include "battle/draw_world.h"
 #include "battle/hud.h"
 #include "fighters/roster.h"
 #include "kit/kit.h"
@@ -78,9 +79,10 @@ TEST_F(Tools, StagesArePlainScenesWithAHorizonAndAFloor) {
     ShutdownKit();
 }
 
-// The labels were white on a dark plate; no figure, object or portrait of a
-// fighter is painted in pure white, so white in a fighter picture is text
-// that the battle would show mirrored.
+// The labels were white on a dark plate; no figure or object of a fighter is
+// painted in pure white, so white in a fighter picture is text that the
+// battle would show mirrored. The cut-in portrait's name alone is white: it is
+// laid out to read the right way on both sides (generated_objects_test.cpp).
 TEST_F(Tools, FighterPicturesCarryNoLabels) {
     ASSERT_TRUE(PlaceholderData("."));
     ASSERT_EQ(StartKit(), 0);
@@ -90,9 +92,10 @@ TEST_F(Tools, FighterPicturesCarryNoLabels) {
         const FighterFiles& files = FighterFileTable[(size_t)id];
         ASSERT_GE(LoadArchiveImages(handles.data(), FIGHTER_IMAGES, files.images, files.palette, 0), 0);
         int32_t pictures = 0;
-        for (int32_t h : handles) {
+        for (int32_t s = 0; s < FIGHTER_IMAGES; ++s) {
+            const int32_t h = handles[(size_t)s];
             const KitImage* image = KitFindImage(h);
-            if (image == nullptr) continue;
+            if (image == nullptr || s == CutInPortraitTable[id]) continue;
             ++pictures;
             for (int32_t i = 0; i < image->width * image->height; ++i)
                 ASSERT_NE(image->pixels[i], 0xffffffu) << "picture of handle " << h << ", pixel " << i;

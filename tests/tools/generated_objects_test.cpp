@@ -1,11 +1,13 @@
 // What a player sees of the generated objects, portraits and menu pictures:
 // objects centred on their point in their owner's colours, cut-in portraits
-// without words (the battle mirrors them), select portraits and icons in the
-// fighters' colours, menu pictures with no made-up words, and a generator
-// that writes the same bytes every run.
+// whose names read the right way however the battle draws them, select
+// portraits and icons in the fighters' colours, menu pictures with no made-up
+// words, and a generator that writes the same bytes every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,12 +22,14 @@
 #include "fighters/roster.h"
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
+#include "shell/game_state.h"
 #include "shell/archive.h"
 #include "tools/placeholder/battle_data.h"
 #include "tools/placeholder/fighter_colours.h"
 #include "tools/placeholder/front_entry_data.h"
 #include "tools/placeholder/hud_sound_data.h"
 #include "tools/placeholder/labels.h"
+#include "tools/placeholder/object_pictures.h"
 #include "tools/placeholder/ran_data.h"
 #include "tools/placeholder/replay_options_data.h"
 #include "tools/placeholder/story_data.h"
@@ -111,18 +115,102 @@ TEST_F(Tools, ObjectPicturesAreCentredOnTheirPointInTheirOwnersColours) {
     ShutdownKit();
 }
 
-// The battle draws a fighter facing left with its cut-in mirrored, so no
-// word may be set into any fighter picture; the portrait is a large head in
-// the fighter's colours filling the band's height.
-TEST_F(Tools, CutInPortraitsAreLargeHeadsWithoutWords) {
+// Object pictures with the box frame their object scripts show them with:
+// the boxes sit on the object's point and cover most of what is drawn there,
+// so an object hits where a player sees it.
+struct ObjectShown {
+    int32_t fighter;
+    int16_t sprite;
+    int16_t box;
+    int box_index;  // 1 the attack box; 5 the vulnerable box of what never strikes
+};
+
+// clang-format off
+constexpr ObjectShown OBJECTS_WITH_BOXES[] = {
+    {FIGHTER_SEE, 300, 437, 1}, {FIGHTER_SEE, 302, 439, 1},  // the shot
+    {FIGHTER_SEE, 324, 451, 1}, {FIGHTER_SEE, 330, 457, 1},  // the burst, the EX burst
+    {FIGHTER_SEE, 341, 468, 1}, {FIGHTER_SEE, 340, 473, 1},  // the eruption, a staggered one
+    {FIGHTER_SEE, 347, 479, 1},                              // the EX eruption
+    {FIGHTER_RAY, 346, 309, 5}, {FIGHTER_RAY, 349, 314, 5},  // the heal
+    {FIGHTER_RAY, 352, 331, 5},                              // the released object lying
+    {FIGHTER_RAY, 354, 507, 1}, {FIGHTER_RAY, 358, 525, 1},  // the jump tosses
+    {FIGHTER_RAY, 363, 546, 1}, {FIGHTER_RAY, 366, 643, 1},  // the EX jump toss, a ground toss
+    {FIGHTER_RAY, 370, 651, 1},                              // the lob coming down
+};
+// clang-format on
+
+TEST_F(Tools, ObjectBoxesSitOnTheirPointAndCoverTheirPicture) {
+    ASSERT_TRUE(PlaceholderData("."));
+    ASSERT_EQ(StartKit(), 0);
+    for (const ObjectShown& o : OBJECTS_WITH_BOXES) {
+        SCOPED_TRACE(std::string(FighterCodeTable[o.fighter]) + " sprite " + std::to_string(o.sprite) +
+                     ", box frame " + std::to_string(o.box));
+        const FighterFiles& files = FighterFileTable[(size_t)o.fighter];
+        const SpriteGeometry* g = FindSpriteGeometry(o.fighter, o.sprite);
+        ASSERT_TRUE(CentredObject(g)) << "an object's picture is centred on its point";
+        const KitImage* image = KitFindImage(LoadArchiveImage(files.images, files.palette, o.sprite, 0));
+        ASSERT_NE(image, nullptr);
+        const Ink ink = InkOf(image, OwnerColours(o.fighter, 0));
+        ASSERT_GT(ink.count, 0);
+        const int ink_half_width = (ink.right - ink.left + 1) / 2, ink_half_height = (ink.bottom - ink.top + 1) / 2;
+        Fighter f{};
+        LoadFighterBoxFrames(&f, o.fighter);
+        const Box& box = f.box_frames[o.box].boxes[o.box_index];
+        EXPECT_EQ(box.x, 0);
+        EXPECT_EQ(box.y, 0);
+        // Inside the drawing, and more than half its size each way.
+        EXPECT_LE(box.half_width, ink_half_width);
+        EXPECT_LE(box.half_height, ink_half_height);
+        EXPECT_GE(box.half_width * 2, ink_half_width);
+        EXPECT_GE(box.half_height * 2, ink_half_height);
+        if (o.box_index == 1) {
+            const Box& clash = f.box_frames[o.box].boxes[9];
+            EXPECT_GT(clash.half_width, 0);
+            EXPECT_LE(clash.half_width, box.half_width);
+            EXPECT_LE(clash.half_height, box.half_height);
+        }
+        DeleteAllImages();
+    }
+    ShutdownKit();
+}
+
+// lit's weak spark begins on a canvas of its own that reaches back towards
+// lit: the spark sits on its point and trails back to the canvas's far edge.
+TEST_F(Tools, LitsFirstSparkSitsOnItsPointAndTrailsBack) {
+    ASSERT_TRUE(PlaceholderData("."));
+    ASSERT_EQ(StartKit(), 0);
+    constexpr int32_t SPARK = 364;
+    const FighterFiles& files = FighterFileTable[FIGHTER_LIT];
+    const SpriteGeometry* g = FindSpriteGeometry(FIGHTER_LIT, SPARK);
+    ASSERT_NE(g, nullptr);
+    const KitImage* image = KitFindImage(LoadArchiveImage(files.images, files.palette, SPARK, 0));
+    ASSERT_NE(image, nullptr);
+    const Ink ink = InkOf(image, OwnerColours(FIGHTER_LIT, 0));
+    const int x = -g->x_offset, y = -g->y_offset;  // the spark's point on the canvas
+    EXPECT_NE(image->pixels[(size_t)y * image->width + x], 0u);
+    EXPECT_LE(std::abs(ink.top + ink.bottom + 1 - 2 * y), 2);
+    EXPECT_GT(ink.right, x + 8);
+    EXPECT_LE(ink.left, 2) << "reaches back";
+    EXPECT_GE(ink.owner, OWNER_SHARE * ink.count);
+    ShutdownKit();
+}
+
+// No word may be set into a fighter picture but the cut-in portrait's name;
+// the portrait is a large head in the fighter's colours filling the band's
+// height, in two views with nothing between them.
+TEST_F(Tools, CutInPortraitsAreLargeHeadsWithTheirNames) {
     std::vector<std::string> texts;
     RecordTexts(&texts);
     bool written = true;
-    for (int32_t id = 0; id < FIGHTER_IDS; ++id) written = WriteFighterData(".", id) && written;
+    std::set<std::string> names;
+    for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
+        written = WriteFighterData(".", id) && written;
+        if (FighterHasCode(id) && CutInPortraitTable[id] > 0) names.insert(CodeInCapitals(id));
+    }
     written = WriteRanData(".") && written;  // over the generic set's ran, as the generator does
     RecordTexts(nullptr);
     ASSERT_TRUE(written);
-    EXPECT_TRUE(texts.empty()) << texts.front();
+    EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()), names);
 
     ASSERT_EQ(StartKit(), 0);
     for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
@@ -132,14 +220,112 @@ TEST_F(Tools, CutInPortraitsAreLargeHeadsWithoutWords) {
         const KitImage* image =
             KitFindImage(LoadArchiveImage(files.images, files.palette, CutInPortraitTable[id], 0));
         ASSERT_NE(image, nullptr);
-        EXPECT_EQ(image->width, 512);
-        std::set<uint32_t> owner = OwnerColours(id, 0);
+        ASSERT_EQ(image->width, CUT_IN_PORTRAIT_WIDTH);
+        ASSERT_EQ(image->height, CUT_IN_PORTRAIT_HEIGHT);
+        const std::set<uint32_t> owner = OwnerColours(id, 0);
         const Ink ink = InkOf(image, owner);
         EXPECT_LE(ink.top, 40);
         EXPECT_EQ(ink.bottom, image->height - 1);  // the shoulders run off the band
-        EXPECT_GE(ink.right - ink.left, 200);
-        EXPECT_GT(ink.owner, ink.count / 5);
+        EXPECT_GT(ink.owner, ink.count / 10);
+        // Each view as wide as a head and shoulders; the columns between them
+        // (seen only while a portrait facing right slides in) stay clear.
+        int32_t view_ink[2] = {0, 0}, between = 0;
+        for (int32_t y = 0; y < image->height; ++y) {
+            for (int32_t x = 0; x < image->width; ++x) {
+                if (image->pixels[(size_t)y * image->width + x] == 0) continue;
+                if (x < CUT_IN_VIEW_WIDTH) ++view_ink[0];
+                else if (x >= CUT_IN_PORTRAIT_WIDTH - CUT_IN_VIEW_WIDTH) ++view_ink[1];
+                else ++between;
+            }
+        }
+        EXPECT_EQ(between, 0);
+        EXPECT_EQ(view_ink[0], view_ink[1]);
+        EXPECT_GT(view_ink[0], CUT_IN_VIEW_WIDTH * image->height / 5);
     }
+    ShutdownKit();
+}
+
+// The battle slides a fighter's cut-in in from its side, mirrored for a
+// fighter facing left. On every frame of the slide and after it, on both
+// sides, the name's pixels on screen are the name as set in the portrait's
+// first view, never its mirror image, and once in place the whole name shows.
+TEST_F(Tools, CutInNamesReadTheRightWayOnBothSides) {
+    ASSERT_TRUE(PlaceholderData("."));
+    ASSERT_EQ(StartKit(), 0);
+    constexpr uint32_t NAME_INK = 0xffffff;
+    constexpr int32_t IN_PLACE = 16;  // the slide's last frame
+    using Pixels = std::set<std::pair<int32_t, int32_t>>;
+    int32_t checked = 0;
+    for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
+        if (!FighterHasCode(id) || CutInPortraitTable[id] <= 0) continue;
+        SCOPED_TRACE(FighterCodeTable[id]);
+        const FighterFiles& files = FighterFileTable[(size_t)id];
+        const int32_t portrait = CutInPortraitTable[id];
+        const int32_t handle = LoadArchiveImage(files.images, files.palette, portrait, 0);
+        const KitImage* image = KitFindImage(handle);
+        ASSERT_NE(image, nullptr);
+        // The name as the first view sets it, and its mirror image.
+        Pixels name, mirrored;
+        int32_t left = CUT_IN_VIEW_WIDTH, right = -1;
+        for (int32_t y = 0; y < image->height; ++y) {
+            for (int32_t x = 0; x < CUT_IN_VIEW_WIDTH; ++x) {
+                if (image->pixels[(size_t)y * image->width + x] != NAME_INK) continue;
+                name.insert({x, y});
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        ASSERT_FALSE(name.empty());
+        for (const auto& [x, y] : name) mirrored.insert({left + right - x, y});
+        ASSERT_NE(name, mirrored) << "a name that reads the same mirrored proves nothing";
+
+        std::memset(&Battle, 0, sizeof Battle);
+        std::fill(std::begin(Battle.effect_images), std::end(Battle.effect_images), -1);
+        PlayerSlot slot{};
+        slot.fighter_id = id;
+        Fighter* f = &Battle.fighters[0];
+        f->player = &slot;
+        std::fill(std::begin(f->images), std::end(f->images), -1);
+        f->images[portrait] = handle;
+        f->screen_effect = SCREEN_EFFECT_DARKEN;
+        for (int8_t facing : {1, -1}) {
+            for (int32_t timer = 1; timer <= IN_PLACE + 1; ++timer) {
+                SCOPED_TRACE("facing " + std::to_string(facing) + ", frame " + std::to_string(timer));
+                f->facing = facing;
+                f->screen_effect_timer = timer;
+                SetDrawTarget(KIT_BACK_SCREEN);
+                ClearDrawTarget();
+                DrawSuperCutIn(&Battle);
+                const uint32_t* screen = KitBackBuffer();
+                Pixels shown;
+                int32_t shown_left = KIT_SCREEN_WIDTH, shown_right = -1;
+                for (int32_t y = 0; y < KIT_SCREEN_HEIGHT; ++y) {
+                    for (int32_t x = 0; x < KIT_SCREEN_WIDTH; ++x) {
+                        if ((screen[(size_t)y * KIT_SCREEN_WIDTH + x] & 0xffffff) != NAME_INK) continue;
+                        shown.insert({x, y});
+                        shown_left = std::min(shown_left, x);
+                        shown_right = std::max(shown_right, x);
+                    }
+                }
+                if (timer >= IN_PLACE) ASSERT_EQ(shown.size(), name.size()) << "the whole name, in place";
+                if (shown.empty()) continue;
+                // The name as set, shifted into the band and lined up by its
+                // left or its right end (the screen's edge may cut the other).
+                auto shifted = [&](int32_t dx) {
+                    Pixels expected;
+                    for (const auto& [x, y] : name) {
+                        if (x + dx >= 0 && x + dx < KIT_SCREEN_WIDTH) expected.insert({x + dx, y + CUT_IN_BAND_TOP});
+                    }
+                    return expected;
+                };
+                EXPECT_TRUE(shown == shifted(shown_left - left) || shown == shifted(shown_right - right))
+                    << "name pixels from x " << shown_left << " to " << shown_right;
+                ++checked;
+            }
+        }
+        DeleteAllImages();
+    }
+    EXPECT_GT(checked, 100);
     ShutdownKit();
 }
 

@@ -143,10 +143,8 @@ TEST_F(PosedFighters, CrouchingIsLowerAndLyingIsWiderThanTall) {
 }
 
 // On every active step of every attack the fighter's states make, the
-// attack box lies clear of the body box, ahead of it, and the picture shown
-// with it has the reaching limb at the attack box's middle. (han's and tad's
-// dash C borrows two of the air normals' box frames with pictures of its own:
-// a frame shared by strikes of two pictures reaches with one of them.)
+// attack box lies clear of the body box, ahead of it, and every picture shown
+// with it has the reaching limb at the attack box's middle.
 TEST_F(PosedFighters, AttackBoxesSitOnTheReachingLimbOutsideTheBody) {
     for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
         if (!FighterHasCode(id)) continue;
@@ -166,18 +164,14 @@ TEST_F(PosedFighters, AttackBoxesSitOnTheReachingLimbOutsideTheBody) {
             ASSERT_GT(body.half_width, 0);
             EXPECT_FALSE(Overlap(attack, body));
             EXPECT_GT(attack.x, body.x) << "ahead of the body";
-            std::string pictures;
-            bool reaches = false;
             for (const ActivePair& p : poses.active) {
                 if (p.box != k) continue;
                 const KitImage* image = Image(p.sprite);
                 const SpriteGeometry* g = FindSpriteGeometry(id, p.sprite);
                 ASSERT_NE(image, nullptr) << p.sprite;
                 ASSERT_NE(g, nullptr) << p.sprite;
-                reaches = reaches || InkAt(image, g, attack.x, attack.y);
-                pictures += " " + std::to_string(p.sprite);
+                EXPECT_TRUE(InkAt(image, g, attack.x, attack.y)) << "picture " << p.sprite;
             }
-            EXPECT_TRUE(reaches) << "pictures" << pictures;
         }
         ShutdownKit();
     }

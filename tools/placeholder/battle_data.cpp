@@ -117,29 +117,27 @@ constexpr FigureInks FIGURE_INKS = {C_INK, C_BODY, C_BODY_SHADE, C_TRIM, C_SKIN}
 // Objects and the cut-in portrait are painted in the owner's colours.
 constexpr OwnerInks OWNER_INKS = {C_INK, C_BODY, C_BODY_SHADE, C_TRIM, C_SKIN};
 
-// Whether a sprite number is some fighter's cut-in portrait.
-bool IsPortrait(int32_t sprite) {
-    for (int16_t portrait : CutInPortraitTable) {
-        if (portrait > 0 && sprite == portrait) return true;
-    }
-    return false;
-}
 
 // Picture `sprite` of a fighter's set: its figure placed by its geometry in
 // the pose its states show the picture in (standing where none does), or,
-// where the set has no figure, a portrait at the cut-in numbers and an empty
-// entry elsewhere. No labels: the battle mirrors these pictures.
+// where the set has no figure, its cut-in portrait at its number and an
+// empty entry elsewhere. No labels: the battle mirrors these pictures (the cut-in
+// portrait's name is laid out for it).
 ByteBuffer FighterPicture(int32_t id, const SpriteGeometrySet* set, int32_t sprite) {
     const SpriteGeometry* g = sprite < set->count ? &set->sprites[sprite] : nullptr;
     if (g == nullptr || g->width <= 0 || g->height <= 0) {
-        if (IsPortrait(sprite)) return Bitmap(CutInPortrait(FighterOfSet(set), OWNER_INKS));
+        if (sprite == CutInPortraitTable[id] && sprite > 0) return Bitmap(CutInPortrait(id, OWNER_INKS, C_WHITE));
         return EmptyPicture();
     }
     Picture c = MakePicture(g->width, g->height, C_CLEAR);
-    // A picture centred on its origin is an object's, drawn as what it is.
-    const bool object = g->x_offset * 2 == -g->width && g->y_offset * 2 == -g->height;
-    if (object) {
-        DrawObjectPicture(&c, ObjectLookOf(FighterOfSet(set), sprite), sprite, OWNER_INKS);
+    // A picture centred on its origin is an object's, drawn as what it is,
+    // and so is one an object row names on a canvas of its own.
+    const int32_t owner = FighterOfSet(set);
+    const bool centred = g->x_offset * 2 == -g->width && g->y_offset * 2 == -g->height;
+    if (centred) {
+        DrawObjectPicture(&c, ObjectLookOf(owner, sprite), sprite, OWNER_INKS);
+    } else if (IsObjectPicture(owner, sprite) && FighterPosesOf(id).sprite_family[sprite] == POSE_UNSEEN) {
+        DrawObjectPictureAround(&c, -g->x_offset, -g->y_offset, ObjectLookOf(owner, sprite), sprite, OWNER_INKS);
     } else {
         const uint8_t family = FighterPosesOf(id).sprite_family[sprite];
         DrawPosedFigure(&c, -g->x_offset, -g->y_offset, id, family == POSE_UNSEEN ? POSE_STAND : family, sprite,
@@ -269,6 +267,16 @@ BoxFrame ObjectStrikeBoxFrame(int16_t attack_half_width, int16_t attack_half_hei
     BoxFrame f{};
     f.boxes[1] = Box{0, 0, attack_half_width, attack_half_height};  // attack
     f.boxes[9] = Box{0, 0, clash_half_width, clash_half_height};    // clash
+    return f;
+}
+
+BoxFrame ObjectBoxFrame(int16_t half_width, int16_t half_height) {
+    constexpr int16_t CLASH_INSIDE = 4;
+    BoxFrame f{};
+    f.boxes[1] = Box{0, 0, half_width, half_height};  // attack
+    f.boxes[5] = Box{0, 0, half_width, half_height};  // vulnerable
+    f.boxes[9] = Box{0, 0, static_cast<int16_t>(half_width - CLASH_INSIDE),
+                     static_cast<int16_t>(half_height - CLASH_INSIDE)};  // clash
     return f;
 }
 

@@ -45,3 +45,7 @@ bool InFrameRanges(int32_t frame, const FrameRange (&ranges)[N]) {
 // point (half sizes), nothing else.
 BoxFrame ObjectStrikeBoxFrame(int16_t attack_half_width = 24, int16_t attack_half_height = 20,
                               int16_t clash_half_width = 20, int16_t clash_half_height = 16);
+
+// An object's frame sized to its picture: attack and vulnerable boxes of the
+// half sizes around the object's own point, a clash box a little inside them.
+BoxFrame ObjectBoxFrame(int16_t half_width, int16_t half_height);

@@ -20,7 +20,9 @@
 #include "tools/placeholder/men_data.h"
 #include "tools/placeholder/placeholder.h"
 #include "tools/placeholder/ran_data.h"
+#include "tools/placeholder/ray_data.h"
 #include "tools/placeholder/sat_data.h"
+#include "tools/placeholder/see_data.h"
 #include "tools/placeholder/tig_data.h"
 #include "tools/placeholder/replay_options_data.h"
 #include "tools/placeholder/story_data.h"
@@ -89,6 +91,8 @@ int main(int argc, char** argv) {
     ok = WriteDemData(root) && ok;  // over the generic set's dem
     ok = WriteTadData(root) && ok;  // over the generic set's tad
     ok = WriteEscData(root) && ok;  // over the generic set's esc
+    ok = WriteSeeData(root) && ok;  // over the generic set's see
+    ok = WriteRayData(root) && ok;  // over the generic set's ray
     ok = WriteReplayAndOptionsData(root) && ok;
     ok = WriteStoryData(root) && ok;
     ok = WriteFrontEntryData(root) && ok;

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "fighters/roster.h"
+#include "tools/placeholder/labels.h"
 
 namespace {
 
@@ -26,11 +29,17 @@ constexpr LookRange LOOKS[] = {
     {FIGHTER_HAT, 361, 366, LOOK_BURST},      // bursts
     {FIGHTER_HAT, 367, 379, LOOK_FLASH},      // the EX breaker's flurry
     {FIGHTER_HAT, 384, 384, LOOK_AURA},       // the aura
-    {FIGHTER_SEE, 349, 349, LOOK_PILLAR},     // the EX eruption's last
+    {FIGHTER_SEE, 300, 302, LOOK_SHOT},       // the shot
+    {FIGHTER_SEE, 323, 338, LOOK_BURST},      // the bursts around see, the EX burst
+    {FIGHTER_SEE, 339, 343, LOOK_PILLAR},     // the eruption
+    {FIGHTER_SEE, 344, 344, LOOK_DUST},       // a staggered eruption before it rises
+    {FIGHTER_SEE, 345, 349, LOOK_PILLAR},     // the EX eruption
     {FIGHTER_SEE, 350, 352, LOOK_BURST},      // the shot's burst
     {FIGHTER_SEE, 353, 361, LOOK_TRAIL},      // the flurry's overlay
     {FIGHTER_SEE, 362, 364, LOOK_BURST},      // the super's finish
     {FIGHTER_SEE, 365, 365, LOOK_AURA},       // the ring
+    {FIGHTER_RAY, 346, 351, LOOK_AURA},       // the heal
+    {FIGHTER_RAY, 352, 372, LOOK_ORB},        // the released object, lying and flying
     {FIGHTER_ZOV, 314, 360, LOOK_FLASH},      // impact flashes
     {FIGHTER_MAR, 158, 166, LOOK_BURST},      // bursts
     {FIGHTER_MAR, 167, 176, LOOK_SHOT},       // shots
@@ -258,6 +267,13 @@ void DrawDust(Picture* p, double r, int32_t sprite, const OwnerInks& k) {
 
 }  // namespace
 
+bool IsObjectPicture(int32_t fighter_id, int32_t sprite) {
+    for (const LookRange& r : LOOKS) {
+        if (r.fighter == fighter_id && sprite >= r.first && sprite <= r.last) return true;
+    }
+    return false;
+}
+
 ObjectLook ObjectLookOf(int32_t fighter_id, int32_t sprite) {
     for (const LookRange& r : LOOKS) {
         if (r.fighter == fighter_id && sprite >= r.first && sprite <= r.last) return r.look;
@@ -288,6 +304,32 @@ void DrawObjectPicture(Picture* p, ObjectLook look, int32_t sprite, const OwnerI
     case LOOK_PILLAR: DrawPillar(p, rx, ry, sprite, inks); break;
     case LOOK_DUST: DrawDust(p, r, sprite, inks); break;
     case LOOK_ORB: Ball(p, r * 0.8, r * 0.8, inks); break;
+    }
+}
+
+void DrawObjectPictureAround(Picture* p, int x, int y, ObjectLook look, int32_t sprite, const OwnerInks& inks) {
+    // The object on the largest canvas centred on its point...
+    const int half_w = std::min(x, p->w - x), half_h = std::min(y, p->h - y);
+    if (half_w <= 0 || half_h <= 0) return;
+    Picture centred = MakePicture(2 * half_w, 2 * half_h, 0);
+    DrawObjectPicture(&centred, look, sprite, inks);
+    for (int cy = 0; cy < centred.h; ++cy) {
+        for (int cx = 0; cx < centred.w; ++cx) {
+            const uint8_t ink = centred.px[static_cast<size_t>(cy) * centred.w + cx];
+            if (ink != 0) p->px[static_cast<size_t>(y - half_h + cy) * p->w + (x - half_w + cx)] = ink;
+        }
+    }
+    // ...and a streak tapering off along the point's row where the canvas
+    // reaches further to one side.
+    const int back = x - half_w, ahead = p->w - (x + half_w);
+    const int reach = std::max(back, ahead);
+    if (reach <= 0) return;
+    const int thick = std::max(1, half_h / 5);
+    for (int i = 0; i < reach; ++i) {
+        const int px = back > 0 ? back - 1 - i : x + half_w + i;
+        const int t = thick * (reach - i) / reach;
+        FillBox(p, px, y - t - 1, px, y + t, inks.outline);
+        if (t > 0) FillBox(p, px, y - t, px, y + t - 1, inks.trim);
     }
 }
 
@@ -323,9 +365,33 @@ void DrawBust(Picture* p, int x0, int y0, int w, int h, int32_t fighter_id, cons
     FillBox(p, cx + r * 4 / 10, cy + r * 55 / 100, cx + r * 8 / 10, cy + r * 55 / 100 + std::max(1, s / 2), k.outline);
 }
 
-Picture CutInPortrait(int32_t fighter_id, const OwnerInks& inks) {
-    // The head fills the band's height, the shoulders run off its bottom.
-    Picture p = MakePicture(512, 220, 0);
-    DrawBust(&p, 130, 0, 300, 260, fighter_id, inks);
+Picture CutInPortrait(int32_t fighter_id, const OwnerInks& inks, uint8_t name_ink) {
+    // Each view: the head fills the band's height, the shoulders run off its
+    // bottom, and the name stands low on the side the head looks away from.
+    constexpr int BUST_X = 130, BUST_W = 300, BUST_H = 260;
+    constexpr int NAME_X = 4, NAME_Y = 150, NAME_W = 146, NAME_H = 60, NAME_SIZE = 40;
+    constexpr int EDGE = 2;  // the dark edge around the name's ink
+    Picture p = MakePicture(CUT_IN_PORTRAIT_WIDTH, CUT_IN_PORTRAIT_HEIGHT, 0);
+    const int last_view = CUT_IN_PORTRAIT_WIDTH - CUT_IN_VIEW_WIDTH;
+    const std::string name = CodeInCapitals(fighter_id);
+    const std::vector<uint8_t> mask = TextMask(name.c_str(), NAME_SIZE, NAME_W, NAME_H);
+    for (int view_x : {0, last_view}) {
+        DrawBust(&p, view_x + BUST_X, 0, BUST_W, BUST_H, fighter_id, inks);
+        const bool mirrored = view_x == last_view;
+        auto ink_at = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= NAME_W || y >= NAME_H) return false;
+            return mask[static_cast<size_t>(y) * NAME_W + (mirrored ? NAME_W - 1 - x : x)] != 0;
+        };
+        for (int y = -EDGE; y < NAME_H + EDGE; ++y) {
+            for (int x = -EDGE; x < NAME_W + EDGE; ++x) {
+                bool near = false;
+                for (int dy = -EDGE; dy <= EDGE && !near; ++dy) {
+                    for (int dx = -EDGE; dx <= EDGE && !near; ++dx) near = ink_at(x + dx, y + dy);
+                }
+                const uint8_t index = ink_at(x, y) ? name_ink : inks.outline;
+                if (near) FillBox(&p, view_x + NAME_X + x, NAME_Y + y, view_x + NAME_X + x, NAME_Y + y, index);
+            }
+        }
+    }
     return p;
 }

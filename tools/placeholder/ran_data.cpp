@@ -132,9 +132,9 @@ void DrawCompanion(Paint* p, int ox, int oy, int32_t sprite) {
 // names them.
 ByteBuffer RanPicture(int32_t sprite) {
     if (sprite == RAN_CUT_IN_PORTRAIT) {
-        // A large head, as every fighter's cut-in; no name, as it is mirrored.
+        // A large head with its name, as every fighter's cut-in.
         Paint p(1, 1);
-        p.pic = CutInPortrait(FIGHTER_RAN, OwnerInks{INK, BODY, BODY_SHADE, TRIM, SKIN});
+        p.pic = CutInPortrait(FIGHTER_RAN, OwnerInks{INK, BODY, BODY_SHADE, TRIM, SKIN}, WHITE);
         return Bitmap(p);
     }
     const SpriteGeometry* g = sprite < RanSpriteGeometry.count ? &RanSpriteGeometry.sprites[sprite] : nullptr;
