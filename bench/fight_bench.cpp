@@ -7,6 +7,7 @@
 // middle of a match with their objects out.
 #include <benchmark/benchmark.h>
 
+#include <span>
 #include <string>
 
 #include "battle/services.h"
@@ -127,42 +128,19 @@ void RunFightFrames(benchmark::State& state, int32_t side0, int32_t side1, bool 
 static void BM_FightFrame(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAN, FIGHTER_MIK, true); }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
 
-static void BM_FightFrameRanAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_RAN, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameRanAgainstRan)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameHatAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_HAT, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameHatAgainstRan)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFramePatAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_PAT, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFramePatAgainstRan)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameZovAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_ZOV, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameZovAgainstRan)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameSeeAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_SEE, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameSeeAgainstRan)->Unit(benchmark::kMicrosecond);
-static void BM_FightFrameFanAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_FAN, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameFanAgainstRan)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameTigAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_TIG, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameTigAgainstRan)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameRayRan(benchmark::State& state) { RunFightFrames(state, FIGHTER_RAY, FIGHTER_RAN, false); }
-BENCHMARK(BM_FightFrameRayRan)->Unit(benchmark::kMicrosecond);
+// Each fighter against ran, both played by the computer.
+static const int REGISTERED_AGAINST_RAN = [] {
+    for (int32_t fighter : {FIGHTER_RAN, FIGHTER_HAT, FIGHTER_PAT, FIGHTER_ZOV, FIGHTER_SEE, FIGHTER_FAN, FIGHTER_TIG,
+                            FIGHTER_RAY, FIGHTER_SHI, FIGHTER_MEN, FIGHTER_MAR, FIGHTER_SAT, FIGHTER_MAK, FIGHTER_HAN,
+                            FIGHTER_TAD}) {
+        benchmark::RegisterBenchmark((std::string("BM_FightFrameAgainstRan/") + FighterCodeTable[fighter]).c_str(),
+                                     [fighter](benchmark::State& state) {
+                                         RunFightFrames(state, fighter, FIGHTER_RAN, false);
+                                     })
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return 0;
+}();
 
 // Two computer rays in the middle of a match, both in the second form with
 // their objects out.
@@ -221,6 +199,25 @@ static void KeepHatObjectsOut(Fighter* hat) {
     }
 }
 
+// An object a keeper places in front of its fighter: kind, argument and
+// offset (dx along the fighter's facing).
+struct Placed {
+    int32_t kind;
+    uint8_t arg;
+    int16_t dx;
+    int16_t dy;
+};
+
+// Places each object of `list` whose kind is not out.
+static void KeepPlacedOut(Fighter* f, std::span<const Placed> list, int32_t param) {
+    for (const Placed& p : list) {
+        if (!HasObjectOfKind(f, p.kind)) {
+            SpawnObject(f, p.kind, p.arg, param, (int16_t)(f->pos_x + f->facing * p.dx), (int16_t)(f->pos_y + p.dy),
+                        f->facing);
+        }
+    }
+}
+
 // Two computers of one fighter at difficulty 2, `keep_out` placing their
 // objects again whenever they are gone; life and power topped up so the
 // round goes on.
@@ -266,16 +263,6 @@ static void StartCpuZovs() {
 }
 static void BM_FightFrameCpuZovs(benchmark::State& state) { RunCpuFrames(state, StartCpuZovs); }
 BENCHMARK(BM_FightFrameCpuZovs)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameShiAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_SHI, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameShiAgainstRan)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameMenAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_MEN, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameMenAgainstRan)->Unit(benchmark::kMicrosecond);
 
 // Keeps a see's shot, burst and eruptions on the field: each is placed again
 // once it has burst, ended or left the field.
@@ -323,11 +310,6 @@ static void BM_FightFrameTwoComputerShis(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameTwoComputerShis)->Unit(benchmark::kMicrosecond);
 
-static void BM_FightFrameMarAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_MAR, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameMarAgainstRan)->Unit(benchmark::kMicrosecond);
-
 // Keeps a mar's weak blast and its super shot on the field: the blast flies
 // off and the shot bursts or leaves, so each is sent again when it is gone.
 static void KeepMarObjectsOut(Fighter* mar) {
@@ -369,42 +351,34 @@ static void BM_FightFrameTwoComputerFans(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameTwoComputerFans)->Unit(benchmark::kMicrosecond);
 
-// Keeps a mik's weak shot, the strong scatter's three pillars and the super's
-// orb out: each ends on its own (the orb too when mik is struck), so each is
-// placed again when it is gone.
-static void KeepMikObjectsOut(Fighter* mik) {
+// Keeps a weak shot, the strong scatter's three pillars and the super's orb
+// (mik) or blast (lit) out: each ends on its own (the orb or blast too when its
+// owner is struck), so each is placed again when it is gone.
+template <int32_t SHOT, int16_t SHOT_RISE, int32_t PILLAR, int32_t ORB>
+static void KeepShotPillarsOrbOut(Fighter* f) {
     constexpr int32_t PASSED_BY_FIGHTERS = 1;  // fighters' attacks pass through them
-    const int16_t x = mik->pos_x;
-    const int16_t y = mik->pos_y;
-    if (!HasObjectOfKind(mik, MIK_OBJ_SHOT_WEAK)) {
-        SpawnObject(mik, MIK_OBJ_SHOT_WEAK, 3, PASSED_BY_FIGHTERS, (int16_t)(x + mik->facing * 640),
-                    (int16_t)(y - 640), mik->facing);
+    const int16_t x = f->pos_x;
+    const int16_t y = f->pos_y;
+    if (!HasObjectOfKind(f, SHOT)) {
+        SpawnObject(f, SHOT, 3, PASSED_BY_FIGHTERS, (int16_t)(x + f->facing * 640), (int16_t)(y - SHOT_RISE),
+                    f->facing);
     }
-    if (!HasObjectOfKind(mik, MIK_OBJ_PILLAR_STRONG)) {
+    if (!HasObjectOfKind(f, PILLAR)) {
         for (int16_t d : {-320, 0, 320}) {
-            SpawnObject(mik, MIK_OBJ_PILLAR_STRONG, 3, PASSED_BY_FIGHTERS, (int16_t)(x + mik->facing * d), y,
-                        mik->facing);
+            SpawnObject(f, PILLAR, 3, PASSED_BY_FIGHTERS, (int16_t)(x + f->facing * d), y, f->facing);
         }
     }
-    if (!HasObjectOfKind(mik, MIK_OBJ_ORB)) {
-        SpawnObject(mik, MIK_OBJ_ORB, 5, 5, (int16_t)(x + mik->facing * 10), (int16_t)(y - 1000), mik->facing);
+    if (!HasObjectOfKind(f, ORB)) {
+        SpawnObject(f, ORB, 5, 5, (int16_t)(x + f->facing * 10), (int16_t)(y - 1000), f->facing);
     }
 }
 
 // Two computer miks, a shot, three pillars and the orb out on each side.
 static void BM_FightFrameTwoComputerMiks(benchmark::State& state) {
-    RunTwoComputers(state, FIGHTER_MIK, HarnessSetup{}.seed, KeepMikObjectsOut);
+    RunTwoComputers(state, FIGHTER_MIK, HarnessSetup{}.seed,
+                    KeepShotPillarsOrbOut<MIK_OBJ_SHOT_WEAK, 640, MIK_OBJ_PILLAR_STRONG, MIK_OBJ_ORB>);
 }
 BENCHMARK(BM_FightFrameTwoComputerMiks)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameSatAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_SAT, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameSatAgainstRan)->Unit(benchmark::kMicrosecond);
-static void BM_FightFrameMakAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_MAK, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameMakAgainstRan)->Unit(benchmark::kMicrosecond);
 
 // Keeps a mak's three bursts, one of each kind, and a figure out: each ends on
 // its own, so each is placed again when it is gone.
@@ -431,24 +405,18 @@ BENCHMARK(BM_FightFrameTwoComputerMaks)->Unit(benchmark::kMicrosecond);
 // Keeps a nal's dust and its four flashes out: each ends on its own, so each
 // is placed again when it is gone.
 static void KeepNalObjectsOut(Fighter* nal) {
-    constexpr int32_t KINDS[] = {NAL_OBJ_DUST, NAL_OBJ_FLASH_A, NAL_OBJ_FLASH_B, NAL_OBJ_FLASH_C, NAL_OBJ_FLASH_FORWARD};
-    for (int32_t kind : KINDS) {
-        if (!HasObjectOfKind(nal, kind)) {
-            SpawnObject(nal, kind, NAL_OBJECT_ARG, NAL_OBJECT_PARAM, (int16_t)(nal->pos_x + nal->facing * 800),
-                        (int16_t)(nal->pos_y - 800), nal->facing);
-        }
-    }
+    static constexpr Placed LIST[] = {{NAL_OBJ_DUST, NAL_OBJECT_ARG, 800, -800},
+                                      {NAL_OBJ_FLASH_A, NAL_OBJECT_ARG, 800, -800},
+                                      {NAL_OBJ_FLASH_B, NAL_OBJECT_ARG, 800, -800},
+                                      {NAL_OBJ_FLASH_C, NAL_OBJECT_ARG, 800, -800},
+                                      {NAL_OBJ_FLASH_FORWARD, NAL_OBJECT_ARG, 800, -800}};
+    KeepPlacedOut(nal, LIST, NAL_OBJECT_PARAM);
 }
 
 static void BM_FightFrameTwoComputerNals(benchmark::State& state) {
     RunTwoComputers(state, FIGHTER_NAL, HarnessSetup{}.seed, KeepNalObjectsOut);
 }
 BENCHMARK(BM_FightFrameTwoComputerNals)->Unit(benchmark::kMicrosecond);
-
-static void BM_FightFrameHanAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_HAN, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameHanAgainstRan)->Unit(benchmark::kMicrosecond);
 
 // Keeps a weak and a strong summon and a ring of the EX shot's eight out (han
 // and tad summon and shoot alike, on kinds of their own): each ends on its own
@@ -494,11 +462,6 @@ static void BM_FightFrameTwoComputerHans(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameTwoComputerHans)->Unit(benchmark::kMicrosecond);
 
-static void BM_FightFrameTadAgainstRan(benchmark::State& state) {
-    RunFightFrames(state, FIGHTER_TAD, FIGHTER_RAN, false);
-}
-BENCHMARK(BM_FightFrameTadAgainstRan)->Unit(benchmark::kMicrosecond);
-
 static void KeepTadObjectsOut(Fighter* tad) {
     KeepSummonsAndRingOut(tad, {TAD_OBJ_SUMMON_WEAK, TAD_OBJ_SUMMON_STRONG, TAD_OBJ_EX_SHOT_FIRST});
 }
@@ -541,22 +504,11 @@ BENCHMARK(BM_FightFrameTwoComputerSats)->Unit(benchmark::kMicrosecond);
 // shot out: each flies off, vanishes on contact or bursts on the floor, so
 // each is placed again when it is gone.
 static void KeepMenObjectsOut(Fighter* men) {
-    struct Placed {
-        int32_t kind;
-        uint8_t arg;
-        int16_t dx;
-        int16_t dy;
-    };
-    constexpr Placed SHOTS[] = {{MEN_OBJ_SHOT_WEAK, 3, 600, 0},
-                                {MEN_OBJ_SHOT_STRONG, 3, 600, -2000},
-                                {MEN_OBJ_SHOT_EX, 4, 900, 0},
-                                {MEN_OBJ_AIR_SHOT_WEAK, 3, 600, -3000}};
-    for (const Placed& p : SHOTS) {
-        if (!HasObjectOfKind(men, p.kind)) {
-            SpawnObject(men, p.kind, p.arg, 1, (int16_t)(men->pos_x + men->facing * p.dx), (int16_t)(men->pos_y + p.dy),
-                        men->facing);
-        }
-    }
+    static constexpr Placed SHOTS[] = {{MEN_OBJ_SHOT_WEAK, 3, 600, 0},
+                                       {MEN_OBJ_SHOT_STRONG, 3, 600, -2000},
+                                       {MEN_OBJ_SHOT_EX, 4, 900, 0},
+                                       {MEN_OBJ_AIR_SHOT_WEAK, 3, 600, -3000}};
+    KeepPlacedOut(men, SHOTS, 1);
 }
 
 // Two computer mens with their power topped up, so supers come, and four
@@ -566,24 +518,14 @@ static void BM_FightFrameTwoComputerMens(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameTwoComputerMens)->Unit(benchmark::kMicrosecond);
 
-// Keeps a tig's three orbs and its gliding shot out: each ends on its own
-// (the orbs too when tig is struck), so each is placed again when it is gone.
+// Keeps a tig's three orbs out: each ends on its own (the orbs too when tig
+// is struck), so each is placed again when it is gone.
 static void KeepTigObjectsOut(Fighter* tig) {
     constexpr int32_t ORB_PARAM = 13;
-    const int16_t x = tig->pos_x;
-    const int16_t y = tig->pos_y;
-    if (!HasObjectOfKind(tig, TIG_OBJ_ORB_WEAK)) {
-        SpawnObject(tig, TIG_OBJ_ORB_WEAK, 3, ORB_PARAM, (int16_t)(x + tig->facing * 300), (int16_t)(y - 1400),
-                    tig->facing);
-    }
-    if (!HasObjectOfKind(tig, TIG_OBJ_ORB_STRONG)) {
-        SpawnObject(tig, TIG_OBJ_ORB_STRONG, 3, ORB_PARAM, (int16_t)(x + tig->facing * 600), (int16_t)(y - 1600),
-                    tig->facing);
-    }
-    if (!HasObjectOfKind(tig, TIG_OBJ_ORB_EX)) {
-        SpawnObject(tig, TIG_OBJ_ORB_EX, 4, ORB_PARAM, (int16_t)(x + tig->facing * 900), (int16_t)(y - 1200),
-                    tig->facing);
-    }
+    static constexpr Placed ORBS[] = {{TIG_OBJ_ORB_WEAK, 3, 300, -1400},
+                                      {TIG_OBJ_ORB_STRONG, 3, 600, -1600},
+                                      {TIG_OBJ_ORB_EX, 4, 900, -1200}};
+    KeepPlacedOut(tig, ORBS, ORB_PARAM);
 }
 
 static void BM_FightFrameTwoComputerTigs(benchmark::State& state) {
@@ -674,31 +616,10 @@ static void BM_FightFrame98Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrame98Objects)->Unit(benchmark::kMicrosecond);
 
-// Keeps a lit's weak shot, the strong pillars' three and the super's blast
-// out: each ends on its own (the blast too when lit is struck), so each is
-// placed again when it is gone.
-static void KeepLitObjectsOut(Fighter* lit) {
-    constexpr int32_t PASSED_BY_FIGHTERS = 1;  // fighters' attacks pass through them
-    const int16_t x = lit->pos_x;
-    const int16_t y = lit->pos_y;
-    if (!HasObjectOfKind(lit, LIT_OBJ_SHOT_WEAK)) {
-        SpawnObject(lit, LIT_OBJ_SHOT_WEAK, 3, PASSED_BY_FIGHTERS, (int16_t)(x + lit->facing * 640),
-                    (int16_t)(y - 960), lit->facing);
-    }
-    if (!HasObjectOfKind(lit, LIT_OBJ_PILLAR_STRONG)) {
-        for (int16_t d : {-320, 0, 320}) {
-            SpawnObject(lit, LIT_OBJ_PILLAR_STRONG, 3, PASSED_BY_FIGHTERS, (int16_t)(x + lit->facing * d), y,
-                        lit->facing);
-        }
-    }
-    if (!HasObjectOfKind(lit, LIT_OBJ_BLAST)) {
-        SpawnObject(lit, LIT_OBJ_BLAST, 5, 5, (int16_t)(x + lit->facing * 10), (int16_t)(y - 1000), lit->facing);
-    }
-}
-
 // Two computer lits, a shot, three pillars and the blast out on each side.
 static void BM_FightFrameTwoComputerLits(benchmark::State& state) {
-    RunTwoComputers(state, FIGHTER_LIT, HarnessSetup{}.seed, KeepLitObjectsOut);
+    RunTwoComputers(state, FIGHTER_LIT, HarnessSetup{}.seed,
+                    KeepShotPillarsOrbOut<LIT_OBJ_SHOT_WEAK, 960, LIT_OBJ_PILLAR_STRONG, LIT_OBJ_BLAST>);
 }
 BENCHMARK(BM_FightFrameTwoComputerLits)->Unit(benchmark::kMicrosecond);
 
@@ -706,18 +627,12 @@ BENCHMARK(BM_FightFrameTwoComputerLits)->Unit(benchmark::kMicrosecond);
 // (a shot the frame after it touched anything), so each is placed again when
 // it is gone.
 static void KeepEscObjectsOut(Fighter* esc) {
-    constexpr int32_t SHOTS[] = {ESC_OBJ_SHOT_WEAK, ESC_OBJ_SHOT_STRONG, ESC_OBJ_SHOT_EX};
     constexpr int32_t PASSED_BY_FIGHTERS = 1;  // fighters' attacks pass through them
-    for (int32_t kind : SHOTS) {
-        if (!HasObjectOfKind(esc, kind)) {
-            SpawnObject(esc, kind, 3, PASSED_BY_FIGHTERS, (int16_t)(esc->pos_x + esc->facing * 420),
-                        (int16_t)(esc->pos_y - 960), esc->facing);
-        }
-    }
-    if (!HasObjectOfKind(esc, ESC_OBJ_BURST)) {
-        SpawnObject(esc, ESC_OBJ_BURST, 4, PASSED_BY_FIGHTERS, (int16_t)(esc->pos_x + esc->facing * 960),
-                    (int16_t)(esc->pos_y - 960), esc->facing);
-    }
+    static constexpr Placed LIST[] = {{ESC_OBJ_SHOT_WEAK, 3, 420, -960},
+                                      {ESC_OBJ_SHOT_STRONG, 3, 420, -960},
+                                      {ESC_OBJ_SHOT_EX, 3, 420, -960},
+                                      {ESC_OBJ_BURST, 4, 960, -960}};
+    KeepPlacedOut(esc, LIST, PASSED_BY_FIGHTERS);
 }
 
 // Two computer escs, three shots and a burst out on each side.

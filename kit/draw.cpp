@@ -112,14 +112,15 @@ inline void NarrowSpanWalk(const EdgeWalk& w, int64_t* lo, int64_t* hi) {
     }
 }
 
+// Without a branch: on a slanted edge the carry comes at no steady rhythm,
+// and a small triangle's rows would pay a missed guess on most of them.
 inline void StepEdgeWalk(EdgeWalk* w) {
     w->k += w->dk;
     w->q += w->sq;
     w->r += w->sr;
-    if (w->r >= w->m) {
-        w->r -= w->m;
-        w->q++;
-    }
+    const int64_t carry = -(int64_t)(w->r >= w->m);  // all ones or 0
+    w->r -= w->m & carry;
+    w->q -= carry;
 }
 
 // Calls span(y, x_first, x_last) for every row of the triangle inside the clip
@@ -419,17 +420,31 @@ bool WarpIsBlit(const KitImage* img, int x1, int y1, int x2, int y2, int x3, int
     return span == img->width || span == -(int64_t)img->width;
 }
 
-// Whether the whole image is one colour, and which; looked at once per image.
+// Whether the whole image is one colour, and which; looked at once per image,
+// with whether any pixel is black.
 bool ImageOneColour(const KitImage* img, uint32_t* colour) {
     if (img->colours == KIT_IMAGE_COLOURS_UNKNOWN) {
         const uint32_t first = img->pixels[0];
         const int64_t count = (int64_t)img->width * img->height;
         int64_t i = 1;
         while (i < count && img->pixels[i] == first) i++;
-        img->colours = i == count ? KIT_IMAGE_ONE_COLOUR : KIT_IMAGE_MANY_COLOURS;
+        bool black = false;
+        for (int64_t k = 0; k < count && !black; k++) black = img->pixels[k] == 0;
+        img->colours =
+            i == count ? KIT_IMAGE_ONE_COLOUR : (black ? KIT_IMAGE_MANY_COLOURS : KIT_IMAGE_MANY_COLOURS_NO_BLACK);
     }
     *colour = img->pixels[0];
     return img->colours == KIT_IMAGE_ONE_COLOUR;
+}
+
+// A picture tinted black draws black wherever it draws at all: everywhere,
+// when no pixel is left out by the key. A darkened screen and the cut-in's
+// band are such pictures.
+bool DrawsOnlyBlack(const KitImage* img, bool keyed) {
+    if (KitDraw.tint_r != 0 || KitDraw.tint_g != 0 || KitDraw.tint_b != 0) return false;
+    uint32_t colour;
+    ImageOneColour(img, &colour);
+    return !keyed || img->colours == KIT_IMAGE_MANY_COLOURS_NO_BLACK;
 }
 
 // An upright rectangle, as two triangles would draw it: corners 1 and 2 along
@@ -489,8 +504,11 @@ bool SameRows(const RectSpan& a, const RectSpan& b) {
     return a.v_start == b.v_start && a.s->dvdy == b.s->dvdy && a.s->py0 == b.s->py0 && a.s->hmax == b.s->hmax;
 }
 
-// A warped image on an upright rectangle, the same pixels as its triangles
-// first (corners 1-2-3) and second (1-3-4) draw, without their per-row set-up:
+// A rectangle's rows as its two triangles draw them: which image row and
+// which columns each triangle samples on a row, and whether the row's texels
+// are those of the row above. WalkRectangleRows calls sink.Texels(y) for a
+// row that needs texels of its own, which gives the n = cr - cl + 1 places
+// they go, and sink.Same(y) for a row that repeats the row above.
 // - the triangles cover the rectangle's pixels once between them: the shared
 //   diagonal gives each pixel on it to one of them (the fill rule), and no
 //   pixel centre lies on an outer edge; so a row is the left triangle's span
@@ -498,27 +516,14 @@ bool SameRows(const RectSpan& a, const RectSpan& b) {
 // - u changes only along a row and v only down the rows (both triangles'
 //   dudy and dvdx are 0), so a span's texels come from one image row, and
 //   a row whose diagonal column, image row and fixed-point choice are those
-//   of the row above has the same texels: those are sampled once, and the
-//   rows that share them drawn as one block;
-// - a picture of one colour draws as a solid block.
-// False, for the triangles to draw, outside the rasteriser's walking range.
-bool WarpRectangle(const KitImage* img, bool keyed, const WarpSetup& first, const WarpSetup& second, int x1, int y1,
-                   int x2, int y3) {
-    if (first.dudy != 0 || first.dvdx != 0 || second.dudy != 0 || second.dvdx != 0) return false;
-    constexpr int64_t SMALL = (int64_t)1 << 27;  // as RasteriseTriangle's, on coordinates not doubled
-    for (int64_t c : {(int64_t)x1, (int64_t)y1, (int64_t)x2, (int64_t)y3}) {
-        if (c <= -SMALL || c >= SMALL) return false;
-    }
-    const int64_t cl = std::max<int64_t>(std::min(x1, x2), KitDraw.clip_x1);
-    const int64_t cr = std::min<int64_t>(std::max(x1, x2) - 1, KitDraw.clip_x2);
-    const int64_t rt = std::max<int64_t>(std::min(y1, y3), KitDraw.clip_y1);
-    const int64_t rb = std::min<int64_t>(std::max(y1, y3) - 1, KitDraw.clip_y2);
-    if (cl > cr || rt > rb) return true;
-    uint32_t colour;
-    if (ImageOneColour(img, &colour)) {
-        if (!keyed || colour != 0) FillSpanRect(cl, rt, cr, rb, colour);
-        return true;
-    }
+//   of the row above has the same texels.
+// Everything here depends on the corners and the clipped part only through
+// their distances from corner 1 (the sample points are worked out from
+// pixel centres less corner 1, the diagonal by exact integer tests), so a
+// rectangle moved whole samples the same texels; RectPlan relies on that.
+template <class SINK>
+void WalkRectangleRows(const WarpSetup& first, const WarpSetup& second, int x1, int y1, int x2, int y3, int64_t cl,
+                       int64_t cr, int64_t rt, int64_t rb, SINK&& sink) {
     // The diagonal as the first triangle's edge, turned as RasteriseTriangle
     // turns it (corners 1, 3, 2 when 1, 2, 3 run the other way).
     const int64_t ax = 2 * (int64_t)x1, ay = 2 * (int64_t)y1, bx = 2 * (int64_t)x2, by = 2 * (int64_t)y3;
@@ -528,19 +533,9 @@ bool WarpRectangle(const KitImage* img, bool keyed, const WarpSetup& first, cons
     const bool first_left = diagonal.side > 0;
     const WarpSetup& left = first_left ? first : second;
     const WarpSetup& right = first_left ? second : first;
-    const int n = (int)(cr - cl + 1);
-    const KitPipe pipe = KitCurrentPipe();
-    uint32_t texels[KIT_SCREEN_WIDTH];  // the texels of the rows of the current run
-    KitSpanJob run{};                   // rows with the same texels, drawn as one block
-    run.src = texels;
-    run.src_stride = 0;
-    run.dst_stride = KIT_SCREEN_WIDTH;
-    run.source = KIT_SPAN_FORWARD;
-    run.width = n;
-    run.keyed = keyed;
     RectSpan span[2] = {RectSpan{&left}, RectSpan{&right}};
     int64_t last_split = cl - 2;  // none yet
-    bool same_rows = false;
+    bool same_rows = false, started = false;
     int last_row[2] = {0, 0};
     bool last_fixed[2] = {false, false};
     for (int64_t y = rt; y <= rb; y++) {
@@ -564,23 +559,175 @@ bool WarpRectangle(const KitImage* img, bool keyed, const WarpSetup& first, cons
             plan[k] = WarpSpan{span[k].u, at[k].v, span[k].u_inside && at[k].inside};
             row[k] = at[k].row;
         }
-        if (run.rows > 0 && split == last_split && row[0] == last_row[0] && row[1] == last_row[1] &&
+        if (started && split == last_split && row[0] == last_row[0] && row[1] == last_row[1] &&
             plan[0].fixed == last_fixed[0] && plan[1].fixed == last_fixed[1]) {
-            run.rows++;
+            sink.Same(y);
             continue;
         }
-        if (run.rows > 0) KitRunSpans(run, pipe);
+        started = true;
+        uint32_t* texels = sink.Texels(y);
         if (has[0]) SampleWarpSpan(left, plan[0], (int)cl, (int)split, texels);
         if (has[1]) SampleWarpSpan(right, plan[1], (int)split + 1, (int)cr, texels + (split + 1 - cl));
-        run.dst = KitBack + y * KIT_SCREEN_WIDTH + cl;
-        run.rows = 1;
         last_split = split;
         for (int k = 0; k < 2; k++) {
             last_row[k] = row[k];
             last_fixed[k] = plan[k].fixed;
         }
     }
-    if (run.rows > 0) KitRunSpans(run, pipe);
+}
+
+// The texels of a rectangle, kept for the next rectangle of the same shape:
+// a super move's background draws 80 stripes (or bands) of one picture at
+// one size, one beside the other, and they all sample the same texels. A
+// plan is known by the picture's handle (never reused, and a picture's
+// pixels never change), the drawing path, the corners and the clipped part,
+// all as distances from corner 1.
+struct RectPlanKey {
+    int32_t image, path;
+    int64_t dx, dy;                    // corner 2 less corner 1 across, corner 3 less corner 1 down
+    int64_t left, right, top, bottom;  // the clipped part, less corner 1
+    bool operator==(const RectPlanKey&) const = default;
+};
+
+// Plans live in a table by a hash of their key, their texels one after the
+// other in one store; a full store starts again empty, which drops every
+// plan (a plan belongs to the store's round it was made in).
+constexpr int PLAN_STORE_TEXELS = 64 * 1024;  // texel places are 16-bit; a 21-row streak's rows take 13,440
+constexpr int PLANS = 64;                     // a background's stripes, beams of every width, sparkles of every size
+
+struct RectPlan {
+    RectPlanKey key;
+    uint32_t round;  // the store's round of its texels; 0 for none
+    int32_t width, rows;
+    uint16_t row_texels[KIT_SCREEN_HEIGHT];  // where each row's texels start in the store
+};
+
+struct RectPlans {
+    RectPlan plans[PLANS];
+    uint32_t texels[PLAN_STORE_TEXELS];
+    int32_t used;  // texels of the store in use
+};
+RectPlans Plans;
+uint32_t PlanRound = 1;  // counts the store's fresh starts
+
+RectPlan* PlanPlace(const RectPlanKey& key) {
+    uint64_t h = (uint64_t)(uint32_t)key.image * 0x9E3779B97F4A7C15ull;
+    for (int64_t v : {(int64_t)key.path, key.dx, key.dy, key.left, key.right, key.top, key.bottom}) {
+        h = (h ^ (uint64_t)v) * 0x100000001B3ull;
+    }
+    return &Plans.plans[(h >> 32) % PLANS];
+}
+
+// Fills plan from the walk; false when its texels would not fit the store.
+bool MakeRectPlan(RectPlan* plan, const RectPlanKey& key, const WarpSetup& first, const WarpSetup& second, int x1,
+                  int y1, int x2, int y3, int64_t cl, int64_t cr, int64_t rt, int64_t rb) {
+    const int64_t n = cr - cl + 1, rows = rb - rt + 1;
+    if (n * rows > PLAN_STORE_TEXELS) return false;  // at most a row of texels a row
+    if (Plans.used + n * rows > PLAN_STORE_TEXELS) {
+        Plans.used = 0;
+        PlanRound++;
+    }
+    plan->key = key;
+    plan->round = PlanRound;
+    plan->width = (int32_t)n;
+    plan->rows = (int32_t)rows;
+    struct Sink {
+        RectPlan* plan;
+        int64_t top;
+        int32_t at;
+        uint32_t* Texels(int64_t y) {
+            at = Plans.used;
+            Plans.used += plan->width;
+            plan->row_texels[y - top] = (uint16_t)at;
+            return Plans.texels + at;
+        }
+        void Same(int64_t y) { plan->row_texels[y - top] = (uint16_t)at; }
+    } sink{plan, rt, 0};
+    WalkRectangleRows(first, second, x1, y1, x2, y3, cl, cr, rt, rb, sink);
+    return true;
+}
+
+// The rows of a plan as one span list: each row's own place and texels.
+void DrawRectPlan(const RectPlan& plan, int64_t cl, int64_t rt, bool keyed) {
+    static KitSpanRow rows[KIT_SCREEN_HEIGHT];
+    uint32_t* dst = KitBack + rt * KIT_SCREEN_WIDTH + cl;
+    for (int r = 0; r < plan.rows; r++, dst += KIT_SCREEN_WIDTH) {
+        rows[r] = KitSpanRow{dst, Plans.texels + plan.row_texels[r], plan.width};
+    }
+    KitSpanJob job{};
+    job.source = KIT_SPAN_FORWARD;
+    job.rows = plan.rows;
+    job.keyed = keyed;
+    job.list = rows;
+    KitRunSpans(job, KitCurrentPipe());
+}
+
+// A warped image on an upright rectangle, the same pixels as its triangles
+// first (corners 1-2-3) and second (1-3-4) draw, without their per-row set-up
+// (see WalkRectangleRows): rows that share texels sample them once, a shape
+// drawn again takes the texels kept from before, and a picture of one colour
+// (or tinted black) draws as a solid block. False, for the triangles to
+// draw, outside the rasteriser's walking range.
+bool WarpRectangle(int image, const KitImage* img, bool keyed, const WarpSetup& first, const WarpSetup& second, int x1,
+                   int y1, int x2, int y3) {
+    if (first.dudy != 0 || first.dvdx != 0 || second.dudy != 0 || second.dvdx != 0) return false;
+    constexpr int64_t SMALL = (int64_t)1 << 27;  // as RasteriseTriangle's, on coordinates not doubled
+    for (int64_t c : {(int64_t)x1, (int64_t)y1, (int64_t)x2, (int64_t)y3}) {
+        if (c <= -SMALL || c >= SMALL) return false;
+    }
+    const int64_t cl = std::max<int64_t>(std::min(x1, x2), KitDraw.clip_x1);
+    const int64_t cr = std::min<int64_t>(std::max(x1, x2) - 1, KitDraw.clip_x2);
+    const int64_t rt = std::max<int64_t>(std::min(y1, y3), KitDraw.clip_y1);
+    const int64_t rb = std::min<int64_t>(std::max(y1, y3) - 1, KitDraw.clip_y2);
+    if (cl > cr || rt > rb) return true;
+    uint32_t colour;
+    if (ImageOneColour(img, &colour)) {
+        if (!keyed || colour != 0) FillSpanRect(cl, rt, cr, rb, colour);
+        return true;
+    }
+    if (DrawsOnlyBlack(img, keyed)) {
+        FillSpanRect(cl, rt, cr, rb, 0);
+        return true;
+    }
+    const int64_t dx = (int64_t)x2 - x1, dy = (int64_t)y3 - y1;
+    const RectPlanKey key{image, KitDrawPathInUse, dx, dy, cl - x1, cr - x1, rt - y1, rb - y1};
+    RectPlan* plan = PlanPlace(key);
+    if (plan->round == PlanRound && plan->key == key) {
+        DrawRectPlan(*plan, cl, rt, keyed);
+        return true;
+    }
+    if (MakeRectPlan(plan, key, first, second, x1, y1, x2, y3, cl, cr, rt, rb)) {
+        DrawRectPlan(*plan, cl, rt, keyed);
+        return true;
+    }
+    // Too many texels to keep: rows that share texels are drawn as one block
+    // as soon as the next row needs texels of its own.
+    const KitPipe pipe = KitCurrentPipe();
+    uint32_t texels[KIT_SCREEN_WIDTH];
+    struct Sink {
+        KitSpanJob run;  // rows with the same texels, drawn as one block
+        const KitPipe* pipe;
+        uint32_t* texels;
+        int64_t first_column;
+        uint32_t* Texels(int64_t y) {
+            if (run.rows > 0) KitRunSpans(run, *pipe);
+            run.dst = KitBack + y * KIT_SCREEN_WIDTH + first_column;
+            run.rows = 1;
+            return texels;
+        }
+        void Same(int64_t) { run.rows++; }
+    } sink{};
+    sink.run.src = texels;
+    sink.run.src_stride = 0;
+    sink.run.dst_stride = KIT_SCREEN_WIDTH;
+    sink.run.source = KIT_SPAN_FORWARD;
+    sink.run.width = (int32_t)(cr - cl + 1);
+    sink.run.keyed = keyed;
+    sink.pipe = &pipe;
+    sink.texels = texels;
+    sink.first_column = cl;
+    WalkRectangleRows(first, second, x1, y1, x2, y3, cl, cr, rt, rb, sink);
+    if (sink.run.rows > 0) KitRunSpans(sink.run, pipe);
     return true;
 }
 
@@ -665,7 +812,8 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
     const bool has_second = MakeWarp(img, x1, y1, x3, y3, x4, y4, 0, 0, w, h, 0, h, &second);
     // Most of a super move's background and many effects are upright rectangles.
     if (KitDrawPathInUse != KIT_DRAW_REFERENCE && has_first && has_second &&
-        WarpIsRectangle(x1, y1, x2, y2, x3, y3, x4, y4) && WarpRectangle(img, keyed, first, second, x1, y1, x2, y3)) {
+        WarpIsRectangle(x1, y1, x2, y2, x3, y3, x4, y4) &&
+        WarpRectangle(image, img, keyed, first, second, x1, y1, x2, y3)) {
         return 0;
     }
     if (has_first) WarpTriangle(first, keyed, x1, y1, x2, y2, x3, y3);

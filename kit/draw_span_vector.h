@@ -8,10 +8,15 @@
 // Channels are worked on in 16-bit lanes: a pixel 0x00RRGGBB masked with
 // 0x00FF00FF holds B and R in its two halves, and shifted down by 8 and masked
 // with 0xFF holds G and 0. A product of two bytes fits a lane, and
-// (v + 1 + (v >> 8)) >> 8 equals v / 255 for every v up to 255 * 255.
+// (v + 1 + (v >> 8)) >> 8 equals v / 255 for every v up to 255 * 255 (so
+// does v * 0x8081 >> 23, which x86 computes in fewer steps).
 // Transparent pixels are kept by selecting the old pixel, not by a branch.
 #include <cstdint>
 #include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 #include "kit/draw_span.h"
 
@@ -36,7 +41,17 @@ struct KitVectorPipe {
 
 template <class V>
 [[gnu::always_inline]] KIT_VECTOR_TARGET inline V KitDiv255(V v) {
+#if defined(__x86_64__) || defined(__i386__)
+    // v * 0x8081 >> 23 is v / 255 for every 16-bit v: the high half of the
+    // product and a shift, two instructions where the sum takes four.
+    if constexpr (sizeof(V) == 32) {
+        return (V)_mm256_mulhi_epu16((__m256i)v, _mm256_set1_epi16((short)0x8081)) >> 7;
+    } else {
+        return (V)_mm_mulhi_epu16((__m128i)v, _mm_set1_epi16((short)0x8081)) >> 7;
+    }
+#else
     return (v + 1 + (v >> 8)) >> 8;
+#endif
 }
 
 template <int N>

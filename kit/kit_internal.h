@@ -9,6 +9,7 @@
 constexpr int8_t KIT_IMAGE_COLOURS_UNKNOWN = 0;
 constexpr int8_t KIT_IMAGE_ONE_COLOUR = 1;
 constexpr int8_t KIT_IMAGE_MANY_COLOURS = 2;
+constexpr int8_t KIT_IMAGE_MANY_COLOURS_NO_BLACK = 3;  // and none of them black, so the key leaves no pixel out
 
 struct KitImage {
     int32_t width;

@@ -24,28 +24,8 @@ constexpr StepTable POWER_UP_STEPS = StepColumns(LAYER_KEEP, NO_LOOP, {2, 2, 5, 
     {269, 270, 271, 272, 271, 273}, {132, 133, 134, 135, 136, 137});
 // clang-format on
 
-constexpr uint8_t GLOW_STEP = 2;
-
-constexpr MoveRow HealMove() {
-    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
-    row.voice = {.voice = 28, .priority = 1, .step = 1};
-    row.sounds[0] = {.sound = 65, .step = GLOW_STEP};
-    row.effects[0] = {.kind = 233, .dy = -960, .step = GLOW_STEP};  // above dem
-    return row;
-}
-
-constexpr HealRow HEAL = {
-    .heal = HealMove(),
-    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
-    .d_step = 1,
-    .spawn_step = NO_STEP,
-    .companion = {NO_COMPANION, 0, 0},
-    .companion_flag = NO_COMPANION_FLAG,
-    .end_effect = {.kind = 234, .dy = -960},
-    .life_per_frame = 25,
-    .life_first_step = 3,
-    .life_last_step = 29,
-};
+// The glow above dem on step 2; life back on steps 3..29, 25 a frame.
+constexpr HealRow HEAL = GlowHeal(HEAL_STEPS, HEAL_END_STEPS, {.voice = 28, .priority = 1, .step = 1}, 2, 25, 3, 29);
 
 constexpr MoveRow PowerUpMove() {
     MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);

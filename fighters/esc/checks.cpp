@@ -67,59 +67,11 @@ constexpr CommandRule AIR_EX_SPECIALS[] = {
 // clang-format on
 
 bool OnGround(const Fighter* f) { return f->airborne == 0; }
-bool FacingOpponent(const Fighter* f) { return f->facing == f->opponent_side; }
 
 // Air specials, air attacks and the air command normal only above the ceiling,
 // with an air special (or air normal) left.
 bool AirSpecialLeft(Fighter* f) {
     return f->airborne == 1 && f->pos_y < AIR_ATTACK_CEILING_Y && CanAirMove(f, 0, 0, 0, 1);
-}
-
-void RequestUnlessIn(Fighter* f, TransitionResult* result, int32_t state) {
-    if (f->state.current != state) SetTransitionResult(result, state, 0, CHECK_SAVE_TURN);
-}
-
-// A dash command: the dash, unless already in it.
-void DashOnCommand(Fighter* f, TransitionResult* result, int32_t command, int32_t dash) {
-    if (f->state.current == dash) return;
-    SetTransitionResult(result, dash, 0, CHECK_STOP_TURN);
-    ResetCommandGroup(f, command);
-}
-
-void CheckDownHeld(Fighter* f, TransitionResult* result) {
-    const int32_t current = f->state.current;
-    if (current == STATE_DASH) {
-        SetTransitionResult(result, STATE_DASH_STOP, 0, CHECK_SAVE_TURN);
-    } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
-        RequestUnlessIn(f, result, STATE_CROUCH_GUARD);
-    } else if (current != STATE_CROUCH_DOWN && current != STATE_CROUCH && current != STATE_CROUCH_TURN) {
-        SetTransitionResult(result, STATE_CROUCH_DOWN, 0, CHECK_SAVE_TURN);
-    } else if (current == STATE_CROUCH && !FacingOpponent(f)) {
-        SetTransitionResult(result, STATE_CROUCH_TURN, 0, CHECK_SAVE_TURN);
-    }
-}
-
-void CheckNoDirection(Fighter* f, TransitionResult* result) {
-    const int32_t current = f->state.current;
-    if (current == STATE_STAND || current == STATE_TURN || current == STATE_STAND_UP || current == STATE_LAND) {
-        if (current == STATE_STAND && !FacingOpponent(f)) SetTransitionResult(result, STATE_TURN, 0, CHECK_SAVE_TURN);
-        return;
-    }
-    int32_t next = STATE_STAND;
-    if (current == STATE_DASH) next = STATE_DASH_STOP;
-    else if (current == STATE_CROUCH) next = STATE_STAND_UP;
-    SetTransitionResult(result, next, 0, CHECK_SAVE_TURN);
-}
-
-// An air dash by a ground dash command, from a fall or the air guard with one
-// left: toward the opponent when the command's way is the way esc faces.
-// The command ends the jump check either way.
-void AirDashOnCommand(Fighter* f, TransitionResult* result, int32_t command, bool command_forward) {
-    const int32_t current = f->state.current;
-    if ((current != STATE_FALL && current != STATE_AIR_GUARD) || !CanAirMove(f, 0, 1, 0, 0)) return;
-    const bool toward = command_forward == FacingOpponent(f);
-    SetTransitionResult(result, toward ? STATE_AIR_DASH : STATE_AIR_BACK_DASH, 0, CHECK_STOP);
-    ResetCommandGroup(f, command);
 }
 
 // The fall's variants from this one on are air-dash falls, not to be guarded out of.
@@ -128,9 +80,9 @@ constexpr int32_t AIR_DASH_FALL_VARIANT = 5;
 void CheckInAir(Fighter* f, TransitionResult* result) {
     const bool high = f->pos_y < AIR_JUMP_CEILING_Y;
     if (CommandReady(f, CMD_DASH) && high) {
-        AirDashOnCommand(f, result, CMD_DASH, true);
+        CheckAirDashCommand(f, result, CMD_DASH, true);
     } else if (CommandReady(f, CMD_BACK_DASH) && high) {
-        AirDashOnCommand(f, result, CMD_BACK_DASH, false);
+        CheckAirDashCommand(f, result, CMD_BACK_DASH, false);
     } else if (Pressed(f, INPUT_UP) && CanAirMove(f, 1, 0, 0, 0) && high) {
         int32_t jump = STATE_AIR_JUMP_UP;
         if (Held(f, INPUT_FORWARD)) jump = STATE_AIR_JUMP_FORWARD;
@@ -152,28 +104,8 @@ bool ForwardWith(const Fighter* f, int32_t button) {
 
 }  // namespace
 
-void esc_CheckGroundMove(Fighter* f, TransitionResult* result) {
-    const int32_t current = f->state.current;
-    if (RoundDecidedLongAgo()) {
-        SetTransitionResult(result, STATE_WIN, 0, CHECK_STOP_TURN);
-    } else if (CommandReady(f, CMD_DASH)) {
-        DashOnCommand(f, result, CMD_DASH, STATE_DASH);
-    } else if (CommandReady(f, CMD_BACK_DASH)) {
-        DashOnCommand(f, result, CMD_BACK_DASH, STATE_BACK_DASH);
-    } else if (Held(f, INPUT_DOWN)) {
-        CheckDownHeld(f, result);
-    } else if (Held(f, INPUT_FORWARD)) {
-        if (current != STATE_WALK_FORWARD && current != STATE_DASH) {
-            SetTransitionResult(result, STATE_WALK_FORWARD, 0, CHECK_SAVE_TURN);
-        }
-    } else if (Held(f, INPUT_BACK)) {
-        // A dash with the opponent crossed over carries on.
-        if (current == STATE_DASH && !FacingOpponent(f)) return;
-        RequestUnlessIn(f, result, IsUnderThreat(f) ? STATE_STAND_GUARD : STATE_WALK_BACK);
-    } else {
-        CheckNoDirection(f, result);
-    }
-}
+// esc's back dash is cut by any direction like a walk.
+void esc_CheckGroundMove(Fighter* f, TransitionResult* result) { CheckDashingGroundMove(f, result, 0); }
 
 void esc_CheckJump(Fighter* f, TransitionResult* result) {
     if (OnGround(f)) {

@@ -2,21 +2,20 @@
 // fills the transition result, and a check that fills nothing lets the scan go
 // on to the next lower open kind.
 
+#include <iterator>
+
 #include "engine/action_checks.h"
 #include "engine/commands.h"
 #include "engine/gauges.h"
 #include "engine/transitions.h"
 #include "fighters/fan/fan.h"
-#include "fighters/kit/fighter_kit.h"
+#include "fighters/kit/dancer.h"
+#include "fighters/kit/shot_lunge.h"
 #include "shell/input.h"
 
 namespace {
 
-constexpr uint16_t EX_COST = 1000;
-constexpr uint16_t SUPER_COST = 3000;
 constexpr uint16_t HALF_POWER_CANCEL_COST = 500;
-
-constexpr int32_t CMD_SUPER = 84;  // down, down-forward, forward twice + C
 
 constexpr int32_t M = CHECK_SAVE_TURN;  // the motion runs on into the special
 constexpr int32_t S = CHECK_STOP_TURN;
@@ -61,11 +60,12 @@ constexpr CommandRule AIR_EX_SPECIALS[] = {
 };
 // clang-format on
 
-bool OnGround(const Fighter* f) { return f->airborne == 0; }
-bool InAir(const Fighter* f) { return f->airborne == 1; }
-
-bool AirSpecialAllowed(Fighter* f) { return InAir(f) && f->pos_y < AIR_ATTACK_CEILING_Y && CanAirMove(f, 0, 0, 0, 1); }
-
+// The super is the dancers' own (CheckDancerSuper), not the table's.
+constexpr ShotLungeChecks CHECKS = {GROUND_SPECIALS,    (int)std::size(GROUND_SPECIALS),
+                                    AIR_SPECIALS,       (int)std::size(AIR_SPECIALS),
+                                    GROUND_EX_SPECIALS, (int)std::size(GROUND_EX_SPECIALS),
+                                    AIR_EX_SPECIALS,    (int)std::size(AIR_EX_SPECIALS),
+                                    DANCER_CMD_SUPER,   DANCER_SUPER_COST};
 
 }  // namespace
 
@@ -85,25 +85,9 @@ void fan_CheckCommandNormal2(Fighter* f, TransitionResult* result) { CheckForwar
 // The power is paid by the power-up state itself.
 void fan_CheckPowerUp(Fighter* f, TransitionResult* result) { CheckPowerUpCommand(f, result, POWER_UP_COMMAND, FAN_POWER_UP_COST); }
 
-void fan_CheckSpecial(Fighter* f, TransitionResult* result) {
-    if (OnGround(f)) TryCommandRules(f, result, GROUND_SPECIALS);
-    else if (AirSpecialAllowed(f)) TryCommandRules(f, result, AIR_SPECIALS);
-}
-
-// The EX states spend the power themselves.
-void fan_CheckExSpecial(Fighter* f, TransitionResult* result) {
-    if (f->power < EX_COST) return;
-    if (OnGround(f)) TryCommandRules(f, result, GROUND_EX_SPECIALS);
-    else if (AirSpecialAllowed(f)) TryCommandRules(f, result, AIR_EX_SPECIALS);
-}
-
-// No test of the current state: the super may start again during the super.
-void fan_CheckSuper(Fighter* f, TransitionResult* result) {
-    if (OnGround(f) && f->power >= SUPER_COST && CommandReady(f, CMD_SUPER)) {
-        SetTransitionResult(result, STATE_SUPER_1, 0, S);
-        ResetCommandGroup(f, CMD_SUPER);
-    }
-}
+void fan_CheckSpecial(Fighter* f, TransitionResult* result) { CheckShotLungeSpecial(f, result, &CHECKS); }
+void fan_CheckExSpecial(Fighter* f, TransitionResult* result) { CheckShotLungeExSpecial(f, result, &CHECKS); }
+void fan_CheckSuper(Fighter* f, TransitionResult* result) { CheckDancerSuper(f, result, STATE_SUPER_1); }
 
 void fan_CheckHalfPowerCancel(Fighter* f, TransitionResult* result) {
     // B and C within 3 frames of each other, in either order.
@@ -115,6 +99,6 @@ void fan_CheckHalfPowerCancel(Fighter* f, TransitionResult* result) {
         (f->power < HALF_POWER_CANCEL_COST || f->half_power_cancels_used != 0)) {
         return;
     }
-    if (!InAir(f)) SetTransitionResult(result, STATE_HALF_POWER_CANCEL, 0, CHECK_TURN);
+    if (f->airborne != 1) SetTransitionResult(result, STATE_HALF_POWER_CANCEL, 0, CHECK_TURN);
     else if (f->pos_y < AIR_ATTACK_CEILING_Y) SetTransitionResult(result, STATE_AIR_HALF_POWER_CANCEL, 0, CHECK_TURN);
 }

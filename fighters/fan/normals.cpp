@@ -1,250 +1,68 @@
 // fan's normal moves: the standing, crouching, air and dash attacks, the two
-// throw attempts and the three command normals. Each is one row; the few
-// states with something of their own add it after running the row.
+// throw attempts and the three command normals, on the dancers' rows of the
+// fighter kit with fan's pictures and strikes. The standing C adds its trail.
 
 #include "battle/services.h"
-#include "engine/declare.h"
-#include "engine/gauges.h"
-#include "engine/motion.h"
-#include "engine/state_machine.h"
 #include "fighters/fan/fan.h"
 #include "fighters/fan/fan_states.h"
-#include "fighters/kit/fighter_kit.h"
+#include "fighters/kit/dancer.h"
 
 namespace {
 
-// Which guards stop an attack.
-constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;                           // 3
-constexpr uint32_t LOW = ATTACK_GUARD_CROUCH;                                                // 2: crouching only
-constexpr uint32_t OVERHEAD = ATTACK_GUARD_STAND;                                            // 1: standing only
-constexpr uint32_t AIR_HIGH = ATTACK_GUARD_STAND | ATTACK_GUARD_AIR;                         // 5
-constexpr uint32_t ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 7
-
 constexpr Picture LANDING = {31, 64};
 
-// Attacks are drawn on the attack layer and run once.
+// Steps whose sprite and box frame both count up, step by step.
 template <size_t N>
 consteval StepTable AttackSteps(int16_t sprite, int16_t box, const uint16_t (&frames)[N]) {
     return CountingSteps(LAYER_ATTACK, NO_LOOP, sprite, box, frames);
 }
-template <size_t N>
-consteval StepTable AttackStepsFromBox(int16_t box, const uint16_t (&frames)[N], const int16_t (&sprites)[N]) {
-    return StepsFromBox(LAYER_ATTACK, NO_LOOP, frames, sprites, box);
-}
-
-// fan's air normals end on the plain air windows: no command normal follows
-// in the air.
-constexpr MoveRow FanAirNormal(const MoveRow& row) {
-    MoveRow air = AirNormalMove(row, 0, LANDING);
-    air.end_windows = WINDOWS_AIR_PLAIN;
-    return air;
-}
-
-// Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
-// Voices with two choices are voice + rand() % 2.
 
 // clang-format off
 // 80 stand A
-constexpr MoveRow STAND_A = GroundNormalMove(MoveRow{
-    .steps = AttackStepsFromBox(166, {4, 5, 5}, {123, 124, 123}),
-    .posture = POSTURE_STANDING,
-    .motion = {STOP_EVERY_FRAME},
-    .attack = {.flags = MID, .damage = 181, .strength = 2, .spark = 16, .power = 2,
-               .on_hit = KindRange(1, 9) | KindRange(12, 20),
-               .active_first = 1, .active_last = 1, .counter_until = 2, .recovery_step = 2},
-    .voice = {.voice = 20, .choices = 2, .chance = 25},
-    .sounds = {{.sound = 16}},
-}, STATE_STAND);
-
+constexpr MoveRow STAND_A = DancerStandA(DancerStrikeSteps(166, {4, 5, 5}, {123, 124, 123}), 16, 0,
+                                         KindRange(1, 9) | KindRange(12, 20), {.sound = 16});
 // 81 stand B
-constexpr MoveRow STAND_B = GroundNormalMove(MoveRow{
-    .steps = AttackSteps(125, 169, {2, 5, 1, 3, 3, 14, 4}),
-    .posture = POSTURE_STANDING,
-    .motion = {STOP_EVERY_FRAME},
-    .attack = {.flags = MID, .damage = 636, .strength = 4, .spark = 13, .power = 8,
-               .on_hit = KindBit(1) | KindBit(4) | KindRange(6, 9) | KindRange(12, 20),
-               .active_first = 3, .active_last = 3, .counter_until = 5, .recovery_step = 5},
-    .voice = {.voice = 22, .choices = 2, .chance = 50, .step = 2},
-    .sounds = {{.sound = 14, .step = 2}},
-}, STATE_STAND);
-
-// 82 stand C, and 83, the throw attempt that strikes like it; a trail over
-// the swing (overlay sprites by step, -1 none).
-constexpr MoveRow STAND_C = GroundNormalMove(MoveRow{
-    .steps = AttackSteps(132, 176, {3, 3, 3, 1, 2, 2, 2, 21, 5}),
-    .posture = POSTURE_STANDING,
-    .motion = {STOP_EVERY_FRAME},
-    .attack = {.flags = MID, .damage = 840, .strength = 5, .spark = 13, .power = 16, .spark_variant = 8,
-               .on_hit = KindBit(7) | KindRange(12, 20),
-               .active_first = 4, .active_last = 6, .counter_until = 7, .recovery_step = 7},
-    .voice = {.voice = 24, .choices = 2, .step = 2},
-    .sounds = {{.sound = 15, .step = 3}},
-}, STATE_STAND);
+constexpr MoveRow STAND_B = DancerStandB(AttackSteps(125, 169, {2, 5, 1, 3, 3, 14, 4}), 0);
+// 82 stand C and 83; a trail over the swing (overlay sprites by step, -1 none).
+constexpr MoveRow STAND_C = DancerStandC(AttackSteps(132, 176, {3, 3, 3, 1, 2, 2, 2, 21, 5}), 8);
 constexpr int16_t STAND_C_TRAIL[9] = {-1, -1, 134, 350, 351, 352, 353, -1, -1};
 constexpr int32_t TRAIL_BLEND = 1;  // alpha
 constexpr uint8_t TRAIL_ALPHA = 192;
 
-// 84 crouch A
-constexpr MoveRow CROUCH_A = GroundNormalMove(MoveRow{
-    .steps = AttackStepsFromBox(185, {4, 5, 5}, {141, 142, 141}),
-    .posture = POSTURE_CROUCHING,
-    .motion = {STOP_EVERY_FRAME},
-    .attack = {.flags = LOW, .damage = 181, .strength = 2, .spark = 16, .power = 2,
-               .cases = {{HIT_CASE_STAND, 9, 2, 2, 0, 1}},
-               .on_hit = KindRange(1, 9) | KindRange(12, 20),
-               .active_first = 1, .active_last = 1, .counter_until = 2, .recovery_step = 2},
-    .voice = {.voice = 20, .choices = 2, .chance = 25},
-    .sounds = {{.sound = 16, .step = 1}},
-}, STATE_CROUCH);
+// 84..86 crouch A, B, C
+constexpr MoveRow CROUCH_A = DancerCrouchA(DancerStrikeSteps(185, {4, 5, 5}, {141, 142, 141}));
+constexpr MoveRow CROUCH_B = DancerCrouchB(AttackSteps(143, 188, {2, 6, 1, 1, 3, 3, 16, 5}));
+constexpr MoveRow CROUCH_C = DancerCrouchC(AttackSteps(151, 196, {5, 3, 3, 10, 2, 2, 2, 2, 2, 11, 5}));
 
-// 85 crouch B
-constexpr MoveRow CROUCH_B = GroundNormalMove(MoveRow{
-    .steps = AttackSteps(143, 188, {2, 6, 1, 1, 3, 3, 16, 5}),
-    .posture = POSTURE_CROUCHING,
-    .motion = {STOP_EVERY_FRAME},
-    .attack = {.flags = LOW, .damage = 568, .strength = 4, .spark = 12, .power = 8,
-               .cases = {{HIT_CASE_STAND, 9, 4, 4, 0, 1}},
-               .on_hit = KindBit(1) | KindBit(4) | KindRange(7, 9) | KindRange(12, 20),
-               .active_first = 4, .active_last = 4, .counter_until = 6, .recovery_step = 6},
-    .voice = {.voice = 22, .choices = 2, .chance = 50, .step = 2},
-    .sounds = {{.sound = 14, .step = 2}},
-}, STATE_CROUCH);
+// 87..89 air A, B, C (and 90)
+constexpr MoveRow AIR_A = DancerAirA(DancerStrikeSteps(207, {4, 1, 5, 11}, {162, 163, 164, 162}), LANDING);
+constexpr MoveRow AIR_B = DancerAirB(AttackSteps(165, 211, {2, 5, 1, 3, 2, 2, 5, 15, 5}), LANDING);
+constexpr MoveRow AIR_C = DancerAirC(AttackSteps(174, 220, {2, 5, 5, 3, 3, 3, 3, 19, 5}), LANDING);
 
-// 86 crouch C: a low hit, then one that launches, three times a combo at most.
-constexpr AttackRow CROUCH_C_LAUNCH = {
-    .flags = LOW, .damage = 681, .strength = 4, .spark = 12,
-    .cases = {{HIT_CASE_STAND | HIT_CASE_CROUCH, 12, 4, 3, 3, 4}, {HIT_CASE_AIR, 11, 4, 4, 4, 2},
-              {HIT_CASE_REPEAT, 11, 4, 4, 4, 2}},
-    .repeat_limit = 3,
-    .on_hit = KindBit(1) | KindRange(12, 20),
-    .active_first = 5, .active_last = 5};
-constexpr MoveRow CROUCH_C = GroundNormalMove(MoveRow{
-    .steps = AttackSteps(151, 196, {5, 3, 3, 10, 2, 2, 2, 2, 2, 11, 5}),
-    .posture = POSTURE_CROUCHING,
-    .motion = {STOP_EVERY_FRAME},
-    .attack = {.flags = LOW, .damage = 68, .strength = 4, .spark = 17, .power = 16,
-               .cases = {{HIT_CASE_STAND, 9, 4, 4, 0, 1}},
-               .on_hit = KindBit(1) | KindRange(12, 20),
-               .active_first = 2, .active_last = 2, .counter_until = 9, .recovery_step = 9},
-    .more_hits = {{4, 4, &CROUCH_C_LAUNCH}},
-    .voice = {.voice = 24, .choices = 2, .step = 1},
-    .sounds = {{.sound = 17, .step = 1}, {.sound = 14, .step = 4}},
-}, STATE_CROUCH);
+// 91 dash A
+constexpr MoveRow DASH_A = DancerDashA(DancerStrikeSteps(229, {15, 3, 5, 3, 3}, {123, 183, 184, 184, 123}));
 
-// 87 air A
-constexpr MoveRow AIR_A = FanAirNormal(MoveRow{
-    .steps = AttackStepsFromBox(207, {4, 1, 5, 11}, {162, 163, 164, 162}),
-    .attack = {.flags = AIR_HIGH, .damage = 272, .strength = 2, .spark = 16, .power = 2,
-               .on_hit = KindRange(1, 4) | KindRange(17, 18) | KindBit(20),
-               .active_first = 2, .active_last = 2, .counter_until = 3, .recovery_step = 3},
-    .voice = {.voice = 20, .choices = 2, .chance = 25, .step = 1},
-    .sounds = {{.sound = 16, .step = 1}},
-});
-
-// 88 air B
-constexpr MoveRow AIR_B = FanAirNormal(MoveRow{
-    .steps = AttackSteps(165, 211, {2, 5, 1, 3, 2, 2, 5, 15, 5}),
-    .attack = {.flags = AIR_HIGH, .damage = 590, .strength = 4, .spark = 12, .power = 8,
-               .on_hit = KindRange(1, 2) | KindBit(4) | KindRange(17, 18) | KindBit(20),
-               .active_first = 3, .active_last = 3, .counter_until = 6, .recovery_step = 6},
-    .voice = {.voice = 22, .choices = 2, .chance = 50, .step = 2},
-    .sounds = {{.sound = 14, .step = 2}},
-});
-
-// 89 air C, and 90, the air throw attempt that strikes like it.
-constexpr MoveRow AIR_C = FanAirNormal(MoveRow{
-    .steps = AttackSteps(174, 220, {2, 5, 5, 3, 3, 3, 3, 19, 5}),
-    .attack = {.flags = AIR_HIGH, .damage = 863, .strength = 4, .spark = 14, .power = 16,
-               .on_hit = KindBit(1) | KindRange(17, 18) | KindBit(20),
-               .active_first = 4, .active_last = 5, .counter_until = 7, .recovery_step = 7},
-    .voice = {.voice = 24, .choices = 2, .step = 3},
-    .sounds = {{.sound = 14, .step = 3}},
-});
-
-// 91 dash A: two steps forward, then the strike.
-constexpr MoveRow DASH_A = GroundNormalMove(MoveRow{
-    .steps = AttackStepsFromBox(229, {15, 3, 5, 3, 3}, {123, 183, 184, 184, 123}),
-    .posture = POSTURE_STANDING,
-    .motion = {MoveOn(0, 1, 40, 0, 1, 0, MOTION_STEP), StopOn(2, TO_LAST_STEP)},
-    .attack = {.flags = MID, .damage = 568, .strength = 4, .spark = 17, .power = 2,
-               .cases = {{HIT_CASE_STAND, 9, 4, 4, 0, 2}},
-               .on_hit = KindRange(17, 20),
-               .active_first = 2, .active_last = 2, .counter_until = 3, .recovery_step = 3},
-    .voice = {.voice = 26, .chance = 25, .step = 1},
-    .sounds = {{.sound = 17, .step = 1}},
-}, STATE_STAND);
-
-// 92 dash B: stepping in, a hit on step 4 and the same again on step 9.
+// 92 dash B
 constexpr uint32_t DASH_B_ON_HIT = KindBit(1) | KindBit(9) | KindRange(15, 20);
-constexpr AttackRow DASH_B_SECOND = {.flags = MID, .damage = 454, .strength = 4, .spark = 12,
-                                     .on_hit = DASH_B_ON_HIT, .active_first = 9, .active_last = 9};
-constexpr MoveRow DASH_B = GroundNormalMove(MoveRow{
-    .steps = AttackStepsFromBox(234, {3, 3, 3, 1, 3, 2, 4, 6, 1, 3, 2, 5, 7, 4},
-                          {185, 186, 189, 190, 191, 192, 193, 189, 190, 191, 194, 195, 196, 131}),
-    .posture = POSTURE_STANDING,
-    .motion = {MoveOn(0, 10, 55, 0, 1, 0, MOTION_STEP), StopOn(11, TO_LAST_STEP)},
-    .attack = {.flags = MID, .damage = 454, .strength = 4, .spark = 12, .power = 8,
-               .on_hit = DASH_B_ON_HIT,
-               .active_first = 4, .active_last = 4, .counter_until = 11, .recovery_step = 5},
-    .more_hits = {{8, 8, &DASH_B_SECOND}},
-    .voice = {.voice = 27, .chance = 50, .step = 3},
-    .sounds = {{.sound = 14, .step = 3}, {.sound = 14, .step = 8}},
-}, STATE_STAND);
-constexpr int32_t DASH_B_SECOND_RECOVERY = 10;
+constexpr AttackRow DASH_B_SECOND = DancerDashBSecond(DASH_B_ON_HIT);
+constexpr MoveRow DASH_B = DancerDashB(DancerStrikeSteps(234, {3, 3, 3, 1, 3, 2, 4, 6, 1, 3, 2, 5, 7, 4},
+    {185, 186, 189, 190, 191, 192, 193, 189, 190, 191, 194, 195, 196, 131}), DASH_B_ON_HIT, &DASH_B_SECOND);
 
-// 93 dash C: a leaping strike, twice a combo; after it one air special only.
-constexpr MoveRow DASH_C = GroundNormalMove(MoveRow{
-    .steps = Steps(LAYER_ATTACK, NO_LOOP, {
-        {5, 31, 257}, {5, 41, 248}, {5, 175, 249}, {5, 176, 250}, {3, 197, 251}, {3, 198, 252},
-        {3, 199, 253}, {3, 200, 254}, {5, 181, 255}, {8, 46, 256}, {5, 31, 257}}),
-    .motion = {StopOn(0, 0), StartAt(1, 65, -81, 0, 4, MOTION_GRAVITY), StopOn(10, 10)},
-    .attack = {.flags = ANY_GUARD, .damage = 681, .strength = 6, .spark = 14, .power = 16,
-               .cases = {{HIT_CASES_ALL_HEIGHTS, 16, 6, 12, 5, 3}, {HIT_CASE_REPEAT, 11, 6, 4, 4, 2}},
-               .repeat_limit = 2, .combo_percent = 80,
-               .on_hit = KindBit(20),
-               .active_first = 5, .active_last = 6, .counter_until = 7, .recovery_step = 7},
-    .voice = {.voice = 28, .step = 4},
-    .sounds = {{.sound = 3, .step = 1}, {.sound = 15, .step = 4}},
-    .effects = {{.kind = 2, .dx = -140, .step = 1}},  // dust behind the feet
-}, STATE_STAND, Invulnerability{});
-constexpr int32_t DASH_C_LEAP_FIRST = 1;
-constexpr int32_t DASH_C_LEAP_LAST = 9;
+// 93 dash C: a leaping strike.
+constexpr MoveRow DASH_C = DancerDashC({31, 41, 175, 176, 197, 198, 199, 200, 181, 46, 31});
 
-// 94 forward + A
-constexpr MoveRow COMMAND_NORMAL_1 = GroundNormalMove(MoveRow{
-    .steps = AttackStepsFromBox(258, {3, 3, 3, 3, 18, 5}, {185, 186, 187, 188, 188, 125}),
-    .posture = POSTURE_STANDING,
-    .motion = {STOP_EVERY_FRAME},
-    .attack = {.flags = MID, .damage = 681, .strength = 4, .spark = 19, .power = 2,
-               .cases = {{HIT_CASE_COUNTER, 16, 6, 8, 3, 3}},
-               .on_hit = KindRange(3, 4) | KindRange(6, 7) | KindBit(9) | KindRange(12, 20),
-               .active_first = 3, .active_last = 3, .counter_until = 4, .recovery_step = 4},
-    .voice = {.voice = 26, .chance = 25, .step = 2},
-    .sounds = {{.sound = 17, .step = 2}},
-}, STATE_STAND);
+// 94 forward + A: a counter hit that launches.
+constexpr MoveRow COMMAND_NORMAL_1 = DancerForwardA(
+    DancerStrikeSteps(258, {3, 3, 3, 3, 18, 5}, {185, 186, 187, 188, 188, 125}),
+    {.spark = 19, .cases = {{HIT_CASE_COUNTER, 16, 6, 8, 3, 3}},
+     .on_hit = KindRange(3, 4) | KindRange(6, 7) | KindBit(9) | KindRange(12, 20)},
+    {.sound = 17, .step = 2});
 
 // 95 forward + C out of the dash stop, and 96 the same strike from anywhere
 // else, which also throws.
-constexpr MoveRow COMMAND_NORMAL_2 = GroundNormalMove(MoveRow{
-    .steps = AttackSteps(201, 264, {6, 7, 7, 2, 2, 2, 16, 5, 5}),
-    .posture = POSTURE_STANDING,
-    .motion = {STOP_EVERY_FRAME},
-    .attack = {.flags = OVERHEAD, .damage = 1250, .strength = 6, .spark = 14, .power = 16,
-               .cases = {{HIT_CASE_COUNTER, 11, 6, 4, 6, 3}},
-               .on_hit = KindBit(20),
-               .active_first = 4, .active_last = 4, .counter_until = 6, .recovery_step = 6},
-    .voice = {.voice = 28, .step = 4},
-    .sounds = {{.sound = 15, .step = 4}},
-}, STATE_STAND);
+constexpr MoveRow COMMAND_NORMAL_2 =
+    DancerForwardC(AttackSteps(201, 264, {6, 7, 7, 2, 2, 2, 16, 5, 5}), {HIT_CASE_COUNTER, 11, 6, 4, 6, 3});
 // clang-format on
-
-// An air normal that runs to its end out of an air dash falls on as the
-// dash's fall; the row asked for the plain fall.
-void RunAirNormal(Fighter* f, StateRecord* s, const MoveRow* row) {
-    const MoveFrame k = RunMove(f, s, row);
-    if (k.last && f->motion.mode == MOTION_DASH_FALL) RequestStateB(STATE_AIR_DASH_FALL, f);
-    if (k.first && !k.landed) ArmThrowAttempt(f, s);
-}
 
 }  // namespace
 
@@ -261,30 +79,12 @@ void fan_RunStandC(Fighter* f, StateRecord* s) {
 void fan_RunCrouchA(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH_A); }
 void fan_RunCrouchB(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH_B); }
 void fan_RunCrouchC(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH_C); }
-void fan_RunAirA(Fighter* f, StateRecord* s) { RunAirNormal(f, s, &AIR_A); }
-void fan_RunAirB(Fighter* f, StateRecord* s) { RunAirNormal(f, s, &AIR_B); }
-void fan_RunAirC(Fighter* f, StateRecord* s) { RunAirNormal(f, s, &AIR_C); }
+void fan_RunAirA(Fighter* f, StateRecord* s) { RunDancerAirNormal(f, s, &AIR_A, AIR_THROW_REACH_X); }
+void fan_RunAirB(Fighter* f, StateRecord* s) { RunDancerAirNormal(f, s, &AIR_B, AIR_THROW_REACH_X); }
+void fan_RunAirC(Fighter* f, StateRecord* s) { RunDancerAirNormal(f, s, &AIR_C, AIR_THROW_REACH_X); }
 void fan_RunDashA(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_A); }
-
-void fan_RunDashB(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &DASH_B);
-    if (At(k, DASH_B_SECOND_RECOVERY, 0)) ClearAttack(f);
-}
-
-void fan_RunDashC(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &DASH_C);
-    if (k.first) {
-        SetAirMoveFlags(f, 0, 0, 0, 1);  // one air special may follow the leap
-        SetAirMoveCounts(f, 0, 0, 0, 1);
-    }
-    const bool leaping = k.step >= DASH_C_LEAP_FIRST && k.step <= DASH_C_LEAP_LAST;
-    SetPosture(f, leaping ? 1 : 0, 0, 1);
-    DeclareAirborneDefence(f, &DASH_C, k, leaping);
-}
-
+void fan_RunDashB(Fighter* f, StateRecord* s) { RunDancerDashB(f, s, &DASH_B); }
+void fan_RunDashC(Fighter* f, StateRecord* s) { RunDancerDashC(f, s, &DASH_C); }
 void fan_RunCommandNormal1(Fighter* f, StateRecord* s) { RunMove(f, s, &COMMAND_NORMAL_1); }
 void fan_RunCommandNormal2(Fighter* f, StateRecord* s) { RunMove(f, s, &COMMAND_NORMAL_2); }
-
-void fan_RunCommandNormal3(Fighter* f, StateRecord* s) {
-    if (RunMove(f, s, &COMMAND_NORMAL_2).first) ArmGroundThrow(f, s, GROUND_THROW_REACH_X);
-}
+void fan_RunCommandNormal3(Fighter* f, StateRecord* s) { RunDancerForwardCThrow(f, s, &COMMAND_NORMAL_2); }

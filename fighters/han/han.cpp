@@ -35,57 +35,11 @@ void han_RunState(Fighter* fighter, StateRecord* state) {
     // absorb stance's block are shared; the other defence systems' states run
     // nothing for han.
     if (RunSharedState(fighter, state)) return;
+    if (RunRouletteState(fighter, state, &HAN_MOVES)) return;
     switch (state->current) {
     case STATE_NONE: break;
-    case STATE_INTRO: han_RunIntro(fighter, state); break;
-    case STATE_STAND: han_RunStand(fighter, state); break;
-    case STATE_TURN: han_RunTurn(fighter, state); break;
-    case STATE_WALK_FORWARD: han_RunWalkForward(fighter, state); break;
-    case STATE_WALK_BACK: han_RunWalkBack(fighter, state); break;
-    case STATE_CROUCH_DOWN: han_RunCrouchDown(fighter, state); break;
-    case STATE_CROUCH: han_RunCrouch(fighter, state); break;
-    case STATE_STAND_UP: han_RunStandUp(fighter, state); break;
-    case STATE_CROUCH_TURN: han_RunCrouchTurn(fighter, state); break;
-    case STATE_JUMP_UP:
-    case STATE_JUMP_FORWARD:
-    case STATE_JUMP_BACK: han_RunJump(fighter, state); break;
-    case STATE_AIR_JUMP_UP:
-    case STATE_AIR_JUMP_FORWARD:
-    case STATE_AIR_JUMP_BACK:
-    case STATE_AIR_JUMP_EXTRA_1:
-    case STATE_AIR_JUMP_EXTRA_2: han_RunAirJump(fighter, state); break;
-    case STATE_SUPER_JUMP_UP:
-    case STATE_SUPER_JUMP_FORWARD:
-    case STATE_SUPER_JUMP_BACK: han_RunSuperJump(fighter, state); break;
-    case STATE_FALL: han_RunFall(fighter, state); break;
-    case STATE_LAND: han_RunLand(fighter, state); break;
-    case STATE_DASH: han_RunDash(fighter, state); break;
-    case STATE_DASH_STOP: han_RunDashStop(fighter, state); break;
-    case STATE_BACK_DASH: han_RunBackDash(fighter, state); break;
-    case STATE_AIR_DASH:
-    case STATE_AIR_BACK_DASH: han_RunAirDash(fighter, state); break;
-    case STATE_AIR_DASH_FALL: han_RunAirDashFall(fighter, state); break;
-    case STATE_STAND_A: han_RunStandA(fighter, state); break;
-    case STATE_STAND_B: han_RunStandB(fighter, state); break;
-    case STATE_STAND_C:
-    case STATE_THROW_ATTEMPT: han_RunStandC(fighter, state); break;
-    case STATE_CROUCH_A: han_RunCrouchA(fighter, state); break;
-    case STATE_CROUCH_B: han_RunCrouchB(fighter, state); break;
-    case STATE_CROUCH_C: han_RunCrouchC(fighter, state); break;
-    case STATE_AIR_A: han_RunAirA(fighter, state); break;
-    case STATE_AIR_B: han_RunAirB(fighter, state); break;
-    case STATE_AIR_C:
-    case STATE_AIR_THROW_ATTEMPT: han_RunAirC(fighter, state); break;
-    case STATE_DASH_A: han_RunDashA(fighter, state); break;
     case STATE_DASH_B: han_RunDashB(fighter, state); break;
     case STATE_DASH_C: han_RunDashC(fighter, state); break;
-    case STATE_COMMAND_NORMAL_1: han_RunCommandNormal(fighter, state); break;
-    case STATE_COMMAND_NORMAL_2: han_RunAirCommandNormal(fighter, state); break;
-    case STATE_THROW: han_RunThrow(fighter, state); break;
-    case STATE_AIR_THROW: han_RunAirThrow(fighter, state); break;
-    case STATE_HEAL: han_RunHeal(fighter, state); break;
-    case STATE_HEAL_END: han_RunHealEnd(fighter, state); break;
-    case STATE_POWER_UP: han_RunPowerUp(fighter, state); break;
     case HAN_AIMED_WEAK: han_RunAimedWeak(fighter, state); break;
     case HAN_AIMED_STRONG: han_RunAimedStrong(fighter, state); break;
     case HAN_AIMED_EX: han_RunAimedEx(fighter, state); break;
@@ -105,7 +59,6 @@ void han_RunState(Fighter* fighter, StateRecord* state) {
     case HAN_CHARGE_STRONG: han_RunChargeStrong(fighter, state); break;
     case HAN_CHARGE_EX: han_RunChargeEx(fighter, state); break;
     case STATE_SUPER_1: han_RunRoulette(fighter, state); break;
-    case STATE_WIN: han_RunWin(fighter, state); break;
     // 96, 97, 121..129 and 131 are never entered.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }

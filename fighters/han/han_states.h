@@ -4,6 +4,7 @@
 
 #include "engine/battle.h"
 #include "fighters/kit/fighter_kit.h"
+#include "fighters/kit/roulette_fighters.h"
 
 // What han's specials share: their draw layers, the power a weak or strong
 // one gains as it starts, the EX ones' after-image and their flash.
@@ -14,52 +15,13 @@ constexpr int32_t HAN_EX_AFTER_IMAGE = 5;
 constexpr FlashCue HAN_EX_FLASH = {
     .cost = 1000, .screen_effect = 3, .freeze = 60, .effect = 218, .dy = -960, .sound = 61, .popup = 6};
 
-// Basic moves
-void han_RunIntro(Fighter* fighter, StateRecord* state);        // 1
-void han_RunStand(Fighter* fighter, StateRecord* state);        // 2
-void han_RunTurn(Fighter* fighter, StateRecord* state);         // 3
-void han_RunWalkForward(Fighter* fighter, StateRecord* state);  // 4
-void han_RunWalkBack(Fighter* fighter, StateRecord* state);     // 5
-void han_RunCrouchDown(Fighter* fighter, StateRecord* state);   // 6
-void han_RunCrouch(Fighter* fighter, StateRecord* state);       // 7
-void han_RunStandUp(Fighter* fighter, StateRecord* state);      // 8
-void han_RunCrouchTurn(Fighter* fighter, StateRecord* state);   // 9
-void han_RunJump(Fighter* fighter, StateRecord* state);         // 10, 11, 12
-void han_RunAirJump(Fighter* fighter, StateRecord* state);      // 13..17
-void han_RunSuperJump(Fighter* fighter, StateRecord* state);    // 18, 19, 20
-void han_RunFall(Fighter* fighter, StateRecord* state);         // 21
-void han_RunLand(Fighter* fighter, StateRecord* state);         // 22
-void han_RunDash(Fighter* fighter, StateRecord* state);         // 23
-void han_RunDashStop(Fighter* fighter, StateRecord* state);     // 24
-void han_RunBackDash(Fighter* fighter, StateRecord* state);     // 25
-void han_RunAirDash(Fighter* fighter, StateRecord* state);      // 26, 27
-void han_RunAirDashFall(Fighter* fighter, StateRecord* state);  // 28
-void han_RunWin(Fighter* fighter, StateRecord* state);          // 136
+// The basic moves, the other normals, the throws and the D-button moves, on
+// the roulette fighters' shared states (RunRouletteState) with han's numbers.
+extern const RouletteMoves HAN_MOVES;
 
-// Normal moves
-void han_RunStandA(Fighter* fighter, StateRecord* state);            // 80
-void han_RunStandB(Fighter* fighter, StateRecord* state);            // 81
-void han_RunStandC(Fighter* fighter, StateRecord* state);            // 82, and the throw attempt 83
-void han_RunCrouchA(Fighter* fighter, StateRecord* state);           // 84
-void han_RunCrouchB(Fighter* fighter, StateRecord* state);           // 85
-void han_RunCrouchC(Fighter* fighter, StateRecord* state);           // 86
-void han_RunAirA(Fighter* fighter, StateRecord* state);              // 87
-void han_RunAirB(Fighter* fighter, StateRecord* state);              // 88
-void han_RunAirC(Fighter* fighter, StateRecord* state);              // 89, and the air throw attempt 90
-void han_RunDashA(Fighter* fighter, StateRecord* state);             // 91
-void han_RunDashB(Fighter* fighter, StateRecord* state);             // 92
-void han_RunDashC(Fighter* fighter, StateRecord* state);             // 93
-void han_RunCommandNormal(Fighter* fighter, StateRecord* state);     // 94 down-forward + C
-void han_RunAirCommandNormal(Fighter* fighter, StateRecord* state);  // 95 the dive, down + C in the air
-
-// Throws
-void han_RunThrow(Fighter* fighter, StateRecord* state);     // 98
-void han_RunAirThrow(Fighter* fighter, StateRecord* state);  // 99
-
-// D-button moves
-void han_RunHeal(Fighter* fighter, StateRecord* state);     // 100
-void han_RunHealEnd(Fighter* fighter, StateRecord* state);  // 101
-void han_RunPowerUp(Fighter* fighter, StateRecord* state);  // 102
+// han's own normal moves
+void han_RunDashB(Fighter* fighter, StateRecord* state);  // 92
+void han_RunDashC(Fighter* fighter, StateRecord* state);  // 93
 
 // Aimed rushes and charge strikes
 void han_RunAimedWeak(Fighter* fighter, StateRecord* state);       // 103

@@ -12,6 +12,7 @@
 #include "battle/services.h"
 #include "fighters/han/han.h"
 #include "fighters/kit/fighter_kit.h"
+#include "fighters/kit/roulette_fighters.h"
 
 namespace {
 
@@ -63,16 +64,6 @@ void MoveBy(GameObject* o, int32_t dx, int32_t dy) {
 
 // ---- 171, 173, 175: the summons ----
 
-// clang-format off
-constexpr ObjectScript SUMMON_WEAK = Script(NO_LOOP, 0, {
-    {5, 294, 298}, {5, 295, 299}, {5, 296, 300}, {5, 297, 301}, {5, 298, 302}, {5, 299, 303}, {5, 300, 304},
-    {5, 299, 303}, {5, 300, 304}, {5, 301, 305}, {5, 298, 306}, {5, 297, 307}, {5, 296, 308}, {5, 295, 309},
-    {5, 294, 309}});
-// After step 9 back to step 6, until it has risen out of sight.
-constexpr ObjectScript SUMMON_STRONG = Script(9, 6, {
-    {5, 294, 310}, {5, 295, 311}, {5, 296, 312}, {5, 297, 313}, {5, 298, 314}, {5, 301, 315}, {5, 302, 316},
-    {5, 303, 315}, {5, 304, 316}, {5, 305, 317}});
-// clang-format on
 constexpr ObjectScript SummonExScript() {
     constexpr uint16_t frames[37] = {3, 3, 3, 3, 3, 3, 3, 3,  4, 3, 3, 3, 3, 16, 3, 2, 2, 3, 3,
                                      3, 3, 3, 3, 3, 3, 3, 20, 5, 5, 5, 5, 5, 5,  5, 5, 5, 5};
@@ -97,9 +88,9 @@ struct SummonRow {
 };
 // clang-format off
 // {script, guard flags, class, spark, voice, voice step, knocked-out kind, latch}
-constexpr SummonRow WEAK_SUMMON = {&SUMMON_WEAK, GUARD_HIGH, ATTACK_CLASS_SPECIAL, 17, 62, 5,
+constexpr SummonRow WEAK_SUMMON = {&ROULETTE_SUMMON_WEAK, GUARD_HIGH, ATTACK_CLASS_SPECIAL, 17, 62, 5,
                                    HAN_OBJ_SUMMON_WEAK_OUT, FIGHTER_FLAG_SUMMON_LATCH_FIRST};       // 171
-constexpr SummonRow STRONG_SUMMON = {&SUMMON_STRONG, GUARD_ANY, ATTACK_CLASS_SPECIAL, 17, 63, 6,
+constexpr SummonRow STRONG_SUMMON = {&ROULETTE_SUMMON_STRONG, GUARD_ANY, ATTACK_CLASS_SPECIAL, 17, 63, 6,
                                      HAN_OBJ_SUMMON_STRONG_OUT, FIGHTER_FLAG_SUMMON_LATCH_STRONG};  // 173
 // It cannot be guarded.
 constexpr SummonRow EX_SUMMON = {&SUMMON_EX, ATTACK_GUARD_STAND | ATTACK_UNGUARDABLE, ATTACK_CLASS_EX, 13, 64, 9,

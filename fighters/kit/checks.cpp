@@ -241,10 +241,17 @@ void DashOnCommand(Fighter* f, TransitionResult* result, int32_t command, int32_
     ResetCommandGroup(f, command);
 }
 
-// Down held: the dashes stop, guarding low under threat, crouching, turning crouched.
-void CheckDownHeld(Fighter* f, TransitionResult* result) {
+// Whether the state is a dash that down, letting go, or the other way cut:
+// the forward dash always, the back dash where the fighter's moves say so.
+bool InCutDash(const Fighter* f, uint32_t moves) {
     const int32_t current = f->state.current;
-    if (current == STATE_DASH || current == STATE_BACK_DASH) {
+    return current == STATE_DASH || (current == STATE_BACK_DASH && (moves & GROUND_MOVE_BACK_DASH_RUNS) != 0);
+}
+
+// Down held: the dashes stop, guarding low under threat, crouching, turning crouched.
+void CheckDownHeld(Fighter* f, TransitionResult* result, uint32_t moves) {
+    const int32_t current = f->state.current;
+    if (InCutDash(f, moves)) {
         SetTransitionResult(result, STATE_DASH_STOP, 0, CHECK_SAVE_TURN);
     } else if (Held(f, INPUT_BACK) && IsUnderThreat(f)) {
         RequestUnlessIn(f, result, STATE_CROUCH_GUARD);
@@ -256,43 +263,49 @@ void CheckDownHeld(Fighter* f, TransitionResult* result) {
 }
 
 // No direction held: standing, turning about, or out of a dash or crouch.
-void CheckNoDirection(Fighter* f, TransitionResult* result) {
+void CheckNoDirection(Fighter* f, TransitionResult* result, uint32_t moves) {
     const int32_t current = f->state.current;
     if (current == STATE_STAND || current == STATE_TURN || current == STATE_STAND_UP || current == STATE_LAND) {
         if (current == STATE_STAND && !FacingOpponent(f)) SetTransitionResult(result, STATE_TURN, 0, CHECK_SAVE_TURN);
         return;
     }
     int32_t next = STATE_STAND;
-    if (current == STATE_DASH || current == STATE_BACK_DASH) next = STATE_DASH_STOP;
+    if (InCutDash(f, moves)) next = STATE_DASH_STOP;
     else if (current == STATE_CROUCH) next = STATE_STAND_UP;
     SetTransitionResult(result, next, 0, CHECK_SAVE_TURN);
 }
 
 }  // namespace
 
-void CheckAbsorbGroundMove(Fighter* f, TransitionResult* result) {
+void CheckDashingGroundMove(Fighter* f, TransitionResult* result, uint32_t moves) {
     const int32_t current = f->state.current;
+    const bool back_dash_runs = (moves & GROUND_MOVE_BACK_DASH_RUNS) != 0;
     if (RoundDecidedLongAgo()) {
         SetTransitionResult(result, STATE_WIN, 0, CHECK_STOP_TURN);
     } else if (CommandReady(f, DASH_COMMAND)) {
         DashOnCommand(f, result, DASH_COMMAND, STATE_DASH);
     } else if (CommandReady(f, BACK_DASH_COMMAND)) {
         DashOnCommand(f, result, BACK_DASH_COMMAND, STATE_BACK_DASH);
-    } else if (CheckAbsorbCommand(f, result)) {
+    } else if ((moves & GROUND_MOVE_ABSORB) != 0 && CheckAbsorbCommand(f, result)) {
     } else if (Held(f, INPUT_DOWN)) {
-        CheckDownHeld(f, result);
+        CheckDownHeld(f, result, moves);
     } else if (Held(f, INPUT_FORWARD)) {
-        const bool back_dashing_away = current == STATE_BACK_DASH && !FacingOpponent(f);
+        const bool back_dashing_away = back_dash_runs && current == STATE_BACK_DASH && !FacingOpponent(f);
         if (current != STATE_WALK_FORWARD && current != STATE_DASH && !back_dashing_away) {
             SetTransitionResult(result, STATE_WALK_FORWARD, 0, CHECK_SAVE_TURN);
         }
     } else if (Held(f, INPUT_BACK)) {
+        // A dash with the opponent crossed over carries on.
         const bool dashing_away = current == STATE_DASH && !FacingOpponent(f);
-        if (dashing_away || current == STATE_BACK_DASH) return;
+        if (dashing_away || (back_dash_runs && current == STATE_BACK_DASH)) return;
         RequestUnlessIn(f, result, IsUnderThreat(f) ? STATE_STAND_GUARD : STATE_WALK_BACK);
     } else {
-        CheckNoDirection(f, result);
+        CheckNoDirection(f, result, moves);
     }
+}
+
+void CheckAbsorbGroundMove(Fighter* f, TransitionResult* result) {
+    CheckDashingGroundMove(f, result, GROUND_MOVE_ABSORB | GROUND_MOVE_BACK_DASH_RUNS);
 }
 
 void CheckAbsorbJump(Fighter* f, TransitionResult* result) {

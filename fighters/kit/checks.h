@@ -77,6 +77,14 @@ bool CheckAirAbsorbCommand(Fighter* fighter, TransitionResult* result);
 // (guarding under threat or walking back, unless dashing away or back
 // dashing) and, with neither, standing up or stopping.
 void CheckAbsorbGroundMove(Fighter* fighter, TransitionResult* result);
+// The same ground movement for any fighter that dashes by command (0, 5),
+// with what it adds: the absorb stance's command after the dashes, and a back
+// dash that runs as a dash does (down, forward while away, back, or letting go
+// do not turn it into a walk, a crouch or a stand). Without the latter a back
+// dash is cut by any direction like a walk.
+constexpr uint32_t GROUND_MOVE_ABSORB = 1;
+constexpr uint32_t GROUND_MOVE_BACK_DASH_RUNS = 2;
+void CheckDashingGroundMove(Fighter* fighter, TransitionResult* result, uint32_t moves);
 // Kind 1 of an absorb fighter without air dashes: CheckJumpAndAirGuard, with
 // the air absorb stance tried before the air jump.
 void CheckAbsorbJump(Fighter* fighter, TransitionResult* result);

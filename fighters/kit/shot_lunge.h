@@ -31,6 +31,86 @@ void CheckShotLungeSpecial(Fighter* fighter, TransitionResult* result, const Sho
 void CheckShotLungeExSpecial(Fighter* fighter, TransitionResult* result, const ShotLungeChecks* checks);
 void CheckShotLungeSuper(Fighter* fighter, TransitionResult* result, const ShotLungeChecks* checks);
 
+// The specials' states, weak, strong and EX: the shot, the lunge, the strike,
+// the pillars and the air lunge.
+constexpr int32_t SHOT_LUNGE_SHOT = 103;
+constexpr int32_t SHOT_LUNGE_LUNGE = 106;
+constexpr int32_t SHOT_LUNGE_STRIKE = 109;
+constexpr int32_t SHOT_LUNGE_PILLARS = 112;
+constexpr int32_t SHOT_LUNGE_AIR_LUNGE = 115;
+constexpr int32_t SHOT_LUNGE_STRONG = 1;  // added to the weak state
+constexpr int32_t SHOT_LUNGE_EX = 2;
+
+// The shot's objects: a shot may not start again while its own are out.
+struct ShotLungeShotKinds {
+    int32_t weak_spark;
+    int32_t weak_shot;
+    int32_t strong_spark;
+    int32_t strong_shot;
+    int32_t ex_spark;
+    int32_t ex_shot;
+};
+
+struct ShotLungeCommands {
+    CommandRule ground[12];
+    CommandRule air[3];
+    CommandRule ground_ex[4];
+    CommandRule air_ex[1];
+};
+
+constexpr int32_t SHOT_LUNGE_CMD_SUPER = 68;  // forward to back through down + C
+
+// clang-format off
+// Commands, with A, B, C: 16..18 down, down-forward, forward; 20..22 down,
+// down-back, back; 24..26 forward, down, down-forward; 63..65 back to forward
+// through down.
+// {command, state A, flags, {not in states}, refused while this object (to blocking_last) is out}
+constexpr ShotLungeCommands ShotLungeCommandRows(ShotLungeShotKinds k) {
+    constexpr int32_t M = CHECK_SAVE_TURN;
+    constexpr int32_t V = CHECK_VALID;
+    constexpr int32_t PILLARS = SHOT_LUNGE_PILLARS, LUNGE = SHOT_LUNGE_LUNGE, SHOT = SHOT_LUNGE_SHOT;
+    constexpr int32_t STRIKE = SHOT_LUNGE_STRIKE, AIR_LUNGE = SHOT_LUNGE_AIR_LUNGE;
+    constexpr int32_t S = SHOT_LUNGE_STRONG, X = SHOT_LUNGE_EX;
+    return {
+        .ground = {
+            {63, PILLARS,    M, {0, 0}},                                          //  1
+            {64, PILLARS + S, M, {0, 0}},                                         //  2
+            {65, PILLARS + S, M, {0, 0}},                                         //  3
+            {24, LUNGE,      M, {0, 0}},                                          //  4
+            {25, LUNGE + S,  M, {0, 0}},                                          //  5
+            {26, LUNGE + S,  M, {0, 0}},                                          //  6
+            {16, SHOT,       M, {0, 0}, k.weak_spark, 0, k.weak_shot},            //  7
+            {17, SHOT + S,   M, {0, 0}, k.strong_spark, 0, k.strong_shot},        //  8
+            {18, SHOT + S,   M, {0, 0}, k.strong_spark, 0, k.strong_shot},        //  9
+            {20, STRIKE,     M, {0, 0}},                                          // 10
+            {21, STRIKE + S, M, {0, 0}},                                          // 11
+            {22, STRIKE + S, M, {0, 0}},                                          // 12
+        },
+        // In the air the state spends the air special itself.
+        .air = {
+            {24, AIR_LUNGE,     V, {0, 0}},                                       // 1
+            {25, AIR_LUNGE + S, V, {0, 0}},                                       // 2
+            {26, AIR_LUNGE + S, V, {0, 0}},                                       // 3
+        },
+        // The EX states spend the power themselves.
+        .ground_ex = {
+            {65, PILLARS + X, M, {PILLARS + X, 0}},                               // 1
+            {26, LUNGE + X,   M, {LUNGE + X, AIR_LUNGE + X}},                     // 2
+            {18, SHOT + X,    M, {SHOT + X, 0}, k.ex_spark, 0, k.ex_shot},        // 3
+            {22, STRIKE + X,  M, {STRIKE + X, 0}},                                // 4
+        },
+        .air_ex = {
+            {26, AIR_LUNGE + X, V, {LUNGE + X, AIR_LUNGE + X}},                   // 1
+        },
+    };
+}
+// clang-format on
+
+// The checks on those rows, the super at `super_cost`.
+constexpr ShotLungeChecks ShotLungeChecksOf(const ShotLungeCommands& rows, uint16_t super_cost) {
+    return {rows.ground, 12, rows.air, 3, rows.ground_ex, 4, rows.air_ex, 1, SHOT_LUNGE_CMD_SUPER, super_cost};
+}
+
 // ---- normals that strike several times ----
 
 inline bool OnStep(StepMask mask, int32_t step) { return step >= 0 && step < 64 && (mask & StepBit(step)) != 0; }

@@ -272,6 +272,29 @@ struct HealRow {
     uint8_t d_frames_from_start = 0;
 };
 
+// A heal on its own life (no companion), ended early by D on step 1: the
+// voice, and on glow_step a glow above the fighter with its sound; life comes
+// back on every frame of steps life_first..life_last.
+constexpr HealRow GlowHeal(const StepTable& steps, const StepTable& end_steps, VoiceCue voice, uint8_t glow_step,
+                           uint16_t life_per_frame, uint8_t life_first, uint8_t life_last) {
+    HealRow row = {
+        .heal = DMove(steps, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN),
+        .heal_end = DMove(end_steps, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
+        .d_step = 1,
+        .spawn_step = NO_STEP,
+        .companion = {NO_COMPANION, 0, 0},
+        .companion_flag = NO_COMPANION_FLAG,
+        .end_effect = {.kind = 234, .dy = -960},
+        .life_per_frame = life_per_frame,
+        .life_first_step = life_first,
+        .life_last_step = life_last,
+    };
+    row.heal.voice = voice;
+    row.heal.sounds[0] = {.sound = 65, .step = glow_step};
+    row.heal.effects[0] = {.kind = 233, .dy = -960, .step = glow_step};
+    return row;
+}
+
 struct PowerUpRow {
     MoveRow move;
     uint8_t start_step;  // on start_frame of it: power spent, power-up started, companion out
@@ -290,6 +313,23 @@ struct PowerUpRow {
     uint8_t stack_limit = 0;
     uint8_t stack_flag = 0;
 };
+
+// A power-up of 600 frames and 300 after, paid (POWER_UP_COST_2000's mode)
+// on the first frame of start_step, with a sound and the glow `effect` there.
+constexpr PowerUpRow GlowPowerUp(const StepTable& steps, uint8_t start_step, int16_t effect, uint16_t cost) {
+    PowerUpRow row = {
+        .move = DMove(steps, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE),
+        .start_step = start_step,
+        .mode = POWER_UP_COST_2000,
+        .cost = cost,
+        .frames = 600,
+        .after_frames = 300,
+        .companion_flag = NO_COMPANION_FLAG,
+    };
+    row.move.sounds[0] = {.sound = 18, .step = start_step};
+    row.move.effects[0] = {.kind = effect, .step = start_step};
+    return row;
+}
 
 // Spawns the companion; the flag is set only when a slot was free, so a full
 // object table cannot leave it set for the rest of the round. A row with the

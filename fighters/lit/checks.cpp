@@ -3,8 +3,6 @@
 // on to the next lower open kind. A shot may not start again while its own
 // objects are out.
 
-#include <iterator>
-
 #include "engine/action_checks.h"
 #include "engine/commands.h"
 #include "engine/gauges.h"
@@ -17,54 +15,16 @@
 
 namespace {
 
-constexpr int32_t CMD_SUPER = 68;  // forward to back through down + C
+// The kit's rows name the states by the family's numbers.
+static_assert(LIT_SHOT_WEAK == SHOT_LUNGE_SHOT && LIT_RUSH_WEAK == SHOT_LUNGE_LUNGE && LIT_STRIKE_WEAK == SHOT_LUNGE_STRIKE &&
+              LIT_PILLAR_WEAK == SHOT_LUNGE_PILLARS && LIT_AIR_RUSH_WEAK == SHOT_LUNGE_AIR_LUNGE &&
+              LIT_AIR_RUSH_EX == SHOT_LUNGE_AIR_LUNGE + SHOT_LUNGE_EX);
 
-constexpr int32_t M = CHECK_SAVE_TURN;
-constexpr int32_t V = CHECK_VALID;
-
-// clang-format off
-// Commands, with A, B, C: 16..18 down, down-forward, forward; 20..22 down,
-// down-back, back; 24..26 forward, down, down-forward; 63..65 back to forward
-// through down.
-// {command, state A, flags, {not in states}, refused while this object (to blocking_last) is out}
-constexpr CommandRule GROUND_SPECIALS[] = {
-    {63, LIT_PILLAR_WEAK,   M, {0, 0}},                                                           //  1
-    {64, LIT_PILLAR_STRONG, M, {0, 0}},                                                           //  2
-    {65, LIT_PILLAR_STRONG, M, {0, 0}},                                                           //  3
-    {24, LIT_RUSH_WEAK,     M, {0, 0}},                                                           //  4
-    {25, LIT_RUSH_STRONG,   M, {0, 0}},                                                           //  5
-    {26, LIT_RUSH_STRONG,   M, {0, 0}},                                                           //  6
-    {16, LIT_SHOT_WEAK,      M, {0, 0}, LIT_OBJ_SPARK_WEAK, 0, LIT_OBJ_SHOT_WEAK},            //  7
-    {17, LIT_SHOT_STRONG,    M, {0, 0}, LIT_OBJ_SPARK_STRONG, 0, LIT_OBJ_SHOT_STRONG},        //  8
-    {18, LIT_SHOT_STRONG,    M, {0, 0}, LIT_OBJ_SPARK_STRONG, 0, LIT_OBJ_SHOT_STRONG},        //  9
-    {20, LIT_STRIKE_WEAK,    M, {0, 0}},                                                           // 10
-    {21, LIT_STRIKE_STRONG,  M, {0, 0}},                                                           // 11
-    {22, LIT_STRIKE_STRONG,  M, {0, 0}},                                                           // 12
-};
-// In the air the state spends the air special itself.
-constexpr CommandRule AIR_SPECIALS[] = {
-    {24, LIT_AIR_RUSH_WEAK,   V, {0, 0}},                                                         // 1
-    {25, LIT_AIR_RUSH_STRONG, V, {0, 0}},                                                         // 2
-    {26, LIT_AIR_RUSH_STRONG, V, {0, 0}},                                                         // 3
-};
-// The EX states spend the power themselves.
-constexpr CommandRule GROUND_EX_SPECIALS[] = {
-    {65, LIT_PILLAR_EX, M, {LIT_PILLAR_EX, 0}},                                                  // 1
-    {26, LIT_RUSH_EX,   M, {LIT_RUSH_EX, LIT_AIR_RUSH_EX}},                                     // 2
-    {18, LIT_SHOT_EX,    M, {LIT_SHOT_EX, 0}, LIT_OBJ_SPARK_EX, 0, LIT_OBJ_SHOT_EX},          // 3
-    {22, LIT_STRIKE_EX,  M, {LIT_STRIKE_EX, 0}},                                                   // 4
-};
-constexpr CommandRule AIR_EX_SPECIALS[] = {
-    {26, LIT_AIR_RUSH_EX, V, {LIT_RUSH_EX, LIT_AIR_RUSH_EX}},                                   // 1
-};
-// clang-format on
-
-constexpr ShotLungeChecks CHECKS = {
-    GROUND_SPECIALS,         std::size(GROUND_SPECIALS), AIR_SPECIALS,
-    std::size(AIR_SPECIALS), GROUND_EX_SPECIALS,         std::size(GROUND_EX_SPECIALS),
-    AIR_EX_SPECIALS,         std::size(AIR_EX_SPECIALS), CMD_SUPER,
-    LIT_SUPER_COST,
-};
+constexpr ShotLungeCommands COMMANDS = ShotLungeCommandRows({
+    LIT_OBJ_SPARK_WEAK, LIT_OBJ_SHOT_WEAK, LIT_OBJ_SPARK_STRONG,
+    LIT_OBJ_SHOT_STRONG, LIT_OBJ_SPARK_EX, LIT_OBJ_SHOT_EX,
+});
+constexpr ShotLungeChecks CHECKS = ShotLungeChecksOf(COMMANDS, LIT_SUPER_COST);
 
 }  // namespace
 

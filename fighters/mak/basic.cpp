@@ -8,6 +8,7 @@
 #include "engine/declare.h"
 #include "engine/gauges.h"
 #include "fighters/kit/fighter_kit.h"
+#include "fighters/kit/shot_lunge_moves.h"
 #include "fighters/mak/mak.h"
 #include "fighters/mak/mak_states.h"
 
@@ -102,43 +103,24 @@ constexpr JumpRow SUPER_JUMP = {
 
 // ---- falling and landing ----
 
-// 21: the picture by vertical speed; from vy 50 down two pictures take turns
-// every 5 frames (column 7 with 8, which no speed chooses by itself).
-constexpr FallRow FALL = {
-    .move = FallMove(LANDING),
-    .columns = 9,
-    //          column:  0    1    2    3   4   5   6    7      (8: never)
-    .vy_top =         {-70, -50, -30, -10,  9, 29, 49, 32767},
-    .picture_row = {0, 1, 2, 0, 0},  // variants 0, 3, 4 read row 0
-    .sprites = {{41, 42, 43, 43, 44, 43, 43, 42, 41},
-                {41, 42, 45, 46, 47, 48, 49, 42, 41},
-                {41, 42, 49, 48, 47, 46, 45, 42, 41}},
-    .boxes =   {{25, 26, 27, 27, 28, 29, 29, 30, 31},
-                {34, 35, 36, 37, 38, 39, 40, 41, 42},
-                {34, 35, 40, 39, 38, 37, 36, 41, 42}},
-    .guard_needs_air_normal = 0,
-    .alternating = 1u << 7,
-};
+// 21: the picture by vertical speed (column 7 takes turns with 8, which no
+// speed chooses by itself).
+constexpr int16_t FALL_SPRITES[3][9] = {{41, 42, 43, 43, 44, 43, 43, 42, 41},
+                                        {41, 42, 45, 46, 47, 48, 49, 42, 41},
+                                        {41, 42, 49, 48, 47, 46, 45, 42, 41}};
+constexpr int16_t FALL_BOXES[3][9] = {{25, 26, 27, 27, 28, 29, 29, 30, 31},
+                                      {34, 35, 36, 37, 38, 39, 40, 41, 42},
+                                      {34, 35, 40, 39, 38, 37, 36, 41, 42}};
 // clang-format on
+constexpr FallRow FALL = FallBySpeed(LANDING, FALL_SPRITES, FALL_BOXES);
 
 // 22: five frames; walking and jumping come back on the fourth.
 constexpr MoveRow LAND = LandingMove(LANDING, 5);
 
 // ---- dashes ----
 
-// clang-format off
-// 23: sliding on, six pictures of 3 frames; dust every 9 frames; walking out
-// of it from its 11th frame, jumping and the dash attacks from the start.
-constexpr DashRow DASH = {
-    .move = DashMove(CountingSteps(LAYER_KEEP, 0, 50, 44, {3, 3, 3, 3, 3, 3}), 110),
-    .dust = {.kind = 1, .dx = -640},
-    .dust_sound = 1,
-    .dust_every = 9,
-    .windows = KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS,
-    .late_windows = KindBit(ACTION_KIND_MOVE),
-    .late_from = 10,
-};
-// clang-format on
+// 23: sliding on, six pictures of 3 frames.
+constexpr DashRow DASH = ForwardDash(CountingSteps(LAYER_KEEP, 0, 50, 44, {3, 3, 3, 3, 3, 3}), 110);
 
 // 24: 8 frames shut, then standing.
 constexpr MoveRow DASH_STOP = DashStopMove({36, 20}, 8);

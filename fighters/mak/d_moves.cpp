@@ -26,44 +26,12 @@ constexpr StepTable HEAL_END_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{5, 285, 109}, 
 constexpr StepTable POWER_UP_STEPS = CountingSteps(LAYER_KEEP, NO_LOOP, 289, 116, {10, 3, 3, 3, 10});
 // clang-format on
 
-constexpr MoveRow HealMove() {
-    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
-    row.voice = {.voice = 48, .choices = 2, .priority = 1, .step = 2};
-    row.sounds[0] = {.sound = 65, .step = 2};
-    row.effects[0] = {.kind = 233, .dy = -960, .step = 2};  // above mak
-    return row;
-}
-
-constexpr HealRow HEAL = {
-    .heal = HealMove(),
-    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
-    .d_step = 1,
-    .spawn_step = NO_STEP,
-    .companion = {NO_COMPANION, 0, 0},
-    .companion_flag = NO_COMPANION_FLAG,
-    .end_effect = {.kind = 234, .dy = -960},
-    .life_per_frame = 22,  // 210 frames: 4620 at most
-    .life_first_step = 4,
-    .life_last_step = 24,
-};
-
-constexpr MoveRow PowerUpMove() {
-    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
-    row.sounds[0] = {.sound = 18, .step = 2};
-    row.effects[0] = {.kind = 211, .step = 2};
-    return row;
-}
+// Life back on steps 4..24, 22 a frame: 210 frames, 4620 at most.
+constexpr HealRow HEAL = GlowHeal(HEAL_STEPS, HEAL_END_STEPS, {.voice = 48, .choices = 2, .priority = 1, .step = 2},
+                                  2, 22, 4, 24);
 
 // Paid on its 14th frame: a hit before then costs nothing.
-constexpr PowerUpRow POWER_UP = {
-    .move = PowerUpMove(),
-    .start_step = 2,
-    .mode = POWER_UP_COST_2000,
-    .cost = MAK_POWER_UP_COST,
-    .frames = 600,
-    .after_frames = 300,
-    .companion_flag = NO_COMPANION_FLAG,
-};
+constexpr PowerUpRow POWER_UP = GlowPowerUp(POWER_UP_STEPS, 2, 211, MAK_POWER_UP_COST);
 
 }  // namespace
 

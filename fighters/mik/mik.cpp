@@ -8,6 +8,19 @@
 #include "fighters/mik/mik_states.h"
 #include "states/common.h"
 
+namespace {
+
+constexpr ShotLungeMoves MOVES = {
+    .basic = &MIK_BASIC,
+    .normals = &MIK_NORMALS,
+    .throws = &MIK_THROWS,
+    .d_moves = &MIK_D_MOVES,
+    .techniques = &MIK_TECHNIQUES,
+    .super_moves = &MIK_SUPER_MOVES,
+};
+
+}  // namespace
+
 void mik_CheckAction(Fighter* fighter, uint8_t kind, TransitionResult* result) {
     switch (kind) {
     case ACTION_KIND_MOVE: mik_CheckMove(fighter, result); break;
@@ -36,70 +49,6 @@ void mik_RunState(Fighter* fighter, StateRecord* state) {
     // Guard, stun, recoveries, being held, throw clash, the power cancels and
     // the absorb stance's block are shared by every fighter.
     if (RunSharedState(fighter, state)) return;
-    switch (state->current) {
-    case STATE_NONE: break;
-    case STATE_INTRO: mik_RunIntro(fighter, state); break;
-    case STATE_STAND: mik_RunStand(fighter, state); break;
-    case STATE_TURN: mik_RunTurn(fighter, state); break;
-    case STATE_WALK_FORWARD: mik_RunWalkForward(fighter, state); break;
-    case STATE_WALK_BACK: mik_RunWalkBack(fighter, state); break;
-    case STATE_CROUCH_DOWN: mik_RunCrouchDown(fighter, state); break;
-    case STATE_CROUCH: mik_RunCrouch(fighter, state); break;
-    case STATE_STAND_UP: mik_RunStandUp(fighter, state); break;
-    case STATE_CROUCH_TURN: mik_RunCrouchTurn(fighter, state); break;
-    case STATE_JUMP_UP:
-    case STATE_JUMP_FORWARD:
-    case STATE_JUMP_BACK: mik_RunJump(fighter, state); break;
-    case STATE_AIR_JUMP_UP:
-    case STATE_AIR_JUMP_FORWARD:
-    case STATE_AIR_JUMP_BACK:
-    case STATE_AIR_JUMP_EXTRA_1:
-    case STATE_AIR_JUMP_EXTRA_2: mik_RunAirJump(fighter, state); break;
-    case STATE_SUPER_JUMP_UP:
-    case STATE_SUPER_JUMP_FORWARD:
-    case STATE_SUPER_JUMP_BACK: mik_RunSuperJump(fighter, state); break;
-    case STATE_FALL: mik_RunFall(fighter, state); break;
-    case STATE_LAND: mik_RunLand(fighter, state); break;
-    case STATE_DASH: mik_RunDash(fighter, state); break;
-    case STATE_DASH_STOP: mik_RunDashStop(fighter, state); break;
-    case STATE_BACK_DASH: mik_RunBackDash(fighter, state); break;
-    case STATE_STAND_A: mik_RunStandA(fighter, state); break;
-    case STATE_STAND_B: mik_RunStandB(fighter, state); break;
-    case STATE_STAND_C:
-    case STATE_THROW_ATTEMPT: mik_RunStandC(fighter, state); break;
-    case STATE_CROUCH_A: mik_RunCrouchA(fighter, state); break;
-    case STATE_CROUCH_B: mik_RunCrouchB(fighter, state); break;
-    case STATE_CROUCH_C: mik_RunCrouchC(fighter, state); break;
-    case STATE_AIR_A: mik_RunAirA(fighter, state); break;
-    case STATE_AIR_B: mik_RunAirB(fighter, state); break;
-    case STATE_AIR_C:
-    case STATE_AIR_THROW_ATTEMPT: mik_RunAirC(fighter, state); break;
-    case STATE_DASH_A: mik_RunDashA(fighter, state); break;
-    case STATE_DASH_B: mik_RunDashB(fighter, state); break;
-    case STATE_DASH_C: mik_RunDashC(fighter, state); break;
-    case STATE_THROW: mik_RunThrow(fighter, state); break;
-    case STATE_AIR_THROW: mik_RunAirThrow(fighter, state); break;
-    case STATE_HEAL: mik_RunHeal(fighter, state); break;
-    case STATE_HEAL_END: mik_RunHealEnd(fighter, state); break;
-    case STATE_POWER_UP: mik_RunPowerUp(fighter, state); break;
-    case MIK_SHOT_WEAK: mik_RunShotWeak(fighter, state); break;
-    case MIK_SHOT_STRONG: mik_RunShotStrong(fighter, state); break;
-    case MIK_SHOT_EX: mik_RunShotEx(fighter, state); break;
-    case MIK_LUNGE_WEAK: mik_RunLungeWeak(fighter, state); break;
-    case MIK_LUNGE_STRONG: mik_RunLungeStrong(fighter, state); break;
-    case MIK_LUNGE_EX: mik_RunLungeEx(fighter, state); break;
-    case MIK_STRIKE_WEAK: mik_RunStrikeWeak(fighter, state); break;
-    case MIK_STRIKE_STRONG: mik_RunStrikeStrong(fighter, state); break;
-    case MIK_STRIKE_EX: mik_RunStrikeEx(fighter, state); break;
-    case MIK_SCATTER_WEAK: mik_RunScatterWeak(fighter, state); break;
-    case MIK_SCATTER_STRONG: mik_RunScatterStrong(fighter, state); break;
-    case MIK_SCATTER_EX: mik_RunScatterEx(fighter, state); break;
-    case MIK_AIR_LUNGE_WEAK: mik_RunAirLungeWeak(fighter, state); break;
-    case MIK_AIR_LUNGE_STRONG: mik_RunAirLungeStrong(fighter, state); break;
-    case MIK_AIR_LUNGE_EX: mik_RunAirLungeEx(fighter, state); break;
-    case STATE_SUPER_1: mik_RunSuper(fighter, state); break;
-    case STATE_WIN: mik_RunWin(fighter, state); break;
-    // No air dashes (26..28), command normals (94..97), 118..129 or 131.
-    default: ReportStateWithoutEntry(fighter, state->current); break;
-    }
+    if (RunShotLungeState(fighter, state, &MOVES)) return;
+    ReportStateWithoutEntry(fighter, state->current);
 }

@@ -51,6 +51,8 @@ enum MikObject : int32_t {
 constexpr uint16_t MIK_POWER_UP_COST = 2000;
 // Defence percent of a state entered during the power-up (a third of the damage).
 constexpr uint16_t MIK_POWERED_DEFENCE = 300;
+// The super's cost.
+constexpr uint16_t MIK_SUPER_COST = 3000;
 
 // The action checks of mik's own kinds; the other kinds use the shared checks.
 void mik_CheckMove(Fighter* fighter, TransitionResult* result);       // kind 0

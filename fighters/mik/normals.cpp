@@ -1,265 +1,39 @@
 // mik's normal moves: the standing, crouching, air and dash attacks and the
-// two throw attempts, each one row. Stand B and air B strike several times,
-// arming the attack anew before each hit.
+// two throw attempts, the shot-and-lunge fighters' own on mik's numbers.
 
-#include "battle/services.h"
-#include "engine/declare.h"
-#include "engine/gauges.h"
-#include "engine/motion.h"
-#include "engine/state_machine.h"
-#include "fighters/kit/fighter_kit.h"
-#include "fighters/kit/shot_lunge.h"
-#include "fighters/mik/mik.h"
 #include "fighters/mik/mik_states.h"
-
-namespace {
-
-// Which guards stop an attack.
-constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;    // 3
-constexpr uint32_t LOW = ATTACK_GUARD_CROUCH;                         // 2: crouching only
-constexpr uint32_t OVERHEAD = ATTACK_GUARD_STAND;                     // 1: standing only
-constexpr uint32_t AIR_HIGH = ATTACK_GUARD_STAND | ATTACK_GUARD_AIR;  // 5
-constexpr int32_t SPARK_VARIANT = 7;                                  // the usual sparks of mik's strikes
-
-constexpr Picture LANDING = {88, 73};
-
-// Attacks are drawn on the attack layer and run once.
-template <size_t N>
-consteval StepTable AttackSteps(int16_t sprite, int16_t box, const uint16_t (&frames)[N]) {
-    return CountingSteps(LAYER_ATTACK, NO_LOOP, sprite, box, frames);
-}
-
-// The attacks a landed normal opens, by kind.
-constexpr uint32_t CANCELS = KindRange(12, 20);
-
-// Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
-// Voices with two choices are voice + rand() % 2.
+#include "fighters/mik/mik_techniques.h"
 
 // clang-format off
-// 80 stand A
-constexpr MoveRow STAND_A = GroundNormalMove(MoveRow{
-    .steps = AttackSteps(149, 190, {2, 2, 2, 2, 1, 2, 2, 2, 4}),
-    .posture = POSTURE_STANDING,
-    .motion = {STOP_EVERY_FRAME},
-    .attack = {.flags = MID, .damage = 350, .strength = 2, .spark = 16, .power = 2,
-               .spark_variant = SPARK_VARIANT,
-    .on_hit = KindBit(1) | KindBit(3) | KindRange(5, 7) | CANCELS,
-               .active_first = 3, .active_last = 5, .counter_until = 6, .recovery_step = 6},
-    .voice = {.voice = 4, .choices = 2, .chance = 50},
-    .sounds = {{.sound = 16, .step = 3}},
-}, STATE_STAND);
-
-// 81 stand B: six hits, each armed anew on its step (ARMED_STEPS), sliding in
-// over the first six steps.
-constexpr AttackRow STAND_B_HIT = {
-    .flags = MID, .damage = 300, .strength = 4, .spark = 17,
-    .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 4, 4, 4, 2}},
-    .spark_variant = SPARK_VARIANT,
-    .on_hit = KindBit(1) | KindRange(6, 7) | CANCELS,
-    .active_first = 2, .active_last = 18, .counter_until = 19, .recovery_step = 19};
-constexpr AttackRow StandBFirstHit() {
-    AttackRow a = STAND_B_HIT;
-    a.power = 8;
-    return a;
-}
-constexpr MoveRow STAND_B = GroundNormalMove(MoveRow{
-    .steps = StepColumns(LAYER_ATTACK, NO_LOOP,
-        {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 10},
-        {158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 165, 166, 167, 168, 169, 170, 165, 166, 171},
-        {199, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 206, 207, 208, 209, 210, 211, 212, 213, 214}),
-    .posture = POSTURE_STANDING,
-    .motion = {StartAt(0, 100, 0, 90, 0, MOTION_SLIDE), StopOn(6, TO_LAST_STEP)},
-    .attack = StandBFirstHit(),
-    .voice = {.voice = 6, .choices = 2, .chance = 50},
-    .sounds = {{.sound = 17, .step = 2}, {.sound = 17, .step = 5}, {.sound = 17, .step = 8},
-               {.sound = 17, .step = 11}, {.sound = 17, .step = 14}, {.sound = 17, .step = 17}},
-}, STATE_STAND);
-constexpr StepMask STAND_B_ARMED = StepBit(5) | StepBit(8) | StepBit(11) | StepBit(14) | StepBit(17);
-constexpr StepMask STAND_B_ACTIVE = StepRange(2, 3) | StepRange(5, 6) | StepRange(8, 9) | StepRange(11, 12) |
-                                    StepRange(14, 15) | StepRange(17, 18);
-
-// 82 stand C, and 83, the throw attempt that strikes like it.
-constexpr MoveRow STAND_C = GroundNormalMove(MoveRow{
-    .steps = AttackSteps(172, 215, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}),
-    .posture = POSTURE_STANDING,
-    .motion = {STOP_EVERY_FRAME},
-    .attack = {.flags = MID, .damage = 1600, .strength = 6, .spark = 18, .power = 16,
-               .cases = {{HIT_CASES_ALL_HEIGHTS, 16, 8, 8, 4, 2}, {HIT_CASE_COUNTER, 16, 6, 8, 4, 3}},
-               .spark_variant = SPARK_VARIANT,
-    .on_hit = KindBit(1) | KindBit(7) | CANCELS,
-               .active_first = 4, .active_last = 5, .counter_until = 6, .recovery_step = 6},
-    .voice = {.voice = 8, .choices = 2, .chance = 50, .step = 1},
-    .sounds = {{.sound = 18, .step = 1}},
-}, STATE_STAND);
-
-// 84 crouch A
-constexpr MoveRow CROUCH_A = GroundNormalMove(MoveRow{
-    .steps = AttackSteps(182, 225, {3, 3, 2, 3, 3, 3, 3}),
-    .posture = POSTURE_CROUCHING,
-    .motion = {STOP_EVERY_FRAME},
-    .attack = {.flags = LOW, .damage = 320, .strength = 2, .spark = 16, .power = 2,
-               .cases = {{HIT_CASE_STAND, 9, 2, 2, 0, 1}},
-               .spark_variant = SPARK_VARIANT,
-    .on_hit = KindBit(1) | KindRange(3, 4) | KindRange(6, 7) | CANCELS,
-               .active_first = 2, .active_last = 3, .counter_until = 4, .recovery_step = 4},
-    .voice = {.voice = 10, .chance = 50},
-    .sounds = {{.sound = 16, .step = 2}},
-}, STATE_CROUCH);
-
-// 85 crouch B
-constexpr MoveRow CROUCH_B = GroundNormalMove(MoveRow{
-    .steps = AttackSteps(189, 232, {13, 3, 4, 4, 4, 4}),
-    .posture = POSTURE_CROUCHING,
-    .motion = {STOP_EVERY_FRAME},
-    .attack = {.flags = MID, .damage = 600, .strength = 4, .spark = 17, .power = 8,
-               .cases = {{HIT_CASE_STAND, 9, 4, 4, 0, 1}},
-               .spark_variant = SPARK_VARIANT,
-    .on_hit = KindBit(1) | KindBit(7) | CANCELS,
-               .active_first = 1, .active_last = 2, .counter_until = 3, .recovery_step = 3},
-    .voice = {.voice = 11, .choices = 2, .chance = 50},
-    .sounds = {{.sound = 17, .step = 1}},
-}, STATE_CROUCH);
-
-// 86 crouch C: from its third hit in one combo the repeat case.
-constexpr MoveRow CROUCH_C = GroundNormalMove(MoveRow{
-    .steps = StepColumns(LAYER_ATTACK, NO_LOOP, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 20},
+// Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
+constexpr ShotLungeNormals MIK_NORMALS = ShotLungeNormalRows({
+    .spark_variant = MIK_SPARK_VARIANT,
+    .stand_b_frames = 3,
+    .stand_b_keep_percent = 90,
+    .stand_b_damage = 300,
+    .stand_b_cases = {HIT_CASES_ALL_HEIGHTS, 11, 4, 4, 4, 2},
+    .stand_c_frames = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+    .stand_c_damage = 1600,
+    .stand_c_cases = {{HIT_CASES_ALL_HEIGHTS, 16, 8, 8, 4, 2}, {HIT_CASE_COUNTER, 16, 6, 8, 4, 3}},
+    .c_opens_jump = KindBit(ACTION_KIND_JUMP),
+    .stand_c_cue_step = 1,
+    .stand_c_cue_frame = 0,
+    .crouch_b_frames = {13, 3, 4, 4, 4, 4},
+    .crouch_b_damage = 600,
+    .crouch_c_steps = StepColumns(LAYER_ATTACK, NO_LOOP, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 20},
         {195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 65},
         {238, 239, 240, 241, 242, 243, 244, 245, 246, 247, 247}),
-    .posture = POSTURE_CROUCHING,
-    .motion = {STOP_EVERY_FRAME},
-    .attack = {.flags = MID, .damage = 1000, .strength = 6, .spark = 18, .power = 16,
-               .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 0, 6, 3}, {HIT_CASE_REPEAT, 11, 6, 4, 4, 2}},
-               .repeat_limit = 2,
-               .spark_variant = SPARK_VARIANT,
-    .on_hit = KindBit(1) | CANCELS,
-               .active_first = 3, .active_last = 6, .counter_until = 7, .recovery_step = 7},
-    .voice = {.voice = 13, .choices = 2, .chance = 50},
-    .sounds = {{.sound = 18, .step = 3}},
-}, STATE_CROUCH);
-
-// mik's air normals end on the air windows with the command normals (which
-// give nothing) and test for touching down from their first frame.
-constexpr MoveRow MikAirNormal(const MoveRow& row) { return AirNormalMove(row, 0, LANDING); }
-constexpr uint32_t AIR_CANCELS = KindRange(15, 20);
-
-// 87 air A
-constexpr MoveRow AIR_A = MikAirNormal(MoveRow{
-    .steps = AttackSteps(205, 272, {6, 3, 3, 3, 3, 3, 3, 8}),
-    .attack = {.flags = AIR_HIGH, .damage = 300, .strength = 2, .spark = 16, .power = 2,
-               .spark_variant = SPARK_VARIANT,
-    .on_hit = KindBit(1) | KindRange(3, 4) | AIR_CANCELS,
-               .active_first = 1, .active_last = 5, .counter_until = 6, .recovery_step = 6},
-    .voice = {.voice = 15, .chance = 50},
-    .sounds = {{.sound = 16, .step = 1}},
+    .crouch_c_damage = 1000,
+    .crouch_c_cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 0, 6, 3}, {HIT_CASE_REPEAT, 11, 6, 4, 4, 2}, {}},
+    .crouch_c_combo_percent = 255,  // as SetAttack gives
+    .air_b_first_frames = 7,
+    .air_b_frames = 3,
+    .air_b_damage = 320,
+    .air_b_cases = {HIT_CASES_ALL_HEIGHTS, 11, 4, 4, 4, 2},
+    .air_c_frames = {3, 3, 3, 3, 3, 3, 3, 3, 3},
+    .air_c_damage = 1200,
+    .air_c_cases = {{HIT_CASES_ALL_HEIGHTS, 16, 6, 8, 4, 2}, {HIT_CASE_COUNTER, 16, 6, 8, 4, 3}},
+    .dash_b_combo_percent = 255,
+    .dash_c_damage = 1000,
 });
-
-// 88 air B: four hits, armed anew on their steps.
-constexpr AttackRow AIR_B_HIT = {
-    .flags = AIR_HIGH, .damage = 320, .strength = 4, .spark = 17,
-    .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 4, 4, 4, 2}},
-    .spark_variant = SPARK_VARIANT,
-    .on_hit = KindBit(1) | KindBit(4) | AIR_CANCELS,
-    .active_first = 1, .active_last = 11, .counter_until = 12, .recovery_step = 12};
-constexpr AttackRow AirBFirstHit() {
-    AttackRow a = AIR_B_HIT;
-    a.power = 8;
-    return a;
-}
-constexpr MoveRow AIR_B = MikAirNormal(MoveRow{
-    .steps = StepColumns(LAYER_ATTACK, NO_LOOP, {7, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 10},
-        {218, 213, 214, 215, 216, 217, 218, 213, 214, 215, 216, 217, 218, 219},
-        {280, 281, 282, 283, 284, 285, 286, 281, 282, 283, 284, 285, 286, 287}),
-    .attack = AirBFirstHit(),
-    .voice = {.voice = 16, .choices = 2, .chance = 50},
-    .sounds = {{.sound = 17, .step = 1}, {.sound = 17, .step = 4}, {.sound = 17, .step = 7},
-               {.sound = 17, .step = 10}},
-});
-constexpr StepMask AIR_B_ARMED = StepBit(4) | StepBit(7) | StepBit(10);
-constexpr StepMask AIR_B_ACTIVE = StepRange(1, 2) | StepRange(4, 5) | StepRange(7, 8) | StepRange(10, 11);
-
-// 89 air C, and 90, the air throw attempt that strikes like it.
-constexpr MoveRow AIR_C = MikAirNormal(MoveRow{
-    .steps = AttackSteps(220, 288, {3, 3, 3, 3, 3, 3, 3, 3, 3}),
-    .attack = {.flags = AIR_HIGH, .damage = 1200, .strength = 6, .spark = 18, .power = 16,
-              
-               .cases = {{HIT_CASES_ALL_HEIGHTS, 16, 6, 8, 4, 2}, {HIT_CASE_COUNTER, 16, 6, 8, 4, 3}},
-               .spark_variant = SPARK_VARIANT,
-    .on_hit = KindBit(1) | AIR_CANCELS,
-               .active_first = 4, .active_last = 5, .counter_until = 6, .recovery_step = 6},
-    .voice = {.voice = 18, .choices = 2, .chance = 50},
-    .sounds = {{.sound = 18, .step = 3}},
-});
-
-// 91 dash A: stepping in over its first three steps.
-constexpr MoveRow DASH_A = GroundNormalMove(MoveRow{
-    .steps = AttackSteps(229, 248, {8, 2, 3, 10}),
-    .posture = POSTURE_STANDING,
-    .motion = {MoveOn(0, 2, 20, 0, 1, 0, MOTION_STEP), StopOn(3, TO_LAST_STEP)},
-    .attack = {.flags = MID, .damage = 400, .strength = 4, .spark = 17, .power = 2,
-               .on_hit = KindBit(1) | AIR_CANCELS,
-               .active_first = 1, .active_last = 2, .counter_until = 3, .recovery_step = 3},
-    .voice = {.voice = 20},
-    .sounds = {{.sound = 16, .step = 1}},
-}, STATE_STAND);
-
-// 92 dash B: an overhead that knocks down.
-constexpr MoveRow DASH_B = GroundNormalMove(MoveRow{
-    .steps = AttackSteps(233, 252, {8, 12, 3, 3, 3, 3, 3, 3, 3, 3, 3, 10, 5, 5}),
-    .posture = POSTURE_STANDING,
-    .motion = {MoveOn(0, 1, 50, 0, 1, 0, MOTION_STEP), StopOn(2, TO_LAST_STEP)},
-    .attack = {.flags = OVERHEAD, .damage = 700, .strength = 4, .spark = 17, .power = 8,
-              
-               .cases = {{HIT_CASES_ALL_HEIGHTS, 21, 4, 4, -4, 4}, {HIT_CASE_COUNTER, 22, 4, 4, -8, 3}},
-               .spark_variant = SPARK_VARIANT,
-    .on_hit = KindRange(17, 20),
-               .active_first = 2, .active_last = 4, .counter_until = 11, .recovery_step = 5},
-    .voice = {.voice = 21, .choices = 2},
-    .sounds = {{.sound = 17}},
-}, STATE_STAND);
-
-// 93 dash C: on the dash's run pictures, stepping on throughout.
-constexpr MoveRow DASH_C = GroundNormalMove(MoveRow{
-    .steps = StepColumns(LAYER_ATTACK, NO_LOOP, {5, 5, 5, 5, 5, 5}, {98, 99, 100, 101, 102, 103},
-                         {266, 267, 268, 269, 270, 271}),
-    .posture = POSTURE_STANDING,
-    .motion = {MoveOn(0, TO_LAST_STEP, 80, 0, 1, 0, MOTION_STEP)},
-    .attack = {.flags = MID, .damage = 1000, .strength = 6, .spark = 18, .power = 16,
-               .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 4, 4, 2}, {HIT_CASE_COUNTER, 16, 6, 8, 4, 3}},
-               .on_hit = KindBit(1) | KindRange(17, 20),
-               .active_first = 2, .active_last = 2, .counter_until = 3, .recovery_step = 3},
-    .voice = {.voice = 23, .choices = 2},
-}, STATE_STAND);
 // clang-format on
-
-}  // namespace
-
-void mik_RunStandA(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND_A); }
-
-void mik_RunStandB(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &STAND_B);
-    ArmHits(f, k, &STAND_B_HIT, STAND_B_ARMED, STAND_B_ACTIVE);
-}
-
-void mik_RunStandC(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &STAND_C);
-    if (k.first) ArmThrowAttempt(f, s);
-}
-
-void mik_RunCrouchA(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH_A); }
-void mik_RunCrouchB(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH_B); }
-void mik_RunCrouchC(Fighter* f, StateRecord* s) { RunMove(f, s, &CROUCH_C); }
-void mik_RunAirA(Fighter* f, StateRecord* s) { RunMove(f, s, &AIR_A); }
-
-void mik_RunAirB(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &AIR_B);
-    ArmHits(f, k, &AIR_B_HIT, AIR_B_ARMED, AIR_B_ACTIVE);
-}
-
-void mik_RunAirC(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunMove(f, s, &AIR_C);
-    if (k.first && !k.landed) ArmThrowAttempt(f, s);
-}
-
-void mik_RunDashA(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_A); }
-void mik_RunDashB(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_B); }
-void mik_RunDashC(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_C); }

@@ -9,6 +9,7 @@
 #include "fighters/mik/mik.h"
 #include "fighters/mik/mik_states.h"
 #include "fighters/mik/mik_techniques.h"
+#include "fighters/kit/shot_lunge_moves.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr uint8_t EX_ARG = 4;
 
 constexpr uint8_t SHOT_OUT_STEP = 5;
 
-constexpr VoiceCue Voice(int16_t voice) { return {.voice = voice, .choices = 2, .chance = 100}; }
+constexpr VoiceCue Voice(int16_t voice) { return ShotLungeVoice(voice); }
 
 // Both pieces of a shot: its flash on step 2, the projectile on step 5 with
 // its effect and sound at the hand.
@@ -55,128 +56,44 @@ constexpr ShotLungeSpecial SHOT_EX = ShotEx();
 
 // ---- lunges ----
 
-// Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
-constexpr AttackRow WithCases(AttackRow a, HitCaseRow cases) {
-    a.cases[0] = cases;
-    return a;
-}
-
+// clang-format off
 // 106: two hits, sliding on steps 1..6.
-constexpr ShotLungeSpecial LungeWeak() {
-    ShotLungeSpecial row = {
-        .special = {.move = SpecialMove(CountingSteps(LAYER_ATTACK, NO_LOOP, 271, 365, {6, 3, 3, 3, 3, 3, 3, 10}))}};
-    SpecialRow& s = row.special;
-    s.move.voice = Voice(56);
-    s.attacks[0] = {.step = 0, .attack = MikStrike(MID, ATTACK_CLASS_SPECIAL, 320, 3, 17)};
-    s.attacks[1] = {.step = 3, .attack = MikStrike(MID, ATTACK_CLASS_SPECIAL, 1020, 3, 17)};
-    s.clear_step = 7;
-    s.active = StepRange(1, 6);
-    s.motions[0] = StopOn(0, 0);
-    s.motions[1] = MoveOn(1, 6, 80, 0, 90, 0, MOTION_SLIDE);
-    s.masks.air_throw = EVERY_STEP;
-    s.masks.counter = StepRange(0, 6);
-    OpenShotLungeSpecial(&row, false, 0, 0);
-    return row;
-}
+constexpr LungeBlow LUNGE_WEAK_BLOWS[] = {{0, MikStrike(MID, ATTACK_CLASS_SPECIAL, 320, 3, 17)},
+                                          {3, MikStrike(MID, ATTACK_CLASS_SPECIAL, 1020, 3, 17)}};
+constexpr ShotLungeSpecial LUNGE_WEAK = SlideLungeSpecial(
+    CountingSteps(LAYER_ATTACK, NO_LOOP, 271, 365, {6, 3, 3, 3, 3, 3, 3, 10}), Voice(56), LUNGE_WEAK_BLOWS, 6, 80,
+    true);
 
 // 107: three hits, the last launching, sliding on steps 1..8.
-constexpr ShotLungeSpecial LungeStrong() {
-    ShotLungeSpecial row = {
-        .special = {.move = SpecialMove(StepColumns(LAYER_ATTACK, NO_LOOP, {10, 3, 3, 3, 3, 3, 3, 3, 3, 15},
-                                                    {271, 272, 273, 274, 275, 276, 277, 272, 273, 278},
-                                                    {373, 374, 375, 376, 377, 378, 379, 374, 375, 380}))}};
-    SpecialRow& s = row.special;
-    s.move.voice = Voice(58);
-    s.attacks[0] = {
-        .step = 0,
-        .attack = WithCases(MikStrike(MID, ATTACK_CLASS_SPECIAL, 320, 3, 17), {HIT_CASES_ALL_HEIGHTS, 11, 3, 8, 2, 2})};
-    s.attacks[1] = {.step = 3,
-                    .attack = WithCases(MikStrike(MID, ATTACK_CLASS_SPECIAL, 1320, 3, 17),
-                                        {HIT_CASES_ALL_HEIGHTS, 11, 3, 8, 2, 2})};
-    s.attacks[2] = {.step = 5,
-                    .attack = WithCases(MikStrike(MID, ATTACK_CLASS_SPECIAL, 620, 5, 18),
-                                        {HIT_CASES_ALL_HEIGHTS, 16, 10, 8, 4, 2})};
-    s.clear_step = 9;
-    s.active = StepRange(1, 8);
-    s.motions[0] = StopOn(0, 0);
-    s.motions[1] = MoveOn(1, 8, 120, 0, 90, 0, MOTION_SLIDE);
-    s.masks.counter = StepRange(0, 8);
-    OpenShotLungeSpecial(&row, false, 0, 0);
-    return row;
-}
+constexpr HitCaseRow LUNGE_CASES = {HIT_CASES_ALL_HEIGHTS, 11, 3, 8, 2, 2};
+constexpr LungeBlow LUNGE_STRONG_BLOWS[] = {
+    {0, WithCases(MikStrike(MID, ATTACK_CLASS_SPECIAL, 320, 3, 17), LUNGE_CASES)},
+    {3, WithCases(MikStrike(MID, ATTACK_CLASS_SPECIAL, 1320, 3, 17), LUNGE_CASES)},
+    {5, WithCases(MikStrike(MID, ATTACK_CLASS_SPECIAL, 620, 5, 18), {HIT_CASES_ALL_HEIGHTS, 16, 10, 8, 4, 2})}};
+constexpr ShotLungeSpecial LUNGE_STRONG = SlideLungeSpecial(
+    StepColumns(LAYER_ATTACK, NO_LOOP, {10, 3, 3, 3, 3, 3, 3, 3, 3, 15},
+                {271, 272, 273, 274, 275, 276, 277, 272, 273, 278},
+                {373, 374, 375, 376, 377, 378, 379, 374, 375, 380}),
+    Voice(58), LUNGE_STRONG_BLOWS, 8, 120, false);
 
-// 108 and 117 share the EX lunge's pictures: the lunge's flurry, then the dash B swing.
-// clang-format off
+// 108: the EX flurry.
 constexpr uint16_t EX_LUNGE_FRAMES[] = {7, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3,
                                         2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 10, 4, 4};
-constexpr int16_t EX_LUNGE_SPRITES[] = {271, 272, 273, 274, 275, 276, 277, 272, 273, 274, 275, 276, 277,
-                                        272, 273, 274, 275, 276, 277,
-                                        233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245, 246};
-constexpr int16_t EX_LUNGE_BOXES[] = {381, 382, 383, 384, 385, 386, 387, 382, 383, 384, 385, 386, 387,
-                                      382, 383, 384, 385, 386, 387,
-                                      388, 389, 390, 391, 392, 393, 394, 395, 396, 397, 398, 399, 400, 401};
-// clang-format on
-constexpr uint8_t EX_LUNGE_BURST_STEP = 21;
-constexpr StepMask EX_LUNGE_REARM =
-    StepBit(3) | StepBit(5) | StepBit(7) | StepBit(9) | StepBit(11) | StepBit(13) | StepBit(15) | StepBit(17);
-
-// 108: a long flurry stepping in, a finisher on step 19, a burst on 21.
-constexpr ShotLungeSpecial LungeEx() {
-    ShotLungeSpecial row = {.special = {.move = SpecialMove(StepColumns(LAYER_ATTACK, NO_LOOP, EX_LUNGE_FRAMES,
-                                                                  EX_LUNGE_SPRITES, EX_LUNGE_BOXES))}};
-    SpecialRow& s = row.special;
-    s.move.voice = Voice(60);
-    s.move.effects[0] = {.kind = 10, .dx = 640, .step = EX_LUNGE_BURST_STEP};
-    s.move.effects[1] = {.kind = 12, .dx = 640, .count = 20, .step = EX_LUNGE_BURST_STEP};
-    s.move.sounds[0] = {.sound = 12, .step = EX_LUNGE_BURST_STEP};
-    // The first hit keeps the default spark variant.
-    s.attacks[0] = {.step = 0, .attack = MikStrike(MID, ATTACK_CLASS_EX, 320, 3, 17, true)};
-    s.attacks[1] = {
-        .step = 19,
-        .attack = WithCases(MikStrike(HIGH, ATTACK_CLASS_EX, 600, 6, 18), {HIT_CASES_ALL_HEIGHTS, 22, 6, 2, -10, 4})};
-    row.rearm = EX_LUNGE_REARM;
-    row.rearm_attack = MikStrike(MID, ATTACK_CLASS_EX, 320, 3, 17);
-    s.clear_step = 24;
-    s.active = StepRange(1, 18) | StepRange(21, 23);
-    s.motions[0] = StopOn(0, 0);
-    s.motions[1] = MoveOn(1, 20, 100, 0, 1, 0, MOTION_STEP);
-    s.motions[2] = StopOn(21, TO_LAST_STEP);
-    s.masks.strike = StepBit(0);
-    s.masks.ground_throw = StepBit(0);
-    s.masks.counter = StepRange(0, 23);
-    OpenShotLungeSpecial(&row, true, 0, 5);
-    return row;
-}
-
-constexpr ShotLungeSpecial LUNGE_WEAK = LungeWeak();
-constexpr ShotLungeSpecial LUNGE_STRONG = LungeStrong();
-constexpr ShotLungeSpecial LUNGE_EX = LungeEx();
+constexpr ShotLungeSpecial LUNGE_EX = ExLungeSpecial(
+    EX_LUNGE_FRAMES, MikStrike(MID, ATTACK_CLASS_EX, 320, 3, 17),
+    WithCases(MikStrike(HIGH, ATTACK_CLASS_EX, 600, 6, 18), {HIT_CASES_ALL_HEIGHTS, 22, 6, 2, -10, 4}), false);
 
 // ---- strikes ----
 
-// One blow over steps 1..6, out of reach on the first `invuln_steps`.
-constexpr ShotLungeSpecial Strike(const StepTable& steps, bool ex, uint16_t damage, int8_t launch, uint8_t invuln_steps) {
-    return StrikeSpecial(steps, ex, 4, Voice(62),
-                         WithCases(MikStrike(MID, ex ? ATTACK_CLASS_EX : ATTACK_CLASS_SPECIAL, damage, 6, 18),
-                                   {HIT_CASES_ALL_HEIGHTS, 11, 6, 6, launch, 2}),
-                         invuln_steps);
-}
-
-constexpr ShotLungeSpecial STRIKE_WEAK =
-    Strike(CountingSteps(LAYER_ATTACK, NO_LOOP, 279, 402, {5, 3, 3, 3, 3, 3, 3, 5, 5}), false, 600, 4, 1);
-constexpr ShotLungeSpecial STRIKE_STRONG =
-    Strike(CountingSteps(LAYER_ATTACK, NO_LOOP, 279, 411, {5, 3, 3, 3, 3, 3, 3, 7, 7}), false, 600, 4, 1);
-constexpr ShotLungeSpecial STRIKE_EX =
-    Strike(CountingSteps(LAYER_ATTACK, NO_LOOP, 279, 420, {5, 3, 3, 3, 3, 3, 3, 3, 3}), true, 900, 6, 3);
+constexpr ShotLungeSpecial STRIKE_WEAK = LaunchStrikeSpecial(
+    {5, 3, 3, 3, 3, 3, 3, 5, 5}, 0, 600, 4, 1, MIK_SPARK_VARIANT);
+constexpr ShotLungeSpecial STRIKE_STRONG = LaunchStrikeSpecial(
+    {5, 3, 3, 3, 3, 3, 3, 7, 7}, 1, 600, 4, 1, MIK_SPARK_VARIANT);
+constexpr ShotLungeSpecial STRIKE_EX = LaunchStrikeSpecial(
+    {5, 3, 3, 3, 3, 3, 3, 3, 3}, 2, 900, 6, 3, MIK_SPARK_VARIANT);
+// clang-format on
 
 }  // namespace
 
-void mik_RunShotWeak(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SHOT_WEAK); }
-void mik_RunShotStrong(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SHOT_STRONG); }
-void mik_RunShotEx(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &SHOT_EX); }
-void mik_RunLungeWeak(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &LUNGE_WEAK); }
-void mik_RunLungeStrong(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &LUNGE_STRONG); }
-void mik_RunLungeEx(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &LUNGE_EX); }
-void mik_RunStrikeWeak(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &STRIKE_WEAK); }
-void mik_RunStrikeStrong(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &STRIKE_STRONG); }
-void mik_RunStrikeEx(Fighter* f, StateRecord* s) { RunShotLungeSpecial(f, s, &STRIKE_EX); }
+constexpr ShotLungeTechniques MIK_TECHNIQUES = {{SHOT_WEAK, SHOT_STRONG, SHOT_EX, LUNGE_WEAK, LUNGE_STRONG, LUNGE_EX,
+                                                  STRIKE_WEAK, STRIKE_STRONG, STRIKE_EX}};

@@ -11,7 +11,7 @@
 #include "engine/gauges.h"
 #include "engine/motion.h"
 #include "engine/objects.h"
-#include "fighters/kit/fighter_kit.h"
+#include "fighters/kit/dancer.h"
 #include "fighters/nal/nal.h"
 #include "fighters/nal/nal_states.h"
 
@@ -31,7 +31,7 @@ constexpr MoveRow STAND = UnguardedNeutralMove(StepColumns(LAYER_KEEP, 0,
     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 11, 12, 13, 14, 15, 16, 17, 18}), POSTURE_STANDING, STATE_NONE);
 
 // 3 turn: 4 frames
-constexpr MoveRow TURN = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{4, 0, 19}}), POSTURE_STANDING, STATE_STAND);
+constexpr MoveRow TURN = DancerTurn(0);
 
 // 5 walk back: six steps of 8, cycling, on the standing picture.
 constexpr MoveRow WALK_BACK = UnguardedNeutralMove(StepsFromBox(LAYER_KEEP, 0, {8, 8, 8, 8, 8, 8}, {0, 0, 0, 0, 0, 0}, 26),
@@ -40,30 +40,19 @@ constexpr MoveRow WALK_BACK = UnguardedNeutralMove(StepsFromBox(LAYER_KEEP, 0, {
 // 6 crouch down, 7 crouch, 8 stand up (crouching to its end), 9 crouch turn
 constexpr MoveRow CROUCH_DOWN = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{2, 23, 32}, {2, 24, 33}, {2, 25, 33}}),
     POSTURE_CROUCHING, STATE_CROUCH);
-constexpr MoveRow CROUCH = UnguardedNeutralMove(Steps(LAYER_KEEP, 0, {{1, 26, 34}}), POSTURE_CROUCHING, STATE_NONE);
+constexpr MoveRow CROUCH = DancerCrouch(26);
 constexpr MoveRow STAND_UP = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{2, 24, 33}, {2, 23, 32}, {2, 23, 32}}),
     POSTURE_CROUCHING, STATE_STAND);
-constexpr MoveRow CROUCH_TURN = UnguardedNeutralMove(Steps(LAYER_KEEP, NO_LOOP, {{4, 26, 35}}), POSTURE_CROUCHING, STATE_CROUCH);
+constexpr MoveRow CROUCH_TURN = DancerCrouchTurn(26);
 
-// 1 round intro, by the opponent, on the standing picture and box frame 0.
-constexpr StepTable INTRO_LONG_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
-    {120, 0, 0}, {5, 0, 0}, {5, 0, 0}, {5, 0, 0}, {5, 0, 0}, {5, 0, 0}, {5, 0, 0}, {5, 0, 0}, {25, 0, 0}, {5, 0, 0},
-});
-constexpr StepTable INTRO_SHORT_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{170, 0, 0}, {10, 0, 0}, {10, 0, 0}});
+// 1 round intro, by the opponent, on the standing picture.
+constexpr MoveRow INTRO_LONG = DancerIntroLong({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+constexpr MoveRow INTRO_SHORT = DancerIntroShort({0, 0, 0});
 
-// 136 victory pose by the life left; the last step holds until the round ends.
-constexpr StepTable WIN_FRESH_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
-    {5, 0, 573}, {5, 0, 573}, {20, 0, 573}, {8, 0, 573}, {8, 0, 573}, {8, 0, 573},
-    {8, 0, 573}, {8, 0, 573}, {8, 0, 573}, {65535, 0, 573},
-});
-constexpr StepTable WIN_WORN_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{10, 0, 573}, {10, 0, 573}, {65535, 0, 573}});
+// 136 victory pose by the life left, on the standing picture; box frame 573.
+constexpr MoveRow WIN_FRESH = DancerWinFresh({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 573);
+constexpr MoveRow WIN_WORN = DancerWinWorn({0, 0, 0}, 573);
 // clang-format on
-
-constexpr MoveRow INTRO_LONG = PresentationMove(INTRO_LONG_STEPS, {.voice = 2, .priority = 1}, STATE_STAND);
-constexpr MoveRow INTRO_SHORT =
-    PresentationMove(INTRO_SHORT_STEPS, {.voice = 0, .choices = 2, .priority = 1}, STATE_STAND);
-constexpr MoveRow WIN_FRESH = PresentationMove(WIN_FRESH_STEPS, {.voice = 50, .priority = 1, .step = 3}, STATE_NONE);
-constexpr MoveRow WIN_WORN = PresentationMove(WIN_WORN_STEPS, {.voice = 49, .priority = 1}, STATE_NONE);
 
 // ---- the walk's dust ----
 
@@ -89,137 +78,38 @@ constexpr MoveRow WALK_FORWARD = WalkForward();
 
 // ---- jumps ----
 
-// clang-format off
-// Take-off box frames by variant: 0 up, 1 forward, 2 back, 3 and 4 the extra air jumps.
+// Take-off box frames by variant.
 constexpr Picture LIFT_OFF[JUMP_VARIANTS] = {{0, 37}, {0, 44}, {0, 54}, {0, 37}, {0, 37}};
-
-// 10..12: one of each air move.
-constexpr JumpRow JUMP = {
-    .move = JumpMove(CROUCHED, 2, WINDOWS_AIR_PLAIN),
-    .arcs = {{0, -188, 8}, {32, -188, 8}, {-32, -188, 8}, {0, 0, 8}, {0, 0, 8}},
-    .lift_off = {LIFT_OFF[0], LIFT_OFF[1], LIFT_OFF[2], LIFT_OFF[3], LIFT_OFF[4]},
-    .enabled = {1, 1, 1, 1},
-    .counts = {1, 1, 1, 1},
-};
-
-// 13..17: a lower arc of its own.
-constexpr JumpRow AIR_JUMP = {
-    .move = JUMP.move,
-    .arcs = {{0, -141, 8}, {32, -141, 8}, {-32, -141, 8}, {0, 0, 8}, {0, 0, 8}},
-    .lift_off = {LIFT_OFF[0], LIFT_OFF[1], LIFT_OFF[2], LIFT_OFF[3], LIFT_OFF[4]},
-};
-
-// 18..20: the super jump leaves after-images and keeps the air dash, not the air jump.
-constexpr JumpRow SUPER_JUMP = {
-    .move = JumpMove(CROUCHED, 4, WINDOWS_AIR_PLAIN),
-    .arcs = {{0, -235, 10}, {64, -235, 10}, {-64, -235, 10}, {0, 0, 10}, {0, 0, 10}},
-    .lift_off = {LIFT_OFF[0], LIFT_OFF[1], LIFT_OFF[2], LIFT_OFF[3], LIFT_OFF[4]},
-    .enabled = {0, 1, 1, 1},
-    .counts = {0, 1, 1, 1},
-    .after_image_frames = 30,
-};
-// clang-format on
+// 10..12, 13..17 (a lower arc of its own), 18..20 the super jump
+constexpr JumpRow JUMP = DancerJump(CROUCHED, LIFT_OFF, 32, -188, 8);
+constexpr JumpRow AIR_JUMP = DancerAirJump(JUMP, 32, -141, 8);
+constexpr JumpRow SUPER_JUMP = DancerHighJump(JUMP, CROUCHED, 64, -235, 10);
 
 // ---- falling and landing ----
 
-constexpr MoveRow FallWithoutCommandNormals() {
-    MoveRow row = FallMove(LANDING);
-    row.windows = WINDOWS_AIR_PLAIN;
-    return row;
-}
+// 21 on the standing picture
+constexpr FallRow FALL = DancerFall(LANDING, {});
 
-// clang-format off
-// Columns 0 and 8 flicker with 1 and 9; no column is ever chosen as 1 or 9 itself.
-constexpr FallRow FALL = {
-    .move = FallWithoutCommandNormals(),
-    .columns = 10,
-    //          column:  0     1     2    3    4   5   6    7    8      (9: never)
-    .vy_top =         {-135, -135, -50, -25, -1, 24, 49, 134, 32767},
-    .picture_row = {0, 1, 2, 0, 0},  // variants 0, 3, 4 read row 0
-    .sprites = {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-    .boxes =   {{37, 38, 39, 39, 40, 40, 41, 41, 42, 43},
-                {44, 45, 46, 47, 48, 49, 50, 51, 52, 53},
-                {54, 55, 56, 57, 58, 59, 60, 61, 62, 63}},
-    .guard_needs_air_normal = 0,
-    .alternating = (1u << 0) | (1u << 8),
-};
-// clang-format on
-
-// 22: two steps of 3 frames; walking and jumping come back with the second.
-constexpr MoveRow LandMove() {
-    MoveRow row = LandingMove(LANDING, 3);
-    row.steps = Steps(LAYER_KEEP, NO_LOOP, {{3, 24, 64}, {3, 23, 65}});
-    return row;
-}
-constexpr MoveRow LAND = LandMove();
+constexpr MoveRow LAND = DancerLand(LANDING, 24, 23);
 
 // ---- dashes ----
 
-// clang-format off
 // 23: four steps of 7 frames, cycling, its sound on the first frame; the
-// dust comes from nal's own lines. Walking and the attacks (not the dash
-// attacks, open from the start) from its 11th frame; no D or power-up.
-constexpr DashRow DASH = {
-    .move = DashMove(CountingSteps(LAYER_KEEP, 0, 27, 66, {7, 7, 7, 7}), 176),
-    .dust = {.kind = -1},
-    .dust_sound = 6,
-    .dust_every = 0,
-    .windows = KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS,
-    .late_windows = KindBit(ACTION_KIND_MOVE) | KindRange(ACTION_KIND_A, ACTION_KIND_AIR_COMMAND_NORMAL),
-    .late_from = 10,
-};
-// clang-format on
+// dust comes from nal's own lines. No D or power-up.
+constexpr DashRow DASH = DancerDash(CountingSteps(LAYER_KEEP, 0, 27, 66, {7, 7, 7, 7}), 176, {.kind = -1}, 6, 0);
 constexpr int32_t DUST_FRAMES_LOCAL = 2;  // frame_locals[2]: frames of the dash or the air-dash fall so far
 
-// 24: 12 frames in which the normals, forward + A or C and the specials may cancel it.
-constexpr MoveRow DashStop() {
-    MoveRow row = DashStopMove({26, 72}, 12);
-    row.windows = KindRange(ACTION_KIND_A, ACTION_KIND_COMMAND_NORMAL_2) | WINDOWS_SPECIALS;
-    return row;
-}
-constexpr MoveRow DASH_STOP = DashStop();
-
-// 25: a hop back from step 1 (step 0 holds the height), landing dust on step 5.
-constexpr uint8_t BACK_DASH_LAND_STEP = 5;
-constexpr uint8_t BACK_DASH_STRIKE_PROOF_STEPS = 3;  // its first 11 frames
-constexpr MoveRow BackHop() {
-    MoveRow row = BackHopMove(
-        Steps(LAYER_KEEP, NO_LOOP, {{1, 0, 73}, {5, 0, 74}, {5, 0, 75}, {5, 0, 74}, {2, 0, 75}, {2, 0, 76}}), 1,
-        BACK_DASH_LAND_STEP, {-64, -43, 5});
-    row.motion[0] = MoveOn(0, 0, 0, -1, 0, 1, MOTION_GRAVITY);
-    return row;
-}
-constexpr BackDashRow BACK_DASH = {
-    .move = BackHop(),
-    .airborne_first = 0,
-    .airborne_last = BACK_DASH_LAND_STEP - 1,
-    .air_move_first = 0,
-    .air_move_last = BACK_DASH_LAND_STEP - 1,
-};
+constexpr MoveRow DASH_STOP = DancerDashStop({26, 72});
+constexpr BackDashRow BACK_DASH = DancerBackDash({0, 0, 0, 0, 0, 0}, -64);
 
 // ---- air dashes ----
 
 // clang-format off
-// 26, 27: one frame that launches the dash; 28 flies level for 15 frames
-// raising dust every third, then drops at a quarter of the speed, gravity 8.
-constexpr DashFallRow AIR_DASH = {
-    .flights = {
-        {224, {0, 77}, {{27, 78}, {28, 79}}, {{0, 52}, {0, 53}}},   // variant 0: 26, toward the opponent
-        {-114, {0, 80}, {{0, 81}, {0, 82}}, {{0, 62}, {0, 63}}},    // variant 1: 27, away
-    },
-    .level_frames = 15,
-    .gravity = 8,
-    .fall = DashFallMove(LANDING),
-    .closed_frames = 5,
-    .windows = WINDOWS_AIR_PLAIN,
-    .trail_kind = NAL_OBJ_DUST,
-    .trail_arg = NAL_OBJECT_ARG,
-    .trail_param = NAL_OBJECT_PARAM,
-    .trail_dy = DUST_DY,
-    .trail_every = DUST_EVERY,
-};
+// 26, 27 toward the opponent and away, raising dust every third frame.
+constexpr DashFallRow AIR_DASH = DancerAirDash(
+    {224, {0, 77}, {{27, 78}, {28, 79}}, {{0, 52}, {0, 53}}},
+    {-114, {0, 80}, {{0, 81}, {0, 82}}, {{0, 62}, {0, 63}}},
+    8, LANDING, {NAL_OBJ_DUST, NAL_OBJECT_ARG, NAL_OBJECT_PARAM, DUST_DY, DUST_EVERY});
 // clang-format on
 
 // The victory pose's rows: above three quarters of the maximum life the fresh one.
@@ -227,10 +117,8 @@ constexpr uint16_t FRESH_LIFE_ABOVE = 7500;
 
 }  // namespace
 
-void nal_RunIntro(Fighter* f, StateRecord* s) {
-    const bool mirror = f->opponent->player->fighter_id == FIGHTER_NAL;
-    RunMove(f, s, mirror ? &INTRO_LONG : &INTRO_SHORT);
-}
+// The long intro against nal only.
+void nal_RunIntro(Fighter* f, StateRecord* s) { RunDancerIntro(f, s, FighterBit(FIGHTER_NAL), &INTRO_LONG, &INTRO_SHORT); }
 
 void nal_RunStand(Fighter* f, StateRecord* s) { RunMove(f, s, &STAND); }
 void nal_RunTurn(Fighter* f, StateRecord* s) { RunMove(f, s, &TURN); }
@@ -264,11 +152,7 @@ void nal_RunDash(Fighter* f, StateRecord* s) {
 
 void nal_RunDashStop(Fighter* f, StateRecord* s) { RunMove(f, s, &DASH_STOP); }
 
-void nal_RunBackDash(Fighter* f, StateRecord* s) {
-    const int32_t step = s->step;
-    RunBackDashRow(f, s, &BACK_DASH);
-    if (step < BACK_DASH_STRIKE_PROOF_STEPS) SetDefenceState(f, 1, 0, 0, 0, 0);
-}
+void nal_RunBackDash(Fighter* f, StateRecord* s) { RunDancerBackDash(f, s, &BACK_DASH); }
 
 void nal_RunAirDash(Fighter* f, StateRecord* s) { RunDashFlightRow(f, s, &AIR_DASH); }
 void nal_RunAirDashFall(Fighter* f, StateRecord* s) { RunDashFallRow(f, s, &AIR_DASH); }

@@ -2,19 +2,19 @@
 // fills the transition result, and a check that fills nothing lets the scan go
 // on to the next lower open kind.
 
+#include <iterator>
+
 #include "engine/action_checks.h"
 #include "engine/commands.h"
 #include "engine/gauges.h"
 #include "engine/transitions.h"
-#include "fighters/kit/fighter_kit.h"
+#include "fighters/kit/dancer.h"
+#include "fighters/kit/shot_lunge.h"
 #include "fighters/nal/nal.h"
 #include "shell/input.h"
 
 namespace {
 
-constexpr uint16_t EX_COST = 1000;
-constexpr uint16_t SUPER_COST = 3000;
-constexpr int32_t CMD_SUPER = 84;  // down, down-forward, forward twice + C
 
 constexpr int32_t G = CHECK_SAVE_TURN;  // on the ground the motion runs on into the special
 constexpr int32_t S = CHECK_STOP_TURN;  // in the air it stops
@@ -58,10 +58,12 @@ constexpr CommandRule AIR_EX_SPECIALS[] = {
 };
 // clang-format on
 
-bool OnGround(const Fighter* f) { return f->airborne == 0; }
-bool InAir(const Fighter* f) { return f->airborne == 1; }
-
-bool AirSpecialAllowed(Fighter* f) { return InAir(f) && f->pos_y < AIR_ATTACK_CEILING_Y && CanAirMove(f, 0, 0, 0, 1); }
+// The super is the dancers' own (CheckDancerSuper), not the table's.
+constexpr ShotLungeChecks CHECKS = {GROUND_SPECIALS,    (int)std::size(GROUND_SPECIALS),
+                                    AIR_SPECIALS,       (int)std::size(AIR_SPECIALS),
+                                    GROUND_EX_SPECIALS, (int)std::size(GROUND_EX_SPECIALS),
+                                    AIR_EX_SPECIALS,    (int)std::size(AIR_EX_SPECIALS),
+                                    DANCER_CMD_SUPER,   DANCER_SUPER_COST};
 
 }  // namespace
 
@@ -79,7 +81,7 @@ void nal_CheckForwardC(Fighter* f, TransitionResult* result) { CheckForwardCNorm
 
 // In the air only, unlike the kit's ground power-up; the state pays.
 void nal_CheckPowerUp(Fighter* f, TransitionResult* result) {
-    if (!CommandReady(f, POWER_UP_COMMAND) || f->power_up_mode != POWER_UP_NONE || !InAir(f) ||
+    if (!CommandReady(f, POWER_UP_COMMAND) || f->power_up_mode != POWER_UP_NONE || f->airborne != 1 ||
         f->power < NAL_POWER_UP_COST) {
         return;
     }
@@ -87,21 +89,6 @@ void nal_CheckPowerUp(Fighter* f, TransitionResult* result) {
     ResetCommandGroup(f, POWER_UP_COMMAND);
 }
 
-void nal_CheckSpecial(Fighter* f, TransitionResult* result) {
-    if (OnGround(f)) TryCommandRules(f, result, GROUND_SPECIALS);
-    else if (AirSpecialAllowed(f)) TryCommandRules(f, result, AIR_SPECIALS);
-}
-
-// Only tests the power: an EX state would spend it.
-void nal_CheckExSpecial(Fighter* f, TransitionResult* result) {
-    if (f->power < EX_COST) return;
-    if (OnGround(f)) TryCommandRules(f, result, GROUND_EX_SPECIALS);
-    else if (AirSpecialAllowed(f)) TryCommandRules(f, result, AIR_EX_SPECIALS);
-}
-
-void nal_CheckSuper(Fighter* f, TransitionResult* result) {
-    if (OnGround(f) && f->power >= SUPER_COST && CommandReady(f, CMD_SUPER)) {
-        SetTransitionResult(result, NAL_SUPER, 0, CHECK_STOP_TURN);
-        ResetCommandGroup(f, CMD_SUPER);
-    }
-}
+void nal_CheckSpecial(Fighter* f, TransitionResult* result) { CheckShotLungeSpecial(f, result, &CHECKS); }
+void nal_CheckExSpecial(Fighter* f, TransitionResult* result) { CheckShotLungeExSpecial(f, result, &CHECKS); }
+void nal_CheckSuper(Fighter* f, TransitionResult* result) { CheckDancerSuper(f, result, NAL_SUPER); }

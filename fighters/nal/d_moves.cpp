@@ -4,24 +4,15 @@
 #include "engine/declare.h"
 #include "engine/enums.h"
 #include "engine/motion.h"
-#include "fighters/kit/fighter_kit.h"
+#include "fighters/kit/dancer.h"
 #include "fighters/nal/nal.h"
 #include "fighters/nal/nal_states.h"
 
 namespace {
 
 // clang-format off
-// Steps 0, 1 (D again ends it early), 2 (the voice), then sixteen of 5 frames
-// (step 14, on frame 85, gives the life), 19..21; box frames from 551.
-constexpr StepTable HEAL_STEPS = StepsFromBox(LAYER_KEEP, NO_LOOP,
-    {5, 5, 20, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 50, 5, 5},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    551);
-// The heal end carries the heal's step and frame on: entered during step 1
-// it lasts 12 to 15 frames, on step 2's first frame 11; its step 0 never shows.
-constexpr StepTable HEAL_END_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
-    {5, 0, 551}, {5, 0, 552}, {6, 0, 552}, {5, 0, 572},
-});
+// The heal on the standing picture: box frames from 551; the heal end's step 0 never shows.
+constexpr HealRow HEAL = DancerHeal({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0}, 551);
 // The hover: sprites 49, 50, 51, 50; box frames 526..529.
 constexpr StepTable POWER_UP_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
     {3, 49, 526}, {3, 50, 527},
@@ -29,25 +20,6 @@ constexpr StepTable POWER_UP_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
     {3, 50, 529},
 });
 // clang-format on
-
-constexpr MoveRow HealMove() {
-    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
-    row.voice = {.voice = 48, .priority = 1, .step = 2};
-    row.sounds[0] = {.sound = 65, .step = 14};
-    row.effects[0] = {.kind = 233, .dy = -960, .step = 14};  // above nal
-    return row;
-}
-
-constexpr HealRow HEAL = {
-    .heal = HealMove(),
-    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
-    .d_step = 1,
-    .end_effect = {.kind = -1},
-    .life_per_frame = 3333,  // all at once, up to the maximum life
-    .life_first_step = 14,
-    .life_last_step = 14,
-    .life_once = 1,
-};
 
 // Hanging in the air (gravity 1 from vy -1, set anew every frame), then
 // falling on with variant 3.

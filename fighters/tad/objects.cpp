@@ -9,6 +9,7 @@
 
 #include "battle/services.h"
 #include "fighters/kit/fighter_kit.h"
+#include "fighters/kit/roulette_fighters.h"
 #include "fighters/tad/tad.h"
 
 namespace {
@@ -60,16 +61,6 @@ void EndSummon(Fighter* owner, GameObject* o, uint8_t latch) {
 
 // ---- summons ----
 
-// clang-format off
-// Steps: {frames, sprite, box frame}.
-constexpr ObjectScript SUMMON_WEAK = Script(NO_LOOP, 0, {
-    {5, 294, 298}, {5, 295, 299}, {5, 296, 300}, {5, 297, 301}, {5, 298, 302}, {5, 299, 303}, {5, 300, 304},
-    {5, 299, 303}, {5, 300, 304}, {5, 301, 305}, {5, 298, 306}, {5, 297, 307}, {5, 296, 308}, {5, 295, 309},
-    {5, 294, 309}});
-constexpr ObjectScript SUMMON_STRONG = Script(9, 6, {
-    {5, 294, 310}, {5, 295, 311}, {5, 296, 312}, {5, 297, 313}, {5, 298, 314}, {5, 301, 315}, {5, 302, 316},
-    {5, 303, 315}, {5, 304, 316}, {5, 305, 317}});
-// clang-format on
 constexpr ObjectScript SummonExScript() {
     ObjectScript script = {37, 36, 29, {}};
     for (int i = 0; i < 29; ++i) script.rows[i] = {5, (int16_t)(313 + i), (int16_t)(320 + i)};
@@ -100,7 +91,7 @@ void RunSummonWeak(Fighter* owner, GameObject* o) {
     const bool diving = OnSteps(o, 5, 8);
     if (diving) Move(o, o->direction * 100, 100);  // forward and down onto the opponent
     o->attack.active = diving ? 1 : 0;
-    StepObject(o, &SUMMON_WEAK, &SUMMON_LOOK);
+    StepObject(o, &ROULETTE_SUMMON_WEAK, &SUMMON_LOOK);
     if (BreakIfStruck(o)) return;
     if (ObjectStep(o) > SUMMON_WEAK_LAST) EndSummon(owner, o, FIGHTER_FLAG_SUMMON_LATCH_FIRST);
 }
@@ -111,7 +102,7 @@ void RunSummonStrong(Fighter* owner, GameObject* o) {
     const bool rising = ObjectStep(o) >= 6;
     if (rising) Move(o, o->direction * 100, -100);
     o->attack.active = rising ? 1 : 0;
-    StepObject(o, &SUMMON_STRONG, &SUMMON_LOOK);
+    StepObject(o, &ROULETTE_SUMMON_STRONG, &SUMMON_LOOK);
     if (BreakIfStruck(o)) return;
     const int32_t mean_y = (owner->pos_y + owner->opponent->pos_y) / 2;
     if (mean_y - o->pos_y > STRONG_SUMMON_RISE) EndSummon(owner, o, FIGHTER_FLAG_SUMMON_LATCH_STRONG);

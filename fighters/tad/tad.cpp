@@ -35,57 +35,11 @@ void tad_RunState(Fighter* fighter, StateRecord* state) {
     // absorb stance's block are shared; the other defence systems' states run
     // nothing for tad.
     if (RunSharedState(fighter, state)) return;
+    if (RunRouletteState(fighter, state, &TAD_MOVES)) return;
     switch (state->current) {
     case STATE_NONE: break;
-    case STATE_INTRO: tad_RunIntro(fighter, state); break;
-    case STATE_STAND: tad_RunStand(fighter, state); break;
-    case STATE_TURN: tad_RunTurn(fighter, state); break;
-    case STATE_WALK_FORWARD: tad_RunWalkForward(fighter, state); break;
-    case STATE_WALK_BACK: tad_RunWalkBack(fighter, state); break;
-    case STATE_CROUCH_DOWN: tad_RunCrouchDown(fighter, state); break;
-    case STATE_CROUCH: tad_RunCrouch(fighter, state); break;
-    case STATE_STAND_UP: tad_RunStandUp(fighter, state); break;
-    case STATE_CROUCH_TURN: tad_RunCrouchTurn(fighter, state); break;
-    case STATE_JUMP_UP:
-    case STATE_JUMP_FORWARD:
-    case STATE_JUMP_BACK: tad_RunJump(fighter, state); break;
-    case STATE_AIR_JUMP_UP:
-    case STATE_AIR_JUMP_FORWARD:
-    case STATE_AIR_JUMP_BACK:
-    case STATE_AIR_JUMP_EXTRA_1:
-    case STATE_AIR_JUMP_EXTRA_2: tad_RunAirJump(fighter, state); break;
-    case STATE_SUPER_JUMP_UP:
-    case STATE_SUPER_JUMP_FORWARD:
-    case STATE_SUPER_JUMP_BACK: tad_RunSuperJump(fighter, state); break;
-    case STATE_FALL: tad_RunFall(fighter, state); break;
-    case STATE_LAND: tad_RunLand(fighter, state); break;
-    case STATE_DASH: tad_RunDash(fighter, state); break;
-    case STATE_DASH_STOP: tad_RunDashStop(fighter, state); break;
-    case STATE_BACK_DASH: tad_RunBackDash(fighter, state); break;
-    case STATE_AIR_DASH:
-    case STATE_AIR_BACK_DASH: tad_RunAirDash(fighter, state); break;
-    case STATE_AIR_DASH_FALL: tad_RunAirDashFall(fighter, state); break;
-    case STATE_STAND_A: tad_RunStandA(fighter, state); break;
-    case STATE_STAND_B: tad_RunStandB(fighter, state); break;
-    case STATE_STAND_C:
-    case STATE_THROW_ATTEMPT: tad_RunStandC(fighter, state); break;
-    case STATE_CROUCH_A: tad_RunCrouchA(fighter, state); break;
-    case STATE_CROUCH_B: tad_RunCrouchB(fighter, state); break;
-    case STATE_CROUCH_C: tad_RunCrouchC(fighter, state); break;
-    case STATE_AIR_A: tad_RunAirA(fighter, state); break;
-    case STATE_AIR_B: tad_RunAirB(fighter, state); break;
-    case STATE_AIR_C:
-    case STATE_AIR_THROW_ATTEMPT: tad_RunAirC(fighter, state); break;
-    case STATE_DASH_A: tad_RunDashA(fighter, state); break;
     case STATE_DASH_B: tad_RunDashB(fighter, state); break;
     case STATE_DASH_C: tad_RunDashC(fighter, state); break;
-    case STATE_COMMAND_NORMAL_1: tad_RunCommandNormal1(fighter, state); break;
-    case STATE_COMMAND_NORMAL_2: tad_RunCommandNormal2(fighter, state); break;
-    case STATE_THROW: tad_RunThrow(fighter, state); break;
-    case STATE_AIR_THROW: tad_RunAirThrow(fighter, state); break;
-    case STATE_HEAL: tad_RunHeal(fighter, state); break;
-    case STATE_HEAL_END: tad_RunHealEnd(fighter, state); break;
-    case STATE_POWER_UP: tad_RunPowerUp(fighter, state); break;
     case TAD_AIMED_WEAK: tad_RunAimedRushWeak(fighter, state); break;
     case TAD_AIMED_STRONG: tad_RunAimedRushStrong(fighter, state); break;
     case TAD_AIMED_EX: tad_RunAimedRushEx(fighter, state); break;
@@ -108,7 +62,6 @@ void tad_RunState(Fighter* fighter, StateRecord* state) {
     case TAD_AIR_SHOT_STRONG: tad_RunAirShotStrong(fighter, state); break;
     case TAD_AIR_SHOT_EX: tad_RunAirShotEx(fighter, state); break;
     case STATE_SUPER_1: tad_RunRouletteSuper(fighter, state); break;
-    case STATE_WIN: tad_RunWin(fighter, state); break;
     // 29..43, 50..57, 96, 97, 124..129 and 131 are never entered.
     default: ReportStateWithoutEntry(fighter, state->current); break;
     }

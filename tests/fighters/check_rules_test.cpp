@@ -5,8 +5,11 @@
 #include "engine/gauges.h"
 #include "engine/objects.h"
 #include "fighters/check_fixture.h"
+#include "fighters/dem/dem.h"
+#include "fighters/esc/esc_states.h"
 #include "fighters/fan/fan.h"
 #include "fighters/han/han.h"
+#include "fighters/hat/hat.h"
 #include "fighters/kit/basic.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/lit/lit.h"
@@ -14,6 +17,7 @@
 #include "fighters/mar/mar.h"
 #include "fighters/men/men.h"
 #include "fighters/mik/mik.h"
+#include "fighters/nal/nal.h"
 #include "fighters/pat/pat.h"
 #include "fighters/ran/ran.h"
 #include "fighters/roster.h"
@@ -27,32 +31,6 @@
 namespace {
 
 using namespace check_test;
-
-constexpr uint32_t RAN = FighterBit(FIGHTER_RAN);
-constexpr uint32_t ZOV = FighterBit(FIGHTER_ZOV);
-constexpr uint32_t PAT = FighterBit(FIGHTER_PAT);
-constexpr uint32_t SEE = FighterBit(FIGHTER_SEE);
-constexpr uint32_t TIG = FighterBit(FIGHTER_TIG);
-constexpr uint32_t HAN = FighterBit(FIGHTER_HAN);
-constexpr uint32_t TAD = FighterBit(FIGHTER_TAD);
-constexpr uint32_t MAK = FighterBit(FIGHTER_MAK);
-constexpr uint32_t MAR = FighterBit(FIGHTER_MAR);
-constexpr uint32_t MEN = FighterBit(FIGHTER_MEN);
-constexpr uint32_t SAT = FighterBit(FIGHTER_SAT);
-constexpr uint32_t FAN = FighterBit(FIGHTER_FAN);
-constexpr uint32_t LIT = FighterBit(FIGHTER_LIT);
-constexpr uint32_t SHI = FighterBit(FIGHTER_SHI);
-constexpr uint32_t MIK = FighterBit(FIGHTER_MIK);
-
-// Each fighter of the set in turn, with a trace naming it.
-template <typename Body>
-void ForEachFighter(uint32_t set, Body body) {
-    for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
-        if (!InFighterSet(set, id)) continue;
-        SCOPED_TRACE(FighterCodeTable[id]);
-        body(id);
-    }
-}
 
 // The fighter's own check of action kind 0.
 Check MoveCheckOf(int32_t fighter) {
@@ -68,6 +46,13 @@ Check MoveCheckOf(int32_t fighter) {
     case FIGHTER_MAR: return mar_CheckMove;
     case FIGHTER_MEN: return men_CheckMove;
     case FIGHTER_SAT: return sat_CheckMove;
+    case FIGHTER_HAT: return hat_CheckMove;
+    case FIGHTER_MIK: return mik_CheckMove;
+    case FIGHTER_LIT: return lit_CheckGroundMove;
+    case FIGHTER_DEM: return dem_CheckGroundMove;
+    case FIGHTER_FAN: return fan_CheckMove;
+    case FIGHTER_NAL: return nal_CheckGroundMove;
+    case FIGHTER_ESC: return esc_CheckGroundMove;
     default: return nullptr;
     }
 }
@@ -84,6 +69,8 @@ Check PowerUpCheckOf(int32_t fighter) {
     case FIGHTER_FAN: return fan_CheckPowerUp;
     case FIGHTER_LIT: return lit_CheckPowerUp;
     case FIGHTER_SHI: return shi_CheckPowerUp;
+    case FIGHTER_HAT: return hat_CheckPowerUp;
+    case FIGHTER_MIK: return mik_CheckPowerUp;
     default: return nullptr;
     }
 }
@@ -119,13 +106,13 @@ TEST_F(FighterChecks, MoveRules) {
         uint16_t decided = DECISION_NOT_YET;  // frames since the round was decided
     };
     const Case cases[] = {
-        {RAN | ZOV | PAT | SEE | TIG, "decided 301 frames ago", STATE_STAND, FWD, 0, 0, false, false, {STATE_WIN, 0, S}, 301},
+        {RAN | ZOV | PAT | SEE | TIG | HAT, "decided 301 frames ago", STATE_STAND, FWD, 0, 0, false, false, {STATE_WIN, 0, S}, 301},
         {RAN | ZOV | PAT | SEE | TIG | HAN | TAD, "decided 300 frames ago", STATE_STAND, FWD, 0, -1, false, false, {STATE_WALK_FORWARD, 0, M}, 300},
         {RAN | PAT | HAN | TAD | MAR | MEN, "dash command", STATE_STAND, FWD, 0, 0, false, false, {STATE_DASH, 0, S}},
-        {RAN | ZOV | PAT | TIG | HAN | TAD | MAR | MEN, "dash command while dashing", STATE_DASH, FWD, 0, 0, false, false, NOTHING},
+        {RAN | ZOV | PAT | TIG | HAN | TAD | MAR | MEN | DEM, "dash command while dashing", STATE_DASH, FWD, 0, 0, false, false, NOTHING},
         {RAN | ZOV | SEE | MEN, "back dash command", STATE_WALK_BACK, BACK, 0, 5, false, false, {STATE_BACK_DASH, 0, S}},
         {RAN | PAT | SEE, "back dash command while back dashing", STATE_BACK_DASH, NEUTRAL, 0, 5, false, false, NOTHING},
-        {RAN | PAT | SEE | TIG | HAN | TAD | MAK | MAR | MEN | SAT, "down in a dash", STATE_DASH, DOWN, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
+        {RAN | PAT | SEE | TIG | HAN | TAD | MAK | MAR | MEN | SAT | NAL, "down in a dash", STATE_DASH, DOWN, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
         {RAN | ZOV | PAT | TIG | HAN | TAD | MAK | MAR | SAT, "down-back under threat", STATE_STAND, DOWN | BACK, 0, -1, true, false, {STATE_CROUCH_GUARD, 0, M}},
         {RAN | ZOV | TIG | HAN | TAD | MAK | MAR | SAT, "down-back under threat, guarding", STATE_CROUCH_GUARD, DOWN | BACK, 0, -1, true, false, NOTHING},
         {RAN | MAK | MAR, "down standing", STATE_STAND, DOWN, 0, -1, false, false, {STATE_CROUCH_DOWN, 0, M}},
@@ -134,15 +121,15 @@ TEST_F(FighterChecks, MoveRules) {
         {RAN | HAN | TAD | MAK, "forward", STATE_STAND, FWD, 0, -1, false, false, {STATE_WALK_FORWARD, 0, M}},
         {RAN | MAR, "forward walking", STATE_WALK_FORWARD, FWD, 0, -1, false, false, NOTHING},
         {RAN | HAN | TAD | MAK | MEN | SAT, "forward dashing", STATE_DASH, FWD, 0, -1, false, false, NOTHING},
-        {RAN | TIG | HAN | TAD | MAK | MAR, "back dashing, facing away", STATE_DASH, BACK, 0, -1, false, true, NOTHING},
+        {RAN | TIG | HAN | TAD | MAK | MAR | DEM | ESC, "back dashing, facing away", STATE_DASH, BACK, 0, -1, false, true, NOTHING},
         {RAN | SEE | HAN | TAD | MAK | MAR | SAT, "back under threat", STATE_STAND, BACK, 0, -1, true, false, {STATE_STAND_GUARD, 0, M}},
         {RAN | MAK | MAR | SAT, "back", STATE_STAND, BACK, 0, -1, false, false, {STATE_WALK_BACK, 0, M}},
         {RAN, "back walking back", STATE_WALK_BACK, BACK, 0, -1, false, false, NOTHING},
         {RAN | ZOV | TIG | HAN | TAD | MAK | SAT, "released in a dash", STATE_DASH, NEUTRAL, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
         {RAN | PAT | TIG | HAN | TAD | MAK | MAR | SAT, "released crouching", STATE_CROUCH, NEUTRAL, 0, -1, false, false, {STATE_STAND_UP, 0, M}},
         {RAN | MAK, "released walking", STATE_WALK_FORWARD, NEUTRAL, 0, -1, false, false, {STATE_STAND, 0, M}},
-        {RAN | ZOV | PAT | SEE | TIG | HAN | TAD | MAK | MAR, "standing, facing away", STATE_STAND, NEUTRAL, 0, -1, false, true, {STATE_TURN, 0, M}},
-        {RAN | ZOV | PAT | TIG | HAN | TAD | MAK | MAR, "turning, facing away", STATE_TURN, NEUTRAL, 0, -1, false, true, NOTHING},
+        {RAN | ZOV | PAT | SEE | TIG | HAN | TAD | MAK | MAR | FAN, "standing, facing away", STATE_STAND, NEUTRAL, 0, -1, false, true, {STATE_TURN, 0, M}},
+        {RAN | ZOV | PAT | TIG | HAN | TAD | MAK | MAR | FAN, "turning, facing away", STATE_TURN, NEUTRAL, 0, -1, false, true, NOTHING},
         {RAN | PAT | SEE | MAK | MAR, "landing", STATE_LAND, NEUTRAL, 0, -1, false, false, NOTHING},
         {RAN, "standing up", STATE_STAND_UP, NEUTRAL, 0, -1, false, false, NOTHING},
         {ZOV | TIG, "back dash command while back dashing", STATE_BACK_DASH, NEUTRAL, 0, 5, false, false, {STATE_BACK_DASH, 0, S}},
@@ -157,7 +144,7 @@ TEST_F(FighterChecks, MoveRules) {
         {SEE, "crouch turn, down", STATE_CROUCH_TURN, DOWN, 0, -1, false, false, NOTHING},
         {SEE, "dash, back, crossed up", STATE_DASH, BACK, 0, -1, true, true, NOTHING},
         {TIG, "down-back in a dash, under threat", STATE_DASH, DOWN | BACK, 0, -1, true, false, {STATE_DASH_STOP, 0, M}},
-        {TIG | HAN | TAD | MAK, "back in a dash, facing the opponent", STATE_DASH, BACK, 0, -1, false, false, {STATE_WALK_BACK, 0, M}},
+        {TIG | HAN | TAD | MAK | DEM | ESC, "back in a dash, facing the opponent", STATE_DASH, BACK, 0, -1, false, false, {STATE_WALK_BACK, 0, M}},
         {TIG, "back under threat, guarding", STATE_STAND_GUARD, BACK, 0, -1, true, false, NOTHING},
         {TIG, "landing, facing away", STATE_LAND, NEUTRAL, 0, -1, false, true, NOTHING},
         {HAN | TAD, "back dash, even from the back dash", STATE_BACK_DASH, BACK, 0, 5, false, false, {STATE_BACK_DASH, 0, S}},
@@ -165,7 +152,7 @@ TEST_F(FighterChecks, MoveRules) {
         {HAN | TAD, "down in a back dash crouches", STATE_BACK_DASH, DOWN, 0, -1, false, false, {STATE_CROUCH_DOWN, 0, M}},
         {HAN | TAD | SAT, "released in a back dash", STATE_BACK_DASH, NEUTRAL, 0, -1, false, false, {STATE_STAND, 0, M}},
         {MAK, "dash", STATE_STAND, NEUTRAL, 0, 0, false, false, {STATE_DASH, 0, S}},
-        {MAK, "dash command while dashing, down held", STATE_DASH, DOWN, 0, 0, false, false, NOTHING},
+        {MAK | NAL, "dash command while dashing, down held", STATE_DASH, DOWN, 0, 0, false, false, NOTHING},
         {MAK, "back dash", STATE_STAND, NEUTRAL, 0, 5, false, false, {STATE_BACK_DASH, 0, S}},
         {MAK, "back dash command while back dashing", STATE_BACK_DASH, DOWN, 0, 5, false, false, NOTHING},
         {MAK, "absorb stance over a direction", STATE_CROUCH, DOWN | BACK, 0, 23, true, false, {STATE_ABSORB_STANCE, 0, M}},
@@ -173,7 +160,7 @@ TEST_F(FighterChecks, MoveRules) {
         {MAK | MAR | SAT, "down in a back dash", STATE_BACK_DASH, DOWN, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
         {MAK | MAR, "forward in a back dash facing away", STATE_BACK_DASH, FWD, 0, -1, false, true, NOTHING},
         {MAK | MAR, "back in a back dash", STATE_BACK_DASH, BACK, 0, -1, false, false, NOTHING},
-        {MAR | MEN, "back dash command while back dashing", STATE_BACK_DASH, BACK, 0, 5, false, false, NOTHING},
+        {MAR | MEN | DEM, "back dash command while back dashing", STATE_BACK_DASH, BACK, 0, 5, false, false, NOTHING},
         {MAR, "absorb stance", STATE_STAND, BACK, 0, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
         {MAR, "absorb stance again from the stance", STATE_ABSORB_STANCE, BACK, 0, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
         {MAR, "forward in a back dash facing the opponent", STATE_BACK_DASH, FWD, 0, -1, false, false, {STATE_WALK_FORWARD, 0, M}},
@@ -198,6 +185,57 @@ TEST_F(FighterChecks, MoveRules) {
         {SAT, "back dash command standing, down-forward and D", STATE_STAND, DOWN | FWD, D, 5, false, false, {STATE_BACK_DASH, 0, S}},
         {SAT, "decided 301 frames ago, D pressed", STATE_STAND, FWD, D, -1, false, false, {STATE_WIN, 0, S}, 301},
         {SAT, "decided 300 frames ago, D pressed", STATE_STAND, FWD, D, -1, false, false, {STATE_DODGE_FORWARD, 0, M}, 300},
+        {FAN, "released crouching, facing away", STATE_CROUCH, NEUTRAL, 0, -1, false, true, {STATE_STAND_UP, 0, M}},
+        // mik and lit: the win pose before any command, and only after 300 frames
+        {MIK, "decided 300 frames ago, the absorb command ready", STATE_STAND, FWD, 0, 23, false, false, {STATE_ABSORB_STANCE, 0, M}, 300},
+        {MIK, "decided 301 frames ago, the absorb command ready", STATE_STAND, FWD, 0, 23, false, false, {STATE_WIN, 0, S}, 301},
+        {MIK, "undecided, the absorb command ready", STATE_STAND, FWD, 0, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
+        {LIT, "decided 300 frames ago, the dash command ready", STATE_STAND, 0, 0, 0, false, false, {STATE_DASH, 0, S}, 300},
+        {LIT, "decided 301 frames ago, the dash command ready", STATE_STAND, 0, 0, 0, false, false, {STATE_WIN, 0, S}, 301},
+        {LIT, "undecided, the dash command ready", STATE_STAND, 0, 0, 0, false, false, {STATE_DASH, 0, S}},
+        // mik: the absorb command from any ground move state
+        {MIK, "absorb command standing", STATE_STAND, DOWN | BACK, D, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
+        {MIK, "absorb command walking", STATE_WALK_FORWARD, DOWN | BACK, D, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
+        {MIK, "absorb command crouching", STATE_CROUCH, DOWN | BACK, D, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
+        {MIK, "absorb command dashing", STATE_DASH, DOWN | BACK, D, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
+        {MIK, "absorb command landing", STATE_LAND, DOWN | BACK, D, 23, false, false, {STATE_ABSORB_STANCE, 0, M}},
+        // hat, in the order its rules are tried
+        // 2., 3. dashes; a dash command in the dash gives nothing at all
+        {HAT, "dash command", STATE_STAND, NEUTRAL, 0, 0, false, false, {STATE_DASH, 0, S}},
+        {HAT, "dash command while dashing, no direction", STATE_DASH, NEUTRAL, 0, 0, false, false, NOTHING},
+        {HAT, "dash command while dashing, down", STATE_DASH, DOWN, 0, 0, false, false, NOTHING},
+        {HAT, "back dash command", STATE_WALK_BACK, BACK, 0, 5, false, false, {STATE_BACK_DASH, 0, S}},
+        {HAT, "back dash command while back dashing", STATE_BACK_DASH, NEUTRAL, 0, 5, false, false, NOTHING},
+        // 4. dodges: D with a direction, forward first
+        {HAT, "D forward", STATE_STAND, FWD, D, -1, false, false, {STATE_DODGE_FORWARD, 0, M}},
+        {HAT, "D down-forward", STATE_STAND, DOWN | FWD, D, -1, false, false, {STATE_DODGE_FORWARD, 0, M}},
+        {HAT, "D back", STATE_WALK_BACK, BACK, D, -1, false, false, {STATE_DODGE_BACK, 0, M}},
+        {HAT, "D alone", STATE_WALK_FORWARD, NEUTRAL, D, -1, false, false, NOTHING},
+        {HAT, "D down", STATE_STAND, DOWN, D, -1, false, false, NOTHING},
+        // 5. down
+        {HAT, "down in the back dash", STATE_BACK_DASH, DOWN, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
+        {HAT, "down-back under threat", STATE_STAND, DOWN | BACK, 0, -1, true, false, {STATE_CROUCH_GUARD, 0, M}},
+        {HAT, "down-back under threat, guarding", STATE_CROUCH_GUARD, DOWN | BACK, 0, -1, true, false, NOTHING},
+        {HAT, "down-back, no threat", STATE_STAND, DOWN | BACK, 0, -1, false, false, {STATE_CROUCH_DOWN, 0, M}},
+        {HAT, "down-back, no threat, crouching", STATE_CROUCH, DOWN | BACK, 0, -1, false, false, NOTHING},
+        {HAT, "down crouching, facing away", STATE_CROUCH, DOWN, 0, -1, false, true, {STATE_CROUCH_TURN, 0, M}},
+        // 6. forward
+        {HAT, "forward", STATE_STAND, FWD, 0, -1, false, false, {STATE_WALK_FORWARD, 0, M}},
+        {HAT, "forward dashing", STATE_DASH, FWD, 0, -1, false, false, NOTHING},
+        {HAT, "forward back dashing, facing away", STATE_BACK_DASH, FWD, 0, -1, false, true, NOTHING},
+        {HAT, "forward back dashing", STATE_BACK_DASH, FWD, 0, -1, false, false, {STATE_WALK_FORWARD, 0, M}},
+        // 7. back
+        {HAT, "back back dashing", STATE_BACK_DASH, BACK, 0, -1, false, false, NOTHING},
+        {HAT, "back dashing, facing away", STATE_DASH, BACK, 0, -1, false, true, NOTHING},
+        {HAT, "back under threat", STATE_STAND, BACK, 0, -1, true, false, {STATE_STAND_GUARD, 0, M}},
+        {HAT, "back", STATE_STAND, BACK, 0, -1, false, false, {STATE_WALK_BACK, 0, M}},
+        // 8. no direction
+        {HAT, "standing, facing the opponent", STATE_STAND, NEUTRAL, 0, -1, false, false, NOTHING},
+        {HAT, "standing, facing away", STATE_STAND, NEUTRAL, 0, -1, false, true, {STATE_TURN, 0, M}},
+        {HAT, "landing, facing away", STATE_LAND, NEUTRAL, 0, -1, false, true, NOTHING},
+        {HAT, "released in the back dash", STATE_BACK_DASH, NEUTRAL, 0, -1, false, false, {STATE_DASH_STOP, 0, M}},
+        {HAT, "released crouching", STATE_CROUCH, NEUTRAL, 0, -1, false, false, {STATE_STAND_UP, 0, M}},
+        {HAT, "released walking", STATE_WALK_BACK, NEUTRAL, 0, -1, false, false, {STATE_STAND, 0, M}},
     };
     for (const Case& c : cases) {
         ForEachFighter(c.fighters, [&](int32_t fighter) {
@@ -210,7 +248,7 @@ TEST_F(FighterChecks, MoveRules) {
             Battle.decision_frames = c.decided;
             Battle.round_result = c.decided == DECISION_NOT_YET ? ROUND_UNDECIDED : 0;
             ExpectResult(Offer(MoveCheckOf(fighter), f), c.expect, c.what);
-            if (c.command == 23 && c.expect.flags != 0) {
+            if (c.command == 23 && c.expect.a == STATE_ABSORB_STANCE) {
                 EXPECT_EQ(f->commands[23].ready, 0) << c.what << ": the command's group is reset";
             }
         });
@@ -270,7 +308,7 @@ TEST_F(FighterChecks, AirRulesByCommandStateAndHeight) {
     for (const Case& c : cases) {
         ForEachFighter(c.fighters, [&](int32_t fighter) {
             As(fighter);
-            InTheAirWithDashes(c.y, c.current, fighter == FIGHTER_MAR ? 1 : 2);  // every air move of a jump
+            InTheAirWithDashes(c.y, c.current, AirDashesOf(fighter));  // every air move of a jump
             Inputs(c.held, c.pressed);
             if (c.command >= 0) f->commands[c.command].ready = 5;
             if (c.facing_away) FaceAway();
@@ -296,19 +334,19 @@ TEST_F(FighterChecks, PowerUpHasItsPriceItsCommandAndNoneRunning) {
     const Case cases[] = {
         {ZOV, "2000 power", 19, 2000, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
         {ZOV, "1999 power", 19, 1999, POWER_UP_NONE, ON_GROUND, NOTHING},
-        {ZOV | FAN, "in the after-phase", 19, 9000, POWER_UP_AFTER, ON_GROUND, NOTHING},
+        {ZOV | FAN | HAT, "in the after-phase", 19, 9000, POWER_UP_AFTER, ON_GROUND, NOTHING},
         {ZOV | FAN, "in the air", 19, 9000, POWER_UP_NONE, AIRBORNE, NOTHING},
-        {FAN, "1000 power", 19, 1000, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
-        {FAN, "999 power", 19, 999, POWER_UP_NONE, ON_GROUND, NOTHING},
+        {FAN | HAT, "1000 power", 19, 1000, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
+        {FAN | HAT, "999 power", 19, 999, POWER_UP_NONE, ON_GROUND, NOTHING},
         {MAR, "1000 power", 13, 1000, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
         {MAR, "999 power", 13, 999, POWER_UP_NONE, ON_GROUND, NOTHING},
         {MAR, "power-up running", 13, 9000, POWER_UP_COST_1000, ON_GROUND, NOTHING},
         {MAR | MAK, "in the air", 13, 9000, POWER_UP_NONE, AIRBORNE, NOTHING},
-        {MAK | LIT, "command 13 at 2000", 13, 2000, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
-        {MAK | LIT, "at 1999", 13, 1999, POWER_UP_NONE, ON_GROUND, NOTHING},
-        {MAK, "the other power-up command", 19, 9000, POWER_UP_NONE, ON_GROUND, NOTHING},
+        {MAK | LIT | MIK, "command 13 at 2000", 13, 2000, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
+        {MAK | LIT | MIK, "at 1999", 13, 1999, POWER_UP_NONE, ON_GROUND, NOTHING},
+        {MAK | MIK, "the other power-up command", 19, 9000, POWER_UP_NONE, ON_GROUND, NOTHING},
         {MAK, "running", 13, 9000, POWER_UP_COST_2000, ON_GROUND, NOTHING},
-        {MAK | LIT | MEN | SAT, "in its after-phase", 13, 9000, POWER_UP_AFTER, ON_GROUND, NOTHING},
+        {MAK | LIT | MEN | SAT | MIK, "in its after-phase", 13, 9000, POWER_UP_AFTER, ON_GROUND, NOTHING},
         {SEE | SHI, "500, none running", 19, 500, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
         {SEE | SHI, "499", 19, 499, POWER_UP_NONE, ON_GROUND, NOTHING},
         {SEE, "running", 19, 9000, POWER_UP_COST_500, ON_GROUND, NOTHING},
@@ -320,6 +358,7 @@ TEST_F(FighterChecks, PowerUpHasItsPriceItsCommandAndNoneRunning) {
         {MEN | SAT, "the quarter circle is not theirs", 19, 9000, POWER_UP_NONE, ON_GROUND, NOTHING},
         {SAT, "command 13 with 3000", 13, 3000, POWER_UP_NONE, ON_GROUND, {STATE_POWER_UP, 0, S}},
         {SAT, "command 13 with 2999", 13, 2999, POWER_UP_NONE, ON_GROUND, NOTHING},
+        {HAT, "falling", 19, 5000, POWER_UP_NONE, FALLING, NOTHING},
     };
     for (const Case& c : cases) {
         ForEachFighter(c.fighters, [&](int32_t fighter) {
@@ -445,18 +484,6 @@ TEST_F(FighterChecks, ALiveShotStopsItsCommandAndEveryLaterOne) {
             ExpectResult(Offer(fighter == FIGHTER_LIT ? lit_CheckSpecial : mik_CheckSpecial, f), c.expect, c.what);
         });
     }
-}
-
-TEST_F(FighterChecks, CommandNormalKindsGiveNothing) {
-    ForEachFighter(LIT | MIK, [&](int32_t fighter) {
-        As(fighter);
-        Inputs(FWD | BACK | DOWN, A | B | C | D);
-        for (int kind = ACTION_KIND_COMMAND_NORMAL_1; kind <= ACTION_KIND_AIR_COMMAND_NORMAL; ++kind) {
-            TransitionResult r = {0, 0, 0};
-            (fighter == FIGHTER_LIT ? lit_CheckAction : mik_CheckAction)(f, (uint8_t)kind, &r);
-            ExpectResult(r, NOTHING, "command normal kind");
-        }
-    });
 }
 
 }  // namespace

@@ -353,4 +353,129 @@ TEST_F(FighterShotLunge, AShotThatMeetsAnythingStopsWhereItIsAndBursts) {
     }
 }
 
+TEST_F(FighterShotLunge, AnAirLungeThatLandsEndsStandingElseFallingWithNoAirMoveLeft) {
+    struct Row {
+        int32_t fighter;
+        int32_t weak;
+        int32_t strong;
+        int frames_in_air;  // high up: until the fall is requested
+        int16_t vy;         // just above the floor, falling this fast
+        int stand_at;       // the frame it stands again; 0: not counted
+        int landed_after;   // lands after this frame (past its first step); 0: not counted
+    };
+    const Row rows[] = {{FIGHTER_LIT, LIT_AIR_RUSH_WEAK, LIT_AIR_RUSH_STRONG, 46, 0, 0, 10},
+                        {FIGHTER_MIK, MIK_AIR_LUNGE_WEAK, MIK_AIR_LUNGE_STRONG, 34, 20, 38 + 1, 0}};
+    for (const Row& r : rows) {
+        Become(r.fighter);
+        // High up it never lands.
+        EnterAlone(r.weak, true);
+        int frames = 0;
+        while (F0()->state.pending_b == 0 && frames < 100) {
+            Hold(0);
+            ++frames;
+        }
+        EXPECT_EQ(frames, r.frames_in_air) << r.fighter;
+        EXPECT_EQ(F0()->state.pending_b, STATE_FALL) << r.fighter;
+        EXPECT_EQ(F0()->state.variant, 0) << r.fighter;
+        EXPECT_FALSE(CanAirMove(F0(), 0, 0, 0, 1)) << r.fighter;
+        EXPECT_FALSE(CanAirMove(F0(), 0, 0, 1, 0)) << r.fighter;
+        Hold(0);
+        EXPECT_EQ(F0()->state.current, STATE_FALL) << r.fighter;
+
+        // Just above the floor it lands and steps on along the ground.
+        EnterAlone(STATE_STAND);
+        Hold(0);
+        Enter(STATE_FALL, true);
+        F0()->pos_y = 7400;
+        SetMotion(F0(), 0, r.vy, 0, 1, MOTION_GRAVITY);
+        Hold(0);
+        Enter(r.strong);
+        const int16_t x = F0()->pos_x;
+        int landed_at = -1;
+        int frame = 0;
+        while (F0()->state.current != STATE_STAND && frame < 100) {
+            Hold(0);
+            ++frame;
+            if (landed_at < 0 && F0()->state.variant == 1) landed_at = frame;
+        }
+        if (r.stand_at != 0) EXPECT_EQ(frame, r.stand_at) << r.fighter;
+        if (r.landed_after != 0) EXPECT_GT(landed_at, r.landed_after) << r.fighter << ": after its first step";
+        EXPECT_EQ(F0()->state.current, STATE_STAND) << r.fighter;
+        EXPECT_GT(F0()->pos_x, x) << r.fighter << ": stepped on after landing";
+        EXPECT_EQ(F0()->pos_y, 7599) << r.fighter;
+    }
+}
+
+// ---- the super ----
+
+TEST_F(FighterShotLunge, TheSuperLeapsToTheViewsMiddlePaysOnItsFifthStepAndStrikesOnlyThroughItsObject) {
+    struct Row {
+        int32_t fighter;
+        int32_t object;
+        int leap_frames;  // step 3, the leap: the payment comes 3 + 3 + 3 + leap_frames frames in
+        int leap_lift;    // rising this much more a frame
+        int16_t power_after;
+    };
+    const Row rows[] = {{FIGHTER_LIT, LIT_OBJ_BLAST, 40, 20, 9000 - LIT_SUPER_COST},
+                        {FIGHTER_MIK, MIK_OBJ_ORB, 20, 10, 9000 - MIK_SUPER_COST}};
+    for (const Row& r : rows) {
+        Become(r.fighter);
+        EnterAlone(STATE_SUPER_1);
+        const int paid_at = 3 + 3 + 3 + r.leap_frames;
+        for (int frame = 0; frame < paid_at; ++frame) {
+            // The camera at its left end; it holds still through the leap.
+            FighterWorld(F0())->camera.x = 0;
+            const int32_t x = F0()->pos_x, y = F0()->pos_y;
+            const int32_t middle_y = FighterWorld(F0())->camera.y * 10 + 2400;
+            Hold(0);
+            EXPECT_EQ(F0()->power, 9000) << r.fighter << " " << frame;
+            EXPECT_EQ(F0()->camera_mode, CAMERA_HOLD) << r.fighter << " " << frame;
+            if (frame == 9) {
+                // The take-off: to the view's middle (3200 at camera x 0) in leap_frames.
+                ASSERT_EQ(FighterWorld(F0())->camera.x, 0);
+                EXPECT_EQ(F0()->motion.vx, (3200 - x) / r.leap_frames) << r.fighter;
+                EXPECT_EQ(F0()->motion.vy, (middle_y - y) / r.leap_frames + r.leap_lift + 1)
+                    << r.fighter << ": after its first frame of gravity";
+            }
+        }
+        Hold(0);  // the fifth step's first frame
+        EXPECT_EQ(F0()->power, r.power_after) << r.fighter;
+        ASSERT_EQ(ObjectsOf(r.object), 1) << r.fighter;
+        EXPECT_EQ(F0()->popup_messages[0].text, 20) << r.fighter;
+        int frames = paid_at + 1;
+        bool struck = false;
+        while (F0()->state.current == STATE_SUPER_1 && frames < 600) {
+            if (F0()->attack.active) struck = true;
+            Hold(0);
+            ++frames;
+        }
+        EXPECT_FALSE(struck) << r.fighter;
+        EXPECT_EQ(F0()->state.current, STATE_STAND) << r.fighter;
+        EXPECT_EQ(F0()->pos_y, 7599) << r.fighter;
+    }
+}
+
+TEST_F(FighterShotLunge, TheSupersObjectRunsThroughTheFreezeAndGoesWhenItsOwnerIsFelled) {
+    struct Row {
+        int32_t fighter;
+        int32_t object;
+    };
+    const Row rows[] = {{FIGHTER_LIT, LIT_OBJ_BLAST}, {FIGHTER_MIK, MIK_OBJ_ORB}};
+    for (const Row& r : rows) {
+        Become(r.fighter);
+        GameObject* o = Alone(r.object, 5);
+        RequestFreeze(F0(), 60, 60, 60, 60, 60, 60);
+        Hold(0, 10);
+        EXPECT_EQ(ObjectFrame(o), 10) << r.fighter << ": running while frozen";
+        for (int32_t felled : {STATE_HIT_STUN, STATE_LAUNCHED, STATE_HELD_BY_OPPONENT}) {
+            o = Alone(r.object, 5);
+            RequestFreeze(F0(), 60, 60, 60, 60, 60, 60);  // the fighter stays as it is set
+            Hold(0, 3);
+            F0()->state.current = felled;
+            Hold(0);
+            EXPECT_EQ(o->type, 0) << r.fighter << " " << felled;
+        }
+    }
+}
+
 }  // namespace

@@ -31,8 +31,13 @@ TEST_F(FighterThrows, EscapeInsideTheWindowLetsGoOnTheSixthHoldFrame) {
         bool windows;            // the thrower's move window open as it lets go
         bool air_variant;        // an escaped air throw falls straight down (variant 3)
         bool both_states;        // where both are once the escape is through
-        bool no_air_move_left;   // after an escaped air throw
+        uint8_t no_air_move_left;  // after an escaped air throw: NO_AIR_NORMAL, NO_AIR_SPECIAL
+        // Nothing pending before the sixth hold frame, which runs (for a press
+        // before it) before the outcome is read.
+        bool looks_at_sixth = false;
     };
+    constexpr uint8_t NO_AIR_NORMAL = 1;
+    constexpr uint8_t NO_AIR_SPECIAL = 2;
     const Profile profiles[] = {
         {FIGHTER_SEE, 10000, true, false, false, false, true, false},
         {FIGHTER_ZOV, 10000, true, true, true, false, true, false},
@@ -40,6 +45,9 @@ TEST_F(FighterThrows, EscapeInsideTheWindowLetsGoOnTheSixthHoldFrame) {
         {FIGHTER_MAK, 10500, false, false, false, false, false, false},
         {FIGHTER_HAN, 10000, false, false, false, true, true, true},
         {FIGHTER_TAD, 20000, false, true, false, true, true, true},
+        {FIGHTER_FAN, 10000, false, true, false, true, true, NO_AIR_NORMAL, true},
+        {FIGHTER_MEN, 9600, false, false, false, true, true, NO_AIR_NORMAL, true},
+        {FIGHTER_SAT, 10000, false, false, false, true, true, NO_AIR_SPECIAL, true},
     };
     struct Case {
         int32_t fighter;
@@ -56,7 +64,13 @@ TEST_F(FighterThrows, EscapeInsideTheWindowLetsGoOnTheSixthHoldFrame) {
         {FIGHTER_MAK, false, 4, false}, {FIGHTER_MAK, false, 6, false}, {FIGHTER_MAK, true, 0, true},
         {FIGHTER_MAK, true, 5, false},  {FIGHTER_HAN, false, 0, true},  {FIGHTER_HAN, false, 3, true},
         {FIGHTER_HAN, false, 4, false}, {FIGHTER_HAN, true, 1, true},   {FIGHTER_HAN, true, 4, false},
-        {FIGHTER_TAD, false, 0, true},  {FIGHTER_TAD, true, 0, true},
+        {FIGHTER_TAD, false, 0, true},  {FIGHTER_TAD, true, 0, true},   {FIGHTER_FAN, false, 0, true},
+        {FIGHTER_FAN, false, 3, true},  {FIGHTER_FAN, false, 4, false}, {FIGHTER_FAN, true, 0, true},
+        {FIGHTER_FAN, true, 4, false},  {FIGHTER_MEN, false, 0, true},  {FIGHTER_MEN, false, 3, true},
+        {FIGHTER_MEN, false, 4, false}, {FIGHTER_MEN, false, 6, false}, {FIGHTER_MEN, true, 0, true},
+        {FIGHTER_MEN, true, 4, false},  {FIGHTER_SAT, false, 0, true},  {FIGHTER_SAT, false, 3, true},
+        {FIGHTER_SAT, false, 4, false}, {FIGHTER_SAT, true, 0, true},   {FIGHTER_SAT, true, 3, true},
+        {FIGHTER_SAT, true, 4, false},
     };
     for (const Case& c : cases) {
         const Profile* p = nullptr;
@@ -72,7 +86,13 @@ TEST_F(FighterThrows, EscapeInsideTheWindowLetsGoOnTheSixthHoldFrame) {
         if (p->marks_the_escape) {
             EXPECT_EQ(F1()->state.knockback_dir, c.escapes ? 3 : 2) << c.press;
         }
-        for (int frame = 2 + c.press; frame <= 5; ++frame) OpponentHolds(OPPONENT_FORWARD);
+        if (p->looks_at_sixth) {
+            for (int frame = 2 + c.press; frame <= 4; ++frame) OpponentHolds(OPPONENT_FORWARD);
+            EXPECT_EQ(F1()->state.pending_a, 0) << "not before the sixth frame";
+            if (c.press < 5) OpponentHolds(OPPONENT_FORWARD);  // hold frame 5, the sixth
+        } else {
+            for (int frame = 2 + c.press; frame <= 5; ++frame) OpponentHolds(OPPONENT_FORWARD);
+        }
         if (c.escapes) {
             EXPECT_EQ(c.air ? F0()->state.pending_b : F0()->state.pending_a, c.air ? STATE_FALL : STATE_STAND)
                 << c.press;
@@ -93,8 +113,11 @@ TEST_F(FighterThrows, EscapeInsideTheWindowLetsGoOnTheSixthHoldFrame) {
             if (c.air && p->air_variant) {
                 EXPECT_EQ(F0()->state.variant, 3);
             }
-            if (c.air && p->no_air_move_left) {
+            if (c.air && (p->no_air_move_left & NO_AIR_NORMAL) != 0) {
                 EXPECT_EQ(CanAirMove(F0(), 0, 0, 1, 0), 0) << "no air move left";
+            }
+            if (c.air && (p->no_air_move_left & NO_AIR_SPECIAL) != 0) {
+                EXPECT_FALSE(CanAirMove(F0(), 0, 0, 0, 1)) << "no air move left";
             }
         } else {
             OpponentHolds(0);
@@ -111,7 +134,14 @@ TEST_F(FighterThrows, ThrowsStrikeOnce) {
         int32_t state;
         int damage;  // the opponent's life lost
         int32_t after;
+        int min_frames = 0;         // the grab's state lasts at least this long: the hold and the throw
+        bool lets_go = false;       // the opponent no longer held, looked at
+        int32_t fall_variant = -1;  // the fall's variant after an air throw; -1 not looked at
+        uint8_t air_moves_left = 0;  // NO_AIR_NORMAL: none, by CanAirMove; NO_AIR_MOVES: no flag set
     };
+    constexpr uint8_t NO_AIR_NORMAL = 1;
+    constexpr uint8_t NO_AIR_MOVES = 2;
+    constexpr int HOLD_FRAMES = 15;
     const Case cases[] = {
         // At han's defence percent 90: damage x 100 / 90.
         {FIGHTER_HAN, false, STATE_THROW, 300 * 100 / 90, STATE_STAND},
@@ -119,6 +149,12 @@ TEST_F(FighterThrows, ThrowsStrikeOnce) {
         // At tad's defence percent 120: damage x 100 / 120.
         {FIGHTER_TAD, false, STATE_THROW, 300 * 100 / 120, STATE_STAND},
         {FIGHTER_TAD, true, STATE_AIR_THROW, 780 * 100 / 120, STATE_FALL},
+        // 1250 at full life and a fresh combo, taken at fan's defence percent 97.
+        {FIGHTER_FAN, false, STATE_THROW, 1250 * 100 / 97, STATE_STAND, HOLD_FRAMES + 10 + 5 + 11 + 1 + 5 * 6 + 3 + 3,
+         true},
+        {FIGHTER_FAN, true, STATE_AIR_THROW, 1250 * 100 / 97, STATE_FALL, HOLD_FRAMES + 6 * 5, false, 2, NO_AIR_NORMAL},
+        // 700 at sat's defence percent 91.
+        {FIGHTER_SAT, true, STATE_AIR_THROW, 700 * 100 / 91, STATE_FALL, HOLD_FRAMES + 43, false, 2, NO_AIR_MOVES},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(FighterCodeTable[c.fighter]);
@@ -129,6 +165,19 @@ TEST_F(FighterThrows, ThrowsStrikeOnce) {
         const std::vector<int> hits = HitsUntilOut(c.state, &frames);
         EXPECT_EQ(hits, std::vector<int>{c.damage}) << c.state;
         EXPECT_EQ(F0()->state.current, c.after) << c.state;
+        EXPECT_GE(frames, c.min_frames) << c.state;
+        if (c.lets_go) {
+            EXPECT_NE(F1()->state.current, STATE_HELD_BY_OPPONENT) << "the hit let go";
+        }
+        if (c.fall_variant >= 0) {
+            EXPECT_EQ(F0()->state.variant, c.fall_variant);
+        }
+        if ((c.air_moves_left & NO_AIR_NORMAL) != 0) {
+            EXPECT_EQ(CanAirMove(F0(), 0, 0, 1, 0), 0);
+        }
+        if ((c.air_moves_left & NO_AIR_MOVES) != 0) {
+            for (int move = 0; move < 4; ++move) EXPECT_EQ(F0()->air_move_flags[move], 0) << move;
+        }
     }
 }
 

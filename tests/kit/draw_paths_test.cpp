@@ -305,10 +305,10 @@ TEST_F(DrawPaths, UprightRectanglesDrawTheReferencePixels) {
         int blend, value, tint_r, tint_g, tint_b;
     };
     const Pipe pipes[] = {
-        {KIT_BLEND_NONE, 255, 255, 255, 255}, {KIT_BLEND_NONE, 255, 30, 200, 255},
-        {KIT_BLEND_ALPHA, 192, 0, 0, 255},    {KIT_BLEND_ALPHA, 0, 255, 255, 255},
-        {KIT_BLEND_ALPHA, 255, 90, 10, 0},    {KIT_BLEND_ADD, 128, 128, 128, 0},
-        {KIT_BLEND_ADD, 255, 255, 255, 255},  {KIT_BLEND_ADD, 0, 255, 0, 255},
+        {KIT_BLEND_NONE, 255, 255, 255, 255}, {KIT_BLEND_NONE, 255, 30, 200, 255}, {KIT_BLEND_ALPHA, 192, 0, 0, 255},
+        {KIT_BLEND_ALPHA, 0, 255, 255, 255},  {KIT_BLEND_ALPHA, 255, 90, 10, 0},   {KIT_BLEND_ADD, 128, 128, 128, 0},
+        {KIT_BLEND_ADD, 255, 255, 255, 255},  {KIT_BLEND_ADD, 0, 255, 0, 255},     {KIT_BLEND_ALPHA, 128, 0, 0, 0},
+        {KIT_BLEND_NONE, 255, 0, 0, 0},  // tinted black
     };
     const int clips[][4] = {{0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1}, {5, 3, 322, 101}, {321, 0, 321, 479}};
     // Every picture on every rectangle under half the pipes in turn, keyed
@@ -337,6 +337,65 @@ TEST_F(DrawPaths, UprightRectanglesDrawTheReferencePixels) {
             }
         }
     }
+}
+
+// A rectangle of a shape drawn before takes the texels kept from then: a
+// whole background of stripes and bands, streaks through it, in a run of
+// draws, with two pictures of one size, mirrored and upside-down shapes of
+// one size, shapes cut by the screen's edges or the clip by different
+// amounts, more shapes in turn than are kept, and pictures tinted black.
+TEST_F(DrawPaths, RectanglesOfAShapeDrawnAgainDrawTheReferencePixels) {
+    Rng rng{31};
+    const int plate = MakeImage(MakeBmp24(64, 64, [&](int, int) { return 0x202020u + (rng.Next() & 0xDFDFDF); }));
+    const int other =
+        MakeImage(MakeBmp24(64, 64, [&](int, int) { return rng.Chance(20) ? 0u : rng.Next() & 0xFFFFFF; }));
+    const int spot = MakeImage(MakeBmp24(33, 31, [&](int x, int y) { return (uint32_t)(x * 7 + y * 3) * 0x010101u; }));
+    int path = -1;
+    const int wrong = FirstDifference(
+        [&] {
+            Rng draws{77};
+            for (int round = 0; round < 3; round++) {
+                for (int i = 0; i < 80; i++) {
+                    // Now and then a clip that cuts a stripe, or none.
+                    if (i % 9 == 4) SetClipRect(draws.Range(0, 639), draws.Range(0, 200), 639, draws.Range(250, 479));
+                    else SetClipRect(0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1);
+                    SetBlend(KIT_BLEND_ALPHA, 192);
+                    SetTint(0, 0, 20 + 3 * i);
+                    const int image = i % 7 == 3 ? other : plate;
+                    const int left = round == 1 ? 636 - 8 * i : 8 * i - 3;  // over either edge at the ends
+                    if (round == 2 && i % 2)
+                        DrawImageWarped(left + 8, 0, left, 0, left, 480, left + 8, 480, image, i % 3 == 0);
+                    else if (round == 2 && i % 5 == 1)
+                        DrawImageWarped(left, 480, left + 8, 480, left + 8, 0, left, 0, image, 1);
+                    else DrawImageWarped(left, 0, left + 8, 0, left + 8, 480, left, 480, image, 1);
+                }
+                SetClipRect(0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1);
+                for (int i = 0; i < 80; i++) {
+                    SetBlend(KIT_BLEND_ALPHA, 192);
+                    SetTint(0, 10 + i, 0);
+                    const int top = 6 * i - round;
+                    DrawImageWarped(0, top, 640, top, 640, top + 6, 0, top + 6, plate, 1);
+                }
+                for (int i = 0; i < 20; i++) {
+                    const int x = draws.Range(-400, 1040), y = draws.Range(0, 479);
+                    SetBlend(KIT_BLEND_ADD, 128);
+                    SetTint(0, 0, 255);
+                    DrawImageWarped(x - 400, y - 10, x + 401, y - 10, x + 401, y + 11, x - 400, y + 11, spot, 1);
+                    SetTint(255, 255, 255);
+                    DrawImageWarped(x - 250, y - 5, x + 251, y - 5, x + 251, y + 6, x - 250, y + 6, spot, 1);
+                    const int k = draws.Range(0, 11);
+                    DrawImageWarped(x + k - 6, 0, x + 6 - k, 0, x + 6 - k, 479, x + k - 6, 479, plate, 1);
+                }
+                // Darkened whole, and a band tinted black of a picture with black pixels.
+                SetBlend(KIT_BLEND_ALPHA, 128);
+                SetTint(0, 0, 0);
+                DrawImageWarped(0, 0, 640, 0, 640, 480, 0, 480, plate, 1);
+                DrawImageWarped(0, 80, 640, 80, 640, 300, 0, 300, other, round % 2);
+            }
+        },
+        &path);
+    ASSERT_EQ(wrong, -1) << "path " << path << " differs at " << wrong % KIT_SCREEN_WIDTH << ","
+                         << wrong / KIT_SCREEN_WIDTH;
 }
 
 // A keyed picture drawn first on a cleared screen (the stage) is copied

@@ -1,7 +1,8 @@
-// dem's action checks called directly: the summons refused while a figure is
-// out but the scan going on below them, the EX summon refused while its orbs
-// are out, the height limits of the air moves, the heal refused in any
-// power-up, the dashes not started again, and the dispatcher's kind 11.
+// dem's own action checks called directly: the summons refused while a
+// figure is out but the scan going on below them, the EX summon refused while
+// its orbs are out, and the heal refused in any power-up. The rules dem shares
+// with other fighters are rows of tests/fighters/action_rows_test.cpp and
+// check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -18,14 +19,7 @@ constexpr int32_t M = CHECK_SAVE_TURN;  // 13
 constexpr int32_t T = CHECK_TURN;       // 9
 constexpr int32_t S = CHECK_STOP;       // 3
 
-class DemChecks : public CheckFight {
-protected:
-    DemChecks() : CheckFight(FIGHTER_DEM) {}
-
-    void InTheAir(int16_t y) { InTheAirWithDashes(y, STATE_FALL, 1); }
-
-    void Spawn(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 3, 5, 6000, 6000, 1), nullptr); }
-};
+using DemChecks = ChecksOf<FIGHTER_DEM>;
 
 TEST_F(DemChecks, SummonsWaitForTheirFigureButTheScanGoesOn) {
     struct Case {
@@ -61,36 +55,6 @@ TEST_F(DemChecks, SummonsWaitForTheirFigureButTheScanGoesOn) {
     }
 }
 
-TEST_F(DemChecks, AirMovesHaveTheirCeilings) {
-    struct Case {
-        const char* what;
-        int16_t y;
-        Check check;
-        int ready;
-        uint32_t held;
-        uint32_t pressed;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"air dash just above", 6959, dem_CheckJump, 0, 0, 0, {STATE_AIR_DASH, 0, S}},
-        {"air dash too low", 6960, dem_CheckJump, 0, 0, 0, NOTHING},
-        {"air back dash just above", 6959, dem_CheckJump, 5, 0, 0, {STATE_AIR_BACK_DASH, 0, S}},
-        {"air jump just above", 6959, dem_CheckJump, -1, UP, UP, {STATE_AIR_JUMP_UP, 0, T}},
-        {"air jump too low", 6960, dem_CheckJump, -1, UP, UP, NOTHING},
-        {"air special just above", 7279, dem_CheckSpecial, 24, 0, 0, {DEM_AIR_RISING_WEAK, 0, T}},
-        {"air special too low", 7280, dem_CheckSpecial, 24, 0, 0, NOTHING},
-        {"down C just above", 7279, dem_CheckCommandNormal3, -1, DOWN, C, {STATE_COMMAND_NORMAL_3, 0, S}},
-        {"down C too low", 7280, dem_CheckCommandNormal3, -1, DOWN, C, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        InTheAir(c.y);
-        Inputs(c.held, c.pressed);
-        if (c.ready >= 0) f->commands[c.ready].ready = 5;
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
-    }
-}
-
 TEST_F(DemChecks, HealRefusedInAnyPowerUp) {
     for (int32_t mode : {POWER_UP_NONE, POWER_UP_COST_2000, POWER_UP_AFTER}) {
         SetUp();
@@ -108,45 +72,6 @@ TEST_F(DemChecks, HealRefusedInAnyPowerUp) {
         const Expect p = mode == POWER_UP_NONE ? Expect{STATE_POWER_UP, 0, CHECK_STOP_TURN} : NOTHING;
         ExpectResult(Offer(dem_CheckPowerUp, f), p, "power-up");
     }
-}
-
-TEST_F(DemChecks, MovesThatAreAlreadyRunningAreNotStartedAgain) {
-    struct Case {
-        const char* what;
-        int32_t current;
-        bool face_away;
-        uint32_t held;
-        int ready;
-        Check check;
-        uint16_t power;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"dash command while dashing", STATE_DASH, false, FWD, 0, dem_CheckGroundMove, 0, NOTHING},
-        {"back dash command while back dashing", STATE_BACK_DASH, false, BACK, 5, dem_CheckGroundMove, 0, NOTHING},
-        {"back while dashing away", STATE_DASH, true, BACK, -1, dem_CheckGroundMove, 0, NOTHING},
-        {"back while dashing toward", STATE_DASH, false, BACK, -1, dem_CheckGroundMove, 0, {STATE_WALK_BACK, 0, M}},
-        {"super while in it", STATE_SUPER_1, false, 0, 68, dem_CheckSuper, 3000, NOTHING},
-        {"super", STATE_STAND, false, 0, 68, dem_CheckSuper, 3000, {STATE_SUPER_1, 0, M}},
-        {"EX leap while in it", DEM_LEAP_EX, false, 0, 22, dem_CheckExSpecial, 3000, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->state.current = c.current;
-        if (c.face_away) FaceAway();
-        f->power = c.power;
-        Inputs(c.held, 0);
-        if (c.ready >= 0) f->commands[c.ready].ready = 5;
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
-    }
-}
-
-TEST_F(DemChecks, KindElevenGivesNothing) {
-    InTheAir(5000);
-    Inputs(DOWN, A | B | C | D);
-    TransitionResult r = {0, 0, 0};
-    dem_CheckAction(f, ACTION_KIND_AIR_COMMAND_NORMAL, &r);
-    ExpectResult(r, NOTHING, "kind 11");
 }
 
 }  // namespace

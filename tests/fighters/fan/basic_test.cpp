@@ -1,7 +1,7 @@
 // fan's basic moves through the fight frame: the intro against each kind of
 // opponent, the dash's dust and windows, the air dash's trail of sparkles and
-// its fall, the falling pictures, the landing, the back dash and the victory
-// pose.
+// its fall, the falling pictures, the landing and the back dash (the victory
+// pose is a row of dancer_rows_test.cpp).
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -233,31 +233,6 @@ TEST_F(FanBasic, LandingLocksWalkingForItsFirstStepOnly) {
         walking.push_back(F0()->state.current == STATE_LAND ? F0()->action_windows[ACTION_KIND_MOVE] : -1);
     }
     EXPECT_EQ(walking, (std::vector<int>{0, 0, 0, 1, 1, 1, -1}));
-}
-
-TEST_F(FanBasic, VictoryPoseByLife) {
-    struct Case {
-        uint16_t life;
-        int32_t voice;
-        int voice_frame;
-        int32_t last_sprite;
-    };
-    const Case cases[] = {{7501, 50, 30, 307}, {7500, 49, 0, 0}};
-    for (const Case& c : cases) {
-        Start();
-        Hold(0, 2);
-        F0()->life = c.life;
-        Enter(STATE_WIN);
-        int voice_frame = -1;
-        for (int i = 0; i < 120; ++i) {
-            F0()->voice_request = -1;
-            Hold(0);
-            if (voice_frame < 0 && F0()->voice_request == c.voice) voice_frame = i;
-        }
-        EXPECT_EQ(voice_frame, c.voice_frame) << c.life;
-        EXPECT_EQ(F0()->sprite, c.last_sprite) << c.life;
-        EXPECT_EQ(F0()->box_frame, 575);
-    }
 }
 
 }  // namespace

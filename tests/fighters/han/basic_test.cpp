@@ -1,9 +1,7 @@
 // han's basic moves through the fight frame: the take-off frames that only
 // the specials may cancel, the air moves a jump leaves, the fall's pictures
 // by speed and its landing, the dashes' invulnerable steps, the air dash's
-// flight in the direction of its variant, and the victory pose chosen once.
-
-#include <set>
+// flight in the direction of its variant (the victory pose: roulette_rows_test).
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -165,32 +163,6 @@ TEST_F(HanBasic, AirDashFliesTheWayOfItsVariantThenFalls) {
         EXPECT_EQ(F0()->state.current, STATE_FALL);
         EXPECT_EQ(F0()->state.variant, 3);
         EXPECT_EQ(F0()->motion.vx, 49 * c.direction) << "the drop carries on the dash's way";
-    }
-}
-
-TEST_F(HanBasic, WinPoseIsChosenByLifeOnItsFirstFrameAndKept) {
-    const std::set<int32_t> worn = {279, 280, 281, 282, 283, 15, 284, 285};
-    struct Case {
-        uint16_t life;
-        int32_t first_sprite;
-    };
-    const Case cases[] = {{5000, 279}, {5001, 286}};  // exactly half of 10000 is the worn pose
-    for (const Case& c : cases) {
-        Start();
-        Hold(0, 2);
-        F0()->life = c.life;
-        Enter(STATE_WIN);
-        Hold(0);
-        ASSERT_EQ(F0()->state.current, STATE_WIN);
-        EXPECT_EQ(F0()->sprite, c.first_sprite) << c.life;
-        if (c.first_sprite != 279) continue;
-        // A heal of the life late in the pose keeps it on its own rows.
-        for (int i = 0; i < 120; ++i) {
-            F0()->life = i < 40 ? 5000 : 10000;
-            Hold(0);
-            EXPECT_TRUE(worn.count(F0()->sprite) == 1) << "frame " << i << " sprite " << F0()->sprite;
-            EXPECT_LT(F0()->state.step, 9) << i;
-        }
     }
 }
 

@@ -1,7 +1,6 @@
-// han's own action checks called directly: the air jump under the free
-// power-up, the command normals, the EX price and the re-aim of a flying
-// rush. The rules han shares with other fighters are rows of the tables in
-// tests/fighters/check_rules_test.cpp.
+// han's own action check: the re-aim of a flying rush. The rules han shares
+// with other fighters are rows of tests/fighters/action_rows_test.cpp and
+// check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/objects.h"
@@ -13,85 +12,9 @@ namespace {
 
 using namespace check_test;
 
-class HanChecks : public CheckFight {
-protected:
-    HanChecks() : CheckFight(FIGHTER_HAN) {}
-
-    // Falling (or in `current`) at height y with every air move left.
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 2); }
-};
-
-TEST_F(HanChecks, NoAirJumpFromHighUpUnderTheFreePowerUp) {
-    struct Case {
-        int32_t mode;
-        int16_t y;
-        Expect expect;
-    };
-    const Case cases[] = {{POWER_UP_FREE, 3800, NOTHING},
-                          {POWER_UP_FREE, 3801, {STATE_AIR_JUMP_UP, 0, T}},
-                          {POWER_UP_NONE, 3800, {STATE_AIR_JUMP_UP, 0, T}}};
-    for (const Case& c : cases) {
-        SetUp();
-        InTheAir(c.y);
-        f->power_up_mode = c.mode;
-        Inputs(UP, UP);
-        ExpectResult(Offer(han_CheckJump, f), c.expect, "air jump");
-    }
-}
-
-TEST_F(HanChecks, CommandNormalsByStick) {
-    struct Case {
-        const char* what;
-        Check check;
-        uint8_t airborne;
-        uint32_t held;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"down-forward + C", han_CheckCommandNormal, GROUND, DOWN | FWD, {STATE_COMMAND_NORMAL_1, 0, M}},
-        {"forward + C", han_CheckCommandNormal, GROUND, FWD, NOTHING},
-        {"down + C in the air", han_CheckAirCommandNormal, AIR, DOWN, {0, STATE_COMMAND_NORMAL_2, P}},
-        {"down-forward + C in the air", han_CheckAirCommandNormal, AIR, DOWN | FWD, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.airborne == AIR) InTheAir(6000);
-        Inputs(c.held | C, C);
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
-    }
-}
+using HanChecks = ChecksOf<FIGHTER_HAN>;
 
 // ---- the special, EX and super checks ----
-
-TEST_F(HanChecks, CCommandsAreEXFromOneThousandPower) {
-    struct Case {
-        int command;
-        int32_t special;
-        int32_t ex;
-    };
-    const Case cases[] = {{18, HAN_AIMED_STRONG, HAN_AIMED_EX},
-                          {26, HAN_SUMMON_STRONG, HAN_SUMMON_EX},
-                          {29, HAN_ANTI_AIR_STRONG, HAN_ANTI_AIR_EX},
-                          {22, HAN_SHOT_STRONG, HAN_SHOT_EX},
-                          {32, HAN_CHARGE_STRONG, HAN_CHARGE_EX}};
-    for (const Case& c : cases) {
-        for (uint16_t power : {999, 1000}) {
-            SetUp();
-            f->power = power;
-            f->commands[c.command].ready = 5;
-            // The EX check is offered first; without the power the special takes the command.
-            TransitionResult r = Offer(han_CheckExSpecial, f);
-            if (r.flags == 0) r = Offer(han_CheckSpecial, f);
-            ExpectResult(r, {power >= 1000 ? c.ex : c.special, 0, M}, "C command");
-            EXPECT_EQ(f->power, power) << "the check spends nothing";
-        }
-    }
-    SetUp();
-    InTheAir(6000);
-    f->power = 1000;
-    f->commands[18].ready = 5;
-    ExpectResult(Offer(han_CheckExSpecial, f), {HAN_AIR_AIMED_EX, 0, S}, "air EX");
-}
 
 TEST_F(HanChecks, FlyingRushIsReAimedByItsButtonWithoutATransition) {
     struct Case {

@@ -103,13 +103,8 @@ TEST_F(FighterKit, HealEndWithoutAnEffectSpawnsNothing) {
 }
 
 TEST_F(FighterKit, PowerUpPaidOnItsStartFrameWithoutACompanion) {
-    const PowerUpRow row = {.move = Row(THREE_STEPS, STATE_STAND, 0),
-                            .start_step = 2,
-                            .mode = POWER_UP_COST_1000,
-                            .cost = 1000,
-                            .frames = 600,
-                            .after_frames = 300,
-                            .start_frame = 2};
+    PowerUpRow row = ThreeStepPowerUp(2, POWER_UP_COST_1000, 1000, 600, 300);
+    row.start_frame = 2;
     f->power = 1500;
     for (int frame = 0; frame < 6; ++frame) {
         Reset();

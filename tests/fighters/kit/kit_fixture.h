@@ -44,4 +44,15 @@ inline MoveRow Row(const StepTable& steps, int32_t next, uint8_t keeps_variant) 
     return row;
 }
 
+// A power-up over the three steps, back to standing, started on `start_step`.
+inline PowerUpRow ThreeStepPowerUp(uint8_t start_step, int32_t mode, uint16_t cost, uint16_t frames,
+                                   uint16_t after_frames) {
+    return {.move = Row(THREE_STEPS, STATE_STAND, 0),
+            .start_step = start_step,
+            .mode = mode,
+            .cost = cost,
+            .frames = frames,
+            .after_frames = after_frames};
+}
+
 }  // namespace kit_test

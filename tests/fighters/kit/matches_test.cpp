@@ -171,3 +171,131 @@ INSTANTIATE_TEST_SUITE_P(KitMoves, SameStatesAs, ::testing::Values(
 // clang-format on
 
 }  // namespace
+
+// fan and nal, whose shared moves run on one family of the kit: their whole
+// matches and their states entered one by one, recorded before the move.
+namespace {
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(FanNal, SameWorldAs, ::testing::Values(
+    PinnedMatch{FIGHTER_FAN, FIGHTER_FAN, 0, 7501, 7802, 0xf094eb57f7568a55ull},
+    PinnedMatch{FIGHTER_FAN, FIGHTER_FAN, 1, 7502, 7802, 0x39b72be115eb9544ull},
+    PinnedMatch{FIGHTER_FAN, FIGHTER_FAN, 2, 7503, 11703, 0xa200dc27698a26c5ull},
+    PinnedMatch{FIGHTER_FAN, FIGHTER_NAL, 2, 7513, 11703, 0x5e00943b6ecd3daeull},
+    PinnedMatch{FIGHTER_FAN, FIGHTER_RAN, 2, 7523, 7802, 0xfc37fd683d0c2688ull},
+    PinnedMatch{FIGHTER_NAL, FIGHTER_NAL, 0, 7531, 7802, 0xc0ddb3c8c6be8acdull},
+    PinnedMatch{FIGHTER_NAL, FIGHTER_NAL, 1, 7532, 7802, 0xf3b5f5bc1eda5d2bull},
+    PinnedMatch{FIGHTER_NAL, FIGHTER_NAL, 2, 7533, 7802, 0x30bd93c1ca5cbdc2ull},
+    PinnedMatch{FIGHTER_NAL, FIGHTER_FAN, 2, 7543, 7802, 0xe2662a21db5fac07ull},
+    PinnedMatch{FIGHTER_NAL, FIGHTER_RAN, 2, 7553, 10686, 0xb19a1d00fa0de656ull}),
+    NameOf);
+
+INSTANTIATE_TEST_SUITE_P(FanNal, SameStatesAs, ::testing::Values(
+    PinnedStates{FIGHTER_FAN, 1, 9, 0x4fadc2c2e292571aull},       // intro, standing, walking, crouching
+    PinnedStates{FIGHTER_FAN, 10, 28, 0x1b6b065e3c010167ull},     // jumps, falls, dashes, air dashes
+    PinnedStates{FIGHTER_FAN, 80, 99, 0xd03f1e81f88823ddull},     // normals and throws
+    PinnedStates{FIGHTER_FAN, 100, 102, 0x419e40e2ed9e7002ull},   // D moves
+    PinnedStates{FIGHTER_FAN, 103, 111, 0x2043f984935146deull},   // shots and blasts
+    PinnedStates{FIGHTER_FAN, 112, 123, 0x8b96d2eaf5e5b0e6ull},
+    PinnedStates{FIGHTER_FAN, 130, 136, 0x1657f4bcb4a79dd3ull},   // the super, the half power cancels, the win
+    PinnedStates{FIGHTER_NAL, 1, 9, 0x31b79e54a77e9779ull},
+    PinnedStates{FIGHTER_NAL, 10, 28, 0x6af5f489ebe712b8ull},
+    PinnedStates{FIGHTER_NAL, 80, 99, 0x121b762d42050042ull},
+    PinnedStates{FIGHTER_NAL, 100, 102, 0x8524f9c13ce80da5ull},
+    PinnedStates{FIGHTER_NAL, 136, 136, 0xcbab9bf3e0ed1a91ull}),
+    StatesName);
+// clang-format on
+
+}  // namespace
+
+// mik, lit and mak, whose shared moves are being put on the kit: whole
+// matches, and mik's and lit's own states (and mak's basic and D moves)
+// entered one by one, recorded before the move.
+namespace {
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(ShotLunge, SameWorldAs, ::testing::Values(
+    PinnedMatch{FIGHTER_MIK, FIGHTER_MIK, 0, 7301, 11703, 0x564cb9aaa91ca1edull},
+    PinnedMatch{FIGHTER_MIK, FIGHTER_MIK, 1, 7302, 7802, 0x900d9a462db6819aull},
+    PinnedMatch{FIGHTER_MIK, FIGHTER_MIK, 2, 7303, 7802, 0x30c27928fb14cc22ull},
+    PinnedMatch{FIGHTER_MIK, FIGHTER_RAN, 2, 7313, 7802, 0x50c94316066e8cf1ull},
+    PinnedMatch{FIGHTER_LIT, FIGHTER_LIT, 0, 7321, 7802, 0xe104f54a7102305cull},
+    PinnedMatch{FIGHTER_LIT, FIGHTER_LIT, 1, 7322, 7802, 0x9128279ea43a90e9ull},
+    PinnedMatch{FIGHTER_LIT, FIGHTER_LIT, 2, 7323, 11703, 0x2616dee9201b58b2ull},
+    PinnedMatch{FIGHTER_LIT, FIGHTER_MIK, 2, 7333, 7802, 0xda66f680ee507ecull},
+    PinnedMatch{FIGHTER_LIT, FIGHTER_RAN, 2, 7343, 7802, 0xfad5121e5d8b8394ull},
+    PinnedMatch{FIGHTER_MAK, FIGHTER_MAK, 0, 7351, 7802, 0x90665b1092da8b89ull},
+    PinnedMatch{FIGHTER_MAK, FIGHTER_MAK, 1, 7352, 6720, 0x4be21f37b6009858ull},
+    PinnedMatch{FIGHTER_MAK, FIGHTER_MAK, 2, 7353, 11703, 0x2ccbb6d26b08e11cull},
+    PinnedMatch{FIGHTER_MAK, FIGHTER_LIT, 2, 7363, 7802, 0xabae2b59bc17cc60ull},
+    PinnedMatch{FIGHTER_MAK, FIGHTER_RAN, 2, 7373, 7742, 0xe063195bf286e41ull}),
+    NameOf);
+
+INSTANTIATE_TEST_SUITE_P(ShotLunge, SameStatesAs, ::testing::Values(
+    PinnedStates{FIGHTER_MIK, 1, 25, 0xd58b944b22098d8aull},       // basic moves
+    PinnedStates{FIGHTER_MIK, 80, 99, 0x3f785dea00e904d7ull},      // normals and throws
+    PinnedStates{FIGHTER_MIK, 100, 102, 0x5d3c0e57155e93b4ull},    // D moves
+    PinnedStates{FIGHTER_MIK, 103, 108, 0x2eb2b8d0fcc6f087ull},    // shots and lunges
+    PinnedStates{FIGHTER_MIK, 109, 114, 0xc8fd52751acc2259ull},    // strikes and pillars
+    PinnedStates{FIGHTER_MIK, 115, 117, 0x55bf23ae71d52b15ull},    // air lunges
+    PinnedStates{FIGHTER_MIK, 130, 130, 0x80d7c129d88b9d6eull},    // the super
+    PinnedStates{FIGHTER_LIT, 1, 27, 0x7ab00c534eab49a0ull},
+    PinnedStates{FIGHTER_LIT, 80, 99, 0xe44aed2122a560b5ull},
+    PinnedStates{FIGHTER_LIT, 100, 102, 0x15d4887e28195de0ull},
+    PinnedStates{FIGHTER_LIT, 103, 108, 0x469c9516f35c9fabull},
+    PinnedStates{FIGHTER_LIT, 109, 114, 0xb4118cbd6ea9fa0full},
+    PinnedStates{FIGHTER_LIT, 115, 117, 0x4ebafd0b9b679cd4ull},
+    PinnedStates{FIGHTER_LIT, 130, 130, 0x32e7cec4236d659full},
+    PinnedStates{FIGHTER_MAK, 1, 25, 0x37ea90b7b2313752ull},
+    PinnedStates{FIGHTER_MAK, 100, 102, 0xb60e36151202945eull}),
+    StatesName);
+// clang-format on
+
+}  // namespace
+
+// han's and tad's matches and states, recorded before their shared moves went
+// into one kit family.
+namespace {
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(HanTad, SameWorldAs, ::testing::Values(
+    PinnedMatch{FIGHTER_HAN, FIGHTER_HAN, 0, 7401, 7802, 0x2fd4c3484366547ull},
+    PinnedMatch{FIGHTER_HAN, FIGHTER_HAN, 1, 7402, 7802, 0x33a94d76eabadb17ull},
+    PinnedMatch{FIGHTER_HAN, FIGHTER_HAN, 2, 7403, 11703, 0x812854a9ea3e44d4ull},
+    PinnedMatch{FIGHTER_HAN, FIGHTER_TAD, 2, 7413, 7802, 0xc1e5374c351a236ull},
+    PinnedMatch{FIGHTER_HAN, FIGHTER_RAN, 2, 7423, 5717, 0x3c5cf709ccb20bbfull},
+    PinnedMatch{FIGHTER_TAD, FIGHTER_TAD, 0, 7451, 7802, 0x848a816271cf2fb2ull},
+    PinnedMatch{FIGHTER_TAD, FIGHTER_TAD, 1, 7452, 7802, 0xb314021f67d54e12ull},
+    PinnedMatch{FIGHTER_TAD, FIGHTER_TAD, 2, 7453, 11703, 0xad157059d7b4a567ull},
+    PinnedMatch{FIGHTER_TAD, FIGHTER_HAN, 2, 7463, 7802, 0xdf0c3ddb5ccb3af0ull},
+    PinnedMatch{FIGHTER_TAD, FIGHTER_RAN, 2, 7473, 7802, 0x873dead0b585acc4ull}),
+    NameOf);
+
+INSTANTIATE_TEST_SUITE_P(HanTad, SameStatesAs, ::testing::Values(
+    PinnedStates{FIGHTER_HAN, 1, 28, 0x46658a00630ad0bbull},      // intro and basic moves
+    PinnedStates{FIGHTER_HAN, 80, 99, 0x442730b78e542aeaull},     // normals and throws
+    PinnedStates{FIGHTER_HAN, 100, 102, 0x23eed8a284b5b119ull},   // D moves
+    PinnedStates{FIGHTER_HAN, 103, 105, 0x657a57e1c4232178ull},   // aimed rushes
+    PinnedStates{FIGHTER_HAN, 106, 108, 0x4157bf45ffcaa2eeull},   // summons
+    PinnedStates{FIGHTER_HAN, 109, 111, 0x58a3fb1fe48b9016ull},   // shots
+    PinnedStates{FIGHTER_HAN, 112, 114, 0x66a67ce101ac04ffull},   // air aimed rushes
+    PinnedStates{FIGHTER_HAN, 115, 117, 0x37c33cc541d2f421ull},   // anti-air shots
+    PinnedStates{FIGHTER_HAN, 118, 120, 0xaf8f7adcb76ae621ull},   // charge strikes
+    PinnedStates{FIGHTER_HAN, 130, 130, 0x3c07c0c4df9ce500ull},   // the roulette super
+    PinnedStates{FIGHTER_HAN, 136, 136, 0xfd7692497cf86da0ull},   // the win pose
+    PinnedStates{FIGHTER_TAD, 1, 28, 0x255e179c09f181e2ull},
+    PinnedStates{FIGHTER_TAD, 80, 99, 0x52802f8e3bde1b3ull},
+    PinnedStates{FIGHTER_TAD, 100, 102, 0xf76d844f6c4c6a99ull},
+    PinnedStates{FIGHTER_TAD, 103, 105, 0xfad6cb86ca22f599ull},
+    PinnedStates{FIGHTER_TAD, 106, 108, 0x8b31a25558787cb3ull},
+    PinnedStates{FIGHTER_TAD, 109, 111, 0x323c458c200c7252ull},
+    PinnedStates{FIGHTER_TAD, 112, 114, 0xabd3efde034af980ull},
+    PinnedStates{FIGHTER_TAD, 115, 117, 0x6b7dd700b2ba7b4dull},   // rising shots
+    PinnedStates{FIGHTER_TAD, 118, 120, 0x15abe5514d9f072full},
+    PinnedStates{FIGHTER_TAD, 121, 123, 0xb365c5d7db4897c5ull},   // air shots
+    PinnedStates{FIGHTER_TAD, 130, 130, 0x8fa49d64ccbf6df4ull},
+    PinnedStates{FIGHTER_TAD, 136, 136, 0x6c8a79c05e3c9074ull}),
+    StatesName);
+// clang-format on
+
+}  // namespace

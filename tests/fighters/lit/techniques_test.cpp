@@ -1,8 +1,8 @@
 // lit's specials, objects and super through the fight frame: the EX flash's
-// price, the shots, pillars and blast, the strikes' reach, the air rush's
-// two endings and the super's leap, payment and blast. What lit shares with
-// mik (the shots' flash, windows and burst, the pillars' strike) is in
-// shot_lunge_rows_test.cpp.
+// price, the shots, pillars and blast, the strikes' reach and the blast's
+// strikes. What lit shares with mik (the shots' flash, windows and burst, the
+// pillars' strike, the air rush's two endings, the super's leap, payment and
+// object) is in shot_lunge_rows_test.cpp.
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -149,91 +149,17 @@ TEST_F(LitSpecials, TheAirRushBlowsTakeTheirRepeatCaseAfterTwoAndThreeHits) {
     EXPECT_EQ(limits, (std::vector<int>{2, 3}));
 }
 
-TEST_F(LitSpecials, AnAirRushThatLandsEndsStandingElseFallingWithNoAirMoveLeft) {
-    EnterAlone(LIT_AIR_RUSH_WEAK, true);
-    int frames = 0;
-    while (F0()->state.pending_b == 0 && frames < 100) {
-        Hold(0);
-        ++frames;
-    }
-    EXPECT_EQ(frames, 46);
-    EXPECT_EQ(F0()->state.pending_b, STATE_FALL);
-    EXPECT_FALSE(CanAirMove(F0(), 0, 0, 0, 1));
-    EXPECT_FALSE(CanAirMove(F0(), 0, 0, 1, 0));
-
-    // Landing after its first two steps, it steps on along the ground and stands.
-    EnterAlone(STATE_STAND);
-    Hold(0);
-    Enter(STATE_FALL, true);
-    F0()->pos_y = 7400;
-    SetMotion(F0(), 0, 0, 0, 1, MOTION_GRAVITY);
-    Hold(0);
-    Enter(LIT_AIR_RUSH_STRONG);
-    const int16_t x = F0()->pos_x;
-    int landed_at = -1;
-    for (int frame = 1; frame <= 60 && F0()->state.current != STATE_STAND; ++frame) {
-        Hold(0);
-        if (landed_at < 0 && F0()->state.variant == 1) landed_at = frame;
-    }
-    EXPECT_GT(landed_at, 10) << "after its first step";
-    EXPECT_EQ(F0()->state.current, STATE_STAND);
-    EXPECT_GT(F0()->pos_x, x) << "stepped on after landing";
-    EXPECT_EQ(F0()->pos_y, 7599);
-}
-
-TEST_F(LitSpecials, TheSuperAimsAtTheViewsMiddlePaysOnItsFiftiethFrameAndStrikesOnlyThroughItsBlast) {
-    EnterAlone(STATE_SUPER_1);
-    for (int frame = 0; frame < 49; ++frame) {
-        // The camera at its left end; it holds still through the leap.
-        FighterWorld(F0())->camera.x = 0;
-        const int32_t x = F0()->pos_x, y = F0()->pos_y;
-        const int32_t middle_y = FighterWorld(F0())->camera.y * 10 + 2400;
-        Hold(0);
-        EXPECT_EQ(F0()->power, 9000) << frame;
-        EXPECT_EQ(F0()->camera_mode, CAMERA_HOLD) << frame;
-        if (frame == 9) {
-            // The take-off: 40 frames to the view's middle (3200 at camera x 0), rising 20 more a frame.
-            ASSERT_EQ(FighterWorld(F0())->camera.x, 0);
-            EXPECT_EQ(F0()->motion.vx, (3200 - x) / 40);
-            EXPECT_EQ(F0()->motion.vy, (middle_y - y) / 40 + 20 + 1) << "after its first frame of gravity";
-        }
-    }
-    Hold(0);  // the 50th frame: 3 + 3 + 3 + 40 frames in
-    EXPECT_EQ(F0()->power, 0);
-    ASSERT_EQ(ObjectsOf(LIT_OBJ_BLAST), 1);
-    EXPECT_EQ(F0()->popup_messages[0].text, 20);
-    bool struck = false;
-    int frames = 50;
-    while (F0()->state.current == STATE_SUPER_1 && frames < 600) {
-        if (F0()->attack.active) struck = true;
-        Hold(0);
-        ++frames;
-    }
-    EXPECT_FALSE(struck);
-    EXPECT_EQ(F0()->state.current, STATE_STAND);
-    EXPECT_EQ(F0()->pos_y, 7599);
-}
-
-TEST_F(LitSpecials, TheBlastStrikesFromFrameSixtySixFinishesOnOneTwentyNineAndGoesWhenLitIsStruck) {
+TEST_F(LitSpecials, TheBlastStrikesFromFrameSixtySixAndFinishesOnOneTwentyNine) {
     GameObject* o = Alone(LIT_OBJ_BLAST, 5);
     RequestFreeze(F0(), 60, 60, 60, 60, 60, 60);
     int first_active = -1;
     for (int frame = 0; frame < 140 && o->type == LIT_OBJ_BLAST; ++frame) {
         Hold(0);
-        if (frame == 9) EXPECT_EQ(ObjectFrame(o), 10) << "running while frozen";
         if (first_active < 0 && o->attack.active) first_active = frame;
         if (frame == 128) EXPECT_EQ(o->attack.stand_case.damage, 1000) << frame;
         if (frame == 129) EXPECT_EQ(o->attack.stand_case.damage, 10000) << frame;
     }
     EXPECT_EQ(first_active, 66);
-    for (int32_t felled : {STATE_HIT_STUN, STATE_LAUNCHED, STATE_HELD_BY_OPPONENT}) {
-        o = Alone(LIT_OBJ_BLAST, 5);
-        RequestFreeze(F0(), 60, 60, 60, 60, 60, 60);  // lit stays as it is set
-        Hold(0, 3);
-        F0()->state.current = felled;
-        Hold(0);
-        EXPECT_EQ(o->type, 0) << felled;
-    }
 }
 
 }  // namespace

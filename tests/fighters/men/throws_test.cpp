@@ -1,6 +1,6 @@
-// men's throws through the fight frame: the escape taken only on the hold's
-// sixth frame, the one strike of each throw, the air throw's spin that turns
-// until men is back on the floor, and skipped by a throw begun there.
+// men's throws through the fight frame: the one strike of each throw, the
+// air throw's spin that turns until men is back on the floor, and skipped by
+// a throw begun there (the escape window is a row of throw_rows_test.cpp).
 
 #include "men_fixture.h"
 
@@ -17,48 +17,7 @@ constexpr int SLAM_STOP_AND_LEAVING = 2;
 // 1040 at full life in a fresh combo against men's defence of 100.
 constexpr int THROW_DAMAGE = 1040;
 
-// The side-1 opponent, on the right, faces left: its forward is left.
-constexpr uint8_t OPPONENT_FORWARD = PAD_LEFT;
-
 class MenThrows : public MenFight {};
-
-TEST_F(MenThrows, EscapeIsSeenOnlyOnTheSixthHoldFrame) {
-    // Press frame k: the opponent's forward + C reaches the transition pass
-    // after hold frame k; the system window is declared on hold frames 0..3.
-    struct Case {
-        bool air;
-        int press;
-        bool escapes;
-    };
-    const Case cases[] = {{false, 0, true},  {false, 3, true}, {false, 4, false},
-                          {false, 6, false}, {true, 0, true},  {true, 4, false}};
-    for (const Case& c : cases) {
-        Start();
-        if (c.air) AirGrab();
-        else Grab();
-        OpponentHolds(OPPONENT_FORWARD);  // hold frame 0
-        for (int k = 0; k < c.press; ++k) OpponentHolds(OPPONENT_FORWARD);
-        OpponentHolds(OPPONENT_FORWARD | PAD_C);
-        for (int frame = 2 + c.press; frame <= 4; ++frame) OpponentHolds(OPPONENT_FORWARD);
-        EXPECT_EQ(F1()->state.pending_a, 0) << "not before the sixth frame";
-        if (c.press < 5) OpponentHolds(OPPONENT_FORWARD);  // hold frame 5, the sixth
-        if (!c.escapes) {
-            OpponentHolds(0);
-            EXPECT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT) << c.press;
-            EXPECT_EQ(F0()->state.current, c.air ? STATE_AIR_THROW : STATE_THROW) << c.press;
-            continue;
-        }
-        EXPECT_EQ(F1()->state.pending_a, c.air ? STATE_AIR_THROW_CLASH : STATE_THROW_CLASH) << c.press;
-        EXPECT_EQ(F0()->ground_throw_invuln, 50);
-        OpponentHolds(0);
-        EXPECT_EQ(F0()->state.current, c.air ? STATE_FALL : STATE_STAND) << c.air;
-        if (c.air) {
-            EXPECT_EQ(F0()->state.variant, 3);
-            EXPECT_EQ(CanAirMove(F0(), 0, 0, 1, 0), 0) << "no air move left";
-        }
-        EXPECT_EQ(F1()->life, 9600);
-    }
-}
 
 TEST_F(MenThrows, GroundThrowStrikesOnceAndLetsGo) {
     Grab();

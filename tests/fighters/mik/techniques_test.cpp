@@ -1,8 +1,8 @@
 // mik's specials, objects and super through the fight frame: the reversal
-// pop-ups, the EX flash's price, the shots, pillars and orb, the air lunge's
-// two endings and the super's leap, payment and orb. What mik shares with
-// lit (the shots' flash, windows and burst, the pillars' strike) is in
-// shot_lunge_rows_test.cpp.
+// pop-ups, the EX flash's price, the shots, pillars and orb, the EX air
+// lunge's guards. What mik shares with lit (the shots' flash, windows and
+// burst, the pillars' strike, the air lunge's two endings, the super's leap,
+// payment and object) is in shot_lunge_rows_test.cpp.
 
 #include "engine/declare.h"
 #include "engine/gauges.h"
@@ -126,36 +126,6 @@ TEST_F(MikSpecials, OnlyTheWeakScatterOpensTheHalfPowerCancel) {
     }
 }
 
-TEST_F(MikSpecials, AnAirLungeThatLandsEndsStandingElseFallingWithNoAirMoveLeft) {
-    // High up it never lands.
-    EnterAlone(MIK_AIR_LUNGE_WEAK, true);
-    int frames = 0;
-    while (F0()->state.pending_b == 0 && frames < 100) {
-        Hold(0);
-        ++frames;
-    }
-    EXPECT_EQ(frames, 34);
-    EXPECT_EQ(F0()->state.pending_b, STATE_FALL);
-    EXPECT_EQ(F0()->state.variant, 0);
-    EXPECT_FALSE(CanAirMove(F0(), 0, 0, 0, 1));
-    EXPECT_FALSE(CanAirMove(F0(), 0, 0, 1, 0));
-    Hold(0);
-    EXPECT_EQ(F0()->state.current, STATE_FALL);
-
-    // Just above the floor it lands in its first steps and steps on along the ground.
-    EnterAlone(STATE_STAND);
-    Hold(0);
-    Enter(STATE_FALL, true);
-    F0()->pos_y = 7400;
-    SetMotion(F0(), 0, 20, 0, 1, MOTION_GRAVITY);
-    Hold(0);
-    Enter(MIK_AIR_LUNGE_STRONG);
-    const int16_t x = F0()->pos_x;
-    EXPECT_EQ(RunUntil(STATE_STAND, 100), 38 + 1);
-    EXPECT_GT(F0()->pos_x, x) << "stepped on after landing";
-    EXPECT_EQ(F0()->pos_y, 7599);
-}
-
 TEST_F(MikSpecials, TheExAirLungesLaterHitsCannotBeGuardedInTheAir) {
     EnterAlone(MIK_AIR_LUNGE_EX, true);
     std::vector<uint32_t> flags;
@@ -169,39 +139,11 @@ TEST_F(MikSpecials, TheExAirLungesLaterHitsCannotBeGuardedInTheAir) {
     EXPECT_EQ(flags, (std::vector<uint32_t>{0x7, 0x3, 0x3, 0x5}));
 }
 
-TEST_F(MikSpecials, TheSuperPaysOnItsFifthStepAndStrikesOnlyThroughItsOrb) {
-    EnterAlone(STATE_SUPER_1);
-    int frame = 0;
-    for (; frame < 29; ++frame) {
-        Hold(0);
-        EXPECT_EQ(F0()->power, 9000) << frame;
-        EXPECT_EQ(F0()->camera_mode, CAMERA_HOLD) << frame;
-    }
-    Hold(0);  // the fifth step's first frame: 3 + 3 + 3 + 20 frames in
-    EXPECT_EQ(F0()->power, 6000);
-    ASSERT_EQ(ObjectsOf(MIK_OBJ_ORB), 1);
-    EXPECT_EQ(F0()->popup_messages[0].text, 20);
-    int frames = 30;
-    bool struck = false;
-    while (F0()->state.current == STATE_SUPER_1 && frames < 600) {
-        if (F0()->attack.active) struck = true;
-        Hold(0);
-        ++frames;
-    }
-    EXPECT_FALSE(struck);
-    EXPECT_EQ(F0()->state.current, STATE_STAND);
-    EXPECT_EQ(F0()->pos_y, 7599);
-}
-
-TEST_F(MikSpecials, TheOrbRunsThroughTheFreezeAndGoesWhenMikIsStruck) {
+TEST_F(MikSpecials, TheOrbShrinksInThroughTheFreeze) {
     GameObject* o = Alone(MIK_OBJ_ORB, 5);
     RequestFreeze(F0(), 60, 60, 60, 60, 60, 60);
     Hold(0, 10);
-    EXPECT_EQ(ObjectFrame(o), 10) << "running while frozen";
     EXPECT_EQ(o->scale_x, 300 - 5 * 9);
-    F0()->state.current = STATE_HIT_STUN;
-    Hold(0);
-    EXPECT_EQ(o->type, 0);
 }
 
 }  // namespace

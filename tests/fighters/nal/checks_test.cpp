@@ -1,7 +1,7 @@
-// nal's action checks: the dispatcher's routing (no special, EX or super
-// check is offered, kinds 10 and 11 reach nothing), the special checks
-// themselves called directly, and the rules of nal's own move, jump,
-// command-normal and power-up checks.
+// nal's own action checks: the dispatcher offers no special, EX or super
+// check, and those checks called directly. The rules nal shares with other
+// fighters are rows of tests/fighters/action_rows_test.cpp and
+// check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -12,18 +12,7 @@ namespace {
 
 using namespace check_test;
 
-class NalChecks : public CheckFight {
-protected:
-    NalChecks() : CheckFight(FIGHTER_NAL) {}
-
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 1); }
-
-    TransitionResult OfferKind(uint8_t kind) {
-        TransitionResult r = {0, 0, 0};
-        nal_CheckAction(f, kind, &r);
-        return r;
-    }
-};
+using NalChecks = ChecksOf<FIGHTER_NAL>;
 
 TEST_F(NalChecks, NoKindOffersTheSpecialsTheExSpecialsOrTheSuper) {
     // Every command that would fire the three checks is ready, with the power
@@ -46,16 +35,6 @@ TEST_F(NalChecks, NoKindOffersTheSpecialsTheExSpecialsOrTheSuper) {
     Ready({16, 84});
     EXPECT_NE(Offer(nal_CheckSpecial, f).state_a, 0);
     EXPECT_NE(Offer(nal_CheckSuper, f).state_a, 0);
-}
-
-TEST_F(NalChecks, KindsTenAndElevenGiveNothing) {
-    for (uint32_t held : {FWD, FWD | UP, DOWN | FWD, 0u}) {
-        SetUp();
-        Inputs(held, A | B | C | D);
-        Ready({16, 17, 18, 19});
-        ExpectResult(OfferKind(ACTION_KIND_COMMAND_NORMAL_3), NOTHING, "kind 10");
-        ExpectResult(OfferKind(ACTION_KIND_AIR_COMMAND_NORMAL), NOTHING, "kind 11");
-    }
 }
 
 TEST_F(NalChecks, SpecialChecksCalledDirectly) {
@@ -93,114 +72,6 @@ TEST_F(NalChecks, SpecialChecksCalledDirectly) {
         Ready(c.ready);
         ExpectResult(Offer(c.check, f), c.expect, c.what);
     }
-}
-
-TEST_F(NalChecks, DashCommandEndsTheMoveCheckEvenWithDownHeld) {
-    f->state.current = STATE_DASH;
-    Inputs(DOWN, 0);
-    f->commands[0].ready = 3;
-    ExpectResult(OfferKind(ACTION_KIND_MOVE), NOTHING, "command 0 ready in the dash");
-    f->commands[0].ready = 0;
-    ExpectResult(OfferKind(ACTION_KIND_MOVE), {STATE_DASH_STOP, 0, M}, "down alone stops the dash");
-}
-
-TEST_F(NalChecks, SuperJumpOnlyWithUpHeldOnTheGround) {
-    struct Case {
-        const char* what;
-        bool air;
-        uint32_t held;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"up held on the ground", false, UP | FWD, {STATE_SUPER_JUMP_FORWARD, 0, M}},
-        {"up let go", false, FWD, NOTHING},
-        {"in the air", true, UP | FWD, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(6000);
-        SetAirMoveCounts(f, 0, 0, 0, 0);  // no air jump to take instead
-        Inputs(c.held, 0);
-        f->commands[8].ready = 5;
-        ExpectResult(OfferKind(ACTION_KIND_JUMP), c.expect, c.what);
-    }
-}
-
-TEST_F(NalChecks, AirGuardFromEitherFallWithAnAirNormalLeft) {
-    struct Case {
-        const char* what;
-        int32_t current;
-        bool normal_left;
-        uint32_t held;
-        int32_t motion;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"from the fall", STATE_FALL, true, BACK, MOTION_GRAVITY, {0, STATE_AIR_GUARD, V}},
-        {"from the air-dash fall", STATE_AIR_DASH_FALL, true, BACK, MOTION_DASH_FALL, {0, STATE_AIR_GUARD, V}},
-        {"no air normal left", STATE_FALL, false, BACK, MOTION_GRAVITY, NOTHING},
-        {"from an air attack", STATE_AIR_A, true, BACK, MOTION_GRAVITY, NOTHING},
-        {"back let go in a dash fall", STATE_AIR_GUARD, true, 0, MOTION_DASH_FALL, {0, STATE_AIR_DASH_FALL, V}},
-        {"back let go in a fall", STATE_AIR_GUARD, true, 0, MOTION_GRAVITY, {0, STATE_FALL, V}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        InTheAir(6000, c.current);
-        if (!c.normal_left) SetAirMoveCounts(f, 1, 1, 0, 1);
-        Threatened();
-        Inputs(c.held, 0);
-        f->motion.mode = c.motion;
-        ExpectResult(OfferKind(ACTION_KIND_JUMP), c.expect, c.what);
-    }
-}
-
-TEST_F(NalChecks, PowerUpInTheAirOnly) {
-    struct Case {
-        const char* what;
-        bool air;
-        uint16_t power;
-        int32_t mode;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"in the air with 500", true, 500, POWER_UP_NONE, {STATE_POWER_UP, 0, S}},
-        {"in the air with 400", true, 400, POWER_UP_NONE, NOTHING},
-        {"on the ground with 9000", false, 9000, POWER_UP_NONE, NOTHING},
-        {"a power-up running", true, 9000, POWER_UP_AFTER, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(6000);
-        f->power = c.power;
-        f->power_up_mode = c.mode;
-        Inputs(FWD, D);
-        f->commands[19].ready = 5;
-        ExpectResult(OfferKind(ACTION_KIND_POWER_UP), c.expect, c.what);
-    }
-}
-
-TEST_F(NalChecks, ForwardCGivesTheDashStopsStrikeOrTheThrowingOne) {
-    struct Case {
-        int32_t current;
-        uint32_t held;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {STATE_DASH_STOP, FWD, {STATE_COMMAND_NORMAL_2, 0, M}},
-        {STATE_STAND, FWD, {STATE_COMMAND_NORMAL_3, 0, M}},
-        {STATE_WALK_FORWARD, FWD, {STATE_COMMAND_NORMAL_3, 0, M}},
-        {STATE_STAND, FWD | DOWN, NOTHING},
-        {STATE_STAND, BACK, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->state.current = c.current;
-        Inputs(c.held, C);
-        ExpectResult(OfferKind(ACTION_KIND_COMMAND_NORMAL_2), c.expect, "forward + C");
-    }
-    SetUp();
-    Inputs(FWD, A);
-    ExpectResult(OfferKind(ACTION_KIND_COMMAND_NORMAL_1), {STATE_COMMAND_NORMAL_1, 0, M}, "forward + A");
 }
 
 }  // namespace

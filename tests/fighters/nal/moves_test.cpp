@@ -1,8 +1,8 @@
 // nal's states through the fight frame: the guard impacts on nal's own guard
 // poses, the walk's step with its dust, the dash, the fall's pictures after
-// the power-up, the victory pose chosen once, the throw attempts, the crouch
-// C's launching second hit, the throws and their escape, the heal and its
-// early end, and the air power-up.
+// the power-up, the throw attempts, the crouch C's launching second hit, the
+// throws and their escape, the heal and its early end, and the air power-up
+// (the victory pose is a row of dancer_rows_test.cpp).
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -102,32 +102,6 @@ TEST_F(NalMoves, FallAfterThePowerUpUsesTheUpwardPictures) {
         FallWith(-20, variant);
         EXPECT_EQ(F0()->box_frame, 40) << variant;
         EXPECT_EQ(F0()->sprite, 0) << variant;
-    }
-}
-
-TEST_F(NalMoves, VictoryPoseChosenByLifeOnItsFirstFrameAndKept) {
-    struct Case {
-        uint16_t life;
-        int32_t voice;
-        int voice_frame;
-    };
-    const Case cases[] = {{7501, 50, 30}, {7500, 49, 0}};
-    for (const Case& c : cases) {
-        Start();
-        Hold(0, 2);
-        F0()->life = c.life;
-        Enter(STATE_WIN);
-        int voice_frame = -1;
-        for (int i = 0; i < 300; ++i) {
-            F0()->voice_request = -1;
-            Hold(0);
-            if (i == 1) F0()->life = (uint16_t)(c.life == 7500 ? 10000 : 100);  // the other row's life
-            if (voice_frame < 0 && F0()->voice_request >= 0) voice_frame = i;
-            ASSERT_EQ(F0()->state.current, STATE_WIN);
-            EXPECT_EQ(F0()->box_frame, 573);
-        }
-        EXPECT_EQ(voice_frame, c.voice_frame) << c.life;
-        EXPECT_GE(F0()->state.step, c.life == 7500 ? 2 : 9) << "the last step of the row chosen";
     }
 }
 

@@ -1,6 +1,7 @@
-// pat's own action checks, rule by rule: which state each asks for, in which
-// order the rules are tried, where a check stops with nothing, and what the
-// special, EX and super checks record inside a running special.
+// pat's own action checks: what the special, EX and super checks record
+// inside a running special (a release, a chain link). The rules pat shares
+// with other fighters are rows of tests/fighters/action_rows_test.cpp and
+// check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "fighters/check_fixture.h"
@@ -10,176 +11,9 @@ namespace {
 
 using namespace check_test;
 
-class PatChecks : public CheckFight {
-protected:
-    PatChecks() : CheckFight(FIGHTER_PAT) {}
-};
-
-// ---- movement (kind 0) and jumps (kind 1) ----
-
-TEST_F(PatChecks, JumpRules) {
-    struct Case {
-        const char* what;
-        bool air;
-        int16_t y;
-        uint32_t held;
-        uint32_t pressed;
-        int command;  // ready command, -1 none
-        uint8_t air_jumps;
-        bool threat;
-        int32_t current;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"up", false, 7599, UP, 0, -1, 1, false, STATE_STAND, {STATE_JUMP_UP, 0, M}},
-        {"up-back", false, 7599, UP | BACK, 0, -1, 1, false, STATE_STAND, {STATE_JUMP_BACK, 0, M}},
-        {"super jump up", false, 7599, UP, 0, 7, 1, false, STATE_STAND, {STATE_SUPER_JUMP_UP, 0, M}},
-        {"super jump forward", false, 7599, UP | FWD, 0, 8, 1, false, STATE_STAND, {STATE_SUPER_JUMP_FORWARD, 0, M}},
-        {"super jump back", false, 7599, UP | BACK, 0, 9, 1, false, STATE_STAND, {STATE_SUPER_JUMP_BACK, 0, M}},
-        {"super jump command, up let go", false, 7599, 0, 0, 7, 1, false, STATE_STAND, NOTHING},
-        {"air jump at 6959", true, 6959, UP, UP, -1, 1, false, STATE_FALL, {STATE_AIR_JUMP_UP, 0, T}},
-        {"air jump at 6960", true, 6960, UP, UP, -1, 1, false, STATE_FALL, NOTHING},
-        {"air jump held, not pressed", true, 5000, UP, 0, -1, 1, false, STATE_FALL, NOTHING},
-        {"air jump used up", true, 5000, UP | FWD, UP, -1, 0, false, STATE_FALL, NOTHING},
-        {"air guard from a fall", true, 5000, BACK, 0, -1, 1, true, STATE_FALL, {0, STATE_AIR_GUARD, V}},
-        {"air guard without a threat", true, 5000, 0, 0, -1, 1, false, STATE_AIR_GUARD, {0, STATE_FALL, V}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(c.y);
-        f->state.current = c.current;
-        SetAirMoveCounts(f, c.air_jumps, 0, 1, 1);
-        Inputs(c.held, c.pressed);
-        if (c.command >= 0) f->commands[c.command].ready = 5;
-        if (c.threat) Threatened();
-        ExpectResult(Offer(pat_CheckJump, f), c.expect, c.what);
-    }
-}
-
-// ---- command normals (kinds 8, 9) and power-up (kind 16) ----
-
-TEST_F(PatChecks, CommandNormals) {
-    struct Case {
-        const char* what;
-        Check check;
-        bool air;
-        int16_t y;
-        uint32_t held;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"forward + C", pat_CheckCommandNormal1, false, 7599, FWD, {STATE_COMMAND_NORMAL_1, 0, M}},
-        {"back + C", pat_CheckCommandNormal1, false, 7599, BACK, NOTHING},
-        {"down-forward + C", pat_CheckCommandNormal1, false, 7599, FWD | DOWN, NOTHING},
-        {"forward + C in the air", pat_CheckCommandNormal1, true, 5000, FWD, NOTHING},
-        {"dive at 7279", pat_CheckCommandNormal2, true, 7279, DOWN, {0, STATE_COMMAND_NORMAL_2, V}},
-        {"dive at 7280", pat_CheckCommandNormal2, true, 7280, DOWN, NOTHING},
-        {"down-forward + C in the air", pat_CheckCommandNormal2, true, 5000, DOWN | FWD, NOTHING},
-        {"down + C on the ground", pat_CheckCommandNormal2, false, 7599, DOWN, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(c.y);
-        Inputs(c.held, C);
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
-    }
-    // The dive needs an air attack left.
-    SetUp();
-    InTheAir(5000);
-    UseAirMoves(f, 0, 0, 1, 0);
-    Inputs(DOWN, C);
-    ExpectResult(Offer(pat_CheckCommandNormal2, f), NOTHING, "air attack used");
-}
-
-TEST_F(PatChecks, PowerUpWhileTheStockHasRoom) {
-    struct Case {
-        const char* what;
-        int32_t mode;
-        uint16_t stock;
-        uint8_t airborne;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"no power-up", POWER_UP_NONE, 0xffff, GROUND, {STATE_POWER_UP, 0, S}},
-        {"two stocks", POWER_UP_STOCK, 2, GROUND, {STATE_POWER_UP, 0, S}},
-        {"three stocks", POWER_UP_STOCK, 3, GROUND, NOTHING},
-        {"after-phase", POWER_UP_AFTER, 240, GROUND, NOTHING},
-        {"in the air", POWER_UP_NONE, 0xffff, AIR, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->power = 0;
-        f->power_up_mode = c.mode;
-        f->power_up_frames = c.stock;
-        f->airborne = c.airborne;
-        f->commands[13].ready = 5;
-        ExpectResult(Offer(pat_CheckPowerUp, f), c.expect, c.what);
-    }
-}
+using PatChecks = ChecksOf<FIGHTER_PAT>;
 
 // ---- specials (kinds 17, 18) ----
-
-TEST_F(PatChecks, SpecialAndExRulesInOrder) {
-    struct Case {
-        const char* what;
-        Check check;
-        bool air;
-        uint16_t power;
-        int ready[3];
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"A full turn before the rest", pat_CheckSpecial, false, 0, {39, 27, 16}, {PAT_GRAB_SLAM_WEAK, 0, M}},
-        {"C full turn, no power", pat_CheckSpecial, false, 0, {62, 0, 0}, {PAT_GRAB_SLAM_STRONG, 0, M}},
-        {"C full turn, 1000 power", pat_CheckExSpecial, false, 1000, {55, 0, 0}, {PAT_GRAB_SLAM_EX, 0, M}},
-        {"C full turn, 999 power", pat_CheckExSpecial, false, 999, {55, 0, 0}, NOTHING},
-        {"leap-grab before rising strike", pat_CheckSpecial, false, 0, {28, 25, 0}, {PAT_LEAP_GRAB_STRONG, 0, M}},
-        {"rising strike before lunge", pat_CheckSpecial, false, 0, {24, 16, 0}, {PAT_RISING_STRIKE_WEAK, 0, M}},
-        {"lunge C", pat_CheckSpecial, false, 0, {18, 0, 0}, {PAT_LUNGE_STRONG, 0, M}},
-        {"EX: leap-grab before lunge", pat_CheckExSpecial, false, 9000, {18, 29, 0}, {PAT_LEAP_GRAB_EX, 0, M}},
-        {"EX: rising strike before lunge", pat_CheckExSpecial, false, 9000, {18, 26, 0}, {PAT_RISING_STRIKE_EX, 0, M}},
-        {"EX: A commands are not EX", pat_CheckExSpecial, false, 9000, {16, 24, 27}, NOTHING},
-        {"air: longest A hold", pat_CheckSpecial, true, 0, {70, 73, 0}, {PAT_AIR_STRIKE_1200, 0, S}},
-        {"air: A before B", pat_CheckSpecial, true, 0, {77, 70, 0}, {PAT_AIR_STRIKE_60, 0, S}},
-        {"air: ground commands", pat_CheckSpecial, true, 0, {16, 39, 27}, NOTHING},
-        {"air EX: C held 300", pat_CheckExSpecial, true, 1000, {79, 0, 0}, {PAT_AIR_STRIKE_EX_300, 0, S}},
-        {"air EX: A held", pat_CheckExSpecial, true, 1000, {73, 0, 0}, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(5000);
-        f->power = c.power;
-        Ready(c.ready);
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
-        if (c.expect.flags != 0) {
-            for (int command : c.ready) {
-                if (command != 0) {
-                    EXPECT_EQ(f->commands[command].ready, 0) << c.what << ": the group is reset";
-                }
-            }
-        }
-    }
-}
-
-TEST_F(PatChecks, ExSpecialsAreNotRestartedWhileTheyRun) {
-    struct Case {
-        int32_t current;
-        bool air;
-        int command;
-    };
-    const Case cases[] = {{PAT_GRAB_SLAM_EX, false, 55},     {PAT_LEAP_GRAB_EX, false, 29},
-                          {PAT_RISING_STRIKE_EX, false, 26}, {PAT_LUNGE_EX, false, 18},
-                          {PAT_AIR_STRIKE_EX_60, true, 81},  {PAT_AIR_STRIKE_EX_1200, true, 78}};
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(5000);
-        f->state.current = c.current;
-        f->state.variant = 1;  // past the phases that listen for a release
-        f->power = 9000;
-        f->commands[c.command].ready = 5;
-        ExpectResult(Offer(pat_CheckExSpecial, f), NOTHING, "running");
-    }
-}
 
 TEST_F(PatChecks, RunningSpecialsRecordTheReleaseAndStartNothing) {
     struct Case {
@@ -219,22 +53,6 @@ TEST_F(PatChecks, RunningSpecialsRecordTheReleaseAndStartNothing) {
 }
 
 // ---- super (kind 19) ----
-
-TEST_F(PatChecks, SuperNeedsThreeThousandPowerOnTheGround) {
-    struct Case {
-        uint16_t power;
-        bool air;
-        Expect expect;
-    };
-    const Case cases[] = {{3000, false, {PAT_CHAIN_SUPER, 0, M}}, {2999, false, NOTHING}, {9000, true, NOTHING}};
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(5000);
-        f->power = c.power;
-        f->commands[84].ready = 5;
-        ExpectResult(Offer(pat_CheckSuper, f), c.expect, "super");
-    }
-}
 
 TEST_F(PatChecks, ChainLinksAdvanceOnlyOnTheirOwnInput) {
     struct Case {

@@ -3,12 +3,10 @@
 
 #include "engine/gauges.h"
 #include "fighters/check_fixture.h"
-#include "ray_fixture.h"
+#include "fighters/ray/ray.h"
 #include "shell/input.h"
 
 namespace {
-
-using ray_test::RayFight;
 
 using namespace check_test;
 
@@ -16,51 +14,16 @@ constexpr int32_t F1ST = RAY_FIRST_FORM;
 constexpr int32_t F2ND = RAY_SECOND_FORM;
 constexpr uint32_t ALL_LINES = 0x3fff;
 
-class RayChecks : public RayFight {
+class RayChecks : public ChecksOf<FIGHTER_RAY> {
 protected:
-    void SetUp() override {
-        RayFight::SetUp();
-        f = F0();
-        f->state.current = STATE_STAND;
-        f->airborne = GROUND;
-        f->pos_y = 7599;
-        F1()->attack.flags = ATTACK_FLAGS_NONE;
-    }
+    TransitionResult Offer(Check check) { return check_test::Offer(check, f); }
 
-    void Inputs(uint32_t held, uint32_t pressed) { SetInputs(f, held, pressed); }
-
-    // 0 entries are padding.
-    template <size_t N>
-    void Ready(const int (&commands)[N]) {
-        for (int c : commands) {
-            if (c != 0) f->commands[c].ready = 5;
-        }
-    }
-
-    // Air moves as a jump leaves them: one of each but the air dash.
-    void Airborne(int16_t y) {
-        f->airborne = AIR;
-        f->pos_y = y;
-        f->state.current = STATE_FALL;
-        SetAirMoveFlags(f, 1, 0, 1, 1);
-        SetAirMoveCounts(f, 1, 0, 1, 1);
-    }
-
-    void Spawn(int32_t kind) { ASSERT_NE(SpawnObject(f, kind, 0, 0, f->pos_x, f->pos_y, 1), nullptr); }
-
-    TransitionResult Offer(void (*check)(Fighter*, TransitionResult*)) {
-        TransitionResult r = {0, 0, 0};
-        check(f, &r);
-        return r;
-    }
-
+    // Straight into ray's dispatcher, kinds past the last included.
     TransitionResult Offer(int kind) {
         TransitionResult r = {0, 0, 0};
         ray_CheckAction(f, (uint8_t)kind, &r);
         return r;
     }
-
-    Fighter* f = nullptr;
 };
 
 TEST_F(RayChecks, KindsWithoutACheckGiveNothingWhateverIsPressed) {
@@ -127,7 +90,7 @@ TEST_F(RayChecks, AirDodgeEndsTheJumpCheckWhenDIsPressedHighEnough) {
         {"air normal: D ends the check", 6000, STATE_AIR_A, 0, NOTHING},
     };
     for (const Case& c : cases) {
-        Airborne(c.y);
+        InTheAir(c.y);
         f->state.current = c.state;
         Inputs(c.held, D | (c.held & UP));
         ExpectResult(Offer(ACTION_KIND_JUMP), c.expect, c.what);
@@ -148,14 +111,14 @@ TEST_F(RayChecks, DiveOnlyInTheFirstFormAboveTheAttackCeiling) {
         {F1ST, 7279, DOWN | LEFT, NOTHING},  // a direction held with down is not the dive
     };
     for (const Case& c : cases) {
-        Airborne(c.y);
+        InTheAir(c.y);
         SetRayForm(f, c.form);
         Inputs(c.held, C);
         ExpectResult(Offer(ACTION_KIND_COMMAND_NORMAL_1), c.expect, "dive");
     }
     // Down + C in the second form falls through to the air C.
-    Airborne(7000);
-    SecondForm();
+    InTheAir(7000);
+    SetRayForm(f, RAY_SECOND_FORM);
     Inputs(DOWN, C);
     ExpectResult(Offer(ACTION_KIND_COMMAND_NORMAL_1), NOTHING, "second form");
     ExpectResult(Offer(ACTION_KIND_C), {0, STATE_AIR_C, 1}, "second form");
@@ -187,7 +150,7 @@ TEST_F(RayChecks, SpecialsByFormAndTheirObjects) {
     for (const Case& c : cases) {
         SetUp();
         SetRayForm(f, c.form);
-        if (c.airborne == AIR) Airborne(6000);
+        if (c.airborne == AIR) InTheAir(6000);
         Ready(c.ready);
         if (c.alive != 0) Spawn(c.alive);
         ExpectResult(Offer(ray_CheckSpecial), c.expect, c.what);

@@ -1,7 +1,7 @@
-// sat's own action checks, rule by rule: the dodges before the crouch, the
-// guards under threat, the air dodge's height and air-normal rule, the
-// command normals before the shared C checks and refused while their object
-// is out, the power-up's price, and the special checks' order and stops.
+// sat's own action checks: the command normals come before the shared C
+// checks in the transition pass, unless their object is out. The rules sat
+// shares with other fighters are rows of tests/fighters/action_rows_test.cpp
+// and check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -34,65 +34,6 @@ protected:
     }
 };
 
-// ---- jump (kind 1) ----
-
-TEST_F(SatChecks, AirDodgeAboveTheCeilingWithAnAirNormalLeft) {
-    struct Case {
-        const char* what;
-        int16_t y;
-        int32_t current;
-        uint32_t held;
-        uint32_t pressed;
-        bool air_normal_left;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"D at 6959", 6959, STATE_FALL, 0, D, true, {STATE_AIR_DODGE_FORWARD, 0, S}},
-        {"D with back at 6959", 6959, STATE_FALL, BACK, D, true, {STATE_AIR_DODGE_BACK, 0, S}},
-        {"D from the air guard", 6959, STATE_AIR_GUARD, FWD, D, true, {STATE_AIR_DODGE_FORWARD, 0, S}},
-        {"D at 6960", 6960, STATE_FALL, 0, D, true, NOTHING},
-        {"D without an air normal", 6959, STATE_FALL, 0, D, false, NOTHING},
-        // D ends the check: the air jump pressed with it is not taken.
-        {"D in an air normal", 6959, STATE_AIR_A, 0, D | UP, true, NOTHING},
-        {"D with up held is no dodge", 6959, STATE_FALL, UP, D | UP, true, {STATE_AIR_JUMP_UP, 0, T}},
-        {"up at 6959", 6959, STATE_FALL, UP | FWD, UP, true, {STATE_AIR_JUMP_FORWARD, 0, T}},
-        {"up at 6960", 6960, STATE_FALL, UP, UP, true, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        InTheAir(c.y);
-        f->state.current = c.current;
-        if (!c.air_normal_left) SetAirMoveCounts(f, 1, 0, 0, 1);
-        Inputs(c.held, c.pressed);
-        ExpectResult(Offer(sat_CheckJump, f), c.expect, c.what);
-    }
-}
-
-TEST_F(SatChecks, GroundJumpsAndTheAirGuard) {
-    struct Case {
-        const char* what;
-        bool air;
-        int32_t current;
-        uint32_t held;
-        bool threat;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"up-forward", false, STATE_STAND, UP | FWD, false, {STATE_JUMP_FORWARD, 0, M}},
-        {"up", false, STATE_STAND, UP, false, {STATE_JUMP_UP, 0, M}},
-        {"back under threat, falling", true, STATE_FALL, BACK, true, {0, STATE_AIR_GUARD, V}},
-        {"back, no threat, air guard", true, STATE_AIR_GUARD, BACK, false, {0, STATE_FALL, V}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(6000);
-        f->state.current = c.current;
-        Inputs(c.held, 0);
-        if (c.threat) Threatened();
-        ExpectResult(Offer(sat_CheckJump, f), c.expect, c.what);
-    }
-}
-
 // ---- command normals (kinds 8..11) in the transition pass's order ----
 
 TEST_F(SatChecks, CommandNormalsComeBeforeTheSharedCChecksUnlessTheirObjectIsOut) {
@@ -120,109 +61,6 @@ TEST_F(SatChecks, CommandNormalsComeBeforeTheSharedCChecksUnlessTheirObjectIsOut
         Inputs(c.held, C);
         if (c.object != 0) Own(c.object);
         ExpectResult(Scan(), c.expect, c.what);
-    }
-}
-
-TEST_F(SatChecks, AirCommandNormalsNeedAnAirNormalAndTheCeiling) {
-    SetUp();
-    InTheAir(7280);
-    Inputs(FWD, C);
-    ExpectResult(Offer(sat_CheckCommandNormal3, f), NOTHING, "at the ceiling");
-    InTheAir(7279);
-    SetAirMoveCounts(f, 1, 0, 0, 1);
-    ExpectResult(Offer(sat_CheckCommandNormal3, f), NOTHING, "no air normal left");
-}
-
-// ---- power-up (kind 16) ----
-
-TEST_F(SatChecks, PowerUpTakesCommandThirteenAndThreeThousand) {
-    struct Case {
-        const char* what;
-        int command;
-        uint16_t power;
-        int32_t mode;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"command 13 with 3000", 13, 3000, POWER_UP_NONE, {STATE_POWER_UP, 0, S}},
-        {"command 13 with 2999", 13, 2999, POWER_UP_NONE, NOTHING},
-        {"command 13 while powered up", 13, 9000, POWER_UP_AFTER, NOTHING},
-        {"command 19, the usual power-up's", 19, 9000, POWER_UP_NONE, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        f->power = c.power;
-        f->power_up_mode = c.mode;
-        f->commands[c.command].ready = 5;
-        ExpectResult(Offer(sat_CheckPowerUp, f), c.expect, c.what);
-    }
-}
-
-// ---- specials (kinds 17..19) ----
-
-TEST_F(SatChecks, SpecialKindsReachSatsOwnChecks) {
-    f->power = 9000;
-    const struct {
-        int kind;
-        int command;
-        Expect expect;
-    } cases[] = {
-        {ACTION_KIND_SPECIAL, 16, {SAT_HOMING_SHOT_WEAK, 0, M}},
-        {ACTION_KIND_EX_SPECIAL, 18, {SAT_HOMING_SHOT_EX, 0, M}},
-        {ACTION_KIND_SUPER, 84, {SAT_SUPER, 0, M}},
-    };
-    for (const auto& c : cases) {
-        f->commands[c.command].ready = 5;
-        TransitionResult r = {0, 0, 0};
-        sat_CheckAction(f, (uint8_t)c.kind, &r);
-        ExpectResult(r, c.expect, "the command's kind");
-        f->commands[c.command].ready = 0;
-    }
-}
-
-TEST_F(SatChecks, SpecialChecksTryTheirCommandsInOrderAndStopAtAnObjectOut) {
-    struct Case {
-        const char* what;
-        Check check;
-        bool air;
-        uint16_t power;
-        int ready[2];
-        int32_t object;  // 0 none
-        int32_t current;
-        Expect expect;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"26 falls back to the strong burst row", sat_CheckSpecial, false, 0, {26, 0}, 0, STATE_STAND,
-         {SAT_BURST_ROW_STRONG, 0, M}},
-        {"26 with 1000 power is the EX", sat_CheckExSpecial, false, 1000, {26, 0}, 0, STATE_STAND,
-         {SAT_BURST_ROW_EX, 0, M}},
-        {"26 with 999 power", sat_CheckExSpecial, false, 999, {26, 0}, 0, STATE_STAND, NOTHING},
-        {"26 while its EX runs tries the next", sat_CheckExSpecial, false, 1000, {26, 18}, 0, SAT_BURST_ROW_EX,
-         {SAT_HOMING_SHOT_EX, 0, M}},
-        {"a homing shot out ends the check", sat_CheckSpecial, false, 0, {16, 27}, SAT_OBJ_HOMING_WEAK, STATE_STAND,
-         NOTHING},
-        {"24 before 16", sat_CheckSpecial, false, 0, {16, 24}, 0, STATE_STAND, {SAT_BURST_ROW_WEAK, 0, M}},
-        {"66 with a weak marker detonates", sat_CheckSpecial, false, 0, {66, 0}, SAT_OBJ_MARKER_WEAK, STATE_STAND,
-         {SAT_DETONATE_WEAK, 0, M}},
-        {"67 with only a weak marker throws", sat_CheckSpecial, false, 0, {67, 0}, SAT_OBJ_MARKER_WEAK, STATE_STAND,
-         {SAT_MARK_THROW_STRONG, 0, M}},
-        {"68 EX with an EX marker", sat_CheckExSpecial, false, 1000, {68, 0}, SAT_OBJ_MARKER_EX, STATE_STAND,
-         {SAT_DETONATE_EX, 0, M}},
-        {"air 17", sat_CheckSpecial, true, 0, {17, 0}, 0, STATE_FALL, {SAT_AIR_HOMING_SHOT_STRONG, 0, T}},
-        {"air EX 18", sat_CheckExSpecial, true, 1000, {18, 0}, 0, STATE_FALL, {SAT_AIR_HOMING_SHOT_EX, 0, T}},
-        {"super with 3000", sat_CheckSuper, false, 3000, {84, 0}, 0, STATE_STAND, {SAT_SUPER, 0, M}},
-        {"super in the air", sat_CheckSuper, true, 3000, {84, 0}, 0, STATE_FALL, NOTHING},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.air) InTheAir(6000);
-        f->state.current = c.current;
-        f->power = c.power;
-        Ready(c.ready);
-        if (c.object != 0) Own(c.object);
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
     }
 }
 

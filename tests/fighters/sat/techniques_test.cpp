@@ -152,7 +152,7 @@ TEST_F(SatSpecials, PoweredStrongAndExVolleysComeTwiceAndTheExPaysOnce) {
             }
         }
         EXPECT_EQ(counts, c.shots_after_volley) << c.state << " " << c.powered;
-        if (volley_frames.size() == 2) EXPECT_EQ(volley_frames[1] - volley_frames[0], c.gap) << c.state;
+        if (volley_frames.size() == 2) { EXPECT_EQ(volley_frames[1] - volley_frames[0], c.gap) << c.state; }
         EXPECT_EQ(power - F0()->power, c.paid) << c.state;
     }
 }
@@ -190,7 +190,7 @@ TEST_F(SatSpecials, AirVolleyLandingBeforeItsThirdStepFiresNothing) {
         EXPECT_EQ(ObjectsOf(SAT_OBJ_AIR_HOMING_WEAK), c.shots) << c.what;
         EXPECT_EQ(f->state.current, STATE_STAND) << c.what;
         EXPECT_EQ(f->pos_y, 7599) << c.what;
-        if (c.y == 7599) EXPECT_EQ(first_step, 11) << c.what << ": the landing from its first frame";
+        if (c.y == 7599) { EXPECT_EQ(first_step, 11) << c.what << ": the landing from its first frame"; }
     }
 }
 

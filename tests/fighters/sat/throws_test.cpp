@@ -1,10 +1,9 @@
-// sat's throws through the fight frame: the escape taken at the end of the
-// hold's sixth frame, the air hold's drop on that frame, and the hits of each
-// throw.
+// sat's throws through the fight frame: the air hold's drop on the hold's
+// sixth frame and the ground throw's hits (the escape window and the air
+// throw's one hit are rows of tests/fighters/throw_rows_test.cpp).
 
 #include <vector>
 
-#include "engine/gauges.h"
 #include "sat_fixture.h"
 
 namespace {
@@ -12,43 +11,6 @@ namespace {
 using namespace sat_test;
 
 class SatThrows : public SatFight {};
-
-TEST_F(SatThrows, EscapeInTheHoldsFirstFourFramesEndsBothStatesOnTheSixth) {
-    // Press frame k: the opponent's forward + C reaches the transition pass
-    // after hold frame k; the system window is declared on hold frames 0..3.
-    struct Case {
-        bool air;
-        int press;
-        bool escapes;
-    };
-    const Case cases[] = {{false, 0, true}, {false, 3, true}, {false, 4, false},
-                          {true, 0, true},  {true, 3, true},  {true, 4, false}};
-    for (const Case& c : cases) {
-        Start();
-        if (c.air) AirGrab();             // through 96, air forward + C
-        else Grab();                      // through 94, forward + C
-        OpponentHolds(OPPONENT_FORWARD);  // hold frame 0
-        for (int k = 0; k < c.press; ++k) OpponentHolds(OPPONENT_FORWARD);
-        OpponentHolds(OPPONENT_FORWARD | PAD_C);
-        for (int frame = 2 + c.press; frame <= 4; ++frame) OpponentHolds(OPPONENT_FORWARD);
-        EXPECT_EQ(F1()->state.pending_a, 0) << "not before the sixth frame";
-        OpponentHolds(OPPONENT_FORWARD);  // hold frame 5, the sixth
-        if (!c.escapes) {
-            OpponentHolds(0);
-            EXPECT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT) << c.press;
-            continue;
-        }
-        EXPECT_EQ(F1()->state.pending_a, c.air ? STATE_AIR_THROW_CLASH : STATE_THROW_CLASH) << c.press;
-        EXPECT_EQ(F0()->ground_throw_invuln, 50);
-        OpponentHolds(0);
-        EXPECT_EQ(F0()->state.current, c.air ? STATE_FALL : STATE_STAND) << c.air;
-        if (c.air) {
-            EXPECT_EQ(F0()->state.variant, 3);
-            EXPECT_FALSE(CanAirMove(F0(), 0, 0, 0, 1)) << "no air move left";
-        }
-        EXPECT_EQ(F1()->life, 10000) << "no hit before the throw";
-    }
-}
 
 TEST_F(SatThrows, AirHoldDropsOnItsSixthFrameOnlyForAMarkedOpponent) {
     for (bool marked : {true, false}) {
@@ -74,17 +36,6 @@ TEST_F(SatThrows, GroundThrowStrikesFiveTimesAndLaunchesWithTheLast) {
     EXPECT_GT(frames, 15 + 90);
     EXPECT_EQ(F0()->state.current, STATE_STAND);
     EXPECT_EQ(F1()->state.current, STATE_LAUNCHED);
-}
-
-TEST_F(SatThrows, AirThrowStrikesOnceThenFallsWithNoAirMoveLeft) {
-    AirGrab();
-    int frames = 0;
-    const std::vector<int> hits = HitsUntilOut(STATE_AIR_THROW, &frames);
-    EXPECT_EQ(hits.size(), 1u);
-    EXPECT_GT(frames, 15 + 42);
-    EXPECT_EQ(F0()->state.current, STATE_FALL);
-    EXPECT_EQ(F0()->state.variant, 2);
-    for (int move = 0; move < 4; ++move) EXPECT_EQ(F0()->air_move_flags[move], 0) << move;
 }
 
 }  // namespace

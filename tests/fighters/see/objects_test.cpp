@@ -22,12 +22,6 @@ GameObject* Find(int32_t kind) {
     return nullptr;
 }
 
-int Count(int32_t kind) {
-    int n = 0;
-    for (const GameObject& o : Battle.objects) n += o.type == kind && o.owner == 0;
-    return n;
-}
-
 class SeeObjects : public SeeFight {
 protected:
     // Side 0 plays `state` with the opponent far off until the object of
@@ -240,7 +234,7 @@ TEST_F(SeeObjects, EruptionsRiseOnTimeAndStrikeOnce) {
             } else if (first_active > 0) {
                 EXPECT_EQ(o->attack.active, 0) << c.kind << ": one contact only";
             }
-            if (c.kind == SEE_OBJECT_ERUPTION_EX && o->type == c.kind) EXPECT_EQ(o->scale_y, 200);
+            if (c.kind == SEE_OBJECT_ERUPTION_EX && o->type == c.kind) { EXPECT_EQ(o->scale_y, 200); }
         }
         EXPECT_EQ(first_active, c.first_active) << c.kind;
         EXPECT_EQ(frames, c.lifetime) << c.kind;

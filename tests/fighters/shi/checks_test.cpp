@@ -1,6 +1,7 @@
-// shi's own action checks: the object rule and its waiver under shi's
-// power-up, the C button on the ground and in the air, the air dash and air
-// guard of the jump check, and the order of the special lists.
+// shi's own action checks: the C button's object rule and its waiver under
+// shi's power-up, and forward + C in the air by the open kinds. The rules shi
+// shares with other fighters are rows of tests/fighters/action_rows_test.cpp
+// and check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/objects.h"
@@ -11,19 +12,9 @@ namespace {
 
 using namespace check_test;
 
-class ShiChecks : public CheckFight {
-protected:
-    ShiChecks() : CheckFight(FIGHTER_SHI) {}
+using ShiChecks = ChecksOf<FIGHTER_SHI>;
 
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 1); }
-
-    // An object of shi's out on the field.
-    void Out(int32_t kind) {
-        if (kind != 0) SpawnObject(f, kind, 2, 1, 8000, 7000, 1);
-    }
-};
-
-// ---- C (kind 4) and the air command normals (kinds 8 and 9) ----
+// ---- C (kind 4), and forward + C in the air (kinds 4 and 9) ----
 
 TEST_F(ShiChecks, CThrowsAShotOnlyWhileTheLastIsGoneUnlessThePowerUpRuns) {
     struct Case {
@@ -35,6 +26,7 @@ TEST_F(ShiChecks, CThrowsAShotOnlyWhileTheLastIsGoneUnlessThePowerUpRuns) {
         int32_t mode;
         Expect expect;
     };
+    // clang-format off
     const Case cases[] = {
         {"C", GROUND, STATE_STAND, 0, 0, POWER_UP_NONE, {STATE_STAND_C, 0, M}},
         {"forward + C", GROUND, STATE_STAND, FWD, 0, POWER_UP_NONE, {STATE_THROW_ATTEMPT, 0, M}},
@@ -43,41 +35,24 @@ TEST_F(ShiChecks, CThrowsAShotOnlyWhileTheLastIsGoneUnlessThePowerUpRuns) {
         {"down + C is the crouching C's", GROUND, STATE_STAND, DOWN, 0, POWER_UP_NONE, NOTHING},
         {"thrown shot out", GROUND, STATE_STAND, 0, SHI_OBJ_THROWN_SHOT, POWER_UP_NONE, NOTHING},
         {"its break still out", GROUND, STATE_STAND, FWD, SHI_OBJ_SHOT_BREAK, POWER_UP_NONE, NOTHING},
-        {"thrown shot out, power-up",
-         GROUND,
-         STATE_STAND,
-         0,
-         SHI_OBJ_THROWN_SHOT,
-         POWER_UP_COST_500,
-         {STATE_STAND_C, 0, M}},
+        {"thrown shot out, power-up", GROUND, STATE_STAND, 0, SHI_OBJ_THROWN_SHOT, POWER_UP_COST_500, {STATE_STAND_C, 0, M}},
         {"thrown shot out, after-phase", GROUND, STATE_STAND, 0, SHI_OBJ_THROWN_SHOT, POWER_UP_AFTER, NOTHING},
-        {"an air shot out is no bar on the ground",
-         GROUND,
-         STATE_STAND,
-         0,
-         SHI_OBJ_DIVE_SHOT,
-         POWER_UP_NONE,
-         {STATE_STAND_C, 0, M}},
+        {"an air shot out is no bar on the ground", GROUND, STATE_STAND, 0, SHI_OBJ_DIVE_SHOT, POWER_UP_NONE, {STATE_STAND_C, 0, M}},
         {"air C", AIR, STATE_FALL, 0, 0, POWER_UP_NONE, {0, STATE_AIR_C, V}},
         {"air back + C", AIR, STATE_FALL, BACK, 0, POWER_UP_NONE, {0, STATE_AIR_THROW_ATTEMPT, V}},
         {"air forward + C", AIR, STATE_FALL, FWD, 0, POWER_UP_NONE, {0, STATE_AIR_THROW_ATTEMPT, V}},
         {"air down-forward + C", AIR, STATE_FALL, FWD | DOWN, 0, POWER_UP_NONE, {0, STATE_AIR_C, V}},
         {"dive shot out", AIR, STATE_FALL, 0, SHI_OBJ_DIVE_SHOT, POWER_UP_NONE, NOTHING},
         {"hover shot out", AIR, STATE_FALL, BACK, SHI_OBJ_HOVER_SHOT, POWER_UP_NONE, NOTHING},
-        {"hover shot out, power-up",
-         AIR,
-         STATE_FALL,
-         BACK,
-         SHI_OBJ_HOVER_SHOT,
-         POWER_UP_COST_500,
-         {0, STATE_AIR_THROW_ATTEMPT, V}},
+        {"hover shot out, power-up", AIR, STATE_FALL, BACK, SHI_OBJ_HOVER_SHOT, POWER_UP_COST_500, {0, STATE_AIR_THROW_ATTEMPT, V}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         if (c.airborne == AIR) InTheAir(5000, c.current);
         f->state.current = c.current;
         f->power_up_mode = c.mode;
-        Out(c.out);
+        if (c.out != 0) Spawn(c.out);
         Inputs(c.held, C);
         ExpectResult(Offer(shi_CheckC, f), c.expect, c.what);
     }
@@ -103,215 +78,6 @@ TEST_F(ShiChecks, ForwardAndCInTheAirIsTheCommandNormalWhenKindNineIsOpen) {
             if (open) shi_CheckAction(f, (uint8_t)kind, &r);
         }
         EXPECT_EQ(r.state_b, c.state) << c.what;
-    }
-}
-
-TEST_F(ShiChecks, AirCommandNormals) {
-    struct Case {
-        const char* what;
-        Check check;
-        uint32_t held;
-        uint32_t pressed;
-        int16_t y;
-        int32_t out;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"down-forward + B", shi_CheckCommandNormal1, DOWN | FWD, B, 5000, 0, {0, STATE_COMMAND_NORMAL_1, P}},
-        {"down-forward + B, dive shot out", shi_CheckCommandNormal1, DOWN | FWD, B, 5000, SHI_OBJ_DIVE_SHOT, NOTHING},
-        {"down-forward + B, too low", shi_CheckCommandNormal1, DOWN | FWD, B, 7280, 0, NOTHING},
-        {"forward + C", shi_CheckCommandNormal2, FWD, C, 5000, 0, {0, STATE_COMMAND_NORMAL_2, V}},
-        {"forward + C, dive shot out: no object rule",
-         shi_CheckCommandNormal2,
-         FWD,
-         C,
-         5000,
-         SHI_OBJ_DIVE_SHOT,
-         {0, STATE_COMMAND_NORMAL_2, V}},
-        {"up-forward + C", shi_CheckCommandNormal2, FWD | UP, C, 5000, 0, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        InTheAir(c.y);
-        Out(c.out);
-        Inputs(c.held, c.pressed);
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
-    }
-}
-
-// ---- jump (kind 1) ----
-
-TEST_F(ShiChecks, JumpCheckInTheAir) {
-    struct Case {
-        const char* what;
-        int32_t current;
-        int16_t y;
-        int command;  // ready, -1 none
-        uint32_t held;
-        uint32_t pressed;
-        bool facing_away;
-        int32_t variant;
-        bool threat;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"dash command", STATE_FALL, 5000, 0, 0, 0, false, 0, false, {STATE_AIR_DASH, 0, P}},
-        {"dash command facing away", STATE_FALL, 5000, 0, 0, 0, true, 0, false, {STATE_AIR_BACK_DASH, 0, P}},
-        {"back dash command", STATE_AIR_GUARD, 5000, 5, 0, 0, false, 0, false, {STATE_AIR_BACK_DASH, 0, P}},
-        {"dash command too low", STATE_FALL, 6960, 0, 0, UP, false, 0, false, NOTHING},
-        {"dash command in an air normal ends the check", STATE_AIR_A, 5000, 0, 0, UP, false, 0, false, NOTHING},
-        {"up pressed", STATE_FALL, 5000, -1, UP | BACK, UP, false, 0, false, {STATE_AIR_JUMP_BACK, 0, 0x9}},
-        {"back under threat", STATE_FALL, 5000, -1, BACK, 0, false, 4, true, {0, STATE_AIR_GUARD, V}},
-        {"back under threat after an air dash",
-         STATE_AIR_DASH_FALL,
-         5000,
-         -1,
-         BACK,
-         0,
-         false,
-         1,
-         true,
-         {0, STATE_AIR_GUARD, V}},
-        {"back under threat, fall variant 5", STATE_FALL, 5000, -1, BACK, 0, false, 5, true, NOTHING},
-        {"air guard let go", STATE_AIR_GUARD, 5000, -1, 0, 0, false, 1, false, {0, STATE_FALL, V}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        InTheAir(c.y, c.current);
-        f->state.variant = c.variant;
-        if (c.facing_away) FaceAway();
-        if (c.command >= 0) f->commands[c.command].ready = 5;
-        if (c.threat) Threatened();
-        Inputs(c.held, c.pressed);
-        ExpectResult(Offer(shi_CheckJump, f), c.expect, c.what);
-    }
-}
-
-TEST_F(ShiChecks, OneAirDashAJump) {
-    InTheAir(5000);
-    SetAirMoveCounts(f, 1, 0, 1, 1);  // the dash used
-    f->commands[0].ready = 5;
-    ExpectResult(Offer(shi_CheckJump, f), NOTHING, "no air dash left");
-}
-
-// ---- power-up (16) and the special, EX and super lists (17..19) ----
-
-TEST_F(ShiChecks, SpecialListsStopAtARefusedEntry) {
-    struct Case {
-        const char* what;
-        Check check;
-        uint8_t airborne;
-        int commands[3];
-        int32_t out[2];
-        int32_t mode;
-        int32_t current;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"quarter circle + B",
-         shi_CheckSpecial,
-         GROUND,
-         {17},
-         {},
-         POWER_UP_NONE,
-         STATE_STAND,
-         {SHI_BURST_SHOT_STRONG, 0, M}},
-        {"strong shard out: the lower entries are not tried",
-         shi_CheckSpecial,
-         GROUND,
-         {17, 27, 20},
-         {SHI_OBJ_BURST_SHARD_STRONG_3},
-         POWER_UP_NONE,
-         STATE_STAND,
-         NOTHING},
-        {"weak burst out: the strong is still free",
-         shi_CheckSpecial,
-         GROUND,
-         {17},
-         {SHI_OBJ_BURST_WEAK},
-         POWER_UP_NONE,
-         STATE_STAND,
-         {SHI_BURST_SHOT_STRONG, 0, M}},
-        {"the first in the list wins",
-         shi_CheckSpecial,
-         GROUND,
-         {20, 16, 64},
-         {},
-         POWER_UP_NONE,
-         STATE_STAND,
-         {SHI_UNGUARDABLE_STRIKE_STRONG, 0, M}},
-        {"restarts the special it is in",
-         shi_CheckSpecial,
-         GROUND,
-         {24},
-         {},
-         POWER_UP_NONE,
-         SHI_DELAYED_BLAST_WEAK,
-         {SHI_DELAYED_BLAST_WEAK, 0, M}},
-        {"two strong blasts in the power-up",
-         shi_CheckSpecial,
-         GROUND,
-         {25},
-         {SHI_OBJ_DELAYED_BLAST_STRONG},
-         POWER_UP_COST_500,
-         STATE_STAND,
-         {SHI_DELAYED_BLAST_STRONG, 0, M}},
-        {"air list", shi_CheckSpecial, AIR, {28}, {}, POWER_UP_NONE, STATE_FALL, {SHI_AIR_LONG_BLAST_STRONG, 0, S}},
-        {"EX: the excluded state passes on",
-         shi_CheckExSpecial,
-         GROUND,
-         {26, 18},
-         {},
-         POWER_UP_NONE,
-         SHI_DELAYED_BLAST_EX,
-         {SHI_BURST_SHOT_EX, 0, M}},
-        {"EX refused by its blast",
-         shi_CheckExSpecial,
-         GROUND,
-         {26, 18},
-         {SHI_OBJ_LONG_BLAST_EX},
-         POWER_UP_NONE,
-         STATE_STAND,
-         NOTHING},
-        {"air EX", shi_CheckExSpecial, AIR, {29}, {}, POWER_UP_NONE, STATE_FALL, {SHI_AIR_LONG_BLAST_EX, 0, S}},
-        {"super", shi_CheckSuper, GROUND, {84}, {}, POWER_UP_NONE, STATE_STAND, {SHI_SUPER, 0, M}},
-        {"super with its zone out",
-         shi_CheckSuper,
-         GROUND,
-         {84},
-         {SHI_OBJ_SUPER_ZONE},
-         POWER_UP_NONE,
-         STATE_STAND,
-         NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.airborne == AIR) InTheAir(5000, c.current);
-        f->state.current = c.current;
-        f->power = 3000;
-        f->power_up_mode = c.mode;
-        Ready(c.commands);
-        for (int32_t kind : c.out) Out(kind);
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
-    }
-}
-
-TEST_F(ShiChecks, ExAndSuperNeedTheirPower) {
-    struct Case {
-        Check check;
-        int command;
-        uint16_t power;
-        bool fires;
-    };
-    const Case cases[] = {{shi_CheckExSpecial, 18, 1000, true},
-                          {shi_CheckExSpecial, 18, 999, false},
-                          {shi_CheckSuper, 84, 3000, true},
-                          {shi_CheckSuper, 84, 2999, false}};
-    for (const Case& c : cases) {
-        SetUp();
-        f->power = c.power;
-        f->commands[c.command].ready = 5;
-        EXPECT_EQ(Offer(c.check, f).flags != 0, c.fires) << c.command << " with " << c.power;
     }
 }
 

@@ -1,9 +1,8 @@
 // tad's basic moves through the fight frame: the walk's cycle, the air moves
 // a jump leaves and what spends them, the fall's alternating pictures, the
-// dash's windows, the air dash's level flight into the straight fall, and
-// the victory pose chosen once.
+// dash's windows and the air dash's level flight into the straight fall (the
+// victory pose: roulette_rows_test).
 
-#include <set>
 #include <vector>
 
 #include "engine/gauges.h"
@@ -160,37 +159,6 @@ TEST_F(TadBasic, AirDashFliesLevelThirtySixFramesThenFallsStraight) {
         Hold(0, 6);
         ASSERT_EQ(F0()->state.current, STATE_FALL);
         EXPECT_TRUE(F0()->box_frame == 22 || F0()->box_frame == 23) << c.state << ": falling fast, straight";
-    }
-}
-
-TEST_F(TadBasic, WinPoseIsChosenByLifeOnItsFirstFrameAndKept) {
-    const std::set<int32_t> worn = {279, 280, 281, 282, 283, 15, 284, 285};
-    struct Case {
-        uint16_t life;
-        int32_t first_sprite;
-    };
-    const Case cases[] = {{10000, 279}, {10001, 286}};  // exactly half of 20000 is the worn pose
-    for (const Case& c : cases) {
-        Start();
-        Hold(0, 2);
-        F0()->life = c.life;
-        Enter(STATE_WIN);
-        Hold(0);
-        ASSERT_EQ(F0()->state.current, STATE_WIN);
-        EXPECT_EQ(F0()->sprite, c.first_sprite) << c.life;
-        // The other pose's life from now on changes nothing.
-        std::set<int32_t> seen;
-        for (int i = 0; i < 120; ++i) {
-            F0()->life = c.life == 10000 ? 20000 : 100;
-            Hold(0);
-            seen.insert(F0()->sprite);
-            EXPECT_LT(F0()->state.step, c.life == 10000 ? 9 : 14) << i;
-        }
-        if (c.life == 10000) {
-            for (int32_t sprite : seen) EXPECT_EQ(worn.count(sprite), 1u) << sprite;
-        } else {
-            EXPECT_EQ(seen.count(293), 1u) << "the fresh pose's own last picture";
-        }
     }
 }
 

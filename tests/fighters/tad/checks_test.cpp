@@ -1,7 +1,6 @@
-// tad's own action checks called directly: the ground jump, the command
-// normals, the re-aims of a flying rush and their count, and the specials and
-// EX by power, ground and air. The rules tad shares with other fighters are
-// rows of the tables in tests/fighters/check_rules_test.cpp.
+// tad's own action checks: the re-aims of a flying rush and their count.
+// The rules tad shares with other fighters are rows of
+// tests/fighters/action_rows_test.cpp and check_rules_test.cpp.
 
 #include "engine/gauges.h"
 #include "engine/objects.h"
@@ -17,9 +16,6 @@ class TadChecks : public CheckFight {
 protected:
     TadChecks() : CheckFight(FIGHTER_TAD) {}
 
-    // Falling (or in `current`) at height y with every air move of a jump left.
-    void InTheAir(int16_t y, int32_t current = STATE_FALL) { InTheAirWithDashes(y, current, 2); }
-
     // A rush flying `variant` with `left` re-aims and nothing queued.
     void Rushing(int32_t current, int32_t left) {
         f->state.current = current;
@@ -29,34 +25,6 @@ protected:
         f->power = 9000;
     }
 };
-
-TEST_F(TadChecks, OnTheGroundUpJumpsForwardFirst) {
-    Inputs(UP | FWD, UP);
-    ExpectResult(Offer(tad_CheckJump, f), {STATE_JUMP_FORWARD, 0, M}, "jump");
-}
-
-TEST_F(TadChecks, CommandNormalsByStick) {
-    struct Case {
-        const char* what;
-        Check check;
-        int16_t y;  // 0: on the ground
-        uint32_t held;
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"down-forward + C", tad_CheckCommandNormal1, 0, DOWN | FWD, {STATE_COMMAND_NORMAL_1, 0, M}},
-        {"up-down-forward + C", tad_CheckCommandNormal1, 0, UP | DOWN | FWD, NOTHING},
-        {"down + C in the air", tad_CheckCommandNormal2, 7279, DOWN, {0, STATE_COMMAND_NORMAL_2, P}},
-        {"down + C at 7280", tad_CheckCommandNormal2, 7280, DOWN, NOTHING},
-        {"down-back + C in the air", tad_CheckCommandNormal2, 6000, DOWN | BACK, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.y != 0) InTheAir(c.y);
-        Inputs(c.held | C, C);
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
-    }
-}
 
 // ---- the special, EX and super checks ----
 
@@ -133,50 +101,6 @@ TEST_F(TadChecks, ReAimsRunOutAndWaitForTheQueuedOne) {
         EXPECT_EQ(taken, c.taken) << c.what;
         EXPECT_EQ(f->state.knockback_dir, 0) << c.what;
     }
-}
-
-TEST_F(TadChecks, SpecialsAndEXByPowerGroundAndAir) {
-    struct Case {
-        const char* what;
-        Check check;
-        int16_t y;  // 0: on the ground
-        uint16_t power;
-        int command;
-        int32_t object;  // 0 none
-        Expect expect;
-    };
-    const Case cases[] = {
-        {"charge first", tad_CheckSpecial, 0, 0, 30, 0, {TAD_CHARGE_WEAK, 0, M}},
-        {"rising shot blocked by its object", tad_CheckSpecial, 0, 0, 28, TAD_OBJ_RISING_SHOT_STRONG, NOTHING},
-        {"shot", tad_CheckSpecial, 0, 0, 22, 0, {TAD_SHOT_STRONG, 0, M}},
-        {"air rush", tad_CheckSpecial, 7279, 0, 18, 0, {TAD_AIR_AIMED_STRONG, 0, S}},
-        {"air rush at 7280", tad_CheckSpecial, 7280, 0, 16, 0, NOTHING},
-        {"air shot", tad_CheckSpecial, 6000, 0, 21, 0, {TAD_AIR_SHOT_STRONG, 0, S}},
-        {"air shot with its shot out", tad_CheckSpecial, 6000, 0, 20, TAD_OBJ_SHOT_WEAK, NOTHING},
-        {"EX rush", tad_CheckExSpecial, 0, 1000, 18, 0, {TAD_AIMED_EX, 0, M}},
-        {"EX rush short of power", tad_CheckExSpecial, 0, 999, 18, 0, NOTHING},
-        {"EX summon with its summon out", tad_CheckExSpecial, 0, 1000, 26, TAD_OBJ_SUMMON_EX, NOTHING},
-        {"EX rising shot with one of four out", tad_CheckExSpecial, 0, 1000, 29, 302, NOTHING},
-        {"EX air rush", tad_CheckExSpecial, 6000, 1000, 18, 0, {TAD_AIR_AIMED_EX, 0, S}},
-        {"EX air shot", tad_CheckExSpecial, 6000, 1000, 22, 0, {TAD_AIR_SHOT_EX, 0, S}},
-        {"EX air shot with one of eight out", tad_CheckExSpecial, 6000, 1000, 22, 297, NOTHING},
-        {"EX shot with one of eight out", tad_CheckExSpecial, 0, 1000, 22, 290, NOTHING},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.y != 0) InTheAir(c.y);
-        f->power = c.power;
-        if (c.object != 0) Spawn(c.object);
-        f->commands[c.command].ready = 5;
-        ExpectResult(Offer(c.check, f), c.expect, c.what);
-        EXPECT_EQ(f->power, c.power) << c.what << ": the check spends nothing";
-    }
-    // Already in the EX it asks for, the EX check passes the row over.
-    SetUp();
-    f->state.current = TAD_CHARGE_EX;
-    f->power = 1000;
-    Ready({32, 18});
-    ExpectResult(Offer(tad_CheckExSpecial, f), {TAD_AIMED_EX, 0, M}, "EX charge from itself");
 }
 
 }  // namespace

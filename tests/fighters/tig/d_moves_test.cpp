@@ -48,7 +48,7 @@ TEST_F(TigDMoves, HealGivesFifteenOnEachOfSixtyFrames) {
             if (f->life != life) {
                 if (first_gain < 0) first_gain = frame;
                 ++gains;
-                if (c.life == 5000) EXPECT_EQ(f->life - life, 15) << frame;
+                if (c.life == 5000) { EXPECT_EQ(f->life - life, 15) << frame; }
             }
             life = f->life;
             if (frame == HEAL_FIRST_LIFE_FRAME) {
@@ -64,7 +64,7 @@ TEST_F(TigDMoves, HealGivesFifteenOnEachOfSixtyFrames) {
         }
         EXPECT_EQ(frame, HEAL_FRAMES);
         EXPECT_EQ(first_gain, HEAL_FIRST_LIFE_FRAME) << c.life;
-        if (c.life == 5000) EXPECT_EQ(gains, HEAL_LIFE_FRAMES);
+        if (c.life == 5000) { EXPECT_EQ(gains, HEAL_LIFE_FRAMES); }
         EXPECT_EQ(F0()->life, c.after) << c.life;
         EXPECT_EQ(F0()->state.current, STATE_STAND);
     }
@@ -116,7 +116,7 @@ TEST_F(TigDMoves, PowerUpStacksTenTimesWithoutExtendingItsTimer) {
     EXPECT_EQ(CountEffects(209), 0) << "the sparkles come on step 2";
     for (int frame = 1; frame < POWER_UP_FRAMES; ++frame) {
         Hold(0);
-        if (frame == 3 + 8) EXPECT_EQ(CountEffects(209), 50) << "25 behind, 25 ahead";
+        if (frame == 3 + 8) { EXPECT_EQ(CountEffects(209), 50) << "25 behind, 25 ahead"; }
         EXPECT_EQ(F0()->power_up_mode, frame == POWER_UP_FRAMES - 1 ? POWER_UP_FREE : POWER_UP_NONE) << frame;
     }
     EXPECT_EQ(F0()->power_up_frames, 1800);
