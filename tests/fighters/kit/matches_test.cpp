@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(HanTad, SameWorldAs, ::testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(HanTad, SameStatesAs, ::testing::Values(
     PinnedStates{FIGHTER_HAN, 1, 28, 0x46658a00630ad0bbull},      // intro and basic moves
-    PinnedStates{FIGHTER_HAN, 80, 99, 0x442730b78e542aeaull},     // normals and throws
+    PinnedStates{FIGHTER_HAN, 80, 99, 0x8a6e248f8e542aeaull},     // normals and throws (dash C on its own box frames)
     PinnedStates{FIGHTER_HAN, 100, 102, 0x23eed8a284b5b119ull},   // D moves
     PinnedStates{FIGHTER_HAN, 103, 105, 0x657a57e1c4232178ull},   // aimed rushes
     PinnedStates{FIGHTER_HAN, 106, 108, 0x4157bf45ffcaa2eeull},   // summons
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(HanTad, SameStatesAs, ::testing::Values(
     PinnedStates{FIGHTER_HAN, 130, 130, 0x3c07c0c4df9ce500ull},   // the roulette super
     PinnedStates{FIGHTER_HAN, 136, 136, 0xfd7692497cf86da0ull},   // the win pose
     PinnedStates{FIGHTER_TAD, 1, 28, 0x255e179c09f181e2ull},
-    PinnedStates{FIGHTER_TAD, 80, 99, 0x52802f8e3bde1b3ull},
+    PinnedStates{FIGHTER_TAD, 80, 99, 0xd43091b0e3bde1b3ull},  // dash C on its own box frames
     PinnedStates{FIGHTER_TAD, 100, 102, 0xf76d844f6c4c6a99ull},
     PinnedStates{FIGHTER_TAD, 103, 105, 0xfad6cb86ca22f599ull},
     PinnedStates{FIGHTER_TAD, 106, 108, 0x8b31a25558787cb3ull},
