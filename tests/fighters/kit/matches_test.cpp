@@ -299,3 +299,35 @@ INSTANTIATE_TEST_SUITE_P(HanTad, SameStatesAs, ::testing::Values(
 // clang-format on
 
 }  // namespace
+
+// The D-button moves (heal, heal end and power-up) entered one by one, and a
+// whole match against ran of each fighter not pinned above, recorded before
+// those moves were put on the kit's shared rows.
+namespace {
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(DMoves, SameWorldAs, ::testing::Values(
+    PinnedMatch{FIGHTER_PAT, FIGHTER_RAN, 2, 7603, 6891, 0x3e39cd8ef5398e16ull},
+    PinnedMatch{FIGHTER_SEE, FIGHTER_RAN, 2, 7613, 5210, 0x9cf60e03fe6100b5ull},
+    PinnedMatch{FIGHTER_SHI, FIGHTER_RAN, 2, 7623, 7802, 0xa6600d05467224bfull},
+    PinnedMatch{FIGHTER_TIG, FIGHTER_RAN, 2, 7633, 4533, 0xdd54af7d5172c941ull},
+    PinnedMatch{FIGHTER_MEN, FIGHTER_RAN, 2, 7643, 11703, 0xd7b323b4d9ff30c8ull},
+    PinnedMatch{FIGHTER_ESC, FIGHTER_RAN, 2, 7653, 7258, 0xa922f574ac66479dull}),
+    NameOf);
+
+INSTANTIATE_TEST_SUITE_P(DMoves, SameStatesAs, ::testing::Values(
+    PinnedStates{FIGHTER_PAT, 100, 102, 0xf11cb8a47c359567ull},   // heal, heal end, power-up
+    PinnedStates{FIGHTER_SEE, 100, 102, 0xea73e8b7006923ddull},
+    PinnedStates{FIGHTER_SHI, 100, 102, 0xf98a1a0c7a61ee01ull},
+    PinnedStates{FIGHTER_TIG, 100, 102, 0x878e4cd0d624c874ull},
+    PinnedStates{FIGHTER_MEN, 100, 102, 0x16a78b100f0d9587ull},
+    PinnedStates{FIGHTER_ESC, 100, 102, 0x6eb01272e68cd669ull},
+    PinnedStates{FIGHTER_HAT, 100, 102, 0x884ce7e31267637full},
+    PinnedStates{FIGHTER_SAT, 100, 102, 0xa9ef79d81b28a0bcull},
+    PinnedStates{FIGHTER_DEM, 100, 102, 0xe7ff4d6b48254b70ull},
+    PinnedStates{FIGHTER_ZOV, 100, 102, 0x83526508e0f74070ull},
+    PinnedStates{FIGHTER_RAN, 100, 102, 0x8427bc933489eff7ull}),
+    StatesName);
+// clang-format on
+
+}  // namespace
