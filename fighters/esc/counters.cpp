@@ -119,7 +119,7 @@ void RunGroundCounter(Fighter* f, StateRecord* s, int32_t which) {
     SetPosture(f, 0, 0, 1);
     const uint16_t strike = c.ex && k.step == 0 ? 1 : 0;
     const int16_t counter = k.step <= 3 ? 1 : 0;
-    SetDefenceState(f, strike, 0, 1, counter, (GROUND_ARMOUR >> k.step) & 1 ? GUARD_ARMOUR : 0);
+    SetDefenceState(f, strike, 0, 1, counter, (GROUND_ARMOUR >> k.step) & 1 ? (uint32_t)GUARD_ARMOUR : 0u);
     // A stance that took nothing ends as early into its last stance step as
     // the counter's recovery ends into its own.
     const int32_t end_frame = row->move.steps.rows[GROUND_END_STEP].frames - 1;
@@ -212,7 +212,7 @@ void RunAirCounter(Fighter* f, StateRecord* s, int32_t which) {
     const uint16_t strike = c.ex && k.step == 0 ? 1 : 0;
     // The counter window is written anew by every declaration: the stance's again here.
     const int16_t counter = k.step <= 3 ? 1 : 0;
-    SetDefenceState(f, strike, 0, 0, counter, (AIR_ARMOUR >> k.step) & 1 ? GUARD_ARMOUR : 0);
+    SetDefenceState(f, strike, 0, 0, counter, (AIR_ARMOUR >> k.step) & 1 ? (uint32_t)GUARD_ARMOUR : 0u);
     if (k.last) SetAirMoveFlags(f, 0, 0, 0, 0);
     if (k.step_end && !k.last) {
         if (k.step == AIR_LAST_STANCE) s->step = AIR_FALL_FIRST;  // nothing taken: straight to the fall

@@ -140,7 +140,7 @@ ByteBuffer FighterPicture(int32_t id, const SpriteGeometrySet* set, int32_t spri
         DrawObjectPictureAround(&c, -g->x_offset, -g->y_offset, ObjectLookOf(owner, sprite), sprite, OWNER_INKS);
     } else {
         const uint8_t family = FighterPosesOf(id).sprite_family[sprite];
-        DrawPosedFigure(&c, -g->x_offset, -g->y_offset, id, family == POSE_UNSEEN ? POSE_STAND : family, sprite,
+        DrawPosedFigure(&c, -g->x_offset, -g->y_offset, id, family == POSE_UNSEEN ? (uint8_t)POSE_STAND : family, sprite,
                         FIGURE_INKS);
     }
     return Bitmap(c);

@@ -160,7 +160,7 @@ ByteBuffer RanPicture(int32_t sprite) {
     } else {
         // ran itself, in the pose its states show the picture in.
         const uint8_t family = FighterPosesOf(FIGHTER_RAN).sprite_family[sprite];
-        DrawPosedFigure(&p.pic, ox, oy, FIGHTER_RAN, family == POSE_UNSEEN ? POSE_STAND : family, sprite, RAN_INKS);
+        DrawPosedFigure(&p.pic, ox, oy, FIGHTER_RAN, family == POSE_UNSEEN ? (uint8_t)POSE_STAND : family, sprite, RAN_INKS);
     }
     return Bitmap(p);
 }
