@@ -24,6 +24,7 @@
 #include "bench/battle_setup.h"
 #include "engine/battle.h"
 #include "kit/kit.h"
+#include "shell/archive.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 
@@ -68,6 +69,7 @@ void TimedLoad(benchmark::State& state, const char* name) {
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (Game.exit_code != EXIT_RUNNING) state.SkipWithError("the generated data did not load");
     if (name) std::printf("sample %s ms=%.2f cpu_ms=%.2f\n", name, ms, CpuMilliseconds() - cpu);
+    ReleaseLoadBuffers();  // as the frame pass does after a load: the next load takes them anew
 }
 
 void ColdLoad(benchmark::State& state) {

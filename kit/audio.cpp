@@ -3,6 +3,12 @@
 // with no sound) the same bookkeeping runs silently, and a sound counts as
 // playing for the length of its samples. The headless backend also logs
 // every call for tests.
+//
+// A sound is kept as its WAVE file and turned into the device's format (44.1
+// kHz stereo, often eight to sixteen times the size) only when it is first
+// started; a battle loads some 250 sounds and plays a few dozen of them.
+// Converted sounds that have stopped are let go again, the least recently
+// started first, once they take more than KIT_CONVERTED_SOUND_BUDGET.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <fcntl.h>
@@ -13,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/kit_internal.h"
@@ -20,10 +27,12 @@
 namespace {
 
 struct KitSound {
-    Mix_Chunk* chunk;  // null without a device
+    std::vector<uint8_t> wave;  // the WAVE file as given (kept only with a device)
+    Mix_Chunk* chunk;           // the samples in the device's format; null until started, or let go
     int32_t channel;
     int32_t duration_ms;
     int32_t started_at;  // clock at the last start, -1 = halted
+    uint64_t start_count;  // StartCount at the last start, for letting go of the oldest
     bool live;
 };
 
@@ -34,6 +43,10 @@ std::vector<KitSound>& SoundTable() {
     return *table;
 }
 int LiveSounds = 0;
+uint64_t StartCount = 0;
+// Bytes of samples held in the device's format; past the budget, sounds
+// that are not playing give theirs back. A second of a sound is 176 KB.
+size_t ConvertedBytes = 0;
 int ChannelsInUse = 0;
 int ChannelsAllocated = 0;
 bool Device = false;
@@ -198,6 +211,51 @@ bool OpenDevice() {
     return opened;
 }
 
+// What the mixer does with a WAVE file when it converts it, short of
+// converting: read it, and find a way from its format to the device's. A
+// sound that passes is one the mixer can play when it is started.
+bool DeviceCanPlay(const void* data, int size) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data, size);
+    if (rw == nullptr) return false;
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length) == nullptr) return false;
+    SDL_FreeWAV(samples);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return false;
+    SDL_AudioCVT cvt;
+    return SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format, (Uint8)channels, frequency) >= 0;
+}
+
+// Makes the samples of s in the device's format, from its WAVE file, the
+// way the mixer always has.
+bool ConvertForDevice(KitSound* s) {
+    if (s->chunk) return true;
+    SDL_RWops* rw = SDL_RWFromConstMem(s->wave.data(), (int)s->wave.size());
+    s->chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (s->chunk == nullptr) return false;
+    ConvertedBytes += s->chunk->alen;
+    return true;
+}
+
+// Past the budget, the converted samples of sounds that are not playing go,
+// the least recently started first.
+void LetGoOfStoppedSounds() {
+    while (ConvertedBytes > KIT_CONVERTED_SOUND_BUDGET) {
+        KitSound* oldest = nullptr;
+        for (KitSound& s : SoundTable()) {
+            if (s.chunk == nullptr || Mix_Playing(s.channel)) continue;
+            if (oldest == nullptr || s.start_count < oldest->start_count) oldest = &s;
+        }
+        if (oldest == nullptr) return;  // all playing: over budget until some stop
+        ConvertedBytes -= oldest->chunk->alen;
+        Mix_FreeChunk(oldest->chunk);
+        oldest->chunk = nullptr;
+    }
+}
+
 }  // namespace
 
 void KitAudioStart(bool use_device) {
@@ -228,11 +286,10 @@ void KitAudioStop() {
 int CreateSoundFromMemory(const void* data, int size, int buffering) {
     int32_t duration = 0;
     if (size <= 0 || !ParseWave((const uint8_t*)data, size, &duration)) return -1;
-    KitSound s{nullptr, -1, duration, -1, true};
+    KitSound s{{}, nullptr, -1, duration, -1, 0, true};
     if (Device) {
-        SDL_RWops* rw = SDL_RWFromConstMem(data, size);
-        s.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-        if (s.chunk == nullptr) return -1;
+        if (!DeviceCanPlay(data, size)) return -1;
+        s.wave.assign((const uint8_t*)data, (const uint8_t*)data + size);
         if (ChannelsInUse >= ChannelsAllocated) {
             ChannelsAllocated = Mix_AllocateChannels(ChannelsAllocated < 16 ? 32 : ChannelsAllocated * 2);
         }
@@ -240,7 +297,7 @@ int CreateSoundFromMemory(const void* data, int size, int buffering) {
         Mix_Volume(s.channel, MIX_MAX_VOLUME);
     }
     ChannelsInUse++;
-    SoundTable().push_back(s);
+    SoundTable().push_back(std::move(s));
     LiveSounds++;
     return (int)SoundTable().size();
 }
@@ -250,7 +307,9 @@ int StartSound(int sound, int background, int from_start) {
     int result = s ? 0 : -1;
     if (s) {
         if (Device) {
-            if (Mix_PlayChannel(s->channel, s->chunk, 0) < 0) result = -1;
+            s->start_count = ++StartCount;
+            if (!ConvertForDevice(s) || Mix_PlayChannel(s->channel, s->chunk, 0) < 0) result = -1;
+            LetGoOfStoppedSounds();
         }
         s->started_at = Now();
     }
@@ -289,14 +348,18 @@ int DeleteAllSounds() {
     for (KitSound& s : SoundTable()) {
         if (s.chunk) Mix_FreeChunk(s.chunk);
         s.chunk = nullptr;
+        std::vector<uint8_t>().swap(s.wave);
         s.live = false;
     }
+    ConvertedBytes = 0;
     LiveSounds = 0;
     ChannelsInUse = 0;
     return 0;
 }
 
 int KitLiveSoundCount() { return LiveSounds; }
+
+size_t KitConvertedSoundBytes() { return ConvertedBytes; }
 
 int StartMusic(const char* path, int mode) {
     if (path == nullptr) return -1;

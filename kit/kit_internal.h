@@ -1,5 +1,6 @@
 #pragma once
 // State shared by the kit's own sources; nothing outside kit/ includes this.
+#include <cstddef>
 #include <cstdint>
 
 #include "kit/kit.h"
@@ -54,6 +55,10 @@ void KitTextStop();
 // Audio (SDL_mixer when a device opens, bookkeeping only otherwise).
 void KitAudioStart(bool use_device);
 void KitAudioStop();
+// With a device, bytes of sound held in the device's format: at most the
+// budget once the sounds beyond it have stopped.
+constexpr size_t KIT_CONVERTED_SOUND_BUDGET = size_t{2} << 20;
+size_t KitConvertedSoundBytes();
 
 // The X display (x11_display.cpp): set once the display refused a request;
 // the handlers installed for an X11 window; a full-screen window given the

@@ -32,9 +32,10 @@ FILE* OpenLoadFile(const char* path) {
 }
 
 // Memory for the bytes a load reads and unpacks: a whole archive, and the
-// bitmap being unpacked. Kept from one load to the next and taken from the
-// system in huge pages, filled in one go where it allows: a load on fresh
-// memory otherwise spends most of its time in page faults.
+// bitmap being unpacked. Kept for the length of a load (a frame pass) and
+// taken from the system in huge pages, filled in one go where it allows: a
+// load on fresh memory otherwise spends most of its time in page faults.
+// Between loads it goes back (ReleaseLoadBuffers), 6 MB in a battle.
 enum LoadBufferKind { LOAD_ARCHIVE, LOAD_BITMAP, LOAD_BUFFER_KINDS };
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -69,6 +70,19 @@ uint8_t* TakeLoadBuffer(LoadBufferKind kind, uint64_t size) {
 }
 void GiveBackLoadBuffer(LoadBufferKind, uint8_t*) {}
 #endif
+
+}  // namespace
+
+void ReleaseLoadBuffers() {
+#if !defined(__SANITIZE_ADDRESS__)
+    for (LoadBuffer& b : LoadBuffers) {
+        if (b.bytes) munmap(b.bytes, b.size);
+        b = LoadBuffer{};
+    }
+#endif
+}
+
+namespace {
 
 void ClearHandles(int32_t* handles, int32_t from, int32_t capacity) {
     for (int32_t i = from < 0 ? 0 : from; i < capacity; ++i) handles[i] = -1;

@@ -28,6 +28,12 @@ int32_t LoadArchiveImageList(int32_t* handles, const int32_t* indices, int32_t c
 int32_t LoadArchiveImages(int32_t* handles, int32_t capacity, const char* archive_path, const char* palette_path,
                           int32_t palette_row);
 
+// Gives the memory the readers keep for the bytes of a load back to the
+// system; the next read takes it anew. Called between frame passes, so a
+// scene's load reads into the same memory throughout and a battle does not
+// keep it.
+void ReleaseLoadBuffers();
+
 // One sound of an archive; the kit sound handle, or -1.
 int32_t LoadArchiveSound(const char* archive_path, int32_t index);
 

@@ -8,6 +8,7 @@
 #include "battle/battle_scene.h"
 #include "frontend/scenes.h"
 #include "kit/kit.h"
+#include "shell/archive.h"
 #include "shell/draw.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
@@ -102,6 +103,7 @@ void RunFramePass() {
         DrawFade(&Game);
         FlipScreen();
     }
+    ReleaseLoadBuffers();
     // The pass lasts at least 17 ms on the clock and a slow pass is not made
     // up for. Until about a millisecond before the pass is due the game
     // sleeps; the rest is waited out in naps of a tenth of a millisecond

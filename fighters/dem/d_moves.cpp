@@ -27,24 +27,10 @@ constexpr StepTable POWER_UP_STEPS = StepColumns(LAYER_KEEP, NO_LOOP, {2, 2, 5, 
 // The glow above dem on step 2; life back on steps 3..29, 25 a frame.
 constexpr HealRow HEAL = GlowHeal(HEAL_STEPS, HEAL_END_STEPS, {.voice = 28, .priority = 1, .step = 1}, 2, 25, 3, 29);
 
-constexpr MoveRow PowerUpMove() {
-    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
-    row.voice = {.voice = 28, .priority = 1};
-    row.sounds[0] = {.sound = 18};
-    row.effects[0] = {.kind = 214, .dx = -800};  // behind dem
-    return row;
-}
-
-// Paid on its fifth frame: a hit before that costs nothing.
-constexpr PowerUpRow POWER_UP = {
-    .move = PowerUpMove(),
-    .start_step = 2,
-    .mode = POWER_UP_COST_2000,
-    .cost = DEM_POWER_UP_COST,
-    .frames = 1200,
-    .after_frames = 600,
-    .companion_flag = NO_COMPANION_FLAG,
-};
+// The glow behind dem. Paid on its fifth frame: a hit before that costs nothing.
+constexpr PowerUpRow POWER_UP = TimedPowerUp(
+    PowerUpMove(POWER_UP_STEPS, {.sound = 18}, {.kind = 214, .dx = -800}, {}, {.voice = 28, .priority = 1}), 2,
+    POWER_UP_COST_2000, DEM_POWER_UP_COST, 1200, 600);
 
 }  // namespace
 

@@ -21,22 +21,10 @@ constexpr StepTable POWER_UP_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 });
 // clang-format on
 
-constexpr MoveRow PowerUpMove() {
-    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
-    row.sounds[0] = {.sound = 30, .step = 1};
-    row.effects[0] = {.kind = 204, .count = 30, .step = 1};
-    return row;
-}
-
 // Paid on its sixth frame: a hit before that costs nothing.
-constexpr PowerUpRow POWER_UP = {
-    .move = PowerUpMove(),
-    .start_step = 1,
-    .mode = POWER_UP_COST_1000,
-    .cost = FAN_POWER_UP_COST,
-    .frames = 600,
-    .after_frames = 300,
-};
+constexpr PowerUpRow POWER_UP =
+    TimedPowerUp(PowerUpMove(POWER_UP_STEPS, {.sound = 30, .step = 1}, {.kind = 204, .count = 30, .step = 1}), 1,
+                 POWER_UP_COST_1000, FAN_POWER_UP_COST, 600, 300);
 
 constexpr uint16_t HALF_POWER_CANCEL_COST = 500;
 

@@ -25,44 +25,11 @@ constexpr StepTable POWER_UP_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 });
 // clang-format on
 
-constexpr MoveRow HealMove() {
-    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
-    row.voice = {.voice = 35, .priority = 1, .step = 2};
-    row.sounds[0] = {.sound = 65, .step = 2};
-    row.effects[0] = {.kind = 233, .dy = -960, .step = 2};  // over hat's head
-    return row;
-}
+// The glow over hat's head on step 2; life back on steps 2..13, 34 a frame.
+constexpr HealRow HEAL = GlowHeal(HEAL_STEPS, HEAL_END_STEPS, {.voice = 35, .priority = 1, .step = 2}, 2, 34, 2, 13);
 
-constexpr HealRow HEAL = {
-    .heal = HealMove(),
-    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
-    .d_step = 1,
-    .spawn_step = NO_STEP,
-    .companion = {NO_COMPANION, 0, 0},
-    .companion_flag = 0,
-    .end_effect = {.kind = 234, .dy = -960},
-    .life_per_frame = 34,
-    .life_first_step = 2,
-    .life_last_step = 13,
-};
-
-constexpr MoveRow PowerUpMove() {
-    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
-    row.sounds[0] = {.sound = 42};
-    row.effects[0] = {.kind = 194, .count = 30};
-    return row;
-}
-
-constexpr PowerUpRow POWER_UP = {
-    .move = PowerUpMove(),
-    .start_step = 0,
-    .mode = POWER_UP_COST_1000,
-    .cost = HAT_POWER_UP_COST,
-    .frames = 600,
-    .after_frames = 300,
-    .companion = {NO_COMPANION, 0, 0},
-    .companion_flag = 0,
-};
+constexpr PowerUpRow POWER_UP = TimedPowerUp(PowerUpMove(POWER_UP_STEPS, {.sound = 42}, {.kind = 194, .count = 30}), 0,
+                                             POWER_UP_COST_1000, HAT_POWER_UP_COST, 600, 300);
 
 }  // namespace
 

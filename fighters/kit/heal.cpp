@@ -62,6 +62,17 @@ MoveFrame RunPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row
     return k;
 }
 
+MoveFrame RunFlashPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row, int32_t screen_effect,
+                          uint8_t freeze, int32_t guarded_steps) {
+    const MoveFrame k = RunPowerUp(fighter, state, row);
+    if (At(k, row->start_step, 0)) {
+        StartScreenEffect(fighter, screen_effect);
+        RequestFreeze(fighter, freeze, freeze, freeze, freeze, freeze, freeze);
+    }
+    if (k.step < guarded_steps) SetDefenceState(fighter, 1, 1, 1, 0, 0);
+    return k;
+}
+
 int32_t StockCount(const Fighter* fighter, int32_t mode) {
     return fighter->power_up_mode == mode ? fighter->power_up_frames : 0;
 }

@@ -196,47 +196,14 @@ constexpr StepTable POWER_UP_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 });
 // clang-format on
 
-constexpr MoveRow HealMove() {
-    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
-    row.voice = {.voice = 41, .choices = 2, .priority = 1, .step = 1};
-    row.sounds[0] = {.sound = 65, .step = 1};
-    row.effects[0] = {.kind = 233, .dy = -960, .step = 1};  // above the fighter
-    return row;
-}
-
-constexpr HealRow HEAL = {
-    .heal = HealMove(),
-    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
-    .d_step = 0,
-    .spawn_step = NO_STEP,
-    .companion = {NO_COMPANION, 0, 0},
-    .companion_flag = NO_COMPANION_FLAG,
-    .end_effect = {.kind = 234, .dy = -960},
-    .life_per_frame = 27,  // 220 frames: 5940 at most
-    .life_first_step = 1,
-    .life_last_step = 22,
-    .d_first_frame = 5,
-    .d_last_frame = 9,
-};
-
-constexpr MoveRow PowerUpMove() {
-    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
-    row.sounds[0] = {.sound = 18};
-    row.effects[0] = {.kind = 198};
-    return row;
-}
+// The glow above the fighter on step 1; life back on steps 1..22, 27 a frame:
+// 220 frames, 5940 at most.
+constexpr HealRow HEAL = GlowHeal(HEAL_STEPS, HEAL_END_STEPS, {.voice = 41, .choices = 2, .priority = 1, .step = 1}, 1,
+                                  27, 1, 22, {.step = 0, .first = 5, .last = 9});
 
 // Free, started on its last frame: 600 frames and then 300 of the after-phase.
-constexpr PowerUpRow POWER_UP = {
-    .move = PowerUpMove(),
-    .start_step = 5,
-    .mode = POWER_UP_FREE,
-    .cost = 0,
-    .frames = 600,
-    .after_frames = 300,
-    .companion_flag = NO_COMPANION_FLAG,
-    .start_frame = 4,
-};
+constexpr PowerUpRow POWER_UP =
+    TimedPowerUp(PowerUpMove(POWER_UP_STEPS, {.sound = 18}, {.kind = 198}), 5, POWER_UP_FREE, 0, 600, 300, 4);
 
 // ---- the action checks ----
 

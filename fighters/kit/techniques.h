@@ -272,15 +272,24 @@ struct HealRow {
     uint8_t d_frames_from_start = 0;
 };
 
-// A heal on its own life (no companion), ended early by D on step 1: the
-// voice, and on glow_step a glow above the fighter with its sound; life comes
-// back on every frame of steps life_first..life_last.
+// The frames on which D again ends a heal early (HealRow's d_ fields).
+struct HealDFrames {
+    uint8_t step = 1;
+    uint8_t first = 0;
+    uint8_t last = 255;
+    uint8_t from_start = 0;
+};
+
+// A heal on its own life (no companion), ended early by D on the frames `d`
+// (all of step 1 unless given): the voice, and on glow_step a glow above the
+// fighter with its sound; life comes back on every frame of steps
+// life_first..life_last.
 constexpr HealRow GlowHeal(const StepTable& steps, const StepTable& end_steps, VoiceCue voice, uint8_t glow_step,
-                           uint16_t life_per_frame, uint8_t life_first, uint8_t life_last) {
+                           uint16_t life_per_frame, uint8_t life_first, uint8_t life_last, HealDFrames d = {}) {
     HealRow row = {
         .heal = DMove(steps, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN),
         .heal_end = DMove(end_steps, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
-        .d_step = 1,
+        .d_step = d.step,
         .spawn_step = NO_STEP,
         .companion = {NO_COMPANION, 0, 0},
         .companion_flag = NO_COMPANION_FLAG,
@@ -288,10 +297,21 @@ constexpr HealRow GlowHeal(const StepTable& steps, const StepTable& end_steps, V
         .life_per_frame = life_per_frame,
         .life_first_step = life_first,
         .life_last_step = life_last,
+        .d_first_frame = d.first,
+        .d_last_frame = d.last,
+        .d_frames_from_start = d.from_start,
     };
     row.heal.voice = voice;
     row.heal.sounds[0] = {.sound = 65, .step = glow_step};
     row.heal.effects[0] = {.kind = 233, .dy = -960, .step = glow_step};
+    return row;
+}
+
+// The heal and heal end of `row` on quick columns of step durations.
+template <size_t N, size_t M>
+consteval HealRow QuickHeal(HealRow row, const uint16_t (&heal)[N], const uint16_t (&heal_end)[M]) {
+    row.heal = QuickMove(row.heal, heal);
+    row.heal_end = QuickMove(row.heal_end, heal_end);
     return row;
 }
 
@@ -314,21 +334,40 @@ struct PowerUpRow {
     uint8_t stack_flag = 0;
 };
 
+// The move of a power-up: no windows, the attack cleared on its first frame,
+// and its cues: a sound, a glow, a second effect (the sparkles; kind -1 none)
+// and a voice (none by default).
+constexpr MoveRow PowerUpMove(const StepTable& steps, SoundCue sound, EffectCue glow, EffectCue sparkles = {},
+                              VoiceCue voice = {}) {
+    MoveRow row = DMove(steps, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
+    row.voice = voice;
+    row.sounds[0] = sound;
+    row.effects[0] = glow;
+    row.effects[1] = sparkles;
+    return row;
+}
+
+// A power-up of `frames` and `after_frames` in `mode`, paid on frame
+// start_frame of start_step, with no companion.
+constexpr PowerUpRow TimedPowerUp(const MoveRow& move, uint8_t start_step, int32_t mode, uint16_t cost, uint16_t frames,
+                                  uint16_t after_frames, uint8_t start_frame = 0) {
+    return {
+        .move = move,
+        .start_step = start_step,
+        .mode = mode,
+        .cost = cost,
+        .frames = frames,
+        .after_frames = after_frames,
+        .companion_flag = NO_COMPANION_FLAG,
+        .start_frame = start_frame,
+    };
+}
+
 // A power-up of 600 frames and 300 after, paid (POWER_UP_COST_2000's mode)
 // on the first frame of start_step, with a sound and the glow `effect` there.
 constexpr PowerUpRow GlowPowerUp(const StepTable& steps, uint8_t start_step, int16_t effect, uint16_t cost) {
-    PowerUpRow row = {
-        .move = DMove(steps, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE),
-        .start_step = start_step,
-        .mode = POWER_UP_COST_2000,
-        .cost = cost,
-        .frames = 600,
-        .after_frames = 300,
-        .companion_flag = NO_COMPANION_FLAG,
-    };
-    row.move.sounds[0] = {.sound = 18, .step = start_step};
-    row.move.effects[0] = {.kind = effect, .step = start_step};
-    return row;
+    return TimedPowerUp(PowerUpMove(steps, {.sound = 18, .step = start_step}, {.kind = effect, .step = start_step}),
+                        start_step, POWER_UP_COST_2000, cost, 600, 300);
 }
 
 // Spawns the companion; the flag is set only when a slot was free, so a full
@@ -341,6 +380,11 @@ MoveFrame RunHeal(Fighter* fighter, StateRecord* state, const HealRow* row);
 // end of the table ends the heal end at once.
 MoveFrame RunHealEnd(Fighter* fighter, StateRecord* state, const HealRow* row);
 MoveFrame RunPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row);
+// A power-up that flashes as it starts: on the first frame of start_step the
+// screen effect and a freeze of both fighters, their bodies and objects; out
+// of reach of strikes and ground throws on its steps before guarded_steps.
+MoveFrame RunFlashPowerUp(Fighter* fighter, StateRecord* state, const PowerUpRow* row, int32_t screen_effect,
+                          uint8_t freeze, int32_t guarded_steps);
 
 // A power-up kept as a stock: while `power_up_mode` is the stock's mode,
 // `power_up_frames` holds the count of uses left (the engine does not count

@@ -24,43 +24,14 @@ constexpr StepTable HEAL_END_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 constexpr StepTable POWER_UP_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{8, 43, 113}, {8, 44, 114}, {8, 43, 115}});
 // clang-format on
 
-constexpr MoveRow HealMove() {
-    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
-    row.voice = {.voice = 41, .choices = 2, .priority = 1, .step = 5};
-    row.sounds[0] = {.sound = 65, .step = 5};
-    row.effects[0] = {.kind = 233, .dy = -960, .step = 5};  // above mar
-    return row;
-}
-
-constexpr HealRow HEAL = {
-    .heal = HealMove(),
-    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
-    .d_step = NO_STEP,
-    .end_effect = {.kind = 234, .dy = -960},
-    .life_per_frame = 31,  // 80 frames: 2480 at most
-    .life_first_step = 5,
-    .life_last_step = 12,
-    .d_first_frame = 5,
-    .d_last_frame = 9,
-    .d_frames_from_start = 1,
-};
-
-constexpr MoveRow PowerUpMove() {
-    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
-    row.sounds[0] = {.sound = 35, .step = 1};
-    row.effects[0] = {.kind = 201};
-    return row;
-}
+// The glow above mar on step 5; life back on steps 5..12, 31 a frame: 80
+// frames, 2480 at most. D again on frames 5..9 of the whole heal.
+constexpr HealRow HEAL = GlowHeal(HEAL_STEPS, HEAL_END_STEPS, {.voice = 41, .choices = 2, .priority = 1, .step = 5}, 5,
+                                  31, 5, 12, {.step = NO_STEP, .first = 5, .last = 9, .from_start = 1});
 
 // Paid and started on its first frame: a hit afterwards refunds nothing.
-constexpr PowerUpRow POWER_UP = {
-    .move = PowerUpMove(),
-    .start_step = 0,
-    .mode = POWER_UP_COST_1000,
-    .cost = MAR_POWER_UP_COST,
-    .frames = 1200,
-    .after_frames = 600,
-};
+constexpr PowerUpRow POWER_UP = TimedPowerUp(PowerUpMove(POWER_UP_STEPS, {.sound = 35, .step = 1}, {.kind = 201}), 0,
+                                             POWER_UP_COST_1000, MAR_POWER_UP_COST, 1200, 600);
 
 }  // namespace
 

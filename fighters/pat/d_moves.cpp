@@ -28,41 +28,19 @@ constexpr StepTable POWER_UP_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 });
 // clang-format on
 
-constexpr MoveRow HealMove() {
-    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
-    row.voice = {.voice = 70, .choices = 2, .priority = 1, .step = 2};
-    row.sounds[0] = {.sound = 65, .step = 3};
-    row.effects[0] = {.kind = 233, .dy = -960, .step = 3};  // above pat
-    return row;
-}
-
-constexpr HealRow HEAL = {
-    .heal = HealMove(),
-    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
-    .d_step = 1,
-    .end_effect = {.kind = 234, .dy = -960},
-    .life_per_frame = 24,  // 75 frames: 1800 at most
-    .life_first_step = 3,
-    .life_last_step = 17,
-};
-
-constexpr MoveRow PowerUpMove() {
-    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
-    row.sounds[0] = {.sound = 18};
-    row.effects[0] = {.kind = 195};
-    return row;
-}
+// The glow above pat on step 3; life back on steps 3..17, 24 a frame: 75
+// frames, 1800 at most.
+constexpr HealRow HEAL =
+    GlowHeal(HEAL_STEPS, HEAL_END_STEPS, {.voice = 70, .choices = 2, .priority = 1, .step = 2}, 3, 24, 3, 17);
 
 // The stock grows on the first frame: a power-up cut short by a hit still counts.
-constexpr PowerUpRow POWER_UP = {
-    .move = PowerUpMove(),
-    .start_step = 0,
-    .mode = POWER_UP_STOCK,
-    .cost = 0,
-    .frames = 0,
-    .after_frames = PAT_STOCK_END_FRAMES,
-    .stock_limit = PAT_STOCK_LIMIT,
-};
+constexpr PowerUpRow StockPowerUp() {
+    PowerUpRow row = TimedPowerUp(PowerUpMove(POWER_UP_STEPS, {.sound = 18}, {.kind = 195}), 0, POWER_UP_STOCK, 0, 0,
+                                  PAT_STOCK_END_FRAMES);
+    row.stock_limit = PAT_STOCK_LIMIT;
+    return row;
+}
+constexpr PowerUpRow POWER_UP = StockPowerUp();
 
 }  // namespace
 

@@ -46,17 +46,9 @@ constexpr HealRow HEAL = {
     .end_effect = {.kind = 234, .dy = -960},  // above ran
 };
 
-constexpr MoveRow PowerUpMove() {
-    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
-    row.voice = {.voice = 28, .priority = 1};
-    row.sounds[0] = {.sound = 18};
-    row.effects[0] = {.kind = 192, .dx = -800};
-    row.effects[1] = {.kind = 193, .dx = -800, .count = 10};
-    return row;
-}
-
 constexpr PowerUpRow POWER_UP = {
-    .move = PowerUpMove(),
+    .move = PowerUpMove(POWER_UP_STEPS, {.sound = 18}, {.kind = 192, .dx = -800},
+                        {.kind = 193, .dx = -800, .count = 10}, {.voice = 28, .priority = 1}),
     .start_step = 2,
     .mode = POWER_UP_COST_2000,
     .cost = RAN_POWER_UP_COST,

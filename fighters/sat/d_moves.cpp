@@ -1,9 +1,6 @@
 // sat's D-button moves: the heal, its early end and the power-up, on the
 // fighter kit's heal pair and power-up.
 
-#include "battle/services.h"
-#include "engine/declare.h"
-#include "engine/gauges.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/sat/sat.h"
 #include "fighters/sat/sat_states.h"
@@ -34,48 +31,22 @@ constexpr StepTable POWER_UP_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 });
 // clang-format on
 
-constexpr uint8_t HEAL_FIRST_STEP = 8;
-constexpr uint8_t HEAL_LAST_STEP = 23;
-
-constexpr MoveRow HealMove() {
-    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
-    row.sounds[0] = {.sound = 65, .step = HEAL_FIRST_STEP};
-    row.effects[0] = {.kind = 233, .dy = -960, .step = HEAL_FIRST_STEP};  // above sat
+// Life back on steps 8..23, 25 a frame: 80 frames, up to 2000. No voice, and
+// no effect as it ends.
+constexpr HealRow QuietHeal() {
+    HealRow row = GlowHeal(HEAL_STEPS, HEAL_END_STEPS, {}, 8, 25, 8, 23, {.step = 2});
+    row.end_effect = {};
     return row;
 }
-
-constexpr HealRow HEAL = {
-    .heal = HealMove(),
-    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
-    .d_step = 2,
-    .spawn_step = NO_STEP,
-    .companion = {NO_COMPANION, 0, 0},
-    .companion_flag = NO_COMPANION_FLAG,
-    .end_effect = {.kind = -1},
-    .life_per_frame = 25,  // 80 frames: up to 2000
-    .life_first_step = HEAL_FIRST_STEP,
-    .life_last_step = HEAL_LAST_STEP,
-};
-
-constexpr MoveRow PowerUpMove() {
-    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
-    row.sounds[0] = {.sound = 62, .step = 1};
-    row.effects[0] = {.kind = 208, .step = 1};
-    return row;
-}
+constexpr HealRow HEAL = QuietHeal();
 
 // Paid on its sixth frame: a hit before that costs nothing.
-constexpr PowerUpRow POWER_UP = {
-    .move = PowerUpMove(),
-    .start_step = 1,
-    .mode = POWER_UP_COST_3000,
-    .cost = SAT_POWER_UP_COST,
-    .frames = 1200,
-    .after_frames = 600,
-    .companion_flag = NO_COMPANION_FLAG,
-};
+constexpr PowerUpRow POWER_UP =
+    TimedPowerUp(PowerUpMove(POWER_UP_STEPS, {.sound = 62, .step = 1}, {.kind = 208, .step = 1}), 1, POWER_UP_COST_3000,
+                 SAT_POWER_UP_COST, 1200, 600);
 constexpr int32_t POWER_UP_SCREEN_EFFECT = 2;
 constexpr uint8_t POWER_UP_FREEZE = 60;  // both fighters, their bodies and objects
+// Out of reach of strikes and ground throws until it has paid.
 constexpr int32_t POWER_UP_INVULN_STEPS = 2;
 
 }  // namespace
@@ -84,12 +55,5 @@ void sat_RunHeal(Fighter* f, StateRecord* s) { RunHeal(f, s, &HEAL); }
 void sat_RunHealEnd(Fighter* f, StateRecord* s) { RunHealEnd(f, s, &HEAL); }
 
 void sat_RunPowerUp(Fighter* f, StateRecord* s) {
-    const MoveFrame k = RunPowerUp(f, s, &POWER_UP);
-    if (At(k, POWER_UP.start_step, 0)) {
-        StartScreenEffect(f, POWER_UP_SCREEN_EFFECT);
-        const uint8_t n = POWER_UP_FREEZE;
-        RequestFreeze(f, n, n, n, n, n, n);
-    }
-    // Out of reach of strikes and ground throws until it has paid.
-    if (k.step < POWER_UP_INVULN_STEPS) SetDefenceState(f, 1, 1, 1, 0, 0);
+    RunFlashPowerUp(f, s, &POWER_UP, POWER_UP_SCREEN_EFFECT, POWER_UP_FREEZE, POWER_UP_INVULN_STEPS);
 }

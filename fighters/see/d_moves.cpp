@@ -24,41 +24,15 @@ constexpr StepTable HEAL_END_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{5, 273, 417}, 
 constexpr StepTable POWER_UP_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{5, 283, 433}, {5, 284, 434}, {5, 283, 435}});
 // clang-format on
 
-constexpr MoveRow HealMove() {
-    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
-    row.voice = {.voice = 45, .priority = 1, .step = 2};
-    row.sounds[0] = {.sound = 65, .step = 6};
-    row.effects[0] = {.kind = 233, .dy = -960, .step = 6};  // above see
-    return row;
-}
-
-constexpr HealRow HEAL = {
-    .heal = HealMove(),
-    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
-    .d_step = 1,
-    .end_effect = {.kind = 234, .dy = -960},
-    .life_per_frame = 75,  // 30 frames: 2250 at most
-    .life_first_step = 6,
-    .life_last_step = 11,
-};
-
-constexpr MoveRow PowerUpMove() {
-    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
-    row.sounds[0] = {.sound = 35};
-    row.effects[0] = {.kind = 196, .dx = 60, .dy = -1040};
-    row.effects[1] = {.kind = 197, .dx = 60, .dy = -1040, .count = 20};
-    return row;
-}
+// The glow above see on step 6; life back on steps 6..11, 75 a frame: 30
+// frames, 2250 at most.
+constexpr HealRow HEAL = GlowHeal(HEAL_STEPS, HEAL_END_STEPS, {.voice = 45, .priority = 1, .step = 2}, 6, 75, 6, 11);
 
 // Paid on its first frame.
-constexpr PowerUpRow POWER_UP = {
-    .move = PowerUpMove(),
-    .start_step = 0,
-    .mode = POWER_UP_COST_500,
-    .cost = SEE_POWER_UP_COST,
-    .frames = 600,
-    .after_frames = 300,
-};
+constexpr PowerUpRow POWER_UP =
+    TimedPowerUp(PowerUpMove(POWER_UP_STEPS, {.sound = 35}, {.kind = 196, .dx = 60, .dy = -1040},
+                             {.kind = 197, .dx = 60, .dy = -1040, .count = 20}),
+                 0, POWER_UP_COST_500, SEE_POWER_UP_COST, 600, 300);
 
 }  // namespace
 

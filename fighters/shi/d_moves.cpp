@@ -28,42 +28,19 @@ constexpr StepTable POWER_UP_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 });
 // clang-format on
 
-constexpr MoveRow HealMove() {
-    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
-    row.voice = {.voice = 41, .priority = 1, .step = 8};
-    row.sounds[0] = {.sound = 65, .step = 9};
-    row.effects[0] = {.kind = 233, .dy = -960, .step = 9};  // above shi
+// The glow above shi on step 9, and the life, 2000 all at once, on its first frame.
+constexpr HealRow OnceHeal() {
+    HealRow row = GlowHeal(HEAL_STEPS, HEAL_END_STEPS, {.voice = 41, .priority = 1, .step = 8}, 9, 2000, 9, 9);
+    row.life_once = 1;
     return row;
 }
-
-constexpr HealRow HEAL = {
-    .heal = HealMove(),
-    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
-    .d_step = 1,
-    .end_effect = {.kind = 234, .dy = -960},
-    .life_per_frame = 2000,
-    .life_first_step = 9,
-    .life_last_step = 9,
-    .life_once = 1,
-};
-
-constexpr MoveRow PowerUpMove() {
-    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
-    row.sounds[0] = {.sound = 25, .step = 1};
-    row.effects[0] = {.kind = 202, .dx = -100, .dy = -1050, .step = 1};
-    row.effects[1] = {.kind = 203, .dx = -100, .dy = -1050, .count = 20, .step = 1};
-    return row;
-}
+constexpr HealRow HEAL = OnceHeal();
 
 // Paid on its sixth frame: a hit in the first five costs nothing.
-constexpr PowerUpRow POWER_UP = {
-    .move = PowerUpMove(),
-    .start_step = 1,
-    .mode = POWER_UP_COST_500,
-    .cost = SHI_POWER_UP_COST,
-    .frames = 600,
-    .after_frames = 300,
-};
+constexpr PowerUpRow POWER_UP = TimedPowerUp(
+    PowerUpMove(POWER_UP_STEPS, {.sound = 25, .step = 1}, {.kind = 202, .dx = -100, .dy = -1050, .step = 1},
+                {.kind = 203, .dx = -100, .dy = -1050, .count = 20, .step = 1}),
+    1, POWER_UP_COST_500, SHI_POWER_UP_COST, 600, 300);
 
 }  // namespace
 

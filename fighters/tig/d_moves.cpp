@@ -24,52 +24,25 @@ constexpr StepTable HEAL_END_STEPS = Steps(LAYER_KEEP, NO_LOOP, {{5, 257, 112}, 
 constexpr StepTable POWER_UP_STEPS = CountingSteps(LAYER_KEEP, NO_LOOP, 263, 121, {3, 8, 5, 10, 2});
 // clang-format on
 
-constexpr MoveRow HealMove() {
-    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
-    row.voice = {.voice = 53, .choices = 2, .priority = 1, .step = 3};
-    row.sounds[0] = {.sound = 65, .step = 3};
-    row.effects[0] = {.kind = 233, .dy = -960, .step = 3};  // above tig
+// The glow above tig on step 3; life back on steps 3..14, 15 a frame: 60
+// frames, 900 at most.
+constexpr HealRow HEAL =
+    GlowHeal(HEAL_STEPS, HEAL_END_STEPS, {.voice = 53, .choices = 2, .priority = 1, .step = 3}, 3, 15, 3, 14);
+
+// Two bursts of sparkles, behind and ahead of tig. Taken on its 28th and last
+// frame: a hit before that changes neither the mode nor the count.
+constexpr PowerUpRow StackingPowerUp() {
+    PowerUpRow row = TimedPowerUp(PowerUpMove(POWER_UP_STEPS, {.sound = 18, .step = 2},
+                                              {.kind = 209, .dx = -410, .dy = -940, .count = 25, .step = 2},
+                                              {.kind = 209, .dx = 810, .dy = -1090, .count = 25, .step = 2},
+                                              {.voice = 55, .choices = 2, .priority = 1}),
+                                  4, POWER_UP_FREE, 0, TIG_POWER_UP_FRAMES, TIG_POWER_UP_AFTER_FRAMES, 1);
+    row.move.clear_attack = CLEAR_ATTACK_EVERY_FRAME;
+    row.stack_limit = TIG_POWER_UP_STACK;
+    row.stack_flag = FIGHTER_FLAG_TIG;
     return row;
 }
-
-constexpr HealRow HEAL = {
-    .heal = HealMove(),
-    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
-    .d_step = 1,
-    .spawn_step = NO_STEP,
-    .companion = {NO_COMPANION, 0, 0},
-    .companion_flag = NO_COMPANION_FLAG,
-    .end_effect = {.kind = 234, .dy = -960},
-    .life_per_frame = 15,  // 60 frames: 900 at most
-    .life_first_step = 3,
-    .life_last_step = 14,
-};
-
-// Two bursts of sparkles, behind and ahead of tig.
-constexpr MoveRow PowerUpMove() {
-    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_NONE);
-    row.voice = {.voice = 55, .choices = 2, .priority = 1};
-    row.effects[0] = {.kind = 209, .dx = -410, .dy = -940, .count = 25, .step = 2};
-    row.effects[1] = {.kind = 209, .dx = 810, .dy = -1090, .count = 25, .step = 2};
-    row.sounds[0] = {.sound = 18, .step = 2};
-    return row;
-}
-
-// Taken on its 28th and last frame: a hit before that changes neither the
-// mode nor the count.
-constexpr PowerUpRow POWER_UP = {
-    .move = PowerUpMove(),
-    .start_step = 4,
-    .mode = POWER_UP_FREE,
-    .cost = 0,
-    .frames = TIG_POWER_UP_FRAMES,
-    .after_frames = TIG_POWER_UP_AFTER_FRAMES,
-    .companion = {NO_COMPANION, 0, 0},
-    .companion_flag = NO_COMPANION_FLAG,
-    .start_frame = 1,
-    .stack_limit = TIG_POWER_UP_STACK,
-    .stack_flag = FIGHTER_FLAG_TIG,
-};
+constexpr PowerUpRow POWER_UP = StackingPowerUp();
 
 }  // namespace
 

@@ -29,44 +29,16 @@ constexpr StepTable POWER_UP_STEPS = Steps(LAYER_KEEP, NO_LOOP, {
 });
 // clang-format on
 
-constexpr MoveRow HealMove() {
-    MoveRow row = DMove(HEAL_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_OWN);
-    row.voice = {.voice = 33, .choices = 2, .priority = 1, .step = 1};
-    row.sounds[0] = {.sound = 65, .step = 1};
-    row.effects[0] = {.kind = 233, .dy = -960, .step = 1};  // above zov
-    return row;
-}
-
-constexpr HealRow HEAL = {
-    .heal = HealMove(),
-    .heal_end = DMove(HEAL_END_STEPS, CLEAR_ATTACK_EVERY_FRAME, WINDOWS_SHUT),
-    .d_step = 0,
-    .end_effect = {.kind = 234, .dy = -960},
-    .life_per_frame = 25,  // 54 frames: 1350 at most
-    .life_first_step = 1,
-    .life_last_step = 18,
-    .d_first_frame = 5,
-    .d_last_frame = 9,
-};
-
-constexpr MoveRow PowerUpMove() {
-    MoveRow row = DMove(POWER_UP_STEPS, CLEAR_ATTACK_FIRST_FRAME, WINDOWS_NONE);
-    row.sounds[0] = {.sound = 18};
-    row.effects[0] = {.kind = 199, .dx = 100, .dy = -1000};
-    row.effects[1] = {.kind = 200, .dx = 100, .dy = -1000, .count = 20};
-    return row;
-}
+// The glow above zov on step 1; life back on steps 1..18, 25 a frame: 54
+// frames, 1350 at most.
+constexpr HealRow HEAL = GlowHeal(HEAL_STEPS, HEAL_END_STEPS, {.voice = 33, .choices = 2, .priority = 1, .step = 1}, 1,
+                                  25, 1, 18, {.step = 0, .first = 5, .last = 9});
 
 // Paid on its 15th and last frame: a hit before that costs nothing.
-constexpr PowerUpRow POWER_UP = {
-    .move = PowerUpMove(),
-    .start_step = 2,
-    .mode = POWER_UP_COST_2000,
-    .cost = ZOV_POWER_UP_COST,
-    .frames = 600,
-    .after_frames = 300,
-    .start_frame = 4,
-};
+constexpr PowerUpRow POWER_UP =
+    TimedPowerUp(PowerUpMove(POWER_UP_STEPS, {.sound = 18}, {.kind = 199, .dx = 100, .dy = -1000},
+                             {.kind = 200, .dx = 100, .dy = -1000, .count = 20}),
+                 2, POWER_UP_COST_2000, ZOV_POWER_UP_COST, 600, 300, 4);
 
 }  // namespace
 

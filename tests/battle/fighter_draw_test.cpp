@@ -462,7 +462,7 @@ TEST_F(FighterDraw, ObjectsTurnAboutXThenYThenZ) {
         std::vector<DrawnQuad> quads = Drawn([] { DrawObjectsBehind(&Battle); });
         ASSERT_EQ(quads.size(), 1u);
         for (int i = 0; i < 4; ++i) {
-            if (c.flat_row) EXPECT_EQ(quads[0].y[i], 400) << CornersOf(quads[0]);
+            if (c.flat_row) { EXPECT_EQ(quads[0].y[i], 400) << CornersOf(quads[0]); }
             else EXPECT_EQ(quads[0].x[i], 300) << CornersOf(quads[0]);
         }
     }

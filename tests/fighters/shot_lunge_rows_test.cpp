@@ -368,8 +368,8 @@ TEST_F(FighterShotLunge, AnAirLungeThatLandsEndsStandingElseFallingWithNoAirMove
             ++frame;
             if (landed_at < 0 && F0()->state.variant == 1) landed_at = frame;
         }
-        if (r.stand_at != 0) EXPECT_EQ(frame, r.stand_at) << r.fighter;
-        if (r.landed_after != 0) EXPECT_GT(landed_at, r.landed_after) << r.fighter << ": after its first step";
+        if (r.stand_at != 0) { EXPECT_EQ(frame, r.stand_at) << r.fighter; }
+        if (r.landed_after != 0) { EXPECT_GT(landed_at, r.landed_after) << r.fighter << ": after its first step"; }
         EXPECT_EQ(F0()->state.current, STATE_STAND) << r.fighter;
         EXPECT_GT(F0()->pos_x, x) << r.fighter << ": stepped on after landing";
         EXPECT_EQ(F0()->pos_y, 7599) << r.fighter;

@@ -176,7 +176,7 @@ TEST(GroundRecovery, ForwardRollPassesThroughAndIsStrikeInvulnerableFiveFrames) 
             EXPECT_EQ(run[i].motion.vx, 105);
             EXPECT_EQ(run[i].motion.mode, MOTION_STEP);
             EXPECT_EQ(run[i].ground_throw == 0 || run[i].ground_throw == 0xffff, true);
-            if (i < 5) EXPECT_GE(run[i].strike, 1) << i;
+            if (i < 5) { EXPECT_GE(run[i].strike, 1) << i; }
             else EXPECT_TRUE(Vulnerable(run[i].strike)) << i;
         }
         EXPECT_TRUE(RecoveryWindowsOpen(run.back()));

@@ -307,7 +307,7 @@ TEST_F(Tools, CutInNamesReadTheRightWayOnBothSides) {
                         shown_right = std::max(shown_right, x);
                     }
                 }
-                if (timer >= IN_PLACE) ASSERT_EQ(shown.size(), name.size()) << "the whole name, in place";
+                if (timer >= IN_PLACE) { ASSERT_EQ(shown.size(), name.size()) << "the whole name, in place"; }
                 if (shown.empty()) continue;
                 // The name as set, shifted into the band and lined up by its
                 // left or its right end (the screen's edge may cut the other).

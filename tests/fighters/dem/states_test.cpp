@@ -176,7 +176,7 @@ TEST_F(DemStates, LeapStrikesBeatACrouchingGuardNotAStandingOne) {
                 Hold(0);
             }
             HarnessPad[1] = 0;
-            if (crouch) EXPECT_LT(F1()->life, life - 500) << state << " against a crouching guard";
+            if (crouch) { EXPECT_LT(F1()->life, life - 500) << state << " against a crouching guard"; }
             else EXPECT_GT(F1()->life, life - 500) << state << " against a standing guard";
         }
     }
@@ -192,7 +192,7 @@ TEST_F(DemStates, SuperStrikesOnceAfterItsBlast) {
     for (int i = 0; i < 200 && (F0()->state.current == STATE_SUPER_1 || i < 2); ++i) {
         Hold(0);
         if (ObjectsOf(DEM_OBJ_BLAST_SUPER) > 0) {
-            if (!blast_seen) EXPECT_EQ(F0()->state.step, 10) << "the blast comes on step 10";
+            if (!blast_seen) { EXPECT_EQ(F0()->state.step, 10) << "the blast comes on step 10"; }
             blast_seen = true;
             const GameObject* b = FirstObject(DEM_OBJ_BLAST_SUPER);
             EXPECT_EQ(b->attack.stand_case.damage, 15000);

@@ -74,7 +74,7 @@ TEST_F(FanTechniques, EachMoveRunsItsFramesAndEndsWithOrWithoutAFreeObjectSlot) 
             ASSERT_EQ(F0()->state.current, c.state);
             const int frames = FramesToEnd(c.state) + 1;
             const std::string what = std::to_string(c.state) + (full ? " full" : "");
-            if (c.frames != 0) EXPECT_EQ(frames, c.frames) << what;
+            if (c.frames != 0) { EXPECT_EQ(frames, c.frames) << what; }
             EXPECT_GT(frames, 1) << what << ": ends through its own request";
             const int32_t next = F0()->state.pending_a != 0 ? F0()->state.pending_a : F0()->state.pending_b;
             EXPECT_EQ(next, c.next) << what;
@@ -148,7 +148,7 @@ TEST_F(FanTechniques, ExShotsFourObjectsComeTogetherAndTheDelayedOnesLeaveInTurn
     int16_t x[3] = {};
     for (int frame = 1; frame <= 200; ++frame) {
         Hold(0);
-        if (frame == 5) EXPECT_EQ(power - F0()->power, 1000) << "paid at step 1";
+        if (frame == 5) { EXPECT_EQ(power - F0()->power, 1000) << "paid at step 1"; }
         if (spawn == 0 && ObjectsOf(FAN_OBJ_EX_SHOT) > 0) {
             spawn = frame;
             for (int32_t kind : {FAN_OBJ_EX_DELAYED_SHOT_1, FAN_OBJ_EX_DELAYED_SHOT_2, FAN_OBJ_EX_DELAYED_SHOT_3}) {

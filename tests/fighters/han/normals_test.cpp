@@ -39,7 +39,7 @@ TEST_F(HanNormals, DiveFinishesItsFirstStepBeforeItsLanding) {
             struck = struck || F0()->attack.active != 0;
             if (F0()->sprite != 145) ++air;
         }
-        if (c.air_frames > 0) EXPECT_EQ(air, c.air_frames) << c.what;
+        if (c.air_frames > 0) { EXPECT_EQ(air, c.air_frames) << c.what; }
         else EXPECT_TRUE(struck) << c.what << ": active from its third step";
         EXPECT_EQ(F0()->airborne, 0) << c.what;
         EXPECT_EQ(F0()->attack.active, 0) << c.what;

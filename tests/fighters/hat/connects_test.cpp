@@ -113,8 +113,8 @@ TEST_F(HatConnects, AGrabThatIsGuardedOrWhiffsPlaysOutItsAttempt) {
         }
         EXPECT_EQ(held, c.held) << c.what;
         EXPECT_EQ(guarded, c.guard && !c.held) << c.what;
-        if (!c.held) EXPECT_EQ(F0()->state.current, STATE_STAND) << c.what;
-        if (c.frames != 0) EXPECT_EQ(frames, c.frames) << c.what;
+        if (!c.held) { EXPECT_EQ(F0()->state.current, STATE_STAND) << c.what; }
+        if (c.frames != 0) { EXPECT_EQ(frames, c.frames) << c.what; }
     }
 }
 

@@ -79,8 +79,10 @@ TEST_F(HatSpecials, ARushHealsEachCleanHitOnlyWhenEnteredUnderThePowerUp) {
         const int16_t power = F0()->power;
         RunOut(c.state, 800, false, c.opponent_pad);
         EXPECT_EQ(F0()->life, LIFE + c.gain) << c.what;
-        if (c.state == HAT_RUSH_EX) EXPECT_EQ(power - F0()->power, 1000 - 0) << c.what << ": gains nothing of its own";
-        if (c.opponent_pad == 0) EXPECT_LT(F1()->life, MaxLifeTable[FIGHTER_RAN]) << c.what;
+        if (c.state == HAT_RUSH_EX) {
+            EXPECT_EQ(power - F0()->power, 1000 - 0) << c.what << ": gains nothing of its own";
+        }
+        if (c.opponent_pad == 0) { EXPECT_LT(F1()->life, MaxLifeTable[FIGHTER_RAN]) << c.what; }
     }
 }
 
@@ -237,7 +239,7 @@ TEST_F(HatSuper, TheGreatHitCannotKnockOutAndTheLifeComesBack) {
             Hold(0);
             const bool before_finish = F0()->state.current == HAT_SUPER && F0()->state.variant < 3;
             if (before_finish && F1()->ko != KO_STANDING) down_before_finish = true;
-            if (F0()->state.variant == 2) EXPECT_EQ(F1()->life, 0) << c.what;
+            if (F0()->state.variant == 2) { EXPECT_EQ(F1()->life, 0) << c.what; }
         }
         EXPECT_FALSE(down_before_finish) << c.what << ": the great hit empties the life, yet the opponent stands";
         EXPECT_EQ(F1()->ko, KO_DOWN) << c.what << ": the finishing blow knocks out";

@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(HanTad, SameWorldAs, ::testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(HanTad, SameStatesAs, ::testing::Values(
     PinnedStates{FIGHTER_HAN, 1, 28, 0x46658a00630ad0bbull},      // intro and basic moves
-    PinnedStates{FIGHTER_HAN, 80, 99, 0x442730b78e542aeaull},     // normals and throws
+    PinnedStates{FIGHTER_HAN, 80, 99, 0x8a6e248f8e542aeaull},     // normals and throws (dash C on its own box frames)
     PinnedStates{FIGHTER_HAN, 100, 102, 0x23eed8a284b5b119ull},   // D moves
     PinnedStates{FIGHTER_HAN, 103, 105, 0x657a57e1c4232178ull},   // aimed rushes
     PinnedStates{FIGHTER_HAN, 106, 108, 0x4157bf45ffcaa2eeull},   // summons
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(HanTad, SameStatesAs, ::testing::Values(
     PinnedStates{FIGHTER_HAN, 130, 130, 0x3c07c0c4df9ce500ull},   // the roulette super
     PinnedStates{FIGHTER_HAN, 136, 136, 0xfd7692497cf86da0ull},   // the win pose
     PinnedStates{FIGHTER_TAD, 1, 28, 0x255e179c09f181e2ull},
-    PinnedStates{FIGHTER_TAD, 80, 99, 0x52802f8e3bde1b3ull},
+    PinnedStates{FIGHTER_TAD, 80, 99, 0xd43091b0e3bde1b3ull},  // dash C on its own box frames
     PinnedStates{FIGHTER_TAD, 100, 102, 0xf76d844f6c4c6a99ull},
     PinnedStates{FIGHTER_TAD, 103, 105, 0xfad6cb86ca22f599ull},
     PinnedStates{FIGHTER_TAD, 106, 108, 0x8b31a25558787cb3ull},
@@ -295,6 +295,38 @@ INSTANTIATE_TEST_SUITE_P(HanTad, SameStatesAs, ::testing::Values(
     PinnedStates{FIGHTER_TAD, 121, 123, 0xb365c5d7db4897c5ull},   // air shots
     PinnedStates{FIGHTER_TAD, 130, 130, 0x8fa49d64ccbf6df4ull},
     PinnedStates{FIGHTER_TAD, 136, 136, 0x6c8a79c05e3c9074ull}),
+    StatesName);
+// clang-format on
+
+}  // namespace
+
+// The D-button moves (heal, heal end and power-up) entered one by one, and a
+// whole match against ran of each fighter not pinned above, recorded before
+// those moves were put on the kit's shared rows.
+namespace {
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(DMoves, SameWorldAs, ::testing::Values(
+    PinnedMatch{FIGHTER_PAT, FIGHTER_RAN, 2, 7603, 6891, 0x3e39cd8ef5398e16ull},
+    PinnedMatch{FIGHTER_SEE, FIGHTER_RAN, 2, 7613, 5210, 0x9cf60e03fe6100b5ull},
+    PinnedMatch{FIGHTER_SHI, FIGHTER_RAN, 2, 7623, 7802, 0xa6600d05467224bfull},
+    PinnedMatch{FIGHTER_TIG, FIGHTER_RAN, 2, 7633, 4533, 0xdd54af7d5172c941ull},
+    PinnedMatch{FIGHTER_MEN, FIGHTER_RAN, 2, 7643, 11703, 0xd7b323b4d9ff30c8ull},
+    PinnedMatch{FIGHTER_ESC, FIGHTER_RAN, 2, 7653, 7258, 0xa922f574ac66479dull}),
+    NameOf);
+
+INSTANTIATE_TEST_SUITE_P(DMoves, SameStatesAs, ::testing::Values(
+    PinnedStates{FIGHTER_PAT, 100, 102, 0xf11cb8a47c359567ull},   // heal, heal end, power-up
+    PinnedStates{FIGHTER_SEE, 100, 102, 0xea73e8b7006923ddull},
+    PinnedStates{FIGHTER_SHI, 100, 102, 0xf98a1a0c7a61ee01ull},
+    PinnedStates{FIGHTER_TIG, 100, 102, 0x878e4cd0d624c874ull},
+    PinnedStates{FIGHTER_MEN, 100, 102, 0x16a78b100f0d9587ull},
+    PinnedStates{FIGHTER_ESC, 100, 102, 0x6eb01272e68cd669ull},
+    PinnedStates{FIGHTER_HAT, 100, 102, 0x884ce7e31267637full},
+    PinnedStates{FIGHTER_SAT, 100, 102, 0xa9ef79d81b28a0bcull},
+    PinnedStates{FIGHTER_DEM, 100, 102, 0xe7ff4d6b48254b70ull},
+    PinnedStates{FIGHTER_ZOV, 100, 102, 0x83526508e0f74070ull},
+    PinnedStates{FIGHTER_RAN, 100, 102, 0x8427bc933489eff7ull}),
     StatesName);
 // clang-format on
 

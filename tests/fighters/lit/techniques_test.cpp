@@ -156,8 +156,8 @@ TEST_F(LitSpecials, TheBlastStrikesFromFrameSixtySixAndFinishesOnOneTwentyNine) 
     for (int frame = 0; frame < 140 && o->type == LIT_OBJ_BLAST; ++frame) {
         Hold(0);
         if (first_active < 0 && o->attack.active) first_active = frame;
-        if (frame == 128) EXPECT_EQ(o->attack.stand_case.damage, 1000) << frame;
-        if (frame == 129) EXPECT_EQ(o->attack.stand_case.damage, 10000) << frame;
+        if (frame == 128) { EXPECT_EQ(o->attack.stand_case.damage, 1000) << frame; }
+        if (frame == 129) { EXPECT_EQ(o->attack.stand_case.damage, 10000) << frame; }
     }
     EXPECT_EQ(first_active, 66);
 }

@@ -170,7 +170,7 @@ TEST_F(MakCommandThrows, ALandedThrowOpensOnlyThePowerCancelForFifteenFrames) {
     ASSERT_LT(F1()->life, life);
     const uint8_t* w = F0()->action_windows;
     for (int kind = 0; kind < ACTION_KIND_COUNT; ++kind) {
-        if (kind == ACTION_KIND_POWER_CANCEL) EXPECT_EQ(w[kind], 15) << kind;
+        if (kind == ACTION_KIND_POWER_CANCEL) { EXPECT_EQ(w[kind], 15) << kind; }
         else EXPECT_EQ(w[kind], 0) << kind;
     }
 }

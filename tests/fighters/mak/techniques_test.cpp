@@ -79,7 +79,7 @@ TEST_F(MakSpecials, TheGroundGrabsWhiffHopsBackBeforeItStandsTheAirGrabsDoesNot)
             hopped = hopped || F0()->state.step == 8;
         }
         EXPECT_EQ(hopped, c.hops) << c.state;
-        if (!c.hops) EXPECT_EQ(frames, 5) << "stands after the landing's fifth frame";
+        if (!c.hops) { EXPECT_EQ(frames, 5) << "stands after the landing's fifth frame"; }
         EXPECT_EQ(F0()->state.current, STATE_STAND) << c.state;
     }
 }
@@ -189,7 +189,7 @@ TEST_F(MakSpecials, TheExDashFreezesTheOpponentSixtyFramesAndMakFiftyTwoAfterEig
         } else {
             ++mak_frozen;
         }
-        if (mak_ran <= 8 && IsFighterFrozen(F1())) EXPECT_EQ(F0()->pos_x, x) << "still through the exempt frames";
+        if (mak_ran <= 8 && IsFighterFrozen(F1())) { EXPECT_EQ(F0()->pos_x, x) << "still through the exempt frames"; }
     }
     EXPECT_EQ(opponent_frozen, 60);
     EXPECT_EQ(mak_ran, 8);

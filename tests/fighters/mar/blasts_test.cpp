@@ -175,7 +175,7 @@ TEST_F(MarBlasts, StationaryBlastArmsAgainAfterEachContactAndFlashesOnCleanHitsO
             Hold(0);
             flashes += ObjectsOfKind(MAR_OBJ_HIT_FLASH) > before ? 1 : 0;
             o = FirstObjectOfKind(c.kind);
-            if (o != nullptr) EXPECT_LE(o->locals[2], c.arms) << c.kind;
+            if (o != nullptr) { EXPECT_LE(o->locals[2], c.arms) << c.kind; }
         }
         EXPECT_EQ(contacts, c.arms) << c.kind << " result " << c.result;
         EXPECT_EQ(flashes, c.flashes) << c.kind << " result " << c.result;

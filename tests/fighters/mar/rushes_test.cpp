@@ -61,7 +61,7 @@ TEST_F(MarRushesAt, AGuardedRunBreaksOffIntoTheRecovery) {
         const int frames = RunWithContactAt(c.state, c.at_step, c.result, &step_after);
         EXPECT_EQ(frames, c.frames) << c.state << " result " << c.result;
         EXPECT_EQ(F0()->state.pending_a, STATE_STAND) << c.state;
-        if (c.result != 0) EXPECT_EQ(step_after, c.step_after) << c.state << " result " << c.result;
+        if (c.result != 0) { EXPECT_EQ(step_after, c.step_after) << c.state << " result " << c.result; }
     }
 }
 

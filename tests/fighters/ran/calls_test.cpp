@@ -203,7 +203,7 @@ TEST_F(RanCalls, OnlyTheStrongGroundCallOffersTheHalfPowerCancel) {
             Hold(0);
         }
         EXPECT_EQ(open_from, c.first) << c.state;
-        if (c.first >= 0) EXPECT_EQ(open_frames, 3) << c.state << ": frames 10 to 12 of the step";
+        if (c.first >= 0) { EXPECT_EQ(open_frames, 3) << c.state << ": frames 10 to 12 of the step"; }
     }
 }
 

@@ -108,7 +108,7 @@ TEST_F(RanSpecials, EachAttackStrikesOnItsStepsWithItsGuardFlags) {
         RunState(c.state, [&](int32_t step, int32_t frame) {
             if (frame == 0 && F0()->attack.active == 1) seen.emplace_back(step, F0()->attack.flags);
             // The EX sweep's second strike is put away on the step after its last.
-            if (c.state == RAN_HOP_SWEEP_EX && step >= 12) EXPECT_EQ(F0()->attack.flags, 0u) << step;
+            if (c.state == RAN_HOP_SWEEP_EX && step >= 12) { EXPECT_EQ(F0()->attack.flags, 0u) << step; }
         });
         EXPECT_EQ(seen, c.active) << c.state;
     }

@@ -48,7 +48,7 @@ TEST_F(RaySpecials, WeakLeapReboundsOffGuardsAndHitsNotClashesOrParries) {
         EXPECT_EQ(F0()->state.step == REBOUND, c.rebounds) << c.contact;
         FramesIn(103, 100);
         const int32_t after = F0()->state.current;
-        if (c.rebounds) EXPECT_EQ(after, STATE_FALL) << c.contact;
+        if (c.rebounds) { EXPECT_EQ(after, STATE_FALL) << c.contact; }
         else EXPECT_TRUE(after == STATE_STAND || after == STATE_TURN) << c.contact;
     }
 }
@@ -71,7 +71,7 @@ TEST_F(RaySpecials, StrongLeapReboundsOnlyFromItsAirborneSteps) {
         EXPECT_EQ(F0()->state.step == REBOUND, c.rebounds) << c.contact_step;
         FramesIn(104, 100);
         const int32_t after = F0()->state.current;
-        if (c.rebounds) EXPECT_EQ(after, STATE_FALL) << c.contact_step;
+        if (c.rebounds) { EXPECT_EQ(after, STATE_FALL) << c.contact_step; }
         else EXPECT_TRUE(after == STATE_STAND || after == STATE_TURN) << c.contact_step;
     }
 }

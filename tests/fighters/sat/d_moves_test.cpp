@@ -90,7 +90,7 @@ TEST_F(SatDMoves, PowerUpIsPaidOnItsSixthFrameWhateverThePowerThen) {
         F0()->power = c.power_after_entry;
         for (int frame = 1; frame <= 5; ++frame) {
             Hold(0);
-            if (frame < 5) EXPECT_EQ(F0()->power, c.power_after_entry) << frame;
+            if (frame < 5) { EXPECT_EQ(F0()->power, c.power_after_entry) << frame; }
         }
         EXPECT_EQ(F0()->power, c.paid_down_to);
         EXPECT_EQ(F0()->power_up_mode, POWER_UP_COST_3000);

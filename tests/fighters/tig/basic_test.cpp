@@ -171,7 +171,7 @@ TEST_F(TigBasic, WinPoseChosenByTheParityOfLifeOnItsFirstFrame) {
         for (size_t frame = 0; frame < expected.size(); ++frame) {
             if (frame == 12) F0()->life = c.life_later;
             Hold(0);
-            if (frame == 0) EXPECT_EQ(F0()->voice_request, c.voice) << c.life;
+            if (frame == 0) { EXPECT_EQ(F0()->voice_request, c.voice) << c.life; }
             sprites.push_back(F0()->sprite);
             ASSERT_EQ(F0()->state.current, STATE_WIN);
             EXPECT_EQ(F0()->box_frame, 127);

@@ -137,7 +137,7 @@ TEST_F(ZovCharge, TheExStrikeSpendsOnItsFlashAndIsArmouredUntilItsStrikeEnds) {
         const int32_t step = F0()->state.step;
         Hold(0);
         ++frames;
-        if (frames == 6) EXPECT_GT(F1()->freeze, 0) << "the opponent waits";
+        if (frames == 6) { EXPECT_GT(F1()->freeze, 0) << "the opponent waits"; }
         EXPECT_EQ(step < 15, F0()->guard_flags == GUARD_ARMOUR) << "step " << step;
         if (F0()->guard_flags == GUARD_ARMOUR) armoured_until = step;
     }

@@ -97,8 +97,8 @@ TEST_F(ZovSpecials, TheSuperFinishesOnlyAfterACleanHit) {
         for (; frames < 200; ++frames) {
             HarnessPad[1] = c.guard;
             Hold(0);
-            if (frames == 3) EXPECT_EQ(F0()->power, 3500) << c.what << ": paid on frame 4, not on entry";
-            if (frames == 4) EXPECT_EQ(F0()->power, 500) << c.what;
+            if (frames == 3) { EXPECT_EQ(F0()->power, 3500) << c.what << ": paid on frame 4, not on entry"; }
+            if (frames == 4) { EXPECT_EQ(F0()->power, 500) << c.what; }
             if (F0()->state.variant == 1 || F0()->state.pending_a != 0) {
                 left = true;
                 break;
