@@ -4,6 +4,7 @@
 // states may start a parry.
 
 #include "fighters/kit/basic.h"
+#include "fighters/kit/summoner_basic.h"
 
 #include "battle/services.h"
 #include "engine/declare.h"
@@ -70,9 +71,6 @@ constexpr MoveRow WIN = PresentationMove(WinSteps(), {.voice = 27, .priority = 1
 
 // ---- jumps ----
 
-// The take-off frame offers the jump, the three buttons and the specials.
-constexpr uint32_t TAKE_OFF_WINDOWS =
-    KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) | WINDOWS_SPECIALS;
 constexpr int16_t CROUCHED_SPRITE = 50;
 // The crouch before the take-off, by variant.
 constexpr int16_t CROUCHED_BOX[JUMP_VARIANTS] = {36, 44, 54, 36, 44};
@@ -80,7 +78,7 @@ constexpr int16_t CROUCHED_BOX[JUMP_VARIANTS] = {36, 44, 54, 36, 44};
 // clang-format off
 // 10..12: one air jump, air dash, air normal and air special.
 constexpr JumpRow JUMP = {
-    .move = JumpMove({CROUCHED_SPRITE, 36}, 3, TAKE_OFF_WINDOWS),
+    .move = JumpMove({CROUCHED_SPRITE, 36}, 3, SUMMONER_TAKE_OFF_WINDOWS),
     .arcs = {{0, -148, 6}, {50, -148, 6}, {-50, -148, 6}, {0, 0, 6}, {41, -192, 6}},
     .lift_off = {{58, 37}, {64, 45}, {72, 55}, {58, 37}, {64, 45}},
     .enabled = {1, 1, 1, 1},
@@ -94,36 +92,20 @@ constexpr JumpRow AIR_JUMP = {
     .enabled = {1, 1, 1, 1},
     .counts = {1, 1, 1, 1},
 };
-// 18..20: higher, leaving after-images; no air jump or air dash after it.
-constexpr JumpRow SUPER_JUMP = {
-    .move = JumpMove({CROUCHED_SPRITE, 36}, 6, TAKE_OFF_WINDOWS),
-    .arcs = {{0, -168, 7}, {100, -168, 7}, {-100, -168, 7}, {0, 0, 7}, {82, -212, 7}},
-    .lift_off = {{58, 37}, {64, 45}, {72, 55}, {58, 37}, {64, 45}},
-    .enabled = {0, 0, 1, 1},
-    .counts = {0, 0, 1, 1},
-    .after_image_frames = 30,
-};
+// 18..20: forward and back at 100.
+constexpr Picture SUPER_LIFT_OFF[JUMP_VARIANTS] = {{58, 37}, {64, 45}, {72, 55}, {58, 37}, {64, 45}};
+constexpr JumpRow SUPER_JUMP = SummonerSuperJump({CROUCHED_SPRITE, 36}, 100, SUPER_LIFT_OFF);
 
 // ---- falling and landing ----
 
-// 21: the picture by vertical speed; rising fast and dropping fast two
-// pictures take turns every 3 frames (columns 1 and 7 are never chosen by speed).
-constexpr FallRow FALL = {
-    .move = FallMove(LANDING),
-    .columns = 8,
-    //          column:  0    1    2   3   4   5   6      (7: never)
-    .vy_top =         {-40, -40, -20, -1, 19, 39, 32767, 32767},
-    .picture_row = {0, 1, 2, 0, 1},  // variants 0 and 3 straight, 1 and 4 forward, 2 back
-    .sprites = {{58, 58, 59, 60, 61, 62, 63, 63},
-                {64, 65, 68, 69, 70, 71, 66, 67},
-                {72, 73, 71, 70, 69, 68, 74, 75}},
-    .boxes =   {{37, 37, 38, 39, 40, 41, 42, 42},
-                {45, 46, 47, 48, 49, 50, 51, 52},
-                {55, 56, 57, 58, 59, 60, 61, 62}},
-    .guard_needs_air_normal = 1,
-    .alternating = (1u << 0) | (1u << 6),
-    .alternate_every = 3,
-};
+// 21: rows straight, forward, back.
+constexpr int16_t FALL_SPRITES[3][8] = {{58, 58, 59, 60, 61, 62, 63, 63},
+                                        {64, 65, 68, 69, 70, 71, 66, 67},
+                                        {72, 73, 71, 70, 69, 68, 74, 75}};
+constexpr int16_t FALL_BOXES[3][8] = {{37, 37, 38, 39, 40, 41, 42, 42},
+                                      {45, 46, 47, 48, 49, 50, 51, 52},
+                                      {55, 56, 57, 58, 59, 60, 61, 62}};
+constexpr FallRow FALL = SummonerFall(LANDING, FALL_SPRITES, FALL_BOXES);
 
 // 26, 27 and the drift of the fall after them (variants 5 and 6): 11 level
 // frames, then the straight fall's pictures (variant 3).
@@ -141,28 +123,10 @@ constexpr MoveRow LAND = LandingMove(LANDING, 7);
 // ---- dashes ----
 
 // clang-format off
-// 23: six pictures of 6 frames, cycling; dust every 12 frames; walking only
-// after the first 10 frames.
-constexpr DashRow DASH = {
-    .move = DashMove(CountingSteps(LAYER_KEEP, 0, 76, 64, {6, 6, 6, 6, 6, 6}), 123),
-    .dust = {.kind = 1, .dx = -640},
-    .dust_sound = 1,
-    .dust_every = 12,
-    .windows = KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS,
-    .late_windows = KindBit(ACTION_KIND_MOVE),
-    .late_from = 10,
-};
-// 24: 8 frames, every window shut until the last.
+constexpr DashRow DASH = SummonerDash(CountingSteps(LAYER_KEEP, 0, 76, 64, {6, 6, 6, 6, 6, 6}));
 constexpr MoveRow DASH_STOP = DashStopMove({50, 29}, 8);
-// 25: a hop back, airborne on steps 1..4.
-constexpr BackDashRow BACK_DASH = {
-    .move = BackHopMove(StepColumns(LAYER_KEEP, NO_LOOP, {1, 5, 3, 5, 3, 5}, {50, 72, 73, 74, 75, 50},
-                                    {70, 71, 71, 72, 72, 73}), 1, 5, {-79, -40, 5}),
-    .airborne_first = 1,
-    .airborne_last = 4,
-    .air_move_first = 0,
-    .air_move_last = 4,
-};
+constexpr BackDashRow BACK_DASH = SummonerBackDash(
+    StepColumns(LAYER_KEEP, NO_LOOP, {1, 5, 3, 5, 3, 5}, {50, 72, 73, 74, 75, 50}, {70, 71, 71, 72, 72, 73}));
 // clang-format on
 
 }  // namespace

@@ -268,6 +268,21 @@ constexpr MoveRow DashMove(const StepTable& steps, int16_t speed, int16_t keep_p
     return row;
 }
 
+// The usual forward dash (a DashMove): dust behind every 9 frames, walking
+// out of it from its 11th frame, jumping, the dash attacks and the specials
+// from the start.
+constexpr DashRow ForwardDash(const StepTable& steps, int16_t speed, int16_t keep_percent = 90) {
+    return {
+        .move = DashMove(steps, speed, keep_percent),
+        .dust = {.kind = 1, .dx = -640},
+        .dust_sound = 1,
+        .dust_every = 9,
+        .windows = KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS,
+        .late_windows = KindBit(ACTION_KIND_MOVE),
+        .late_from = 10,
+    };
+}
+
 // Counts the dash's frames in frame_locals[1].
 void RunDashRow(Fighter* fighter, StateRecord* state, const DashRow* row);
 
@@ -303,6 +318,18 @@ constexpr MoveRow BackHopMove(const StepTable& steps, uint8_t hop_step, uint8_t 
     row.effects[0] = {.kind = 3, .step = land_step};
     row.next = STATE_STAND;
     return row;
+}
+
+// A back dash of one BackHopMove, airborne and air-throwable from the hop's
+// step to the step before the landing.
+constexpr BackDashRow HopBackDash(const StepTable& steps, uint8_t hop_step, uint8_t land_step, JumpArc hop) {
+    return {
+        .move = BackHopMove(steps, hop_step, land_step, hop),
+        .airborne_first = hop_step,
+        .airborne_last = (uint8_t)(land_step - 1),
+        .air_move_first = hop_step,
+        .air_move_last = (uint8_t)(land_step - 1),
+    };
 }
 
 void RunBackDashRow(Fighter* fighter, StateRecord* state, const BackDashRow* row);

@@ -63,20 +63,6 @@ constexpr FallRow FallBySpeed(Picture landing, const int16_t (&sprites)[3][9], c
     return row;
 }
 
-// The forward dash: dust behind every 9 frames, walking out of it from its
-// 11th frame, jumping, the dash attacks and the specials from the start.
-constexpr DashRow ForwardDash(const StepTable& steps, int16_t speed) {
-    return {
-        .move = DashMove(steps, speed),
-        .dust = {.kind = 1, .dx = -640},
-        .dust_sound = 1,
-        .dust_every = 9,
-        .windows = KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS,
-        .late_windows = KindBit(ACTION_KIND_MOVE),
-        .late_from = 10,
-    };
-}
-
 // What sets one fighter's basic moves apart from the other's.
 struct ShotLungeBasicNumbers {
     uint8_t air_dashes;       // 0 or 1 in a jump

@@ -505,9 +505,26 @@ struct HangThrowRow {
     int16_t carry_dy;  // below the thrower
     int32_t fall_variant;
 };
+// A ground throw that stands: the opponent carried carry_dx ahead in the
+// grabbed pose up to the hit, which strikes it without box contact on the
+// first frame of hit_step with hit spark `spark` at (spark_dx, spark_dy) from
+// the thrower; the attack cleared a step later.
+struct CarryThrowRow {
+    ThrowHoldRow hold;
+    MoveRow move;
+    uint8_t hit_step;
+    uint16_t margin_front;
+    int16_t carry_dx;
+    int32_t spark;
+    int16_t spark_dx;
+    int16_t spark_dy;
+};
+// A throw's hit lands whatever the thrown fighter's box or invulnerability.
+constexpr uint32_t AUTO_THROW_HIT_FLAGS = ATTACK_AUTO_HIT | ATTACK_IGNORE_INVULN;  // 0x1100
 // True once the throw itself runs, with its frame in *k; false while holding.
 bool RunLeapThrow(Fighter* fighter, StateRecord* state, const LeapThrowRow* row, MoveFrame* k);
 void RunHangThrow(Fighter* fighter, StateRecord* state, const HangThrowRow* row);
+void RunCarryThrow(Fighter* fighter, StateRecord* state, const CarryThrowRow* row);
 
 // A grab's clean hit (or a command throw's success) runs the fighter's
 // connect routine inside the hit resolution. Every routine does the same:

@@ -5,6 +5,7 @@
 #include "engine/gauges.h"
 #include "engine/motion.h"
 #include "engine/poses.h"
+#include "engine/sparks.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
 #include "fighters/kit/fighter_kit.h"
@@ -179,3 +180,19 @@ void RunHangThrow(Fighter* f, StateRecord* s, const HangThrowRow* row) {
     }
 }
 
+void RunCarryThrow(Fighter* f, StateRecord* s, const CarryThrowRow* row) {
+    if (RunUsualThrowHold(f, s, &row->hold)) return;
+    const MoveFrame k = RunMoveOn(f, &row->move, &s->frame_locals[THROWN_STEP_LOCAL], &s->step_frame);
+    SetBoundMargins(f, row->margin_front, HOLD_MARGIN_BACK);
+    SetPosture(f, 0, 0, 0);
+    if (At(k, row->hit_step, 0)) {
+        SetAttackActive(f, 1);
+        SpawnHitSpark(f->attack.strength, row->spark, 1, f->facing, (int16_t)(f->pos_x + f->facing * row->spark_dx),
+                      (int16_t)(f->pos_y + row->spark_dy));
+    }
+    if (At(k, row->hit_step + 1, 0)) ClearAttack(f);
+    if (k.step < row->hit_step || At(k, row->hit_step, 0)) {
+        PlaceHeldOpponent(f, row->carry_dx, 0, HELD_POSE_GRABBED, 1);
+        ShieldHeldOpponent(f, WINDOWS_SHUT);
+    }
+}

@@ -31,6 +31,38 @@ constexpr void MenExFlash(SpecialRow* s, uint8_t step, uint8_t frame, const Flas
     s->flash_frame = frame;
 }
 
+// What men's special rows are built from, shared by the ground and the air
+// specials.
+namespace men_special {
+
+constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;                           // 3
+constexpr uint32_t ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 7
+// EX special, super and power cancel open when a special's strike lands.
+constexpr uint32_t ON_HIT = KindRange(ACTION_KIND_EX_SPECIAL, ACTION_KIND_POWER_CANCEL);
+
+constexpr int16_t STEP_SOUND = 14;
+constexpr int16_t STRIKE_SOUND = 15;
+
+constexpr AttackRow Strike(uint32_t flags, int32_t attack_class, uint16_t damage, uint8_t strength, int32_t spark,
+                           HitCaseRow cases = {}) {
+    AttackRow a = {.flags = flags,
+                   .attack_class = attack_class,
+                   .damage = damage,
+                   .strength = strength,
+                   .spark = spark,
+                   .on_hit = ON_HIT};
+    a.cases[0] = cases;
+    return a;
+}
+constexpr HitCaseRow Reactions(int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
+    return {HIT_CASES_ALL_HEIGHTS, type, stun, knockback, launch, recovery};
+}
+constexpr VoiceCue Voice(int16_t first, uint8_t priority, uint8_t step = 0) {
+    return {.voice = first, .choices = 2, .chance = 100, .priority = priority, .step = step};
+}
+
+}  // namespace men_special
+
 // A shot let go on the first frame of `step` at (x + facing * dx, y + dy).
 struct ShotCue {
     uint8_t step = NO_STEP;
@@ -59,5 +91,17 @@ struct MenSpecial {
     // ends falling with no air move left.
     uint8_t air_end_step = NO_STEP;
 };
+
+namespace men_special {
+
+// A weak or strong special gains power; an EX one leaves after-images.
+constexpr MenSpecial Special(const StepTable& steps, bool ex) {
+    MenSpecial row = {.special = {.move = SpecialMove(steps)}};
+    if (ex) row.special.open.after_image = MEN_EX_AFTER_IMAGE;
+    else row.special.open.power = MEN_SPECIAL_POWER;
+    return row;
+}
+
+}  // namespace men_special
 
 MoveFrame men_RunSpecial(Fighter* fighter, StateRecord* state, const MenSpecial* row);

@@ -15,46 +15,17 @@
 
 namespace {
 
-constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;                           // 3
-constexpr uint32_t ANY_GUARD = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH | ATTACK_GUARD_AIR;  // 7
-constexpr uint32_t HIGH = ATTACK_GUARD_STAND | ATTACK_GUARD_AIR;                             // 5
-// EX special, super and power cancel open when a special's strike lands.
-constexpr uint32_t ON_HIT = KindRange(ACTION_KIND_EX_SPECIAL, ACTION_KIND_POWER_CANCEL);
+using namespace men_special;
+
+constexpr uint32_t HIGH = ATTACK_GUARD_STAND | ATTACK_GUARD_AIR;  // 5
 constexpr uint32_t CANCEL_WINDOWS = KindBit(ACTION_KIND_EX_SPECIAL) | KindBit(ACTION_KIND_SUPER);
 constexpr int32_t SHOT_PARAM = 1;  // fighters' strikes pass through men's shots
 
-constexpr int16_t STEP_SOUND = 14;
-constexpr int16_t STRIKE_SOUND = 15;
 constexpr int16_t SHOT_EFFECT = 5;
 constexpr int16_t SHOT_SOUND = 8;
 
-constexpr AttackRow Strike(uint32_t flags, int32_t attack_class, uint16_t damage, uint8_t strength, int32_t spark,
-                           HitCaseRow cases = {}) {
-    AttackRow a = {.flags = flags,
-                   .attack_class = attack_class,
-                   .damage = damage,
-                   .strength = strength,
-                   .spark = spark,
-                   .on_hit = ON_HIT};
-    a.cases[0] = cases;
-    return a;
-}
-constexpr HitCaseRow Reactions(int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
-    return {HIT_CASES_ALL_HEIGHTS, type, stun, knockback, launch, recovery};
-}
 constexpr HitCaseRow StandReaction(int32_t type, uint8_t stun, int8_t knockback, int8_t launch, int32_t recovery) {
     return {HIT_CASE_STAND, type, stun, knockback, launch, recovery};
-}
-constexpr VoiceCue Voice(int16_t first, uint8_t priority, uint8_t step = 0) {
-    return {.voice = first, .choices = 2, .chance = 100, .priority = priority, .step = step};
-}
-
-// A weak or strong special gains power; an EX one leaves after-images.
-constexpr MenSpecial Special(const StepTable& steps, bool ex) {
-    MenSpecial row = {.special = {.move = SpecialMove(steps)}};
-    if (ex) row.special.open.after_image = MEN_EX_AFTER_IMAGE;
-    else row.special.open.power = MEN_SPECIAL_POWER;
-    return row;
 }
 
 // ---- 103..105 shots ----

@@ -2,6 +2,7 @@
 // jumps, falling and landing, dashes and the victory pose.
 
 #include "fighters/kit/basic.h"
+#include "fighters/kit/summoner_basic.h"
 
 #include "battle/services.h"
 #include "engine/declare.h"
@@ -95,54 +96,33 @@ constexpr MoveRow WIN_WORN = PresentationMove(WIN_WORN_STEPS, {.voice = 26, .pri
 // Arcs by variant, {vx forward, vy, gravity}: 0 up, 1 forward, 2 back, 3
 // straight drop, 4 high forward. Lift-off and air-jump pictures: only the
 // back jump's box differs from its sprite.
-constexpr uint32_t WINDOWS_TAKE_OFF = KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_A, ACTION_KIND_C) | WINDOWS_SPECIALS;
 
 // 10..12: one air jump, air attacks and specials.
 constexpr JumpRow JUMP = {
-    .move = JumpMove({TAKE_OFF, TAKE_OFF}, 3, WINDOWS_TAKE_OFF),
+    .move = JumpMove({TAKE_OFF, TAKE_OFF}, 3, SUMMONER_TAKE_OFF_WINDOWS),
     .arcs = {{0, -148, 6}, {41, -148, 6}, {-41, -148, 6}, {0, 0, 6}, {41, -192, 6}},
     .lift_off = {{51, 51}, {57, 57}, {65, 63}, {54, 54}, {57, 57}},
     .enabled = {1, 0, 1, 1},
     .counts = {1, 0, 1, 1},
 };
 
-// 18..20: built for the plan; no check of ran's requests it.
-constexpr JumpRow SUPER_JUMP = {
-    .move = JumpMove({TAKE_OFF, TAKE_OFF}, 6, WINDOWS_TAKE_OFF),
-    .arcs = {{0, -168, 7}, {82, -168, 7}, {-82, -168, 7}, {0, 0, 7}, {82, -212, 7}},
-    .lift_off = {{51, 51}, {57, 57}, {65, 63}, {54, 54}, {57, 57}},
-    .enabled = {0, 0, 1, 1},
-    .counts = {0, 0, 1, 1},
-    .after_image_frames = 30,
-};
 // clang-format on
+
+// 18..20: built for the plan, forward and back at 82; no check of ran's requests it.
+constexpr JumpRow SUPER_JUMP = SummonerSuperJump({TAKE_OFF, TAKE_OFF}, 82, JUMP.lift_off);
 
 // ---- falling ----
 
-// 21: the picture by vertical speed (vy <= -40, -39..-20, -19..-1, 0..19,
-// 20..39, vy >= 40); the fastest rise and drop take turns with a second
-// picture every 3 frames (columns 1 and 7, never chosen by speed). Guarding
-// in the air needs air attacks enabled: a jump enables them; dash B, air
+// 21: a jump enables the air attacks guarding in the air needs; dash B, air
 // down + C and an escaped air throw do not. The fall keeps whatever motion
 // started it and ends only on touching down.
-// clang-format off
-constexpr FallRow FALL = {
-    .move = FallMove(LANDING),
-    .columns = 8,
-    //          column:  0    1    2    3   4   5     6      (1, 7: never)
-    .vy_top =         {-40, -40, -20, -1, 19, 39, 32767},
-    .picture_row = {0, 1, 2, 0, 1},  // variants 0 and 3 rise straight, 1 and 4 forward
-    .sprites = {{51, 51, 52, 53, 54, 55, 56, 56},
-                {57, 59, 61, 62, 63, 64, 58, 60},
-                {65, 67, 61, 62, 63, 64, 66, 68}},
-    .boxes =   {{51, 51, 52, 53, 54, 55, 56, 56},
-                {57, 57, 59, 60, 61, 62, 58, 58},
-                {63, 63, 59, 60, 61, 62, 64, 64}},
-    .guard_needs_air_normal = 1,
-    .alternating = (1u << 0) | (1u << 6),
-    .alternate_every = 3,
-};
-// clang-format on
+constexpr int16_t FALL_SPRITES[3][8] = {{51, 51, 52, 53, 54, 55, 56, 56},
+                                        {57, 59, 61, 62, 63, 64, 58, 60},
+                                        {65, 67, 61, 62, 63, 64, 66, 68}};
+constexpr int16_t FALL_BOXES[3][8] = {{51, 51, 52, 53, 54, 55, 56, 56},
+                                      {57, 57, 59, 60, 61, 62, 58, 58},
+                                      {63, 63, 59, 60, 61, 62, 64, 64}};
+constexpr FallRow FALL = SummonerFall(LANDING, FALL_SPRITES, FALL_BOXES);
 
 // 22: seven frames; walking and jumping come back on the fourth.
 constexpr MoveRow LAND = LandingMove(LANDING, 7);
@@ -150,28 +130,11 @@ constexpr MoveRow LAND = LandingMove(LANDING, 7);
 // ---- dashes ----
 
 // clang-format off
-// 23: dust every 12 frames; walking out of it from its 11th frame.
-constexpr DashRow DASH = {
-    .move = DashMove(Steps(LAYER_KEEP, 0, {{6, 69, 65}, {6, 70, 66}, {6, 71, 67}, {6, 72, 68}, {6, 73, 69}, {6, 74, 70}}), 123),
-    .dust = {.kind = 1, .dx = -640},
-    .dust_sound = 1,
-    .dust_every = 12,
-    .windows = KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS,
-    .late_windows = KindBit(ACTION_KIND_MOVE),
-    .late_from = 10,
-};
-
+constexpr DashRow DASH =
+    SummonerDash(Steps(LAYER_KEEP, 0, {{6, 69, 65}, {6, 70, 66}, {6, 71, 67}, {6, 72, 68}, {6, 73, 69}, {6, 74, 70}}));
 constexpr MoveRow DASH_STOP = DashStopMove(LANDING, 8);
-
-// 25: a backward hop, airborne on steps 1..4, landing dust on step 5.
-constexpr BackDashRow BACK_DASH = {
-    .move = BackHopMove(Steps(LAYER_KEEP, NO_LOOP, {{1, 47, 47}, {4, 65, 63}, {4, 67, 63}, {4, 66, 64}, {4, 68, 64}, {5, 47, 47}}),
-                        1, 5, {-79, -40, 5}),
-    .airborne_first = 1,
-    .airborne_last = 4,
-    .air_move_first = 0,
-    .air_move_last = 4,
-};
+constexpr BackDashRow BACK_DASH = SummonerBackDash(
+    Steps(LAYER_KEEP, NO_LOOP, {{1, 47, 47}, {4, 65, 63}, {4, 67, 63}, {4, 66, 64}, {4, 68, 64}, {5, 47, 47}}));
 // clang-format on
 
 bool FacesLongIntro(int32_t opponent_id) {

@@ -108,34 +108,15 @@ constexpr MoveRow LAND = LandingMove(LANDING, 5);
 
 // ---- dashes ----
 
-// 23: six steps of 3 frames, cycling, sliding; dust every 9 frames; walking from its 11th frame.
-constexpr MoveRow DashSlide() {
-    MoveRow row = DashMove(CountingSteps(LAYER_KEEP, 0, 35, 52, {3, 3, 3, 3, 3, 3}), 95);
-    row.motion[0] = MoveOn(0, TO_LAST_STEP, 95, 0, 80, 0, MOTION_SLIDE);
-    return row;
-}
-constexpr DashRow DASH = {
-    .move = DashSlide(),
-    .dust = {.kind = 1, .dx = -640},
-    .dust_sound = 1,
-    .dust_every = 9,
-    .windows = KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS,
-    .late_windows = KindBit(ACTION_KIND_MOVE),
-    .late_from = 10,
-};
+// 23: six steps of 3 frames, cycling, sliding and keeping 80% of its speed a frame.
+constexpr DashRow DASH = ForwardDash(CountingSteps(LAYER_KEEP, 0, 35, 52, {3, 3, 3, 3, 3, 3}), 95, 80);
 
 // 24: 8 frames with every window shut.
 constexpr MoveRow DASH_STOP = DashStopMove({19, 18}, 8);
 
 // 25: a low hop backwards on steps 1..3, landing dust on step 4.
-constexpr BackDashRow BACK_DASH = {
-    .move = BackHopMove(Steps(LAYER_KEEP, NO_LOOP, {{1, 19, 58}, {5, 41, 59}, {5, 42, 60}, {5, 41, 59}, {5, 19, 61}}),
-                        1, 4, {-70, -38, 5}),
-    .airborne_first = 1,
-    .airborne_last = 3,
-    .air_move_first = 1,
-    .air_move_last = 3,
-};
+constexpr BackDashRow BACK_DASH =
+    HopBackDash(Steps(LAYER_KEEP, NO_LOOP, {{1, 19, 58}, {5, 41, 59}, {5, 42, 60}, {5, 41, 59}, {5, 19, 61}}), 1, 4, {-70, -38, 5});
 // clang-format on
 
 }  // namespace

@@ -128,30 +128,14 @@ constexpr MoveRow LAND = LandingMove(LANDING, 9);
 
 // ---- dashes ----
 
-// clang-format off
-// 23: six steps, looping; dust every 9 frames; walking out of it from its 11th frame.
-constexpr DashRow DASH = {
-    .move = DashMove(CountingSteps(LAYER_KEEP, 0, 51, 53, {3, 3, 3, 3, 3, 3}), 139),
-    .dust = {.kind = 1, .dx = -640},
-    .dust_sound = 1,
-    .dust_every = 9,
-    .windows = KindBit(ACTION_KIND_JUMP) | KindRange(ACTION_KIND_DASH_A, ACTION_KIND_DASH_C) | WINDOWS_SPECIALS,
-    .late_windows = KindBit(ACTION_KIND_MOVE),
-    .late_from = 10,
-};
-// clang-format on
+// 23: six steps, looping.
+constexpr DashRow DASH = ForwardDash(CountingSteps(LAYER_KEEP, 0, 51, 53, {3, 3, 3, 3, 3, 3}), 139);
 
 constexpr MoveRow DASH_STOP = DashStopMove({31, 20}, 8);
 
 // 25: a hop back on steps 1..3, landing dust on step 4.
-constexpr BackDashRow BACK_DASH = {
-    .move = BackHopMove(Steps(LAYER_KEEP, NO_LOOP, {{1, 31, 59}, {5, 57, 60}, {5, 58, 61}, {5, 57, 60}, {5, 31, 62}}),
-                        1, 4, {-70, -38, 5}),
-    .airborne_first = 1,
-    .airborne_last = 3,
-    .air_move_first = 1,
-    .air_move_last = 3,
-};
+constexpr BackDashRow BACK_DASH =
+    HopBackDash(Steps(LAYER_KEEP, NO_LOOP, {{1, 31, 59}, {5, 57, 60}, {5, 58, 61}, {5, 57, 60}, {5, 31, 62}}), 1, 4, {-70, -38, 5});
 
 }  // namespace
 

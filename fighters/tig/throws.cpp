@@ -7,7 +7,6 @@
 #include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/motion.h"
-#include "engine/sparks.h"
 #include "fighters/kit/fighter_kit.h"
 #include "fighters/tig/tig.h"
 #include "fighters/tig/tig_states.h"
@@ -18,21 +17,13 @@ constexpr int32_t THROW_STEP_LOCAL = 0;  // frame_locals[0]: the throw's step on
 constexpr uint16_t MARGIN_BACK = 150;
 constexpr int32_t FALL_STRAIGHT_DOWN = 3;  // the fall's variant after the air throw
 
-constexpr uint32_t THROW_HIT_FLAGS = ATTACK_AUTO_HIT | ATTACK_IGNORE_INVULN;  // 0x1100
-
 // clang-format off
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
-constexpr ThrowHoldRow GROUND_HOLD = ThrowHold(0, {169, 235}, AttackRow{
-    .flags = THROW_HIT_FLAGS, .damage = 1200, .strength = 6, .spark = 1,
-    .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 10, 6, 6, 2}}, .combo_percent = 30,
-    .on_hit = KindBit(ACTION_KIND_POWER_CANCEL),
-});
-
 // The air hold drops only when the held opponent's mark is set, which the
 // grab always leaves (1 or 2) and an escape makes 3.
 constexpr ThrowHoldRow AirHold() {
     ThrowHoldRow row = ThrowHold(1, {174, 236}, AttackRow{
-        .flags = THROW_HIT_FLAGS, .damage = 1000, .strength = 6, .spark = 1,
+        .flags = AUTO_THROW_HIT_FLAGS, .damage = 1000, .strength = 6, .spark = 1,
         .cases = {{HIT_CASES_ALL_HEIGHTS, 21, 6, 4, -8, 4}}, .freeze_kind = 1,
     });
     row.drop_needs_mark = 1;
@@ -41,19 +32,28 @@ constexpr ThrowHoldRow AirHold() {
 constexpr ThrowHoldRow AIR_HOLD = AirHold();
 
 // 98: the hit on step 1, carried 600 ahead until then.
-constexpr MoveRow THROW = {
-    .steps = Steps(LAYER_ATTACK, NO_LOOP, {{15, 170, 235}, {3, 171, 235}, {30, 172, 235}, {5, 173, 235}}),
-    .invuln = FULL_INVULN,
-    .clear_attack = CLEAR_ATTACK_NEVER,  // the hold defined the hit
-    .motion = {STOP_EVERY_FRAME},
-    .voice = {.voice = 33, .choices = 2, .step = 1},
-    .end_windows = WINDOWS_STANDARD,
-    .next = STATE_STAND,
+constexpr CarryThrowRow THROW = {
+    .hold = ThrowHold(0, {169, 235}, AttackRow{
+        .flags = AUTO_THROW_HIT_FLAGS, .damage = 1200, .strength = 6, .spark = 1,
+        .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 10, 6, 6, 2}}, .combo_percent = 30,
+        .on_hit = KindBit(ACTION_KIND_POWER_CANCEL),
+    }),
+    .move = {
+        .steps = Steps(LAYER_ATTACK, NO_LOOP, {{15, 170, 235}, {3, 171, 235}, {30, 172, 235}, {5, 173, 235}}),
+        .invuln = FULL_INVULN,
+        .clear_attack = CLEAR_ATTACK_NEVER,  // the hold defined the hit
+        .motion = {STOP_EVERY_FRAME},
+        .voice = {.voice = 33, .choices = 2, .step = 1},
+        .end_windows = WINDOWS_STANDARD,
+        .next = STATE_STAND,
+    },
+    .hit_step = 1,
+    .margin_front = 750,
+    .carry_dx = 600,
+    .spark = 18,
+    .spark_dx = 600,
+    .spark_dy = -1050,
 };
-constexpr int32_t THROW_HIT_STEP = 1;
-constexpr int16_t THROW_CARRY_DX = 600;
-constexpr uint16_t THROW_MARGIN_FRONT = 750;
-constexpr int32_t THROW_SPARK = 18;
 
 // 99: up with the opponent, the hit on step 2, then falling straight down.
 constexpr MoveRow AIR_THROW = {
@@ -81,23 +81,7 @@ constexpr AirCarry AIR_CARRY[] = {{50, -1250, 200}, {300, -1050, 450}, {450, -25
 
 }  // namespace
 
-void tig_RunThrow(Fighter* f, StateRecord* s) {
-    if (RunUsualThrowHold(f, s, &GROUND_HOLD)) return;
-    const MoveFrame k = RunMoveOn(f, &THROW, &s->frame_locals[THROW_STEP_LOCAL], &s->step_frame);
-    SetBoundMargins(f, THROW_MARGIN_FRONT, MARGIN_BACK);
-    SetPosture(f, 0, 0, 0);
-    // The hit lands without box contact on the first frame of its step.
-    if (At(k, THROW_HIT_STEP, 0)) {
-        SetAttackActive(f, 1);
-        SpawnHitSpark(f->attack.strength, THROW_SPARK, 1, f->facing, (int16_t)(f->pos_x + f->facing * 600),
-                      (int16_t)(f->pos_y - 1050));
-    }
-    if (At(k, THROW_HIT_STEP + 1, 0)) ClearAttack(f);
-    if (k.step < THROW_HIT_STEP || At(k, THROW_HIT_STEP, 0)) {
-        PlaceHeldOpponent(f, THROW_CARRY_DX, 0, HELD_POSE_GRABBED, 1);
-        ShieldHeldOpponent(f, WINDOWS_SHUT);
-    }
-}
+void tig_RunThrow(Fighter* f, StateRecord* s) { RunCarryThrow(f, s, &THROW); }
 
 void tig_RunAirThrow(Fighter* f, StateRecord* s) {
     if (RunUsualThrowHold(f, s, &AIR_HOLD)) return;

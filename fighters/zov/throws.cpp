@@ -19,22 +19,15 @@ constexpr int32_t THROW_STEP_LOCAL = 0;  // frame_locals[0]: the throw's step on
 constexpr uint16_t MARGIN_BACK = 150;
 constexpr uint16_t AIR_MARGIN_FRONT = 600;
 constexpr int32_t FALL_STRAIGHT_DOWN = 3;  // the fall's variant after the air throw
-
-constexpr uint32_t THROW_HIT_FLAGS = ATTACK_AUTO_HIT | ATTACK_IGNORE_INVULN;  // 0x1100
+constexpr int32_t THROW_SPARK = 18;
 
 // clang-format off
 // Hit-case rows: {cases, reaction type, stun, knock-back, launch, recovery}.
-constexpr ThrowHoldRow GROUND_HOLD = ThrowHold(0, {226, 0}, AttackRow{
-    .flags = THROW_HIT_FLAGS, .damage = 960, .strength = 6, .spark = 1,
-    .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 0, 4, 3}}, .combo_percent = 30,
-    .on_hit = KindBit(ACTION_KIND_POWER_CANCEL),
-});
-
 // The first of the air throw's two hits: it cannot knock out and makes no
 // reaction. zov lets go of its hover a little harder than the usual hold.
 constexpr ThrowHoldRow AirHold() {
     ThrowHoldRow row = ThrowHold(1, {240, 462}, AttackRow{
-        .flags = THROW_HIT_FLAGS | ATTACK_NO_REACTION | ATTACK_NO_KO, .damage = 320, .strength = 4, .spark = 1,
+        .flags = AUTO_THROW_HIT_FLAGS | ATTACK_NO_REACTION | ATTACK_NO_KO, .damage = 320, .strength = 4, .spark = 1,
         .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 4, 4, 4, 4}},
     });
     row.drop_gravity = 8;
@@ -43,26 +36,36 @@ constexpr ThrowHoldRow AirHold() {
 constexpr ThrowHoldRow AIR_HOLD = AirHold();
 
 // 98: zov strikes the held opponent away on step 11.
-constexpr MoveRow THROW = {
-    .steps = Steps(LAYER_ATTACK, NO_LOOP, {
-        {5, 227, 0}, {3, 228, 0}, {3, 229, 0}, {3, 230, 0}, {3, 231, 0}, {3, 232, 0}, {3, 233, 0},
-        {3, 234, 0}, {3, 235, 0}, {3, 236, 0}, {3, 237, 0}, {3, 238, 0}, {31, 239, 0}, {3, 21, 0},
+constexpr CarryThrowRow THROW = {
+    .hold = ThrowHold(0, {226, 0}, AttackRow{
+        .flags = AUTO_THROW_HIT_FLAGS, .damage = 960, .strength = 6, .spark = 1,
+        .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 0, 4, 3}}, .combo_percent = 30,
+        .on_hit = KindBit(ACTION_KIND_POWER_CANCEL),
     }),
-    .invuln = FULL_INVULN,
-    .clear_attack = CLEAR_ATTACK_NEVER,  // the hold defined the hit
-    .motion = {STOP_EVERY_FRAME},
-    .voice = {.voice = 44, .choices = 2, .step = 10},
-    .end_windows = WINDOWS_STANDARD,
-    .next = STATE_STAND,
+    .move = {
+        .steps = Steps(LAYER_ATTACK, NO_LOOP, {
+            {5, 227, 0}, {3, 228, 0}, {3, 229, 0}, {3, 230, 0}, {3, 231, 0}, {3, 232, 0}, {3, 233, 0},
+            {3, 234, 0}, {3, 235, 0}, {3, 236, 0}, {3, 237, 0}, {3, 238, 0}, {31, 239, 0}, {3, 21, 0},
+        }),
+        .invuln = FULL_INVULN,
+        .clear_attack = CLEAR_ATTACK_NEVER,  // the hold defined the hit
+        .motion = {STOP_EVERY_FRAME},
+        .voice = {.voice = 44, .choices = 2, .step = 10},
+        .end_windows = WINDOWS_STANDARD,
+        .next = STATE_STAND,
+    },
+    .hit_step = 11,
+    .margin_front = 700,
+    .carry_dx = 600,
+    .spark = THROW_SPARK,
+    .spark_dx = 600,
+    .spark_dy = -150,
 };
-constexpr int32_t THROW_HIT_STEP = 11;
-constexpr int16_t THROW_CARRY_DX = 600;
-constexpr uint16_t THROW_MARGIN_FRONT = 700;
 
 // 99: up with the opponent, a first hit on step 1, the second on step 7,
 // then down into the fall.
 constexpr AttackRow AIR_THROW_FINISH = {
-    .flags = THROW_HIT_FLAGS, .damage = 1020, .strength = 6, .spark = 1,
+    .flags = AUTO_THROW_HIT_FLAGS, .damage = 1020, .strength = 6, .spark = 1,
     .cases = {{HIT_CASES_ALL_HEIGHTS, 11, 6, 2, -8, 4}}, .combo_percent = 30,
     .on_hit = KindBit(ACTION_KIND_POWER_CANCEL),
 };
@@ -87,7 +90,6 @@ constexpr int16_t AIR_THROW_CARRY_DX = 450;
 constexpr JumpArc AIR_THROW_DROP = {20, 80, 8};  // from the last frame on
 // clang-format on
 
-constexpr int32_t THROW_SPARK = 18;
 constexpr int32_t AIR_THROW_FIRST_SPARK = 17;
 
 // The held opponent, carried in front until the frame of the hit that lets it go.
@@ -104,19 +106,7 @@ void Spark(Fighter* f, uint8_t strength, int32_t kind, int16_t dx, int16_t dy) {
 
 }  // namespace
 
-void zov_RunThrow(Fighter* f, StateRecord* s) {
-    if (RunUsualThrowHold(f, s, &GROUND_HOLD)) return;
-    const MoveFrame k = RunMoveOn(f, &THROW, &s->frame_locals[THROW_STEP_LOCAL], &s->step_frame);
-    SetBoundMargins(f, THROW_MARGIN_FRONT, MARGIN_BACK);
-    SetPosture(f, 0, 0, 0);
-    // The hit lands without box contact on the first frame of its step.
-    if (At(k, THROW_HIT_STEP, 0)) {
-        SetAttackActive(f, 1);
-        Spark(f, f->attack.strength, THROW_SPARK, 600, -150);
-    }
-    if (At(k, THROW_HIT_STEP + 1, 0)) ClearAttack(f);
-    Carry(f, k, THROW_HIT_STEP, THROW_CARRY_DX, HELD_POSE_GRABBED);
-}
+void zov_RunThrow(Fighter* f, StateRecord* s) { RunCarryThrow(f, s, &THROW); }
 
 void zov_RunAirThrow(Fighter* f, StateRecord* s) {
     if (RunUsualThrowHold(f, s, &AIR_HOLD)) return;

@@ -331,3 +331,35 @@ INSTANTIATE_TEST_SUITE_P(DMoves, SameStatesAs, ::testing::Values(
 // clang-format on
 
 }  // namespace
+
+// tig's and men's whole matches, and the states whose code went into the kit
+// beside other fighters' (dashes, throws, basic moves, command throws, men's
+// specials), entered one by one, recorded before the move.
+namespace {
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Basics, SameWorldAs, ::testing::Values(
+    PinnedMatch{FIGHTER_TIG, FIGHTER_TIG, 0, 7701, 7802, 0xee295801bfa6a43eull},
+    PinnedMatch{FIGHTER_TIG, FIGHTER_TIG, 1, 7702, 8233, 0xd2283a7fe07cd10full},
+    PinnedMatch{FIGHTER_TIG, FIGHTER_TIG, 2, 7703, 7685, 0x5a6bc1f3e6e5aa19ull},
+    PinnedMatch{FIGHTER_TIG, FIGHTER_RAN, 2, 7713, 5404, 0x453e39b29d6d6f6aull},
+    PinnedMatch{FIGHTER_MEN, FIGHTER_MEN, 0, 7751, 11703, 0xc1ed8ff66bb34022ull},
+    PinnedMatch{FIGHTER_MEN, FIGHTER_MEN, 1, 7752, 11703, 0xd2486cbd4b2f1a57ull},
+    PinnedMatch{FIGHTER_MEN, FIGHTER_MEN, 2, 7753, 11703, 0xe9d6da89887118a3ull},
+    PinnedMatch{FIGHTER_MEN, FIGHTER_RAN, 2, 7763, 7604, 0xc9373471b9b3678ull}),
+    NameOf);
+
+INSTANTIATE_TEST_SUITE_P(Basics, SameStatesAs, ::testing::Values(
+    PinnedStates{FIGHTER_TIG, 1, 28, 0xa2e00cd19c2e852full},      // intro and basic moves
+    PinnedStates{FIGHTER_TIG, 98, 99, 0x65cd0df62f9a96a6ull},     // throws
+    PinnedStates{FIGHTER_SAT, 1, 28, 0x955eb14ac84f5497ull},
+    PinnedStates{FIGHTER_ZOV, 98, 99, 0x776ab721abd4be9cull},
+    PinnedStates{FIGHTER_RAN, 1, 28, 0x23784a3e9fd60d27ull},
+    PinnedStates{FIGHTER_DEM, 1, 28, 0xde295abbb546e504ull},
+    PinnedStates{FIGHTER_MAK, 109, 111, 0x67febf44236b26b7ull},   // command throws
+    PinnedStates{FIGHTER_MEN, 103, 111, 0x7d7857dd512cba00ull},   // ground specials
+    PinnedStates{FIGHTER_MEN, 112, 120, 0x5bf51a0103a459d4ull}),  // air specials and hops
+    StatesName);
+// clang-format on
+
+}  // namespace
