@@ -136,6 +136,20 @@ struct FallRow {
     uint8_t alternate_early = 0;
 };
 
+// Fills a fall row's pictures and box frames from a fighter's table of N
+// columns a picture row.
+template <int N>
+constexpr void SetFallPictures(FallRow* row, const int16_t (&sprites)[FALL_PICTURE_ROWS][N],
+                               const int16_t (&boxes)[FALL_PICTURE_ROWS][N]) {
+    static_assert(N <= FALL_COLUMNS);
+    for (int r = 0; r < FALL_PICTURE_ROWS; ++r) {
+        for (int c = 0; c < N; ++c) {
+            row->sprites[r][c] = sprites[r][c];
+            row->boxes[r][c] = boxes[r][c];
+        }
+    }
+}
+
 // The column of the vertical speed.
 int32_t FallColumn(const FallRow* row, int16_t vy);
 // The picture by speed and variant; guarding on the landing frame always.

@@ -54,12 +54,7 @@ constexpr FallRow FallBySpeed(Picture landing, const int16_t (&sprites)[3][9], c
         .guard_needs_air_normal = 0,
         .alternating = 1u << 7,
     };
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            row.sprites[r][c] = sprites[r][c];
-            row.boxes[r][c] = boxes[r][c];
-        }
-    }
+    SetFallPictures(&row, sprites, boxes);
     return row;
 }
 

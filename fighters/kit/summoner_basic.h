@@ -39,12 +39,7 @@ constexpr FallRow SummonerFall(Picture landing, const int16_t (&sprites)[3][8], 
         .alternating = (1u << 0) | (1u << 6),
         .alternate_every = 3,
     };
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            row.sprites[r][c] = sprites[r][c];
-            row.boxes[r][c] = boxes[r][c];
-        }
-    }
+    SetFallPictures(&row, sprites, boxes);
     return row;
 }
 
