@@ -7,21 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "tools_fixture.h"
 
 namespace {
 
-class HatDemo : public Tools {
-protected:
-    void KeepShot(const char* name) {
-        ASSERT_TRUE(std::filesystem::exists(name)) << name;
-        EXPECT_GT(std::filesystem::file_size(name), 1000u) << name;
-        std::filesystem::copy_file(name, StartDir() / name, std::filesystem::copy_options::overwrite_existing);
-    }
-};
+class HatDemo : public Tools {};
 
 TEST_F(HatDemo, HatAgainstRanFromAScript) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);

@@ -29,11 +29,16 @@ protected:
     // A copy of the generated placeholder data in folder (made once a run).
     bool PlaceholderData(const char* folder) { return CopyPlaceholderSet(StartDir(), folder); }
 
-    // A screenshot the run wrote in the working folder, kept in the build
-    // folder to look at.
-    void KeepShot(const char* name) {
+    // A screenshot the run wrote in the working folder: there, and more than
+    // a header.
+    static void CheckShot(const char* name) {
         ASSERT_TRUE(std::filesystem::exists(name)) << name;
         EXPECT_GT(std::filesystem::file_size(name), 1000u) << name;
+    }
+
+    // The same, kept in the build folder to look at.
+    void KeepShot(const char* name) {
+        ASSERT_NO_FATAL_FAILURE(CheckShot(name));
         std::filesystem::copy_file(name, StartDir() / name, std::filesystem::copy_options::overwrite_existing);
     }
 
