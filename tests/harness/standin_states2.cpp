@@ -12,6 +12,7 @@
 #include "harness/standin.h"
 #include "harness/standin_actions.h"
 #include "harness/standin_states.h"
+#include "tools/shared/joined.h"
 
 DefenderOptions DefenderDeclares;
 AttackerOptions AttackerChanges;
@@ -221,7 +222,7 @@ std::string MissingPictures(std::initializer_list<int32_t> defender_ids, std::in
             HarnessStepFight();
             int at = FirstFrameIn(state);
             if (at < 0 || DefenderLog[at].sprite < 0) {
-                missing += (missing.empty() ? "" : " ") + std::to_string(id) + "/" + std::to_string(state);
+                missing += Joined(missing.empty() ? "" : " ", id, '/', state);
             }
         }
     }

@@ -16,7 +16,7 @@ protected:
     // Runs the script until the runner's options end it; the runner's output.
     std::string RunScript(const std::string& until) {
         EXPECT_TRUE(PlaceholderData("game"));
-        const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/title_to_fight.txt";
+        const std::string script = SourceFile("tests/tools/title_to_fight.txt");
         std::string out;
         EXPECT_EQ(Run(Program("headless") + " --dir game " + until + " --script " + script, &out), 0) << out;
         return out;

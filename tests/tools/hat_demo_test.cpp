@@ -7,25 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "tools_fixture.h"
 
 namespace {
 
-class HatDemo : public Tools {
-protected:
-    void KeepShot(const char* name) {
-        ASSERT_TRUE(std::filesystem::exists(name)) << name;
-        EXPECT_GT(std::filesystem::file_size(name), 1000u) << name;
-        std::filesystem::copy_file(name, StartDir() / name, std::filesystem::copy_options::overwrite_existing);
-    }
-};
+class HatDemo : public Tools {};
 
 TEST_F(HatDemo, HatAgainstRanFromAScript) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/hat_against_ran.txt";
+    const std::string script = SourceFile("tests/tools/hat_against_ran.txt");
     std::string out;
     ASSERT_EQ(Run(Program("headless") + " --dir game --battle 1,0 --frames 1900 --script " + script, &out), 0) << out;
     // Still fighting, hat untouched, ran hit by the normals and the throw.

@@ -1,17 +1,27 @@
 // Every playable fighter as a player sees it on the generated data: its
 // pictures by pose family on a contact sheet, and a whole computer match of
-// it against ran photographed at fixed frames. The pictures are kept in the
-// test folder to look at ("poses_<code>.png", "match_<code>_<frame>.png").
+// it against ran photographed at fixed frames. The match pictures are kept in
+// the test folder to look at ("match_<code>_<frame>.png"). The pose sheets are
+// 16 MB each, so they are only checked, unless QV_KEEP_POSE_SHEETS=1 is in the
+// environment: then they are kept there too ("poses_<code>.png").
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "fighters/roster.h"
+#include "tools/shared/joined.h"
 #include "tools_fixture.h"
 
 namespace {
 
 constexpr int SHOT_FRAMES[] = {600, 900, 1200};  // the fight runs from about frame 410
+
+bool PoseSheetsAsked() {
+    const char* keep = std::getenv("QV_KEEP_POSE_SHEETS");
+    return keep != nullptr && std::strcmp(keep, "1") == 0;
+}
 
 class PosesHeadless : public Tools {};
 
@@ -21,23 +31,21 @@ TEST_F(PosesHeadless, ContactSheetsAndComputerMatchesOfEveryPlayableFighter) {
         if (!FighterPlayable(id)) continue;
         const std::string code = FighterCodeTable[id];
         SCOPED_TRACE(code);
-        const std::string sheet = "poses_" + code + ".png";
+        const std::string sheet = Joined("poses_", code, ".png");
         std::string out;
-        EXPECT_EQ(Run(Program("contact_sheet") + " --dir game --fighter " + std::to_string(id) + " --poses " + sheet,
-                      &out),
-                  0)
+        EXPECT_EQ(Run(Joined(Program("contact_sheet"), " --dir game --fighter ", id, " --poses ", sheet), &out), 0)
             << out;
-        KeepShot(sheet.c_str());
+        if (PoseSheetsAsked()) KeepShot(sheet.c_str());
+        else CheckShot(sheet.c_str());
 
         std::string shots;
-        for (int frame : SHOT_FRAMES)
-            shots += " --shot " + std::to_string(frame) + ":match_" + code + "_" + std::to_string(frame) + ".png";
-        EXPECT_EQ(Run(Program("headless") + " --dir game --frames 1200 --cpu 3 --seed 5 --battle " +
-                          std::to_string(id) + ",0" + shots,
+        for (int frame : SHOT_FRAMES) shots += Joined(" --shot ", frame, ":match_", code, '_', frame, ".png");
+        EXPECT_EQ(Run(Joined(Program("headless"), " --dir game --frames 1200 --cpu 3 --seed 5 --battle ", id, ",0",
+                             shots),
                       &out),
                   0)
             << out;
-        for (int frame : SHOT_FRAMES) KeepShot(("match_" + code + "_" + std::to_string(frame) + ".png").c_str());
+        for (int frame : SHOT_FRAMES) KeepShot(Joined("match_", code, '_', frame, ".png").c_str());
     }
 }
 

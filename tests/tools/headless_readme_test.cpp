@@ -19,7 +19,7 @@ namespace {
 // The example command lines: the indented lines of the README that run a
 // built program (the set-up, build and fuzz lines are left to the scripts).
 std::vector<std::string> ExampleLines() {
-    std::ifstream in(std::string(QV_SOURCE_DIR) + "/README.md");
+    std::ifstream in(SourceFile("README.md"));
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {

@@ -17,7 +17,7 @@ class RanMoves : public Tools {};
 
 TEST_F(RanMoves, TheScriptedMovesPlayAndTheirHitsLand) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/ran_moves.txt";
+    const std::string script = SourceFile("tests/tools/ran_moves.txt");
     std::string out;
     ASSERT_EQ(Run(Program("headless") + " --dir game --frames 2150 --battle 0,0 --seed 3 --script " + script, &out), 0)
         << out;

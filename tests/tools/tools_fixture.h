@@ -8,9 +8,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "../shell/shell_fixture.h"
 #include "harness/placeholder_set.h"
+#include "tools/shared/joined.h"
+
+// A file of the source tree by its path from the top, e.g.
+// "tests/tools/ran_moves.txt".
+inline std::string SourceFile(std::string_view path) { return Joined(QV_SOURCE_DIR, '/', path); }
 
 class Tools : public ShellTest {
 protected:
@@ -23,11 +29,16 @@ protected:
     // A copy of the generated placeholder data in folder (made once a run).
     bool PlaceholderData(const char* folder) { return CopyPlaceholderSet(StartDir(), folder); }
 
-    // A screenshot the run wrote in the working folder, kept in the build
-    // folder to look at.
-    void KeepShot(const char* name) {
+    // A screenshot the run wrote in the working folder: there, and more than
+    // a header.
+    static void CheckShot(const char* name) {
         ASSERT_TRUE(std::filesystem::exists(name)) << name;
         EXPECT_GT(std::filesystem::file_size(name), 1000u) << name;
+    }
+
+    // The same, kept in the build folder to look at.
+    void KeepShot(const char* name) {
+        ASSERT_NO_FATAL_FAILURE(CheckShot(name));
         std::filesystem::copy_file(name, StartDir() / name, std::filesystem::copy_options::overwrite_existing);
     }
 
@@ -51,7 +62,7 @@ protected:
     // driven by the keys of tests/tools/<script>. Fails the test unless it
     // exits with 0 and reports both sides.
     void RunScript(const char* script, int frames, const char* battle, std::string* out, Sides* end) {
-        const std::string keys = std::string(QV_SOURCE_DIR) + "/tests/tools/" + script;
+        const std::string keys = SourceFile(Joined("tests/tools/", script));
         ASSERT_EQ(Run(Program("headless") + " --dir game --frames " + std::to_string(frames) + " --battle " + battle +
                           " --seed 3 --power 9000 --script " + keys,
                       out),

@@ -27,6 +27,7 @@
 #include "kit/kit.h"
 #include "shell/archive.h"
 #include "shell/random.h"
+#include "tools/shared/joined.h"
 #include "tools/shared/sheet.h"
 
 namespace {
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
         for (uint32_t seed = (uint32_t)kind; !shown && seed < (uint32_t)kind + SEEDS_TRIED; ++seed) {
             shown = DrawKind(&sheet, kind, seed, left, top);
         }
-        if (!shown) blank += " " + std::to_string(kind);
+        if (!shown) blank += Joined(' ', kind);
     }
     const int written = KitWritePng(out.c_str(), sheet.px.data(), sheet.w, sheet.h);
     ShutdownKit();

@@ -434,7 +434,7 @@ BoxFrame PosedBoxFrame(int32_t fighter_id, uint8_t family) {
 
 BoxFrame FighterBoxFrame(int32_t fighter_id, int32_t frame, BoxFrame (*frame_of)(int32_t)) {
     const FighterPoses& poses = FighterPosesOf(fighter_id);
-    const uint8_t family = frame >= 0 && frame < BOX_FRAMES ? poses.box_family[frame] : POSE_UNSEEN;
+    const uint8_t family = frame >= 0 && frame < BOX_FRAMES ? poses.box_family[frame] : (uint8_t)POSE_UNSEEN;
     if (family == POSE_UNSEEN) return frame_of(frame);
     return PosedBoxFrame(fighter_id, family);
 }

@@ -17,7 +17,7 @@ class DemHeadless : public Tools {};
 
 TEST_F(DemHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/dem_against_ran.txt";
+    const std::string script = SourceFile("tests/tools/dem_against_ran.txt");
     std::string out;
     ASSERT_EQ(
         Run(Program("headless") + " --dir game --frames 4520 --battle 18,0 --seed 3 --power 9000 --script " + script,

@@ -17,7 +17,7 @@ class EscHeadless : public Tools {};
 
 TEST_F(EscHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_TRUE(PlaceholderData("game"));
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/esc_against_ran.txt";
+    const std::string script = SourceFile("tests/tools/esc_against_ran.txt");
     std::string out;
     ASSERT_EQ(
         Run(Program("headless") + " --dir game --frames 1800 --battle 14,0 --seed 3 --power 9000 --script " + script,

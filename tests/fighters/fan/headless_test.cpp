@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "tools/tools_fixture.h"
@@ -16,17 +15,9 @@ namespace {
 
 class FanHeadless : public Tools {};
 
-// Life and power the runner reported for a side; false when the line is missing.
-bool SideAtEnd(const std::string& out, int side, int* life, int* power) {
-    const size_t at = out.find("side " + std::to_string(side) + ": ");
-    int fighter, wins;
-    return at != std::string::npos &&
-           std::sscanf(out.c_str() + at + 8, "fighter %d life %d wins %d power %d", &fighter, life, &wins, power) == 4;
-}
-
 TEST_F(FanHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/fan_against_ran.txt";
+    const std::string script = SourceFile("tests/tools/fan_against_ran.txt");
     std::string out;
     ASSERT_EQ(
         Run(Program("headless") + " --dir game --frames 3120 --battle 8,0 --seed 3 --power 9000 --script " + script,

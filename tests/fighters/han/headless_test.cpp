@@ -18,7 +18,7 @@ class HanHeadless : public Tools {};
 
 TEST_F(HanHeadless, ScriptedMatchAgainstRanRunsTheBasicMovesNormalsAndThrows) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/han_against_ran.txt";
+    const std::string script = SourceFile("tests/tools/han_against_ran.txt");
     std::string out;
     ASSERT_EQ(
         Run(Program("headless") + " --dir game --frames 2800 --battle 11,0 --seed 3 --power 9000 --script " + script,

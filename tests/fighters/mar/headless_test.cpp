@@ -20,7 +20,7 @@ class MarHeadless : public Tools {};
 
 TEST_F(MarHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/mar_against_ran.txt";
+    const std::string script = SourceFile("tests/tools/mar_against_ran.txt");
     std::string out;
     ASSERT_EQ(
         Run(Program("headless") + " --dir game --frames 2240 --battle 6,0 --seed 3 --power 9000 --script " + script,

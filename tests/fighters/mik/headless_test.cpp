@@ -20,7 +20,7 @@ class MikHeadless : public Tools {};
 
 TEST_F(MikHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/mik_against_ran.txt";
+    const std::string script = SourceFile("tests/tools/mik_against_ran.txt");
     std::string out;
     ASSERT_EQ(
         Run(Program("headless") + " --dir game --frames 3350 --battle 9,0 --seed 3 --power 9000 --script " + script,

@@ -17,7 +17,7 @@ class RayHeadless : public Tools {};
 
 TEST_F(RayHeadless, ScriptedMatchAgainstRanShowsBothForms) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/ray_against_ran.txt";
+    const std::string script = SourceFile("tests/tools/ray_against_ran.txt");
     std::string out;
     ASSERT_EQ(
         Run(Program("headless") + " --dir game --frames 1700 --battle 4,0 --seed 3 --power 9000 --script " + script,

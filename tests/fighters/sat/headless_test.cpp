@@ -18,7 +18,7 @@ class SatHeadless : public Tools {};
 
 TEST_F(SatHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/sat_against_ran.txt";
+    const std::string script = SourceFile("tests/tools/sat_against_ran.txt");
     std::string out;
     ASSERT_EQ(
         Run(Program("headless") + " --dir game --frames 2850 --battle 12,0 --seed 3 --power 9000 --script " + script,

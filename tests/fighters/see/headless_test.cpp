@@ -17,7 +17,7 @@ class SeeHeadless : public Tools {};
 
 TEST_F(SeeHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/see_against_ran.txt";
+    const std::string script = SourceFile("tests/tools/see_against_ran.txt");
     std::string out;
     ASSERT_EQ(
         Run(Program("headless") + " --dir game --frames 2370 --battle 3,0 --seed 3 --power 9000 --script " + script,

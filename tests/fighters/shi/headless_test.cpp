@@ -18,7 +18,7 @@ class ShiHeadless : public Tools {};
 
 TEST_F(ShiHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/shi_against_ran.txt";
+    const std::string script = SourceFile("tests/tools/shi_against_ran.txt");
     std::string out;
     ASSERT_EQ(
         Run(Program("headless") + " --dir game --frames 2300 --battle 7,0 --seed 3 --power 9000 --script " + script,

@@ -19,7 +19,7 @@ class TadHeadless : public Tools {};
 
 TEST_F(TadHeadless, ScriptedMatchAgainstRanRunsEveryBasicMoveNormalAndThrow) {
     ASSERT_EQ(Run(Program("placeholder") + " game"), 0);
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/tad_against_ran.txt";
+    const std::string script = SourceFile("tests/tools/tad_against_ran.txt");
     std::string out;
     ASSERT_EQ(
         Run(Program("headless") + " --dir game --frames 3500 --battle 20,0 --seed 3 --power 9000 --script " + script,

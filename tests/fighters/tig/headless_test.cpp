@@ -17,7 +17,7 @@ class TigHeadless : public Tools {};
 
 TEST_F(TigHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_TRUE(PlaceholderData("game"));
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/tig_against_ran.txt";
+    const std::string script = SourceFile("tests/tools/tig_against_ran.txt");
     std::string out;
     ASSERT_EQ(
         Run(Program("headless") + " --dir game --frames 2760 --battle 13,0 --seed 3 --power 9000 --script " + script,

@@ -17,7 +17,7 @@ class ZovHeadless : public Tools {};
 
 TEST_F(ZovHeadless, ScriptedMatchAgainstRanRunsItsMoves) {
     ASSERT_TRUE(PlaceholderData("game"));
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/zov_against_ran.txt";
+    const std::string script = SourceFile("tests/tools/zov_against_ran.txt");
     std::string out;
     ASSERT_EQ(
         Run(Program("headless") + " --dir game --frames 2240 --battle 5,0 --seed 3 --power 9000 --script " + script,
