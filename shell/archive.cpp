@@ -10,18 +10,23 @@
 #include "shell/archive_format.h"
 #include "shell/file_util.h"
 #include "shell/game_state.h"
+#include "shell/system.h"
 
 namespace {
 
-int32_t FailLoad(const char* path, const char* reason) {
-    std::fprintf(stderr, "%s: %s\n", path, reason);
+// detail, when given, follows the reason on the line.
+int32_t FailLoad(const char* path, const char* reason, const char* detail = "") {
+    std::fprintf(stderr, "%s: %s%s\n", path, reason, detail);
     Game.exit_code = EXIT_LOAD_FAILED;
     return -1;
 }
 
 // Opens an archive or palette file; on failure the load fails with the
 // reason (a missing file, no permission, a folder or FIFO in its place).
+// A load that an end from outside came before is left out, unsaid: the run
+// ends after this pass, and a scene's loads can take a while.
 FILE* OpenLoadFile(const char* path) {
+    if (NoteEndFromOutside()) return nullptr;
     const char* reason = "";
     FILE* file = OpenGameFileToRead(path, nullptr, &reason);
     if (!file) {
@@ -230,21 +235,22 @@ const uint8_t* FetchPaletteRow(PaletteRow* p) {
 // Unpacks the image of a checked entry into bitmap (RoundUp4 of its size,
 // any contents) and hands it to the kit. Only an 8-bit image needs its
 // palette row, so only then is the palette file read; unpacking comes first
-// to learn the depth. Returns the handle or -1 (failures reported).
+// to learn the depth. Returns the handle or -1; the archive's damage is
+// left in *damage for the caller to say, a palette file's is said here.
 int32_t MakeSingleImage(const ImageEntry& e, const uint8_t* packed, uint8_t* bitmap, PaletteRow* palette,
-                        const char* archive_path) {
+                        const char** damage) {
     const uint64_t out_size = RoundUp4(e.unpacked_size);
     std::memset(bitmap, 0, out_size);
-    const char* error = UnpackImage(packed, e.packed_size, e.marker, bitmap, out_size);
-    if (error) return FailLoad(archive_path, error);
+    *damage = UnpackImage(packed, e.packed_size, e.marker, bitmap, out_size);
+    if (*damage) return -1;
     const uint8_t* row_data = nullptr;
     if (BitmapNeedsPalette(bitmap, e.unpacked_size)) {
         row_data = FetchPaletteRow(palette);
         if (!row_data) return -1;
     }
     // The row was read on its own, so it is row 0 of its bytes.
-    error = FinishBitmap(bitmap, e.unpacked_size, row_data, row_data ? PALETTE_ROW_SIZE : 0, 0);
-    if (error) return FailLoad(archive_path, error);
+    *damage = FinishBitmap(bitmap, e.unpacked_size, row_data, row_data ? PALETTE_ROW_SIZE : 0, 0);
+    if (*damage) return -1;
     return CreateImageFromMemory(bitmap, static_cast<int>(e.unpacked_size), nullptr, 0, 1, 0);
 }
 
