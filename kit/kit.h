@@ -86,7 +86,7 @@ int SetKitLogEnabled(int enabled);   // the kit keeps no log file either way
 int ChangeWindowMode(int windowed);  // 0 = full screen (desktop-sized, letterboxed), 1 = window
 int SetScreenMode(int width, int height, int bits, int refresh);  // only 640x480 is accepted
 int SetMainWindowTitle(const char* title);
-int StartKit();  // -1 when the window or renderer cannot be made
+int StartKit();  // -1 when the window or renderer cannot be made, or the video driver shows no window
 // Why the last StartKit returned -1, in the platform's words (for example
 // that no display could be opened); "" after a start that worked.
 const char* KitStartFailure();

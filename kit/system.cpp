@@ -357,17 +357,24 @@ int FailStartWith(const char* what) {
     return -1;
 }
 
+// SDL's video drivers that draw nowhere a player could see.
+bool ShowsAWindow(const char* driver) {
+    return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
+           std::strcmp(driver, "evdev") != 0;
+}
+
 // The video drivers that show a picture to a player. SDL would otherwise
 // fall back to its offscreen or dummy driver where there is no display, and
-// the game would run unseen. A driver named in SDL_VIDEODRIVER still wins;
-// the variable set to nothing names none, and is taken as unset.
+// the game would run unseen. A driver named in SDL_VIDEODRIVER still wins
+// (StartWindow refuses one that shows no window); the variable set to
+// nothing names none, and is taken as unset.
 void PreferDisplayDrivers() {
     const char* named = std::getenv("SDL_VIDEODRIVER");
     if (named != nullptr && named[0] == '\0') unsetenv("SDL_VIDEODRIVER");
     char list[256] = "";
     for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
         const char* name = SDL_GetVideoDriver(i);
-        if (name == nullptr || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0) continue;
+        if (name == nullptr || !ShowsAWindow(name)) continue;
         if (list[0] != '\0') std::strncat(list, ",", sizeof list - std::strlen(list) - 1);
         std::strncat(list, name, sizeof list - std::strlen(list) - 1);
     }
@@ -525,6 +532,16 @@ int StartWindow() {
     PreferDisplayDrivers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         FailStartWith("no display could be opened");
+        SDL_Quit();
+        return -1;
+    }
+    // The environment can still name a driver that draws nowhere: the game
+    // would run unseen, so it does not start on one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && !ShowsAWindow(driver)) {
+        std::snprintf(StartFailure, sizeof StartFailure,
+                      "the video driver %s, named by SDL_VIDEODRIVER, shows no window (unset the variable to play)",
+                      driver);
         SDL_Quit();
         return -1;
     }

@@ -1,8 +1,10 @@
 // The game's own program from its first step on: an end from outside
 // (SIGTERM, SIGINT, SIGHUP) at each step of its start-up ends it with
 // status 2 and its log line, saving the player's files it has read and
-// leaving alone those it has not. The test starts one virtual X server
-// for all its runs, and is skipped where xvfb-run is missing.
+// leaving alone those it has not; and an environment that names a video
+// driver that shows no window makes it end at once with status 1 and say
+// why. Each test starts one virtual X server for all its runs, and is
+// skipped where xvfb-run is missing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -174,6 +176,33 @@ TEST_F(StartupEnds, EndFromOutsideAtEveryStepSavesWhatWasReadAndLogs) {
             EXPECT_EQ(ReadBytes(ini.c_str()), StoredSettings());
         }
         EXPECT_EQ(ReadBytes(rec.c_str()), StoredRecord());
+    }
+}
+
+// SDL takes a driver named in the environment over the game's choice; one
+// that draws nowhere would have the game run unseen until it is signalled.
+TEST_F(StartupEnds, VideoDriverThatShowsNoWindowEndsTheGameWithStatus1) {
+    const char* const drivers[] = {"dummy", "offscreen"};
+    std::string script;
+    for (const char* driver : drivers) {
+        fs::create_directories(driver);
+        PutPlayerFiles(driver);
+        script += std::string("(cd ") + driver + " && env SDL_VIDEODRIVER=" + driver + " timeout -k 5 20 " +
+                  Program("quorvane") + " >out 2>&1; echo $? >status)\n";
+    }
+    RunUnderXvfb(script);
+    for (const char* driver : drivers) {
+        SCOPED_TRACE(driver);
+        const fs::path folder = driver;
+        const std::string out = Text(folder / "out");
+        EXPECT_EQ(Text(folder / "status"), "1\n") << out;
+        EXPECT_NE(out.find(std::string("Quorvane cannot start: the video driver ") + driver +
+                           ", named by SDL_VIDEODRIVER, shows no window"),
+                  std::string::npos)
+            << out;
+        ExpectOneLogLine(folder, EXIT_INIT_FAILED);
+        EXPECT_EQ(ReadBytes((folder / SETTINGS_FILE_PATH).c_str()), StoredSettings());
+        EXPECT_EQ(ReadBytes((folder / PLAY_RECORD_FILE_PATH).c_str()), StoredRecord());
     }
 }
 
