@@ -267,11 +267,11 @@ int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int
     if (!packed) return -1;
     uint8_t* bitmap = TakeLoadBuffer(LOAD_BITMAP, RoundUp4(e.unpacked_size));
     PaletteRow palette{palette_path, palette_row, 0, {}};
-    const int32_t handle = bitmap ? MakeSingleImage(e, packed, bitmap, &palette, archive_path)
-                                  : FailLoad(archive_path, "out of memory");
+    const char* damage = bitmap ? nullptr : "out of memory";
+    const int32_t handle = bitmap ? MakeSingleImage(e, packed, bitmap, &palette, &damage) : -1;
     if (bitmap) GiveBackLoadBuffer(LOAD_BITMAP, bitmap);
     std::free(packed);
-    return handle;
+    return damage ? FailLoad(archive_path, damage) : handle;
 }
 
 int32_t LoadArchiveImageList(int32_t* handles, const int32_t* indices, int32_t count, const char* archive_path,
@@ -293,30 +293,40 @@ int32_t LoadArchiveImageList(int32_t* handles, const int32_t* indices, int32_t c
     const uint32_t entries = ReadLe32(bytes) ^ MASK_IMAGE_HEADER;
     const bool directory_fits = ARCHIVE_HEADER_SIZE + IMAGE_DIR_ENTRY_SIZE * static_cast<uint64_t>(entries) <= file_size;
     PaletteRow palette{palette_path, palette_row, 0, {}};
+    // A damaged archive is said once, however many of the images it costs:
+    // the first damage found, and how many images could not be read.
+    const char* first_damage = nullptr;
+    int32_t damaged = 0;
     int32_t made = 0;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t index = indices[i];
+        const char* damage = nullptr;
         if (index < 0 || static_cast<uint32_t>(index) >= entries || !directory_fits) {
-            FailLoad(archive_path, "index is not in the archive");
-            continue;
+            damage = "index is not in the archive";
+        } else {
+            const ImageEntry e = DecodeImageEntry(bytes + ImageDataStart(static_cast<uint32_t>(index)), entries,
+                                                  static_cast<uint32_t>(index));
+            damage = CheckImageEntry(e, file_size);
+            uint8_t* bitmap = damage ? nullptr : TakeLoadBuffer(LOAD_BITMAP, RoundUp4(e.unpacked_size));
+            if (bitmap) {
+                handles[i] = MakeSingleImage(e, bytes + e.offset, bitmap, &palette, &damage);
+                GiveBackLoadBuffer(LOAD_BITMAP, bitmap);
+            } else if (!damage) {
+                damage = "out of memory";
+            }
         }
-        const ImageEntry e = DecodeImageEntry(bytes + ImageDataStart(static_cast<uint32_t>(index)), entries,
-                                              static_cast<uint32_t>(index));
-        const char* error = CheckImageEntry(e, file_size);
-        if (error) {
-            FailLoad(archive_path, error);
-            continue;
+        if (damage) {
+            if (!first_damage) first_damage = damage;
+            ++damaged;
         }
-        uint8_t* bitmap = TakeLoadBuffer(LOAD_BITMAP, RoundUp4(e.unpacked_size));
-        if (!bitmap) {
-            FailLoad(archive_path, "out of memory");
-            continue;
-        }
-        handles[i] = MakeSingleImage(e, bytes + e.offset, bitmap, &palette, archive_path);
-        GiveBackLoadBuffer(LOAD_BITMAP, bitmap);
         if (handles[i] >= 0) ++made;
     }
     GiveBackLoadBuffer(LOAD_ARCHIVE, bytes);
+    if (first_damage) {
+        char detail[80];
+        std::snprintf(detail, sizeof detail, "; %d of the %d images asked for cannot be read", damaged, count);
+        FailLoad(archive_path, first_damage, detail);
+    }
     return made;
 }
 
