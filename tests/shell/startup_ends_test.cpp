@@ -104,18 +104,6 @@ protected:
         WriteBytes((folder / PLAY_RECORD_FILE_PATH).c_str(), StoredRecord());
     }
 
-    // What a settings file means to the game: its flags and settings (the
-    // flag bytes carry fresh noise at every save).
-    static std::vector<uint8_t> Meaning(const std::vector<uint8_t>& ini) {
-        uint8_t flags[FLAG_COUNT];
-        SettingsRecord settings;
-        ParseSettingsFile(ini.data(), ini.size(), flags, &settings);
-        std::vector<uint8_t> out(flags, flags + FLAG_COUNT);
-        const auto* p = reinterpret_cast<const uint8_t*>(&settings);
-        out.insert(out.end(), p, p + sizeof settings);
-        return out;
-    }
-
     // The file's identity on the disk: a save replaces the file by a new one.
     static ino_t Inode(const fs::path& path) {
         struct stat st;
@@ -171,7 +159,7 @@ TEST_F(StartupEnds, EndFromOutsideAtEveryStepSavesWhatWasReadAndLogs) {
         const fs::path ini = run.folder / SETTINGS_FILE_PATH, rec = run.folder / PLAY_RECORD_FILE_PATH;
         EXPECT_EQ(Inode(ini) != run.ini, run.step->settings_read) << "the settings file was saved";
         EXPECT_EQ(Inode(rec) != run.rec, run.step->record_read) << "the play record was saved";
-        EXPECT_EQ(Meaning(ReadBytes(ini.c_str())), Meaning(StoredSettings()));
+        EXPECT_EQ(SettingsFileMeaning(ReadBytes(ini.c_str())), SettingsFileMeaning(StoredSettings()));
         if (!run.step->settings_read) {
             EXPECT_EQ(ReadBytes(ini.c_str()), StoredSettings());
         }
