@@ -39,7 +39,7 @@ const StepCase kSteps[] = {
     {"before-display", false, false, false},
     {"display-open",   true,  false, false},
     {"kit-start",      true,  false, false},
-    {"settings-read",  true,  true,  true},   // the two files are read together
+    {"settings-read",  true,  true,  true},  // the two files are read together
     {"title-load",     true,  true,  true},  // the folder holds no data: the load must not be tried
 };
 // clang-format on
