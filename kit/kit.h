@@ -86,15 +86,23 @@ int SetKitLogEnabled(int enabled);   // the kit keeps no log file either way
 int ChangeWindowMode(int windowed);  // 0 = full screen (desktop-sized, letterboxed), 1 = window
 int SetScreenMode(int width, int height, int bits, int refresh);  // only 640x480 is accepted
 int SetMainWindowTitle(const char* title);
-int StartKit();  // -1 when the window or renderer cannot be made
+int StartKit();  // -1 when the window or renderer cannot be made, or the video driver shows no window
 // Why the last StartKit returned -1, in the platform's words (for example
 // that no display could be opened); "" after a start that worked.
 const char* KitStartFailure();
 int ShutdownKit();
 int SetRunWhenInactive(int run);
-// -1 once the window has been closed, the terminal hung up on the game, or
-// the display refused a request (a window destroyed from outside).
+// -1 once the window has been closed, the terminal hung up on the game, an
+// end from outside was caught, or the display refused a request (a window
+// destroyed from outside).
 int ProcessMessage();
+// Catches the ends from outside (SIGINT, SIGTERM, SIGHUP) from here on: each
+// only sets a flag, which the game looks at between the steps of its run,
+// so the run ends the way it chooses (saves and log line) whenever one
+// comes. The program calls it before anything else. StartKit cut short by
+// one returns -1.
+void KitCatchEndsFromOutside();
+int KitEndedFromOutside();  // 1 once an end from outside was caught, else 0
 // When the connection to the display is lost for good, the platform allows
 // no return to the game: this handler is called there, saves what must not
 // be lost and ends the process itself. Without one (or if it returns), the

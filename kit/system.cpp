@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <immintrin.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +24,10 @@ bool Windowed = false;
 bool Quit = false;
 char Title[256] = "";
 
-// Ends from outside that SDL does not turn into a quit event of its own.
-volatile sig_atomic_t HungUp = 0;
+// Set by an end from outside (SIGINT, SIGTERM, SIGHUP) once it is caught;
+// the handler may run on any of the process's threads.
+std::atomic<int> EndFromOutside{0};
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
 
 SDL_Window* Window = nullptr;
 // The picture reaches the window through the window's own surface where the
@@ -339,7 +342,8 @@ void SettleKeyboardState() {
     SDL_RaiseWindow(Window);
     const Uint32 start = SDL_GetTicks();
     SDL_PumpEvents();
-    while (SDL_GetKeyboardFocus() != Window && SDL_GetTicks() - start < FOCUS_WAIT_MILLISECONDS) {
+    while (SDL_GetKeyboardFocus() != Window && SDL_GetTicks() - start < FOCUS_WAIT_MILLISECONDS &&
+           EndFromOutside.load(std::memory_order_relaxed) == 0) {
         SDL_Delay(5);
         SDL_PumpEvents();
     }
@@ -353,34 +357,52 @@ int FailStartWith(const char* what) {
     return -1;
 }
 
+// SDL's video drivers that draw nowhere a player could see.
+bool ShowsAWindow(const char* driver) {
+    return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
+           std::strcmp(driver, "evdev") != 0;
+}
+
 // The video drivers that show a picture to a player. SDL would otherwise
 // fall back to its offscreen or dummy driver where there is no display, and
-// the game would run unseen. A driver named in SDL_VIDEODRIVER still wins;
-// the variable set to nothing names none, and is taken as unset.
+// the game would run unseen. A driver named in SDL_VIDEODRIVER still wins
+// (StartWindow refuses one that shows no window); the variable set to
+// nothing names none, and is taken as unset.
 void PreferDisplayDrivers() {
     const char* named = std::getenv("SDL_VIDEODRIVER");
     if (named != nullptr && named[0] == '\0') unsetenv("SDL_VIDEODRIVER");
     char list[256] = "";
     for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
         const char* name = SDL_GetVideoDriver(i);
-        if (name == nullptr || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0) continue;
+        if (name == nullptr || !ShowsAWindow(name)) continue;
         if (list[0] != '\0') std::strncat(list, ",", sizeof list - std::strlen(list) - 1);
         std::strncat(list, name, sizeof list - std::strlen(list) - 1);
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, list);
 }
 
-// SDL turns SIGINT and SIGTERM into a quit event; a closed terminal (SIGHUP)
-// ends the run the same way, at the next pump.
-void OnHangUp(int) { HungUp = 1; }
+// Only a flag: nothing else is safe inside a signal handler.
+void OnEndFromOutside(int) { EndFromOutside.store(1, std::memory_order_relaxed); }
+
+// Restarted system calls: a file read or a wait that the signal lands in
+// goes on, and the game looks at the flag at its next step. A signal the
+// program was started with ignored (a hang-up under nohup) stays ignored.
+void CatchEndFromOutside(int signal_number) {
+    struct sigaction action = {};
+    if (sigaction(signal_number, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) return;
+    action = {};
+    action.sa_handler = OnEndFromOutside;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal_number, &action, nullptr);
+}
 
 // The window just made: ends from outside watched, and on an X display the
-// full-screen window given the whole screen.
+// full-screen window given the whole screen. Where the program caught no
+// ends from outside itself, SDL turns SIGINT and SIGTERM into a quit event;
+// a closed terminal (SIGHUP) ends the run the same way, at the next pump.
 void SettleWindow() {
-    struct sigaction hang_up = {};
-    hang_up.sa_handler = OnHangUp;
-    sigemptyset(&hang_up.sa_mask);
-    sigaction(SIGHUP, &hang_up, nullptr);
+    CatchEndFromOutside(SIGHUP);
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
         KitWatchX11Display();
@@ -513,6 +535,23 @@ int StartWindow() {
         SDL_Quit();
         return -1;
     }
+    // The environment can still name a driver that draws nowhere: the game
+    // would run unseen, so it does not start on one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && !ShowsAWindow(driver)) {
+        std::snprintf(StartFailure, sizeof StartFailure,
+                      "the video driver %s, named by SDL_VIDEODRIVER, shows no window (unset the variable to play)",
+                      driver);
+        SDL_Quit();
+        return -1;
+    }
+    // Opening the display may take a while; an end from outside meanwhile
+    // makes no window.
+    if (EndFromOutside.load(std::memory_order_relaxed) != 0) {
+        std::snprintf(StartFailure, sizeof StartFailure, "ended from outside while the display opened");
+        SDL_Quit();
+        return -1;
+    }
     if (SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
         FailStartWith("the timer and joypads cannot be started");
         SDL_Quit();
@@ -599,7 +638,6 @@ int StartKit() {
     KitResetDrawState();
     ClearDrawTarget();
     Quit = false;
-    HungUp = 0;
     KitDisplayRefused = false;
     CaptureWanted = false;
     CaptureDone = false;
@@ -642,7 +680,7 @@ int SetRunWhenInactive(int run) {
 }
 
 int ProcessMessage() {
-    if (KitHeadlessMode) return FailMessages ? -1 : 0;
+    if (KitHeadlessMode) return FailMessages || EndFromOutside.load(std::memory_order_relaxed) != 0 ? -1 : 0;
     if (!Started) return -1;
     // The frame before this pump has sampled its latched presses.
     ForgetLatchedPresses();
@@ -668,7 +706,7 @@ int ProcessMessage() {
         default: break;
         }
     }
-    if (HungUp || KitDisplayRefused) Quit = true;
+    if (EndFromOutside.load(std::memory_order_relaxed) != 0 || KitDisplayRefused) Quit = true;
     return Quit ? -1 : 0;
 }
 
@@ -836,6 +874,12 @@ void KitReleaseAllKeys() {
 void KitSetPadState(int device, int bits) {
     if (device >= 1 && device <= 4) ScriptedPads[device] = bits;
 }
+
+void KitCatchEndsFromOutside() {
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) CatchEndFromOutside(signal_number);
+}
+
+int KitEndedFromOutside() { return EndFromOutside.load(std::memory_order_relaxed) != 0 ? 1 : 0; }
 
 void KitSetStartFailure(int fail) { FailStart = fail != 0; }
 

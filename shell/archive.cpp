@@ -10,18 +10,23 @@
 #include "shell/archive_format.h"
 #include "shell/file_util.h"
 #include "shell/game_state.h"
+#include "shell/system.h"
 
 namespace {
 
-int32_t FailLoad(const char* path, const char* reason) {
-    std::fprintf(stderr, "%s: %s\n", path, reason);
+// detail, when given, follows the reason on the line.
+int32_t FailLoad(const char* path, const char* reason, const char* detail = "") {
+    std::fprintf(stderr, "%s: %s%s\n", path, reason, detail);
     Game.exit_code = EXIT_LOAD_FAILED;
     return -1;
 }
 
 // Opens an archive or palette file; on failure the load fails with the
 // reason (a missing file, no permission, a folder or FIFO in its place).
+// A load that an end from outside came before is left out, unsaid: the run
+// ends after this pass, and a scene's loads can take a while.
 FILE* OpenLoadFile(const char* path) {
+    if (NoteEndFromOutside()) return nullptr;
     const char* reason = "";
     FILE* file = OpenGameFileToRead(path, nullptr, &reason);
     if (!file) {
@@ -230,21 +235,22 @@ const uint8_t* FetchPaletteRow(PaletteRow* p) {
 // Unpacks the image of a checked entry into bitmap (RoundUp4 of its size,
 // any contents) and hands it to the kit. Only an 8-bit image needs its
 // palette row, so only then is the palette file read; unpacking comes first
-// to learn the depth. Returns the handle or -1 (failures reported).
+// to learn the depth. Returns the handle or -1; the archive's damage is
+// left in *damage for the caller to say, a palette file's is said here.
 int32_t MakeSingleImage(const ImageEntry& e, const uint8_t* packed, uint8_t* bitmap, PaletteRow* palette,
-                        const char* archive_path) {
+                        const char** damage) {
     const uint64_t out_size = RoundUp4(e.unpacked_size);
     std::memset(bitmap, 0, out_size);
-    const char* error = UnpackImage(packed, e.packed_size, e.marker, bitmap, out_size);
-    if (error) return FailLoad(archive_path, error);
+    *damage = UnpackImage(packed, e.packed_size, e.marker, bitmap, out_size);
+    if (*damage) return -1;
     const uint8_t* row_data = nullptr;
     if (BitmapNeedsPalette(bitmap, e.unpacked_size)) {
         row_data = FetchPaletteRow(palette);
         if (!row_data) return -1;
     }
     // The row was read on its own, so it is row 0 of its bytes.
-    error = FinishBitmap(bitmap, e.unpacked_size, row_data, row_data ? PALETTE_ROW_SIZE : 0, 0);
-    if (error) return FailLoad(archive_path, error);
+    *damage = FinishBitmap(bitmap, e.unpacked_size, row_data, row_data ? PALETTE_ROW_SIZE : 0, 0);
+    if (*damage) return -1;
     return CreateImageFromMemory(bitmap, static_cast<int>(e.unpacked_size), nullptr, 0, 1, 0);
 }
 
@@ -261,11 +267,11 @@ int32_t LoadArchiveImage(const char* archive_path, const char* palette_path, int
     if (!packed) return -1;
     uint8_t* bitmap = TakeLoadBuffer(LOAD_BITMAP, RoundUp4(e.unpacked_size));
     PaletteRow palette{palette_path, palette_row, 0, {}};
-    const int32_t handle = bitmap ? MakeSingleImage(e, packed, bitmap, &palette, archive_path)
-                                  : FailLoad(archive_path, "out of memory");
+    const char* damage = bitmap ? nullptr : "out of memory";
+    const int32_t handle = bitmap ? MakeSingleImage(e, packed, bitmap, &palette, &damage) : -1;
     if (bitmap) GiveBackLoadBuffer(LOAD_BITMAP, bitmap);
     std::free(packed);
-    return handle;
+    return damage ? FailLoad(archive_path, damage) : handle;
 }
 
 int32_t LoadArchiveImageList(int32_t* handles, const int32_t* indices, int32_t count, const char* archive_path,
@@ -287,30 +293,40 @@ int32_t LoadArchiveImageList(int32_t* handles, const int32_t* indices, int32_t c
     const uint32_t entries = ReadLe32(bytes) ^ MASK_IMAGE_HEADER;
     const bool directory_fits = ARCHIVE_HEADER_SIZE + IMAGE_DIR_ENTRY_SIZE * static_cast<uint64_t>(entries) <= file_size;
     PaletteRow palette{palette_path, palette_row, 0, {}};
+    // A damaged archive is said once, however many of the images it costs:
+    // the first damage found, and how many images could not be read.
+    const char* first_damage = nullptr;
+    int32_t damaged = 0;
     int32_t made = 0;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t index = indices[i];
+        const char* damage = nullptr;
         if (index < 0 || static_cast<uint32_t>(index) >= entries || !directory_fits) {
-            FailLoad(archive_path, "index is not in the archive");
-            continue;
+            damage = "index is not in the archive";
+        } else {
+            const ImageEntry e = DecodeImageEntry(bytes + ImageDataStart(static_cast<uint32_t>(index)), entries,
+                                                  static_cast<uint32_t>(index));
+            damage = CheckImageEntry(e, file_size);
+            uint8_t* bitmap = damage ? nullptr : TakeLoadBuffer(LOAD_BITMAP, RoundUp4(e.unpacked_size));
+            if (bitmap) {
+                handles[i] = MakeSingleImage(e, bytes + e.offset, bitmap, &palette, &damage);
+                GiveBackLoadBuffer(LOAD_BITMAP, bitmap);
+            } else if (!damage) {
+                damage = "out of memory";
+            }
         }
-        const ImageEntry e = DecodeImageEntry(bytes + ImageDataStart(static_cast<uint32_t>(index)), entries,
-                                              static_cast<uint32_t>(index));
-        const char* error = CheckImageEntry(e, file_size);
-        if (error) {
-            FailLoad(archive_path, error);
-            continue;
+        if (damage) {
+            if (!first_damage) first_damage = damage;
+            ++damaged;
         }
-        uint8_t* bitmap = TakeLoadBuffer(LOAD_BITMAP, RoundUp4(e.unpacked_size));
-        if (!bitmap) {
-            FailLoad(archive_path, "out of memory");
-            continue;
-        }
-        handles[i] = MakeSingleImage(e, bytes + e.offset, bitmap, &palette, archive_path);
-        GiveBackLoadBuffer(LOAD_BITMAP, bitmap);
         if (handles[i] >= 0) ++made;
     }
     GiveBackLoadBuffer(LOAD_ARCHIVE, bytes);
+    if (first_damage) {
+        char detail[80];
+        std::snprintf(detail, sizeof detail, "; %d of the %d images asked for cannot be read", damaged, count);
+        FailLoad(archive_path, first_damage, detail);
+    }
     return made;
 }
 

@@ -51,9 +51,15 @@ void InitSystem() {
     ChangeWindowMode(0);
     SetScreenMode(640, 480, 16, 60);
     SetMainWindowTitle("Quorvane");
-    if (StartKit() == -1) {
-        Game.exit_code = EXIT_INIT_FAILED;
-        std::fprintf(stderr, "Quorvane cannot start: %s\n", KitStartFailure());
+    // An end from outside before the display opens needs no window; one
+    // while the kit starts (which may cut the start short) ends the run
+    // before its first pass.
+    if (!NoteEndFromOutside()) {
+        const bool started = StartKit() == 0;
+        if (!NoteEndFromOutside() && !started) {
+            Game.exit_code = EXIT_INIT_FAILED;
+            std::fprintf(stderr, "Quorvane cannot start: %s\n", KitStartFailure());
+        }
     }
     SetDisplayLostHandler(EndOnLostDisplay);
     SetRunWhenInactive(1);
@@ -124,6 +130,12 @@ void RunFramePass() {
         Game.fps_frame_mark = Game.frame_count;
         Game.fps_time_mark = GetMillisecondClock();
     }
+}
+
+bool NoteEndFromOutside() {
+    if (KitEndedFromOutside() == 0) return false;
+    Game.exit_code = EXIT_PUMP_FAILED;
+    return true;
 }
 
 void RunMainLoop() {

@@ -16,6 +16,12 @@ void RunFramePass();
 // this run), appends the log line and ends the kit.
 void ShutdownSystem();
 
+// True once an end from outside (SIGINT, SIGTERM, SIGHUP, caught by the
+// kit) has come; the exit code is then set to end the run as a lost message
+// pump does (EXIT_PUMP_FAILED). The steps of start-up that can take time
+// ask before they begin, and the step is left out.
+bool NoteEndFromOutside();
+
 // The program's exit status for the exit code a run ended with: 0 for a
 // normal end or Esc, the exit code itself (1..4) for a failure, so that a
 // script starting the game can tell the two apart.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -333,6 +334,29 @@ TEST_F(Archives, DamagedImageArchivesFailCleanly) {
             EXPECT_EQ(LoadArchiveImage("data\\d.bin", "data\\d.pal", 1, 0), -1);
             testing::internal::GetCapturedStderr();
             EXPECT_EQ(Game.exit_code, EXIT_LOAD_FAILED);
+        }
+
+        // The list reader loses what the single reader loses, and says the
+        // damage in one line for the file however many images it costs.
+        Game.exit_code = 0;
+        const int32_t asked[4] = {1, 0, 1, 1};
+        testing::internal::CaptureStderr();
+        LoadArchiveImageList(handles, asked, 4, "data\\d.bin", "data\\d.pal", 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        const int lost = static_cast<int>(std::count(handles, handles + 4, -1));
+        if (d.single_fails) {
+            EXPECT_GE(lost, 3);
+        }
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), lost > 0 ? 1 : 0) << said;
+        EXPECT_EQ(Game.exit_code, lost > 0 ? EXIT_LOAD_FAILED : EXIT_RUNNING);
+        if (lost > 0) {
+            EXPECT_EQ(said.rfind("data\\d.bin: ", 0), 0u) << said;
+        }
+        // With no directory to read, no image was tried one by one.
+        if (lost > 0 && said.find("header cannot be read") == std::string::npos) {
+            EXPECT_NE(said.find("; " + std::to_string(lost) + " of the 4 images asked for cannot be read\n"),
+                      std::string::npos)
+                << said;
         }
         DeleteAllImages();
     }

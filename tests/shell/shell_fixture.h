@@ -83,6 +83,18 @@ private:
     std::string dir_;
 };
 
+// What a settings file means to the game: the flags and settings it reads
+// from it (the flag bytes carry fresh noise at every save).
+inline std::vector<uint8_t> SettingsFileMeaning(const std::vector<uint8_t>& bytes) {
+    uint8_t flags[FLAG_COUNT];
+    SettingsRecord settings;
+    ParseSettingsFile(bytes.data(), bytes.size(), flags, &settings);
+    std::vector<uint8_t> out(flags, flags + FLAG_COUNT);
+    const auto* p = reinterpret_cast<const uint8_t*>(&settings);
+    out.insert(out.end(), p, p + sizeof settings);
+    return out;
+}
+
 // Lowers the largest file this process may write for as long as it lives,
 // the way a disk that is nearly full cuts writes short (root too).
 class FileSizeLimit {

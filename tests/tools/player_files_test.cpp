@@ -99,15 +99,7 @@ std::vector<uint8_t> Resized(std::vector<uint8_t> bytes, size_t size) {
 // settings file (whose flag bytes carry fresh noise at every save), or the
 // play record it reads from a play-record file.
 std::vector<uint8_t> Meaning(const char* file, const std::vector<uint8_t>& bytes) {
-    if (std::strcmp(file, SETTINGS_FILE_PATH) == 0) {
-        uint8_t flags[FLAG_COUNT];
-        SettingsRecord settings;
-        ParseSettingsFile(bytes.data(), bytes.size(), flags, &settings);
-        std::vector<uint8_t> out(flags, flags + FLAG_COUNT);
-        const auto* p = reinterpret_cast<const uint8_t*>(&settings);
-        out.insert(out.end(), p, p + sizeof settings);
-        return out;
-    }
+    if (std::strcmp(file, SETTINGS_FILE_PATH) == 0) return SettingsFileMeaning(bytes);
     PlayRecord record;
     ParsePlayRecordFile(bytes.data(), bytes.size(), &record);
     const auto* p = reinterpret_cast<const uint8_t*>(&record);

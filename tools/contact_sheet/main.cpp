@@ -177,8 +177,15 @@ int main(int argc, char** argv) {
         const bool has_value = i + 1 < argc;
         if (std::strcmp(argv[i], "--dir") == 0 && has_value) dir = argv[++i];
         else if (std::strcmp(argv[i], "--fighter") == 0 && has_value) {
-            if (!ReadWholeNumber(argv[++i], 0, FIGHTER_IDS - 1, &fighter_id) || !FighterHasCode((int32_t)fighter_id))
+            if (!ReadWholeNumber(argv[++i], 0, FIGHTER_IDS - 1, &fighter_id)) {
+                std::fprintf(stderr, "contact_sheet: --fighter takes a fighter id, 0 to %d\n", FIGHTER_IDS - 1);
                 return Usage();
+            }
+            // Ids without fighter code exist only as rows of the game's tables.
+            if (!FighterHasCode((int32_t)fighter_id)) {
+                std::fprintf(stderr, "contact_sheet: fighter %ld has no code and no pictures of its own\n", fighter_id);
+                return Usage();
+            }
         } else if (std::strcmp(argv[i], "--first") == 0 && has_value) {
             if (!ReadWholeNumber(argv[++i], 0, FIGHTER_IMAGES - SPRITES, &first)) return Usage();
         } else if (std::strcmp(argv[i], "--poses") == 0) {
