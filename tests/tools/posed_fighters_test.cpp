@@ -242,7 +242,8 @@ TEST_F(PosedFighters, LyingBoxesAreLowAndPicturesHoldOnlyTheFigure) {
             for (int32_t i = 0; i < image->width * image->height; ++i) {
                 if (image->pixels[i] != 0) colours.insert(image->pixels[i]);
             }
-            EXPECT_LE(colours.size(), 5u) << "sprite " << s;
+            // The outline, body, far arm, belt, skin and legs.
+            EXPECT_LE(colours.size(), 6u) << "sprite " << s;
             EXPECT_EQ(colours.count(0xffffffu), 0u) << "sprite " << s;
         }
         ShutdownKit();
