@@ -21,32 +21,33 @@ constexpr FighterRgb GREY = {0.375, 0.344, 0.344};
 
 // Every playable figure has a pair of its own, so any two that can meet
 // differ in the body's colour or in the legs'; a fighter's own variants
-// differ in both. Variant 0 of most fighters is two-coloured, and the
-// one-coloured figures are mostly later variants.
+// differ in both. Twenty first colours cannot all have a body colour of
+// their own: those that share one have legs far apart. Every first colour
+// is two-coloured; the one-coloured figures are variants 2 and 3.
 // clang-format off
 constexpr FigureColours FigureColourTable[FIGHTER_IDS][FIGHTER_COLOUR_VARIANTS] = {
-    {{BLUE, YELLOW}, {ORANGE, MAGENTA}, {GREY, ORANGE}, {YELLOW, GREEN}},  // ran
-    {{GREEN, AZURE}, {MAGENTA, AQUA}, {GREY, RED}, {AZURE, GREY}},         // hat
-    {{RED, AZURE}, {AZURE, RED}, {YELLOW, YELLOW}, {GREEN, GREEN}},        // pat
-    {{GREY, GREEN}, {BLUE, AQUA}, {AQUA, AZURE}, {YELLOW, GREY}},          // see
-    {{YELLOW, RED}, {MAGENTA, ORANGE}, {RED, MAGENTA}, {GREY, BLUE}},      // ray
-    {{MAGENTA, GREEN}, {GREEN, BLUE}, {ORANGE, ORANGE}, {AQUA, AQUA}},     // zov
-    {{RED, YELLOW}, {AZURE, ORANGE}, {GREY, AZURE}, {MAGENTA, BLUE}},      // mar
-    {{BLUE, GREEN}, {GREEN, MAGENTA}, {RED, ORANGE}, {ORANGE, RED}},       // shi
-    {{AZURE, GREEN}, {RED, BLUE}, {GREY, GREY}, {AQUA, YELLOW}},           // fan
-    {{AQUA, MAGENTA}, {ORANGE, GREEN}, {RED, GREY}, {GREEN, YELLOW}},      // mik
-    {{RED, GREEN}, {BLUE, RED}, {MAGENTA, MAGENTA}, {AZURE, AQUA}},        // men
-    {{MAGENTA, YELLOW}, {YELLOW, BLUE}, {AQUA, GREY}, {BLUE, MAGENTA}},    // han
-    {{MAGENTA, AZURE}, {AQUA, RED}, {BLUE, GREY}, {GREY, AQUA}},           // sat
-    {{BLUE, ORANGE}, {RED, AQUA}, {MAGENTA, GREY}, {GREY, YELLOW}},        // tig
-    {{GREEN, ORANGE}, {YELLOW, AQUA}, {MAGENTA, RED}, {BLUE, BLUE}},       // esc
-    {{YELLOW, AZURE}, {AZURE, YELLOW}, {AQUA, GREEN}, {GREY, MAGENTA}},    // mak
-    {{ORANGE, YELLOW}, {GREY, AZURE}, {RED, AQUA}, {AQUA, BLUE}},          // qiv: never fought
-    {{GREEN, RED}, {AQUA, BLUE}, {ORANGE, GREY}, {AZURE, AZURE}},          // nal
-    {{AZURE, MAGENTA}, {ORANGE, BLUE}, {BLUE, AZURE}, {YELLOW, ORANGE}},   // dem
-    {{ORANGE, AZURE}, {YELLOW, MAGENTA}, {RED, RED}, {GREEN, AQUA}},       // lit
-    {{AQUA, ORANGE}, {ORANGE, AQUA}, {GREEN, GREY}, {AZURE, BLUE}},        // tad
-    {{ORANGE, YELLOW}, {GREY, AZURE}, {RED, AQUA}, {AQUA, BLUE}},          // fna: never fought
+    {{AZURE, GREEN}, {AQUA, MAGENTA}, {GREEN, GREY}, {RED, ORANGE}},      // ran
+    {{GREEN, AZURE}, {RED, YELLOW}, {GREY, MAGENTA}, {ORANGE, ORANGE}},   // hat
+    {{RED, GREEN}, {ORANGE, BLUE}, {AZURE, AZURE}, {GREY, YELLOW}},       // pat
+    {{GREY, GREEN}, {GREEN, BLUE}, {AZURE, AQUA}, {MAGENTA, RED}},        // see
+    {{YELLOW, MAGENTA}, {RED, BLUE}, {AQUA, GREEN}, {GREY, RED}},         // ray
+    {{MAGENTA, ORANGE}, {AZURE, YELLOW}, {RED, RED}, {AQUA, GREY}},       // zov
+    {{ORANGE, MAGENTA}, {YELLOW, BLUE}, {GREEN, AQUA}, {AQUA, YELLOW}},   // mar
+    {{BLUE, ORANGE}, {ORANGE, AQUA}, {YELLOW, GREEN}, {MAGENTA, BLUE}},   // shi
+    {{AZURE, MAGENTA}, {BLUE, YELLOW}, {ORANGE, RED}, {GREY, AZURE}},     // fan
+    {{AQUA, ORANGE}, {MAGENTA, AQUA}, {BLUE, AZURE}, {RED, GREY}},        // mik
+    {{RED, AZURE}, {YELLOW, RED}, {MAGENTA, GREY}, {GREEN, YELLOW}},      // men
+    {{MAGENTA, AZURE}, {BLUE, GREEN}, {YELLOW, YELLOW}, {AZURE, BLUE}},   // han
+    {{MAGENTA, GREEN}, {GREEN, RED}, {YELLOW, GREY}, {AQUA, AQUA}},       // sat
+    {{GREY, BLUE}, {RED, AQUA}, {ORANGE, GREY}, {BLUE, MAGENTA}},         // tig
+    {{GREEN, ORANGE}, {MAGENTA, YELLOW}, {YELLOW, AQUA}, {AQUA, AZURE}},  // esc
+    {{YELLOW, AZURE}, {AQUA, RED}, {AZURE, GREY}, {GREEN, GREEN}},        // mak
+    {{YELLOW, ORANGE}, {GREY, AZURE}, {RED, AQUA}, {AQUA, BLUE}},         // qiv: never fought
+    {{GREEN, MAGENTA}, {AZURE, ORANGE}, {ORANGE, YELLOW}, {BLUE, BLUE}},  // nal
+    {{BLUE, AQUA}, {ORANGE, AZURE}, {GREY, GREY}, {RED, MAGENTA}},        // dem
+    {{ORANGE, GREEN}, {AZURE, RED}, {GREY, AQUA}, {BLUE, GREY}},          // lit
+    {{AQUA, BLUE}, {BLUE, RED}, {GREY, ORANGE}, {MAGENTA, MAGENTA}},      // tad
+    {{YELLOW, ORANGE}, {GREY, AZURE}, {RED, AQUA}, {AQUA, BLUE}},         // fna: never fought
 };
 // clang-format on
 
