@@ -52,7 +52,7 @@ constexpr SpriteGeometry AURA = {128, 128, -64, -64};
 constexpr std::array<SpriteGeometry, HAT_SPRITES> MakeHatSprites() {
     std::array<SpriteGeometry, HAT_SPRITES> sprites{};
     for (int32_t s = 0; s < HAT_SPRITES; ++s) {
-        if (s <= HAT_LAST_MOVE) sprites[s] = kShared[s];
+        if (s <= HAT_LAST_MOVE) sprites[s] = ran_sprites::PoseCanvas(s);  // past ran's last picture too
         else if (s <= HAT_LAST_FLURRY) sprites[s] = OBJECT;
         else if (s == HAT_AURA) sprites[s] = AURA;
         else sprites[s] = ran_sprites::NO_PICTURE;
@@ -62,6 +62,7 @@ constexpr std::array<SpriteGeometry, HAT_SPRITES> MakeHatSprites() {
 
 constexpr std::array<SpriteGeometry, HAT_SPRITES> kHatSprites = MakeHatSprites();
 constexpr SpriteGeometrySet HAT_SET = {kHatSprites.data(), HAT_SPRITES};
+static_assert(kHatSprites[349].width == 128 && kHatSprites[355].y_offset == -188 && kHatSprites[361].width == 96);
 static_assert(CutInPortraitTable[FIGHTER_HAT] >= HAT_SPRITES ||
               kHatSprites[CutInPortraitTable[FIGHTER_HAT]].width == 0);
 
@@ -288,17 +289,26 @@ static_assert(kMakSprites[78].width == 128 && kMakSprites[78].x_offset == -75 &&
 static_assert(kMakSprites[201].height == 128 && kMakSprites[201].x_offset == -57);
 static_assert(CutInPortraitTable[FIGHTER_MAK] >= MAK_SPRITES);
 
-// han: its moves' pictures to 272 on the shared canvases, its objects'
-// pictures (the gauge 273..278, the summons 294..354, the shots 355..388, the
-// super's 389..394 and 409..411, the flashes 395..408) centred on the
-// object; its cut-in portrait 412 has no place around it.
+// han: its moves' pictures to 272 and those of its heal and win poses
+// (279..293) on the shared canvases, its objects' pictures (the gauge
+// 273..278, the summons 294..354, the shots 355..388, the super's 389..394
+// and 409..411, the flashes 395..408) centred on the object; its cut-in
+// portrait 412 has no place around it.
 constexpr int32_t HAN_SPRITES = 413;
 constexpr int32_t HAN_LAST_MOVE = 272;
+constexpr int32_t HAN_FIRST_HEAL_POSE = 279;
+constexpr int32_t HAN_LAST_WIN_POSE = 293;
 constexpr int32_t HAN_LAST_OBJECT = 411;
 
-constexpr std::array<SpriteGeometry, HAN_SPRITES> kHanSprites =
-    MovesThenObjects<HAN_SPRITES>(HAN_LAST_MOVE, HAN_LAST_OBJECT);
+constexpr std::array<SpriteGeometry, HAN_SPRITES> MakeHanSprites() {
+    std::array<SpriteGeometry, HAN_SPRITES> sprites = MovesThenObjects<HAN_SPRITES>(HAN_LAST_MOVE, HAN_LAST_OBJECT);
+    for (int32_t s = HAN_FIRST_HEAL_POSE; s <= HAN_LAST_WIN_POSE; ++s) sprites[s] = ran_sprites::PoseCanvas(s);
+    return sprites;
+}
+
+constexpr std::array<SpriteGeometry, HAN_SPRITES> kHanSprites = MakeHanSprites();
 constexpr SpriteGeometrySet HAN_SET = {kHanSprites.data(), HAN_SPRITES};
+static_assert(kHanSprites[278].x_offset == -48 && kHanSprites[279].y_offset == -118 && kHanSprites[294].width == 96);
 static_assert(kHanSprites[CutInPortraitTable[FIGHTER_HAN]].width == 0);
 
 // dem: its moves' pictures to 285 on the shared canvases, its objects'

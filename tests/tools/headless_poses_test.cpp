@@ -49,4 +49,24 @@ TEST_F(PosesHeadless, ContactSheetsAndComputerMatchesOfEveryPlayableFighter) {
     }
 }
 
+// Every fighter's mirror match on one sheet, colour 0 against colour 1, kept
+// in the test folder ("mirrors.png"); a meeting that cannot be drawn is
+// refused.
+TEST_F(PosesHeadless, MeetingSheetOfTheMirrorMatches) {
+    ASSERT_TRUE(PlaceholderData("game"));
+    const std::string sheet = Program("contact_sheet");
+    std::string out;
+    std::string command = sheet;
+    command += " --dir game --meet mirrors mirrors.png";
+    EXPECT_EQ(Run(command, &out), 0) << out;
+    KeepShot("mirrors.png");
+    for (const char* bad : {"0.0-0.4", "16.0-0.1", "0.0-1.1,", "0.0"}) {
+        command = sheet;
+        command += " --dir game --meet ";
+        command += bad;
+        command += " bad.png";
+        EXPECT_EQ(Run(command, &out), 2) << bad;
+    }
+}
+
 }  // namespace

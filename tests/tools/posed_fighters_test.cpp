@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "battle/battle_load.h"
 #include "battle/draw_world.h"
 #include "battle/services.h"
+#include "engine/gauges.h"
 #include "engine/reactions.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
@@ -94,6 +96,43 @@ Shown ShownByStates(int32_t id) {
     }
     return shown;
 }
+
+// The pictures a fighter's own states show while it presents itself: the
+// round intro, the win pose at full life and at half (where some fighters
+// take another), and its showing-off moves on D (the heal, the heal's early
+// end, the power-up), each with a state that shows it; `entered` gets the
+// states the fighter was seen in.
+std::map<int32_t, int32_t> PresentedSprites(int32_t id, std::set<int32_t>* entered) {
+    struct Take {
+        int32_t state;
+        bool worn;
+    };
+    constexpr Take TAKES[] = {{STATE_INTRO, false}, {STATE_WIN, false},      {STATE_WIN, true},
+                              {STATE_HEAL, false},  {STATE_HEAL_END, false}, {STATE_POWER_UP, false}};
+    constexpr int LONGEST_TAKE = 200;  // the longest intro runs 195 frames
+    std::map<int32_t, int32_t> shown;
+    for (const Take& take : TAKES) {
+        HarnessSetup setup;
+        setup.fighter_id[0] = setup.fighter_id[1] = id;
+        setup.stand_in[0] = setup.stand_in[1] = false;
+        setup.entry_state = take.state;
+        HarnessStartRound(setup);
+        Fighter* f = F0();
+        if (take.worn) f->life = (uint16_t)(MaxLifeTable[id] / 2);
+        int32_t step = 0;
+        for (int i = 0; i < LONGEST_TAKE; ++i) {
+            HarnessRunFights(1);
+            // Over when the state ends or its steps loop back.
+            if (f->state.current != take.state || f->state.step < step) break;
+            step = f->state.step;
+            shown[f->sprite] = take.state;
+            entered->insert(take.state);
+        }
+    }
+    return shown;
+}
+
+constexpr uint32_t SKIN = 0xe6bd99;  // the figures' faces and hands
 
 class PosedFighters : public Tools {
 protected:
@@ -203,8 +242,41 @@ TEST_F(PosedFighters, LyingBoxesAreLowAndPicturesHoldOnlyTheFigure) {
             for (int32_t i = 0; i < image->width * image->height; ++i) {
                 if (image->pixels[i] != 0) colours.insert(image->pixels[i]);
             }
-            EXPECT_LE(colours.size(), 5u) << "sprite " << s;
+            // The outline, body, far arm, belt, skin and legs.
+            EXPECT_LE(colours.size(), 6u) << "sprite " << s;
             EXPECT_EQ(colours.count(0xffffffu), 0u) << "sprite " << s;
+        }
+        ShutdownKit();
+    }
+}
+
+// A fighter presenting itself is seen as itself: every picture of its intro,
+// win poses and showing-off moves is its figure, standing on the floor as
+// tall as a fighter with a face, never an object's picture centred on the
+// fighter's feet.
+TEST_F(PosedFighters, IntroWinAndShowingOffPicturesAreTheFighter) {
+    for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
+        if (!FighterHasCode(id)) continue;
+        SCOPED_TRACE(FighterCodeTable[id]);
+        std::set<int32_t> entered;
+        const std::map<int32_t, int32_t> presented = PresentedSprites(id, &entered);
+        EXPECT_EQ(entered.count(STATE_INTRO), 1u);
+        EXPECT_EQ(entered.count(STATE_WIN), 1u);
+        ASSERT_EQ(StartKit(), 0);
+        const FighterFiles& files = FighterFileTable[(size_t)id];
+        for (const auto& [s, state] : presented) {
+            SCOPED_TRACE("picture " + std::to_string(s) + " in state " + std::to_string(state));
+            const SpriteGeometry* g = FindSpriteGeometry(id, s);
+            const KitImage* image = KitFindImage(LoadArchiveImage(files.images, files.palette, s, 0));
+            EXPECT_NE(g, nullptr) << "a place around the fighter";
+            if (image == nullptr || g == nullptr) continue;
+            const Extent e = FigureExtent(image, g);
+            EXPECT_FALSE(e.empty());
+            EXPECT_LE(e.bottom, 2) << "on the floor";
+            EXPECT_LE(e.top, -60) << "as tall as a fighter";
+            int32_t face = 0;
+            for (int32_t i = 0; i < image->width * image->height; ++i) face += image->pixels[i] == SKIN;
+            EXPECT_GT(face, 100) << "a face";
         }
         ShutdownKit();
     }

@@ -6,6 +6,7 @@
 // of a folder.
 //
 //   contact_sheet [--dir FOLDER] [--fighter ID] [--first SPRITE] [--poses] SHEET.png
+//   contact_sheet [--dir FOLDER] --meet MEETINGS SHEET.png
 //
 // FOLDER (default: the current folder) holds the battle data as the
 // placeholder generator writes it; ID (default 0, ran) is a fighter with
@@ -14,6 +15,10 @@
 // With --poses it shows instead the fighter's pictures by what its states do
 // when they show them: a row per pose family (standing, crouching, guarding,
 // striking, lying...), the family's first pictures in it.
+// With --meet it shows fighters meeting on the stage in their colour
+// variants, a cell per meeting: MEETINGS is "mirrors" (every fighter with
+// code, colour 0 against colour 1) or a comma-separated list of ID.C-ID.C,
+// side 0's fighter and colour (0..3) against side 1's, e.g. 0.0-4.2,5.1-6.1.
 // Exits 1 when the data cannot be read or the sheet cannot be written, 2 on
 // a usage error.
 #include <unistd.h>
@@ -59,6 +64,14 @@ constexpr int POSE_VIEW_Y = 150;
 constexpr int POSES_PER_ROW = 8;
 constexpr int LABEL_H = 14;
 constexpr int GAP = 6;
+// The meeting sheet: both fighters MEET_APART tenths of a pixel either side
+// of the stage middle, the cell the screen around them, halved.
+constexpr int16_t MEET_APART = 1000;
+constexpr int MEET_VIEW_X = ORIGIN_X - 200;
+constexpr int MEET_VIEW_Y = 150;
+constexpr int MEET_VIEW_W = 400;
+constexpr int MEET_SHRINK = 2;
+constexpr int MEETINGS_PER_ROW = 4;
 constexpr uint32_t BACKDROP = 0x506070;
 constexpr uint32_t SHEET_BACKGROUND = 0x202020;
 
@@ -134,6 +147,102 @@ Sheet PoseSheet(int32_t fighter_id) {
     return sheet;
 }
 
+// Two figures that can meet: side 0's and side 1's fighter and colour
+// variant, and the picture each shows standing.
+struct Meeting {
+    int32_t fighter[2];
+    int32_t colour[2];
+    int32_t standing[2];
+};
+
+bool ReadMeeting(const char* text, Meeting* m) {
+    char* end = nullptr;
+    const char* p = text;
+    for (int side = 0; side < 2; ++side) {
+        const long id = std::strtol(p, &end, 10);
+        if (end == p || *end != '.') return false;
+        p = end + 1;
+        const long colour = std::strtol(p, &end, 10);
+        if (end == p || *end != (side == 0 ? '-' : '\0')) return false;
+        p = end + 1;
+        if (id < 0 || id >= FIGHTER_IDS || !FighterHasCode((int32_t)id) || colour < 0 || colour > 3) return false;
+        m->fighter[side] = (int32_t)id;
+        m->colour[side] = (int32_t)colour;
+    }
+    return true;
+}
+
+bool ReadMeetings(const std::string& text, std::vector<Meeting>* out) {
+    if (text == "mirrors") {
+        for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
+            if (FighterHasCode(id)) out->push_back(Meeting{{id, id}, {0, 1}, {0, 0}});
+        }
+        return true;
+    }
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        Meeting m{};
+        if (!ReadMeeting(text.substr(from, comma - from).c_str(), &m)) return false;
+        out->push_back(m);
+        from = comma + 1;
+    }
+    return !out->empty();
+}
+
+// The fighter's first picture of standing idle (picture 0 if none is seen).
+int32_t StandingPicture(int32_t fighter_id) {
+    const FighterPoses& poses = FighterPosesOf(fighter_id);
+    for (int32_t s = 0; s < FIGHTER_IMAGES; ++s) {
+        if (poses.sprite_family[s] == POSE_STAND) return s;
+    }
+    return 0;
+}
+
+// The meeting's two fighters standing on the stage facing each other, each
+// with its pictures in its colour variant, drawn by the stage and fighter
+// passes. Each meeting loads its own pictures.
+bool DrawMeetingCell(Sheet* sheet, const Meeting& m, int left, int top) {
+    DeleteAllImages();
+    LoadStageImage(&Battle);
+    for (int side = 0; side < 2; ++side) {
+        Fighter* f = &Battle.fighters[side];
+        const FighterFiles& files = FighterFileTable[(size_t)m.fighter[side]];
+        if (LoadArchiveImages(f->images, FIGHTER_IMAGES, files.images, files.palette, m.colour[side]) < 0) return false;
+        Game.players[side].fighter_id = m.fighter[side];
+        f->sprite = m.standing[side];
+        f->facing = side == 0 ? 1 : -1;
+        f->pos_x = (int16_t)(8000 + (side == 0 ? -MEET_APART : MEET_APART));
+        f->pos_y = 7599;
+    }
+    Battle.camera = Camera{(int16_t)(800 - ORIGIN_X), (int16_t)(759 - ORIGIN_Y), 0, 0};
+    Backdrop();
+    DrawStage(&Battle);
+    DrawFighters(&Battle, 0);
+    CopyScreenToSheet(sheet, left, top + LABEL_H, MEET_VIEW_X, MEET_VIEW_Y, MEET_VIEW_W,
+                      KIT_SCREEN_HEIGHT - MEET_VIEW_Y, MEET_SHRINK);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s %d : %s %d", FighterCodeTable[m.fighter[0]], m.colour[0],
+                  FighterCodeTable[m.fighter[1]], m.colour[1]);
+    Caption(sheet, left, top, MEET_VIEW_W / MEET_SHRINK, text);
+    return true;
+}
+
+Sheet MeetingSheet(const std::vector<Meeting>& meetings, bool* drawn) {
+    const int cell_w = MEET_VIEW_W / MEET_SHRINK + GAP;
+    const int cell_h = LABEL_H + (KIT_SCREEN_HEIGHT - MEET_VIEW_Y) / MEET_SHRINK + GAP;
+    const int columns = std::min((int)meetings.size(), MEETINGS_PER_ROW);
+    const int rows = ((int)meetings.size() + MEETINGS_PER_ROW - 1) / MEETINGS_PER_ROW;
+    Sheet sheet{GAP + columns * cell_w, GAP + rows * cell_h, {}};
+    sheet.px.assign((size_t)sheet.w * sheet.h, SHEET_BACKGROUND);
+    *drawn = true;
+    for (size_t i = 0; i < meetings.size() && *drawn; ++i) {
+        *drawn = DrawMeetingCell(&sheet, meetings[i], GAP + (int)(i % MEETINGS_PER_ROW) * cell_w,
+                                 GAP + (int)(i / MEETINGS_PER_ROW) * cell_h);
+    }
+    return sheet;
+}
+
 // The super-move background `kind` of side 0, run from its start to `timer`
 // frame by frame as a battle does, with the stage, the band and the fighter.
 void DrawEffectCell(Sheet* sheet, int32_t kind, int timer, int left, int top) {
@@ -173,6 +282,7 @@ int main(int argc, char** argv) {
     long fighter_id = FIGHTER_RAN;
     long first = 0;
     bool by_pose = false;
+    std::vector<Meeting> meetings;
     for (int i = 1; i < argc; ++i) {
         const bool has_value = i + 1 < argc;
         if (std::strcmp(argv[i], "--dir") == 0 && has_value) dir = argv[++i];
@@ -190,6 +300,8 @@ int main(int argc, char** argv) {
             if (!ReadWholeNumber(argv[++i], 0, FIGHTER_IMAGES - SPRITES, &first)) return Usage();
         } else if (std::strcmp(argv[i], "--poses") == 0) {
             by_pose = true;
+        } else if (std::strcmp(argv[i], "--meet") == 0 && has_value) {
+            if (!ReadMeetings(argv[++i], &meetings)) return Usage();
         } else if (out.empty() && argv[i][0] != '-') {
             out = argv[i];
         } else {
@@ -205,6 +317,9 @@ int main(int argc, char** argv) {
     // The poses are learnt by playing the fighter's states in the battle
     // records, before the sheet's own set-up goes into them.
     if (by_pose) FighterPosesOf((int32_t)fighter_id);
+    for (Meeting& m : meetings) {
+        for (int side = 0; side < 2; ++side) m.standing[side] = StandingPicture(m.fighter[side]);
+    }
     KitSelectHeadless();
     if (StartKit() != 0) return 1;
     SetClipRect(0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1);
@@ -229,6 +344,16 @@ int main(int argc, char** argv) {
     if (!loaded) {
         ShutdownKit();
         return 1;  // the reader has said why
+    }
+
+    if (!meetings.empty()) {
+        bool drawn = false;
+        const Sheet sheet = MeetingSheet(meetings, &drawn);
+        const int written = drawn ? KitWritePng(out.c_str(), sheet.px.data(), sheet.w, sheet.h) : 0;
+        ShutdownKit();
+        if (!drawn) return 1;  // the reader has said why
+        if (written != 0) std::fprintf(stderr, "contact_sheet: %s cannot be written\n", out.c_str());
+        return written != 0 ? 1 : 0;
     }
 
     if (by_pose) {

@@ -49,6 +49,7 @@ enum PaletteIndex : uint8_t {
     C_BODY_SHADE = 17,
     C_TRIM = 18,
     C_SKIN = 19,
+    C_LEGS = 20,
     C_SKY_FIRST = 32,  // 64 steps of the stage sky
     C_SKY_STEPS = 64,
 };
@@ -79,11 +80,13 @@ void BattleColours(int32_t id, int variant, uint8_t colours[1024]) {
     SetColour(colours, C_LAND_FAR, {0.5, 0.56, 0.52});
     SetColour(colours, C_FLOOR, {0.35, 0.25, 0.18});
     SetColour(colours, C_FLOOR_LINE, {0.5, 0.38, 0.26});
-    const FighterRgb body = FighterColourTable[id][variant];
+    const FigureColours& figure = FigureColourTable[id][variant];
+    const FighterRgb body = figure.body;
     SetColour(colours, C_BODY, {body.r, body.g, body.b});
     SetColour(colours, C_BODY_SHADE, {body.r * 0.55, body.g * 0.55, body.b * 0.55});
     SetColour(colours, C_TRIM, {0.5 + body.r * 0.5, 0.5 + body.g * 0.5, 0.5 + body.b * 0.5});
     SetColour(colours, C_SKIN, {0.9, 0.74, 0.6});
+    SetColour(colours, C_LEGS, {figure.legs.r, figure.legs.g, figure.legs.b});
     for (int i = 0; i < C_SKY_STEPS; ++i) {
         const double t = i / static_cast<double>(C_SKY_STEPS - 1);
         SetColour(colours, C_SKY_FIRST + i, {0.15 + 0.75 * t, 0.2 + 0.45 * t, 0.45 + 0.2 * t});
@@ -112,7 +115,7 @@ ByteBuffer Bitmap(const Picture& c) {
 ByteBuffer EmptyPicture() { return Bitmap(MakePicture(1, 1, C_CLEAR)); }
 
 // The palette entries of the fighter figures.
-constexpr FigureInks FIGURE_INKS = {C_INK, C_BODY, C_BODY_SHADE, C_TRIM, C_SKIN};
+constexpr FigureInks FIGURE_INKS = {C_INK, C_BODY, C_BODY_SHADE, C_TRIM, C_SKIN, C_LEGS};
 
 // Objects and the cut-in portrait are painted in the owner's colours.
 constexpr OwnerInks OWNER_INKS = {C_INK, C_BODY, C_BODY_SHADE, C_TRIM, C_SKIN};

@@ -326,8 +326,8 @@ void Paint(Picture* c, Point o, const Build& b, const Joints& j, const FigureInk
     auto colour = [&](uint8_t fill) { return outline ? inks.ink : fill; };
     const int L = b.limb + grow;
     // Far limbs, then the body and head, then the near limbs on top.
-    Limb(c, At(o, j.hip), At(o, j.back_knee), L, colour(inks.shade));
-    Limb(c, At(o, j.back_knee), At(o, j.back_foot), L, colour(inks.shade));
+    Limb(c, At(o, j.hip), At(o, j.back_knee), L, colour(inks.legs));
+    Limb(c, At(o, j.back_knee), At(o, j.back_foot), L, colour(inks.legs));
     Limb(c, At(o, j.neck), At(o, j.back_elbow), L, colour(inks.shade));
     Limb(c, At(o, j.back_elbow), At(o, j.back_hand), L, colour(inks.shade));
     Limb(c, At(o, j.hip), At(o, j.neck), b.body + grow - 2, colour(inks.body));
@@ -342,8 +342,8 @@ void Paint(Picture* c, Point o, const Build& b, const Joints& j, const FigureInk
              inks.trim);
     }
     FillDisc(c, o.x + j.head.x, o.y + j.head.y, b.head + grow, colour(inks.skin));
-    Limb(c, At(o, j.hip), At(o, j.front_knee), L, colour(inks.shade));
-    Limb(c, At(o, j.front_knee), At(o, j.front_foot), L, colour(inks.shade));
+    Limb(c, At(o, j.hip), At(o, j.front_knee), L, colour(inks.legs));
+    Limb(c, At(o, j.front_knee), At(o, j.front_foot), L, colour(inks.legs));
     Limb(c, At(o, j.neck), At(o, j.front_elbow), L, colour(inks.body));
     Limb(c, At(o, j.front_elbow), At(o, j.front_hand), L, colour(inks.body));
     FillDisc(c, o.x + j.front_hand.x, o.y + j.front_hand.y, b.limb + 1 + grow, colour(inks.skin));

@@ -10,11 +10,12 @@
 
 // The palette entries a figure is painted with.
 struct FigureInks {
-    uint8_t ink;  // the outline
-    uint8_t body;
-    uint8_t shade;  // legs and the far arm
+    uint8_t ink;    // the outline
+    uint8_t body;   // the body and the near arm
+    uint8_t shade;  // the far arm
     uint8_t trim;   // the belt
     uint8_t skin;
+    uint8_t legs;  // the second colour a figure is told apart by
 };
 
 // The figure with its feet at (ox, oy) on the canvas, facing right. `sprite`

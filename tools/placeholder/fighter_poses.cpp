@@ -186,10 +186,13 @@ void RunTake(FighterPoses* poses, SeenTogether* together, int32_t entered) {
     }
 }
 
-// Side 0 sent into a state from the next frame, as a state's own request.
-void TakeState(FighterPoses* poses, SeenTogether* together, int32_t id, int32_t state, bool hanging) {
+// Side 0 sent into a state from the next frame, as a state's own request;
+// `worn` at half its life, where the win poses change.
+void TakeState(FighterPoses* poses, SeenTogether* together, int32_t id, int32_t state, bool hanging,
+               bool worn = false) {
     StartTake(id, hanging);
     Fighter* f = &Battle.fighters[0];
+    if (worn) f->life = static_cast<uint16_t>(MaxLifeTable[id] / 2);
     CloseActionWindows(f->action_windows);
     RequestStateA(state, f);
     RunTake(poses, together, state);
@@ -244,6 +247,7 @@ void Record(int32_t id, FighterPoses* poses) {
         TakeState(poses, &together, id, state, false);
         if (AlsoInTheAir(state)) TakeState(poses, &together, id, state, true);
     }
+    TakeState(poses, &together, id, STATE_WIN, false, true);
     for (int32_t reaction = REACTION_STAND_TIMED_GUARD; reaction < REACTION_LAUNCH_FIRST; ++reaction)
         TakeReaction(poses, &together, id, reaction, IsAirReaction(reaction), false);
     // The launches whose pose rows differ (the launched state's LaunchPoseRow).

@@ -1,8 +1,8 @@
 #pragma once
 // What a fighter is doing when each of its pictures and box frames shows,
 // learnt by running its own states: every state entered on the floor and in
-// the air, every reaction applied, frame by frame through the game's fight
-// frame against a copy of itself. The generated figures and box frames are
+// the air (the win pose at half life too), every reaction applied, frame by
+// frame through the game's fight frame against a copy of itself. The generated figures and box frames are
 // drawn from these poses, so they follow the fighter's step tables and
 // nothing lists its sprites a second time.
 #include <cstdint>

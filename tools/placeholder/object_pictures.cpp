@@ -66,7 +66,6 @@ constexpr LookRange LOOKS[] = {
     {FIGHTER_LIT, 414, 415, LOOK_ORB},
     {FIGHTER_MEN, 324, 346, LOOK_SHOT},       // shots, wind-ups, vanishing shapes
     {FIGHTER_HAN, 273, 278, LOOK_MARKER},     // the gauge
-    {FIGHTER_HAN, 279, 293, LOOK_FLASH},
     {FIGHTER_HAN, 294, 354, LOOK_COMPANION},  // the summons
     {FIGHTER_HAN, 355, 388, LOOK_SHOT},       // shots
     {FIGHTER_HAN, 389, 394, LOOK_TRAIL},      // the super's reach

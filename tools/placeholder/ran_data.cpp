@@ -39,6 +39,7 @@ enum Colour : uint8_t {
     GLOW_CORE = 11,
     FLAME = 12,  // the bursts
     FLAME_CORE = 13,
+    LEGS = 14,
 };
 constexpr int VARIANTS = FIGHTER_COLOUR_VARIANTS;
 
@@ -48,11 +49,11 @@ struct Rgb {
 
 void Set(uint8_t colours[1024], int index, Rgb c) { SetColour(colours, index, c.r, c.g, c.b); }
 
-// The body in ran's row of the fighters' colours; the companion keeps its fur.
+// The body and legs in ran's row of the fighters' colours; the companion keeps its fur.
 void RanColours(int variant, uint8_t colours[1024]) {
     std::memset(colours, 0, 1024);
-    const FighterRgb table = FighterColourTable[FIGHTER_RAN][variant];
-    const Rgb body{table.r, table.g, table.b};
+    const FigureColours& figure = FigureColourTable[FIGHTER_RAN][variant];
+    const Rgb body{figure.body.r, figure.body.g, figure.body.b};
     Set(colours, INK, {0.05, 0.05, 0.08});
     Set(colours, WHITE, {1, 1, 1});
     Set(colours, PLATE, {0.12, 0.12, 0.18});
@@ -60,6 +61,7 @@ void RanColours(int variant, uint8_t colours[1024]) {
     Set(colours, BODY_SHADE, {body.r * 0.55, body.g * 0.55, body.b * 0.55});
     Set(colours, TRIM, {0.95, 0.8, 0.3});
     Set(colours, SKIN, {0.9, 0.74, 0.6});
+    Set(colours, LEGS, {figure.legs.r, figure.legs.g, figure.legs.b});
     Set(colours, FUR, {0.85, 0.6, 0.3});
     Set(colours, FUR_SHADE, {0.55, 0.35, 0.15});
     // Shots and bursts in ran's own colour, their cores a light tone of it.
@@ -108,7 +110,7 @@ ByteBuffer Bitmap(const Paint& p) {
 // ---- ran ----
 
 // The palette entries of ran's figure.
-constexpr FigureInks RAN_INKS = {INK, BODY, BODY_SHADE, TRIM, SKIN};
+constexpr FigureInks RAN_INKS = {INK, BODY, BODY_SHADE, TRIM, SKIN, LEGS};
 
 // The companion with its feet at (ox, oy), facing right: a four-legged
 // creature whose legs move with the picture.
