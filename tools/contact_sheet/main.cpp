@@ -270,7 +270,8 @@ void DrawEffectCell(Sheet* sheet, int32_t kind, int timer, int left, int top) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: contact_sheet [--dir FOLDER] [--fighter ID] [--first SPRITE] [--poses] SHEET.png\n");
+    std::fprintf(stderr, "usage: contact_sheet [--dir FOLDER] [--fighter ID] [--first SPRITE] [--poses] SHEET.png\n"
+                         "       contact_sheet [--dir FOLDER] --meet MEETINGS SHEET.png\n");
     return 2;
 }
 
