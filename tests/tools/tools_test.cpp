@@ -92,11 +92,9 @@ TEST_F(Tools, EffectGalleryDrawsEveryKindFromThePlaceholderPictures) {
 
     std::string out;
     ASSERT_EQ(Run(Program("effect_gallery") + " --dir game sheet.png", &out), 0) << out;
-    // The particles too small or too faint to show more than a 3 x 3 spot,
-    // and 233 and 234, markers without a picture.
-    EXPECT_NE(out.find("kinds nearly blank: 45 46 50 51 90 134 135 136 137 138 139 140 141 191 233 234\n"),
-              std::string::npos)
-        << out;
+    // The particles too small to show more than a 3 x 3 spot, and 233 and
+    // 234, markers without a picture (effect_sight_test.cpp says why).
+    EXPECT_NE(out.find("kinds nearly blank: 45 50 134 138 139 140 233 234\n"), std::string::npos) << out;
     const std::vector<uint8_t> png = ReadBytes("sheet.png");
     ASSERT_GT(png.size(), 1000000u);
     EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
