@@ -1,7 +1,9 @@
 #pragma once
 // A contact sheet composed from views of the headless back buffer, shared by
 // the drawing tools (this folder is headers only and builds no program).
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "kit/kit.h"
@@ -30,7 +32,8 @@ inline void ShrinkScreenIntoSheet(Sheet* sheet, int left, int top, int x0, int y
     }
 }
 
-// ... each block averaged into one sheet pixel.
+// The screen rectangle (x0, y0, w, h) into the sheet at (left, top), each
+// `shrink` x `shrink` block of screen pixels averaged into one sheet pixel.
 inline void CopyScreenToSheet(Sheet* sheet, int left, int top, int x0, int y0, int w, int h, int shrink) {
     ShrinkScreenIntoSheet(sheet, left, top, x0, y0, w, h, shrink, [shrink](const uint32_t* block) {
         uint32_t sum[3] = {0, 0, 0};
@@ -48,7 +51,7 @@ inline void CopyScreenToSheet(Sheet* sheet, int left, int top, int x0, int y0, i
     });
 }
 
-// ... each block shown by its pixel furthest off `ground` (in its most
+// The same, each block shown by its pixel furthest off `ground` (in its most
 // changed channel), so a mark smaller than a block keeps its colour.
 inline void CopyScreenToSheetKeepingStrongest(Sheet* sheet, int left, int top, int x0, int y0, int w, int h, int shrink,
                                               uint32_t ground) {
@@ -60,8 +63,7 @@ inline void CopyScreenToSheetKeepingStrongest(Sheet* sheet, int left, int top, i
             for (int dx = 0; dx < shrink; ++dx) {
                 int off = 0;
                 for (int shift : {0, 8, 16}) {
-                    const int d = SheetChannel(row[dx], shift) - SheetChannel(ground, shift);
-                    off = d > off ? d : (-d > off ? -d : off);
+                    off = std::max(off, std::abs(SheetChannel(row[dx], shift) - SheetChannel(ground, shift)));
                 }
                 if (off > best_off) {
                     best_off = off;
