@@ -121,15 +121,16 @@ EffectSight SightOfEffect(int32_t kind, uint32_t seed, OnAge on_age) {
     return sight;
 }
 
-// The kind with seeds kind, kind + 1, ... until one shows it; a kind that
-// none shows is seen with its own seed again.
+// The kind with seeds kind, kind + 1, ... until one shows it, or with its
+// own seed when none does. on_age sees only the seed returned.
 template <typename OnAge>
 EffectSight SightOfEffectKind(int32_t kind, OnAge on_age) {
-    for (uint32_t seed = (uint32_t)kind; seed < (uint32_t)kind + EFFECT_SEEDS_TRIED; ++seed) {
-        const EffectSight sight = SightOfEffect(kind, seed, on_age);
-        if (!NearlyBlank(sight)) return sight;
+    const EffectSight own = SightOfEffect(kind, (uint32_t)kind, on_age);
+    if (!NearlyBlank(own)) return own;
+    for (uint32_t seed = (uint32_t)kind + 1; seed < (uint32_t)kind + EFFECT_SEEDS_TRIED; ++seed) {
+        if (!NearlyBlank(SightOfEffect(kind, seed, [](int) {}))) return SightOfEffect(kind, seed, on_age);
     }
-    return SightOfEffect(kind, (uint32_t)kind, on_age);
+    return own;
 }
 
 inline EffectSight SightOfEffectKind(int32_t kind) {

@@ -61,6 +61,7 @@ inline void CopyScreenToSheetKeepingStrongest(Sheet* sheet, int left, int top, i
         for (int dy = 0; dy < shrink; ++dy) {
             const uint32_t* row = block + dy * KIT_SCREEN_WIDTH;
             for (int dx = 0; dx < shrink; ++dx) {
+                if ((row[dx] & 0xFFFFFF) == ground) continue;  // most of a sheet is its ground
                 int off = 0;
                 for (int shift : {0, 8, 16}) {
                     off = std::max(off, std::abs(SheetChannel(row[dx], shift) - SheetChannel(ground, shift)));
