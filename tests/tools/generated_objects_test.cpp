@@ -381,7 +381,7 @@ TEST_F(Tools, CutInNamesReadTheRightWayOnBothSides) {
         }
 
         for (int side : {0, 1}) {
-            SCOPED_TRACE("super of side " + std::to_string(side));
+            SCOPED_TRACE(testing::Message() << "super of side " << side);
             const int32_t ahead = side == 0 ? 1 : -1;  // the way the user faces, towards the other
             const SuperPlace places[] = {
                 {"as the round began", 0, 0},

@@ -12,9 +12,9 @@
 // stands furthest off the grey, so a spark a few pixels wide shows as it does
 // in a fight. A kind that is nearly blank (tools/shared/effect_sight.h: no
 // more clear pixels than a 3 x 3 spot at any age) is tried again with up to
-// 19 further seeds (its label names the seed that showed it). The program prints the
-// kinds that stay nearly blank, and exits 1 when the pictures cannot be read
-// or the sheet cannot be written.
+// 19 further seeds (its label names the seed that showed it). The program
+// prints the kinds that stay nearly blank, and exits 1 when the pictures
+// cannot be read or the sheet cannot be written.
 #include <unistd.h>
 
 #include <cstdio>
@@ -94,7 +94,10 @@ int main(int argc, char** argv) {
     for (int32_t kind = 1; kind <= EFFECT_KIND_LAST; ++kind) {
         int i = kind - 1;
         const int left = GAP + (i % KINDS_PER_ROW) * GROUP_W, top = GAP + (i / KINDS_PER_ROW) * GROUP_H;
-        if (NearlyBlank(DrawKind(&sheet, kind, left, top))) blank += " " + std::to_string(kind);
+        if (NearlyBlank(DrawKind(&sheet, kind, left, top))) {
+            blank += ' ';
+            blank += std::to_string(kind);
+        }
     }
     const int written = KitWritePng(out.c_str(), sheet.px.data(), sheet.w, sheet.h);
     ShutdownKit();
