@@ -19,7 +19,11 @@
 
 #include "battle/battle_load.h"
 #include "battle/draw_world.h"
+#include "battle/services.h"
+#include "engine/state_machine.h"
+#include "engine/transitions.h"
 #include "fighters/roster.h"
+#include "harness/harness.h"
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
 #include "shell/game_state.h"
@@ -245,16 +249,74 @@ TEST_F(Tools, CutInPortraitsAreLargeHeadsWithTheirNames) {
     ShutdownKit();
 }
 
+constexpr uint32_t NAME_INK = 0xffffff;  // the cut-in name's own colour
+using Pixels = std::set<std::pair<int32_t, int32_t>>;
+
+// The screen pixels (x, y) in the name's colour.
+Pixels NameOnScreen() {
+    const uint32_t* screen = KitBackBuffer();
+    Pixels shown;
+    for (int32_t y = 0; y < KIT_SCREEN_HEIGHT; ++y) {
+        for (int32_t x = 0; x < KIT_SCREEN_WIDTH; ++x) {
+            if ((screen[(size_t)y * KIT_SCREEN_WIDTH + x] & 0xffffff) == NAME_INK) shown.insert({x, y});
+        }
+    }
+    return shown;
+}
+
+// Where a super starts: both fighters moved by dx tenths of a pixel from
+// where the round puts them, and the user `gap` pixels from the other unless
+// gap is 0.
+struct SuperPlace {
+    const char* name;
+    int32_t dx;
+    int32_t gap;
+};
+
+// A mirror match of `id` whose side `side` has just started its first super
+// with a full gauge from `place`: the screen effect runs and both fighters
+// stand frozen in the poses of its flash, as the battle leaves them while the
+// cut-in shows. Their pictures are loaded for those poses only, the
+// portrait is the handle given; false when the super starts no screen effect.
+bool StartSuper(int32_t id, int side, const SuperPlace& place, int32_t portrait) {
+    HarnessSetup setup;
+    setup.fighter_id[0] = setup.fighter_id[1] = id;
+    setup.stand_in[0] = setup.stand_in[1] = false;
+    HarnessStartRound(setup);
+    Fighter* user = &Battle.fighters[side];
+    const Fighter& other = Battle.fighters[1 - side];
+    for (Fighter& f : Battle.fighters) f.pos_x = (int16_t)(f.pos_x + place.dx);
+    if (place.gap > 0) user->pos_x = (int16_t)(other.pos_x + (side == 0 ? -place.gap : place.gap) * 10);
+    HarnessRunFights(2);
+    F0()->power = F1()->power = 9000;
+    CloseActionWindows(user->action_windows);
+    RequestStateA(STATE_SUPER_1, user);
+    constexpr int FLASH_BY = 60;  // frames the slowest super takes to its flash
+    for (int i = 0; i < FLASH_BY && user->screen_effect == 0; ++i) HarnessStepFight();
+    if (user->screen_effect == 0) return false;
+    const FighterFiles& files = FighterFileTable[(size_t)id];
+    for (Fighter& f : Battle.fighters) {
+        std::fill(std::begin(f.images), std::end(f.images), -1);
+        for (int32_t sprite : {f.sprite, f.overlay_sprite}) {
+            if (sprite >= 0 && sprite < FIGHTER_IMAGES) {
+                f.images[sprite] = LoadArchiveImage(files.images, files.palette, sprite, 0);
+            }
+        }
+        f.images[CutInPortraitTable[id]] = portrait;
+    }
+    return true;
+}
+
 // The battle slides a fighter's cut-in in from its side, mirrored for a
 // fighter facing left. On every frame of the slide and after it, on both
 // sides, the name's pixels on screen are the name as set in the portrait's
 // first view, never its mirror image, and once in place the whole name shows.
+// The fighters, drawn over the band, leave it readable wherever the super
+// starts: as the round began, close up, and pressed into either corner.
 TEST_F(Tools, CutInNamesReadTheRightWayOnBothSides) {
     ASSERT_TRUE(PlaceholderData("."));
     ASSERT_EQ(StartKit(), 0);
-    constexpr uint32_t NAME_INK = 0xffffff;
     constexpr int32_t IN_PLACE = 16;  // the slide's last frame
-    using Pixels = std::set<std::pair<int32_t, int32_t>>;
     int32_t checked = 0;
     for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
         if (!FighterHasCode(id) || CutInPortraitTable[id] <= 0) continue;
@@ -296,19 +358,13 @@ TEST_F(Tools, CutInNamesReadTheRightWayOnBothSides) {
                 SetDrawTarget(KIT_BACK_SCREEN);
                 ClearDrawTarget();
                 DrawSuperCutIn(&Battle);
-                const uint32_t* screen = KitBackBuffer();
-                Pixels shown;
-                int32_t shown_left = KIT_SCREEN_WIDTH, shown_right = -1;
-                for (int32_t y = 0; y < KIT_SCREEN_HEIGHT; ++y) {
-                    for (int32_t x = 0; x < KIT_SCREEN_WIDTH; ++x) {
-                        if ((screen[(size_t)y * KIT_SCREEN_WIDTH + x] & 0xffffff) != NAME_INK) continue;
-                        shown.insert({x, y});
-                        shown_left = std::min(shown_left, x);
-                        shown_right = std::max(shown_right, x);
-                    }
+                const Pixels shown = NameOnScreen();
+                if (timer >= IN_PLACE) {
+                    ASSERT_EQ(shown.size(), name.size()) << "the whole name, in place";
                 }
-                if (timer >= IN_PLACE) { ASSERT_EQ(shown.size(), name.size()) << "the whole name, in place"; }
                 if (shown.empty()) continue;
+                // std::set orders by x first.
+                const int32_t shown_left = shown.begin()->first, shown_right = shown.rbegin()->first;
                 // The name as set, shifted into the band and lined up by its
                 // left or its right end (the screen's edge may cut the other).
                 auto shifted = [&](int32_t dx) {
@@ -321,6 +377,36 @@ TEST_F(Tools, CutInNamesReadTheRightWayOnBothSides) {
                 EXPECT_TRUE(shown == shifted(shown_left - left) || shown == shifted(shown_right - right))
                     << "name pixels from x " << shown_left << " to " << shown_right;
                 ++checked;
+            }
+        }
+
+        for (int side : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "super of side " << side);
+            const int32_t ahead = side == 0 ? 1 : -1;  // the way the user faces, towards the other
+            const SuperPlace places[] = {
+                {"as the round began", 0, 0},
+                {"close up", 0, 90},
+                {"in the corner behind the user", -6000 * ahead, 0},
+                {"close up in that corner", -6000 * ahead, 90},
+                {"in the corner ahead of the user", 6000 * ahead, 0},
+            };
+            for (const SuperPlace& place : places) {
+                SCOPED_TRACE(place.name);
+                ASSERT_TRUE(StartSuper(id, side, place, handle));
+                Battle.fighters[side].screen_effect_timer = IN_PLACE;
+                SetDrawTarget(KIT_BACK_SCREEN);
+                ClearDrawTarget();
+                DrawSuperCutIn(&Battle);
+                const Pixels name_shown = NameOnScreen();
+                ASSERT_EQ(name_shown.size(), name.size());
+                DrawFighters(&Battle, 0);
+                const Pixels after = NameOnScreen();
+                int32_t covered = 0;
+                for (const std::pair<int32_t, int32_t>& pixel : name_shown) covered += after.count(pixel) == 0;
+                EXPECT_EQ(covered, 0) << "fighters at x " << Battle.fighters[0].pos_x / 10 - Battle.camera.x << ", y "
+                                      << Battle.fighters[0].pos_y / 10 - Battle.camera.y << " and x "
+                                      << Battle.fighters[1].pos_x / 10 - Battle.camera.x << ", y "
+                                      << Battle.fighters[1].pos_y / 10 - Battle.camera.y;
             }
         }
         DeleteAllImages();

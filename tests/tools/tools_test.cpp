@@ -92,9 +92,9 @@ TEST_F(Tools, EffectGalleryDrawsEveryKindFromThePlaceholderPictures) {
 
     std::string out;
     ASSERT_EQ(Run(Program("effect_gallery") + " --dir game sheet.png", &out), 0) << out;
-    // Kind 138 is a streak (p / 2) / 10 px long at speeds below 20, so it is
-    // never more than a point; 233 and 234 are markers without a picture.
-    EXPECT_NE(out.find("kinds drawing nothing: 138 233 234\n"), std::string::npos) << out;
+    // The particles too small to show more than a 3 x 3 spot, and 233 and
+    // 234, markers without a picture (effect_sight_test.cpp says why).
+    EXPECT_NE(out.find("kinds nearly blank: 45 50 134 138 139 140 233 234\n"), std::string::npos) << out;
     const std::vector<uint8_t> png = ReadBytes("sheet.png");
     ASSERT_GT(png.size(), 1000000u);
     EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");

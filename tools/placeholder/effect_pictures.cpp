@@ -77,9 +77,12 @@ Picture SinglePicture(int index) {
                      [](double u, double, double, double y) { return (0.2 + 0.8 * y) * (1 - 0.6 * std::fabs(u)); });
     case 3:  // a wide soft glow
         return Paint(64, 64, [](double u, double v, double, double) { return std::max(0.08, 1 - 0.7 * Radius(u, v)); });
-    case 4:  // the spark: a hot core fading out, covering the whole quad
+    case 4:  // the spark: a broad hot core fading out, covering the whole quad
+        // A particle a few pixels across samples only the middle and the
+        // edges of the picture, so the core reaches well out from the centre.
         return Paint(64, 64, [](double u, double v, double, double) {
-            return std::max(0.12, 1 - 0.9 * std::pow(Radius(u, v), 0.7));
+            const double fade = Clamp01((Radius(u, v) - 0.6) / 0.45);
+            return std::max(0.12, 1 - fade * fade * (3 - 2 * fade));
         });
     case 5:  // a round glow
         return Paint(64, 64, [](double u, double v, double, double) {
@@ -151,16 +154,23 @@ Picture SinglePicture(int index) {
             return std::max({Billow(x, y, 0.5, 0.55, 0.42, 0.38, 0.9, 17), Billow(x, y, 0.35, 0.4, 0.25, 0.25, 0.8, 18),
                              Billow(x, y, 0.65, 0.38, 0.25, 0.22, 0.8, 19)});
         });
-    default:  // 18, a shard: a triangle
+    default:  // 18, a shard: a triangle, lit on one face and shaded on the other, edged dark
+        // Its look tints it a middle grey and draws it opaque: the dark edge
+        // and face keep it seen on light ground, the lit face on dark.
         return Paint(64, 64, [](double, double, double x, double y) {
-            // Inside the triangle (0.1, 0.05), (0.95, 0.4), (0.3, 0.95).
-            auto side = [](double ax, double ay, double bx, double by, double px, double py) {
-                return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+            // Inside the triangle (0.1, 0.05), (0.95, 0.4), (0.3, 0.95); the
+            // sides as distances inward, so the edge is an even band.
+            auto inward = [](double ax, double ay, double bx, double by, double px, double py) {
+                return ((bx - ax) * (py - ay) - (by - ay) * (px - ax)) / std::hypot(bx - ax, by - ay);
             };
-            double s1 = side(0.1, 0.05, 0.95, 0.4, x, y), s2 = side(0.95, 0.4, 0.3, 0.95, x, y);
-            double s3 = side(0.3, 0.95, 0.1, 0.05, x, y);
-            if (s1 < 0 || s2 < 0 || s3 < 0) return 0.0;
-            return 0.55 + 0.45 * Noise(x * 6, y * 6, 18);
+            const double s1 = inward(0.1, 0.05, 0.95, 0.4, x, y), s2 = inward(0.95, 0.4, 0.3, 0.95, x, y);
+            const double s3 = inward(0.3, 0.95, 0.1, 0.05, x, y);
+            const double edge = std::min({s1, s2, s3});
+            if (edge < 0) return 0.0;
+            if (edge < 0.05) return 0.1;
+            // The crease from the first corner to the middle of the far side.
+            const bool lit = inward(0.1, 0.05, 0.625, 0.675, x, y) > 0;
+            return (lit ? 0.85 : 0.35) + 0.15 * Noise(x * 6, y * 6, 18);
         });
     }
 }

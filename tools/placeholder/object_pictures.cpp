@@ -366,9 +366,16 @@ void DrawBust(Picture* p, int x0, int y0, int w, int h, int32_t fighter_id, cons
 
 Picture CutInPortrait(int32_t fighter_id, const OwnerInks& inks, uint8_t name_ink) {
     // Each view: the head fills the band's height, the shoulders run off its
-    // bottom, and the name stands low on the side the head looks away from.
+    // bottom, and the name stands before the face, where nothing else of the
+    // fight comes while the portrait shows: the fighters stand frozen on the
+    // floor, their heads no higher than 240 pixels above it, and the camera
+    // at rest puts the floor at y 441, so they stay below y 200; the combo
+    // counters end at y 152, and the pop-up texts keep within 147 pixels of
+    // the screen's edges. The name's middle lies 175 pixels down the screen
+    // and 410 from the edge the portrait comes in from.
     constexpr int BUST_X = 130, BUST_W = 300, BUST_H = 260;
-    constexpr int NAME_X = 4, NAME_Y = 150, NAME_W = 146, NAME_H = 60, NAME_SIZE = 40;
+    constexpr int NAME_W = 146, NAME_H = 60, NAME_SIZE = 40;
+    constexpr int NAME_X = 410 - NAME_W / 2, NAME_Y = 175 - CUT_IN_BAND_TOP - NAME_H / 2;
     constexpr int EDGE = 2;  // the dark edge around the name's ink
     Picture p = MakePicture(CUT_IN_PORTRAIT_WIDTH, CUT_IN_PORTRAIT_HEIGHT, 0);
     const int last_view = CUT_IN_PORTRAIT_WIDTH - CUT_IN_VIEW_WIDTH;
