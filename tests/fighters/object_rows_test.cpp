@@ -30,6 +30,13 @@ TEST_F(ObjectRows, AttacksLivesAndFlights) {
         int frames;
         int16_t dx;
     };
+    // The attack declared anew on a frame of its life (0: none looked at).
+    struct Finisher {
+        int frame;
+        uint16_t damage;
+        uint8_t strength;
+        uint8_t combo_percent;
+    };
     struct Row {
         int32_t fighter;
         int32_t kind;
@@ -41,6 +48,7 @@ TEST_F(ObjectRows, AttacksLivesAndFlights) {
         int life;    // frames until it is gone; 0: not looked at
         std::vector<Run> moves;  // its first frames' flight
         int rise;                // its height change over its life (up negative), when the life is looked at
+        Finisher finisher = {};  // a last blow armed late in its life
     };
     constexpr uint32_t S = ATTACK_GUARD_STAND;
     constexpr uint32_t SC = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
@@ -125,11 +133,12 @@ TEST_F(ObjectRows, AttacksLivesAndFlights) {
          {{17, 0}}, 0},
         {FIGHTER_LIT, LIT_OBJ_PILLAR_EX, 4, 0, {SCA, SPECIAL, 800, 6, 18, {11, 10, 6, 6, 2}, 50, 0, 8}, "5-7", 18,
          {{17, 0}}, 0},
-        // The supers' orb and blast: 60 + 3 + 3 + 3 + 80 frames, striking from sub-step 3.
+        // The supers' orb and blast: 60 + 3 + 3 + 3 + 80 frames, striking from
+        // sub-step 3; the finishing blow on frame 60 of sub-step 4, 129 in.
         {FIGHTER_MIK, MIK_OBJ_ORB, 5, -1000, {SC, SUPER, 500, 6, 18, {11, 6, 4, 4, 4}, 0, FREEZE_STRENGTH, 7}, "66-147",
-         149, {{148, 0}}, 0},
+         149, {{148, 0}}, 0, {129, 1000, 8, 10}},
         {FIGHTER_LIT, LIT_OBJ_BLAST, 5, -1000, {SC, SUPER, 1000, 6, 18, {11, 6, 4, 4, 4}, 0, FREEZE_STRENGTH, 8},
-         "66-147", 149, {{148, 0}}, 0},
+         "66-147", 149, {{148, 0}}, 0, {129, 10000, 8, 10}},
         // sat's wave sweeps 550 a frame from x 8000 until it is past 17000: its
         // 17th frame takes it to 8000 + 17 x 550 = 17350; it strikes from its seventh.
         {FIGHTER_SAT, SAT_OBJ_SUPER_WAVE, 5, 0, {SC, SUPER, 4000, 8, 20, {16, 8, 12, 4, 4}, 50, FREEZE_LONG}, "6-15", 17,
@@ -158,6 +167,11 @@ TEST_F(ObjectRows, AttacksLivesAndFlights) {
             ++life;
             if (o->type != r.kind) break;
             if (life == 1) ExpectDeclared(o->attack, r.attack, label);
+            if (r.finisher.frame != 0 && life == r.finisher.frame + 1) {
+                EXPECT_EQ(o->attack.stand_case.damage, r.finisher.damage) << label << ": the finishing blow";
+                EXPECT_EQ(o->attack.strength, r.finisher.strength) << label << ": the finishing blow";
+                EXPECT_EQ(o->attack.combo_percent, r.finisher.combo_percent) << label << ": the finishing blow";
+            }
             if (o->attack.active != 0) active.push_back(life - 1);
             const int16_t dx = (int16_t)(o->pos_x - x);
             if (moves.empty() || moves.back().dx != dx) moves.push_back({0, dx});
