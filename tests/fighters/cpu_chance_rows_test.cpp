@@ -4,8 +4,9 @@
 // and names the rule's chance n: a draw of n takes the rule (the later rolls
 // drawing 0, so each takes its first choice), a draw of n / p for each prime
 // p of n does not (the later rolls drawing 1, so no other chance holds), and
-// the frame then gives what the rule's failure leads to. So a rule whose
-// chance is any other number than n fails one of its rows.
+// the frame then gives what the rule's failure leads to (for the last rule
+// of a band, nothing, the later rolls drawing 0). So a rule whose chance is
+// any other number than n fails one of its rows.
 
 #include <string>
 #include <vector>
@@ -32,7 +33,11 @@ struct ChanceRow {
     std::vector<int> before = {};   // draws of the rolls before the rule's own (a chance 1 first)
     uint32_t otherwise = NONE;      // what its failure gives
     int32_t opponent_fighter = -1;  // -1: the same fighter
+    // The last rule of its band: nothing after it acts, so its failure is
+    // tried with the later rolls drawing 0 (the rule's own would act).
+    bool last = false;
 };
+constexpr bool LAST = true;
 
 class CpuChanceRows : public fight_test::FighterFight {
 protected:
@@ -66,7 +71,7 @@ protected:
         for (int p = 2, rest = r.n; rest > 1; ++p) {
             if (rest % p != 0) continue;
             while (rest % p == 0) rest /= p;
-            const CpuFrame missed = Frame(r, r.n / p, 1);
+            const CpuFrame missed = Frame(r, r.n / p, r.last ? 0 : 1);
             EXPECT_EQ(HeldAndTapped(missed), r.otherwise) << label << ", drawn " << r.n / p;
             EXPECT_EQ(missed.commands, std::vector<int>{}) << label << ", drawn " << r.n / p;
         }
@@ -93,7 +98,8 @@ TEST_F(CpuChanceRows, ShotAndLungeRules) {
         {MAK, "near, in air A: B", STATE_AIR_A, STATE_STAND, NEAR, 10, B},
         {MAK, "near, in air B: C", STATE_AIR_B, STATE_STAND, NEAR, 10, C},
         {MAK, "near, walking back: back", STATE_WALK_BACK, STATE_STAND, NEAR, 10, BACK},
-        {MAK, "near, otherwise: a jump back", STATE_STAND, STATE_STAND, NEAR, 5, UP | BACK},
+        {MAK, "near, otherwise: a jump back", STATE_STAND, STATE_STAND, NEAR, 5, UP | BACK, {},
+         NO_THREAT, 0, {}, NONE, -1, LAST},
         {MAK, "middle, threatened: the EX shot", STATE_STAND, STATE_STAND_B, MIDDLE, 100, NONE, {18}, MID_THREAT, 1000,
          {0}, GUARD},
         {MAK, "middle, the opponent standing: command 4", STATE_STAND, STATE_STAND, MIDDLE, 10, NONE, {4}},
@@ -102,10 +108,12 @@ TEST_F(CpuChanceRows, ShotAndLungeRules) {
         {MAK, "middle, falling: B", STATE_FALL, STATE_WALK_FORWARD, MIDDLE, 10, B},
         {MAK, "middle, in air B: C", STATE_AIR_B, STATE_WALK_FORWARD, MIDDLE, 10, C},
         {MAK, "middle, walking back: back", STATE_WALK_BACK, STATE_WALK_FORWARD, MIDDLE, 10, BACK},
-        {MAK, "middle, otherwise: a jump forward", STATE_WALK_FORWARD, STATE_WALK_FORWARD, MIDDLE, 5, UP | FORWARD},
+        {MAK, "middle, otherwise: a jump forward", STATE_WALK_FORWARD, STATE_WALK_FORWARD, MIDDLE, 5, UP | FORWARD, {},
+         NO_THREAT, 0, {}, NONE, -1, LAST},
         {MAK, "far, the opponent falling: C", STATE_STAND, STATE_FALL, FAR, 10, C},
         {MAK, "far, falling: C", STATE_FALL, STATE_STAND, FAR, 20, C},
-        {MAK, "far, otherwise: a jump back and command 17", STATE_STAND, STATE_STAND, FAR, 15, UP | BACK, {17}},
+        {MAK, "far, otherwise: a jump back and command 17", STATE_STAND, STATE_STAND, FAR, 15, UP | BACK, {17},
+         NO_THREAT, 0, {}, NONE, -1, LAST},
     };
     // clang-format on
     for (const ChanceRow& r : rows) Check(r);
@@ -128,7 +136,8 @@ TEST_F(CpuChanceRows, DemRules) {
         {DEM, "near, falling: B", STATE_FALL, STATE_STAND, NEAR, 10, B},
         {DEM, "near, in air A: B", STATE_AIR_A, STATE_STAND, NEAR, 10, B},
         {DEM, "near, in air B: C", STATE_AIR_B, STATE_STAND, NEAR, 10, C},
-        {DEM, "near, otherwise: a jump forward and B", STATE_STAND, STATE_STAND, NEAR, 5, UP | FORWARD | B},
+        {DEM, "near, otherwise: a jump forward and B", STATE_STAND, STATE_STAND, NEAR, 5, UP | FORWARD | B, {},
+         NO_THREAT, 0, {}, NONE, -1, LAST},
         {DEM, "middle, ran's stand B: a low C", STATE_STAND, STATE_STAND_B, MIDDLE, 5, DOWN | C, {}, NO_THREAT, 0, {},
          NONE, FIGHTER_RAN},
         {DEM, "middle, the opponent launched, with power: the power-up", STATE_STAND, STATE_LAUNCHED, MIDDLE, 10, NONE,
@@ -138,7 +147,8 @@ TEST_F(CpuChanceRows, DemRules) {
         {DEM, "middle, the opponent falling: command 5", STATE_STAND, STATE_FALL, MIDDLE, 10, NONE, {5}},
         {DEM, "middle, falling: C", STATE_FALL, STATE_WALK_FORWARD, MIDDLE, 10, C},
         {DEM, "middle, in air B: C", STATE_AIR_B, STATE_WALK_FORWARD, MIDDLE, 10, C},
-        {DEM, "middle, otherwise: B", STATE_WALK_FORWARD, STATE_WALK_FORWARD, MIDDLE, 5, B},
+        {DEM, "middle, otherwise: B", STATE_WALK_FORWARD, STATE_WALK_FORWARD, MIDDLE, 5, B, {},
+         NO_THREAT, 0, {}, NONE, -1, LAST},
         {DEM, "far, threatened, with power: the super", STATE_STAND, STATE_STAND_B, FAR, 20, NONE, {68}, MID_THREAT,
          3000, {0}, GUARD},
         {DEM, "far, the opponent reeling: the strong summon", STATE_STAND, STATE_HIT_STUN, FAR, 10, NONE, {17}},
@@ -147,7 +157,8 @@ TEST_F(CpuChanceRows, DemRules) {
         {DEM, "far, the opponent falling: C", STATE_STAND, STATE_FALL, FAR, 10, C},
         {DEM, "far, the opponent back-dashing: the dash", STATE_STAND, STATE_BACK_DASH, FAR, 10, NONE, {0}},
         {DEM, "far, falling: C", STATE_FALL, STATE_STAND, FAR, 20, C},
-        {DEM, "far, otherwise without power: the strong summon", STATE_STAND, STATE_STAND, FAR, 15, NONE, {17}},
+        {DEM, "far, otherwise without power: the strong summon", STATE_STAND, STATE_STAND, FAR, 15, NONE, {17},
+         NO_THREAT, 0, {}, NONE, -1, LAST},
     };
     // clang-format on
     for (const ChanceRow& r : rows) Check(r);
@@ -166,18 +177,21 @@ TEST_F(CpuChanceRows, EscRules) {
         {ESC, "near, the opponent falling: command 25", STATE_STAND, STATE_FALL, NEAR, 40, NONE, {25}},
         {ESC, "near, falling: C", STATE_FALL, STATE_STAND, NEAR, 20, C},
         {ESC, "near, in air A: B", STATE_AIR_A, STATE_STAND, NEAR, 10, B},
-        {ESC, "near, otherwise: a jump forward and command 24", STATE_STAND, STATE_STAND, NEAR, 5, UP | FORWARD, {24}},
+        {ESC, "near, otherwise: a jump forward and command 24", STATE_STAND, STATE_STAND, NEAR, 5, UP | FORWARD, {24},
+         NO_THREAT, 0, {}, NONE, -1, LAST},
         {ESC, "middle, the opponent standing: down B", STATE_STAND, STATE_STAND, MIDDLE, 20, DOWN | B},
         {ESC, "middle, the opponent crouching: command 20", STATE_STAND, STATE_CROUCH, MIDDLE, 20, NONE, {20}},
         {ESC, "middle, falling: command 16", STATE_FALL, STATE_WALK_FORWARD, MIDDLE, 20, NONE, {16}},
         {ESC, "middle, in air B: C", STATE_AIR_B, STATE_WALK_FORWARD, MIDDLE, 10, C},
-        {ESC, "middle, otherwise: a jump forward", STATE_WALK_FORWARD, STATE_WALK_FORWARD, MIDDLE, 5, UP | FORWARD},
+        {ESC, "middle, otherwise: a jump forward", STATE_WALK_FORWARD, STATE_WALK_FORWARD, MIDDLE, 5, UP | FORWARD, {},
+         NO_THREAT, 0, {}, NONE, -1, LAST},
         // Command 68 is no command of esc's: the far threat's super branch starts nothing.
         {ESC, "far, threatened, with power: command 68", STATE_STAND, STATE_STAND_B, FAR, 50, NONE, {68}, MID_THREAT,
          3000, {0}, GUARD},
         {ESC, "far, the opponent falling: command 17", STATE_STAND, STATE_FALL, FAR, 20, NONE, {17}},
         {ESC, "far, falling: C", STATE_FALL, STATE_STAND, FAR, 20, C},
-        {ESC, "far, otherwise: a jump back and command 17", STATE_STAND, STATE_STAND, FAR, 15, UP | BACK, {17}},
+        {ESC, "far, otherwise: a jump back and command 17", STATE_STAND, STATE_STAND, FAR, 15, UP | BACK, {17},
+         NO_THREAT, 0, {}, NONE, -1, LAST},
     };
     // clang-format on
     for (const ChanceRow& r : rows) Check(r);
@@ -197,7 +211,8 @@ TEST_F(CpuChanceRows, SatRules) {
         {SAT, "near, the opponent falling: C", STATE_STAND, STATE_FALL, NEAR, 10, C},
         {SAT, "near, falling: C", STATE_FALL, STATE_STAND, NEAR, 10, C},
         {SAT, "near, in air A: B", STATE_AIR_A, STATE_STAND, NEAR, 10, B},
-        {SAT, "near, otherwise: a jump forward and B", STATE_STAND, STATE_STAND, NEAR, 10, UP | FORWARD | B},
+        {SAT, "near, otherwise: a jump forward and B", STATE_STAND, STATE_STAND, NEAR, 10, UP | FORWARD | B, {},
+         NO_THREAT, 0, {}, NONE, -1, LAST},
         {SAT, "middle, hat's stand B: down A", STATE_STAND, STATE_STAND_B, MIDDLE, 10, DOWN | A, {}, NO_THREAT, 0, {},
          NONE, FIGHTER_HAT},
         {SAT, "middle, threatened, with power: command 29", STATE_STAND, STATE_STAND_B, MIDDLE, 50, NONE, {29},
@@ -208,14 +223,16 @@ TEST_F(CpuChanceRows, SatRules) {
          NO_THREAT, 3000},
         {SAT, "middle, falling: up", STATE_FALL, STATE_WALK_FORWARD, MIDDLE, 10, UP},
         {SAT, "middle, in air B: B", STATE_AIR_B, STATE_WALK_FORWARD, MIDDLE, 10, B},
-        {SAT, "middle, otherwise: a jump forward", STATE_WALK_FORWARD, STATE_WALK_FORWARD, MIDDLE, 5, UP | FORWARD},
+        {SAT, "middle, otherwise: a jump forward", STATE_WALK_FORWARD, STATE_WALK_FORWARD, MIDDLE, 5, UP | FORWARD, {},
+         NO_THREAT, 0, {}, NONE, -1, LAST},
         // With 3000 power the first roll (draw 1) is that of the branch that holds
         // nothing; the second that of the EX command throw, else the guard.
         {SAT, "far, threatened, with 3000 power: command 68", STATE_STAND, STATE_STAND_B, FAR, 50, NONE, {68},
          MID_THREAT, 3000, {0, 1}, GUARD},
         {SAT, "far, the opponent falling: command 28", STATE_STAND, STATE_FALL, FAR, 10, NONE, {28}},
         {SAT, "far, falling: the dash", STATE_FALL, STATE_STAND, FAR, 20, NONE, {0}},
-        {SAT, "far, otherwise: a jump back and command 17", STATE_STAND, STATE_STAND, FAR, 15, UP | BACK, {17}},
+        {SAT, "far, otherwise: a jump back and command 17", STATE_STAND, STATE_STAND, FAR, 15, UP | BACK, {17},
+         NO_THREAT, 0, {}, NONE, -1, LAST},
     };
     // clang-format on
     for (const ChanceRow& r : rows) Check(r);
@@ -234,7 +251,8 @@ TEST_F(CpuChanceRows, TigRules) {
         {TIG, "near, falling: down-forward C", STATE_FALL, STATE_STAND, NEAR, 10, DOWN | FORWARD | C},
         {TIG, "near, in air A: B", STATE_AIR_A, STATE_STAND, NEAR, 10, B},
         {TIG, "near, in air B: C", STATE_AIR_B, STATE_STAND, NEAR, 10, C},
-        {TIG, "near, otherwise: a jump forward and A", STATE_STAND, STATE_STAND, NEAR, 5, UP | FORWARD | A},
+        {TIG, "near, otherwise: a jump forward and A", STATE_STAND, STATE_STAND, NEAR, 5, UP | FORWARD | A, {},
+         NO_THREAT, 0, {}, NONE, -1, LAST},
         {TIG, "middle, threatened, with power: command 18", STATE_STAND, STATE_STAND_B, MIDDLE, 50, NONE, {18},
          MID_THREAT, 1000, {0}, GUARD},
         {TIG, "middle, the opponent standing: down and command 17", STATE_STAND, STATE_STAND, MIDDLE, 10, DOWN, {17}},
@@ -242,13 +260,15 @@ TEST_F(CpuChanceRows, TigRules) {
         {TIG, "middle, the opponent falling: command 33", STATE_STAND, STATE_FALL, MIDDLE, 20, NONE, {33}},
         {TIG, "middle, falling: B", STATE_FALL, STATE_WALK_FORWARD, MIDDLE, 10, B},
         {TIG, "middle, in air B: C", STATE_AIR_B, STATE_WALK_FORWARD, MIDDLE, 10, C},
-        {TIG, "middle, otherwise: a jump forward", STATE_WALK_FORWARD, STATE_WALK_FORWARD, MIDDLE, 5, UP | FORWARD},
+        {TIG, "middle, otherwise: a jump forward", STATE_WALK_FORWARD, STATE_WALK_FORWARD, MIDDLE, 5, UP | FORWARD, {},
+         NO_THREAT, 0, {}, NONE, -1, LAST},
         {TIG, "far, threatened, with power: command 29", STATE_STAND, STATE_STAND_B, FAR, 20, NONE, {29}, MID_THREAT,
          1000, {0}, GUARD},
         {TIG, "far, the opponent falling: C", STATE_STAND, STATE_FALL, FAR, 10, C},
         {TIG, "far, the opponent back-dashing: the dash", STATE_STAND, STATE_BACK_DASH, FAR, 10, NONE, {0}},
         {TIG, "far, falling: C", STATE_FALL, STATE_STAND, FAR, 20, C},
-        {TIG, "far, otherwise: a jump back and command 21", STATE_STAND, STATE_STAND, FAR, 15, UP | BACK, {21}},
+        {TIG, "far, otherwise: a jump back and command 21", STATE_STAND, STATE_STAND, FAR, 15, UP | BACK, {21},
+         NO_THREAT, 0, {}, NONE, -1, LAST},
     };
     // clang-format on
     for (const ChanceRow& r : rows) Check(r);

@@ -75,8 +75,8 @@ TEST_F(ObjectRows, AttacksLivesAndFlights) {
         {FIGHTER_MAK, MAK_OBJ_BURST_EX, 4, 0, {SCA, EX, 200, 6, 18, {11, 6, 1, 8, 2}}, "6-17", 27, {{26, 0}}, 0},
         // The super's drop: 12 + 3 + 3 + 3 + 15 frames, falling 1000 a frame on
         // step 0, striking from its fifth frame to the end of step 1.
-        {FIGHTER_MAK, MAK_OBJ_SUPER, 5, -12000, {S | ATTACK_GUARD_AIR, SUPER, 4500, 8, 20, {21, 8, 1, -8, 4}}, "4-14", 36, {{35, 0}},
-         12 * 1000},
+        {FIGHTER_MAK, MAK_OBJ_SUPER, 5, -12000, {S | ATTACK_GUARD_AIR, SUPER, 4500, 8, 20, {21, 8, 1, -8, 4}}, "4-14",
+         36, {{35, 0}}, 12 * 1000},
         // dem: the figures dive in at (300, 300), falling 300 + 5 k on their k-th
         // frame: from 2400 up 8 frames reach 2400 + 180 >= 2400 and the landing
         // stops them. The weak one strikes, the others only mark themselves.
