@@ -253,6 +253,99 @@ inline KindSet OnHitKinds(const AttackData& a) {
     return set;
 }
 
+// A row of a table of moves: the steps the move runs, how many frames
+// (freezes not counted; 0 where a landing ends it, not counted) and what it
+// declares on its steps.
+struct ProfileRow {
+    int32_t fighter;
+    int32_t state;
+    StepSet seen;
+    int frames;
+    StepProfile on;  // strike, ground throw, air throw invulnerable; counter; striking; airborne; unpushable
+};
+
+inline void ExpectProfileRow(const MoveTrace& t, const ProfileRow& r) {
+    const std::string label = MoveLabel(r.fighter, r.state);
+    EXPECT_EQ(StepList(t.Seen()), StepList(r.seen)) << label;
+    if (r.frames != 0) {
+        EXPECT_EQ((int)t.frames.size(), r.frames) << label;
+    }
+    EXPECT_EQ(t.next, STATE_STAND) << label;
+    ExpectProfile(t, r.on, label);
+}
+
+// What a move declares on its first frame, the power it gains or pays and
+// on which of its frames (the first 0), the frames it and its opponent stand
+// frozen, and its frames with the half power cancel open.
+struct PriceRow {
+    int32_t fighter;
+    int32_t state;
+    uint16_t power;  // before
+    Declared attack;
+    KindSet on_hit;  // the kinds a landed strike opens; ignored for a marker
+    uint16_t after;
+    int changed_at;
+    int frozen;
+    int opponent_frozen;
+    std::vector<int> half_cancel;
+};
+
+inline void ExpectPriceRow(const MoveTrace& t, const PriceRow& r) {
+    const std::string label = MoveLabel(r.fighter, r.state);
+    ASSERT_FALSE(t.frames.empty()) << label;
+    ExpectDeclared(t.entry_attack, r.attack, label);
+    if (r.attack.flags != ATTACK_FLAGS_MARKER) {
+        EXPECT_EQ(OnHitKinds(t.entry_attack), r.on_hit) << label;
+    }
+    EXPECT_EQ(t.PowerChangedAt(r.power), r.changed_at) << label;
+    EXPECT_EQ(t.frames.back().power, r.after) << label;
+    EXPECT_EQ(t.frozen, r.frozen) << label;
+    EXPECT_EQ(t.opponent_frozen, r.opponent_frozen) << label;
+    EXPECT_EQ(t.HalfCancelFrames(), r.half_cancel) << label;
+}
+
+// An object a move lets out: on which of its frames (the first 0), of what
+// kind, clash strength and parameter, where from the fighter (or from the
+// view's left edge), seen after the object's own first frame.
+struct MoveOut {
+    int ran;
+    int32_t kind;
+    uint8_t arg;
+    int32_t param;
+    bool from_view;
+    int16_t dx;  // ahead (times the fighter's facing)
+    int16_t dy;
+};
+struct OutRow {
+    int32_t fighter;
+    int32_t state;
+    std::vector<MoveOut> out;
+};
+
+inline void ExpectOutRow(const MoveTrace& t, const OutRow& r) {
+    const std::string label = MoveLabel(r.fighter, r.state);
+    ASSERT_EQ(t.spawns.size(), r.out.size()) << label;
+    for (size_t i = 0; i < r.out.size(); ++i) {
+        const MoveOut& e = r.out[i];
+        const TracedSpawn& s = t.spawns[i];
+        EXPECT_EQ(s.ran, e.ran) << label << " object " << i;
+        EXPECT_EQ(s.kind, e.kind) << label << " object " << i;
+        EXPECT_EQ(s.arg, e.arg) << label << " object " << i;
+        EXPECT_EQ(s.param, e.param) << label << " object " << i;
+        EXPECT_EQ(e.from_view ? s.view_dx : s.dx, e.dx) << label << " object " << i;
+        EXPECT_EQ(s.dy, e.dy) << label << " object " << i;
+    }
+}
+
+// What the first frame of a step of a move moved the fighter.
+struct FirstMoveRow {
+    int32_t fighter;
+    int32_t state;
+    int32_t step;
+    int16_t dx;  // forward
+    int16_t dy;
+};
+
 class MoveFight : public fight_test::FighterFight {
 protected:
     explicit MoveFight(int32_t own) : FighterFight(own) {}
@@ -315,13 +408,14 @@ protected:
         return trace;
     }
 
-    // Side 0 (and side 1) become `fighter`, side 0 sent into `state` with
-    // `power` and the opponent far ahead out of every strike's reach; in the
-    // air side 0 hangs high up first.
-    void EnterAlone(int32_t fighter, int32_t state, uint16_t power, bool air = false) {
+    // Side 0 (and side 1) become `fighter`, side 0 plays `state` with `power`
+    // and the opponent far ahead out of every strike's reach; in the air side
+    // 0 hangs high up first.
+    MoveTrace PlayAlone(int32_t fighter, int32_t state, uint16_t power, bool air = false) {
         own_id = opponent_id = fighter;
         FighterFight::EnterAlone(state, air);
         F0()->power = power;
+        return Play(state);
     }
 };
 

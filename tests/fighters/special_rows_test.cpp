@@ -17,60 +17,34 @@ protected:
     SpecialRows() : MoveFight(FIGHTER_MAK) {}
 
     MoveTrace PlayMove(int32_t fighter, int32_t state, uint16_t power = 3000) {
-        EnterAlone(fighter, state, power);
-        return Play(state);
+        return PlayAlone(fighter, state, power);
     }
 };
 
 TEST_F(SpecialRows, InvulnerableCounterableStrikingAndAirborneSteps) {
-    struct Row {
-        int32_t fighter;
-        int32_t state;
-        int steps;       // of its step table
-        int frames;      // it runs, freezes not counted
-        StepProfile on;  // strike, ground throw, air throw invulnerable; counter; striking; airborne; unpushable
-    };
     // clang-format off
-    const Row rows[] = {
+    const ProfileRow rows[] = {
         // mak's projectiles: 3 + 3 + 10 x 5 + 8 + 5 = 69; 12 x 5 + 8 + 5 = 73; 3 + 3 + 14 x 5 + 13 + 5 = 94.
-        {FIGHTER_MAK, MAK_PROJECTILE_WEAK, 14, 69,
+        {FIGHTER_MAK, MAK_PROJECTILE_WEAK, Steps(0, 13), 69,
          {Steps(0, 1), Steps(0, 1), Steps(0, 13), Steps(0, 2), Step(2), NEVER, NEVER}},
-        {FIGHTER_MAK, MAK_PROJECTILE_STRONG, 14, 73,
+        {FIGHTER_MAK, MAK_PROJECTILE_STRONG, Steps(0, 13), 73,
          {Steps(0, 2), Steps(0, 2), Steps(0, 13), Steps(0, 2), Step(2), NEVER, NEVER}},
-        {FIGHTER_MAK, MAK_PROJECTILE_EX, 18, 94,
+        {FIGHTER_MAK, MAK_PROJECTILE_EX, Steps(0, 17), 94,
          {Steps(0, 4), Steps(0, 4), Steps(0, 17), Steps(0, 8), Step(2), NEVER, NEVER}},
         // dem's leaps: ground throws miss them in the air, air throws on the ground.
         // 5 + 11 + 8 x 3 + 5 x 2 = 50; 5 + 16 + 12 x 3 + 6 = 63; 5 x 5 + 10 + 5 x 3 + 16 x 5 = 130.
-        {FIGHTER_DEM, DEM_LEAP_WEAK, 15, 50,
+        {FIGHTER_DEM, DEM_LEAP_WEAK, Steps(0, 14), 50,
          {NEVER, Steps(1, 5), Step(0) | Steps(6, 14), Steps(0, 6), Steps(3, 6), Steps(1, 5), NEVER}},
-        {FIGHTER_DEM, DEM_LEAP_STRONG, 15, 63,
+        {FIGHTER_DEM, DEM_LEAP_STRONG, Steps(0, 14), 63,
          {NEVER, Steps(1, 5), Step(0) | Steps(6, 14), Steps(0, 6), Steps(3, 6), Steps(1, 5), NEVER}},
-        {FIGHTER_DEM, DEM_LEAP_EX, 27, 130,
+        {FIGHTER_DEM, DEM_LEAP_EX, Steps(0, 26), 130,
          {Step(0), Steps(1, 9), Step(0) | Steps(10, 26), Steps(0, 10), Steps(9, 10), Steps(1, 9), NEVER}},
     };
     // clang-format on
-    for (const Row& r : rows) {
-        const MoveTrace t = PlayMove(r.fighter, r.state);
-        const std::string label = MoveLabel(r.fighter, r.state);
-        EXPECT_EQ(StepList(t.Seen()), StepList(Steps(0, r.steps - 1))) << label;
-        EXPECT_EQ((int)t.frames.size(), r.frames) << label;
-        EXPECT_EQ(t.next, STATE_STAND) << label;
-        ExpectProfile(t, r.on, label);
-    }
+    for (const ProfileRow& r : rows) ExpectProfileRow(PlayMove(r.fighter, r.state), r);
 }
 
 TEST_F(SpecialRows, DeclaredStrikePowerFlashAndCancel) {
-    struct Row {
-        int32_t fighter;
-        int32_t state;
-        uint16_t power;  // before
-        Declared attack;
-        KindSet on_hit;
-        uint16_t after;                // the power once gained or paid
-        int changed_at;                // its frame that gains or pays, the first frame 0
-        int frozen;                    // frames it and its opponent stand frozen
-        std::vector<int> half_cancel;  // its frames with the half power cancel open
-    };
     constexpr uint32_t S = ATTACK_GUARD_STAND;
     constexpr uint32_t SC = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
     constexpr int32_t SPECIAL = ATTACK_CLASS_SPECIAL;
@@ -79,93 +53,62 @@ TEST_F(SpecialRows, DeclaredStrikePowerFlashAndCancel) {
     // Declared: flags, class, damage, strength, spark; reactions; combo percent,
     // freeze kind, spark variant; repeat limit and reaction.
     // clang-format off
-    const Row rows[] = {
+    const PriceRow rows[] = {
         // The weak and strong specials gain 64 on their first frame.
-        {FIGHTER_MAK, MAK_PROJECTILE_WEAK, 0, {SC, SPECIAL, 1000, 6, 18, {11, 6, 1, 4, 3}}, cancels, 64, 0, 0, {}},
-        // The strong one offers the half power cancel on step 3's first frame for 3 frames: 12 x 5 + 3 frames in.
-        {FIGHTER_MAK, MAK_PROJECTILE_STRONG, 0, {SC, SPECIAL, 1500, 6, 18, {11, 6, 1, 4, 3}}, cancels, 64, 0, 0,
+        {FIGHTER_MAK, MAK_PROJECTILE_WEAK, 0, {SC, SPECIAL, 1000, 6, 18, {11, 6, 1, 4, 3}}, cancels, 64, 0, 0, 0, {}},
+        // The strong one offers the half power cancel on step 3's first frame for 3 frames: 3 x 5 frames in.
+        {FIGHTER_MAK, MAK_PROJECTILE_STRONG, 0, {SC, SPECIAL, 1500, 6, 18, {11, 6, 1, 4, 3}}, cancels, 64, 0, 0, 0,
          {15, 16, 17}},
         // The EX pays 1000 on step 1, 3 frames in.
-        {FIGHTER_MAK, MAK_PROJECTILE_EX, 1500, {SC, EX, 1500, 6, 18, {11, 6, 1, 4, 3}}, cancels, 500, 3, 60, {}},
+        {FIGHTER_MAK, MAK_PROJECTILE_EX, 1500, {SC, EX, 1500, 6, 18, {11, 6, 1, 4, 3}}, cancels, 500, 3, 60, 60, {}},
         {FIGHTER_DEM, DEM_LEAP_WEAK, 0, {S, SPECIAL, 800, 4, 13, {22, 4, 2, -4, 3}, 0, 0, 8, 2, {11, 4, 4, 4, 2}},
-         cancels, 64, 0, 0, {}},
+         cancels, 64, 0, 0, 0, {}},
         // The strong one offers it on step 12: 5 + 16 + 10 x 3 frames in.
         {FIGHTER_DEM, DEM_LEAP_STRONG, 0, {S, SPECIAL, 1600, 6, 13, {22, 6, 2, -6, 3}, 0, 0, 8, 2, {11, 6, 4, 4, 2}},
-         cancels, 64, 0, 0, {51, 52, 53}},
+         cancels, 64, 0, 0, 0, {51, 52, 53}},
         // The EX leap pays 2000 on frame 4 of step 0; it keeps its declaration's reactions.
-        {FIGHTER_DEM, DEM_LEAP_EX, 3000, {S, EX, 700, 6, 13, {}, 0, 0, 8}, cancels, 1000, 4, 60, {}},
+        {FIGHTER_DEM, DEM_LEAP_EX, 3000, {S, EX, 700, 6, 13, {}, 0, 0, 8}, cancels, 1000, 4, 60, 60, {}},
     };
     // clang-format on
-    for (const Row& r : rows) {
-        const MoveTrace t = PlayMove(r.fighter, r.state, r.power);
-        const std::string label = MoveLabel(r.fighter, r.state);
-        ASSERT_FALSE(t.frames.empty()) << label;
-        ExpectDeclared(t.entry_attack, r.attack, label);
-        EXPECT_EQ(OnHitKinds(t.entry_attack), r.on_hit) << label;
-        EXPECT_EQ(t.PowerChangedAt(r.power), r.changed_at) << label;
-        EXPECT_EQ(t.frames.back().power, r.after) << label;
-        EXPECT_EQ(t.frozen, r.frozen) << label;
-        EXPECT_EQ(t.opponent_frozen, r.frozen) << label;
-        EXPECT_EQ(t.HalfCancelFrames(), r.half_cancel) << label;
-    }
+    for (const PriceRow& r : rows) ExpectPriceRow(PlayMove(r.fighter, r.state, r.power), r);
 }
 
+// Every object here stands at the fighter's feet, out of reach of fighters'
+// strikes (parameter 5), and does not move.
 TEST_F(SpecialRows, ObjectsComeOutWhereAndWhenTheMoveSays) {
-    struct Out {
-        int ran;  // the move's frame, the first frame 0
-        int32_t kind;
-        uint8_t arg;
-        int16_t dx;  // ahead of the fighter
-    };
-    struct Row {
-        int32_t fighter;
-        int32_t state;
-        std::vector<Out> out;  // all at the fighter's feet, objects that do not move
-    };
     constexpr int32_t BURST = MAK_OBJ_BURST_EX;
     // clang-format off
-    const Row rows[] = {
+    const OutRow rows[] = {
         // On step 2: 3 + 3 and 5 + 5 frames in.
-        {FIGHTER_MAK, MAK_PROJECTILE_WEAK, {{6, MAK_OBJ_BURST_WEAK, 3, 0}}},
-        {FIGHTER_MAK, MAK_PROJECTILE_STRONG, {{10, MAK_OBJ_BURST_STRONG, 3, 0}}},
+        {FIGHTER_MAK, MAK_PROJECTILE_WEAK, {{6, MAK_OBJ_BURST_WEAK, 3, 5, false, 0, 0}}},
+        {FIGHTER_MAK, MAK_PROJECTILE_STRONG, {{10, MAK_OBJ_BURST_STRONG, 3, 5, false, 0, 0}}},
         // Four waves on steps 2, 4, 6 and 8: 6, 16, 26 and 36 frames in, the freeze not counted.
-        {FIGHTER_MAK, MAK_PROJECTILE_EX, {{6, BURST, 4, 0},
-                                          {16, BURST, 4, 1000}, {16, BURST, 4, 0}, {16, BURST, 4, -1000},
-                                          {26, BURST, 4, 500}, {26, BURST, 4, -500},
-                                          {36, BURST, 4, 1500}, {36, BURST, 4, 500}, {36, BURST, 4, -500},
-                                          {36, BURST, 4, -1500}}},
+        {FIGHTER_MAK, MAK_PROJECTILE_EX, {{6, BURST, 4, 5, false, 0, 0},
+                                          {16, BURST, 4, 5, false, 1000, 0},
+                                          {16, BURST, 4, 5, false, 0, 0},
+                                          {16, BURST, 4, 5, false, -1000, 0},
+                                          {26, BURST, 4, 5, false, 500, 0},
+                                          {26, BURST, 4, 5, false, -500, 0},
+                                          {36, BURST, 4, 5, false, 1500, 0},
+                                          {36, BURST, 4, 5, false, 500, 0},
+                                          {36, BURST, 4, 5, false, -500, 0},
+                                          {36, BURST, 4, 5, false, -1500, 0}}},
         {FIGHTER_DEM, DEM_LEAP_WEAK, {}},
         {FIGHTER_DEM, DEM_LEAP_STRONG, {}},
         // The blast on landing, step 10: 5 x 5 + 10 + 4 x 3 frames in.
-        {FIGHTER_DEM, DEM_LEAP_EX, {{47, DEM_OBJ_BLAST_EX, 4, 800}}},
+        {FIGHTER_DEM, DEM_LEAP_EX, {{47, DEM_OBJ_BLAST_EX, 4, 5, false, 800, 0}}},
     };
     // clang-format on
-    for (const Row& r : rows) {
-        const MoveTrace t = PlayMove(r.fighter, r.state);
-        const std::string label = MoveLabel(r.fighter, r.state);
-        ASSERT_EQ(t.spawns.size(), r.out.size()) << label;
-        for (size_t i = 0; i < r.out.size(); ++i) {
-            const Out& e = r.out[i];
-            const TracedSpawn& s = t.spawns[i];
-            EXPECT_EQ(s.ran, e.ran) << label << " object " << i;
-            EXPECT_EQ(s.kind, e.kind) << label << " object " << i;
-            EXPECT_EQ(s.arg, e.arg) << label << " object " << i;
-            EXPECT_EQ(s.param, 5) << label << " object " << i << ": no fighter strikes it";
-            EXPECT_EQ(s.dx, e.dx) << label << " object " << i;
-            EXPECT_EQ(s.dy, 0) << label << " object " << i;
-        }
-    }
+    for (const OutRow& r : rows) ExpectOutRow(PlayMove(r.fighter, r.state), r);
 }
 
 TEST_F(SpecialRows, TheLeapsHopAtTheirSpeed) {
-    struct Row {
-        int32_t state;
-        int16_t dx;  // forward on the first frame of step 1
-        int16_t dy;  // the gravity of 6 added before the move
-    };
-    const Row rows[] = {{DEM_LEAP_WEAK, 30, -70 + 6}, {DEM_LEAP_STRONG, 40, -85 + 6}, {DEM_LEAP_EX, 50, -100 + 6}};
-    for (const Row& r : rows) {
-        ExpectFirstMove(PlayMove(FIGHTER_DEM, r.state), 1, r.dx, r.dy, MoveLabel(FIGHTER_DEM, r.state));
+    // On the first frame of step 1, the gravity of 6 added to vy before the move.
+    const FirstMoveRow rows[] = {{FIGHTER_DEM, DEM_LEAP_WEAK, 1, 30, -70 + 6},
+                                 {FIGHTER_DEM, DEM_LEAP_STRONG, 1, 40, -85 + 6},
+                                 {FIGHTER_DEM, DEM_LEAP_EX, 1, 50, -100 + 6}};
+    for (const FirstMoveRow& r : rows) {
+        ExpectFirstMove(PlayMove(r.fighter, r.state), r.step, r.dx, r.dy, MoveLabel(r.fighter, r.state));
     }
 }
 

@@ -25,23 +25,15 @@ protected:
     // The super from its first frame to the frame that asks for the stand,
     // with a full gauge; esc's air super high up in the air.
     MoveTrace PlaySuper(int32_t fighter, int32_t state, uint16_t power = 9000) {
-        EnterAlone(fighter, state, power, state == ESC_AIR_SUPER);
-        return Play(state);
+        return PlayAlone(fighter, state, power, state == ESC_AIR_SUPER);
     }
 };
 
 // Where each super is out of reach of strikes and throws, can be countered,
 // strikes with its own body, is in the air or cannot be pushed.
 TEST_F(SuperRows, InvulnerableCounterableStrikingAndAirborneSteps) {
-    struct Row {
-        int32_t fighter;
-        int32_t state;
-        StepSet seen;    // the steps it runs
-        int frames;      // it runs, freezes not counted
-        StepProfile on;  // strike, ground throw, air throw invulnerable; counter; striking; airborne; unpushable
-    };
     // clang-format off
-    const Row rows[] = {
+    const ProfileRow rows[] = {
         // esc: the hop from step 8 (vy -80, gravity 3) lands on its 53rd frame, the
         // first with 1.5 k (k + 1) >= 80 k; steps 0-7 take 28 frames, so the landing
         // is frame 80 and step 18's five frames are 81-85.
@@ -78,33 +70,12 @@ TEST_F(SuperRows, InvulnerableCounterableStrikingAndAirborneSteps) {
          {Steps(0, 6), Steps(0, 6), Steps(0, 11), Steps(0, 7), Step(5), NEVER, NEVER}},
     };
     // clang-format on
-    for (const Row& r : rows) {
-        const MoveTrace t = PlaySuper(r.fighter, r.state);
-        const std::string label = MoveLabel(r.fighter, r.state);
-        EXPECT_EQ(StepList(t.Seen()), StepList(r.seen)) << label;
-        if (r.frames != 0) {
-            EXPECT_EQ((int)t.frames.size(), r.frames) << label;
-        }
-        EXPECT_EQ(t.next, STATE_STAND) << label;
-        ExpectProfile(t, r.on, label);
-    }
+    for (const ProfileRow& r : rows) ExpectProfileRow(PlaySuper(r.fighter, r.state), r);
 }
 
 // What each super declares on its first frame, what it pays and when, how
 // long its flash holds both fighters, and the half power cancel it offers.
 TEST_F(SuperRows, DeclaredStrikePriceFlashAndCancel) {
-    struct Row {
-        int32_t fighter;
-        int32_t state;
-        uint16_t power;  // before
-        Declared attack;
-        KindSet on_hit;  // the kinds a landed strike opens; ignored for a marker
-        uint16_t after;  // the power after paying
-        int paid_at;     // its frame that pays, the first frame 0
-        int frozen;      // frames it stands frozen
-        int opponent_frozen;
-        std::vector<int> half_cancel;  // its frames with the half power cancel open
-    };
     constexpr uint32_t S = ATTACK_GUARD_STAND;
     constexpr uint32_t SC = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
     constexpr uint32_t SCA = SC | ATTACK_GUARD_AIR;
@@ -112,7 +83,7 @@ TEST_F(SuperRows, DeclaredStrikePriceFlashAndCancel) {
     // Declared: flags, class, damage, strength, spark; reactions; combo percent,
     // freeze kind, spark variant; repeat limit and reaction.
     // clang-format off
-    const Row rows[] = {
+    const PriceRow rows[] = {
         // esc pays on frame 4 of step 0 and runs 20 of the 60 frozen frames.
         {FIGHTER_ESC, ESC_SUPER, 3000, MARKER, 0, 0, 4, 60 - 20, 60, {}},
         {FIGHTER_ESC, ESC_AIR_SUPER, 3500, MARKER, 0, 500, 4, 60 - 20, 60, {}},
@@ -134,41 +105,14 @@ TEST_F(SuperRows, DeclaredStrikePriceFlashAndCancel) {
         {FIGHTER_MAK, STATE_SUPER_1, 3000, {SC, SUPER, 500, 6, 18, {11, 6, 6, 6, 4}}, Kinds({20}), 0, 6, 60, 60, {}},
     };
     // clang-format on
-    for (const Row& r : rows) {
-        const MoveTrace t = PlaySuper(r.fighter, r.state, r.power);
-        const std::string label = MoveLabel(r.fighter, r.state);
-        ASSERT_FALSE(t.frames.empty()) << label;
-        ExpectDeclared(t.entry_attack, r.attack, label);
-        if (r.attack.flags != ATTACK_FLAGS_MARKER) {
-            EXPECT_EQ(OnHitKinds(t.entry_attack), r.on_hit) << label;
-        }
-        EXPECT_EQ(t.PowerChangedAt(r.power), r.paid_at) << label;
-        EXPECT_EQ(t.frames.back().power, r.after) << label;
-        EXPECT_EQ(t.frozen, r.frozen) << label;
-        EXPECT_EQ(t.opponent_frozen, r.opponent_frozen) << label;
-        EXPECT_EQ(t.HalfCancelFrames(), r.half_cancel) << label;
-    }
+    for (const PriceRow& r : rows) ExpectPriceRow(PlaySuper(r.fighter, r.state, r.power), r);
 }
 
 // The objects each super lets out: on which of its frames, of what kind and
 // clash strength, where from the fighter (or from the view's left edge).
 TEST_F(SuperRows, ObjectsComeOutWhereAndWhenTheSuperSays) {
-    struct Out {
-        int ran;  // the super's frame, the first frame 0
-        int32_t kind;
-        uint8_t arg;
-        int32_t param;
-        bool from_view;  // dx from the view's left edge, not from the fighter
-        int16_t dx;      // ahead of the fighter (times its facing)
-        int16_t dy;      // seen after the object's own first frame
-    };
-    struct Row {
-        int32_t fighter;
-        int32_t state;
-        std::vector<Out> out;
-    };
     // clang-format off
-    const Row rows[] = {
+    const OutRow rows[] = {
         // esc: step 9 opens after 5 + 3 + 3 + 3 + 3 + 3 + 5 + 3 + 3 = 31 frames.
         {FIGHTER_ESC, ESC_SUPER, {{31, ESC_OBJ_BURST, 4, 1, false, 960, -960}}},
         {FIGHTER_ESC, ESC_AIR_SUPER, {{31, ESC_OBJ_BURST, 4, 1, false, 960, -960}}},
@@ -187,34 +131,13 @@ TEST_F(SuperRows, ObjectsComeOutWhereAndWhenTheSuperSays) {
         {FIGHTER_MAK, STATE_SUPER_1, {{21, MAK_OBJ_SUPER, 5, 5, false, 3200, -12000 + 1000}}},
     };
     // clang-format on
-    for (const Row& r : rows) {
-        const MoveTrace t = PlaySuper(r.fighter, r.state);
-        const std::string label = MoveLabel(r.fighter, r.state);
-        ASSERT_EQ(t.spawns.size(), r.out.size()) << label;
-        for (size_t i = 0; i < r.out.size(); ++i) {
-            const Out& e = r.out[i];
-            const TracedSpawn& s = t.spawns[i];
-            EXPECT_EQ(s.ran, e.ran) << label << " object " << i;
-            EXPECT_EQ(s.kind, e.kind) << label << " object " << i;
-            EXPECT_EQ(s.arg, e.arg) << label << " object " << i;
-            EXPECT_EQ(s.param, e.param) << label << " object " << i;
-            EXPECT_EQ(e.from_view ? s.view_dx : s.dx, e.dx) << label << " object " << i;
-            EXPECT_EQ(s.dy, e.dy) << label << " object " << i;
-        }
-    }
+    for (const OutRow& r : rows) ExpectOutRow(PlaySuper(r.fighter, r.state), r);
 }
 
 // The moves inside supers: the first frame of a hop or a slide.
 TEST_F(SuperRows, HopsAndSlidesStartAtTheirSpeed) {
-    struct Row {
-        int32_t fighter;
-        int32_t state;
-        int32_t step;  // whose first frame starts the move
-        int16_t dx;    // forward on that frame
-        int16_t dy;
-    };
     // clang-format off
-    const Row rows[] = {
+    const FirstMoveRow rows[] = {
         // A gravity motion adds its pull before it moves: vy + p2.
         {FIGHTER_ESC, ESC_SUPER, 8, 60, -80 + 3},
         {FIGHTER_DEM, STATE_SUPER_1, 1, 70, -100 + 6},
@@ -222,9 +145,8 @@ TEST_F(SuperRows, HopsAndSlidesStartAtTheirSpeed) {
         {FIGHTER_TIG, STATE_SUPER_1, 14, 450, 0},
     };
     // clang-format on
-    for (const Row& r : rows) {
-        const MoveTrace t = PlaySuper(r.fighter, r.state);
-        ExpectFirstMove(t, r.step, r.dx, r.dy, MoveLabel(r.fighter, r.state));
+    for (const FirstMoveRow& r : rows) {
+        ExpectFirstMove(PlaySuper(r.fighter, r.state), r.step, r.dx, r.dy, MoveLabel(r.fighter, r.state));
     }
 }
 
