@@ -146,7 +146,7 @@ TEST_F(Kit, DamagedWaveFilesAreRefused) {
     std::vector<uint8_t> good = MakeWave(10);
     auto with = [&](size_t at, const char* bytes, size_t n) {
         std::vector<uint8_t> b = good;
-        std::memcpy(&b[at], bytes, n);
+        for (size_t i = 0; i < n; ++i) b.at(at + i) = static_cast<uint8_t>(bytes[i]);
         return b;
     };
     struct Case {

@@ -89,9 +89,9 @@ inline std::vector<uint8_t> SettingsFileMeaning(const std::vector<uint8_t>& byte
     uint8_t flags[FLAG_COUNT];
     SettingsRecord settings;
     ParseSettingsFile(bytes.data(), bytes.size(), flags, &settings);
-    std::vector<uint8_t> out(flags, flags + FLAG_COUNT);
-    const auto* p = reinterpret_cast<const uint8_t*>(&settings);
-    out.insert(out.end(), p, p + sizeof settings);
+    std::vector<uint8_t> out(FLAG_COUNT + sizeof settings);
+    std::memcpy(out.data(), flags, FLAG_COUNT);
+    std::memcpy(out.data() + FLAG_COUNT, &settings, sizeof settings);
     return out;
 }
 
