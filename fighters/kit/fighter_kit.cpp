@@ -228,16 +228,11 @@ MoveFrame RunMove(Fighter* fighter, StateRecord* state, const MoveRow* move) {
 bool StateReportsQuiet = false;
 
 void ReportStateWithoutEntry(const Fighter* fighter, int32_t state) {
-#ifndef NDEBUG
-    if (StateReportsQuiet) return;
+    if (!REPORTS_STATES_WITHOUT_ENTRY || StateReportsQuiet) return;
     static uint8_t reported[FIGHTER_IDS][STATE_COUNT + 1];  // the last column: ids outside the plan
     const int32_t id = FighterIdRow(fighter);
     const int32_t column = (state >= 0 && state < STATE_COUNT) ? state : STATE_COUNT;
     if (reported[id][column]) return;
     reported[id][column] = 1;
     std::fprintf(stderr, "%s: state %d has no state function; nothing runs\n", FighterCodeTable[id], (int)state);
-#else
-    (void)fighter;
-    (void)state;
-#endif
 }

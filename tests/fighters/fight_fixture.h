@@ -16,6 +16,8 @@
 #include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
+#include "fighters/kit/checks.h"
+#include "fighters/roster.h"
 #include "harness/harness.h"
 #include "shell/game_state.h"
 
@@ -120,6 +122,24 @@ inline std::vector<int32_t> EffectsOfFrame(uint8_t index_before) {
         kinds.push_back(Battle.effects[i].kind);
     }
     return kinds;
+}
+
+// The line a fighter says on stderr, once per state id, for an id its
+// dispatcher has no function for.
+inline std::string NoFunctionLine(int32_t fighter, int32_t state) {
+    return std::string(FighterCodeTable[fighter]) + ": state " + std::to_string(state) +
+           " has no state function; nothing runs\n";
+}
+// `said` holds that line in a build that reports such ids and lacks it in
+// one that does not.
+inline void ExpectNoFunctionSaid(const std::string& said, int32_t fighter, int32_t state) {
+    EXPECT_EQ(said.find(NoFunctionLine(fighter, state)) != std::string::npos, REPORTS_STATES_WITHOUT_ENTRY)
+        << FighterCodeTable[fighter] << " " << state << " said: " << said;
+}
+// `said` is that line alone, however many frames ran, or nothing at all.
+inline void ExpectNoFunctionSaidOnce(const std::string& said, int32_t fighter, int32_t state) {
+    EXPECT_EQ(said, REPORTS_STATES_WITHOUT_ENTRY ? NoFunctionLine(fighter, state) : std::string())
+        << FighterCodeTable[fighter] << " " << state;
 }
 
 class FighterFight : public ::testing::Test {
