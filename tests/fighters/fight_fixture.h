@@ -294,6 +294,28 @@ protected:
         }
     }
 
+    // The box frame side 0 shows on the first frame it runs each step of
+    // `state`, entered from the next frame on, until it leaves the state or
+    // `limit` frames have run: one per step, -1 for a step it never ran. A
+    // step it comes back to (a loop) keeps what its first frame showed.
+    std::vector<int32_t> BoxFramesOfSteps(int32_t state, int limit = 400) {
+        std::vector<int32_t> boxes;
+        Enter(state);
+        for (int i = 0; i < limit; ++i) {
+            // The entry frame runs step 0; a frame after the last runs the next state.
+            const bool entry = F0()->state.current != state;
+            const int32_t step = entry ? 0 : F0()->state.step;
+            const int32_t frame = F0()->state.step_frame;
+            Hold(0);
+            if (F0()->state.current != state) break;
+            // A frozen frame runs nothing and keeps the last frame's picture.
+            if (!entry && F0()->state.step == step && F0()->state.step_frame == frame) continue;
+            if (step >= (int32_t)boxes.size()) boxes.resize((size_t)step + 1, -1);
+            if (boxes[(size_t)step] == -1) boxes[(size_t)step] = F0()->box_frame;
+        }
+        return boxes;
+    }
+
     // Lowers of the opponent's life while side 0 plays `state` from 80 pixels away.
     int HitsOn(int32_t state) {
         Start();
