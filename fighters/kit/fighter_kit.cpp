@@ -185,10 +185,10 @@ MoveFrame RunMoveOn(Fighter* f, const MoveRow* move, int32_t* step, int32_t* fra
         move->next != STATE_NONE && !looping && (*step >= steps->count || (*step == steps->count - 1 && k.step_end));
 
     // 2. First-frame work and the one-shot cues.
-    if (k.first) {
-        if (strikes) DefineAttack(f, attack);
-        else if (move->clear_attack == CLEAR_ATTACK_FIRST_FRAME) ClearAttack(f);
-    }
+    // The attack comes on the move's first frame, or a wind-up's steps later.
+    const bool defines = move->attack_step == 0 ? k.first : (*step == move->attack_step && *frame == 0);
+    if (strikes && defines) DefineAttack(f, attack);
+    if (!strikes && k.first && move->clear_attack == CLEAR_ATTACK_FIRST_FRAME) ClearAttack(f);
     for (const HitRow& h : move->more_hits) {
         if (h.attack != nullptr && *frame == 0 && OnSteps(*step, h.first, h.last)) DefineAttack(f, h.attack);
     }

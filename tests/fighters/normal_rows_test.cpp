@@ -2,8 +2,8 @@
 // the kit: their length, counter window and what follows, the hits they
 // land, the throw attempts armed only when not cancelled out of a normal, a
 // dash A that strikes again only after a contact, the repeat limit's hit
-// taking the repeat case, and the box frames of rows that do not simply
-// count up.
+// taking the repeat case, the step that declares the attack and the box
+// frames of rows that do not simply count up.
 // One table per behaviour with each fighter's rows; what only one fighter's
 // normals do stays in its own normals test.
 
@@ -351,6 +351,46 @@ TEST_F(FighterNormals, DashAStrikesAgainOnlyAfterAContact) {
         }
         EXPECT_EQ(frames, 40) << "eight steps of 5 frames";
         EXPECT_EQ(F1()->life, c.life);
+    }
+}
+
+TEST_F(FighterNormals, TheAttackAndItsPowerComeOnTheStepThatDeclaresThem) {
+    // Before that step the move has declared nothing: its attack is as the
+    // state change left it and no power is gained.
+    struct Row {
+        int32_t fighter;
+        int32_t state;
+        int32_t step;  // whose first frame declares the attack
+        int32_t power;
+        uint32_t flags;
+    };
+    constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
+    const Row rows[] = {
+        // dem's stand C and the throw attempt wind up for a whole step.
+        {FIGHTER_DEM, STATE_STAND_C, 1, 16, MID},
+        {FIGHTER_DEM, STATE_THROW_ATTEMPT, 1, 16, MID},
+        {FIGHTER_DEM, STATE_STAND_A, 0, 2, MID},
+        {FIGHTER_DEM, STATE_CROUCH_C, 0, 16, ATTACK_GUARD_CROUCH},  // its voice waits for step 2, not the attack
+        {FIGHTER_ESC, STATE_STAND_C, 0, 16, MID},
+    };
+    constexpr int32_t START_POWER = 1000;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(FighterCodeTable[r.fighter]);
+        As(r.fighter);
+        Hold(0, 2);
+        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
+        fight_test::TakeVulnerableBoxes(F1());
+        F0()->power = START_POWER;
+        Enter(r.state);
+        // Every frame of the steps before, then the first of the declaring step.
+        for (int32_t step = 0; step <= r.step; step = F0()->state.step) {
+            Hold(0);
+            ASSERT_EQ(F0()->state.current, r.state);
+            const bool declared = step == r.step;
+            EXPECT_EQ(F0()->power, declared ? START_POWER + r.power : START_POWER) << r.state << " step " << step;
+            EXPECT_EQ(F0()->attack.flags, declared ? r.flags : ATTACK_FLAGS_UNDECLARED) << r.state << " step " << step;
+            if (declared) break;
+        }
     }
 }
 
