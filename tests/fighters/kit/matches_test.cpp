@@ -69,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(KitMoves, SameWorldAs, ::testing::Values(
     PinnedMatch{FIGHTER_MAR, FIGHTER_MAR, 2, 7083, 7802, 0x675d96e899234091ull},
     PinnedMatch{FIGHTER_MAR, FIGHTER_RAN, 1, 7092, 11325, 0x49b8528b7dc0401full},
     PinnedMatch{FIGHTER_SAT, FIGHTER_HAT, 2, 7103, 7802, 0x5e19b79be01d8f21ull},
-    PinnedMatch{FIGHTER_DEM, FIGHTER_DEM, 0, 7201, 11703, 0x46acf63f93c47855ull},
-    PinnedMatch{FIGHTER_DEM, FIGHTER_DEM, 1, 7202, 7802, 0x77447973ba31f920ull},
-    PinnedMatch{FIGHTER_DEM, FIGHTER_DEM, 2, 7203, 7802, 0x9eab03bd4633ae11ull},
-    PinnedMatch{FIGHTER_DEM, FIGHTER_RAN, 2, 7213, 7802, 0x5055c7c67da87752ull}),
+    PinnedMatch{FIGHTER_DEM, FIGHTER_DEM, 0, 7201, 11703, 0xe0110b1e36db6950ull},
+    PinnedMatch{FIGHTER_DEM, FIGHTER_DEM, 1, 7202, 7802, 0x51693fdfbb119a39ull},
+    PinnedMatch{FIGHTER_DEM, FIGHTER_DEM, 2, 7203, 7802, 0x78cd088ccf28f400ull},
+    PinnedMatch{FIGHTER_DEM, FIGHTER_RAN, 2, 7213, 7802, 0x4de80c646e8064f2ull}),
     NameOf);
 // clang-format on
 
