@@ -271,15 +271,27 @@ protected:
         Hold(0);
     }
 
-    // Side 0 in `state` from the next frame, the opponent far ahead and out
-    // of reach of every strike; in the air side 0 hangs high up first.
+    // The opponent far ahead of side 0 and out of reach of every strike.
+    static void OpponentOutOfReach() {
+        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
+        TakeVulnerableBoxes(F1());
+    }
+
+    // Side 0 in `state` from the next frame, the opponent out of reach; in
+    // the air side 0 hangs high up first.
     void EnterAlone(int32_t state, bool air = false) {
         Start();
         if (air) Hanging();
         else Hold(0, 2);
-        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
-        TakeVulnerableBoxes(F1());
+        OpponentOutOfReach();
         Enter(state);
+    }
+
+    // Both sides become `fighter`, side 0 standing with the opponent out of reach.
+    void AsAlone(int32_t fighter) {
+        As(fighter);
+        Hold(0, 2);
+        OpponentOutOfReach();
     }
 
     // Frames of side 0 in `state` up to and including the one that requests

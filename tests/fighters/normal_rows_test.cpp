@@ -376,10 +376,7 @@ TEST_F(FighterNormals, TheAttackAndItsPowerComeOnTheStepThatDeclaresThem) {
     constexpr int32_t START_POWER = 1000;
     for (const Row& r : rows) {
         SCOPED_TRACE(FighterCodeTable[r.fighter]);
-        As(r.fighter);
-        Hold(0, 2);
-        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
-        fight_test::TakeVulnerableBoxes(F1());
+        AsAlone(r.fighter);
         F0()->power = START_POWER;
         Enter(r.state);
         // Every frame of the steps before, then the first of the declaring step.
@@ -419,10 +416,7 @@ TEST_F(FighterNormals, StepsShowTheBoxFramesOfTheirRows) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(FighterCodeTable[r.fighter]);
-        As(r.fighter);
-        Hold(0, 2);
-        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
-        fight_test::TakeVulnerableBoxes(F1());
+        AsAlone(r.fighter);
         if (r.power_up != POWER_UP_NONE) StartPowerUp(F0(), r.power_up, 600, 300);
         EXPECT_EQ(BoxFramesOfSteps(r.state), r.boxes) << r.state << " in power-up mode " << r.power_up;
     }

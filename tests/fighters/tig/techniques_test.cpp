@@ -139,10 +139,7 @@ TEST_F(TigSpecials, EachDiveShowsSeventeenBoxFramesOfItsOwn) {
         {TIG_AIR_DIVE_EX, {322, 323, 324, 323, 325, 326, 327, 328, 327, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338}},
     };
     for (const Case& c : cases) {
-        Start();
-        Hold(0, 2);
-        Far();
-        TakeVulnerableBoxes(F1());
+        AsAlone(FIGHTER_TIG);
         F0()->power = 3000;
         EXPECT_EQ(BoxFramesOfSteps(c.state), c.boxes) << c.state;
     }
