@@ -55,22 +55,16 @@ constexpr MoveRow STAND_B = GroundNormalMove(MoveRow{
 }, STATE_STAND);
 
 // 82 stand C, and 83, the throw attempt that strikes like it: the strike and
-// the throw are both armed on step 1.
-constexpr AttackRow STAND_C_HIT = {
-    .flags = S | C, .damage = 1200, .strength = 6, .spark = 13, .power = 16, .spark_variant = SV,
-    .on_hit = K(1) | Kinds(7, 20),
-    .active_first = 4, .active_last = 5, .counter_until = 6, .recovery_step = 6};
-constexpr AttackRow Unarmed(AttackRow a) {
-    a.power = 0;
-    return a;
-}
+// the throw are both armed on step 1, after a step of wind-up.
 constexpr uint8_t STAND_C_ARM_STEP = 1;
 constexpr MoveRow STAND_C = GroundNormalMove(MoveRow{
     .steps = CountingSteps(LAYER_ATTACK, NO_LOOP, 138, 156, {4, 5, 6, 2, 2, 4, 4, 4, 28, 6}),
     .posture = POSTURE_STANDING,
     .motion = {STOP_EVERY_FRAME},
-    .attack = Unarmed(STAND_C_HIT),
-    .more_hits = {{STAND_C_ARM_STEP, STAND_C_ARM_STEP, &STAND_C_HIT}},
+    .attack = {.flags = S | C, .damage = 1200, .strength = 6, .spark = 13, .power = 16, .spark_variant = SV,
+               .on_hit = K(1) | Kinds(7, 20),
+               .active_first = 4, .active_last = 5, .counter_until = 6, .recovery_step = 6},
+    .attack_step = STAND_C_ARM_STEP,
     .voice = Voice(46, 1, 50, STAND_C_ARM_STEP),
     .sounds = {{.sound = 15, .step = 3}},
 }, STATE_STAND);

@@ -62,9 +62,11 @@ constexpr int32_t THROW_HIT_FRAME = 8;
 constexpr int32_t THROW_SPARK = 18;
 constexpr int16_t THROW_SPARK_DX = 1000;
 
-// 99: dem hangs, rises with the opponent and flings it down on step 5.
+// 99: dem hangs, rises with the opponent and flings it down on step 5, all
+// on the hold's box frame.
 constexpr MoveRow AIR_THROW = {
-    .steps = CountingSteps(LAYER_ATTACK, NO_LOOP, 213, 238, {5, 5, 5, 5, 5, 5, 5}),
+    .steps = StepColumns(LAYER_ATTACK, NO_LOOP, {5, 5, 5, 5, 5, 5, 5}, {213, 214, 215, 216, 217, 218, 219},
+                         {238, 238, 238, 238, 238, 238, 238}),
     .invuln = FULL_INVULN,
     .clear_attack = CLEAR_ATTACK_NEVER,
     .motion = {MoveOn(0, 0, 0, -1, 0, 1, MOTION_GRAVITY), StartAt(1, 30, -78, 0, 6, MOTION_GRAVITY)},

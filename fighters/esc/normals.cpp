@@ -169,9 +169,10 @@ constexpr MoveRow AIR_C = Air(MoveRow{
 });
 constexpr QuickPair<MoveRow> AIR_C_ROWS = {AIR_C, QuickMove(AIR_C, {3, 2, 2, 2, 2, 2, 2, 2, 12, 3})};
 
-// 91 dash A: a hop that strikes coming down.
+// 91 dash A: a hop that strikes coming down, between two standing frames.
 constexpr MoveRow DASH_A = Ground(MoveRow{
-    .steps = AttackSteps(19, {2, 16, 3, 6, 3, 3, 3}, {39, 45, 179, 180, 181, 182, 39}),
+    .steps = StepColumns(LAYER_ATTACK, NO_LOOP, {2, 16, 3, 6, 3, 3, 3}, {39, 45, 179, 180, 181, 182, 39},
+                         {19, 210, 211, 212, 213, 214, 19}),
     .posture = POSTURE_OWN,
     .motion = {StopOn(0, 0), StartAt(1, 10, -95, 0, 6, MOTION_GRAVITY), StopOn(6, 6)},
     .attack = {.flags = OVERHEAD, .damage = 320, .strength = 3, .spark = 17, .power = 2,

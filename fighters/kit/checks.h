@@ -194,6 +194,12 @@ void CheckAirDashCommand(Fighter* fighter, TransitionResult* result, int32_t com
 // A state id the dispatcher has no function for runs nothing; a debug build
 // says so on stderr, once per fighter and id.
 void ReportStateWithoutEntry(const Fighter* fighter, int32_t state);
+// Whether this build says it: a build with assertions does, others stay quiet.
+#ifdef NDEBUG
+constexpr bool REPORTS_STATES_WITHOUT_ENTRY = false;
+#else
+constexpr bool REPORTS_STATES_WITHOUT_ENTRY = true;
+#endif
 // While set, such ids are neither reported nor remembered as reported: for a
 // tool that enters every id to see what the fighter does.
 extern bool StateReportsQuiet;

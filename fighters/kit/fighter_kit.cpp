@@ -185,10 +185,10 @@ MoveFrame RunMoveOn(Fighter* f, const MoveRow* move, int32_t* step, int32_t* fra
         move->next != STATE_NONE && !looping && (*step >= steps->count || (*step == steps->count - 1 && k.step_end));
 
     // 2. First-frame work and the one-shot cues.
-    if (k.first) {
-        if (strikes) DefineAttack(f, attack);
-        else if (move->clear_attack == CLEAR_ATTACK_FIRST_FRAME) ClearAttack(f);
-    }
+    // The attack comes on the move's first frame, or a wind-up's steps later.
+    const bool defines = move->attack_step == 0 ? k.first : (*step == move->attack_step && *frame == 0);
+    if (strikes && defines) DefineAttack(f, attack);
+    if (!strikes && k.first && move->clear_attack == CLEAR_ATTACK_FIRST_FRAME) ClearAttack(f);
     for (const HitRow& h : move->more_hits) {
         if (h.attack != nullptr && *frame == 0 && OnSteps(*step, h.first, h.last)) DefineAttack(f, h.attack);
     }
@@ -228,16 +228,11 @@ MoveFrame RunMove(Fighter* fighter, StateRecord* state, const MoveRow* move) {
 bool StateReportsQuiet = false;
 
 void ReportStateWithoutEntry(const Fighter* fighter, int32_t state) {
-#ifndef NDEBUG
-    if (StateReportsQuiet) return;
+    if (!REPORTS_STATES_WITHOUT_ENTRY || StateReportsQuiet) return;
     static uint8_t reported[FIGHTER_IDS][STATE_COUNT + 1];  // the last column: ids outside the plan
     const int32_t id = FighterIdRow(fighter);
     const int32_t column = (state >= 0 && state < STATE_COUNT) ? state : STATE_COUNT;
     if (reported[id][column]) return;
     reported[id][column] = 1;
     std::fprintf(stderr, "%s: state %d has no state function; nothing runs\n", FighterCodeTable[id], (int)state);
-#else
-    (void)fighter;
-    (void)state;
-#endif
 }

@@ -283,6 +283,9 @@ struct MoveRow {
     uint8_t clear_attack = CLEAR_ATTACK_EVERY_FRAME;
     MotionRow motion[MOTION_ROWS] = {};
     AttackRow attack = {};
+    // The attack, with its power, is defined on frame 0 of this step: a move
+    // that winds up first threatens nothing before it.
+    uint8_t attack_step = 0;
     HitRow more_hits[HIT_ROWS] = {};
     VoiceCue voice = {};
     SoundCue sounds[SOUND_CUES] = {};

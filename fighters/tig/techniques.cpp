@@ -66,7 +66,7 @@ struct DiveMember {
     uint16_t first_frames;  // step 0
     uint16_t hop_frames;    // steps 13..17
     uint16_t last_frames;   // step 18
-    int16_t first_box;
+    int16_t first_box;  // of seventeen
     uint16_t first_damage;
     uint16_t second_damage;
     uint8_t second_strength;
@@ -100,8 +100,14 @@ consteval TigSpecial Dive(const DiveMember& m) {
                                  m.last_frames};
     const int16_t sprites[19] = {
         (int16_t)(m.air ? 73 : 31), 35, 36, 35, 179, 180, 181, 182, 181, 183, 184, 185, 31, 46, 47, 48, 49, 50, 31};
+    // Seventeen box frames a member: where a picture comes straight back
+    // (step 3 to step 1's, and step 8, the fall's second picture, to step
+    // 6's) so does its box frame; every other step shows the next one.
+    constexpr int16_t BOX_OF_STEP[19] = {0, 1, 2, 1, 3, 4, 5, 6, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    int16_t boxes[19] = {};
+    for (int i = 0; i < 19; ++i) boxes[i] = (int16_t)(m.first_box + BOX_OF_STEP[i]);
     const StepTable steps_table =
-        StepsFromBox(m.ex ? TIG_LAYER_EX : TIG_LAYER_SPECIAL, NO_LOOP, frames, sprites, m.first_box);
+        StepColumns(m.ex ? TIG_LAYER_EX : TIG_LAYER_SPECIAL, NO_LOOP, frames, sprites, boxes);
     TigSpecial row = {};
     row.special.move = SpecialMove(steps_table);
     SpecialRow& s = row.special;

@@ -522,18 +522,8 @@ TEST_F(FighterDispatch, StatesWithoutAFunctionRunNothing) {
         for (int32_t state : c.states) {
             if (state == 0) break;
             const std::string said = ExpectRunsNothing(state);
-#ifndef NDEBUG
-            const std::string line =
-                std::string(FighterCodeTable[c.fighter]) + ": state " + std::to_string(state) + " has no state function";
-            if (c.said == SAID_NO_FUNCTION) {
-                EXPECT_NE(said.find(line), std::string::npos) << said;
-            }
-            if (c.said == SAID_NO_FUNCTION_ONCE) {
-                EXPECT_EQ(said, line + "; nothing runs\n") << "said once, however many frames";
-            }
-#else
-            (void)said;
-#endif
+            if (c.said == SAID_NO_FUNCTION) fight_test::ExpectNoFunctionSaid(said, c.fighter, state);
+            if (c.said == SAID_NO_FUNCTION_ONCE) fight_test::ExpectNoFunctionSaidOnce(said, c.fighter, state);
         }
     }
 }

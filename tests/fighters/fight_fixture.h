@@ -16,6 +16,8 @@
 #include "engine/motion.h"
 #include "engine/state_machine.h"
 #include "engine/transitions.h"
+#include "fighters/kit/checks.h"
+#include "fighters/roster.h"
 #include "harness/harness.h"
 #include "shell/game_state.h"
 
@@ -120,6 +122,24 @@ inline std::vector<int32_t> EffectsOfFrame(uint8_t index_before) {
         kinds.push_back(Battle.effects[i].kind);
     }
     return kinds;
+}
+
+// The line a fighter says on stderr, once per state id, for an id its
+// dispatcher has no function for.
+inline std::string NoFunctionLine(int32_t fighter, int32_t state) {
+    return std::string(FighterCodeTable[fighter]) + ": state " + std::to_string(state) +
+           " has no state function; nothing runs\n";
+}
+// `said` holds that line in a build that reports such ids and lacks it in
+// one that does not.
+inline void ExpectNoFunctionSaid(const std::string& said, int32_t fighter, int32_t state) {
+    EXPECT_EQ(said.find(NoFunctionLine(fighter, state)) != std::string::npos, REPORTS_STATES_WITHOUT_ENTRY)
+        << FighterCodeTable[fighter] << " " << state << " said: " << said;
+}
+// `said` is that line alone, however many frames ran, or nothing at all.
+inline void ExpectNoFunctionSaidOnce(const std::string& said, int32_t fighter, int32_t state) {
+    EXPECT_EQ(said, REPORTS_STATES_WITHOUT_ENTRY ? NoFunctionLine(fighter, state) : std::string())
+        << FighterCodeTable[fighter] << " " << state;
 }
 
 class FighterFight : public ::testing::Test {
@@ -251,15 +271,27 @@ protected:
         Hold(0);
     }
 
-    // Side 0 in `state` from the next frame, the opponent far ahead and out
-    // of reach of every strike; in the air side 0 hangs high up first.
+    // The opponent far ahead of side 0 and out of reach of every strike.
+    static void OpponentOutOfReach() {
+        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
+        TakeVulnerableBoxes(F1());
+    }
+
+    // Side 0 in `state` from the next frame, the opponent out of reach; in
+    // the air side 0 hangs high up first.
     void EnterAlone(int32_t state, bool air = false) {
         Start();
         if (air) Hanging();
         else Hold(0, 2);
-        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
-        TakeVulnerableBoxes(F1());
+        OpponentOutOfReach();
         Enter(state);
+    }
+
+    // Both sides become `fighter`, side 0 standing with the opponent out of reach.
+    void AsAlone(int32_t fighter) {
+        As(fighter);
+        Hold(0, 2);
+        OpponentOutOfReach();
     }
 
     // Frames of side 0 in `state` up to and including the one that requests
@@ -272,6 +304,28 @@ protected:
             if (F0()->counter_window != 0) ++*counter_frames;
             if (F0()->state.pending_a != 0 || F0()->state.pending_b != 0) return;
         }
+    }
+
+    // The box frame side 0 shows on the first frame it runs each step of
+    // `state`, entered from the next frame on, until it leaves the state or
+    // `limit` frames have run: one per step, -1 for a step it never ran. A
+    // step it comes back to (a loop) keeps what its first frame showed.
+    std::vector<int32_t> BoxFramesOfSteps(int32_t state, int limit = 400) {
+        std::vector<int32_t> boxes;
+        Enter(state);
+        for (int i = 0; i < limit; ++i) {
+            // The entry frame runs step 0; a frame after the last runs the next state.
+            const bool entry = F0()->state.current != state;
+            const int32_t step = entry ? 0 : F0()->state.step;
+            const int32_t frame = F0()->state.step_frame;
+            Hold(0);
+            if (F0()->state.current != state) break;
+            // A frozen frame runs nothing and keeps the last frame's picture.
+            if (!entry && F0()->state.step == step && F0()->state.step_frame == frame) continue;
+            if (step >= (int32_t)boxes.size()) boxes.resize((size_t)step + 1, -1);
+            if (boxes[(size_t)step] == -1) boxes[(size_t)step] = F0()->box_frame;
+        }
+        return boxes;
     }
 
     // Lowers of the opponent's life while side 0 plays `state` from 80 pixels away.

@@ -1,13 +1,15 @@
 // Normal moves through the fight frame as several fighters build them from
 // the kit: their length, counter window and what follows, the hits they
 // land, the throw attempts armed only when not cancelled out of a normal, a
-// dash A that strikes again only after a contact, and the repeat limit's hit
-// taking the repeat case.
+// dash A that strikes again only after a contact, the repeat limit's hit
+// taking the repeat case, the step that declares the attack and the box
+// frames of rows that do not simply count up.
 // One table per behaviour with each fighter's rows; what only one fighter's
 // normals do stays in its own normals test.
 
 #include <vector>
 
+#include "engine/declare.h"
 #include "engine/gauges.h"
 #include "engine/motion.h"
 #include "engine/state_machine.h"
@@ -349,6 +351,74 @@ TEST_F(FighterNormals, DashAStrikesAgainOnlyAfterAContact) {
         }
         EXPECT_EQ(frames, 40) << "eight steps of 5 frames";
         EXPECT_EQ(F1()->life, c.life);
+    }
+}
+
+TEST_F(FighterNormals, TheAttackAndItsPowerComeOnTheStepThatDeclaresThem) {
+    // Before that step the move has declared nothing: its attack is as the
+    // state change left it and no power is gained.
+    struct Row {
+        int32_t fighter;
+        int32_t state;
+        int32_t step;  // whose first frame declares the attack
+        int32_t power;
+        uint32_t flags;
+    };
+    constexpr uint32_t MID = ATTACK_GUARD_STAND | ATTACK_GUARD_CROUCH;
+    const Row rows[] = {
+        // dem's stand C and the throw attempt wind up for a whole step.
+        {FIGHTER_DEM, STATE_STAND_C, 1, 16, MID},
+        {FIGHTER_DEM, STATE_THROW_ATTEMPT, 1, 16, MID},
+        {FIGHTER_DEM, STATE_STAND_A, 0, 2, MID},
+        {FIGHTER_DEM, STATE_CROUCH_C, 0, 16, ATTACK_GUARD_CROUCH},  // its voice waits for step 2, not the attack
+        {FIGHTER_ESC, STATE_STAND_C, 0, 16, MID},
+    };
+    constexpr int32_t START_POWER = 1000;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(FighterCodeTable[r.fighter]);
+        AsAlone(r.fighter);
+        F0()->power = START_POWER;
+        Enter(r.state);
+        // Every frame of the steps before, then the first of the declaring step.
+        for (int32_t step = 0; step <= r.step; step = F0()->state.step) {
+            Hold(0);
+            ASSERT_EQ(F0()->state.current, r.state);
+            const bool declared = step == r.step;
+            EXPECT_EQ(F0()->power, declared ? START_POWER + r.power : START_POWER) << r.state << " step " << step;
+            EXPECT_EQ(F0()->attack.flags, declared ? r.flags : ATTACK_FLAGS_UNDECLARED) << r.state << " step " << step;
+            if (declared) break;
+        }
+    }
+}
+
+TEST_F(FighterNormals, StepsShowTheBoxFramesOfTheirRows) {
+    // Where a row's box frames do not simply count up, step by step; the
+    // power-up's quick rows keep the pictures and boxes of the normal ones.
+    struct Row {
+        int32_t fighter;
+        int32_t state;
+        int32_t power_up;  // the mode the state is entered in
+        std::vector<int32_t> boxes;
+    };
+    const Row rows[] = {
+        // esc's dash A: a hop between two standing frames.
+        {FIGHTER_ESC, STATE_DASH_A, POWER_UP_NONE, {19, 210, 211, 212, 213, 214, 19}},
+        {FIGHTER_ESC, STATE_DASH_A, POWER_UP_COST_3000, {19, 210, 211, 212, 213, 214, 19}},
+        // dem's dash A holds its first box through the slide's start; dash B
+        // lands on the box it took off from.
+        {FIGHTER_DEM, STATE_DASH_A, POWER_UP_NONE, {195, 195, 196, 197}},
+        {FIGHTER_DEM, STATE_DASH_B, POWER_UP_NONE, {203, 198, 199, 200, 201, 202, 203, 203}},
+        // tig's crouch A comes back to its first picture; dash C's hop and
+        // lunge each swing between two.
+        {FIGHTER_TIG, STATE_CROUCH_A, POWER_UP_NONE, {166, 167, 166}},
+        {FIGHTER_TIG, STATE_DASH_C, POWER_UP_NONE,
+         {207, 208, 209, 208, 209, 210, 211, 212, 213, 214, 215, 216, 215, 216, 215, 217, 218, 219}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(FighterCodeTable[r.fighter]);
+        AsAlone(r.fighter);
+        if (r.power_up != POWER_UP_NONE) StartPowerUp(F0(), r.power_up, 600, 300);
+        EXPECT_EQ(BoxFramesOfSteps(r.state), r.boxes) << r.state << " in power-up mode " << r.power_up;
     }
 }
 

@@ -1,8 +1,8 @@
 // Throws through the fight frame as several fighters build them from the
-// kit: the escape window of the hold, the throws that strike once, and the
-// escaped air throw's fall. One table per behaviour with each fighter's rows;
-// each fighter's own throws (their hits, their lengths, where both end up)
-// stay in its own throws test.
+// kit: the escape window of the hold, the throws that strike once, the
+// escaped air throw's fall and the box frame a throw keeps. One table per
+// behaviour with each fighter's rows; each fighter's own throws (their hits,
+// their lengths, where both end up) stay in its own throws test.
 
 #include <vector>
 
@@ -237,6 +237,41 @@ TEST_F(FighterThrows, AThrowIsEscapedOnlyWithMarkTwoAndLetsGoOnTheSixthFrame) {
                 EXPECT_LT(F1()->life, life) << fighter << ": the throw's hit";
             }
         }
+    }
+}
+
+TEST_F(FighterThrows, AThrowShowsItsHoldBoxFrameThroughout) {
+    // The throw's own steps change the pictures, never the box frame it
+    // was grabbed with.
+    struct Case {
+        int32_t fighter;
+        bool air;
+        int32_t box;
+    };
+    const Case cases[] = {
+        {FIGHTER_DEM, false, 237}, {FIGHTER_DEM, true, 238}, {FIGHTER_ESC, false, 269}, {FIGHTER_ESC, true, 270},
+        {FIGHTER_TIG, false, 235}, {FIGHTER_TIG, true, 236}, {FIGHTER_RAN, false, 184}, {FIGHTER_RAN, true, 184},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FighterCodeTable[c.fighter]);
+        As(c.fighter);
+        Hold(0, 2);
+        Close(80);
+        if (c.air) BothJump();
+        Hold(fight_test::FWD | PAD_C);
+        // dem's ground attempt grabs only a step into its stand C.
+        const int32_t state = c.air ? STATE_AIR_THROW : STATE_THROW;
+        if (F0()->state.current != state) {
+            ASSERT_GT(RunUntil(state, 10), 0);
+        }
+        ASSERT_EQ(F1()->state.current, STATE_HELD_BY_OPPONENT);
+        int frames = 0;
+        for (; frames < 200; ++frames) {
+            Hold(0);
+            if (F0()->state.current != state) break;
+            EXPECT_EQ(F0()->box_frame, c.box) << state << " frame " << frames;
+        }
+        EXPECT_GT(frames, 15) << state << ": the throw ran on past its 15-frame hold";
     }
 }
 

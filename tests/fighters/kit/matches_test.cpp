@@ -69,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(KitMoves, SameWorldAs, ::testing::Values(
     PinnedMatch{FIGHTER_MAR, FIGHTER_MAR, 2, 7083, 7802, 0x675d96e899234091ull},
     PinnedMatch{FIGHTER_MAR, FIGHTER_RAN, 1, 7092, 11325, 0x49b8528b7dc0401full},
     PinnedMatch{FIGHTER_SAT, FIGHTER_HAT, 2, 7103, 7802, 0x5e19b79be01d8f21ull},
-    PinnedMatch{FIGHTER_DEM, FIGHTER_DEM, 0, 7201, 11703, 0x46acf63f93c47855ull},
-    PinnedMatch{FIGHTER_DEM, FIGHTER_DEM, 1, 7202, 7802, 0x77447973ba31f920ull},
-    PinnedMatch{FIGHTER_DEM, FIGHTER_DEM, 2, 7203, 7802, 0x9eab03bd4633ae11ull},
-    PinnedMatch{FIGHTER_DEM, FIGHTER_RAN, 2, 7213, 7802, 0x5055c7c67da87752ull}),
+    PinnedMatch{FIGHTER_DEM, FIGHTER_DEM, 0, 7201, 11703, 0xe0110b1e36db6950ull},
+    PinnedMatch{FIGHTER_DEM, FIGHTER_DEM, 1, 7202, 7802, 0x51693fdfbb119a39ull},
+    PinnedMatch{FIGHTER_DEM, FIGHTER_DEM, 2, 7203, 7802, 0x78cd088ccf28f400ull},
+    PinnedMatch{FIGHTER_DEM, FIGHTER_RAN, 2, 7213, 7802, 0x4de80c646e8064f2ull}),
     NameOf);
 // clang-format on
 
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(DMoves, SameWorldAs, ::testing::Values(
     PinnedMatch{FIGHTER_PAT, FIGHTER_RAN, 2, 7603, 6891, 0x3e39cd8ef5398e16ull},
     PinnedMatch{FIGHTER_SEE, FIGHTER_RAN, 2, 7613, 5210, 0x9cf60e03fe6100b5ull},
     PinnedMatch{FIGHTER_SHI, FIGHTER_RAN, 2, 7623, 7802, 0xa6600d05467224bfull},
-    PinnedMatch{FIGHTER_TIG, FIGHTER_RAN, 2, 7633, 4533, 0xdd54af7d5172c941ull},
+    PinnedMatch{FIGHTER_TIG, FIGHTER_RAN, 2, 7633, 4533, 0xbb93b5cc1b57335bull},
     PinnedMatch{FIGHTER_MEN, FIGHTER_RAN, 2, 7643, 11703, 0xd7b323b4d9ff30c8ull},
     PinnedMatch{FIGHTER_ESC, FIGHTER_RAN, 2, 7653, 7258, 0xa922f574ac66479dull}),
     NameOf);
@@ -339,10 +339,10 @@ namespace {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Basics, SameWorldAs, ::testing::Values(
-    PinnedMatch{FIGHTER_TIG, FIGHTER_TIG, 0, 7701, 7802, 0xee295801bfa6a43eull},
-    PinnedMatch{FIGHTER_TIG, FIGHTER_TIG, 1, 7702, 8233, 0xd2283a7fe07cd10full},
-    PinnedMatch{FIGHTER_TIG, FIGHTER_TIG, 2, 7703, 7685, 0x5a6bc1f3e6e5aa19ull},
-    PinnedMatch{FIGHTER_TIG, FIGHTER_RAN, 2, 7713, 5404, 0x453e39b29d6d6f6aull},
+    PinnedMatch{FIGHTER_TIG, FIGHTER_TIG, 0, 7701, 7802, 0x63edf8cc0da91919ull},
+    PinnedMatch{FIGHTER_TIG, FIGHTER_TIG, 1, 7702, 8233, 0x279380dbcf8126e8ull},
+    PinnedMatch{FIGHTER_TIG, FIGHTER_TIG, 2, 7703, 7685, 0x1a5abb5dd9d1155aull},
+    PinnedMatch{FIGHTER_TIG, FIGHTER_RAN, 2, 7713, 5404, 0x90557d13d77af698ull},
     PinnedMatch{FIGHTER_MEN, FIGHTER_MEN, 0, 7751, 11703, 0xc1ed8ff66bb34022ull},
     PinnedMatch{FIGHTER_MEN, FIGHTER_MEN, 1, 7752, 11703, 0xd2486cbd4b2f1a57ull},
     PinnedMatch{FIGHTER_MEN, FIGHTER_MEN, 2, 7753, 11703, 0xe9d6da89887118a3ull},

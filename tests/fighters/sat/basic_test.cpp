@@ -50,8 +50,7 @@ TEST_F(SatBasic, IdsWithoutAFunctionRunNothing) {
         const std::string said = ExpectRunsNothing(state);
         // The other defence systems' ids are the shared states' to refuse, silently.
         if (state >= 29 && state <= 49) continue;
-        EXPECT_NE(said.find("sat: state " + std::to_string(state) + " has no state function"), std::string::npos)
-            << said;
+        fight_test::ExpectNoFunctionSaid(said, FIGHTER_SAT, state);
     }
 }
 

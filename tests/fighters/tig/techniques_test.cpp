@@ -1,7 +1,9 @@
 // tig's specials and super through the fight frame: damage grown by the
 // power-up count of the entry, the dive's landing out of its fall on any
-// frame, the super's charge while C is held and its push after a clean hit,
+// frame, each dive member's own box frames, the super's charge while C is held and its push after a clean hit,
 // and which moves offer the half power cancel.
+
+#include <vector>
 
 #include "engine/gauges.h"
 #include "engine/motion.h"
@@ -117,6 +119,29 @@ TEST_F(TigSpecials, TheDiveLandsOnAnyFrameOfItsFallAndRunsTheLandingStepAtOnce) 
         EXPECT_EQ(f->state.step, 9) << c.state;
         EXPECT_EQ(f->state.step_frame, 1) << c.state;
         EXPECT_EQ(f->action_windows[ACTION_KIND_HALF_POWER_CANCEL] != 0, c.half_cancel) << c.state;
+    }
+}
+
+TEST_F(TigSpecials, EachDiveShowsSeventeenBoxFramesOfItsOwn) {
+    // Nineteen steps: step 3 comes back to step 1's picture and step 8, in
+    // the fall, to step 6's, each with its box frame; every other step shows
+    // the next one of the member's seventeen, and none shows another member's.
+    struct Case {
+        int32_t state;
+        std::vector<int32_t> boxes;
+    };
+    const Case cases[] = {
+        {TIG_DIVE_WEAK, {237, 238, 239, 238, 240, 241, 242, 243, 242, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253}},
+        {TIG_DIVE_STRONG, {254, 255, 256, 255, 257, 258, 259, 260, 259, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270}},
+        {TIG_DIVE_EX, {271, 272, 273, 272, 274, 275, 276, 277, 276, 278, 279, 280, 281, 282, 283, 284, 285, 286, 287}},
+        {TIG_AIR_DIVE_WEAK, {288, 289, 290, 289, 291, 292, 293, 294, 293, 295, 296, 297, 298, 299, 300, 301, 302, 303, 304}},
+        {TIG_AIR_DIVE_STRONG, {305, 306, 307, 306, 308, 309, 310, 311, 310, 312, 313, 314, 315, 316, 317, 318, 319, 320, 321}},
+        {TIG_AIR_DIVE_EX, {322, 323, 324, 323, 325, 326, 327, 328, 327, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338}},
+    };
+    for (const Case& c : cases) {
+        AsAlone(FIGHTER_TIG);
+        F0()->power = 3000;
+        EXPECT_EQ(BoxFramesOfSteps(c.state), c.boxes) << c.state;
     }
 }
 
