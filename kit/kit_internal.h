@@ -55,10 +55,13 @@ void KitTextStop();
 // Audio (SDL_mixer when a device opens, bookkeeping only otherwise).
 void KitAudioStart(bool use_device);
 void KitAudioStop();
-// With a device, bytes of sound held in the device's format: at most the
-// budget once the sounds beyond it have stopped.
-constexpr size_t KIT_CONVERTED_SOUND_BUDGET = size_t{2} << 20;
-size_t KitConvertedSoundBytes();
+// The stream the sounds are mixed into: 16-bit, interleaved stereo.
+constexpr int KIT_MIX_RATE = 44100;
+constexpr int KIT_MIX_CHANNELS = 2;
+// Adds frames frames of every playing sound to stream and moves them on;
+// a sound that reaches its end stops playing. The device calls it from its
+// own thread as it plays.
+void KitMixSounds(int16_t* stream, int frames);
 
 // The X display (x11_display.cpp): set once the display refused a request;
 // the handlers installed for an X11 window; a full-screen window given the
