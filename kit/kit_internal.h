@@ -63,6 +63,18 @@ constexpr int KIT_MIX_CHANNELS = 2;
 // own thread as it plays.
 void KitMixSounds(int16_t* stream, int frames);
 
+// The picture (640x480 pixels) scaled by nearest neighbour onto the w x h
+// rectangle at x, y of 32-bit pixels, pitch bytes a row: window row wy of
+// the rectangle shows picture row wy * 480 / h, window column wx picture
+// column wx * 640 / w. Only the window rows of picture rows first..last are
+// made. With shown, the picture the rectangle shows now, only the blocks
+// of eight window columns whose picture pixels differ from shown's are made
+// again, and shown's rows first..last become the picture's. Vector code on
+// the AVX2 drawing path, plain loops on the others.
+constexpr int KIT_SCALE_MAX_WIDTH = 16384;
+void KitScalePicture(const uint32_t* picture, uint32_t* shown, uint8_t* pixels, int pitch, int x, int y, int w, int h,
+                     int first, int last);
+
 // The X display (x11_display.cpp): set once the display refused a request;
 // the handlers installed for an X11 window; a full-screen window given the
 // whole screen where no window manager does it.

@@ -221,6 +221,58 @@ TEST(KitWindow, ChildFillsTheScreenCornerToCorner) {
     EXPECT_EQ(ShutdownKit(), 0);
 }
 
+// Full screen, frame after frame of which only a few rows change, as an
+// animated menu gives them: read back from the X server, every pixel of the
+// screen is the nearest picture pixel of the last frame, or black around it.
+TEST(KitWindow, ChildFillsTheScreenWithEachChangedFrame) {
+    if (std::getenv(CHILD_FLAG) == nullptr) GTEST_SKIP() << "runs only inside the Xvfb check";
+    ChangeWindowMode(0);
+    SetScreenMode(640, 480, 16, 60);
+    ASSERT_EQ(StartKit(), 0);
+    SetDrawTarget(KIT_BACK_SCREEN);
+    for (int y = 0; y < 480; y++)
+        DrawRect(0, y, 640, y + 1, MakeColor(y * 255 / 479, 255 - y * 255 / 479, (y * 7) & 255), 1);
+    // Bands of rows that change, one each frame, after the window has settled.
+    struct Band {
+        int y1, y2, x;  // rows y1..y2 get a mark at x
+    };
+    const Band bands[] = {{0, 0, 0}, {1, 2, 10}, {100, 130, 300}, {239, 240, 600}, {470, 479, 631}, {479, 479, 5}};
+    for (int frame = 0; frame < 40; frame++) {
+        if (frame >= 30) {
+            const Band& b = bands[(frame - 30) % (sizeof bands / sizeof bands[0])];
+            DrawRect(b.x, b.y1, b.x + 9, b.y2 + 1, MakeColor(frame * 6, 255, 0), 1);
+        }
+        EXPECT_EQ(FlipScreen(), 0);
+        EXPECT_EQ(ProcessMessage(), 0);
+        SDL_Delay(20);
+    }
+    std::vector<uint32_t> screen;
+    int width = 0, height = 0;
+    ASSERT_TRUE(ReadXScreen(&screen, &width, &height));
+    // The largest 4:3 rectangle that fits, centred.
+    int w = width, h = width * 480 / 640;
+    if (h > height) {
+        h = height;
+        w = height * 640 / 480;
+    }
+    const int left = (width - w) / 2, top = (height - h) / 2;
+    const uint32_t* back = KitBackBuffer();
+    int wrong = 0, first_x = -1, first_y = -1;
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            const bool inside = x >= left && x < left + w && y >= top && y < top + h;
+            const uint32_t expected = inside ? back[(y - top) * 480 / h * 640 + (x - left) * 640 / w] : 0;
+            if (screen[(size_t)y * width + x] != expected && wrong++ == 0) {
+                first_x = x;
+                first_y = y;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "on a " << width << "x" << height << " screen, the first at (" << first_x << ", "
+                        << first_y << ")";
+    EXPECT_EQ(ShutdownKit(), 0);
+}
+
 TEST(KitWindow, OpensUnderXvfbAndPresentsTheBackBuffer) {
     if (std::getenv(CHILD_FLAG) != nullptr) GTEST_SKIP();
     if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") != 0)
