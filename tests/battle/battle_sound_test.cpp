@@ -16,6 +16,7 @@
 #include "battle/generated_battle.h"
 #include "battle/hud_fixture.h"
 #include "battle/services.h"
+#include "bench/battle_setup.h"
 #include "engine/gauges.h"
 #include "engine/state_machine.h"
 #include "fighters/ran/ran.h"
@@ -324,16 +325,7 @@ int SoundStarts() {
 }
 
 void FirstSuperConvertsNoSound() {
-    SeedGameRandom(4);
-    Game.game_mode = MODE_VERSUS;
-    Game.rounds = 1;
-    Game.sound_on = 1;
-    Game.players[0].fighter_id = FIGHTER_RAN;
-    Game.players[1].side = 1;
-    Game.players[1].fighter_id = FIGHTER_HAT;
-    Game.players[1].colour = 1;
-    for (uint8_t& v : Game.settings.values) v = 5;
-    Game.settings.values[SETTING_CPU_LEARNING] = 0;
+    SetUpVersusMatch(4);
     const int before = KitConvertedSoundCount();
     RunBattleScene(&Game);  // load
     CHILD_EXPECT(Game.exit_code == EXIT_RUNNING);
