@@ -1,23 +1,27 @@
-// Sounds and music. With an audio device they play through SDL_mixer, one
-// mixer channel per live sound handle; without one (headless, or a machine
-// with no sound) the same bookkeeping runs silently, and a sound counts as
+// Sounds and music. With an audio device the kit mixes the sounds itself,
+// from their own samples at their own rate, into the stream SDL_mixer makes
+// for the device after the music; without one (headless, or a machine with
+// no sound) the same bookkeeping runs silently, and a sound counts as
 // playing for the length of its samples. The headless backend also logs
 // every call for tests.
 //
-// A sound is kept as its WAVE file and turned into the device's format (44.1
-// kHz stereo, often eight to sixteen times the size) only when it is first
-// started; a battle loads some 250 sounds and plays a few dozen of them.
-// Converted sounds that have stopped are let go again, the least recently
-// started first, once they take more than KIT_CONVERTED_SOUND_BUDGET.
+// A sound is made ready when it is created: its samples as 16-bit at its
+// own rate, mono or stereo, no larger than its WAVE file for the game's
+// data. The mixer steps through them at the device's rate as it plays, so
+// starting a sound costs a few stores however long the sound, nothing is
+// converted to the device's format (eight to sixteen times the size) and
+// nothing has to be let go again.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,12 +31,16 @@
 namespace {
 
 struct KitSound {
-    std::vector<uint8_t> wave;  // the WAVE file as given (kept only with a device)
-    Mix_Chunk* chunk;           // the samples in the device's format; null until started, or let go
-    int32_t channel;
+    // With a device: the samples, 16-bit, one or two channels interleaved,
+    // at the sound's own rate; empty without one.
+    std::vector<int16_t> samples;
+    int32_t channels;   // of samples: 1 or 2
+    uint64_t step;      // sample frames per device frame, 32.32 fixed point
+    uint64_t position;  // the next sample frame to mix, 32.32 fixed point
+    int32_t volume;     // 0..MIX_MAX_VOLUME
+    bool playing;       // with a device: being mixed
     int32_t duration_ms;
     int32_t started_at;  // clock at the last start, -1 = halted
-    uint64_t start_count;  // StartCount at the last start, for letting go of the oldest
     bool live;
 };
 
@@ -42,13 +50,17 @@ std::vector<KitSound>& SoundTable() {
     static std::vector<KitSound>* table = new std::vector<KitSound>;
     return *table;
 }
+// Indices in SoundTable of the sounds being mixed. Room for every live
+// sound is kept, so a start never allocates.
+std::vector<int32_t>& Playing() {
+    static std::vector<int32_t>* playing = new std::vector<int32_t>;
+    return *playing;
+}
+// Held by the device's mixing and by every change of the table or of a
+// sound's playing state from the game: the mixer runs on the device's thread.
+std::mutex MixLock;
 int LiveSounds = 0;
-uint64_t StartCount = 0;
-// Bytes of samples held in the device's format; past the budget, sounds
-// that are not playing give theirs back. A second of a sound is 176 KB.
-size_t ConvertedBytes = 0;
-int ChannelsInUse = 0;
-int ChannelsAllocated = 0;
+int ConvertedSounds = 0;
 bool Device = false;
 Mix_Music* Music = nullptr;
 // The bytes of the playing track: the mixer reads them as it plays.
@@ -120,6 +132,85 @@ bool ParseWave(const uint8_t* d, int64_t size, int32_t* duration_ms) {
         pos += 8 + len + (len & 1);
     }
     return false;
+}
+
+// Reads a WAVE file's samples the way SDL reads any WAVE it knows (PCM of
+// any width, float, the compressed kinds) and makes them 16-bit, at most
+// stereo, at the file's own rate, for s. False when SDL cannot read the
+// file or has no way to those samples: such a sound could never be played.
+bool MakeSamples(const void* data, int size, KitSound* s) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data, size);
+    if (rw == nullptr) return false;
+    SDL_AudioSpec spec;
+    Uint8* wave = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(rw, 1, &spec, &wave, &length) == nullptr) return false;
+    const int channels = spec.channels >= 2 ? 2 : 1;
+    SDL_AudioCVT cvt;
+    bool made = spec.freq > 0 && spec.channels > 0 &&
+                SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, (Uint8)channels,
+                                  spec.freq) >= 0;
+    if (made && cvt.needed) {
+        // Only the sample width and the channels change, never the length.
+        std::vector<Uint8> work((size_t)length * (size_t)cvt.len_mult);
+        if (length > 0) std::memcpy(work.data(), wave, length);
+        cvt.buf = work.data();
+        cvt.len = (int)length;
+        made = SDL_ConvertAudio(&cvt) == 0;
+        if (made) {
+            s->samples.resize((size_t)cvt.len_cvt / (2 * channels) * channels);
+            std::memcpy(s->samples.data(), work.data(), s->samples.size() * sizeof(int16_t));
+        }
+    } else if (made) {
+        s->samples.resize((size_t)length / (2 * channels) * channels);
+        std::memcpy(s->samples.data(), wave, s->samples.size() * sizeof(int16_t));
+    }
+    SDL_FreeWAV(wave);
+    if (!made) return false;
+    s->channels = channels;
+    s->step = ((uint64_t)spec.freq << 32) / KIT_MIX_RATE;
+    ConvertedSounds++;
+    return true;
+}
+
+int16_t Clip16(int32_t v) { return (int16_t)(v < -32768 ? -32768 : (v > 32767 ? 32767 : v)); }
+
+// Channel c of the sound at position, between its two nearest sample frames.
+int32_t SampleAt(const KitSound& s, uint64_t position, size_t frames, int c) {
+    const size_t i = (size_t)(position >> 32);
+    const size_t next = i + 1 < frames ? i + 1 : i;
+    const int64_t a = s.samples[i * s.channels + c];
+    const int64_t b = s.samples[next * s.channels + c];
+    const int64_t fraction = (int64_t)((position >> 16) & 0xFFFF);
+    return (int32_t)(a + (((b - a) * fraction) >> 16));
+}
+
+// Adds up to frames device frames of s to sum (left, right); false once it
+// has ended.
+bool MixSound(KitSound* s, int32_t* sum, int frames) {
+    const size_t total = s->samples.size() / (size_t)s->channels;
+    uint64_t position = s->position;
+    for (int f = 0; f < frames && (position >> 32) < total; f++) {
+        const int32_t left = SampleAt(*s, position, total, 0);
+        const int32_t right = s->channels == 2 ? SampleAt(*s, position, total, 1) : left;
+        sum[2 * f] += left * s->volume / MIX_MAX_VOLUME;
+        sum[2 * f + 1] += right * s->volume / MIX_MAX_VOLUME;
+        position += s->step;
+    }
+    s->position = position;
+    return (position >> 32) < total;
+}
+
+void StopMixing(KitSound* s, int32_t index) {
+    if (!s->playing) return;
+    s->playing = false;
+    std::vector<int32_t>& playing = Playing();
+    playing.erase(std::find(playing.begin(), playing.end(), index));
+}
+
+// The device's callback, after SDL_mixer has put the music in the stream.
+void MixIntoDeviceStream(void*, Uint8* stream, int bytes) {
+    KitMixSounds(reinterpret_cast<int16_t*>(stream), bytes / (int)(KIT_MIX_CHANNELS * sizeof(int16_t)));
 }
 
 void FreeMusic() {
@@ -199,7 +290,9 @@ bool OpenDevice() {
     int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
     bool hushed = saved >= 0 && quiet >= 0 && dup2(quiet, STDERR_FILENO) >= 0;
     bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (opened && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // No changes allowed: the stream the kit mixes into is always
+    // KIT_MIX_RATE stereo 16-bit, and SDL fits it to the device.
+    if (opened && Mix_OpenAudioDevice(KIT_MIX_RATE, AUDIO_S16SYS, KIT_MIX_CHANNELS, 1024, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         opened = false;
     }
@@ -209,51 +302,6 @@ bool OpenDevice() {
     if (quiet >= 0) close(quiet);
     if (saved >= 0) close(saved);
     return opened;
-}
-
-// What the mixer does with a WAVE file when it converts it, short of
-// converting: read it, and find a way from its format to the device's. A
-// sound that passes is one the mixer can play when it is started.
-bool DeviceCanPlay(const void* data, int size) {
-    SDL_RWops* rw = SDL_RWFromConstMem(data, size);
-    if (rw == nullptr) return false;
-    SDL_AudioSpec spec;
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length) == nullptr) return false;
-    SDL_FreeWAV(samples);
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return false;
-    SDL_AudioCVT cvt;
-    return SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format, (Uint8)channels, frequency) >= 0;
-}
-
-// Makes the samples of s in the device's format, from its WAVE file, the
-// way the mixer always has.
-bool ConvertForDevice(KitSound* s) {
-    if (s->chunk) return true;
-    SDL_RWops* rw = SDL_RWFromConstMem(s->wave.data(), (int)s->wave.size());
-    s->chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (s->chunk == nullptr) return false;
-    ConvertedBytes += s->chunk->alen;
-    return true;
-}
-
-// Past the budget, the converted samples of sounds that are not playing go,
-// the least recently started first.
-void LetGoOfStoppedSounds() {
-    while (ConvertedBytes > KIT_CONVERTED_SOUND_BUDGET) {
-        KitSound* oldest = nullptr;
-        for (KitSound& s : SoundTable()) {
-            if (s.chunk == nullptr || Mix_Playing(s.channel)) continue;
-            if (oldest == nullptr || s.start_count < oldest->start_count) oldest = &s;
-        }
-        if (oldest == nullptr) return;  // all playing: over budget until some stop
-        ConvertedBytes -= oldest->chunk->alen;
-        Mix_FreeChunk(oldest->chunk);
-        oldest->chunk = nullptr;
-    }
 }
 
 }  // namespace
@@ -266,7 +314,8 @@ void KitAudioStart(bool use_device) {
         return;
     }
     Device = true;
-    ChannelsAllocated = Mix_AllocateChannels(0);
+    Mix_AllocateChannels(0);  // the kit mixes its sounds itself
+    Mix_SetPostMix(MixIntoDeviceStream, nullptr);
     Mix_VolumeMusic(MusicVolume * MIX_MAX_VOLUME / 255);
 }
 
@@ -275,52 +324,76 @@ void KitAudioStop() {
     SaidMusicPaths().clear();
     DeleteAllSounds();
     if (Device) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Device = false;
-    ChannelsAllocated = 0;
+}
+
+void KitMixSounds(int16_t* stream, int frames) {
+    // Summed wide and held to 16 bits once, so the order the sounds are
+    // added in never matters.
+    constexpr int BLOCK = 256;
+    int32_t sum[BLOCK * KIT_MIX_CHANNELS];
+    std::lock_guard<std::mutex> hold(MixLock);
+    std::vector<int32_t>& playing = Playing();
+    for (int done = 0; done < frames && !playing.empty(); done += BLOCK) {
+        const int n = std::min(BLOCK, frames - done);
+        int16_t* out = stream + (size_t)done * KIT_MIX_CHANNELS;
+        for (int i = 0; i < n * KIT_MIX_CHANNELS; i++) sum[i] = out[i];
+        for (size_t i = 0; i < playing.size();) {
+            KitSound* s = &SoundTable()[(size_t)playing[i]];
+            if (MixSound(s, sum, n)) {
+                i++;
+            } else {
+                s->playing = false;
+                playing[i] = playing.back();
+                playing.pop_back();
+            }
+        }
+        for (int i = 0; i < n * KIT_MIX_CHANNELS; i++) out[i] = Clip16(sum[i]);
+    }
 }
 
 int CreateSoundFromMemory(const void* data, int size, int buffering) {
     int32_t duration = 0;
     if (size <= 0 || !ParseWave((const uint8_t*)data, size, &duration)) return -1;
-    KitSound s{{}, nullptr, -1, duration, -1, 0, true};
-    if (Device) {
-        if (!DeviceCanPlay(data, size)) return -1;
-        s.wave.assign((const uint8_t*)data, (const uint8_t*)data + size);
-        if (ChannelsInUse >= ChannelsAllocated) {
-            ChannelsAllocated = Mix_AllocateChannels(ChannelsAllocated < 16 ? 32 : ChannelsAllocated * 2);
-        }
-        s.channel = ChannelsInUse;
-        Mix_Volume(s.channel, MIX_MAX_VOLUME);
-    }
-    ChannelsInUse++;
+    KitSound s{{}, 1, 0, 0, MIX_MAX_VOLUME, false, duration, -1, true};
+    if (Device && !MakeSamples(data, size, &s)) return -1;
+    std::lock_guard<std::mutex> hold(MixLock);
     SoundTable().push_back(std::move(s));
     LiveSounds++;
+    std::vector<int32_t>& playing = Playing();
+    if (playing.capacity() < (size_t)LiveSounds) playing.reserve(std::max<size_t>(64, 2 * playing.capacity()));
     return (int)SoundTable().size();
 }
 
 int StartSound(int sound, int background, int from_start) {
     KitSound* s = FindSound(sound);
-    int result = s ? 0 : -1;
     if (s) {
         if (Device) {
-            s->start_count = ++StartCount;
-            if (!ConvertForDevice(s) || Mix_PlayChannel(s->channel, s->chunk, 0) < 0) result = -1;
-            LetGoOfStoppedSounds();
+            std::lock_guard<std::mutex> hold(MixLock);
+            s->position = 0;
+            if (!s->playing) {
+                s->playing = true;
+                Playing().push_back(sound - 1);
+            }
         }
         s->started_at = Now();
     }
-    Record(KIT_AUDIO_SOUND_START, sound, 0, 0, result, nullptr);
-    return result;
+    Record(KIT_AUDIO_SOUND_START, sound, 0, 0, s ? 0 : -1, nullptr);
+    return s ? 0 : -1;
 }
 
 int HaltSound(int sound) {
     KitSound* s = FindSound(sound);
     if (s) {
-        if (Device) Mix_HaltChannel(s->channel);
+        if (Device) {
+            std::lock_guard<std::mutex> hold(MixLock);
+            StopMixing(s, sound - 1);
+        }
         s->started_at = -1;
     }
     Record(KIT_AUDIO_SOUND_HALT, sound, 0, 0, s ? 0 : -1, nullptr);
@@ -330,7 +403,10 @@ int HaltSound(int sound) {
 int IsSoundPlaying(int sound) {
     KitSound* s = FindSound(sound);
     if (s == nullptr) return 0;
-    if (Device) return Mix_Playing(s->channel) ? 1 : 0;
+    if (Device) {
+        std::lock_guard<std::mutex> hold(MixLock);
+        return s->playing ? 1 : 0;
+    }
     if (s->started_at < 0) return 0;
     return Now() - s->started_at < s->duration_ms ? 1 : 0;
 }
@@ -338,28 +414,29 @@ int IsSoundPlaying(int sound) {
 int SetSoundVolume(int volume, int sound) {
     KitSound* s = FindSound(sound);
     int v = volume < 0 ? 0 : (volume > 255 ? 255 : volume);
-    if (s && Device) Mix_Volume(s->channel, v * MIX_MAX_VOLUME / 255);
+    if (s) {
+        std::lock_guard<std::mutex> hold(MixLock);
+        s->volume = v * MIX_MAX_VOLUME / 255;
+    }
     Record(KIT_AUDIO_SOUND_VOLUME, sound, volume, 0, s ? 0 : -1, nullptr);
     return s ? 0 : -1;
 }
 
 int DeleteAllSounds() {
-    if (Device) Mix_HaltChannel(-1);
+    std::lock_guard<std::mutex> hold(MixLock);
+    Playing().clear();
     for (KitSound& s : SoundTable()) {
-        if (s.chunk) Mix_FreeChunk(s.chunk);
-        s.chunk = nullptr;
-        std::vector<uint8_t>().swap(s.wave);
+        std::vector<int16_t>().swap(s.samples);
+        s.playing = false;
         s.live = false;
     }
-    ConvertedBytes = 0;
     LiveSounds = 0;
-    ChannelsInUse = 0;
     return 0;
 }
 
 int KitLiveSoundCount() { return LiveSounds; }
 
-size_t KitConvertedSoundBytes() { return ConvertedBytes; }
+int KitConvertedSoundCount() { return ConvertedSounds; }
 
 int StartMusic(const char* path, int mode) {
     if (path == nullptr) return -1;

@@ -244,3 +244,7 @@ int KitLiveImageCount();
 // after they were let go of); 24-bit ones are not counted.
 int KitDecodedImageCount();
 int KitLiveSoundCount();
+// Sounds whose WAVE files the kit has turned into the samples it mixes,
+// since the program started: with a sound device each sound once, when it
+// is made, never when it is started; none without a device.
+int KitConvertedSoundCount();

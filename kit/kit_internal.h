@@ -55,10 +55,25 @@ void KitTextStop();
 // Audio (SDL_mixer when a device opens, bookkeeping only otherwise).
 void KitAudioStart(bool use_device);
 void KitAudioStop();
-// With a device, bytes of sound held in the device's format: at most the
-// budget once the sounds beyond it have stopped.
-constexpr size_t KIT_CONVERTED_SOUND_BUDGET = size_t{2} << 20;
-size_t KitConvertedSoundBytes();
+// The stream the sounds are mixed into: 16-bit, interleaved stereo.
+constexpr int KIT_MIX_RATE = 44100;
+constexpr int KIT_MIX_CHANNELS = 2;
+// Adds frames frames of every playing sound to stream and moves them on;
+// a sound that reaches its end stops playing. The device calls it from its
+// own thread as it plays.
+void KitMixSounds(int16_t* stream, int frames);
+
+// The picture (640x480 pixels) scaled by nearest neighbour onto the w x h
+// rectangle at x, y of 32-bit pixels, pitch bytes a row: window row wy of
+// the rectangle shows picture row wy * 480 / h, window column wx picture
+// column wx * 640 / w. Only the window rows of picture rows first..last are
+// made. With shown, the picture the rectangle shows now, only the blocks
+// of eight window columns whose picture pixels differ from shown's are made
+// again, and shown's rows first..last become the picture's. Vector code on
+// the AVX2 drawing path, plain loops on the others.
+constexpr int KIT_SCALE_MAX_WIDTH = 16384;
+void KitScalePicture(const uint32_t* picture, uint32_t* shown, uint8_t* pixels, int pitch, int x, int y, int w, int h,
+                     int first, int last);
 
 // The X display (x11_display.cpp): set once the display refused a request;
 // the handlers installed for an X11 window; a full-screen window given the

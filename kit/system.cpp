@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <immintrin.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -426,47 +427,99 @@ SDL_Rect Letterbox(int w, int h) {
     return r;
 }
 
-// One window row of picture row s through the column table: eight pixels a
-// step where the processor can gather them.
-__attribute__((target("avx2"))) void ScaleRowAvx2(uint32_t* d, const uint32_t* s, const int32_t* columns, int w) {
-    int x = 0;
-    for (; x + 8 <= w; x += 8) {
-        const __m256i at = _mm256_loadu_si256((const __m256i*)(columns + x));
-        _mm256_storeu_si256((__m256i*)(d + x), _mm256_i32gather_epi32((const int*)s, at, 4));
+// A picture row's changes are found in chunks of eight pixels.
+constexpr int CHUNK_PIXELS = 8;
+constexpr int ROW_CHUNKS = KIT_SCREEN_WIDTH / CHUNK_PIXELS;
+
+// The window columns' picture columns, for one width, in blocks of eight
+// window columns. Scaling up, the picture pixels of a block lie within eight
+// of its first: the block is one load and one permute, offsets giving each
+// column's place in the load.
+struct ScaleColumns {
+    int32_t width;     // of the window rectangle the table is for; 0 = none yet
+    int32_t permuted;  // leading blocks made by the permute
+    alignas(32) int32_t columns[KIT_SCALE_MAX_WIDTH];
+    alignas(32) int32_t offsets[KIT_SCALE_MAX_WIDTH];
+    // The blocks that show picture chunk c: first_block[c] up to end_block[c].
+    int32_t first_block[ROW_CHUNKS];
+    int32_t end_block[ROW_CHUNKS];
+};
+
+// The first window column that shows picture column c (w when none does).
+int FirstWindowColumn(int c, int w) { return (int)(((int64_t)c * w + KIT_SCREEN_WIDTH - 1) / KIT_SCREEN_WIDTH); }
+
+void FillScaleColumns(ScaleColumns* t, int w) {
+    t->width = w;
+    t->permuted = 0;
+    for (int x = 0; x < w; x++) t->columns[x] = (int32_t)((int64_t)x * KIT_SCREEN_WIDTH / w);
+    for (int b = 0; b < w / 8; b++) {
+        const int x = b * 8;
+        const int32_t first = t->columns[x];
+        // The load must stay inside the picture's row and take every column.
+        if (first + 8 > KIT_SCREEN_WIDTH || t->columns[x + 7] - first >= 8) break;
+        for (int i = 0; i < 8; i++) t->offsets[x + i] = t->columns[x + i] - first;
+        t->permuted++;
     }
-    for (; x < w; x++) d[x] = s[columns[x]];
+    for (int c = 0; c < ROW_CHUNKS; c++) {
+        const int x0 = FirstWindowColumn(c * CHUNK_PIXELS, w), x1 = FirstWindowColumn((c + 1) * CHUNK_PIXELS, w);
+        t->first_block[c] = x0 / 8;
+        t->end_block[c] = x1 > x0 ? (x1 - 1) / 8 + 1 : x0 / 8;  // scaling down, a chunk may show nowhere
+    }
 }
 
-void ScaleRow(uint32_t* d, const uint32_t* s, const int32_t* columns, int w) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) {
-        ScaleRowAvx2(d, s, columns, w);
-        return;
+// Bit c of mask: chunk c of the row now differs from the one shown, which
+// takes it.
+__attribute__((target("avx2"))) void TakeChangedChunksAvx2(const uint32_t* now, uint32_t* shown, uint64_t mask[2]) {
+    mask[0] = mask[1] = 0;
+    for (int c = 0; c < ROW_CHUNKS; c++) {
+        const __m256i a = _mm256_loadu_si256((const __m256i*)(now + c * CHUNK_PIXELS));
+        const __m256i b = _mm256_loadu_si256((const __m256i*)(shown + c * CHUNK_PIXELS));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, b)) == -1) continue;
+        _mm256_storeu_si256((__m256i*)(shown + c * CHUNK_PIXELS), a);
+        mask[c >> 6] |= uint64_t{1} << (c & 63);
     }
-    for (int x = 0; x < w; x++) d[x] = s[columns[x]];
 }
 
-// The picture scaled by nearest neighbour into rectangle r of 32-bit pixels
-// of the back buffer's format: each window row takes its picture row, and a
-// row the same as the one above (most are, scaled up) is copied from it.
-// Only window rows y0..y1 of the rectangle are made.
-void ScaleInto(uint8_t* pixels, int pitch, const SDL_Rect& r, int y0, int y1) {
-    static int32_t columns[16384];  // the picture column of each window column
-    if (r.w > (int)(sizeof columns / sizeof columns[0])) return;
-    for (int x = 0; x < r.w; x++) columns[x] = (int32_t)((int64_t)x * KIT_SCREEN_WIDTH / r.w);
-    const uint32_t* above = nullptr;
-    int above_row = -1;
-    for (int y = y0; y <= y1; y++) {
-        const int row = (int)((int64_t)y * KIT_SCREEN_HEIGHT / r.h);
-        uint32_t* d = (uint32_t*)(pixels + (size_t)(r.y + y) * pitch) + r.x;
-        if (row == above_row) {
-            std::memcpy(d, above, (size_t)r.w * sizeof(uint32_t));
-        } else {
-            ScaleRow(d, KitBack + row * KIT_SCREEN_WIDTH, columns, r.w);
-        }
-        above = d;
-        above_row = row;
+void TakeChangedChunks(const uint32_t* now, uint32_t* shown, uint64_t mask[2]) {
+    mask[0] = mask[1] = 0;
+    for (int c = 0; c < ROW_CHUNKS; c++) {
+        const size_t at = (size_t)c * CHUNK_PIXELS;
+        if (std::memcmp(now + at, shown + at, CHUNK_PIXELS * sizeof(uint32_t)) == 0) continue;
+        std::memcpy(shown + at, now + at, CHUNK_PIXELS * sizeof(uint32_t));
+        mask[c >> 6] |= uint64_t{1} << (c & 63);
     }
+}
+
+// The first chunk from c on whose bit in mask is set (or clear, with
+// set false); ROW_CHUNKS when there is none.
+int NextChunk(const uint64_t mask[2], int c, bool set) {
+    while (c < ROW_CHUNKS) {
+        const uint64_t word = (set ? mask[c >> 6] : ~mask[c >> 6]) >> (c & 63);
+        if (word != 0) return std::min(c + __builtin_ctzll(word), ROW_CHUNKS);
+        c = (c | 63) + 1;
+    }
+    return ROW_CHUNKS;
+}
+
+// Blocks b0..b1 - 1 of the window row(s) d0 (and d1) from picture row s.
+void ScaleBlocks(uint32_t* d0, uint32_t* d1, const uint32_t* s, const ScaleColumns& t, int b0, int b1) {
+    const int x0 = b0 * 8, x1 = std::min(b1 * 8, t.width);
+    for (int x = x0; x < x1; x++) d0[x] = s[t.columns[x]];
+    if (d1) std::memcpy(d1 + x0, d0 + x0, (size_t)(x1 - x0) * sizeof(uint32_t));
+}
+
+__attribute__((target("avx2"))) void ScaleBlocksAvx2(uint32_t* d0, uint32_t* d1, const uint32_t* s,
+                                                     const ScaleColumns& t, int b0, int b1) {
+    int b = b0;
+    for (; b < b1 && b < t.permuted; b++) {
+        const int x = b * 8;
+        const __m256i at = _mm256_load_si256((const __m256i*)(t.offsets + x));
+        const __m256i picture = _mm256_loadu_si256((const __m256i*)(s + t.columns[x]));
+        const __m256i block = _mm256_permutevar8x32_epi32(picture, at);
+        _mm256_storeu_si256((__m256i*)(d0 + x), block);
+        if (d1) _mm256_storeu_si256((__m256i*)(d1 + x), block);
+    }
+    if (b < b1) ScaleBlocks(d0, d1, s, t, b, b1);
 }
 
 // The picture into the window's surface, copied or scaled by nearest
@@ -483,7 +536,8 @@ int PresentOnWindowSurface(int first, int last, bool whole) {
     if (target != filled || target->w != filled_w || target->h != filled_h) whole = true;
     const SDL_Rect r = Letterbox(target->w, target->h);
     const bool scaled = r.w != KIT_SCREEN_WIDTH || r.h != KIT_SCREEN_HEIGHT;
-    const bool own_scaler = target->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(target);
+    const bool own_scaler = target->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(target) &&
+                            r.w <= KIT_SCALE_MAX_WIDTH;
     if (scaled && !own_scaler) whole = true;
     if (whole) {
         first = 0;
@@ -497,6 +551,12 @@ int PresentOnWindowSurface(int first, int last, bool whole) {
             if (bar.w > 0 && bar.h > 0) SDL_FillRect(target, &bar, black);
         }
     }
+    // What the window is given is kept, to find what changed by the next
+    // time; the scaler keeps it itself as it compares, row by row.
+    const bool by_blocks = scaled && own_scaler && !whole;
+    if (!by_blocks)
+        std::memcpy(Presented + first * KIT_SCREEN_WIDTH, KitBack + first * KIT_SCREEN_WIDTH,
+                    (size_t)(last - first + 1) * KIT_SCREEN_WIDTH * sizeof(uint32_t));
     // Window rows y0..y1 show picture rows first..last (row y shows y * 480 / r.h).
     const int y0 = (int)(((int64_t)first * r.h + KIT_SCREEN_HEIGHT - 1) / KIT_SCREEN_HEIGHT);
     const int y1 = (int)(((int64_t)(last + 1) * r.h + KIT_SCREEN_HEIGHT - 1) / KIT_SCREEN_HEIGHT) - 1;
@@ -505,7 +565,9 @@ int PresentOnWindowSurface(int first, int last, bool whole) {
         SDL_Rect to = {r.x, r.y + first, KIT_SCREEN_WIDTH, last - first + 1};
         SDL_BlitSurface(BackSurface, &from, target, &to);
     } else if (own_scaler) {
-        ScaleInto((uint8_t*)target->pixels, target->pitch, r, y0, y1);
+        // Only the blocks of a row whose pixels changed are made again.
+        KitScalePicture(KitBack, by_blocks ? Presented : nullptr, (uint8_t*)target->pixels, target->pitch, r.x, r.y,
+                        r.w, r.h, first, last);
     } else {
         SDL_Rect to = r;
         SDL_BlitScaled(BackSurface, nullptr, target, &to);
@@ -600,6 +662,43 @@ int StartWindow() {
 }  // namespace
 
 int KitVirtualNow() { return VirtualClock; }
+
+void KitScalePicture(const uint32_t* picture, uint32_t* shown, uint8_t* pixels, int pitch, int x, int y, int w,
+                     int h, int first, int last) {
+    static ScaleColumns table;
+    if (w < 1 || w > KIT_SCALE_MAX_WIDTH || h < 1 || first < 0 || last >= KIT_SCREEN_HEIGHT) return;
+    if (table.width != w) FillScaleColumns(&table, w);
+    const bool avx2 = KitGetDrawPath() == KIT_DRAW_AVX2;
+    for (int row = first; row <= last; row++) {
+        const uint32_t* s = picture + row * KIT_SCREEN_WIDTH;
+        uint32_t* was = shown ? shown + row * KIT_SCREEN_WIDTH : nullptr;
+        uint64_t changed[2] = {~uint64_t{0}, ~uint64_t{0}};  // without shown, all of it
+        if (was && avx2) TakeChangedChunksAvx2(s, was, changed);
+        else if (was) TakeChangedChunks(s, was, changed);
+        if ((changed[0] | changed[1]) == 0) continue;
+        // Window rows wy0..wy1 - 1 show this picture row (none, scaling down).
+        const int wy0 = (int)(((int64_t)row * h + KIT_SCREEN_HEIGHT - 1) / KIT_SCREEN_HEIGHT);
+        const int wy1 = (int)(((int64_t)(row + 1) * h + KIT_SCREEN_HEIGHT - 1) / KIT_SCREEN_HEIGHT);
+        if (wy0 >= wy1) continue;
+        uint32_t* d0 = (uint32_t*)(pixels + (size_t)(y + wy0) * pitch) + x;
+        uint32_t* d1 = wy0 + 1 < wy1 ? (uint32_t*)(pixels + (size_t)(y + wy0 + 1) * pitch) + x : nullptr;
+        // Each run of changed chunks, as the blocks that show it.
+        int made = 0;  // blocks below this one are made
+        for (int c = NextChunk(changed, 0, true); c < ROW_CHUNKS;) {
+            const int end = NextChunk(changed, c, false);
+            const int b0 = std::max(table.first_block[c], made), b1 = table.end_block[end - 1];
+            if (b0 < b1) {
+                if (avx2) ScaleBlocksAvx2(d0, d1, s, table, b0, b1);
+                else ScaleBlocks(d0, d1, s, table, b0, b1);
+                made = b1;
+            }
+            c = NextChunk(changed, end, true);
+        }
+        // Rows past the second, scaling up by more than two, are the first's.
+        for (int wy = wy0 + 2; wy < wy1; wy++)
+            std::memcpy((uint32_t*)(pixels + (size_t)(y + wy) * pitch) + x, d0, (size_t)w * sizeof(uint32_t));
+    }
+}
 
 int KitPadBits(const uint8_t buttons[10], int stick_x, int stick_y, int hat) {
     int bits = 0;
@@ -734,8 +833,6 @@ int FlipScreen() {
             while (std::memcmp(Presented + last * KIT_SCREEN_WIDTH, KitBack + last * KIT_SCREEN_WIDTH, ROW_BYTES) == 0)
                 last--;
         }
-        std::memcpy(Presented + first * KIT_SCREEN_WIDTH, KitBack + first * KIT_SCREEN_WIDTH,
-                    (size_t)(last - first + 1) * ROW_BYTES);
         PresentNeeded = false;
         if (whole) PresentedAt = now;
         return PresentOnWindowSurface(first, last, whole);

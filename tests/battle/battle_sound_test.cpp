@@ -2,7 +2,8 @@
 // start, halt and volume call; a sound counts as playing for the length of
 // its samples on the virtual clock. Voice requests by chance, voices against
 // the one still sounding, effect sounds with their variant rotor, the
-// announcer's schedule and the announcer voice.
+// announcer's schedule and the announcer voice. Then a battle on a sound
+// device: its sounds made ready at the load, none on their first start.
 #include "battle/battle_sound.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_scene.h"
+#include "battle/generated_battle.h"
 #include "battle/hud_fixture.h"
 #include "battle/services.h"
+#include "bench/battle_setup.h"
 #include "engine/gauges.h"
+#include "engine/state_machine.h"
+#include "fighters/ran/ran.h"
 #include "kit/kit_test_support.h"
+#include "kit/sound_device.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 
@@ -297,6 +304,48 @@ TEST_F(BattleSound, AnnouncerVoice) {
         EXPECT_EQ(ChooseAnnouncerVoice(), c.voice) << int(c.setting) << " from " << start;
         EXPECT_EQ(GameRandomState() != before, c.draws);
     }
+}
+
+// ---- on a sound device ----
+
+// ran against hat on the generated data, with SDL's silent sound device
+// open: the load turns each of the battle's sounds into what the kit mixes,
+// and nothing after it turns another, neither the round call nor the first
+// frames of a super, when a fighter's voice and the effect sounds start for
+// the first time. The device's thread mixes nothing here (kit/sound_device.h),
+// so the voices still sounding, and so which sounds start, are the same in
+// every run.
+class BattleSoundOnDevice : public GeneratedBattle {};
+
+int SoundStarts() {
+    int starts = 0;
+    for (int i = 0; i < KitAudioLogCount(); ++i) starts += KitAudioLogEntry(i)->call == KIT_AUDIO_SOUND_START;
+    KitClearAudioLog();
+    return starts;
+}
+
+void FirstSuperConvertsNoSound() {
+    SetUpVersusMatch(4);
+    const int before = KitConvertedSoundCount();
+    RunBattleScene(&Game);  // load
+    CHILD_EXPECT(Game.exit_code == EXIT_RUNNING);
+    const int loaded = KitConvertedSoundCount();
+    CHILD_EXPECT(loaded - before == KitLiveSoundCount());
+    CHILD_EXPECT(KitLiveSoundCount() > EFFECT_SOUND_KINDS * EFFECT_SOUND_VARIANTS);
+    KitClearAudioLog();
+    for (int frame = 0; frame < 100 && Game.phase != BATTLE_PHASE_FIGHT; ++frame) RunBattleScene(&Game);
+    CHILD_EXPECT(Game.phase == BATTLE_PHASE_FIGHT);
+    CHILD_EXPECT(SoundStarts() > 0);  // the round call
+    Battle.fighters[0].power = 9000;
+    RequestStateA(RAN_SUPER, &Battle.fighters[0]);
+    for (int frame = 0; frame < 20; ++frame) RunBattleScene(&Game);
+    CHILD_EXPECT(Battle.fighters[0].state.current == RAN_SUPER);
+    CHILD_EXPECT(SoundStarts() > 0);
+    CHILD_EXPECT(KitConvertedSoundCount() == loaded);
+}
+
+TEST_F(BattleSoundOnDevice, FirstSuperConvertsNoSound) {
+    EXPECT_EQ(FailuresOnSilentSoundDevice(FirstSuperConvertsNoSound), "");
 }
 
 }  // namespace

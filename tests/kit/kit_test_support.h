@@ -71,23 +71,43 @@ inline std::vector<uint8_t> MakeBmp8(int w, int h, const uint32_t palette[256],
     return f;
 }
 
-// A 16-bit mono PCM WAVE of the given length in milliseconds at 8000 Hz.
-inline std::vector<uint8_t> MakeWave(int ms) {
-    uint32_t data = (uint32_t)(8000 * 2 * ms / 1000);
+// The 44-byte header of a PCM WAVE file at the start of f, whose data
+// chunk holds data bytes.
+inline void PutWaveHeader(std::vector<uint8_t>* f, int rate, int channels, int bits, uint32_t data) {
+    const uint32_t bytes = bits / 8;
+    std::memcpy(&(*f)[0], "RIFF", 4);
+    PutLe32(f, 4, 36 + data);
+    std::memcpy(&(*f)[8], "WAVE", 4);
+    std::memcpy(&(*f)[12], "fmt ", 4);
+    PutLe32(f, 16, 16);
+    PutLe16(f, 20, 1);
+    PutLe16(f, 22, (uint16_t)channels);
+    PutLe32(f, 24, (uint32_t)rate);
+    PutLe32(f, 28, (uint32_t)rate * channels * bytes);
+    PutLe16(f, 32, (uint16_t)(channels * bytes));
+    PutLe16(f, 34, (uint16_t)bits);
+    std::memcpy(&(*f)[36], "data", 4);
+    PutLe32(f, 40, data);
+}
+
+// A PCM WAVE of 8- or 16-bit samples (interleaved frames of channels
+// values; an 8-bit value is stored offset by 128, as the format has it).
+inline std::vector<uint8_t> MakePcmWave(int rate, int channels, int bits, const std::vector<int32_t>& samples) {
+    const uint32_t data = (uint32_t)samples.size() * (bits / 8);
     std::vector<uint8_t> f(44 + data, 0);
-    std::memcpy(&f[0], "RIFF", 4);
-    PutLe32(&f, 4, 36 + data);
-    std::memcpy(&f[8], "WAVE", 4);
-    std::memcpy(&f[12], "fmt ", 4);
-    PutLe32(&f, 16, 16);
-    PutLe16(&f, 20, 1);
-    PutLe16(&f, 22, 1);
-    PutLe32(&f, 24, 8000);
-    PutLe32(&f, 28, 16000);
-    PutLe16(&f, 32, 2);
-    PutLe16(&f, 34, 16);
-    std::memcpy(&f[36], "data", 4);
-    PutLe32(&f, 40, data);
+    PutWaveHeader(&f, rate, channels, bits, data);
+    for (size_t i = 0; i < samples.size(); i++) {
+        if (bits == 8) f[44 + i] = (uint8_t)(samples[i] + 128);
+        else PutLe16(&f, 44 + 2 * i, (uint16_t)samples[i]);
+    }
+    return f;
+}
+
+// A silent 16-bit mono PCM WAVE of the given length in milliseconds at 8000 Hz.
+inline std::vector<uint8_t> MakeWave(int ms) {
+    const uint32_t data = (uint32_t)(8000 * 2 * ms / 1000);
+    std::vector<uint8_t> f(44 + data, 0);
+    PutWaveHeader(&f, 8000, 1, 16, data);
     return f;
 }
 

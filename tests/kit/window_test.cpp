@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,20 @@ TEST(KitWindow, ChildSeesAnXdotoolTapOnce) {
     EXPECT_EQ(ShutdownKit(), 0);
 }
 
+// Frames made by draw(frame) and flipped 20 ms apart, so that the window has
+// been given its size and shows the last when it is read back; then the X
+// server's whole screen.
+bool ShowFramesAndReadBack(int frames, std::vector<uint32_t>* screen, int* width, int* height,
+                           const std::function<void(int)>& draw) {
+    for (int frame = 0; frame < frames; frame++) {
+        draw(frame);
+        EXPECT_EQ(FlipScreen(), 0);
+        EXPECT_EQ(ProcessMessage(), 0);
+        SDL_Delay(20);
+    }
+    return ReadXScreen(screen, width, height);
+}
+
 // Full screen on a bare X server (no window manager) larger than the
 // picture: marks in the picture's four corners, read back from the X
 // server's own screen, are all where the letterboxed picture puts them.
@@ -194,19 +209,13 @@ TEST(KitWindow, ChildFillsTheScreenCornerToCorner) {
         uint8_t r, g, b;
     } marks[] = {{0, 0, 255, 0, 0}, {640 - MARK, 0, 0, 255, 0}, {0, 480 - MARK, 0, 0, 255},
                  {640 - MARK, 480 - MARK, 255, 255, 255}};
-    // Drawn for a while, so that the window has been given its size and
-    // shows the picture when it is read back.
-    for (int frame = 0; frame < 30; frame++) {
+    std::vector<uint32_t> screen;
+    int width = 0, height = 0;
+    ASSERT_TRUE(ShowFramesAndReadBack(30, &screen, &width, &height, [&](int) {
         SetDrawTarget(KIT_BACK_SCREEN);
         ClearDrawTarget();
         for (const auto& m : marks) DrawRect(m.x, m.y, m.x + MARK, m.y + MARK, MakeColor(m.r, m.g, m.b), 1);
-        EXPECT_EQ(FlipScreen(), 0);
-        EXPECT_EQ(ProcessMessage(), 0);
-        SDL_Delay(20);
-    }
-    std::vector<uint32_t> screen;
-    int width = 0, height = 0;
-    ASSERT_TRUE(ReadXScreen(&screen, &width, &height));
+    }));
     // The picture at the largest scale that keeps it whole, centred.
     const double scale = std::min(width / 640.0, height / 480.0);
     const int left = (int)((width - 640 * scale) / 2), top = (int)((height - 480 * scale) / 2);
@@ -218,6 +227,53 @@ TEST(KitWindow, ChildFillsTheScreenCornerToCorner) {
             << "the mark at (" << m.x << ", " << m.y << ") of the picture, on a " << width << "x" << height
             << " screen at (" << x << ", " << y << "), reads " << r << " " << g << " " << b;
     }
+    EXPECT_EQ(ShutdownKit(), 0);
+}
+
+// Full screen, frame after frame of which only a few rows change, as an
+// animated menu gives them: read back from the X server, every pixel of the
+// screen is the nearest picture pixel of the last frame, or black around it.
+TEST(KitWindow, ChildFillsTheScreenWithEachChangedFrame) {
+    if (std::getenv(CHILD_FLAG) == nullptr) GTEST_SKIP() << "runs only inside the Xvfb check";
+    ChangeWindowMode(0);
+    SetScreenMode(640, 480, 16, 60);
+    ASSERT_EQ(StartKit(), 0);
+    SetDrawTarget(KIT_BACK_SCREEN);
+    for (int y = 0; y < 480; y++)
+        DrawRect(0, y, 640, y + 1, MakeColor(y * 255 / 479, 255 - y * 255 / 479, (y * 7) & 255), 1);
+    // Bands of rows that change, one each frame, after the window has settled.
+    struct Band {
+        int y1, y2, x;  // rows y1..y2 get a mark at x
+    };
+    const Band bands[] = {{0, 0, 0}, {1, 2, 10}, {100, 130, 300}, {239, 240, 600}, {470, 479, 631}, {479, 479, 5}};
+    std::vector<uint32_t> screen;
+    int width = 0, height = 0;
+    ASSERT_TRUE(ShowFramesAndReadBack(40, &screen, &width, &height, [&](int frame) {
+        if (frame < 30) return;
+        const Band& b = bands[(frame - 30) % (sizeof bands / sizeof bands[0])];
+        DrawRect(b.x, b.y1, b.x + 9, b.y2 + 1, MakeColor(frame * 6, 255, 0), 1);
+    }));
+    // The largest 4:3 rectangle that fits, centred.
+    int w = width, h = width * 480 / 640;
+    if (h > height) {
+        h = height;
+        w = height * 640 / 480;
+    }
+    const int left = (width - w) / 2, top = (height - h) / 2;
+    const uint32_t* back = KitBackBuffer();
+    int wrong = 0, first_x = -1, first_y = -1;
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            const bool inside = x >= left && x < left + w && y >= top && y < top + h;
+            const uint32_t expected = inside ? back[(y - top) * 480 / h * 640 + (x - left) * 640 / w] : 0;
+            if (screen[(size_t)y * width + x] != expected && wrong++ == 0) {
+                first_x = x;
+                first_y = y;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "on a " << width << "x" << height << " screen, the first at (" << first_x << ", "
+                        << first_y << ")";
     EXPECT_EQ(ShutdownKit(), 0);
 }
 
