@@ -13,6 +13,7 @@
 # and the frames that draw a super move's background first and tenth:
 #     frames NAME p50_us=N p99_us=N p999_us=N max_us=N logic_p99_us=N
 #     supers all starts=N first_p50_us=N first_max_us=N tenth_p50_us=N tenth_max_us=N
+#         first_drawing_max_us=N tenth_drawing_max_us=N      (on the same line)
 # The figures are medians of interleaved batches; a quiet machine gives the
 # steadiest ones. Exits 1 when the two sides did not draw the same pixels.
 set -euo pipefail
@@ -52,7 +53,7 @@ for name in battle_cold battle_warm; do
 done
 
 # The matches, on the same data.
-QV_LOAD_DATA="$load_data" "$build/quorvane_bench" --benchmark_filter='^frames/matches$' 2>>"$errors" |
+QV_LOAD_DATA="$load_data" "$build/quorvane_bench" --benchmark_filter='^frames/matches/' 2>>"$errors" |
     grep -E '^(frames|supers) ' || true
 cat "$errors" >&2
 if grep -q '^check ' "$errors"; then

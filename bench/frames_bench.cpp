@@ -13,8 +13,9 @@
 //     frames NAME p50_us=N p99_us=N p999_us=N max_us=N logic_p99_us=N
 // (median, 99th and 99.9th percentile and the worst frame, and the logic's
 // 99th percentile), and for the frames that draw a super move's background
-// for the first and for the tenth time
+// for the first and for the tenth time, whole and their drawing alone
 //     supers all starts=N first_p50_us=N first_max_us=N tenth_p50_us=N tenth_max_us=N
+//         first_drawing_max_us=N tenth_drawing_max_us=N
 // The data is the generated placeholder data: the folder QV_LOAD_DATA names,
 // or written here when it names none.
 #include <benchmark/benchmark.h>
@@ -51,7 +52,9 @@ constexpr int32_t FIXED_OPPONENT = FIGHTER_RAN;
 constexpr int MATCH_FRAMES_LIMIT = 20000;
 constexpr uint16_t FULL_POWER = 9000;
 constexpr uint8_t CPU_BUSIEST = 2;  // the difficulty at which the computer acts most often
-constexpr int32_t ONE_ROUND = 0;     // rounds to win, less one
+constexpr int32_t ONE_ROUND = 0;    // rounds to win, less one
+// Frames that take longer are said on stderr, with their logic's share.
+constexpr float SLOW_FRAME_US = 4000;
 // The frame of a super move's background compared with its first.
 constexpr int32_t STEADY_EFFECT_FRAME = 10;
 
@@ -125,8 +128,9 @@ double ReadCost() {
 }
 
 struct Times {
-    std::vector<float> frame, logic;  // microseconds per frame
-    std::vector<float> first, tenth;  // frames drawing a background's first and tenth frame
+    std::vector<float> frame, logic;                  // microseconds per frame
+    std::vector<float> first, tenth;                  // frames drawing a background's first and tenth frame
+    std::vector<float> first_drawing, tenth_drawing;  // the drawing of those frames
     int supers = 0;
 };
 
@@ -135,6 +139,8 @@ void Append(Times* into, const Times& from) {
     into->logic.insert(into->logic.end(), from.logic.begin(), from.logic.end());
     into->first.insert(into->first.end(), from.first.begin(), from.first.end());
     into->tenth.insert(into->tenth.end(), from.tenth.begin(), from.tenth.end());
+    into->first_drawing.insert(into->first_drawing.end(), from.first_drawing.begin(), from.first_drawing.end());
+    into->tenth_drawing.insert(into->tenth_drawing.end(), from.tenth_drawing.begin(), from.tenth_drawing.end());
     into->supers += from.supers;
 }
 
@@ -155,11 +161,13 @@ void PrintFrames(const char* name, Times t) {
 }
 
 void PrintSupers(Times t) {
-    std::sort(t.first.begin(), t.first.end());
-    std::sort(t.tenth.begin(), t.tenth.end());
-    std::printf("supers all starts=%d first_p50_us=%.0f first_max_us=%.0f tenth_p50_us=%.0f tenth_max_us=%.0f\n",
-                t.supers, Percentile(t.first, 0.5), Percentile(t.first, 1.0), Percentile(t.tenth, 0.5),
-                Percentile(t.tenth, 1.0));
+    for (std::vector<float>* v : {&t.first, &t.tenth, &t.first_drawing, &t.tenth_drawing})
+        std::sort(v->begin(), v->end());
+    std::printf(
+        "supers all starts=%d first_p50_us=%.0f first_max_us=%.0f tenth_p50_us=%.0f tenth_max_us=%.0f "
+        "first_drawing_max_us=%.0f tenth_drawing_max_us=%.0f\n",
+        t.supers, Percentile(t.first, 0.5), Percentile(t.first, 1.0), Percentile(t.tenth, 0.5),
+        Percentile(t.tenth, 1.0), Percentile(t.first_drawing, 1.0), Percentile(t.tenth_drawing, 1.0));
 }
 
 // The generated data's folder, entered; false when it could not be made.
@@ -233,6 +241,12 @@ bool PlayMatch(int32_t fighter0, int32_t fighter1, uint32_t seed, double read_co
         }
         const bool fight = Game.phase == BATTLE_PHASE_FIGHT;
         TimedFrame(read_cost, t);
+        if (t->frame.back() > SLOW_FRAME_US) {
+            std::fprintf(stderr,
+                         "slow frame %d of %s against %s in phase %d: %.0f us, %.0f of them outside the drawing\n",
+                         frames, FighterCodeTable[fighter0], FighterCodeTable[fighter1], Game.phase, t->frame.back(),
+                         t->logic.back());
+        }
         if (fight && Clock.parts < 2) {
             std::fprintf(stderr, "check frames: the world and the HUD were not drawn through the passes timed\n");
             return false;
@@ -241,9 +255,13 @@ bool PlayMatch(int32_t fighter0, int32_t fighter1, uint32_t seed, double read_co
             if (f.screen_effect == 0) continue;
             if (f.screen_effect_timer == 1) {
                 t->first.push_back(t->frame.back());
+                t->first_drawing.push_back(t->frame.back() - t->logic.back());
                 t->supers++;
             }
-            if (f.screen_effect_timer == STEADY_EFFECT_FRAME) t->tenth.push_back(t->frame.back());
+            if (f.screen_effect_timer == STEADY_EFFECT_FRAME) {
+                t->tenth.push_back(t->frame.back());
+                t->tenth_drawing.push_back(t->frame.back() - t->logic.back());
+            }
         }
     }
     std::fprintf(stderr, "match %s against %s: %d frames, %d supers%s\n", FighterCodeTable[fighter0],
