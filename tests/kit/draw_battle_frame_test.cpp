@@ -25,7 +25,6 @@ protected:
         path_at_start = KitGetDrawPath();
         SeedGameRandom(5);
         Game.game_mode = MODE_VERSUS;
-        Game.stage = 9;
         Game.rounds = 1;
         Game.players[0].fighter_id = FIGHTER_RAN;
         Game.players[1].fighter_id = FIGHTER_HAT;
