@@ -170,23 +170,30 @@ void PrintSupers(Times t) {
         Percentile(t.tenth, 1.0), Percentile(t.first_drawing, 1.0), Percentile(t.tenth_drawing, 1.0));
 }
 
-// The generated data's folder, entered; false when it could not be made.
+// The generated data's folder, entered (written once a run); false when it
+// could not be made.
 bool EnterData() {
-    if (const char* folder = std::getenv("QV_LOAD_DATA")) {
-        std::error_code error;
-        std::filesystem::current_path(folder, error);
-        return !error;
-    }
-    char name[] = "/tmp/quorvane_frames_XXXXXX";
-    if (mkdtemp(name) == nullptr) return false;
-    if (!WriteBattleData(name) || !WriteHudSoundData(name)) return false;
-    std::filesystem::current_path(name);
-    return true;
+    static const bool entered = [] {
+        if (const char* folder = std::getenv("QV_LOAD_DATA")) {
+            std::error_code error;
+            std::filesystem::current_path(folder, error);
+            return !error;
+        }
+        char name[] = "/tmp/quorvane_frames_XXXXXX";
+        if (mkdtemp(name) == nullptr) return false;
+        if (!WriteBattleData(name) || !WriteHudSoundData(name)) return false;
+        std::filesystem::current_path(name);
+        return true;
+    }();
+    return entered;
 }
 
 // The kit as the game starts it, but headless and with SDL's silent sound
 // device, which makes started sounds ready for a device as a real one does.
 void StartKitWithSilentSound() {
+    static bool started = false;
+    if (started) return;
+    started = true;
     KitSelectHeadless();
     StartKit();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
