@@ -1,7 +1,7 @@
 #pragma once
-// What the battle benches set up alike: a versus match of ran against hat in
-// its second colour, as the select screen leaves it, and the HUD with its
-// banners at their busiest.
+// What the battle benches set up alike: a versus match (ran against hat
+// unless other fighters are given) with side 1 in its second colour, as the
+// select screen leaves it, and the HUD with its banners at their busiest.
 
 #include <cstdint>
 #include <cstring>
@@ -11,7 +11,7 @@
 #include "shell/game_state.h"
 #include "shell/random.h"
 
-inline void SetUpVersusMatch(uint32_t seed) {
+inline void SetUpVersusMatch(uint32_t seed, int32_t fighter0 = FIGHTER_RAN, int32_t fighter1 = FIGHTER_HAT) {
     std::memset(&Game, 0, sizeof Game);
     SeedGameRandom(seed);
     Game.music_on = 1;
@@ -19,9 +19,9 @@ inline void SetUpVersusMatch(uint32_t seed) {
     Game.game_mode = MODE_VERSUS;
     Game.rounds = 1;
     Game.players[0] = PlayerSlot{};
-    Game.players[0].fighter_id = FIGHTER_RAN;
+    Game.players[0].fighter_id = fighter0;
     Game.players[1].side = 1;
-    Game.players[1].fighter_id = FIGHTER_HAT;
+    Game.players[1].fighter_id = fighter1;
     Game.players[1].colour = 1;
     for (uint8_t& v : Game.settings.values) v = 5;
     Game.settings.values[SETTING_CPU_LEARNING] = 0;

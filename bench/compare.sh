@@ -8,6 +8,12 @@
 # processor time of a whole drawn frame:
 #     frame NAME ours_us=N
 #     load NAME ms=N                              (a battle load, cold and warm)
+# and last, from whole computer matches of every fighter with full power
+# (frames_bench.cpp), each frame's processor time per fighter and over all,
+# and the frames that draw a super move's background first and tenth:
+#     frames NAME p50_us=N p99_us=N p999_us=N max_us=N logic_p99_us=N
+#     supers all starts=N first_p50_us=N first_max_us=N tenth_p50_us=N tenth_max_us=N
+#         first_drawing_max_us=N tenth_drawing_max_us=N      (on the same line)
 # The figures are medians of interleaved batches; a quiet machine gives the
 # steadiest ones. Exits 1 when the two sides did not draw the same pixels.
 set -euo pipefail
@@ -45,4 +51,11 @@ for name in battle_cold battle_warm; do
     sed -n "s/^sample $name ms=\([0-9.]*\).*/\1/p" "$samples" | sort -g |
         awk -v name="$name" '{ v[NR] = $1 } END { if (NR) printf "load %s ms=%.1f\n", name, v[int((NR + 1) / 2)] }'
 done
+
+# The matches, on the same data.
+QV_LOAD_DATA="$load_data" "$build/quorvane_bench" --benchmark_filter='^frames/matches/' 2>>"$errors" |
+    grep -E '^(frames|supers) ' || true
 cat "$errors" >&2
+if grep -q '^check ' "$errors"; then
+    exit 1
+fi

@@ -11,7 +11,9 @@
 // plain memory copy of the same bytes (memcpy_ns, R = memcpy time over ours).
 // Before timing, each case is drawn once on both sides over the same
 // background and the two pictures are compared (CheckSamePixels); pixels that
-// differ are reported on stderr as "check NAME: ...".
+// differ are reported on stderr as "check NAME: ...". The cases of pictures
+// are also drawn from 8-bit pictures ("..._8bit"), as the game's are: ours
+// from their palette indices, SDL's from the same colours in its textures.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -43,6 +45,14 @@ enum Case {
     SCALED_STRIPES,
     SCALED_STREAKS,
     ONE_COLOUR_STRIPES,
+    // The same from 8-bit pictures.
+    FULL_SCREEN_IMAGE_8BIT,
+    SPRITES_1X_8BIT,
+    SPRITES_1X_MIRRORED_8BIT,
+    SPRITES_2X_HALF_MIRRORED_8BIT,
+    ALPHA_SPRITES_8BIT,
+    ROTATED_QUADS_8BIT,
+    SCALED_STRIPES_8BIT,
     CASE_COUNT
 };
 // clang-format off
@@ -61,8 +71,36 @@ const char* const NAMES[CASE_COUNT] = {
     "80_scaled_stripes",        // 64x64 picture on 8x480 stripes side by side, alpha 192, tinted
     "40_scaled_streaks",        // the same on 801x21 streaks, add 128, tinted
     "80_one_colour_stripes",    // a one-colour picture on the stripes (SDL: blended filled rectangles)
+    "full_screen_image_8bit",
+    "64_sprites_1x_8bit",
+    "64_sprites_1x_mirrored_8bit",
+    "64_sprites_2x_half_mirrored_8bit",
+    "64_alpha_sprites_8bit",
+    "32_rotated_quads_8bit",
+    "80_scaled_stripes_8bit",
 };
 // clang-format on
+
+// The case an 8-bit case draws, and from which pictures.
+struct CaseOf8Bit {
+    Case eight, drawn;
+};
+constexpr CaseOf8Bit EIGHT_BIT_CASES[] = {
+    {FULL_SCREEN_IMAGE_8BIT, FULL_SCREEN_IMAGE},
+    {SPRITES_1X_8BIT, SPRITES_1X},
+    {SPRITES_1X_MIRRORED_8BIT, SPRITES_1X_MIRRORED},
+    {SPRITES_2X_HALF_MIRRORED_8BIT, SPRITES_2X_HALF_MIRRORED},
+    {ALPHA_SPRITES_8BIT, ALPHA_SPRITES},
+    {ROTATED_QUADS_8BIT, ROTATED_QUADS},
+    {SCALED_STRIPES_8BIT, SCALED_STRIPES},
+};
+constexpr int DEPTHS = 2;  // picture sets: 0 the 24-bit pictures, 1 the 8-bit ones
+int DepthOf(int c) { return c >= FULL_SCREEN_IMAGE_8BIT ? 1 : 0; }
+int DrawnCase(int c) {
+    for (const CaseOf8Bit& e : EIGHT_BIT_CASES)
+        if (e.eight == c) return e.drawn;
+    return c;
+}
 
 constexpr int W = KIT_SCREEN_WIDTH, H = KIT_SCREEN_HEIGHT;
 constexpr int SPRITE = 64;
@@ -79,7 +117,7 @@ constexpr uint32_t BOX_COLOUR = 0x806040, LINE_COLOUR = 0xFFFF00;
 // a shortcut of its own, we divide by 255 exactly.
 // Streaks overlap two at a time, and two adds may round apart twice.
 constexpr int CHANNEL_TOLERANCE = 2;
-int Tolerance(int c) { return c == SCALED_STREAKS ? 2 * CHANNEL_TOLERANCE : CHANNEL_TOLERANCE; }
+int Tolerance(int c) { return DrawnCase(c) == SCALED_STREAKS ? 2 * CHANNEL_TOLERANCE : CHANNEL_TOLERANCE; }
 
 // Timing: batches of about BATCH_NS each, REPEATS batches a side, in turn.
 constexpr double BATCH_NS = 2e6;
@@ -111,6 +149,44 @@ uint32_t SpriteColour(int x, int y) {
     return 0x203040u + (uint32_t)(x * 3) * 0x10000u + (uint32_t)(y * 3);
 }
 
+// The 8-bit pictures: indices into one palette whose entry 0 is black, the
+// key. The background and blocks change as the 24-bit ones do, in fewer
+// colours; a sprite is the same disc on black; the plain picture one colour.
+uint32_t Palette8(int i) {
+    return i == 0 ? 0u : 0x101010u + ((uint32_t)(i * 37) & 0xDF) * 0x10000u + ((uint32_t)(i * 91) & 0xDF) * 0x100u +
+                             ((uint32_t)(i * 13) & 0xDF);
+}
+uint8_t BackgroundIndex(int x, int y) { return (uint8_t)(1 + (x / 5 + y / 3) % 255); }
+uint8_t SpriteIndex(int x, int y) { return SpriteColour(x, y) ? (uint8_t)(1 + (x * 3 + y * 7) % 255) : 0; }
+uint8_t PlainIndex(int, int) { return 200; }
+uint8_t BlockIndex(int x, int) { return (uint8_t)(1 + x / 8); }
+template <uint8_t (*INDEX)(int, int)>
+uint32_t Colour8(int x, int y) {
+    return Palette8(INDEX(x, y));
+}
+
+std::vector<uint8_t> Bmp8(int w, int h, uint8_t (*index)(int, int)) {
+    int stride = ((w * 8 + 31) / 32) * 4;
+    const size_t offset = 54 + 1024;
+    std::vector<uint8_t> f(offset + (size_t)stride * h, 0);
+    auto le32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; i++) f[at + i] = (uint8_t)(v >> (8 * i));
+    };
+    f[0] = 'B';
+    f[1] = 'M';
+    le32(2, (uint32_t)f.size());
+    le32(10, (uint32_t)offset);
+    le32(14, 40);
+    le32(18, (uint32_t)w);
+    le32(22, (uint32_t)h);
+    f[26] = 1;
+    f[28] = 8;
+    for (int i = 0; i < 256; i++) le32(54 + 4 * (size_t)i, Palette8(i));
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) f[offset + (size_t)(h - 1 - y) * stride + x] = index(x, y);
+    return f;
+}
+
 std::vector<uint8_t> Bmp24(int w, int h, uint32_t (*colour)(int, int)) {
     int stride = ((w * 24 + 31) / 32) * 4;
     std::vector<uint8_t> f(54 + (size_t)stride * h, 0);
@@ -137,15 +213,21 @@ std::vector<uint8_t> Bmp24(int w, int h, uint32_t (*colour)(int, int)) {
     return f;
 }
 
-struct Scene {
-    bool ready = false;
-    int background = -1, sprite = -1, plain = -1, blocks = -1, one_colour = -1;
-    SDL_Surface* target = nullptr;
-    SDL_Renderer* renderer = nullptr;
+// One picture set, as our images and as SDL's textures of the same colours.
+struct Pictures {
+    int background = -1, sprite = -1, plain = -1, blocks = -1;
     SDL_Texture* background_tex = nullptr;
     SDL_Texture* sprite_tex = nullptr;
     SDL_Texture* plain_tex = nullptr;
     SDL_Texture* blocks_tex = nullptr;
+};
+
+struct Scene {
+    bool ready = false;
+    Pictures set[DEPTHS];
+    int one_colour = -1;
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
     int sprite_x[SPRITES], sprite_y[SPRITES];
     int quad[QUADS][8];  // corners clockwise from the image's top-left
     int line[LINE_COUNT][4];
@@ -169,23 +251,31 @@ void Prepare() {
     S.ready = true;
     KitSelectHeadless();
     StartKit();
-    std::vector<uint8_t> bg = Bmp24(W, H, BackgroundColour);
-    std::vector<uint8_t> sp = Bmp24(SPRITE, SPRITE, SpriteColour);
-    std::vector<uint8_t> pl = Bmp24(SPRITE, SPRITE, PlainColour);
-    S.background = CreateImageFromMemory(bg.data(), (int)bg.size(), nullptr, 0, 1, 0);
-    S.sprite = CreateImageFromMemory(sp.data(), (int)sp.size(), nullptr, 0, 1, 0);
-    S.plain = CreateImageFromMemory(pl.data(), (int)pl.size(), nullptr, 0, 1, 0);
-    std::vector<uint8_t> bl = Bmp24(SPRITE, SPRITE, BlockColour);
-    std::vector<uint8_t> one = Bmp24(SPRITE, SPRITE, OneColour);
-    S.blocks = CreateImageFromMemory(bl.data(), (int)bl.size(), nullptr, 0, 1, 0);
-    S.one_colour = CreateImageFromMemory(one.data(), (int)one.size(), nullptr, 0, 1, 0);
+    auto image = [](const std::vector<uint8_t>& bmp) {
+        return CreateImageFromMemory(bmp.data(), (int)bmp.size(), nullptr, 0, 1, 0);
+    };
+    Pictures& p24 = S.set[0];
+    Pictures& p8 = S.set[1];
+    p24.background = image(Bmp24(W, H, BackgroundColour));
+    p24.sprite = image(Bmp24(SPRITE, SPRITE, SpriteColour));
+    p24.plain = image(Bmp24(SPRITE, SPRITE, PlainColour));
+    p24.blocks = image(Bmp24(SPRITE, SPRITE, BlockColour));
+    p8.background = image(Bmp8(W, H, BackgroundIndex));
+    p8.sprite = image(Bmp8(SPRITE, SPRITE, SpriteIndex));
+    p8.plain = image(Bmp8(SPRITE, SPRITE, PlainIndex));
+    p8.blocks = image(Bmp8(SPRITE, SPRITE, BlockIndex));
+    S.one_colour = image(Bmp24(SPRITE, SPRITE, OneColour));
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     S.target = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGB888);
     S.renderer = SDL_CreateSoftwareRenderer(S.target);
-    S.background_tex = TextureOf(BackgroundColour, W, H, false);
-    S.sprite_tex = TextureOf(SpriteColour, SPRITE, SPRITE, true);
-    S.plain_tex = TextureOf(PlainColour, SPRITE, SPRITE, true);
-    S.blocks_tex = TextureOf(BlockColour, SPRITE, SPRITE, true);
+    p24.background_tex = TextureOf(BackgroundColour, W, H, false);
+    p24.sprite_tex = TextureOf(SpriteColour, SPRITE, SPRITE, true);
+    p24.plain_tex = TextureOf(PlainColour, SPRITE, SPRITE, true);
+    p24.blocks_tex = TextureOf(BlockColour, SPRITE, SPRITE, true);
+    p8.background_tex = TextureOf(Colour8<BackgroundIndex>, W, H, false);
+    p8.sprite_tex = TextureOf(Colour8<SpriteIndex>, SPRITE, SPRITE, true);
+    p8.plain_tex = TextureOf(Colour8<PlainIndex>, SPRITE, SPRITE, true);
+    p8.blocks_tex = TextureOf(Colour8<BlockIndex>, SPRITE, SPRITE, true);
     uint32_t seed = 12345;
     auto next = [&](int range) {
         seed = seed * 1103515245u + 12345u;
@@ -220,9 +310,11 @@ void Prepare() {
         for (int x = 0; x < W; x++) S.copy_from[(size_t)y * W + x] = BackgroundColour(x, y);
 }
 
-void DrawOurs(int c) {
+void DrawOurs(int eight_or_not) {
+    const Pictures& p = S.set[DepthOf(eight_or_not)];
+    const int c = DrawnCase(eight_or_not);
     switch (c) {
-    case FULL_SCREEN_IMAGE: DrawQuadImage(0, 0, W - 1, 0, W - 1, H - 1, 0, H - 1, S.background, 0); break;
+    case FULL_SCREEN_IMAGE: DrawQuadImage(0, 0, W - 1, 0, W - 1, H - 1, 0, H - 1, p.background, 0); break;
     case SPRITES_1X:
     case SPRITES_1X_MIRRORED:
     case TINTED_SPRITES:
@@ -233,15 +325,15 @@ void DrawOurs(int c) {
         if (c == ADD_SPRITES) SetBlendKind(BLEND_ADD, BLEND_VALUE);
         for (int i = 0; i < SPRITES; i++) {
             int x = S.sprite_x[i], y = S.sprite_y[i], e = x + SPRITE - 1, b = y + SPRITE - 1;
-            if (c == SPRITES_1X_MIRRORED) DrawQuadImage(e, y, x, y, x, b, e, b, S.sprite, 1);
-            else DrawQuadImage(x, y, e, y, e, b, x, b, S.sprite, 1);
+            if (c == SPRITES_1X_MIRRORED) DrawQuadImage(e, y, x, y, x, b, e, b, p.sprite, 1);
+            else DrawQuadImage(x, y, e, y, e, b, x, b, p.sprite, 1);
         }
         break;
     case SPRITES_2X_HALF_MIRRORED:
         for (int i = 0; i < SPRITES; i++) {
             int x = S.sprite_x[i], y = S.sprite_y[i], e = x + 2 * SPRITE - 1, b = y + 2 * SPRITE - 1;
-            if (i & 1) DrawQuadImage(e, y, x, y, x, b, e, b, S.sprite, 1);
-            else DrawQuadImage(x, y, e, y, e, b, x, b, S.sprite, 1);
+            if (i & 1) DrawQuadImage(e, y, x, y, x, b, e, b, p.sprite, 1);
+            else DrawQuadImage(x, y, e, y, e, b, x, b, p.sprite, 1);
         }
         break;
     case ALPHA_BOXES:
@@ -252,7 +344,7 @@ void DrawOurs(int c) {
         break;
     case ROTATED_QUADS:
         // The kit's own corners: the layer's widening would make them differ from SDL's.
-        for (const auto& q : S.quad) DrawImageWarped(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], S.plain, 1);
+        for (const auto& q : S.quad) DrawImageWarped(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], p.plain, 1);
         break;
     case LINES:
         for (const auto& l : S.line) DrawLineSegment(l[0], l[1], l[2], l[3], LINE_COLOUR, 1);
@@ -263,7 +355,7 @@ void DrawOurs(int c) {
         for (int i = 0; i < STRIPES; i++) {
             const int x = STRIPE_W * i, e = x + STRIPE_W - 1;
             SetDrawTint(0, 0, StripeBlue(i));
-            DrawQuadImage(x, 0, e, 0, e, H - 1, x, H - 1, c == SCALED_STRIPES ? S.blocks : S.one_colour, 1);
+            DrawQuadImage(x, 0, e, 0, e, H - 1, x, H - 1, c == SCALED_STRIPES ? p.blocks : S.one_colour, 1);
         }
         break;
     case SCALED_STREAKS:
@@ -271,7 +363,7 @@ void DrawOurs(int c) {
         SetDrawTint(0, 0, 255);
         for (int i = 0; i < STREAKS; i++) {
             const int x = S.streak_x[i], y = S.streak_y[i], e = x + STREAK_W - 1, b = y + STREAK_H - 1;
-            DrawQuadImage(x, y, e, y, e, b, x, b, S.blocks, 1);
+            DrawQuadImage(x, y, e, y, e, b, x, b, p.blocks, 1);
         }
         break;
     }
@@ -279,35 +371,37 @@ void DrawOurs(int c) {
     SetDrawTint(255, 255, 255);
 }
 
-void DrawSdl(int c) {
+void DrawSdl(int eight_or_not) {
+    const Pictures& p = S.set[DepthOf(eight_or_not)];
+    const int c = DrawnCase(eight_or_not);
     SDL_Renderer* r = S.renderer;
     switch (c) {
     case FULL_SCREEN_IMAGE:
-        SDL_SetTextureBlendMode(S.background_tex, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(r, S.background_tex, nullptr, nullptr);
+        SDL_SetTextureBlendMode(p.background_tex, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(r, p.background_tex, nullptr, nullptr);
         break;
     case SPRITES_1X:
     case SPRITES_1X_MIRRORED:
     case TINTED_SPRITES:
     case ALPHA_SPRITES:
     case ADD_SPRITES:
-        SDL_SetTextureBlendMode(S.sprite_tex, c == ADD_SPRITES ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureAlphaMod(S.sprite_tex, c == ALPHA_SPRITES || c == ADD_SPRITES ? BLEND_VALUE : 255);
-        if (c == TINTED_SPRITES) SDL_SetTextureColorMod(S.sprite_tex, TINT_R, TINT_G, TINT_B);
+        SDL_SetTextureBlendMode(p.sprite_tex, c == ADD_SPRITES ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(p.sprite_tex, c == ALPHA_SPRITES || c == ADD_SPRITES ? BLEND_VALUE : 255);
+        if (c == TINTED_SPRITES) SDL_SetTextureColorMod(p.sprite_tex, TINT_R, TINT_G, TINT_B);
         for (int i = 0; i < SPRITES; i++) {
             SDL_Rect d = {S.sprite_x[i], S.sprite_y[i], SPRITE, SPRITE};
             if (c == SPRITES_1X_MIRRORED)
-                SDL_RenderCopyEx(r, S.sprite_tex, nullptr, &d, 0, nullptr, SDL_FLIP_HORIZONTAL);
-            else SDL_RenderCopy(r, S.sprite_tex, nullptr, &d);
+                SDL_RenderCopyEx(r, p.sprite_tex, nullptr, &d, 0, nullptr, SDL_FLIP_HORIZONTAL);
+            else SDL_RenderCopy(r, p.sprite_tex, nullptr, &d);
         }
-        SDL_SetTextureColorMod(S.sprite_tex, 255, 255, 255);
+        SDL_SetTextureColorMod(p.sprite_tex, 255, 255, 255);
         break;
     case SPRITES_2X_HALF_MIRRORED:
-        SDL_SetTextureBlendMode(S.sprite_tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureAlphaMod(S.sprite_tex, 255);
+        SDL_SetTextureBlendMode(p.sprite_tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(p.sprite_tex, 255);
         for (int i = 0; i < SPRITES; i++) {
             SDL_Rect d = {S.sprite_x[i], S.sprite_y[i], 2 * SPRITE, 2 * SPRITE};
-            SDL_RenderCopyEx(r, S.sprite_tex, nullptr, &d, 0, nullptr, (i & 1) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            SDL_RenderCopyEx(r, p.sprite_tex, nullptr, &d, 0, nullptr, (i & 1) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         }
         break;
     case ALPHA_BOXES:
@@ -320,7 +414,7 @@ void DrawSdl(int c) {
         }
         break;
     case ROTATED_QUADS: {
-        SDL_SetTextureBlendMode(S.plain_tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(p.plain_tex, SDL_BLENDMODE_BLEND);
         const int indices[6] = {0, 1, 2, 0, 2, 3};
         const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
         for (const auto& q : S.quad) {
@@ -330,7 +424,7 @@ void DrawSdl(int c) {
                 vert[k].color = {255, 255, 255, 255};
                 vert[k].tex_coord = {u[k], v[k]};
             }
-            SDL_RenderGeometry(r, S.plain_tex, vert, 4, indices, 6);
+            SDL_RenderGeometry(r, p.plain_tex, vert, 4, indices, 6);
         }
         break;
     }
@@ -340,24 +434,24 @@ void DrawSdl(int c) {
         for (const auto& l : S.line) SDL_RenderDrawLine(r, l[0], l[1], l[2], l[3]);
         break;
     case SCALED_STRIPES:
-        SDL_SetTextureBlendMode(S.blocks_tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureAlphaMod(S.blocks_tex, STRIPE_VALUE);
+        SDL_SetTextureBlendMode(p.blocks_tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(p.blocks_tex, STRIPE_VALUE);
         for (int i = 0; i < STRIPES; i++) {
             SDL_Rect d = {STRIPE_W * i, 0, STRIPE_W, H};
-            SDL_SetTextureColorMod(S.blocks_tex, 0, 0, StripeBlue(i));
-            SDL_RenderCopy(r, S.blocks_tex, nullptr, &d);
+            SDL_SetTextureColorMod(p.blocks_tex, 0, 0, StripeBlue(i));
+            SDL_RenderCopy(r, p.blocks_tex, nullptr, &d);
         }
-        SDL_SetTextureColorMod(S.blocks_tex, 255, 255, 255);
+        SDL_SetTextureColorMod(p.blocks_tex, 255, 255, 255);
         break;
     case SCALED_STREAKS:
-        SDL_SetTextureBlendMode(S.blocks_tex, SDL_BLENDMODE_ADD);
-        SDL_SetTextureAlphaMod(S.blocks_tex, STREAK_VALUE);
-        SDL_SetTextureColorMod(S.blocks_tex, 0, 0, 255);
+        SDL_SetTextureBlendMode(p.blocks_tex, SDL_BLENDMODE_ADD);
+        SDL_SetTextureAlphaMod(p.blocks_tex, STREAK_VALUE);
+        SDL_SetTextureColorMod(p.blocks_tex, 0, 0, 255);
         for (int i = 0; i < STREAKS; i++) {
             SDL_Rect d = {S.streak_x[i], S.streak_y[i], STREAK_W, STREAK_H};
-            SDL_RenderCopy(r, S.blocks_tex, nullptr, &d);
+            SDL_RenderCopy(r, p.blocks_tex, nullptr, &d);
         }
-        SDL_SetTextureColorMod(S.blocks_tex, 255, 255, 255);
+        SDL_SetTextureColorMod(p.blocks_tex, 255, 255, 255);
         break;
     case ONE_COLOUR_STRIPES:
         // The same pixels by SDL's quickest way: the tinted colour as a blended fill.
@@ -398,10 +492,10 @@ bool FoundNearby(const uint32_t* from, const uint32_t* in, int x, int y, int tol
 // pixel apart (the two rasterisers place them by their own rules), so there
 // every pixel of each picture must be found within one pixel in the other.
 void CheckSamePixels(int c) {
-    DrawImageAt(0, 0, S.background, 0);
+    DrawImageAt(0, 0, S.set[0].background, 0);
     DrawOurs(c);
-    SDL_SetTextureBlendMode(S.background_tex, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(S.renderer, S.background_tex, nullptr, nullptr);
+    SDL_SetTextureBlendMode(S.set[0].background_tex, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(S.renderer, S.set[0].background_tex, nullptr, nullptr);
     DrawSdl(c);
     const uint32_t* ours = KitBackBuffer();
     std::vector<uint32_t> sdl((size_t)W * H);
@@ -410,7 +504,7 @@ void CheckSamePixels(int c) {
                     W * sizeof(uint32_t));
     }
     std::vector<bool> line_end((size_t)W * H, false);
-    if (c == LINES) {
+    if (DrawnCase(c) == LINES) {
         for (const auto& l : S.line) line_end[(size_t)l[3] * W + l[2]] = true;
     }
     int wrong = 0, first = -1;
@@ -419,7 +513,7 @@ void CheckSamePixels(int c) {
             const int at = y * W + x;
             if (SameWithinRounding(ours[at], sdl[at], Tolerance(c))) continue;
             if (line_end[at]) continue;
-            const bool sampled_apart = c == ROTATED_QUADS || c == SCALED_STREAKS;
+            const bool sampled_apart = DrawnCase(c) == ROTATED_QUADS || DrawnCase(c) == SCALED_STREAKS;
             if (sampled_apart && FoundNearby(ours, sdl.data(), x, y, Tolerance(c)) &&
                 FoundNearby(sdl.data(), ours, x, y, Tolerance(c)))
                 continue;
@@ -509,10 +603,12 @@ struct Registrar {
     }
     ~Registrar() {
         if (!S.ready) return;
-        SDL_DestroyTexture(S.blocks_tex);
-        SDL_DestroyTexture(S.plain_tex);
-        SDL_DestroyTexture(S.sprite_tex);
-        SDL_DestroyTexture(S.background_tex);
+        for (Pictures& p : S.set) {
+            SDL_DestroyTexture(p.blocks_tex);
+            SDL_DestroyTexture(p.plain_tex);
+            SDL_DestroyTexture(p.sprite_tex);
+            SDL_DestroyTexture(p.background_tex);
+        }
         SDL_DestroyRenderer(S.renderer);
         SDL_FreeSurface(S.target);
         ShutdownKit();

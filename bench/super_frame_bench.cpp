@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,6 +32,7 @@
 #include "battle/hud.h"
 #include "bench/battle_setup.h"
 #include "bench/busy_effects.h"
+#include "bench/thread_clock.h"
 #include "kit/kit.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
@@ -156,15 +156,6 @@ int LiveEffects() {
     int live = 0;
     for (const Effect& e : Battle.effects) live += e.kind != 0;
     return live;
-}
-
-// The processor time of this thread, in microseconds: on a machine shared
-// with other work, the time the frame itself took, without the time the
-// thread waited for a processor.
-double ThreadMicroseconds() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
 }
 
 // Microseconds per frame over a batch of count frames of case c.

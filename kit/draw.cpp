@@ -176,29 +176,12 @@ void RasteriseTriangle(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x
     }
 }
 
-// Texels for n pixels stepping through the image in 32.32 fixed point. Kept
-// apart from the rasteriser so the steps stay in registers; a span that keeps
-// to one image row (any upright picture) reads that row alone.
-[[gnu::noinline]] void SampleSpan(uint32_t* __restrict out, int n, const uint32_t* __restrict tex, int w, int64_t fu,
-                                  int64_t fv, int64_t fdu, int64_t fdv) {
-    if (fdv == 0) {
-        KitSampleRow(out, n, tex + (fv >> 32) * w, w, fu, fdu);
-        return;
-    }
-    KitSampleTexels(out, n, tex, w, fu, fv, fdu, fdv);
-}
-
-// SampleSpan for spans shorter than a vector, which most narrow stripes and
-// small sparks are: the same texels without the calls.
-inline void SampleShortSpan(uint32_t* __restrict out, int n, const uint32_t* __restrict tex, int w, int64_t fu,
-                            int64_t fv, int64_t fdu, int64_t fdv) {
-    for (int k = 0; k < n; k++, fu += fdu, fv += fdv) out[k] = tex[(fv >> 32) * w + (fu >> 32)];
-}
-
 // A triangle of a warped image: screen corner P0 carries image point
 // (u0, v0), and u and v change by the gradients from one pixel to the next.
 struct WarpSetup {
-    const uint32_t* tex;
+    const uint32_t* tex;      // a 24-bit image's pixels, or null
+    const uint8_t* indices;   // an 8-bit image's palette indices, or null
+    const uint32_t* palette;  // and their colours
     int w, h;
     double wmax, hmax;
     int64_t px0, py0;
@@ -225,6 +208,8 @@ bool MakeWarp(const KitImage* img, int64_t px0, int64_t py0, int64_t px1, int64_
     s->wmax = s->w;
     s->hmax = s->h;
     s->tex = img->pixels;
+    s->indices = img->indices;
+    s->palette = img->palette;
     s->px0 = px0;
     s->py0 = py0;
     s->u0 = u0;
@@ -254,14 +239,38 @@ inline WarpSpan PlanWarpSpan(const WarpSetup& s, int y, int xl, int xr) {
     return p;
 }
 
+// The colour of texel i of the image, either kind.
+inline uint32_t WarpTexel(const WarpSetup& s, int64_t i) { return s.tex ? s.tex[i] : s.palette[s.indices[i]]; }
+
+// Texels for n pixels stepping through the image in 32.32 fixed point. Kept
+// apart from the rasteriser so the steps stay in registers; a span that keeps
+// to one image row (any upright picture) reads that row alone.
+[[gnu::noinline]] void SampleSpan(uint32_t* __restrict out, int n, const WarpSetup& s, int64_t fu, int64_t fv) {
+    const int w = s.w;
+    if (s.fdv == 0) {
+        const int64_t row = (fv >> 32) * w;
+        if (s.tex) KitSampleRow(out, n, s.tex + row, w, fu, s.fdu);
+        else KitSampleIndexRow(out, n, s.indices + row, s.palette, w, fu, s.fdu);
+        return;
+    }
+    if (s.tex) KitSampleTexels(out, n, s.tex, w, fu, fv, s.fdu, s.fdv);
+    else KitSampleIndexTexels(out, n, s.indices, s.palette, w, fu, fv, s.fdu, s.fdv);
+}
+
+// SampleSpan for spans shorter than a vector, which most narrow stripes and
+// small sparks are: the same texels without the calls.
+inline void SampleShortSpan(uint32_t* __restrict out, int n, const WarpSetup& s, int64_t fu, int64_t fv) {
+    for (int k = 0; k < n; k++, fu += s.fdu, fv += s.fdv) out[k] = WarpTexel(s, (fv >> 32) * s.w + (fu >> 32));
+}
+
 // The texels of the span, sampled at pixel centres and clamped.
 inline void SampleWarpSpan(const WarpSetup& s, const WarpSpan& p, int xl, int xr, uint32_t* texels) {
     const int n = xr - xl + 1;
     if (p.fixed) {
         int64_t fu = (int64_t)(p.u * FIXED_ONE), fv = (int64_t)(p.v * FIXED_ONE);
         constexpr int SHORT_SPAN = 8;
-        if (n < SHORT_SPAN) SampleShortSpan(texels, n, s.tex, s.w, fu, fv, s.fdu, s.fdv);
-        else SampleSpan(texels, n, s.tex, s.w, fu, fv, s.fdu, s.fdv);
+        if (n < SHORT_SPAN) SampleShortSpan(texels, n, s, fu, fv);
+        else SampleSpan(texels, n, s, fu, fv);
         return;
     }
     const int w = s.w, h = s.h;
@@ -269,7 +278,7 @@ inline void SampleWarpSpan(const WarpSetup& s, const WarpSpan& p, int xl, int xr
         double uk = p.u + s.dudx * k, vk = p.v + s.dvdx * k;
         int iu = uk < 0 ? 0 : (uk >= s.wmax ? w - 1 : (int)uk);
         int iv = vk < 0 ? 0 : (vk >= s.hmax ? h - 1 : (int)vk);
-        texels[k] = s.tex[iv * w + iu];
+        texels[k] = WarpTexel(s, (int64_t)iv * w + iu);
     }
 }
 
@@ -394,11 +403,16 @@ int Blit(int x, int y, const KitImage* img, int transparent, bool mirrored) {
     if (x1 > x2 || y1 > y2) return 0;
     // Column x1 shows image column u, or its mirror image's.
     int64_t u = x1 - x;
-    const uint32_t* first_row = img->pixels + (y1 - y) * img->width;
+    const int64_t first = (y1 - y) * img->width + (mirrored ? img->width - 1 - u : u);
     KitSpanJob job{};
     job.dst = KitBack + y1 * KIT_SCREEN_WIDTH + x1;
     job.dst_stride = KIT_SCREEN_WIDTH;
-    job.src = first_row + (mirrored ? img->width - 1 - u : u);
+    if (img->pixels) {
+        job.src = img->pixels + first;
+    } else {
+        job.indices = img->indices + first;
+        job.palette = img->palette;
+    }
     job.src_stride = img->width;
     job.source = mirrored ? KIT_SPAN_BACKWARD : KIT_SPAN_FORWARD;
     job.width = (int32_t)(x2 - x1 + 1);
@@ -420,20 +434,9 @@ bool WarpIsBlit(const KitImage* img, int x1, int y1, int x2, int y2, int x3, int
     return span == img->width || span == -(int64_t)img->width;
 }
 
-// Whether the whole image is one colour, and which; looked at once per image,
-// with whether any pixel is black.
+// Whether the whole image is one colour, and which.
 bool ImageOneColour(const KitImage* img, uint32_t* colour) {
-    if (img->colours == KIT_IMAGE_COLOURS_UNKNOWN) {
-        const uint32_t first = img->pixels[0];
-        const int64_t count = (int64_t)img->width * img->height;
-        int64_t i = 1;
-        while (i < count && img->pixels[i] == first) i++;
-        bool black = false;
-        for (int64_t k = 0; k < count && !black; k++) black = img->pixels[k] == 0;
-        img->colours =
-            i == count ? KIT_IMAGE_ONE_COLOUR : (black ? KIT_IMAGE_MANY_COLOURS : KIT_IMAGE_MANY_COLOURS_NO_BLACK);
-    }
-    *colour = img->pixels[0];
+    *colour = KitImagePixel(img, 0);
     return img->colours == KIT_IMAGE_ONE_COLOUR;
 }
 

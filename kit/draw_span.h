@@ -98,18 +98,21 @@ struct KitSpanRow {
 
 // A block of rows of equal width, drawn top to bottom; or, with a list, the
 // rows of the list (dst, src and width from each entry, strides unused), so
-// that the many short rows of a triangle take one call.
+// that the many short rows of a triangle take one call. A block's source may
+// be palette indices (an 8-bit image's), each pixel the palette's colour.
 struct KitSpanJob {
-    uint32_t* dst;        // first pixel of the first row
-    const uint32_t* src;  // source of that pixel (not read for a solid span)
-    int32_t dst_stride;   // pixels from one row to the next
-    int32_t src_stride;   // source pixels from one row to the next
-    int32_t source;       // KIT_SPAN_*
-    uint32_t colour;      // for KIT_SPAN_SOLID
-    int32_t width;        // pixels in each row, at least 1 (unused with a list)
-    int32_t rows;         // at least 1
-    bool keyed;           // leave the pixels whose source is 0 (black) alone
-    const KitSpanRow* list;  // rows entries in place of the block, or null
+    uint32_t* dst;            // first pixel of the first row
+    const uint32_t* src;      // source of that pixel (not read for a solid span or with indices)
+    const uint8_t* indices;   // in place of src: the index of that pixel; null for none (never with a list)
+    const uint32_t* palette;  // the colours of the indices
+    int32_t dst_stride;       // pixels from one row to the next
+    int32_t src_stride;       // source pixels (or indices) from one row to the next
+    int32_t source;           // KIT_SPAN_*
+    uint32_t colour;          // for KIT_SPAN_SOLID
+    int32_t width;            // pixels in each row, at least 1 (unused with a list)
+    int32_t rows;             // at least 1
+    bool keyed;               // leave the pixels whose source is 0 (black after the palette) alone
+    const KitSpanRow* list;   // rows entries in place of the block, or null
 };
 
 // Row r of a job: where it draws, from where, and how many pixels.
@@ -119,6 +122,7 @@ inline uint32_t* KitJobDst(const KitSpanJob& job, int r) {
 inline const uint32_t* KitJobSrc(const KitSpanJob& job, int r) {
     return job.list ? job.list[r].src : job.src + (intptr_t)r * job.src_stride;
 }
+inline const uint8_t* KitJobIndices(const KitSpanJob& job, int r) { return job.indices + (intptr_t)r * job.src_stride; }
 inline int32_t KitJobWidth(const KitSpanJob& job, int r) { return job.list ? job.list[r].width : job.width; }
 
 // Draws the block on the path in use (KitDrawPathInUse).
@@ -128,11 +132,18 @@ void KitRunSpans(const KitSpanJob& job, const KitPipe& p);
 // to one image row of width texels, u and du in 32.32 fixed point, every
 // index inside the row.
 void KitSampleRow(uint32_t* out, int n, const uint32_t* row, int width, int64_t u, int64_t du);
+// The same from a row of palette indices: out[k] = palette[row[...]], every
+// index inside the row, n at most KIT_SCREEN_WIDTH.
+void KitSampleIndexRow(uint32_t* out, int n, const uint8_t* row, const uint32_t* palette, int width, int64_t u,
+                       int64_t du);
 
 // out[k] = tex[((v + k * dv) >> 32) * width + ((u + k * du) >> 32)] for k < n:
 // the texels of a span across image rows (a turned picture), every index
 // inside the image.
 void KitSampleTexels(uint32_t* out, int n, const uint32_t* tex, int width, int64_t u, int64_t v, int64_t du, int64_t dv);
+// The same from palette indices.
+void KitSampleIndexTexels(uint32_t* out, int n, const uint8_t* tex, const uint32_t* palette, int width, int64_t u,
+                          int64_t v, int64_t du, int64_t dv);
 
 // The path in use for every drawing operation; chosen for the processor at
 // start, changed only by KitSetDrawPath.

@@ -10,9 +10,12 @@
 // with 0xFF holds G and 0. A product of two bytes fits a lane, and
 // (v + 1 + (v >> 8)) >> 8 equals v / 255 for every v up to 255 * 255 (so
 // does v * 0x8081 >> 23, which x86 computes in fewer steps).
-// Transparent pixels are kept by selecting the old pixel, not by a branch.
+// Transparent pixels are kept by selecting the old pixel, not by a branch;
+// only N indices 0 of an 8-bit picture whose 0 is black (its surround, as a
+// rule) are passed over whole.
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -60,21 +63,68 @@ template <int N>
     else return __builtin_shufflevector(v, v, 7, 6, 5, 4, 3, 2, 1, 0);
 }
 
-// N source pixels for the span positions i .. i + N - 1.
+// Where a span's source pixels come from: pixels, or palette indices and
+// their colours.
+struct KitSpanSource {
+    const uint32_t* pixels;
+    const uint8_t* indices;
+    const uint32_t* palette;
+};
+
+// N palette indices as one word.
+template <int N>
+using KitIndexWord = std::conditional_t<N == 8, uint64_t, uint32_t>;
+
+// The colours of the N palette indices at x, or of the N below x + N turned
+// round. Each colour is a load of its own, straight into its lane: a gather
+// or a row of colours stored and loaded again both take longer.
+template <int N, int STEP>
+[[gnu::always_inline]] KIT_VECTOR_TARGET inline typename KitLanes<N>::U32 KitLookUp(const uint8_t* x,
+                                                                                    const uint32_t* palette) {
+    KitIndexWord<N> w;
+    std::memcpy(&w, x, sizeof w);
+    typename KitLanes<N>::U32 v;
+    uint32_t c[N];
+    for (int k = 0; k < N; k++) c[STEP > 0 ? k : N - 1 - k] = palette[(w >> (8 * k)) & 255];
+    if constexpr (N == 8) v = (typename KitLanes<N>::U32){c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]};
+    else v = (typename KitLanes<N>::U32){c[0], c[1], c[2], c[3]};
+    return v;
+}
+
+// Whether the N indices of the span positions i .. i + N - 1 are all 0.
 template <int N, int SOURCE>
-[[gnu::always_inline]] KIT_VECTOR_TARGET inline typename KitLanes<N>::U32 KitLoadSource(const uint32_t* s, int i,
+[[gnu::always_inline]] inline bool KitIndicesZero(const uint8_t* x, int i) {
+    KitIndexWord<N> w;
+    std::memcpy(&w, SOURCE == KIT_SPAN_FORWARD ? x + i : x - i - (N - 1), sizeof w);
+    return w == 0;
+}
+
+// N source pixels for the span positions i .. i + N - 1.
+template <int N, int SOURCE, bool INDEXED>
+[[gnu::always_inline]] KIT_VECTOR_TARGET inline typename KitLanes<N>::U32 KitLoadSource(const KitSpanSource& s, int i,
                                                                                         uint32_t colour) {
     typename KitLanes<N>::U32 v;
     if constexpr (SOURCE == KIT_SPAN_SOLID) {
         v = (typename KitLanes<N>::U32){} + colour;
+    } else if constexpr (INDEXED) {
+        if constexpr (SOURCE == KIT_SPAN_FORWARD) v = KitLookUp<N, 1>(s.indices + i, s.palette);
+        else v = KitLookUp<N, -1>(s.indices - i - (N - 1), s.palette);
     } else if constexpr (SOURCE == KIT_SPAN_FORWARD) {
-        std::memcpy(&v, s + i, sizeof v);
+        std::memcpy(&v, s.pixels + i, sizeof v);
     } else {
         // A mirrored row: load the N pixels below s - i and turn them round.
-        std::memcpy(&v, s - i - (N - 1), sizeof v);
+        std::memcpy(&v, s.pixels - i - (N - 1), sizeof v);
         v = KitReverse<N>(v);
     }
     return v;
+}
+
+// The source pixel of span position i, one at a time.
+template <int SOURCE, bool INDEXED>
+[[gnu::always_inline]] inline uint32_t KitSourcePixel(const KitSpanSource& s, int i, uint32_t colour) {
+    if constexpr (SOURCE == KIT_SPAN_SOLID) return colour;
+    else if constexpr (INDEXED) return s.palette[s.indices[SOURCE * i]];
+    else return s.pixels[SOURCE * i];
 }
 
 // N pixels of the blend of s over d.
@@ -108,7 +158,7 @@ template <int N, int MODE, bool TINT>
     return (U32)rb | ((U32)g << 8);
 }
 
-template <int N, int SOURCE, int MODE, bool TINT, bool KEYED>
+template <int N, int SOURCE, bool INDEXED, int MODE, bool TINT, bool KEYED>
 KIT_VECTOR_TARGET void KitVectorBlock(const KitSpanJob& job, const KitPipe& p) {
     using U32 = typename KitLanes<N>::U32;
     using U16 = typename KitLanes<N>::U16;
@@ -117,13 +167,20 @@ KIT_VECTOR_TARGET void KitVectorBlock(const KitSpanJob& job, const KitPipe& p) {
     vp.ia = (U16){} + (uint16_t)(255 - p.a);
     vp.t_rb = (U16)((U32){} + ((p.tr << 16) | p.tb));
     vp.t_g = (U16)((U32){} + p.tg);
+    const bool zero_is_key = INDEXED && job.palette[0] == 0;
     for (int row = 0; row < job.rows; row++) {
         uint32_t* d = KitJobDst(job, row);
-        const uint32_t* s = KitJobSrc(job, row);
+        KitSpanSource s{};
+        if constexpr (INDEXED) s = {nullptr, KitJobIndices(job, row), job.palette};
+        else s.pixels = KitJobSrc(job, row);
         const int width = KitJobWidth(job, row);
         int i = 0;
         for (; i + N <= width; i += N) {
-            U32 sv = KitLoadSource<N, SOURCE>(s, i, job.colour);
+            if constexpr (INDEXED && KEYED) {
+                // N indices 0 of a picture whose 0 is black leave N pixels as they are.
+                if (zero_is_key && KitIndicesZero<N, SOURCE>(s.indices, i)) continue;
+            }
+            U32 sv = KitLoadSource<N, SOURCE, INDEXED>(s, i, job.colour);
             U32 dv;
             std::memcpy(&dv, d + i, sizeof dv);
             U32 out = KitBlend<N, MODE, TINT>(sv, dv, vp);
@@ -142,16 +199,18 @@ KIT_VECTOR_TARGET void KitVectorBlock(const KitSpanJob& job, const KitPipe& p) {
                 const int rest = width - i;
                 const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
                 const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), lane);
-                U32 sv;
+                U32 sv = {};
                 if constexpr (SOURCE == KIT_SPAN_SOLID) {
                     sv = (U32){} + job.colour;
+                } else if constexpr (INDEXED) {
+                    for (int k = 0; k < rest; k++) sv[k] = KitSourcePixel<SOURCE, true>(s, i + k, 0);
                 } else if constexpr (SOURCE == KIT_SPAN_FORWARD) {
-                    sv = (U32)_mm256_maskload_epi32((const int*)(s + i), mask);
+                    sv = (U32)_mm256_maskload_epi32((const int*)(s.pixels + i), mask);
                 } else {
                     // Pixels i.. of a mirrored row lie at s - i and below: the
                     // top lanes of the eight below s - i, turned round.
                     const __m256i high = _mm256_cmpgt_epi32(lane, _mm256_set1_epi32(7 - rest));
-                    sv = KitReverse<N>((U32)_mm256_maskload_epi32((const int*)(s - i - 7), high));
+                    sv = KitReverse<N>((U32)_mm256_maskload_epi32((const int*)(s.pixels - i - 7), high));
                 }
                 const U32 dv = (U32)_mm256_maskload_epi32((const int*)(d + i), mask);
                 U32 out = KitBlend<N, MODE, TINT>(sv, dv, vp);
@@ -165,42 +224,49 @@ KIT_VECTOR_TARGET void KitVectorBlock(const KitSpanJob& job, const KitPipe& p) {
         }
 #endif
         for (; i < width; i++) {
-            uint32_t c = SOURCE == KIT_SPAN_SOLID ? job.colour : s[SOURCE * i];
+            uint32_t c = KitSourcePixel<SOURCE, INDEXED>(s, i, job.colour);
             if (!KEYED || c != 0) KitPut<MODE, TINT>(d + i, c, p);
         }
     }
 }
 
-template <int N, int SOURCE, int MODE, bool TINT>
+template <int N, int SOURCE, bool INDEXED, int MODE, bool TINT>
 KIT_VECTOR_TARGET void KitVectorBlockKeyed(const KitSpanJob& job, const KitPipe& p) {
-    if (SOURCE != KIT_SPAN_SOLID && job.keyed) KitVectorBlock<N, SOURCE, MODE, TINT, true>(job, p);
-    else KitVectorBlock<N, SOURCE, MODE, TINT, false>(job, p);
+    if (SOURCE != KIT_SPAN_SOLID && job.keyed) KitVectorBlock<N, SOURCE, INDEXED, MODE, TINT, true>(job, p);
+    else KitVectorBlock<N, SOURCE, INDEXED, MODE, TINT, false>(job, p);
 }
 
-template <int N, int SOURCE>
+template <int N, int SOURCE, bool INDEXED>
 KIT_VECTOR_TARGET void KitVectorBlockMode(const KitSpanJob& job, const KitPipe& p) {
     switch (p.mode) {
     case KIT_BLEND_ALPHA:
-        if (p.tint) KitVectorBlockKeyed<N, SOURCE, KIT_BLEND_ALPHA, true>(job, p);
-        else KitVectorBlockKeyed<N, SOURCE, KIT_BLEND_ALPHA, false>(job, p);
+        if (p.tint) KitVectorBlockKeyed<N, SOURCE, INDEXED, KIT_BLEND_ALPHA, true>(job, p);
+        else KitVectorBlockKeyed<N, SOURCE, INDEXED, KIT_BLEND_ALPHA, false>(job, p);
         break;
     case KIT_BLEND_ADD:
-        if (p.tint) KitVectorBlockKeyed<N, SOURCE, KIT_BLEND_ADD, true>(job, p);
-        else KitVectorBlockKeyed<N, SOURCE, KIT_BLEND_ADD, false>(job, p);
+        if (p.tint) KitVectorBlockKeyed<N, SOURCE, INDEXED, KIT_BLEND_ADD, true>(job, p);
+        else KitVectorBlockKeyed<N, SOURCE, INDEXED, KIT_BLEND_ADD, false>(job, p);
         break;
     default:
-        if (p.tint) KitVectorBlockKeyed<N, SOURCE, KIT_BLEND_NONE, true>(job, p);
-        else KitVectorBlockKeyed<N, SOURCE, KIT_BLEND_NONE, false>(job, p);
+        if (p.tint) KitVectorBlockKeyed<N, SOURCE, INDEXED, KIT_BLEND_NONE, true>(job, p);
+        else KitVectorBlockKeyed<N, SOURCE, INDEXED, KIT_BLEND_NONE, false>(job, p);
         break;
     }
 }
 
 template <int N>
 KIT_VECTOR_TARGET void KitVectorSpans(const KitSpanJob& job, const KitPipe& p) {
+    const bool indexed = job.indices != nullptr;
     switch (job.source) {
-    case KIT_SPAN_FORWARD: KitVectorBlockMode<N, KIT_SPAN_FORWARD>(job, p); break;
-    case KIT_SPAN_BACKWARD: KitVectorBlockMode<N, KIT_SPAN_BACKWARD>(job, p); break;
-    default: KitVectorBlockMode<N, KIT_SPAN_SOLID>(job, p); break;
+    case KIT_SPAN_FORWARD:
+        if (indexed) KitVectorBlockMode<N, KIT_SPAN_FORWARD, true>(job, p);
+        else KitVectorBlockMode<N, KIT_SPAN_FORWARD, false>(job, p);
+        break;
+    case KIT_SPAN_BACKWARD:
+        if (indexed) KitVectorBlockMode<N, KIT_SPAN_BACKWARD, true>(job, p);
+        else KitVectorBlockMode<N, KIT_SPAN_BACKWARD, false>(job, p);
+        break;
+    default: KitVectorBlockMode<N, KIT_SPAN_SOLID, false>(job, p); break;
     }
 }
 

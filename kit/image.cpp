@@ -1,12 +1,13 @@
 // Images from BMP files and the memory they live in.
 //
 // A battle loads about a thousand pictures and draws a few dozen of them in
-// any one stretch of play, so an 8-bit picture is kept as its palette indices
-// and colours (a quarter of its 32-bit size) and turned into 32-bit pixels
-// only when it is looked up for drawing: a load stays short and a battle's
-// memory small. Images are only ever deleted all at once, so what they keep
-// from their files comes from one arena that is emptied, not given back, when
-// they are: the next scene's pictures go into memory already touched.
+// any one stretch of play. An 8-bit picture is kept as its palette indices
+// and colours (a quarter of its 32-bit size) and drawn straight from them,
+// so a load stays short, a battle's memory small, and a picture's first draw
+// costs what any other does. Images are only ever deleted all at once, so
+// what they keep from their files comes from one arena that is emptied, not
+// given back, when they are: the next scene's pictures go into memory
+// already touched.
 #include <sys/mman.h>
 
 #include <cstdlib>
@@ -24,7 +25,6 @@ std::vector<KitImage>& ImageTable() {
     return *table;
 }
 int LiveImages = 0;
-int DecodedImages = 0;
 
 // ---- The arena ---------------------------------------------------------------
 // Blocks of address space taken from the system once and kept for the run;
@@ -117,6 +117,50 @@ constexpr int64_t MAX_IMAGE_SIDE = 8192;
 // one palette row, so they share one copy of it.
 const uint32_t* LastPalette = nullptr;
 
+// Where the run of bytes equal to p[0] ends in p[0..n): eight at a time.
+size_t RunEnd(const uint8_t* p, size_t n) {
+    const uint8_t v = p[0];
+    const uint64_t pattern = 0x0101010101010101ull * v;
+    size_t i = 0;
+    for (uint64_t w; i + 8 <= n; i += 8) {
+        std::memcpy(&w, p + i, sizeof w);
+        if (w != pattern) break;
+    }
+    while (i < n && p[i] == v) i++;
+    return i;
+}
+
+// Whether a picture is one colour and whether any pixel of it is black, for
+// drawing to know without looking at its pixels. Most pictures tell at once:
+// the scans stop at the first pixel of a second colour and the first black one.
+int8_t Colours(const KitImage* img) {
+    const size_t count = (size_t)img->width * (size_t)img->height;
+    const uint32_t first = KitImagePixel(img, 0);
+    bool one = true, black = false;
+    if (img->indices) {
+        const uint8_t* s = img->indices;
+        // A colour is looked up only where the index changes.
+        for (size_t i = RunEnd(s, count); one && i < count; i += RunEnd(s + i, count - i)) {
+            one = img->palette[s[i]] == first;
+        }
+        int blacks = 0, black_index = 0;
+        bool is_black[256];
+        for (int k = 0; k < 256; k++) {
+            is_black[k] = img->palette[k] == 0;
+            if (is_black[k]) blacks++, black_index = k;
+        }
+        if (blacks == 1) {
+            black = std::memchr(s, black_index, count) != nullptr;
+        } else if (blacks > 1) {
+            for (size_t i = 0; i < count && !black; i++) black = is_black[s[i]];
+        }
+    } else {
+        for (size_t i = 1; i < count && one; i++) one = img->pixels[i] == first;
+        for (size_t i = 0; i < count && !black; i++) black = img->pixels[i] == 0;
+    }
+    return one ? KIT_IMAGE_ONE_COLOUR : (black ? KIT_IMAGE_MANY_COLOURS : KIT_IMAGE_MANY_COLOURS_NO_BLACK);
+}
+
 // Checks a BMP file and keeps what drawing it needs: an 8-bit one's rows of
 // indices and its colours, a 24-bit one's pixels.
 bool ReadBmp(const uint8_t* data, int64_t size, KitImage* out) {
@@ -184,52 +228,11 @@ bool ReadBmp(const uint8_t* data, int64_t size, KitImage* out) {
     out->width = (int32_t)width;
     out->height = (int32_t)height;
     out->live = 1;
+    out->colours = Colours(out);
     return true;
 }
 
-// ---- Decoded pixels -----------------------------------------------------------
-// Made on first use, each an allocation of its own, and let go again when
-// they take more than DECODED_BUDGET and the image has not been looked up
-// for a while: a long match shows most of a fighter's pictures sooner or
-// later, but only a few at a time. The budget holds a battle's stage, HUD
-// and a good many fighter frames, so a picture is seldom made twice.
-
-constexpr size_t DECODED_BUDGET = 16u << 20;
-// Lookups since an image's last one after which it may be let go: many
-// frames' worth, so nothing drawn in the current frame goes.
-constexpr uint64_t RECENT_LOOKUPS = 4096;
-
-size_t DecodedBytes = 0;
-uint64_t Lookups = 0;
-
-void LetGoOfOldPixels() {
-    for (KitImage& img : ImageTable()) {
-        if (img.live && img.indices && img.pixels && Lookups - img.last_lookup > RECENT_LOOKUPS) {
-            std::free(img.pixels);
-            img.pixels = nullptr;
-            DecodedBytes -= (size_t)img.width * (size_t)img.height * sizeof(uint32_t);
-            DecodedImages--;
-        }
-    }
-}
-
-// An 8-bit image's 32-bit pixels; false when there is no memory for them.
-bool DecodeIndices(KitImage* img) {
-    const size_t count = (size_t)img->width * (size_t)img->height;
-    if (DecodedBytes + count * sizeof(uint32_t) > DECODED_BUDGET) LetGoOfOldPixels();
-    uint32_t* pixels = (uint32_t*)std::malloc(count * sizeof(uint32_t));
-    if (pixels == nullptr) return false;
-    const uint8_t* s = img->indices;
-    const uint32_t* palette = img->palette;
-    for (size_t i = 0; i < count; i++) pixels[i] = palette[s[i]];
-    img->pixels = pixels;
-    DecodedBytes += count * sizeof(uint32_t);
-    DecodedImages++;
-    return true;
-}
-
-// The live image of a handle, decoded or not; null for -1, stale or unknown
-// handles.
+// The live image of a handle; null for -1, stale or unknown handles.
 KitImage* FindLiveImage(int handle) {
     std::vector<KitImage>& images = ImageTable();
     if (handle < 1 || (size_t)handle > images.size()) return nullptr;
@@ -241,22 +244,11 @@ KitImage* FindLiveImage(int handle) {
 
 // ---- Shared with the rest of the kit ---------------------------------------
 
-const KitImage* KitFindImage(int handle) {
-    KitImage* img = FindLiveImage(handle);
-    if (img == nullptr) return nullptr;
-    img->last_lookup = ++Lookups;
-    if (img->pixels == nullptr && !DecodeIndices(img)) return nullptr;
-    return img;
-}
+const KitImage* KitFindImage(int handle) { return FindLiveImage(handle); }
 
 void KitFreeAllImages() {
-    for (KitImage& img : ImageTable()) {
-        if (img.indices) std::free(img.pixels);  // other pixels are in the arena
-        img = KitImage{};
-    }
+    for (KitImage& img : ImageTable()) img = KitImage{};  // what they kept is in the arena
     LiveImages = 0;
-    DecodedImages = 0;
-    DecodedBytes = 0;
     LastPalette = nullptr;
     ArenaEmpty();
 }
@@ -287,4 +279,8 @@ int DeleteAllImages() {
 
 int KitLiveImageCount() { return LiveImages; }
 
-int KitDecodedImageCount() { return DecodedImages; }
+int KitDecodedImageCount() {
+    int decoded = 0;
+    for (const KitImage& img : ImageTable()) decoded += img.live && img.indices && img.pixels;
+    return decoded;
+}

@@ -240,8 +240,8 @@ const KitAudioEvent* KitAudioLogEntry(int index);  // null outside 0..count-1
 void KitClearAudioLog();
 // Counts of live images and sounds (for checks that scene switches free them).
 int KitLiveImageCount();
-// 8-bit images whose 32-bit pixels are made (when first drawn, and again
-// after they were let go of); 24-bit ones are not counted.
+// 8-bit images that hold a 32-bit copy of their pixels: 0, as drawing reads
+// their palette indices; 24-bit ones are not counted.
 int KitDecodedImageCount();
 int KitLiveSoundCount();
 // Sounds whose WAVE files the kit has turned into the samples it mixes,

@@ -5,28 +5,29 @@
 
 #include "kit/kit.h"
 
-// KitImage::colours: whether the picture is one colour, once drawing has asked.
-constexpr int8_t KIT_IMAGE_COLOURS_UNKNOWN = 0;
+// KitImage::colours: whether the picture is one colour, and whether any of
+// its pixels is black; found when the picture is made.
 constexpr int8_t KIT_IMAGE_ONE_COLOUR = 1;
 constexpr int8_t KIT_IMAGE_MANY_COLOURS = 2;
 constexpr int8_t KIT_IMAGE_MANY_COLOURS_NO_BLACK = 3;  // and none of them black, so the key leaves no pixel out
 
+// An image as drawing reads it: a 24-bit one as its pixels, an 8-bit one as
+// its palette indices and colours, drawn straight from them (a quarter of
+// the memory, and nothing to make before the first draw).
 struct KitImage {
     int32_t width;
     int32_t height;
-    // width * height, 0x00RRGGBB, top row first; null once deleted. An 8-bit
-    // image's are made by KitFindImage and may be let go of at a later lookup
-    // of another image when this one has not been drawn for many frames, so
-    // hold the image, not its pixels, across lookups.
-    uint32_t* pixels;
-    const uint8_t* indices;   // an 8-bit image's palette indices, as pixels; null otherwise
+    const uint32_t* pixels;   // a 24-bit image's: width * height, 0x00RRGGBB, top row first; null otherwise
+    const uint8_t* indices;   // an 8-bit image's palette indices, laid out as pixels; null otherwise
     const uint32_t* palette;  // their 256 colours
     int32_t live;             // 1 from creation until DeleteAllImages
-    uint64_t last_lookup;     // KitFindImage's count at this image's last lookup
-    // KIT_IMAGE_*COLOUR*, found on the first draw that can use it; kept when
-    // the pixels are let go of, since they are made again the same.
-    mutable int8_t colours;
+    int8_t colours;           // KIT_IMAGE_*COLOUR*
 };
+
+// The colour of pixel i (row by row from the top) of an image, either kind.
+inline uint32_t KitImagePixel(const KitImage* img, size_t i) {
+    return img->pixels ? img->pixels[i] : img->palette[img->indices[i]];
+}
 
 struct KitDrawState {
     int32_t clip_x1, clip_y1, clip_x2, clip_y2;  // inclusive, always inside the screen
@@ -40,8 +41,7 @@ extern uint32_t KitBack[KIT_SCREEN_WIDTH * KIT_SCREEN_HEIGHT];
 extern KitDrawState KitDraw;
 extern bool KitHeadlessMode;
 
-// Image table lookup for drawing, with the pixels ready (decoded here on
-// first use): null for -1, stale or unknown handles.
+// Image table lookup: null for -1, stale or unknown handles.
 const KitImage* KitFindImage(int handle);
 void KitResetDrawState();
 void KitFreeAllImages();

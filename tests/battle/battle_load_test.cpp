@@ -96,10 +96,11 @@ TEST_F(BattleLoad, GivesEveryPictureAndSoundTheBattleUsesAHandle) {
     EXPECT_EQ(f->box_frames[999].boxes[0].half_width, 0);
 }
 
-// The load keeps the pictures as they are stored; each is made ready for
-// drawing when it is first drawn, so a load costs the same however many
-// pictures a battle never shows. Asking a picture's size does not make it.
-TEST_F(BattleLoad, MakesNoPictureReadyForDrawingUntilItIsDrawn) {
+// The load keeps the pictures as they are stored, and they are drawn
+// straight from there: a load costs the same however many pictures a battle
+// never shows, and a picture's first draw makes nothing. Asking a picture's
+// size makes nothing either.
+TEST_F(BattleLoad, MakesNoPictureReadyForDrawingBeforeOrWhenItIsDrawn) {
     LoadBattle(&Game, &Battle);
     ASSERT_EQ(Game.exit_code, EXIT_RUNNING);
     EXPECT_GT(KitLiveImageCount(), 2 * FIGHTER_IMAGES);
@@ -112,7 +113,7 @@ TEST_F(BattleLoad, MakesNoPictureReadyForDrawingUntilItIsDrawn) {
     DrawImage(0, 0, Battle.fighters[0].images[0], 1);
     DrawImage(0, 0, Battle.fighters[0].images[0], 1);
     DrawImage(0, 0, Battle.fighters[1].images[3], 1);
-    EXPECT_EQ(KitDecodedImageCount(), 2);
+    EXPECT_EQ(KitDecodedImageCount(), 0);
     DeleteAllImages();
     EXPECT_EQ(KitDecodedImageCount(), 0);
 }

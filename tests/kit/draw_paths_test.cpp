@@ -1,6 +1,7 @@
 // Every fast drawing path against the plain per-pixel reference: the same
 // draw, on the same busy picture, must leave exactly the same bytes, for
-// random sprites, positions, clips, blends, tints and mirrorings.
+// random sprites (24-bit, and 8-bit drawn from their palette indices),
+// positions, clips, blends, tints and mirrorings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,6 +78,33 @@ protected:
         sprites.push_back(MakeImage(MakeBmp24(256, 64, [](int x, int y) {
             return (uint32_t)x << 16 | (uint32_t)(255 - x) << 8 | (uint32_t)((x + 4 * y) & 255);
         })));
+        // An 8-bit twin of each, of the same size, drawn as a fighter's
+        // pictures are: a figure in runs of one index (of any length, so whole
+        // runs of eight fall anywhere) with black spots of index 200, on a
+        // surround of index 0 (a third of the time inside the figure too).
+        // The key is the colour after the palette: 0 is black in every other
+        // twin's palette and a colour in the rest. Two indices share a colour.
+        uint32_t palettes[2][256];
+        for (auto& palette : palettes) {
+            for (uint32_t& c : palette) c = rng.Next() & 0xFFFFFF;
+            palette[200] = 0;
+            palette[17] = palette[18];
+        }
+        palettes[0][0] = 0;
+        palettes[1][0] = 0x405060;
+        for (size_t i = 0, n = sprites.size(); i < n; i++) {
+            const int w = sprite_w[i], h = sprite_h[i];
+            uint8_t run = 0;
+            sprite_w.push_back(w);
+            sprite_h.push_back(h);
+            sprites.push_back(MakeImage(MakeBmp8(w, h, palettes[i % 2], [&](int x, int y) {
+                const int dx = 2 * x + 1 - w, dy = 2 * y + 1 - h;
+                if (4 * (dx * dx * h * h + dy * dy * w * w) > 3 * w * w * h * h) return (uint8_t)0;
+                if (x == 0 || rng.Chance(12)) run = (uint8_t)(rng.Chance(33) ? 0 : rng.Range(1, 255));
+                return rng.Chance(8) ? (uint8_t)200 : run;
+            })));
+        }
+        eight_bit_twin = (int)sprites.size() / 2;
     }
     void TearDown() override {
         KitSetDrawPath(path_at_start);
@@ -100,7 +128,7 @@ protected:
             d.clip[0] = rng->Range(0, 300), d.clip[1] = rng->Range(0, 200);
             d.clip[2] = d.clip[0] + rng->Range(0, 340), d.clip[3] = d.clip[1] + rng->Range(0, 280);
         }
-        d.image = rng->Range(0, (int)sprites.size() - 1);
+        d.image = rng->Range(0, eight_bit_twin - 1);
         d.transparent = transparent;
         d.colour = rng->Next() & 0xFFFFFF;
         const int w = sprite_w[d.image], h = sprite_h[d.image];
@@ -211,40 +239,35 @@ protected:
 
     int path_at_start = KIT_DRAW_REFERENCE;
     int background = -1;
+    // The 24-bit sprites, then their 8-bit twins: sprite i's is i + eight_bit_twin.
     std::vector<int> sprites, sprite_w, sprite_h;
+    int eight_bit_twin = 0;
 };
 
 TEST_F(DrawPaths, EveryPathDrawsTheReferencePixels) {
-    std::vector<int> fast_paths = {KIT_DRAW_PORTABLE};
-    if (KitSetDrawPath(KIT_DRAW_AVX2) == 0) fast_paths.push_back(KIT_DRAW_AVX2);
-    else std::printf("no AVX2 on this processor: only the portable path is compared\n");
+    if (FastPaths().size() == 1) std::printf("no AVX2 on this processor: only the portable path is compared\n");
     Rng rng{2024};
     for (int kind = 0; kind < DRAW_KIND_COUNT; kind++) {
         for (int blend : {KIT_BLEND_NONE, KIT_BLEND_ALPHA, KIT_BLEND_ADD}) {
             for (int tint = 0; tint < 2; tint++) {
                 for (int transparent = 0; transparent < 2; transparent++) {
                     for (int repeat = 0; repeat < 3; repeat++) {
-                        const Draw d = RandomDraw(&rng, kind, blend, tint, transparent);
-                        ASSERT_EQ(KitSetDrawPath(KIT_DRAW_REFERENCE), 0);
-                        Run(d);
-                        const std::vector<uint32_t> want = Snapshot();
-                        for (int path : fast_paths) {
-                            ASSERT_EQ(KitSetDrawPath(path), 0);
-                            Run(d);
-                            const uint32_t* got = KitBackBuffer();
-                            if (std::memcmp(got, want.data(), want.size() * sizeof(uint32_t)) == 0) continue;
-                            int first_wrong = -1;
-                            for (size_t i = 0; i < want.size() && first_wrong < 0; i++) {
-                                if (got[i] != want[i]) first_wrong = (int)i;
-                            }
+                        const Draw drawn = RandomDraw(&rng, kind, blend, tint, transparent);
+                        // A picture's draw is made again from its 8-bit twin.
+                        for (int depth : {24, 8}) {
+                            if (depth == 8 && kind > QUAD_TURNED) continue;
+                            Draw d = drawn;
+                            if (depth == 8) d.image += eight_bit_twin;
+                            int path = -1;
+                            const int first_wrong = FirstDifference([&] { Run(d); }, &path);
                             ASSERT_EQ(first_wrong, -1)
-                                << KIND_NAMES[kind] << " on path " << path << ", blend " << blend << " " << d.value
-                                << ", tint " << d.tint_r << " " << d.tint_g << " " << d.tint_b << ", transparent "
-                                << transparent << ", image " << d.image << ", points " << d.p[0] << " " << d.p[1] << " "
-                                << d.p[2] << " " << d.p[3] << " " << d.p[4] << " " << d.p[5] << " " << d.p[6] << " "
-                                << d.p[7] << ", clip " << d.clip[0] << " " << d.clip[1] << " " << d.clip[2] << " "
-                                << d.clip[3] << ": pixel " << first_wrong % KIT_SCREEN_WIDTH << ","
-                                << first_wrong / KIT_SCREEN_WIDTH;
+                                << KIND_NAMES[kind] << " of a " << depth << "-bit picture on path " << path
+                                << ", blend " << blend << " " << d.value << ", tint " << d.tint_r << " " << d.tint_g
+                                << " " << d.tint_b << ", transparent " << transparent << ", image " << d.image
+                                << ", points " << d.p[0] << " " << d.p[1] << " " << d.p[2] << " " << d.p[3] << " "
+                                << d.p[4] << " " << d.p[5] << " " << d.p[6] << " " << d.p[7] << ", clip " << d.clip[0]
+                                << " " << d.clip[1] << " " << d.clip[2] << " " << d.clip[3] << ": pixel "
+                                << first_wrong % KIT_SCREEN_WIDTH << "," << first_wrong / KIT_SCREEN_WIDTH;
                         }
                     }
                 }
@@ -259,8 +282,13 @@ TEST_F(DrawPaths, EveryPathDrawsTheReferencePixels) {
 TEST_F(DrawPaths, UprightRectanglesDrawTheReferencePixels) {
     // A noisy picture as the backgrounds' plate, one-colour pictures of odd
     // sizes, a black one (keyed, it draws nothing), and a picture with black
-    // holes.
+    // holes; and 8-bit ones, whose one colour or black may come from more
+    // than one palette index.
     Rng rng{99};
+    uint32_t palette[256];
+    for (uint32_t& c : palette) c = 0x303030u + (rng.Next() & 0x7F7F7F);
+    palette[0] = palette[7] = 0;
+    palette[5] = palette[9] = 0xC08040u;
     struct Picture {
         const char* name;
         int image;
@@ -272,6 +300,16 @@ TEST_F(DrawPaths, UprightRectanglesDrawTheReferencePixels) {
         {"black 5x5", MakeImage(MakeBmp24(5, 5, [](int, int) { return 0u; }))},
         {"holes 33x17", MakeImage(MakeBmp24(33, 17, [&](int, int) { return rng.Chance(40) ? 0u : rng.Next() & 0xFFFFFF; }))},
         {"one row 9x1", MakeImage(MakeBmp24(9, 1, [](int x, int) { return 0x010203u * (uint32_t)(x + 1); }))},
+        {"8-bit noisy 64x64",
+         MakeImage(MakeBmp8(64, 64, palette, [&](int, int) { return (uint8_t)rng.Range(10, 255); }))},
+        {"8-bit one colour of two indices 64x64",
+         MakeImage(MakeBmp8(64, 64, palette, [](int x, int y) { return (uint8_t)((x + y) % 2 ? 5 : 9); }))},
+        {"8-bit black of two indices 5x5",
+         MakeImage(MakeBmp8(5, 5, palette, [](int x, int) { return (uint8_t)(x % 2 ? 0 : 7); }))},
+        {"8-bit holes 33x17",
+         MakeImage(MakeBmp8(
+             33, 17, palette,
+             [&](int, int) { return (uint8_t)(rng.Chance(40) ? (rng.Chance(50) ? 0 : 7) : rng.Range(10, 255)); }))},
     };
     // Rectangles as the kit's corners: left, top, right, bottom of corner 1
     // and corner 3; right < left is mirrored, bottom < top upside down.
@@ -341,15 +379,20 @@ TEST_F(DrawPaths, UprightRectanglesDrawTheReferencePixels) {
 
 // A rectangle of a shape drawn before takes the texels kept from then: a
 // whole background of stripes and bands, streaks through it, in a run of
-// draws, with two pictures of one size, mirrored and upside-down shapes of
-// one size, shapes cut by the screen's edges or the clip by different
-// amounts, more shapes in turn than are kept, and pictures tinted black.
+// draws, with three pictures of one size (one of them 8-bit), mirrored and
+// upside-down shapes of one size, shapes cut by the screen's edges or the
+// clip by different amounts, more shapes in turn than are kept, and
+// pictures tinted black.
 TEST_F(DrawPaths, RectanglesOfAShapeDrawnAgainDrawTheReferencePixels) {
     Rng rng{31};
     const int plate = MakeImage(MakeBmp24(64, 64, [&](int, int) { return 0x202020u + (rng.Next() & 0xDFDFDF); }));
     const int other =
         MakeImage(MakeBmp24(64, 64, [&](int, int) { return rng.Chance(20) ? 0u : rng.Next() & 0xFFFFFF; }));
     const int spot = MakeImage(MakeBmp24(33, 31, [&](int x, int y) { return (uint32_t)(x * 7 + y * 3) * 0x010101u; }));
+    uint32_t palette[256];
+    for (uint32_t& c : palette) c = 0x202020u + (rng.Next() & 0xDFDFDF);
+    palette[0] = 0;
+    const int eight = MakeImage(MakeBmp8(64, 64, palette, [&](int, int) { return (uint8_t)(rng.Next() & 255); }));
     int path = -1;
     const int wrong = FirstDifference(
         [&] {
@@ -361,7 +404,7 @@ TEST_F(DrawPaths, RectanglesOfAShapeDrawnAgainDrawTheReferencePixels) {
                     else SetClipRect(0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1);
                     SetBlend(KIT_BLEND_ALPHA, 192);
                     SetTint(0, 0, 20 + 3 * i);
-                    const int image = i % 7 == 3 ? other : plate;
+                    const int image = i % 7 == 3 ? other : (i % 7 == 5 ? eight : plate);
                     const int left = round == 1 ? 636 - 8 * i : 8 * i - 3;  // over either edge at the ends
                     if (round == 2 && i % 2)
                         DrawImageWarped(left + 8, 0, left, 0, left, 480, left + 8, 480, image, i % 3 == 0);
@@ -405,6 +448,13 @@ TEST_F(DrawPaths, KeyedPicturesOverAClearedScreenDrawTheReferencePixels) {
     const int stage = MakeImage(MakeBmp24(700, 500, [&](int x, int y) {
         return (x / 9 + y / 7) % 5 == 0 ? 0u : (uint32_t)(x & 255) << 16 | (uint32_t)(y & 255) << 8 | (rng.Next() & 255);
     }));
+    // The game's stages are 8-bit: one with black at two indices.
+    uint32_t palette[256];
+    for (uint32_t& c : palette) c = rng.Next() & 0xFFFFFF;
+    palette[0] = palette[99] = 0;
+    const int stage8 = MakeImage(MakeBmp8(700, 500, palette, [](int x, int y) {
+        return (uint8_t)((x / 9 + y / 7) % 5 == 0 ? (x % 2 ? 0 : 99) : 1 + (x + 3 * y) % 255);
+    }));
     // What may be drawn between the clear and the picture.
     const std::function<void()> before[] = {
         [] {},
@@ -417,23 +467,26 @@ TEST_F(DrawPaths, KeyedPicturesOverAClearedScreenDrawTheReferencePixels) {
         [] { DrawTextAt(20, 20, "ROUND 1", 0xFFFF00, 0x000080); },
         [] { ClearDrawTarget(); DrawRect(0, 0, 640, 480, 0x102030, 1); ClearDrawTarget(); },
     };
-    for (size_t b = 0; b < std::size(before); b++) {
-        for (int mirrored = 0; mirrored < 2; mirrored++) {
-            for (int blend : {KIT_BLEND_NONE, KIT_BLEND_ALPHA, KIT_BLEND_ADD}) {
-                int path = -1;
-                const int wrong = FirstDifference(
-                    [&] {
-                        ClearDrawTarget();
-                        before[b]();
-                        SetBlend(blend, 160);
-                        if (blend == KIT_BLEND_ADD) SetTint(200, 255, 90);
-                        if (mirrored) DrawImageMirrored(-31, -7, stage, 1);
-                        else DrawImageWarped(-31, -7, 669, -7, 669, 493, -31, 493, stage, 1);
-                    },
-                    &path);
-                ASSERT_EQ(wrong, -1) << "drawn before " << b << ", mirrored " << mirrored << ", blend " << blend
-                                     << ": path " << path << " differs at " << wrong % KIT_SCREEN_WIDTH << ","
-                                     << wrong / KIT_SCREEN_WIDTH;
+    for (int picture : {stage, stage8}) {
+        for (size_t b = 0; b < std::size(before); b++) {
+            for (int mirrored = 0; mirrored < 2; mirrored++) {
+                for (int blend : {KIT_BLEND_NONE, KIT_BLEND_ALPHA, KIT_BLEND_ADD}) {
+                    int path = -1;
+                    const int wrong = FirstDifference(
+                        [&] {
+                            ClearDrawTarget();
+                            before[b]();
+                            SetBlend(blend, 160);
+                            if (blend == KIT_BLEND_ADD) SetTint(200, 255, 90);
+                            if (mirrored) DrawImageMirrored(-31, -7, picture, 1);
+                            else DrawImageWarped(-31, -7, 669, -7, 669, 493, -31, 493, picture, 1);
+                        },
+                        &path);
+                    ASSERT_EQ(wrong, -1) << (picture == stage ? "24-bit" : "8-bit") << " stage, drawn before " << b
+                                         << ", mirrored " << mirrored << ", blend " << blend << ": path " << path
+                                         << " differs at " << wrong % KIT_SCREEN_WIDTH << ","
+                                         << wrong / KIT_SCREEN_WIDTH;
+                }
             }
         }
     }

@@ -28,7 +28,7 @@ constexpr int32_t HUD_SLOT_TO_PICTURE = 62;  // slot k from 81 on is picture k +
 
 std::vector<uint8_t> InkOf(const KitImage* image, uint32_t ink) {
     std::vector<uint8_t> mask((size_t)image->width * image->height);
-    for (size_t i = 0; i < mask.size(); ++i) mask[i] = image->pixels[i] == ink;
+    for (size_t i = 0; i < mask.size(); ++i) mask[i] = KitImagePixel(image, i) == ink;
     return mask;
 }
 
@@ -52,12 +52,12 @@ TEST_F(Tools, PopupTextsShowTheirMeaningNotTheirNumber) {
         size_t first = 0;
         while (first < text.size() && !text[first]) ++first;
         ASSERT_LT(first, text.size());
-        EXPECT_EQ(InkOf(image, image->pixels[first]), text);
+        EXPECT_EQ(InkOf(image, KitImagePixel(image, first)), text);
     }
     // An id nothing pushes shows nothing rather than a number.
     const KitImage* unused = HudPicture(HUD_POPUP_TEXT + 3);
     ASSERT_NE(unused, nullptr);
-    for (int32_t i = 0; i < unused->width * unused->height; ++i) ASSERT_EQ(unused->pixels[i], 0u) << i;
+    for (int32_t i = 0; i < unused->width * unused->height; ++i) ASSERT_EQ(KitImagePixel(unused, i), 0u) << i;
     ShutdownKit();
 }
 
@@ -70,13 +70,14 @@ TEST_F(Tools, StagesArePlainScenesWithAHorizonAndAFloor) {
         ASSERT_NE(image, nullptr);
         // Every row one colour: no signs, numbers or marks anywhere.
         for (int32_t y = 0; y < image->height; ++y) {
-            const uint32_t* row = image->pixels + (size_t)y * image->width;
-            for (int32_t x = 1; x < image->width; ++x) ASSERT_EQ(row[x], row[0]) << "row " << y << ", x " << x;
+            const size_t row = (size_t)y * image->width;
+            for (int32_t x = 1; x < image->width; ++x)
+                ASSERT_EQ(KitImagePixel(image, row + x), KitImagePixel(image, row)) << "row " << y << ", x " << x;
         }
         // Sky above the horizon, land below it, the floor under the fighters.
-        const uint32_t sky = image->pixels[(size_t)100 * image->width];
-        const uint32_t land = image->pixels[(size_t)700 * image->width];
-        const uint32_t floor = image->pixels[(size_t)900 * image->width];
+        const uint32_t sky = KitImagePixel(image, (size_t)100 * image->width);
+        const uint32_t land = KitImagePixel(image, (size_t)700 * image->width);
+        const uint32_t floor = KitImagePixel(image, (size_t)900 * image->width);
         EXPECT_NE(sky, land);
         EXPECT_NE(land, floor);
     }
@@ -102,7 +103,7 @@ TEST_F(Tools, FighterPicturesCarryNoLabels) {
             if (image == nullptr || s == CutInPortraitTable[id]) continue;
             ++pictures;
             for (int32_t i = 0; i < image->width * image->height; ++i)
-                ASSERT_NE(image->pixels[i], 0xffffffu) << "picture of handle " << h << ", pixel " << i;
+                ASSERT_NE(KitImagePixel(image, i), 0xffffffu) << "picture of handle " << h << ", pixel " << i;
         }
         EXPECT_GT(pictures, 100);
         DeleteAllImages();

@@ -64,7 +64,7 @@ Ink InkOf(const KitImage* image, const std::set<uint32_t>& owner) {
     Ink ink;
     for (int32_t y = 0; y < image->height; ++y) {
         for (int32_t x = 0; x < image->width; ++x) {
-            const uint32_t p = image->pixels[(size_t)y * image->width + x];
+            const uint32_t p = KitImagePixel(image, (size_t)y * image->width + x);
             if (p == 0) continue;
             ink.left = std::min(ink.left, x);
             ink.right = std::max(ink.right, x);
@@ -191,7 +191,7 @@ TEST_F(Tools, LitsFirstSparkSitsOnItsPointAndTrailsBack) {
     ASSERT_NE(image, nullptr);
     const Ink ink = InkOf(image, OwnerColours(FIGHTER_LIT, 0));
     const int x = -g->x_offset, y = -g->y_offset;  // the spark's point on the canvas
-    EXPECT_NE(image->pixels[(size_t)y * image->width + x], 0u);
+    EXPECT_NE(KitImagePixel(image, (size_t)y * image->width + x), 0u);
     EXPECT_LE(std::abs(ink.top + ink.bottom + 1 - 2 * y), 2);
     EXPECT_GT(ink.right, x + 8);
     EXPECT_LE(ink.left, 2) << "reaches back";
@@ -236,7 +236,7 @@ TEST_F(Tools, CutInPortraitsAreLargeHeadsWithTheirNames) {
         int32_t view_ink[2] = {0, 0}, between = 0;
         for (int32_t y = 0; y < image->height; ++y) {
             for (int32_t x = 0; x < image->width; ++x) {
-                if (image->pixels[(size_t)y * image->width + x] == 0) continue;
+                if (KitImagePixel(image, (size_t)y * image->width + x) == 0) continue;
                 if (x < CUT_IN_VIEW_WIDTH) ++view_ink[0];
                 else if (x >= CUT_IN_PORTRAIT_WIDTH - CUT_IN_VIEW_WIDTH) ++view_ink[1];
                 else ++between;
@@ -331,7 +331,7 @@ TEST_F(Tools, CutInNamesReadTheRightWayOnBothSides) {
         int32_t left = CUT_IN_VIEW_WIDTH, right = -1;
         for (int32_t y = 0; y < image->height; ++y) {
             for (int32_t x = 0; x < CUT_IN_VIEW_WIDTH; ++x) {
-                if (image->pixels[(size_t)y * image->width + x] != NAME_INK) continue;
+                if (KitImagePixel(image, (size_t)y * image->width + x) != NAME_INK) continue;
                 name.insert({x, y});
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -429,7 +429,7 @@ TEST_F(Tools, SelectPortraitsAndIconsAreBustsInTheFightersColours) {
             const Ink ink = InkOf(image, owner);
             EXPECT_GT(ink.owner, ink.count / 5) << picture;
             int32_t face = 0;
-            for (int32_t i = 0; i < image->width * image->height; ++i) face += image->pixels[i] == skin;
+            for (int32_t i = 0; i < image->width * image->height; ++i) face += KitImagePixel(image, i) == skin;
             EXPECT_GT(face, image->width * image->height / 30) << picture;  // a face, not a speck
         }
     }

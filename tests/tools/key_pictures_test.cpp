@@ -21,7 +21,7 @@ constexpr int BUTTON_PICTURES = 39;  // options pictures 39..48: buttons 1..10
 // out like TextMask's.
 std::vector<uint8_t> InkOf(const KitImage* image, uint32_t ink) {
     std::vector<uint8_t> mask((size_t)image->width * image->height);
-    for (size_t i = 0; i < mask.size(); ++i) mask[i] = image->pixels[i] == ink;
+    for (size_t i = 0; i < mask.size(); ++i) mask[i] = KitImagePixel(image, i) == ink;
     return mask;
 }
 
@@ -42,7 +42,7 @@ TEST_F(Tools, KeyConfigButtonPicturesNameTheJoypadButtonAndTheKeyboardKey) {
         size_t first = 0;
         while (first < text.size() && !text[first]) ++first;
         ASSERT_LT(first, text.size());
-        const std::vector<uint8_t> ink = InkOf(image, image->pixels[first]);
+        const std::vector<uint8_t> ink = InkOf(image, KitImagePixel(image, first));
         EXPECT_EQ(ink, text);
         EXPECT_NE(ink, old);
     }

@@ -40,7 +40,7 @@ Extent FigureExtent(const KitImage* image, const SpriteGeometry* g) {
     Extent e;
     for (int32_t y = 0; y < image->height; ++y) {
         for (int32_t x = 0; x < image->width; ++x) {
-            if (image->pixels[(size_t)y * image->width + x] == 0) continue;
+            if (KitImagePixel(image, (size_t)y * image->width + x) == 0) continue;
             e.left = std::min(e.left, x + g->x_offset);
             e.right = std::max(e.right, x + g->x_offset);
             e.top = std::min(e.top, y + g->y_offset);
@@ -54,7 +54,7 @@ Extent FigureExtent(const KitImage* image, const SpriteGeometry* g) {
 bool InkAt(const KitImage* image, const SpriteGeometry* g, int x, int y) {
     const int px = x - g->x_offset, py = y - g->y_offset;
     if (px < 0 || py < 0 || px >= image->width || py >= image->height) return false;
-    return image->pixels[(size_t)py * image->width + px] != 0;
+    return KitImagePixel(image, (size_t)py * image->width + px) != 0;
 }
 
 bool Overlap(const Box& a, const Box& b) {
@@ -240,7 +240,7 @@ TEST_F(PosedFighters, LyingBoxesAreLowAndPicturesHoldOnlyTheFigure) {
             ASSERT_NE(image, nullptr) << s;
             std::set<uint32_t> colours;
             for (int32_t i = 0; i < image->width * image->height; ++i) {
-                if (image->pixels[i] != 0) colours.insert(image->pixels[i]);
+                if (KitImagePixel(image, i) != 0) colours.insert(KitImagePixel(image, i));
             }
             // The outline, body, far arm, belt, skin and legs.
             EXPECT_LE(colours.size(), 6u) << "sprite " << s;
