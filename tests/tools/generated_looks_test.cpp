@@ -240,7 +240,7 @@ uint32_t MostCommon(const KitImage* image, int32_t from_row, int32_t to_row) {
     std::map<uint32_t, int32_t> counts;
     for (int32_t y = from_row; y <= to_row; ++y) {
         for (int32_t x = 0; x < image->width; ++x) {
-            const uint32_t p = image->pixels[(size_t)y * image->width + x];
+            const uint32_t p = KitImagePixel(image, (size_t)y * image->width + x);
             const bool outline = (p >> 16 & 0xff) < 48 && (p >> 8 & 0xff) < 48 && (p & 0xff) < 48;
             if (p != 0 && !outline) ++counts[p];
         }
@@ -257,7 +257,7 @@ FigureLook LookOf(const KitImage* image) {
     int32_t top = image->height, bottom = -1, coloured = 0;
     for (int32_t y = 0; y < image->height; ++y) {
         for (int32_t x = 0; x < image->width; ++x) {
-            if (image->pixels[(size_t)y * image->width + x] == 0) continue;
+            if (KitImagePixel(image, (size_t)y * image->width + x) == 0) continue;
             top = std::min(top, y);
             bottom = std::max(bottom, y);
             ++coloured;
@@ -272,8 +272,8 @@ FigureLook LookOf(const KitImage* image) {
     look.legs = MostCommon(image, bottom - height / 5, bottom);
     int32_t body = 0, legs = 0;
     for (int32_t i = 0; i < image->width * image->height; ++i) {
-        body += image->pixels[i] == look.body;
-        legs += image->pixels[i] == look.legs;
+        body += KitImagePixel(image, (size_t)i) == look.body;
+        legs += KitImagePixel(image, (size_t)i) == look.legs;
     }
     look.body_share = (double)body / coloured;
     look.legs_share = (double)legs / coloured;

@@ -275,7 +275,7 @@ TEST_F(PosedFighters, IntroWinAndShowingOffPicturesAreTheFighter) {
             EXPECT_LE(e.bottom, 2) << "on the floor";
             EXPECT_LE(e.top, -60) << "as tall as a fighter";
             int32_t face = 0;
-            for (int32_t i = 0; i < image->width * image->height; ++i) face += image->pixels[i] == SKIN;
+            for (int32_t i = 0; i < image->width * image->height; ++i) face += KitImagePixel(image, (size_t)i) == SKIN;
             EXPECT_GT(face, 100) << "a face";
         }
         ShutdownKit();
