@@ -50,8 +50,8 @@ TEST_F(PosesHeadless, ContactSheetsAndComputerMatchesOfEveryPlayableFighter) {
 }
 
 // Every fighter's mirror match on one sheet, colour 0 against colour 1, kept
-// in the test folder ("mirrors.png"); a meeting that cannot be drawn is
-// refused.
+// in the test folder ("mirrors.png"); a meeting or a fighter that cannot be
+// drawn is refused.
 TEST_F(PosesHeadless, MeetingSheetOfTheMirrorMatches) {
     ASSERT_TRUE(PlaceholderData("game"));
     const std::string sheet = Program("contact_sheet");
@@ -66,6 +66,13 @@ TEST_F(PosesHeadless, MeetingSheetOfTheMirrorMatches) {
         command += bad;
         command += " bad.png";
         EXPECT_EQ(Run(command, &out), 2) << bad;
+    }
+    // An id that is only a row of the game's tables has no pictures to draw.
+    for (int32_t id = 0; id < FIGHTER_IDS; ++id) {
+        if (FighterHasCode(id)) continue;
+        EXPECT_EQ(Run(Joined(sheet, " --dir game --fighter ", id, " --poses bad.png"), &out), 2) << id;
+        EXPECT_NE(out.find(Joined("fighter ", id, " has no code and no pictures of its own")), std::string::npos)
+            << out;
     }
 }
 
