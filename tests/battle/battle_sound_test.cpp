@@ -24,6 +24,7 @@
 #include "kit/sound_device.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
+#include "tools/shared/joined.h"
 
 namespace {
 
@@ -67,13 +68,13 @@ protected:
 
     static std::string Name(int32_t handle) {
         for (int v = 0; v < FIGHTER_VOICES; ++v)
-            if (handle == Battle.fighters[0].voice_sounds[v]) return "v" + std::to_string(v);
+            if (handle == Battle.fighters[0].voice_sounds[v]) return Joined('v', v);
         for (int k = 0; k < ANNOUNCER_SOUNDS; ++k)
-            if (handle == Battle.announcer_sounds[k]) return "a" + std::to_string(k);
+            if (handle == Battle.announcer_sounds[k]) return Joined('a', k);
         for (int k = 0; k < EFFECT_SOUND_KINDS; ++k)
             for (int v = 0; v < EFFECT_SOUND_VARIANTS; ++v)
-                if (handle == Battle.effect_sounds[k][v]) return "e" + std::to_string(k) + "." + std::to_string(v);
-        return "?" + std::to_string(handle);
+                if (handle == Battle.effect_sounds[k][v]) return Joined('e', k, '.', v);
+        return Joined('?', handle);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "battle/effects_recorder.h"
 #include "shell/draw.h"
 #include "shell/random.h"
+#include "tools/shared/joined.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ Corners CornersOf(const DrawnQuad& q) {
 
 std::string Show(const Corners& c) {
     std::string s;
-    for (int i = 0; i < 4; ++i) s += "(" + std::to_string(c.x[i]) + ", " + std::to_string(c.y[i]) + ") ";
+    for (int i = 0; i < 4; ++i) s += Joined('(', c.x[i], ", ", c.y[i], ") ");
     return s;
 }
 
@@ -133,18 +134,17 @@ TEST_F(Effects, BlendAndTintAreResetAfterEverySlotLiveOrFree) {
     auto show = [](const std::vector<DrawCall>& list) {
         std::string s;
         for (const DrawCall& c : list) {
-            if (c.kind == CALL_BLEND) s += "B" + std::to_string(c.a) + "," + std::to_string(c.b) + " ";
-            if (c.kind == CALL_TINT)
-                s += "T" + std::to_string(c.a) + "," + std::to_string(c.b) + "," + std::to_string(c.c) + " ";
-            if (c.kind == CALL_QUAD) s += "Q" + std::to_string(c.pic) + " ";
+            if (c.kind == CALL_BLEND) s += Joined('B', c.a, ',', c.b, ' ');
+            if (c.kind == CALL_TINT) s += Joined('T', c.a, ',', c.b, ',', c.c, ' ');
+            if (c.kind == CALL_QUAD) s += Joined('Q', c.pic, ' ');
         }
         return s;
     };
     const std::string reset = "B0,255 T255,255,255 ";
-    std::string expected = reset +                                          // slot 0, free
-                           "B2,108 T255,0,0 Q4 " + reset +                  // slot 1: kind 6
-                           reset +                                          // slot 2, free
-                           "B2,178 T255,0,0 Q9 T255,255,255 Q10 " + reset;  // slot 3: kind 13
+    std::string expected = Joined(reset,                                           // slot 0, free
+                                  "B2,108 T255,0,0 Q4 ", reset,                    // slot 1: kind 6
+                                  reset,                                           // slot 2, free
+                                  "B2,178 T255,0,0 Q9 T255,255,255 Q10 ", reset);  // slot 3: kind 13
     for (int slot = 4; slot < EFFECT_SLOTS; ++slot) expected += reset;
     EXPECT_EQ(show(calls), expected);
 

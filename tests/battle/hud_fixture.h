@@ -18,6 +18,7 @@
 #include "kit/kit_test_support.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
+#include "tools/shared/joined.h"
 
 class HudTest : public HeadlessKit {
 public:
@@ -87,15 +88,13 @@ public:
         const int32_t slot = SlotOf(q.image);
         std::string s = slot < 0 ? "F" : std::to_string(slot);
         if (q.pic == IMAGE_AT) {
-            s += " @" + std::to_string(q.x[0]) + "," + std::to_string(q.y[0]);
+            s += Joined(" @", q.x[0], ',', q.y[0]);
         } else {
-            s += " " + std::to_string(q.x[0]) + "," + std::to_string(q.y[0]) + "-" + std::to_string(q.x[2]) + "," +
-                 std::to_string(q.y[2]);
+            s += Joined(' ', q.x[0], ',', q.y[0], '-', q.x[2], ',', q.y[2]);
         }
-        if (q.r != 255 || q.g != 255 || q.b != 255)
-            s += " " + std::to_string(q.r) + "," + std::to_string(q.g) + "," + std::to_string(q.b);
-        if (q.blend == KIT_BLEND_ALPHA) s += " a" + std::to_string(q.value);
-        if (q.blend == KIT_BLEND_ADD) s += " add" + std::to_string(q.value);
+        if (q.r != 255 || q.g != 255 || q.b != 255) s += Joined(' ', q.r, ',', q.g, ',', q.b);
+        if (q.blend == KIT_BLEND_ALPHA) s += Joined(" a", q.value);
+        if (q.blend == KIT_BLEND_ADD) s += Joined(" add", q.value);
         return s;
     }
 

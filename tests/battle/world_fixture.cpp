@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "tools/shared/joined.h"
+
 namespace {
 
 // Portrait pixel (x, y): its column in red's low bit and green, never black.
@@ -63,7 +65,7 @@ std::string CornersOf(const DrawnQuad& q) {
     std::string s;
     for (int i = 0; i < 4; ++i) {
         if (i > 0) s += " ";
-        s += "(" + std::to_string(q.x[i]) + ", " + std::to_string(q.y[i]) + ")";
+        s += Joined('(', q.x[i], ", ", q.y[i], ')');
     }
     return s;
 }

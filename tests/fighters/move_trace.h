@@ -17,6 +17,7 @@
 #include "engine/state_machine.h"
 #include "fighters/fight_fixture.h"
 #include "fighters/roster.h"
+#include "tools/shared/joined.h"
 
 namespace move_test {
 
@@ -38,7 +39,7 @@ inline std::string Spans(const std::vector<int>& items) {
         while (last + 1 < items.size() && items[last + 1] == items[last] + 1) ++last;
         if (!text.empty()) text += ", ";
         text += std::to_string(items[i]);
-        if (last > i) text += "-" + std::to_string(items[last]);
+        if (last > i) text += Joined('-', items[last]);
         i = last + 1;
     }
     return text.empty() ? "none" : text;
