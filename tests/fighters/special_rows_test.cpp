@@ -1,6 +1,6 @@
 // mak's projectile specials and dem's leap strikes through the fight frame,
-// each played alone from its first frame to its stand: one table per
-// behaviour, a row a move, the values those of the move's own step table.
+// each played alone from its first frame until it asks for the stand: one
+// table per behaviour, a row a move, its frames counted from the move's steps.
 
 #include <vector>
 
@@ -73,9 +73,9 @@ TEST_F(SpecialRows, DeclaredStrikePowerFlashAndCancel) {
     for (const PriceRow& r : rows) ExpectPriceRow(PlayMove(r.fighter, r.state, r.power), r);
 }
 
-// Every object here stands at the fighter's feet, out of reach of fighters'
-// strikes (parameter 5), and does not move.
-TEST_F(SpecialRows, ObjectsComeOutWhereAndWhenTheMoveSays) {
+// Every object here starts at the fighter's feet with param 5 (fighters'
+// strikes pass through it) and does not move.
+TEST_F(SpecialRows, ObjectsComeOutOnTheirFrameAtTheirPlace) {
     constexpr int32_t BURST = MAK_OBJ_BURST_EX;
     // clang-format off
     const OutRow rows[] = {
