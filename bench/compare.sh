@@ -15,7 +15,8 @@
 #     supers all starts=N first_p50_us=N first_max_us=N tenth_p50_us=N tenth_max_us=N
 #         first_drawing_max_us=N tenth_drawing_max_us=N      (on the same line)
 # The figures are medians of interleaved batches; a quiet machine gives the
-# steadiest ones. Exits 1 when the two sides did not draw the same pixels.
+# steadiest ones. Exits 1 when the two sides did not draw the same pixels,
+# or when the matches' drawing could not be timed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-bench

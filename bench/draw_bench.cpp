@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "shell/archive_write.h"
 #include "shell/draw.h"
 
 namespace {
@@ -95,12 +96,12 @@ constexpr CaseOf8Bit EIGHT_BIT_CASES[] = {
     {SCALED_STRIPES_8BIT, SCALED_STRIPES},
 };
 constexpr int DEPTHS = 2;  // picture sets: 0 the 24-bit pictures, 1 the 8-bit ones
-int DepthOf(int c) { return c >= FULL_SCREEN_IMAGE_8BIT ? 1 : 0; }
 int DrawnCase(int c) {
     for (const CaseOf8Bit& e : EIGHT_BIT_CASES)
         if (e.eight == c) return e.drawn;
     return c;
 }
+int DepthOf(int c) { return DrawnCase(c) != c ? 1 : 0; }
 
 constexpr int W = KIT_SCREEN_WIDTH, H = KIT_SCREEN_HEIGHT;
 constexpr int SPRITE = 64;
@@ -153,8 +154,9 @@ uint32_t SpriteColour(int x, int y) {
 // key. The background and blocks change as the 24-bit ones do, in fewer
 // colours; a sprite is the same disc on black; the plain picture one colour.
 uint32_t Palette8(int i) {
-    return i == 0 ? 0u : 0x101010u + ((uint32_t)(i * 37) & 0xDF) * 0x10000u + ((uint32_t)(i * 91) & 0xDF) * 0x100u +
-                             ((uint32_t)(i * 13) & 0xDF);
+    return i == 0 ? 0u
+                  : 0x101010u + ((uint32_t)(i * 37) & 0xDF) * 0x10000u + ((uint32_t)(i * 91) & 0xDF) * 0x100u +
+                        ((uint32_t)(i * 13) & 0xDF);
 }
 uint8_t BackgroundIndex(int x, int y) { return (uint8_t)(1 + (x / 5 + y / 3) % 255); }
 uint8_t SpriteIndex(int x, int y) { return SpriteColour(x, y) ? (uint8_t)(1 + (x * 3 + y * 7) % 255) : 0; }
@@ -165,51 +167,26 @@ uint32_t Colour8(int x, int y) {
     return Palette8(INDEX(x, y));
 }
 
+// The pictures as BMP files, top row first in the functions, the way the
+// game's own writer makes them.
 std::vector<uint8_t> Bmp8(int w, int h, uint8_t (*index)(int, int)) {
-    int stride = ((w * 8 + 31) / 32) * 4;
-    const size_t offset = 54 + 1024;
-    std::vector<uint8_t> f(offset + (size_t)stride * h, 0);
-    auto le32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; i++) f[at + i] = (uint8_t)(v >> (8 * i));
-    };
-    f[0] = 'B';
-    f[1] = 'M';
-    le32(2, (uint32_t)f.size());
-    le32(10, (uint32_t)offset);
-    le32(14, 40);
-    le32(18, (uint32_t)w);
-    le32(22, (uint32_t)h);
-    f[26] = 1;
-    f[28] = 8;
-    for (int i = 0; i < 256; i++) le32(54 + 4 * (size_t)i, Palette8(i));
+    std::vector<uint8_t> indices((size_t)w * h);
     for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) f[offset + (size_t)(h - 1 - y) * stride + x] = index(x, y);
+        for (int x = 0; x < w; x++) indices[(size_t)y * w + x] = index(x, y);
+    uint8_t colours[1024];
+    for (int i = 0; i < 256; i++)
+        for (int k = 0; k < 4; k++) colours[4 * i + k] = (uint8_t)(Palette8(i) >> (8 * k));
+    std::vector<uint8_t> f;
+    BuildBitmap8(w, h, indices.data(), colours, &f);
     return f;
 }
 
 std::vector<uint8_t> Bmp24(int w, int h, uint32_t (*colour)(int, int)) {
-    int stride = ((w * 24 + 31) / 32) * 4;
-    std::vector<uint8_t> f(54 + (size_t)stride * h, 0);
-    auto le32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; i++) f[at + i] = (uint8_t)(v >> (8 * i));
-    };
-    f[0] = 'B';
-    f[1] = 'M';
-    le32(2, (uint32_t)f.size());
-    le32(10, 54);
-    le32(14, 40);
-    le32(18, (uint32_t)w);
-    le32(22, (uint32_t)h);
-    f[26] = 1;
-    f[28] = 24;
+    std::vector<uint32_t> pixels((size_t)w * h);
     for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) {
-            uint32_t c = colour(x, y);
-            size_t at = 54 + (size_t)(h - 1 - y) * stride + 3 * x;
-            f[at] = (uint8_t)c;
-            f[at + 1] = (uint8_t)(c >> 8);
-            f[at + 2] = (uint8_t)(c >> 16);
-        }
+        for (int x = 0; x < w; x++) pixels[(size_t)y * w + x] = colour(x, y);
+    std::vector<uint8_t> f;
+    BuildBitmap24(w, h, pixels.data(), &f);
     return f;
 }
 

@@ -31,6 +31,7 @@
 
 #include "battle/battle_scene.h"
 #include "bench/battle_setup.h"
+#include "bench/bench_start.h"
 #include "bench/thread_clock.h"
 #include "engine/battle.h"
 #include "fighters/roster.h"
@@ -63,10 +64,10 @@ constexpr int32_t STEADY_EFFECT_FRAME = 10;
 // link options of the bench program (the __wrap_ functions below).
 struct FrameClock {
     bool on;
-    double started;  // at the first pass of the part being drawn
+    double started;  // when the stretch being drawn (the world's, or the HUD's) began
     double drawing;  // microseconds drawn so far in this frame
     int reads;       // of the clock within the frame, both ends included
-    int parts;       // drawn parts finished within the frame
+    int stretches;   // drawn stretches finished within the frame
 };
 FrameClock Clock;
 
@@ -80,7 +81,7 @@ void DrawingEnds() {
     if (!Clock.on) return;
     Clock.drawing += ThreadMicroseconds() - Clock.started;
     Clock.reads++;
-    Clock.parts++;
+    Clock.stretches++;
 }
 
 }  // namespace
@@ -131,7 +132,6 @@ struct Times {
     std::vector<float> frame, logic;                  // microseconds per frame
     std::vector<float> first, tenth;                  // frames drawing a background's first and tenth frame
     std::vector<float> first_drawing, tenth_drawing;  // the drawing of those frames
-    int supers = 0;
 };
 
 void Append(Times* into, const Times& from) {
@@ -141,15 +141,6 @@ void Append(Times* into, const Times& from) {
     into->tenth.insert(into->tenth.end(), from.tenth.begin(), from.tenth.end());
     into->first_drawing.insert(into->first_drawing.end(), from.first_drawing.begin(), from.first_drawing.end());
     into->tenth_drawing.insert(into->tenth_drawing.end(), from.tenth_drawing.begin(), from.tenth_drawing.end());
-    into->supers += from.supers;
-}
-
-// The value below which the fraction p of the sorted values lie (nearest rank).
-double Percentile(const std::vector<float>& sorted, double p) {
-    if (sorted.empty()) return 0;
-    size_t rank = (size_t)(p * (double)sorted.size() + 0.999999);
-    rank = std::clamp<size_t>(rank, 1, sorted.size());
-    return sorted[rank - 1];
 }
 
 void PrintFrames(const char* name, Times t) {
@@ -166,7 +157,7 @@ void PrintSupers(Times t) {
     std::printf(
         "supers all starts=%d first_p50_us=%.0f first_max_us=%.0f tenth_p50_us=%.0f tenth_max_us=%.0f "
         "first_drawing_max_us=%.0f tenth_drawing_max_us=%.0f\n",
-        t.supers, Percentile(t.first, 0.5), Percentile(t.first, 1.0), Percentile(t.tenth, 0.5),
+        (int)t.first.size(), Percentile(t.first, 0.5), Percentile(t.first, 1.0), Percentile(t.tenth, 0.5),
         Percentile(t.tenth, 1.0), Percentile(t.first_drawing, 1.0), Percentile(t.tenth_drawing, 1.0));
 }
 
@@ -188,20 +179,6 @@ bool EnterData() {
     return entered;
 }
 
-// The kit as the game starts it, but headless and with SDL's silent sound
-// device, which makes started sounds ready for a device as a real one does.
-void StartKitWithSilentSound() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    KitSelectHeadless();
-    StartKit();
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    KitAudioStop();
-    KitAudioStart(true);
-    SetDrawTarget(KIT_BACK_SCREEN);
-}
-
 // One frame of the battle scene as the frame pass runs it, timed.
 void TimedFrame(double read_cost, Times* t) {
     Clock = FrameClock{true, 0, 0, 2, 0};
@@ -219,7 +196,7 @@ void TimedFrame(double read_cost, Times* t) {
     // Each stretch between two reads holds about one read's cost; the reads
     // counted are all but the last.
     const double frame = end - start - Clock.reads * read_cost;
-    const double drawing = (cleared - start) + Clock.drawing - (Clock.parts + 1) * read_cost;
+    const double drawing = (cleared - start) + Clock.drawing - (Clock.stretches + 1) * read_cost;
     t->frame.push_back((float)std::max(frame, 0.0));
     t->logic.push_back((float)std::max(frame - drawing, 0.0));
 }
@@ -257,7 +234,7 @@ bool PlayMatch(int32_t fighter0, int32_t fighter1, uint32_t seed, double read_co
                          frames, FighterCodeTable[fighter0], FighterCodeTable[fighter1], Game.phase, t->frame.back(),
                          t->logic.back());
         }
-        if (fight && Clock.parts < 2) {
+        if (fight && Clock.stretches < 2) {
             std::fprintf(stderr, "check frames: the world and the HUD were not drawn through the passes timed\n");
             return false;
         }
@@ -266,7 +243,6 @@ bool PlayMatch(int32_t fighter0, int32_t fighter1, uint32_t seed, double read_co
             if (f.screen_effect_timer == 1) {
                 t->first.push_back(t->frame.back());
                 t->first_drawing.push_back(t->frame.back() - t->logic.back());
-                t->supers++;
             }
             if (f.screen_effect_timer == STEADY_EFFECT_FRAME) {
                 t->tenth.push_back(t->frame.back());
@@ -275,7 +251,8 @@ bool PlayMatch(int32_t fighter0, int32_t fighter1, uint32_t seed, double read_co
         }
     }
     std::fprintf(stderr, "match %s against %s: %d frames, %d supers%s\n", FighterCodeTable[fighter0],
-                 FighterCodeTable[fighter1], frames, t->supers, frames == MATCH_FRAMES_LIMIT ? " (cut short)" : "");
+                 FighterCodeTable[fighter1], frames, (int)t->first.size(),
+                 frames == MATCH_FRAMES_LIMIT ? " (cut short)" : "");
     ChangeScene(SCENE_SELECT, 1);
     return true;
 }
@@ -302,6 +279,7 @@ void Matches(benchmark::State& state, int32_t only) {
         return;
     }
     StartKitWithSilentSound();
+    SetDrawTarget(KIT_BACK_SCREEN);
     const double read_cost = ReadCost();
     std::fprintf(stderr, "a clock read costs %.2f us\n", read_cost);
     for (auto _ : state) {

@@ -22,6 +22,7 @@
 
 #include "battle/battle_load.h"
 #include "bench/battle_setup.h"
+#include "bench/bench_start.h"
 #include "engine/battle.h"
 #include "kit/kit.h"
 #include "shell/archive.h"
@@ -32,13 +33,10 @@ namespace {
 
 constexpr int LOAD_REPEATS = 5;
 
-bool EnterLoadData(benchmark::State& state) {
-    const char* folder = std::getenv("QV_LOAD_DATA");
-    std::error_code error;
-    if (folder == nullptr || (std::filesystem::current_path(folder, error), error)) {
-        state.SkipWithError("QV_LOAD_DATA does not name a folder of generated data");
-        return false;
-    }
+// The data's folder entered and the kit started headless, without a sound
+// device, as the headless game starts it.
+bool EnterDataAndStartKit(benchmark::State& state) {
+    if (!EnterLoadData(state)) return false;
     static bool started = false;
     if (!started) {
         KitSelectHeadless();
@@ -47,7 +45,6 @@ bool EnterLoadData(benchmark::State& state) {
     }
     return true;
 }
-
 
 double CpuMilliseconds() {
     rusage use{};
@@ -73,7 +70,7 @@ void TimedLoad(benchmark::State& state, const char* name) {
 }
 
 void ColdLoad(benchmark::State& state) {
-    if (!EnterLoadData(state)) return;
+    if (!EnterDataAndStartKit(state)) return;
     for (auto _ : state) {
         TimedLoad(state, "battle_cold");
         std::fflush(stdout);
@@ -81,7 +78,7 @@ void ColdLoad(benchmark::State& state) {
 }
 
 void WarmLoad(benchmark::State& state) {
-    if (!EnterLoadData(state)) return;
+    if (!EnterDataAndStartKit(state)) return;
     for (auto _ : state) {
         TimedLoad(state, nullptr);
         for (int i = 0; i < LOAD_REPEATS; ++i) TimedLoad(state, "battle_warm");

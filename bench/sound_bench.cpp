@@ -22,6 +22,8 @@
 
 #include "battle/battle_load.h"
 #include "bench/battle_setup.h"
+#include "bench/bench_start.h"
+#include "bench/thread_clock.h"
 #include "engine/battle.h"
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
@@ -30,17 +32,11 @@
 
 namespace {
 
-double ThreadMicroseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
-
 void PrintFigures(const char* name, std::vector<double> us) {
     if (us.empty()) return;
     std::sort(us.begin(), us.end());
-    auto at = [&us](double q) { return us[std::min(us.size() - 1, static_cast<size_t>(q * (us.size() - 1) + 0.5))]; };
-    std::printf("sound %s p50_us=%.1f p99_us=%.1f max_us=%.1f\n", name, at(0.5), at(0.99), us.back());
+    std::printf("sound %s p50_us=%.1f p99_us=%.1f max_us=%.1f\n", name, Percentile(us, 0.5), Percentile(us, 0.99),
+                us.back());
 }
 
 // Every sound handle the battle loaded.
@@ -58,17 +54,8 @@ std::vector<int32_t> BattleSounds() {
 }
 
 void SoundStarts(benchmark::State& state) {
-    const char* folder = std::getenv("QV_LOAD_DATA");
-    std::error_code error;
-    if (folder == nullptr || (std::filesystem::current_path(folder, error), error)) {
-        state.SkipWithError("QV_LOAD_DATA does not name a folder of generated data");
-        return;
-    }
-    // The kit headless (no window), with the sound device opened all the same.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    KitSelectHeadless();
-    StartKit();
-    KitAudioStart(true);
+    if (!EnterLoadData(state)) return;
+    StartKitWithSilentSound();
     for (auto _ : state) {
         SetUpVersusMatch(11);
         const double load_start = ThreadMicroseconds();
@@ -96,7 +83,6 @@ void SoundStarts(benchmark::State& state) {
         DeleteAllSounds();
         DeleteAllImages();
     }
-    KitAudioStop();
 }
 
 BENCHMARK(SoundStarts)->Name("sound/starts")->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -49,7 +49,7 @@ uint32_t Pixel(double r, double g, double b) {
 
 // A fighter's body colour in a variant, its shade and its light trim.
 std::set<uint32_t> OwnerColours(int32_t id, int variant) {
-    const FighterRgb c = FighterColourTable[id][variant];
+    const FighterRgb c = FigureColourTable[id][variant].body;
     return {Pixel(c.r, c.g, c.b), Pixel(c.r * 0.55, c.g * 0.55, c.b * 0.55),
             Pixel(0.5 + c.r * 0.5, 0.5 + c.g * 0.5, 0.5 + c.b * 0.5)};
 }

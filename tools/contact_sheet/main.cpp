@@ -40,9 +40,9 @@
 #include "shell/draw.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
+#include "tools/placeholder/fighter_poses.h"
 #include "tools/shared/arguments.h"
 #include "tools/shared/sheet.h"
-#include "tools/placeholder/fighter_poses.h"
 
 namespace {
 
@@ -165,7 +165,8 @@ bool ReadMeeting(const char* text, Meeting* m) {
         const long colour = std::strtol(p, &end, 10);
         if (end == p || *end != (side == 0 ? '-' : '\0')) return false;
         p = end + 1;
-        if (id < 0 || id >= FIGHTER_IDS || !FighterHasCode((int32_t)id) || colour < 0 || colour > 3) return false;
+        if (id < 0 || id >= FIGHTER_IDS || !FighterHasCode((int32_t)id) || colour < 0 || colour >= COLOUR_VARIANTS)
+            return false;
         m->fighter[side] = (int32_t)id;
         m->colour[side] = (int32_t)colour;
     }
@@ -205,6 +206,7 @@ int32_t StandingPicture(int32_t fighter_id) {
 bool DrawMeetingCell(Sheet* sheet, const Meeting& m, int left, int top) {
     DeleteAllImages();
     LoadStageImage(&Battle);
+    if (Battle.stage_image < 0) return false;
     for (int side = 0; side < 2; ++side) {
         Fighter* f = &Battle.fighters[side];
         const FighterFiles& files = FighterFileTable[(size_t)m.fighter[side]];
@@ -270,8 +272,9 @@ void DrawEffectCell(Sheet* sheet, int32_t kind, int timer, int left, int top) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: contact_sheet [--dir FOLDER] [--fighter ID] [--first SPRITE] [--poses] SHEET.png\n"
-                         "       contact_sheet [--dir FOLDER] --meet MEETINGS SHEET.png\n");
+    std::fprintf(stderr,
+                 "usage: contact_sheet [--dir FOLDER] [--fighter ID] [--first SPRITE] [--poses] SHEET.png\n"
+                 "       contact_sheet [--dir FOLDER] --meet MEETINGS SHEET.png\n");
     return 2;
 }
 
@@ -337,16 +340,7 @@ int main(int argc, char** argv) {
     Battle.fighters[1].sprite = -1;
     Battle.fighters[1].overlay_sprite = -1;
     Game.stage = BATTLE_STAGE;
-    const FighterFiles* files = &FighterFileTable[(size_t)fighter_id];
-    const bool loaded =
-        LoadArchiveImages(Battle.fighters[0].images, FIGHTER_IMAGES, files->images, files->palette, 0) >= 0 &&
-        LoadArchiveImages(Battle.effect_images, EFFECT_IMAGES, "data/eft.bin", "data/eft.pal", 0) >= 0 &&
-        (LoadStageImage(&Battle), Battle.stage_image >= 0);
-    if (!loaded) {
-        ShutdownKit();
-        return 1;  // the reader has said why
-    }
-
+    // A meeting sheet loads each meeting's pictures itself.
     if (!meetings.empty()) {
         bool drawn = false;
         const Sheet sheet = MeetingSheet(meetings, &drawn);
@@ -355,6 +349,16 @@ int main(int argc, char** argv) {
         if (!drawn) return 1;  // the reader has said why
         if (written != 0) std::fprintf(stderr, "contact_sheet: %s cannot be written\n", out.c_str());
         return written != 0 ? 1 : 0;
+    }
+
+    const FighterFiles* files = &FighterFileTable[(size_t)fighter_id];
+    const bool loaded =
+        LoadArchiveImages(Battle.fighters[0].images, FIGHTER_IMAGES, files->images, files->palette, 0) >= 0 &&
+        LoadArchiveImages(Battle.effect_images, EFFECT_IMAGES, "data/eft.bin", "data/eft.pal", 0) >= 0 &&
+        (LoadStageImage(&Battle), Battle.stage_image >= 0);
+    if (!loaded) {
+        ShutdownKit();
+        return 1;  // the reader has said why
     }
 
     if (by_pose) {

@@ -54,7 +54,8 @@ EffectSight DrawKind(Sheet* sheet, int32_t kind, int left, int top) {
     int n = sight.life == 0
                 ? std::snprintf(text, sizeof text, "%d (not aged)", kind)
                 : std::snprintf(text, sizeof text, "%d: %d %d %d of %d", kind, a[0], a[1], a[2], sight.life);
-    if (sight.seed != (uint32_t)kind) std::snprintf(text + n, sizeof text - n, ", seed %u", sight.seed);
+    if (sight.seed != (uint32_t)kind && n > 0 && (size_t)n < sizeof text)
+        std::snprintf(text + n, sizeof text - n, ", seed %u", sight.seed);
     Label(sheet, left, top, text);
     return sight;
 }

@@ -50,17 +50,3 @@ constexpr FigureColours FigureColourTable[FIGHTER_IDS][FIGHTER_COLOUR_VARIANTS] 
     {{YELLOW, ORANGE}, {GREY, AZURE}, {RED, AQUA}, {AQUA, BLUE}},         // fna: never fought
 };
 // clang-format on
-
-namespace {
-
-constexpr FighterColourRows BodyColours() {
-    FighterColourRows rows{};
-    for (int id = 0; id < FIGHTER_IDS; ++id) {
-        for (int v = 0; v < FIGHTER_COLOUR_VARIANTS; ++v) rows[id][v] = FigureColourTable[id][v].body;
-    }
-    return rows;
-}
-
-}  // namespace
-
-constexpr FighterColourRows FighterColourTable = BodyColours();

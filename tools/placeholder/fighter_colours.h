@@ -2,16 +2,15 @@
 // Each fighter's four colour variants as the generated palettes paint its
 // figure, red, green and blue from 0 to 1: the body's colour and the legs'.
 // Variant 0 is the fighter's own; its body colour is also the fighter's
-// colour on the HUD, the select screen and the cut-in.
-#include <array>
-
+// colour on the HUD, the select screen and the cut-in, and a variant's body
+// colour that of what is painted in it without legs (objects, portraits).
 #include "fighters/roster.h"
 
 struct FighterRgb {
     double r, g, b;
 };
 
-// The two parts a player tells a figure by: the body with the near arm, and
+// The two areas a player tells a figure by: the body with the near arm, and
 // both legs.
 struct FigureColours {
     FighterRgb body;
@@ -21,8 +20,3 @@ struct FigureColours {
 constexpr int FIGHTER_COLOUR_VARIANTS = 4;
 
 extern const FigureColours FigureColourTable[FIGHTER_IDS][FIGHTER_COLOUR_VARIANTS];
-
-// The body colours alone, for what is painted in the fighter's colour
-// without legs: objects, portraits, icons.
-using FighterColourRows = std::array<std::array<FighterRgb, FIGHTER_COLOUR_VARIANTS>, FIGHTER_IDS>;
-extern const FighterColourRows FighterColourTable;

@@ -48,7 +48,7 @@ void SelectColours(uint8_t colours[1024]) {
     for (int i = 1; i < 10; ++i)
         SetColour(colours, i, named[i - 1][0] / 255.0, named[i - 1][1] / 255.0, named[i - 1][2] / 255.0);
     for (int id = 0; id < FIGHTER_IDS; ++id) {
-        const FighterRgb c = FighterColourTable[id][0];
+        const FighterRgb c = FigureColourTable[id][0].body;
         SetColour(colours, FIGHTER_INKS + 3 * id, c.r, c.g, c.b);
         SetColour(colours, FIGHTER_INKS + 3 * id + 1, c.r * 0.55, c.g * 0.55, c.b * 0.55);
         SetColour(colours, FIGHTER_INKS + 3 * id + 2, 0.5 + c.r * 0.5, 0.5 + c.g * 0.5, 0.5 + c.b * 0.5);

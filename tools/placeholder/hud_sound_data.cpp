@@ -56,7 +56,7 @@ void HudColours(uint8_t colours[1024]) {
     SetInk(colours, CYAN, 70, 220, 230);
     // Each fighter's own main colour, as its first colour variant paints it.
     for (int id = 0; id < FIGHTER_IDS; ++id) {
-        const FighterRgb c = FighterColourTable[id][0];
+        const FighterRgb c = FigureColourTable[id][0].body;
         SetColour(colours, FIGHTER_INK + id, c.r, c.g, c.b);
     }
 }

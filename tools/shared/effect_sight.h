@@ -14,6 +14,7 @@
 #include "battle/services.h"
 #include "kit/kit.h"
 #include "shell/random.h"
+#include "tools/shared/sheet.h"
 
 constexpr int EFFECT_SIGHT_AGES = 3;  // ages sampled per kind
 constexpr int EFFECT_GREY = 0x60;     // the backdrop, the same in every channel
@@ -68,11 +69,7 @@ inline int EffectLifeOf(int32_t kind, uint32_t seed) {
 }
 
 // Whether the colour stands clearly off the grey in some channel.
-inline bool StandsOut(uint32_t c) {
-    return std::abs((int)(c & 0xff) - EFFECT_GREY) >= EFFECT_CLEAR_STEP ||
-           std::abs((int)((c >> 8) & 0xff) - EFFECT_GREY) >= EFFECT_CLEAR_STEP ||
-           std::abs((int)((c >> 16) & 0xff) - EFFECT_GREY) >= EFFECT_CLEAR_STEP;
-}
+inline bool StandsOut(uint32_t c) { return ChannelDistance(c, EFFECT_BACKDROP) >= EFFECT_CLEAR_STEP; }
 
 // Whether more pixels of the view than EFFECT_SPOT stand out. Most rows are
 // the grey throughout, so those are passed over whole.
@@ -122,15 +119,15 @@ EffectSight SightOfEffect(int32_t kind, uint32_t seed, OnAge on_age) {
 }
 
 // The kind with seeds kind, kind + 1, ... until one shows it, or with its
-// own seed when none does. on_age sees only the seed returned.
+// own seed when none does. on_age sees every seed tried, each over the last;
+// the seed returned is the last it saw.
 template <typename OnAge>
 EffectSight SightOfEffectKind(int32_t kind, OnAge on_age) {
-    const EffectSight own = SightOfEffect(kind, (uint32_t)kind, on_age);
-    if (!NearlyBlank(own)) return own;
-    for (uint32_t seed = (uint32_t)kind + 1; seed < (uint32_t)kind + EFFECT_SEEDS_TRIED; ++seed) {
-        if (!NearlyBlank(SightOfEffect(kind, seed, [](int) {}))) return SightOfEffect(kind, seed, on_age);
+    for (uint32_t seed = (uint32_t)kind; seed < (uint32_t)kind + EFFECT_SEEDS_TRIED; ++seed) {
+        const EffectSight sight = SightOfEffect(kind, seed, on_age);
+        if (!NearlyBlank(sight)) return sight;
     }
-    return own;
+    return SightOfEffect(kind, (uint32_t)kind, on_age);
 }
 
 inline EffectSight SightOfEffectKind(int32_t kind) {

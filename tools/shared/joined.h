@@ -1,5 +1,5 @@
 #pragma once
-// Text made of parts appended in turn to one string, for the tools' and the
+// Text made of items appended in turn to one string, for the tools' and the
 // tests' messages, paths and command lines. The same text built with `+` on
 // temporaries makes GCC 12 warn, once inlined, of copies out of bounds or
 // overlapping inside std::string (-Warray-bounds, -Wrestrict) that never
@@ -10,21 +10,21 @@
 
 namespace joined_detail {
 
-inline void Append(std::string* text, std::string_view part) { text->append(part); }
-inline void Append(std::string* text, char part) { text->push_back(part); }
+inline void Append(std::string* text, std::string_view item) { text->append(item); }
+inline void Append(std::string* text, char item) { text->push_back(item); }
 // Whole numbers in decimal, as std::to_string writes them.
 template <std::integral Number>
-void Append(std::string* text, Number part) {
-    text->append(std::to_string(part));
+void Append(std::string* text, Number item) {
+    text->append(std::to_string(item));
 }
 
 }  // namespace joined_detail
 
-// Joined("side ", 1, ": ") is "side 1: ". Parts are texts (anything a
+// Joined("side ", 1, ": ") is "side 1: ". Items are texts (anything a
 // std::string_view takes), single characters and whole numbers.
-template <typename... Parts>
-std::string Joined(const Parts&... parts) {
+template <typename... Items>
+std::string Joined(const Items&... items) {
     std::string text;
-    (joined_detail::Append(&text, parts), ...);
+    (joined_detail::Append(&text, items), ...);
     return text;
 }

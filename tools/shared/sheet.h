@@ -17,6 +17,13 @@ struct Sheet {
 
 inline int SheetChannel(uint32_t c, int shift) { return (int)((c >> shift) & 0xff); }
 
+// How far colour a lies from colour b in the channel where they differ most.
+inline int ChannelDistance(uint32_t a, uint32_t b) {
+    int off = 0;
+    for (int shift : {0, 8, 16}) off = std::max(off, std::abs(SheetChannel(a, shift) - SheetChannel(b, shift)));
+    return off;
+}
+
 // The screen rectangle (x0, y0, w, h) into the sheet at (left, top), each
 // `shrink` x `shrink` block of screen pixels made one sheet pixel by
 // pick(block), block pointing at the block's top-left screen pixel.
@@ -62,10 +69,7 @@ inline void CopyScreenToSheetKeepingStrongest(Sheet* sheet, int left, int top, i
             const uint32_t* row = block + dy * KIT_SCREEN_WIDTH;
             for (int dx = 0; dx < shrink; ++dx) {
                 if ((row[dx] & 0xFFFFFF) == ground) continue;  // most of a sheet is its ground
-                int off = 0;
-                for (int shift : {0, 8, 16}) {
-                    off = std::max(off, std::abs(SheetChannel(row[dx], shift) - SheetChannel(ground, shift)));
-                }
+                const int off = ChannelDistance(row[dx], ground);
                 if (off > best_off) {
                     best_off = off;
                     best = row[dx] & 0xFFFFFF;
