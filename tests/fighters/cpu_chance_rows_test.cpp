@@ -45,22 +45,13 @@ protected:
 
     CpuFrame Frame(const ChanceRow& r, int draw, int rest) {
         As(r.fighter);
-        Fighter* f = F0();
-        Fighter* o = F1();
-        Game.settings.values[SETTING_DIFFICULTY] = 2;
-        o->pos_x = (int16_t)(f->pos_x + r.distance);
-        o->pos_y = 7599;
-        f->opponent_side = 1;
-        f->state.current = r.own;
-        f->power = r.power;
-        o->state.current = r.opponent;
-        if (r.opponent_fighter >= 0) o->player->fighter_id = r.opponent_fighter;
-        o->attack.active = r.threat != NO_THREAT ? 1 : 0;
-        o->attack.flags = r.threat;
+        PlaceForCpuFrame(2, r.distance, r.own, r.opponent, r.power, r.threat);
+        F1()->pos_y = 7599;
+        if (r.opponent_fighter >= 0) F1()->player->fighter_id = r.opponent_fighter;
         std::vector<int> draws = r.before;
         draws.push_back(draw);
         draws.resize(draws.size() + 20, rest);
-        return RunCpuFrame(f, draws);
+        return RunCpuFrame(F0(), draws);
     }
 
     void Check(const ChanceRow& r) {

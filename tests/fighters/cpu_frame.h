@@ -137,22 +137,31 @@ struct CpuCase {
     int32_t parry = 255;
 };
 
+// The two sides of a freshly started round set for one computer frame of
+// side 0: the difficulty, the opponent `distance` ahead, both states, side
+// 0's power and the opponent's active attack flags.
+inline void PlaceForCpuFrame(uint8_t difficulty, int32_t distance, int32_t own, int32_t opponent, uint16_t power,
+                             uint32_t threat) {
+    Fighter* f = F0();
+    Fighter* o = F1();
+    Game.settings.values[SETTING_DIFFICULTY] = difficulty;
+    o->pos_x = (int16_t)(f->pos_x + distance);
+    f->opponent_side = 1;
+    f->state.current = own;
+    f->power = power;
+    o->state.current = opponent;
+    o->attack.active = threat != NO_THREAT ? 1 : 0;
+    o->attack.flags = threat;
+}
+
 // One computer frame on side 0 of a freshly started round, set up as the
 // case says, the opponent playing `opponent_id`; with `open_parry` a parry's
 // window is already open.
 inline void CheckCpuCase(const CpuCase& c, int32_t opponent_id, uint8_t open_parry = 0, int32_t recovery = 0) {
     Fighter* f = F0();
-    Fighter* o = F1();
-    Game.settings.values[SETTING_DIFFICULTY] = c.difficulty;
-    o->pos_x = (int16_t)(f->pos_x + c.distance);
-    f->opponent_side = 1;
-    f->state.current = c.own;
+    PlaceForCpuFrame(c.difficulty, c.distance, c.own, c.opponent, c.power, c.threat);
     f->state.recovery = recovery;
-    f->power = c.power;
-    o->state.current = c.opponent;
-    o->player->fighter_id = opponent_id;
-    o->attack.active = c.threat != NO_THREAT ? 1 : 0;
-    o->attack.flags = c.threat;
+    F1()->player->fighter_id = opponent_id;
     if (open_parry) {
         f->parry_type = 5;
         f->parry_window = 4;

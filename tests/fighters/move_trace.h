@@ -204,7 +204,12 @@ struct Declared {
     int32_t spark_variant = 0;
     uint8_t repeat_limit = 0;  // with the repeat case's reaction
     Reaction repeat = {};
+    // The move sets no reactions: the cases hold what the declaration gives
+    // a strength-6 attack (STRENGTH_6_CASES).
+    bool strength_6_cases = false;
 };
+// The stand, crouch and air cases of a strength-6 declaration.
+constexpr Reaction STRENGTH_6_CASES[3] = {{8, 6, 6, 0, 1}, {10, 6, 6, 0, 1}, {11, 6, 4, 4, 2}};
 constexpr Declared MARKER = {ATTACK_FLAGS_MARKER};
 constexpr Declared NO_ATTACK = {ATTACK_FLAGS_UNDECLARED};  // an object that never strikes
 
@@ -234,6 +239,12 @@ inline void ExpectDeclared(const AttackData& a, const Declared& d, const std::st
     }
     if (d.reaction.type != 0) {
         for (const HitCase* c : {&a.stand_case, &a.crouch_case, &a.air_case}) ExpectReaction(*c, d.reaction, label);
+    }
+    if (d.strength_6_cases) {
+        EXPECT_EQ(d.strength, 6) << label;
+        ExpectReaction(a.stand_case, STRENGTH_6_CASES[0], label + " stand case");
+        ExpectReaction(a.crouch_case, STRENGTH_6_CASES[1], label + " crouch case");
+        ExpectReaction(a.air_case, STRENGTH_6_CASES[2], label + " air case");
     }
     if (d.repeat_limit != 0) {
         EXPECT_EQ(a.repeat_limit, d.repeat_limit) << label;

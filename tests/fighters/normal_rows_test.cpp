@@ -380,14 +380,16 @@ TEST_F(FighterNormals, TheAttackAndItsPowerComeOnTheStepThatDeclaresThem) {
         F0()->power = START_POWER;
         Enter(r.state);
         // Every frame of the steps before, then the first of the declaring step.
+        bool reached = false;
         for (int32_t step = 0; step <= r.step; step = F0()->state.step) {
             Hold(0);
             ASSERT_EQ(F0()->state.current, r.state);
-            const bool declared = step == r.step;
-            EXPECT_EQ(F0()->power, declared ? START_POWER + r.power : START_POWER) << r.state << " step " << step;
-            EXPECT_EQ(F0()->attack.flags, declared ? r.flags : ATTACK_FLAGS_UNDECLARED) << r.state << " step " << step;
-            if (declared) break;
+            reached = step == r.step;
+            EXPECT_EQ(F0()->power, reached ? START_POWER + r.power : START_POWER) << r.state << " step " << step;
+            EXPECT_EQ(F0()->attack.flags, reached ? r.flags : ATTACK_FLAGS_UNDECLARED) << r.state << " step " << step;
+            if (reached) break;
         }
+        EXPECT_TRUE(reached) << r.state << ": step " << r.step << " passed over";
     }
 }
 

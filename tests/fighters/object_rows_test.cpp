@@ -150,23 +150,23 @@ TEST_F(ObjectRows, AttacksLivesAndFlights) {
     // clang-format on
     for (const Row& r : rows) {
         const std::string label = MoveLabel(r.fighter, r.kind);
-        own_id = opponent_id = r.fighter;
-        Start();
-        Hold(0, 2);
-        F1()->pos_x = (int16_t)(F0()->pos_x + 5990);
-        fight_test::TakeVulnerableBoxes(F1());
+        AsAlone(r.fighter);
         GameObject* o = SpawnObject(F0(), r.kind, r.arg, 5, 8000, (int16_t)(7599 + r.dy), 1);
         ASSERT_NE(o, nullptr) << label;
         std::vector<int> active;
         std::vector<Run> moves;
         int rise = 0;
         int life = 0;
+        bool declared = false;  // what the object declared was looked at
         while (life < 400) {
             const int16_t x = o->pos_x, y = o->pos_y;
             Hold(0);
             ++life;
             if (o->type != r.kind) break;
-            if (life == 1) ExpectDeclared(o->attack, r.attack, label);
+            if (life == 1) {
+                ExpectDeclared(o->attack, r.attack, label);
+                declared = true;
+            }
             if (r.finisher.frame != 0 && life == r.finisher.frame + 1) {
                 EXPECT_EQ(o->attack.stand_case.damage, r.finisher.damage) << label << ": the finishing blow";
                 EXPECT_EQ(o->attack.strength, r.finisher.strength) << label << ": the finishing blow";
@@ -178,6 +178,7 @@ TEST_F(ObjectRows, AttacksLivesAndFlights) {
             ++moves.back().frames;
             rise += o->pos_y - y;
         }
+        EXPECT_TRUE(declared) << label << ": gone before its first frame";
         if (r.active != nullptr) {
             EXPECT_EQ(Spans(active), r.active) << label;
         }
@@ -230,8 +231,7 @@ TEST_F(ObjectRows, FirstHitsLandForTheirDamage) {
     // clang-format on
     for (const Row& r : rows) {
         const std::string label = MoveLabel(r.fighter, r.kind != 0 ? r.kind : r.state);
-        own_id = opponent_id = r.fighter;
-        Start();
+        As(r.fighter);
         Hold(0, 2);
         if (r.kind != 0) {
             F1()->pos_x = (int16_t)(F0()->pos_x + 3000);

@@ -67,7 +67,7 @@ TEST_F(SpecialRows, DeclaredStrikePowerFlashAndCancel) {
         {FIGHTER_DEM, DEM_LEAP_STRONG, 0, {S, SPECIAL, 1600, 6, 13, {22, 6, 2, -6, 3}, 0, 0, 8, 2, {11, 6, 4, 4, 2}},
          cancels, 64, 0, 0, 0, {51, 52, 53}},
         // The EX leap pays 2000 on frame 4 of step 0; it keeps its declaration's reactions.
-        {FIGHTER_DEM, DEM_LEAP_EX, 3000, {S, EX, 700, 6, 13, {}, 0, 0, 8}, cancels, 1000, 4, 60, 60, {}},
+        {FIGHTER_DEM, DEM_LEAP_EX, 3000, {S, EX, 700, 6, 13, {}, 0, 0, 8, 0, {}, true}, cancels, 1000, 4, 60, 60, {}},
     };
     // clang-format on
     for (const PriceRow& r : rows) ExpectPriceRow(PlayMove(r.fighter, r.state, r.power), r);

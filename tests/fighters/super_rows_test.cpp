@@ -88,8 +88,8 @@ TEST_F(SuperRows, DeclaredStrikePriceFlashAndCancel) {
         {FIGHTER_ESC, ESC_SUPER, 3000, MARKER, 0, 0, 4, 60 - 20, 60, {}},
         {FIGHTER_ESC, ESC_AIR_SUPER, 3500, MARKER, 0, 500, 4, 60 - 20, 60, {}},
         // dem: the default reactions, the fifth hit of a combo the repeat case; pays on frame 4 of step 0.
-        {FIGHTER_DEM, STATE_SUPER_1, 3000, {S, SUPER, 600, 6, 13, {}, 0, 0, 0, 4, {11, 6, 4, 4, 2}}, Kinds({20}), 0, 4,
-         60, 60, {}},
+        {FIGHTER_DEM, STATE_SUPER_1, 3000, {S, SUPER, 600, 6, 13, {}, 0, 0, 0, 4, {11, 6, 4, 4, 2}, true}, Kinds({20}),
+         0, 4, 60, 60, {}},
         // mik and lit pay on the first frame of step 4, 3 + 3 + 3 + 20 and 3 + 3 + 3 + 40 frames in,
         // and offer the half power cancel from the first frame of step 5 for 3 frames.
         {FIGHTER_MIK, STATE_SUPER_1, 3000, {SCA, SUPER, 800, 6, 18, {11, 6, 6, 10, 4}, 0, FREEZE_SHORT}, 0, 0, 29,

@@ -341,9 +341,10 @@ TEST_F(Archives, DamagedImageArchivesFailCleanly) {
         Game.exit_code = 0;
         const int32_t asked[4] = {1, 0, 1, 1};
         testing::internal::CaptureStderr();
-        LoadArchiveImageList(handles, asked, 4, "data\\d.bin", "data\\d.pal", 0);
+        const int32_t made = LoadArchiveImageList(handles, asked, 4, "data\\d.bin", "data\\d.pal", 0);
         const std::string said = testing::internal::GetCapturedStderr();
         const int lost = static_cast<int>(std::count(handles, handles + 4, -1));
+        EXPECT_EQ(made, 4 - lost);
         if (d.single_fails) {
             EXPECT_GE(lost, 3);
         }
@@ -358,6 +359,13 @@ TEST_F(Archives, DamagedImageArchivesFailCleanly) {
                       std::string::npos)
                 << said;
         }
+        // Image by image: the list lost just those the single reader loses.
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(handles[i] == -1, LoadArchiveImage("data\\d.bin", "data\\d.pal", asked[i], 0) == -1)
+                << "slot " << i;
+        }
+        testing::internal::GetCapturedStderr();
         DeleteAllImages();
     }
 }

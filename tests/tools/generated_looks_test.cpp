@@ -282,10 +282,7 @@ FigureLook LookOf(const KitImage* image) {
 
 // The picture the fighter's own states show it standing in.
 int32_t StandingSprite(int32_t id) {
-    HarnessSetup setup;
-    setup.fighter_id[0] = setup.fighter_id[1] = id;
-    setup.stand_in[0] = setup.stand_in[1] = false;
-    HarnessStartRound(setup);
+    HarnessStartRound(MirrorSetup(id));
     HarnessRunFights(3);
     return F0()->state.current == STATE_STAND ? F0()->sprite : -1;
 }

@@ -279,10 +279,7 @@ struct SuperPlace {
 // cut-in shows. Their pictures are loaded for those poses only, the
 // portrait is the handle given; false when the super starts no screen effect.
 bool StartSuper(int32_t id, int side, const SuperPlace& place, int32_t portrait) {
-    HarnessSetup setup;
-    setup.fighter_id[0] = setup.fighter_id[1] = id;
-    setup.stand_in[0] = setup.stand_in[1] = false;
-    HarnessStartRound(setup);
+    HarnessStartRound(MirrorSetup(id));
     Fighter* user = &Battle.fighters[side];
     const Fighter& other = Battle.fighters[1 - side];
     for (Fighter& f : Battle.fighters) f.pos_x = (int16_t)(f.pos_x + place.dx);

@@ -71,10 +71,7 @@ struct Shown {
 
 Shown ShownByStates(int32_t id) {
     Shown shown;
-    HarnessSetup setup;
-    setup.fighter_id[0] = setup.fighter_id[1] = id;
-    setup.stand_in[0] = setup.stand_in[1] = false;
-    HarnessStartRound(setup);
+    HarnessStartRound(MirrorSetup(id));
     Fighter* f = F0();
     HarnessRunFights(3);
     if (f->state.current == STATE_STAND) shown.stand = f->sprite;
@@ -112,9 +109,7 @@ std::map<int32_t, int32_t> PresentedSprites(int32_t id, std::set<int32_t>* enter
     constexpr int LONGEST_TAKE = 200;  // the longest intro runs 195 frames
     std::map<int32_t, int32_t> shown;
     for (const Take& take : TAKES) {
-        HarnessSetup setup;
-        setup.fighter_id[0] = setup.fighter_id[1] = id;
-        setup.stand_in[0] = setup.stand_in[1] = false;
+        HarnessSetup setup = MirrorSetup(id);
         setup.entry_state = take.state;
         HarnessStartRound(setup);
         Fighter* f = F0();
@@ -269,6 +264,7 @@ TEST_F(PosedFighters, IntroWinAndShowingOffPicturesAreTheFighter) {
             const SpriteGeometry* g = FindSpriteGeometry(id, s);
             const KitImage* image = KitFindImage(LoadArchiveImage(files.images, files.palette, s, 0));
             EXPECT_NE(g, nullptr) << "a place around the fighter";
+            EXPECT_NE(image, nullptr) << "a picture that loads";
             if (image == nullptr || g == nullptr) continue;
             const Extent e = FigureExtent(image, g);
             EXPECT_FALSE(e.empty());

@@ -11,12 +11,22 @@
 #include <string_view>
 
 #include "../shell/shell_fixture.h"
+#include "harness/harness.h"
 #include "harness/placeholder_set.h"
 #include "tools/shared/joined.h"
 
 // A file of the source tree by its path from the top, e.g.
 // "tests/tools/ran_moves.txt".
 inline std::string SourceFile(std::string_view path) { return Joined(QV_SOURCE_DIR, '/', path); }
+
+// A round of the fighter against itself, both sides played by its own code
+// (no stand-ins), to be started with HarnessStartRound.
+inline HarnessSetup MirrorSetup(int32_t id) {
+    HarnessSetup setup;
+    setup.fighter_id[0] = setup.fighter_id[1] = id;
+    setup.stand_in[0] = setup.stand_in[1] = false;
+    return setup;
+}
 
 class Tools : public ShellTest {
 protected:
