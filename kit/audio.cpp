@@ -41,15 +41,20 @@ struct KitSound {
     bool playing;       // with a device: being mixed
     int32_t duration_ms;
     int32_t started_at;  // clock at the last start, -1 = halted
-    bool live;
 };
 
-// Handle h lives at SoundTable()[h - 1]; like the log, never destroyed, so
-// the kit still works from other objects' destructors at exit.
+// The table holds the sounds made since they were last all deleted: handle
+// h lives at SoundTable()[h - FirstSound]. Deleting them all empties it,
+// keeping its room, and moves FirstSound on to the next handle, so the
+// table is one scene's length however long the run, handles still count up
+// (never reused), and one from before is simply not in it. Like the log,
+// never destroyed, so the kit still works from other objects' destructors
+// at exit.
 std::vector<KitSound>& SoundTable() {
     static std::vector<KitSound>* table = new std::vector<KitSound>;
     return *table;
 }
+int FirstSound = 1;
 // Indices in SoundTable of the sounds being mixed. Room for every live
 // sound is kept, so a start never allocates.
 std::vector<int32_t>& Playing() {
@@ -59,7 +64,6 @@ std::vector<int32_t>& Playing() {
 // Held by the device's mixing and by every change of the table or of a
 // sound's playing state from the game: the mixer runs on the device's thread.
 std::mutex MixLock;
-int LiveSounds = 0;
 int ConvertedSounds = 0;
 bool Device = false;
 Mix_Music* Music = nullptr;
@@ -97,11 +101,16 @@ void Record(int call, int handle, int value, int mode, int result, const char* p
 
 int Now() { return KitHeadlessMode ? KitVirtualNow() : (int)SDL_GetTicks(); }
 
+// The index in SoundTable of a live sound's handle; -1 for -1, stale or
+// unknown handles.
+int32_t SoundIndex(int handle) {
+    const int64_t at = (int64_t)handle - FirstSound;  // wide: any int handle comes in
+    return at < 0 || at >= (int64_t)SoundTable().size() ? -1 : (int32_t)at;
+}
+
 KitSound* FindSound(int handle) {
-    std::vector<KitSound>& sounds = SoundTable();
-    if (handle < 1 || (size_t)handle > sounds.size()) return nullptr;
-    KitSound* s = &sounds[handle - 1];
-    return s->live ? s : nullptr;
+    const int32_t at = SoundIndex(handle);
+    return at < 0 ? nullptr : &SoundTable()[(size_t)at];
 }
 
 uint32_t Le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | ((uint32_t)p[3] << 24); }
@@ -358,16 +367,18 @@ void KitMixSounds(int16_t* stream, int frames) {
 }
 
 int CreateSoundFromMemory(const void* data, int size, int buffering) {
+    const int64_t handle = FirstSound + (int64_t)SoundTable().size();
+    if (handle == INT32_MAX) return -1;  // every handle of the run given out
     int32_t duration = 0;
     if (size <= 0 || !ParseWave((const uint8_t*)data, size, &duration)) return -1;
-    KitSound s{{}, 1, 0, 0, MIX_MAX_VOLUME, false, duration, -1, true};
+    KitSound s{{}, 1, 0, 0, MIX_MAX_VOLUME, false, duration, -1};
     if (Device && !MakeSamples(data, size, &s)) return -1;
     std::lock_guard<std::mutex> hold(MixLock);
-    SoundTable().push_back(std::move(s));
-    LiveSounds++;
+    std::vector<KitSound>& sounds = SoundTable();
+    sounds.push_back(std::move(s));
     std::vector<int32_t>& playing = Playing();
-    if (playing.capacity() < (size_t)LiveSounds) playing.reserve(std::max<size_t>(64, 2 * playing.capacity()));
-    return (int)SoundTable().size();
+    if (playing.capacity() < sounds.size()) playing.reserve(std::max<size_t>(64, 2 * playing.capacity()));
+    return (int)handle;
 }
 
 int StartSound(int sound, int background, int from_start) {
@@ -378,7 +389,7 @@ int StartSound(int sound, int background, int from_start) {
             s->position = 0;
             if (!s->playing) {
                 s->playing = true;
-                Playing().push_back(sound - 1);
+                Playing().push_back(SoundIndex(sound));
             }
         }
         s->started_at = Now();
@@ -392,7 +403,7 @@ int HaltSound(int sound) {
     if (s) {
         if (Device) {
             std::lock_guard<std::mutex> hold(MixLock);
-            StopMixing(s, sound - 1);
+            StopMixing(s, SoundIndex(sound));
         }
         s->started_at = -1;
     }
@@ -425,16 +436,15 @@ int SetSoundVolume(int volume, int sound) {
 int DeleteAllSounds() {
     std::lock_guard<std::mutex> hold(MixLock);
     Playing().clear();
-    for (KitSound& s : SoundTable()) {
-        std::vector<int16_t>().swap(s.samples);
-        s.playing = false;
-        s.live = false;
-    }
-    LiveSounds = 0;
+    std::vector<KitSound>& sounds = SoundTable();
+    FirstSound += (int)sounds.size();
+    sounds.clear();  // their samples go with them
     return 0;
 }
 
-int KitLiveSoundCount() { return LiveSounds; }
+int KitLiveSoundCount() { return (int)SoundTable().size(); }
+
+int KitSoundTableRoom() { return (int)SoundTable().capacity(); }
 
 int KitConvertedSoundCount() { return ConvertedSounds; }
 

@@ -18,13 +18,18 @@
 
 namespace {
 
-// Handle h lives at ImageTable()[h - 1]. The table is never destroyed, so
-// the kit still works from other objects' destructors at exit.
+// The table holds the images made since they were last all deleted: handle
+// h lives at ImageTable()[h - FirstImage]. Deleting them all empties it,
+// keeping its room, and moves FirstImage on to the next handle, so the table
+// is one scene's length however many scenes a run goes through, handles
+// still count up (never reused), and one from before is simply not in it.
+// Never destroyed, so the kit still works from other objects' destructors
+// at exit.
 std::vector<KitImage>& ImageTable() {
     static std::vector<KitImage>* table = new std::vector<KitImage>;
     return *table;
 }
-int LiveImages = 0;
+int FirstImage = 1;
 
 // ---- The arena ---------------------------------------------------------------
 // Blocks of address space taken from the system once and kept for the run;
@@ -227,7 +232,6 @@ bool ReadBmp(const uint8_t* data, int64_t size, KitImage* out) {
     }
     out->width = (int32_t)width;
     out->height = (int32_t)height;
-    out->live = 1;
     out->colours = Colours(out);
     return true;
 }
@@ -235,9 +239,9 @@ bool ReadBmp(const uint8_t* data, int64_t size, KitImage* out) {
 // The live image of a handle; null for -1, stale or unknown handles.
 KitImage* FindLiveImage(int handle) {
     std::vector<KitImage>& images = ImageTable();
-    if (handle < 1 || (size_t)handle > images.size()) return nullptr;
-    KitImage* img = &images[handle - 1];
-    return img->live ? img : nullptr;
+    const int64_t at = (int64_t)handle - FirstImage;  // wide: any int handle comes in
+    if (at < 0 || at >= (int64_t)images.size()) return nullptr;
+    return &images[(size_t)at];
 }
 
 }  // namespace
@@ -247,8 +251,9 @@ KitImage* FindLiveImage(int handle) {
 const KitImage* KitFindImage(int handle) { return FindLiveImage(handle); }
 
 void KitFreeAllImages() {
-    for (KitImage& img : ImageTable()) img = KitImage{};  // what they kept is in the arena
-    LiveImages = 0;
+    std::vector<KitImage>& images = ImageTable();
+    FirstImage += (int)images.size();
+    images.clear();  // what they kept is in the arena
     LastPalette = nullptr;
     ArenaEmpty();
 }
@@ -257,11 +262,13 @@ void KitFreeAllImages() {
 
 int CreateImageFromMemory(const void* data, int size, const void* alpha_data, int alpha_size, int texture,
                           int reverse) {
+    std::vector<KitImage>& images = ImageTable();
+    const int64_t handle = FirstImage + (int64_t)images.size();
+    if (handle == INT32_MAX) return -1;  // every handle of the run given out
     KitImage img{};
     if (size <= 0 || !ReadBmp((const uint8_t*)data, size, &img)) return -1;
-    ImageTable().push_back(img);
-    LiveImages++;
-    return (int)ImageTable().size();
+    images.push_back(img);
+    return (int)handle;
 }
 
 int GetImageSize(int image, int* width, int* height) {
@@ -277,10 +284,12 @@ int DeleteAllImages() {
     return 0;
 }
 
-int KitLiveImageCount() { return LiveImages; }
+int KitLiveImageCount() { return (int)ImageTable().size(); }
 
 int KitDecodedImageCount() {
     int decoded = 0;
-    for (const KitImage& img : ImageTable()) decoded += img.live && img.indices && img.pixels;
+    for (const KitImage& img : ImageTable()) decoded += img.indices && img.pixels;
     return decoded;
 }
+
+int KitImageTableRoom() { return (int)ImageTable().capacity(); }

@@ -240,6 +240,10 @@ const KitAudioEvent* KitAudioLogEntry(int index);  // null outside 0..count-1
 void KitClearAudioLog();
 // Counts of live images and sounds (for checks that scene switches free them).
 int KitLiveImageCount();
+// Entries the image and the sound tables have room for: as many as the most
+// pictures and sounds one scene has made, however many scenes have passed.
+int KitImageTableRoom();
+int KitSoundTableRoom();
 // 8-bit images that hold a 32-bit copy of their pixels: 0, as drawing reads
 // their palette indices; 24-bit ones are not counted.
 int KitDecodedImageCount();

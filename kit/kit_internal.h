@@ -20,7 +20,6 @@ struct KitImage {
     const uint32_t* pixels;   // a 24-bit image's: width * height, 0x00RRGGBB, top row first; null otherwise
     const uint8_t* indices;   // an 8-bit image's palette indices, laid out as pixels; null otherwise
     const uint32_t* palette;  // their 256 colours
-    int32_t live;             // 1 from creation until DeleteAllImages
     int8_t colours;           // KIT_IMAGE_*COLOUR*
 };
 
