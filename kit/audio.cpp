@@ -80,15 +80,22 @@ std::vector<std::string>& SaidMusicPaths() {
 }
 int MusicVolume = 255;
 
-constexpr size_t MAX_LOG_ENTRIES = 1 << 20;
+// The headless log: a ring of the last KIT_AUDIO_LOG_ROOM calls, call i
+// (counted from the last clear) at Log()[i % KIT_AUDIO_LOG_ROOM]. Its room
+// is taken whole with the first call, so however long a run logs, the log
+// neither grows nor is copied.
 std::vector<KitAudioEvent>& Log() {
     static std::vector<KitAudioEvent>* log = new std::vector<KitAudioEvent>;
     return *log;
 }
+int LoggedCalls = 0;  // since the last clear
 
 void Record(int call, int handle, int value, int mode, int result, const char* path) {
-    if (!KitHeadlessMode || Log().size() >= MAX_LOG_ENTRIES) return;
-    KitAudioEvent e{};
+    if (!KitHeadlessMode || LoggedCalls == INT32_MAX) return;
+    std::vector<KitAudioEvent>& log = Log();
+    if (log.empty()) log.resize(KIT_AUDIO_LOG_ROOM);
+    KitAudioEvent& e = log[(size_t)(LoggedCalls % KIT_AUDIO_LOG_ROOM)];
+    e = KitAudioEvent{};
     e.call = call;
     e.handle = handle;
     e.value = value;
@@ -96,7 +103,7 @@ void Record(int call, int handle, int value, int mode, int result, const char* p
     e.result = result;
     e.time = KitVirtualNow();
     if (path) std::snprintf(e.path, sizeof e.path, "%s", path);
-    Log().push_back(e);
+    LoggedCalls++;
 }
 
 int Now() { return KitHeadlessMode ? KitVirtualNow() : (int)SDL_GetTicks(); }
@@ -485,11 +492,11 @@ int SetMusicVolume(int volume) {
     return 0;
 }
 
-int KitAudioLogCount() { return (int)Log().size(); }
+int KitAudioLogCount() { return LoggedCalls; }
 
 const KitAudioEvent* KitAudioLogEntry(int index) {
-    if (index < 0 || (size_t)index >= Log().size()) return nullptr;
-    return &Log()[index];
+    if (index < 0 || index >= LoggedCalls || index < LoggedCalls - KIT_AUDIO_LOG_ROOM) return nullptr;
+    return &Log()[(size_t)(index % KIT_AUDIO_LOG_ROOM)];
 }
 
-void KitClearAudioLog() { Log().clear(); }
+void KitClearAudioLog() { LoggedCalls = 0; }

@@ -217,7 +217,13 @@ void KitSetMessageFailure(int fail);        // ProcessMessage returns -1 while s
 // Headless starts with 2001/01/01 12:00:00.
 void KitSetDateTime(const KitDateTime* when);
 
-// Log of sound and music calls (headless only), oldest first.
+// Log of sound and music calls (headless only), oldest first. The calls
+// are counted from the last KitClearAudioLog; the log keeps the last
+// KIT_AUDIO_LOG_ROOM of them (two whole matches' worth: one makes about
+// four thousand, a frame a few hundred at most), so its memory, 1.2 MB,
+// stays the same over any run and a reader that keeps up, frame by frame,
+// misses none.
+constexpr int KIT_AUDIO_LOG_ROOM = 8192;
 enum KitAudioCall : int32_t {
     KIT_AUDIO_SOUND_START = 1,   // handle
     KIT_AUDIO_SOUND_HALT = 2,    // handle
@@ -235,8 +241,10 @@ struct KitAudioEvent {
     int32_t time;    // virtual clock at the call
     char path[128];  // music path as given
 };
-int KitAudioLogCount();
-const KitAudioEvent* KitAudioLogEntry(int index);  // null outside 0..count-1
+int KitAudioLogCount();  // calls since the last clear, those no longer kept too
+// Call index, 0..count-1; null outside that or for a call no longer kept
+// (one of all but the last KIT_AUDIO_LOG_ROOM).
+const KitAudioEvent* KitAudioLogEntry(int index);
 void KitClearAudioLog();
 // Counts of live images and sounds (for checks that scene switches free them).
 int KitLiveImageCount();

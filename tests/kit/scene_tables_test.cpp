@@ -165,4 +165,30 @@ TEST(SceneTablesDevice, LaterScenesMixTheirOwnSounds) {
     EXPECT_EQ(FailuresOnSilentSoundDevice(LaterScenesMixTheirOwnSounds), "");
 }
 
+TEST_F(SceneTables, AudioLogKeepsItsLastCallsAndCountsThemAll) {
+    // Three times round the log and a little more; each call logs the
+    // volume it was given, so an entry tells which call it is.
+    const int calls = 3 * KIT_AUDIO_LOG_ROOM + 5;
+    for (int i = 0; i < calls; i++) SetMusicVolume(i);
+    ASSERT_EQ(KitAudioLogCount(), calls);
+    const int oldest = calls - KIT_AUDIO_LOG_ROOM;
+    for (int i : {0, 1, KIT_AUDIO_LOG_ROOM, oldest - 1, calls, -1}) EXPECT_EQ(KitAudioLogEntry(i), nullptr) << i;
+    for (int i = oldest; i < calls; i++) {
+        const KitAudioEvent* e = KitAudioLogEntry(i);
+        ASSERT_NE(e, nullptr) << i;
+        ASSERT_EQ(e->call, KIT_AUDIO_MUSIC_VOLUME) << i;
+        ASSERT_EQ(e->value, i);
+    }
+    // A clear starts the count again, from the first place of the log.
+    KitClearAudioLog();
+    EXPECT_EQ(KitAudioLogCount(), 0);
+    EXPECT_EQ(KitAudioLogEntry(0), nullptr);
+    StartMusic("music/none_such.dat", KIT_MUSIC_ONCE);
+    HaltMusic();
+    ASSERT_EQ(KitAudioLogCount(), 2);
+    EXPECT_STREQ(KitAudioLogEntry(0)->path, "music/none_such.dat");
+    EXPECT_EQ(KitAudioLogEntry(1)->call, KIT_AUDIO_MUSIC_HALT);
+    SetMusicVolume(255);
+}
+
 }  // namespace

@@ -66,9 +66,11 @@ void LogSoundsOfPass(int frame) {
     }
     // A scene change clears nothing in the kit's log, but a test may have.
     if (count < g_seen) g_seen = 0;
+    // Read after every pass, so only the calls of this pass are new; the kit
+    // keeps far more than a pass makes (a call no longer kept is null).
     for (; g_seen < count; ++g_seen) {
         const KitAudioEvent* e = KitAudioLogEntry(g_seen);
-        if (e->call != KIT_AUDIO_SOUND_START || e->result != 0) continue;
+        if (e == nullptr || e->call != KIT_AUDIO_SOUND_START || e->result != 0) continue;
         const bool battle = Game.scene == SCENE_BATTLE;
         std::fprintf(g_log, "frame %d call %s decision %s: %s\n", frame,
                      battle ? Counter(Battle.round_call).c_str() : "-",
