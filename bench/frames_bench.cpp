@@ -223,9 +223,6 @@ bool PlayMatch(int32_t fighter0, int32_t fighter1, uint32_t seed, double read_co
         if (Game.phase == BATTLE_PHASE_FIGHT) {
             for (Fighter& f : Battle.fighters) f.power = f.shown_power = FULL_POWER;
         }
-        // The headless kit logs every sound call; a log grown over a whole
-        // run would be copied whole as it grows, inside some frame.
-        KitClearAudioLog();
         const bool fight = Game.phase == BATTLE_PHASE_FIGHT;
         TimedFrame(read_cost, t);
         if (t->frame.back() > SLOW_FRAME_US) {
