@@ -4,6 +4,7 @@
 // the rest are drawn.
 #include "tools/placeholder/front_entry_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -230,15 +231,48 @@ bool WriteSelectArchives(const std::string& root) {
 
 }  // namespace
 
+std::vector<uint8_t> TitleCaptionLetters(int entry) {
+    static const char* const captions[TITLE_ENTRIES] = {"STORY",   "ARCADE",  "VERSUS",  "TRAINING", "REPLAY",
+                                                        "OPTIONS", "EXTRA 1", "EXTRA 2", "EXIT"};
+    constexpr int SPACING = 2;  // so that outlined letters stay apart
+    const int w = TITLE_CAPTION_W;
+    std::vector<uint8_t> letters =
+        TextMask(captions[entry], TITLE_CAPTION_TEXT_SIZE, w, TITLE_CAPTION_H, TEXT_CENTRED, SPACING);
+    // A pixel bolder to the right: the font's strokes are thin at this size.
+    for (size_t i = letters.size(); i-- > 0;)
+        if (i % w != 0 && letters[i - 1] == 1) letters[i] = 1;
+    return letters;
+}
+
 void AddTitleCaptions(std::vector<ByteBuffer>* title_images) {
-    const char* captions[TITLE_ENTRIES] = {"STORY",   "ARCADE",  "VERSUS",  "TRAINING", "REPLAY",
-                                           "OPTIONS", "EXTRA 1", "EXTRA 2", "EXIT"};
-    for (const char* caption : captions) {
-        // True-colour white on black, so the menu's tints show as they are.
-        const int w = 256, h = 24;
-        const std::vector<uint8_t> mask = TextMask(caption, 20, w, h);
-        std::vector<uint32_t> pixels(mask.size());
-        for (size_t i = 0; i < mask.size(); ++i) pixels[i] = mask[i] ? 0xFFFFFFu : 0;
+    // True-colour white letters, so the menu's tints show as they are, in a
+    // near-black outline with a drop to the lower right: the letters in
+    // white, red and grey stand out of it, and the dark red of an entry that
+    // cannot be chosen under the cursor, which no ink can lift, reads as dark
+    // letters on the title's pale panel. The outline is thin so that those
+    // still show their shapes.
+    constexpr uint32_t LETTER = 0xFFFFFFu, OUTLINE = 0x141414u;
+    constexpr int DROP = 1;
+    const int w = TITLE_CAPTION_W, h = TITLE_CAPTION_H;
+    auto put = [&](std::vector<uint32_t>* pixels, int x, int y, uint32_t colour) {
+        if (x >= 0 && x < w && y >= 0 && y < h) (*pixels)[static_cast<size_t>(y) * w + x] = colour;
+    };
+    for (int entry = 0; entry < TITLE_ENTRIES; ++entry) {
+        const std::vector<uint8_t> letters = TitleCaptionLetters(entry);
+        std::vector<uint32_t> pixels(letters.size(), 0);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (!letters[static_cast<size_t>(y) * w + x]) continue;
+                for (int j = -TITLE_CAPTION_OUTLINE; j <= TITLE_CAPTION_OUTLINE; ++j) {
+                    for (int i = -TITLE_CAPTION_OUTLINE; i <= TITLE_CAPTION_OUTLINE; ++i) {
+                        put(&pixels, x + i, y + j, OUTLINE);
+                        put(&pixels, x + i + DROP, y + j + DROP, OUTLINE);
+                    }
+                }
+            }
+        }
+        for (size_t i = 0; i < letters.size(); ++i)
+            if (letters[i]) pixels[i] = LETTER;
         ByteBuffer bitmap;
         BuildBitmap24(w, h, pixels.data(), &bitmap);
         title_images->push_back(bitmap);

@@ -12,7 +12,6 @@
 #include "battle/battle_sound.h"
 #include "battle/hud.h"
 #include "fighters/roster.h"
-#include "tools/placeholder/fighter_colours.h"
 #include "tools/placeholder/labels.h"
 #include "tools/placeholder/placeholder.h"
 
@@ -33,7 +32,7 @@ enum Ink : uint8_t {
     ORANGE = 9,
     PURPLE = 10,
     CYAN = 11,
-    FIGHTER_INK = 100,  // + fighter id
+    PLATE = 12,  // name plates: no fighter's colour, which a colour variant would belie
 };
 
 void SetInk(uint8_t colours[1024], int index, int r, int g, int b) {
@@ -54,16 +53,10 @@ void HudColours(uint8_t colours[1024]) {
     SetInk(colours, ORANGE, 250, 130, 30);
     SetInk(colours, PURPLE, 170, 60, 220);
     SetInk(colours, CYAN, 70, 220, 230);
-    // Each fighter's own main colour, as its first colour variant paints it.
-    for (int id = 0; id < FIGHTER_IDS; ++id) {
-        const FighterRgb c = FigureColourTable[id][0].body;
-        SetColour(colours, FIGHTER_INK + id, c.r, c.g, c.b);
-    }
+    SetInk(colours, PLATE, 36, 36, 40);
 }
 
 // ---- painting ----
-
-uint8_t FighterInk(int32_t id) { return static_cast<uint8_t>(FIGHTER_INK + id); }
 
 // Text in the box with a dark edge around its ink, so it reads over any
 // stage.
@@ -134,21 +127,24 @@ Picture PowerUpLabel(int side) {
     return p;
 }
 
-// A portrait band above the power-up status: the fighter's colour with its
-// code and side, at the screen's outer edge (side 1's picture reaches
-// further in from its left end, past the end of its guard gauge).
+// A portrait band above the power-up status: a plain plate with the
+// fighter's code and side, at the screen's outer edge (side 1's picture
+// reaches further in from its left end, past the end of its guard gauge).
+// The plate is neutral: the fighter may wear any of its colour variants, and
+// in a mirror match both bands are alike but for the side.
 Picture Portrait(int32_t id, int side) {
     const int w = side == 0 ? 100 : 162, left = side == 0 ? 0 : 62;
     Picture p = MakePicture(w, 28, CLEAR);
-    FillBox(&p, left, 0, left + 99, 27, FighterInk(id));
-    FillBox(&p, left, 27, left + 99, 27, DARK);
+    FillBox(&p, left, 0, left + 99, 27, PLATE);
+    OutlineBox(&p, left, 0, left + 99, 27, GREY);
     OutlinedText(&p, (CodeInCapitals(id) + (side == 0 ? " 1P" : " 2P")).c_str(), 18, left, 2, 100, 24, WHITE);
     return p;
 }
 
+// The winner's name on a neutral plate, like the portrait bands.
 Picture WinnerPicture(int32_t id) {
-    Picture p = MakePicture(256, 48, FighterInk(id));
-    Border(&p, 2, DARK);
+    Picture p = MakePicture(256, 48, PLATE);
+    Border(&p, 2, GREY);
     OutlinedText(&p, (CodeInCapitals(id) + " WINS").c_str(), 26, 0, 0, 256, 48, WHITE);
     return p;
 }

@@ -38,7 +38,7 @@ std::vector<std::string>* text_log = nullptr;
 
 void RecordTexts(std::vector<std::string>* log) { text_log = log; }
 
-std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int height, TextAlign align) {
+std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int height, TextAlign align, int spacing) {
     if (text_log != nullptr) text_log->push_back(text);
     StartTextFor(text_size);
     SetDrawTarget(KIT_BACK_SCREEN);
@@ -51,7 +51,18 @@ std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int he
     for (size_t start = 0; start <= all.size(); ++lines) {
         size_t end = all.find('\n', start);
         if (end == std::string::npos) end = all.size();
-        DrawTextAt(0, lines * text_size, all.substr(start, end - start).c_str(), MakeColor(255, 255, 255), 0);
+        const std::string line = all.substr(start, end - start);
+        const uint32_t white = MakeColor(255, 255, 255);
+        if (spacing == 0) {
+            DrawTextAt(0, lines * text_size, line.c_str(), white, 0);
+        } else {
+            // Letter i after i spaces lands at the font's own advance; the
+            // spacing is added to that.
+            for (size_t i = 0; i < line.size(); ++i) {
+                const std::string placed = std::string(i, ' ') + line[i];
+                DrawTextAt(static_cast<int>(i) * spacing, lines * text_size, placed.c_str(), white, 0);
+            }
+        }
         start = end + 1;
     }
     // The ink's bounding box on the back buffer, centred into the mask.

@@ -12,8 +12,11 @@ enum TextAlign { TEXT_CENTRED, TEXT_LEFT };
 
 // A width x height mask, 1 where the text's ink is, 0 elsewhere; the text
 // ("\n" starts a line, lines of text_size pixels) is centred up and down,
-// and across or from the left edge. Ink that does not fit is cut off.
-std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int height, TextAlign align = TEXT_CENTRED);
+// and across or from the left edge, with `spacing` pixels more than the
+// font's own between one letter and the next. Ink that does not fit is cut
+// off.
+std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int height, TextAlign align = TEXT_CENTRED,
+                              int spacing = 0);
 
 // The text in colour index `index`, placed as TextMask places it in the box
 // of the picture at (x, y), w x h pixels.
