@@ -336,7 +336,7 @@ void FirstSuperConvertsNoSound() {
     KitClearAudioLog();
     for (int frame = 0; frame < 100 && Game.phase != BATTLE_PHASE_FIGHT; ++frame) RunBattleScene(&Game);
     CHILD_EXPECT(Game.phase == BATTLE_PHASE_FIGHT);
-    CHILD_EXPECT(SoundStarts() > 0);  // the round call
+    CHILD_EXPECT(SoundStarts() > 0);  // an intro voice of the fighters' own code
     Battle.fighters[0].power = 9000;
     RequestStateA(RAN_SUPER, &Battle.fighters[0]);
     for (int frame = 0; frame < 20; ++frame) RunBattleScene(&Game);

@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include "engine/battle.h"
+#include "engine/dispatch.h"
 #include "engine/learning.h"
 #include "harness/placeholder_set.h"
 #include "kit/kit.h"
+#include "kit/kit_test_support.h"
 #include "shell/game_state.h"
 
 std::string GeneratedBattle::data_dir_;
@@ -31,14 +33,13 @@ void GeneratedBattle::SetUp() {
     std::filesystem::current_path(data_dir_);
     std::memset(&Game, 0, sizeof Game);
     std::memset(&Battle, 0, sizeof Battle);
-    KitSelectHeadless();
+    DispatchTestHook = nullptr;  // the fighters' own code, not a stand-in
+    ResetHeadlessKit();
     ASSERT_EQ(StartKit(), 0);
-    KitReleaseAllKeys();
 }
 
 void GeneratedBattle::TearDown() {
-    DeleteAllImages();
-    DeleteAllSounds();
+    ShutdownKit();  // frees the battle's images and sounds
     EmptyLearningTables();
     std::filesystem::current_path(start_dir_);
 }

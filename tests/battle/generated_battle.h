@@ -2,8 +2,9 @@
 // Tests on the generated placeholder data of a battle: the shared set is
 // copied once per suite into a temporary folder (the cases may move files
 // away and back); each test runs in that folder with a fresh game record
-// and battle world and the headless kit started, and leaves no kit images,
-// sounds or learning tables behind.
+// and battle world, the fighters' own code (no stand-in) and the headless
+// kit started afresh, and leaves no kit running and no learning tables
+// behind.
 #include <gtest/gtest.h>
 
 #include <filesystem>

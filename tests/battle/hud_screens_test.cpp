@@ -19,6 +19,7 @@
 #include "battle/hud.h"
 #include "battle/pause_menu.h"
 #include "battle/services.h"
+#include "engine/learning.h"
 #include "kit/kit.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
@@ -40,6 +41,11 @@ protected:
     static void TearDownTestSuite() {
         std::error_code ec;
         std::filesystem::remove_all(data_dir_, ec);
+    }
+    // The CPU side's learning tables go with the battle.
+    void TearDown() override {
+        EmptyLearningTables();
+        Tools::TearDown();
     }
 
     // ran (human) against hat (computer) loaded from the generated data, in
@@ -101,8 +107,11 @@ std::string HudScreens::data_dir_;
 // round-call frames 1, 90 and 153 and the knock-out on the deciding frame,
 // and a hit's spark sound comes with the hit fighter's voice.
 TEST_F(HudScreens, SoundLogOfAHeadlessFight) {
-    const std::string log = (tests_dir_ / "hud_sounds.txt").string();
+    // The log goes with the data; the shot is kept beside the tests, and a
+    // shot an earlier run left there must not stand in for this run's.
+    const std::string log = data_dir_ + "/hud_sounds.txt";
     const std::string shot = (tests_dir_ / "hud_round_call_run.png").string();
+    std::filesystem::remove(shot);
     std::string out;
     ASSERT_EQ(
         Run((tests_dir_ / "headless").string() + " --dir " + data_dir_ +

@@ -115,17 +115,36 @@ inline int MakeImage(const std::vector<uint8_t>& bmp) {
     return CreateImageFromMemory(bmp.data(), (int)bmp.size(), nullptr, 0, 1, 0);
 }
 
+// The date the headless kit starts with.
+constexpr KitDateTime HEADLESS_START_DATE = {2001, 1, 1, 12, 0, 0};
+
+// The headless kit as a fresh test program has it, not yet started: a kit an
+// earlier test left running is stopped first, since StartKit keeps a running
+// kit as it is, with its pictures, sounds, drawing state and music paths
+// already said to be missing. No picture or sound made, no key or pad held,
+// no scripted failure, the clock moving 1 ms a read, the kit's own date and
+// an empty audio log.
+inline void ResetHeadlessKit() {
+    ShutdownKit();
+    DeleteAllImages();  // made while no kit ran
+    DeleteAllSounds();
+    KitSelectHeadless();
+    KitSetStartFailure(0);
+    KitSetMessageFailure(0);
+    KitReleaseAllKeys();
+    KitSetClockStep(1);
+    KitSetDateTime(&HEADLESS_START_DATE);
+    KitClearAudioLog();
+}
+
 // Every test starts the headless kit with a black buffer, the whole screen as
 // clip, no blending and no tint, and a clean audio log.
 class HeadlessKit : public ::testing::Test {
 protected:
     void SetUp() override {
-        KitSelectHeadless();
+        ResetHeadlessKit();
         ASSERT_EQ(KitIsHeadless(), 1);
-        KitSetStartFailure(0);
         ASSERT_EQ(StartKit(), 0);
-        KitReleaseAllKeys();
-        KitSetClockStep(1);
         SetClipRect(0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1);
         SetBlend(KIT_BLEND_NONE, 255);
         SetTint(255, 255, 255);

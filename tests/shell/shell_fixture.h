@@ -14,6 +14,7 @@
 
 #include "harness/test_files.h"
 #include "kit/kit.h"
+#include "kit/kit_test_support.h"
 #include "shell/archive_write.h"
 #include "shell/file_util.h"
 #include "shell/game_state.h"
@@ -32,14 +33,11 @@ protected:
         ForgetSaveFilesLoaded();
         ForgetHeldPlayerFiles();
         SeedGameRandom(7);
-        KitSelectHeadless();
-        KitSetStartFailure(0);
-        KitSetMessageFailure(0);
-        KitReleaseAllKeys();
-        KitSetClockStep(1);
+        ResetHeadlessKit();
     }
 
     void TearDown() override {
+        ShutdownKit();  // a test that started the kit leaves none running
         std::filesystem::current_path(start_dir_);
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
