@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "tools/shared/joined.h"
 #include "x_screen.h"
 
 namespace {
@@ -294,10 +295,10 @@ TEST(KitWindow, OpensUnderXvfbAndPresentsTheBackBuffer) {
         const char* filter;
     } runs[] = {{"1024x768", "KitWindow.Child*"}, {"1280x1024", "KitWindow.ChildFills*"}};
     for (const auto& run : runs) {
-        std::string command = std::string("env ") + CHILD_FLAG + "=1 QV_KIT_WINDOW_SHOT='" + shot +
-                              "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-                              "timeout 120 xvfb-run -a -s '-screen 0 " + run.screen + "x24 -noreset' '" +
-                              self + "' --gtest_filter='" + run.filter + "' 2>&1";
+        const std::string command = Joined("env ", CHILD_FLAG, "=1 QV_KIT_WINDOW_SHOT='", shot,
+                                           "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                                           "timeout 120 xvfb-run -a -s '-screen 0 ", run.screen, "x24 -noreset' '",
+                                           self, "' --gtest_filter='", run.filter, "' 2>&1");
         // xvfb-run -a can lose the race for a display number to another X
         // server starting at the same moment; only then is the run tried again.
         std::string output;

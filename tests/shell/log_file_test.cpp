@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell_fixture.h"
+#include "tools/shared/joined.h"
 
 namespace {
 
@@ -54,8 +55,7 @@ TEST_F(LogFile, LinesAreAppendedByteForByte) {
     AppendLogLine(5, &when);
     AppendLogLine(4, nullptr);
     const std::vector<uint8_t> bytes = ReadBytes("Quorvane.log");
-    const std::string expected =
-        std::string("2001/01/01 12:00:00\x81\x84") + kLogCases[5].message + kLogCases[4].message;
+    const std::string expected = Joined("2001/01/01 12:00:00\x81\x84", kLogCases[5].message, kLogCases[4].message);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
 }
 
