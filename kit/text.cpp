@@ -34,6 +34,10 @@ FontSize* Sizes() {
     static FontSize* sizes = new FontSize[MAX_SIZES];
     return sizes;
 }
+// The slot a new size takes once all are in use: the sizes are dropped in
+// the order they were made. The game draws in one size; the tools that draw
+// labels in many get every size they ask for, at the cost of making one again.
+int NextReused = 0;
 
 // Picks the largest point size whose lines fit the asked height, so a size
 // of 16 lays text out on 16-pixel lines.
@@ -80,14 +84,17 @@ const FontSize* CurrentSize() {
     for (int i = 0; i < MAX_SIZES; i++) {
         if (sizes[i].line_height == want) return sizes[i].usable ? &sizes[i] : nullptr;
     }
-    for (int i = 0; i < MAX_SIZES; i++) {
-        FontSize& fs = sizes[i];
-        if (fs.line_height == 0) {
-            BuildSize(&fs, want);
-            return fs.usable ? &fs : nullptr;
-        }
+    FontSize* fs = nullptr;
+    for (int i = 0; i < MAX_SIZES && fs == nullptr; i++) {
+        if (sizes[i].line_height == 0) fs = &sizes[i];
     }
-    return nullptr;  // every slot taken by other sizes
+    if (fs == nullptr) {
+        fs = &sizes[NextReused];
+        NextReused = (NextReused + 1) % MAX_SIZES;
+        *fs = FontSize{};
+    }
+    BuildSize(fs, want);
+    return fs->usable ? fs : nullptr;
 }
 
 void DrawRun(const FontSize* fs, int x, int y, const char* text, uint32_t colour) {
@@ -110,6 +117,7 @@ void KitTextStop() {
     if (!TextStarted) return;
     FontSize* sizes = Sizes();
     for (int i = 0; i < MAX_SIZES; i++) sizes[i] = FontSize{};
+    NextReused = 0;
     TTF_Quit();
     TextStarted = false;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -344,6 +345,28 @@ TEST_F(Kit, TextFitsASixteenPixelLine) {
     ClearDrawTarget();
     DrawFormattedText(0, 100, MakeColor(255, 255, 255), "Version %d.%03d%c %s", 1, 0, 'A', "Quorvane");
     EXPECT_TRUE(direct == Snapshot());
+}
+
+// The kit keeps the glyphs of eight sizes; a size past them takes the place
+// of the oldest, and one dropped is made again when asked for, the same.
+TEST_F(Kit, TextDrawsInEverySizeAskedFor) {
+    if (access("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", R_OK) != 0)
+        GTEST_SKIP() << "DejaVu Sans Mono is not installed";
+    const uint32_t white = MakeColor(255, 255, 255);
+    std::vector<uint32_t> first;
+    for (int size = 10; size <= 30; size += 2) {  // eleven sizes
+        SCOPED_TRACE(size);
+        ClearDrawTarget();
+        ASSERT_EQ(SetTextSize(size), 0);
+        ASSERT_EQ(DrawTextAt(0, 0, "Quorvane", white, 0), 0);
+        const std::vector<uint32_t> drawn = Snapshot();
+        EXPECT_NE(std::count(drawn.begin(), drawn.end(), 0xFFFFFFu), 0);
+        if (size == 10) first = drawn;
+    }
+    ClearDrawTarget();
+    ASSERT_EQ(SetTextSize(10), 0);
+    ASSERT_EQ(DrawTextAt(0, 0, "Quorvane", white, 0), 0);
+    EXPECT_TRUE(first == Snapshot());
 }
 
 // Reads back a PNG written by the kit: chunk CRCs, the stored deflate blocks,

@@ -7,29 +7,13 @@
 
 namespace {
 
-// The kit keeps the glyphs of at most this many text sizes between a start
-// and a shutdown, and draws nothing in any further size.
-constexpr int KIT_TEXT_SIZES = 8;
-
-// Starts the kit the first time, and again whenever a text size would be
-// one more than it keeps.
-void StartTextFor(int text_size) {
-    static int sizes[KIT_TEXT_SIZES];
-    static int count = -1;  // -1: not started
-    if (count >= 0) {
-        for (int i = 0; i < count; ++i)
-            if (sizes[i] == text_size) return;
-        if (count < KIT_TEXT_SIZES) {
-            sizes[count++] = text_size;
-            return;
-        }
-        ShutdownKit();
-    }
+// The headless kit draws the labels; started here unless it runs already
+// (a test that makes pictures in its own process may have it running, or may
+// have shut it down since the last label).
+void StartText() {
     KitSelectHeadless();
     StartKit();
     SetClipRect(0, 0, KIT_SCREEN_WIDTH - 1, KIT_SCREEN_HEIGHT - 1);
-    sizes[0] = text_size;
-    count = 1;
 }
 
 std::vector<std::string>* text_log = nullptr;
@@ -40,7 +24,7 @@ void RecordTexts(std::vector<std::string>* log) { text_log = log; }
 
 std::vector<uint8_t> TextMask(const char* text, int text_size, int width, int height, TextAlign align, int spacing) {
     if (text_log != nullptr) text_log->push_back(text);
-    StartTextFor(text_size);
+    StartText();
     SetDrawTarget(KIT_BACK_SCREEN);
     ClearDrawTarget();
     SetBlend(KIT_BLEND_NONE, 255);
