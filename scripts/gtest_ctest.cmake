@@ -9,7 +9,10 @@
 #   GROUP     "suite": one CTest test per test suite (one process runs the
 #             whole suite, so a sanitized program's start-up cost, about a
 #             second, is paid once per suite rather than once per case);
-#             "case": one CTest test per case (long cases, spread over the cores)
+#             "case": one CTest test per case (long cases, spread over the cores);
+#             "whole": one CTest test that runs every case in one process, in
+#             an order shuffled anew each run (the seed is printed first), so
+#             that a test that leans on what another left behind fails here
 #   LABEL     the CTest label of every test
 #   COST      base cost; the scheduler starts the costliest tests first
 #   SLOW_FILES  regular expression of test files whose tests start built
@@ -46,18 +49,29 @@ set(script "# Made by scripts/gtest_ctest.cmake from ${EXE}\n")
 set(suite "")
 set(suite_cases 0)
 
-# One CTest test: name, gtest filter, number of cases it runs.
+# One CTest test: name, gtest filter, number of cases it runs, then any
+# further arguments of the program.
 function(add_one name filter cases)
   string(REGEX REPLACE "[^A-Za-z0-9_.-]" "_" file "${name}")
   math(EXPR cost "${COST} + ${cases}")
   if(SLOW_FILES AND "${file_of_${suite}}" MATCHES "${SLOW_FILES}")
     math(EXPR cost "${cost} + 500")
   endif()
+  set(more "")
+  foreach(arg IN LISTS ARGN)
+    string(APPEND more " [==[${arg}]==]")
+  endforeach()
+  set(timeout "")
+  if(GROUP STREQUAL "whole")
+    set(timeout " TIMEOUT 2400")  # every case of a sanitized program, one after another
+  endif()
   string(APPEND script
-    "add_test([==[${name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==] [==[--gtest_output=xml:${XML_DIR}/${file}.xml]==])\n"
-    "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] LABELS [==[${LABEL}]==] COST ${cost})\n")
+    "add_test([==[${name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==]${more} [==[--gtest_output=xml:${XML_DIR}/${file}.xml]==])\n"
+    "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] LABELS [==[${LABEL}]==] COST ${cost}${timeout})\n")
   set(script "${script}" PARENT_SCOPE)
 endfunction()
+
+set(whole_cases 0)
 
 foreach(line IN LISTS lines)
   if(line MATCHES "^Running main\\(\\)" OR line STREQUAL "")
@@ -77,6 +91,7 @@ foreach(line IN LISTS lines)
       continue()  # not run; the summary counts them from the results
     endif()
     math(EXPR suite_cases "${suite_cases} + 1")
+    math(EXPR whole_cases "${whole_cases} + 1")
     if(GROUP STREQUAL "case")
       add_one("${suite}.${case}" "${suite}.${case}" 1)
     endif()
@@ -84,6 +99,11 @@ foreach(line IN LISTS lines)
 endforeach()
 if(GROUP STREQUAL "suite" AND suite_cases GREATER 0)
   add_one("${suite}" "${suite}.*" ${suite_cases})
+endif()
+if(GROUP STREQUAL "whole" AND whole_cases GREATER 0)
+  get_filename_component(program "${EXE}" NAME)
+  set(suite "")
+  add_one("${program}" "*" ${whole_cases} --gtest_shuffle)
 endif()
 
 file(WRITE "${OUT}" "${script}")
