@@ -156,8 +156,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: headless [--dir FOLDER] [--frames N] [--until-scene ID[:COUNT]] [--script FILE]\n"
                  "                [--key FRAME:CODE:0|1] [--pad FRAME:DEVICE:BITS] [--shot FRAME:FILE.png]\n"
-                 "%s%s",
-                 BATTLE_OPTIONS_USAGE, SOUND_LOG_USAGE);
+                 "%s%s%s",
+                 BATTLE_OPTIONS_USAGE, SCENE_OPTIONS_USAGE, SOUND_LOG_USAGE);
     return 64;
 }
 

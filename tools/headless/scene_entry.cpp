@@ -11,6 +11,9 @@
 #include "shell/system.h"
 #include "tools/shared/arguments.h"
 
+const char* const SCENE_OPTIONS_USAGE =
+    "                [--scene intro|win] [--ladder POS] [--fighters P1:P2] [--winner 0|1|none] [--stage N]\n";
+
 namespace {
 
 struct SceneRequest {

@@ -16,6 +16,9 @@
 // The ladder holds side 1's fighter at POS and the other ids in order
 // around it.
 
+// Usage line of the options above (--mode is in the battle options' line).
+extern const char* const SCENE_OPTIONS_USAGE;
+
 // Takes the scene options out of argv, leaving the runner's own. False (and
 // a line on stderr) for an option value that does not fit.
 bool TakeSceneOptions(int* argc, char** argv);
