@@ -110,10 +110,7 @@ int Now() { return KitHeadlessMode ? KitVirtualNow() : (int)SDL_GetTicks(); }
 
 // The index in SoundTable of a live sound's handle; -1 for -1, stale or
 // unknown handles.
-int32_t SoundIndex(int handle) {
-    const int64_t at = (int64_t)handle - FirstSound;  // wide: any int handle comes in
-    return at < 0 || at >= (int64_t)SoundTable().size() ? -1 : (int32_t)at;
-}
+int32_t SoundIndex(int handle) { return KitTableIndex(handle, FirstSound, SoundTable().size()); }
 
 KitSound* FindSound(int handle) {
     const int32_t at = SoundIndex(handle);

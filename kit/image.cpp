@@ -239,9 +239,8 @@ bool ReadBmp(const uint8_t* data, int64_t size, KitImage* out) {
 // The live image of a handle; null for -1, stale or unknown handles.
 KitImage* FindLiveImage(int handle) {
     std::vector<KitImage>& images = ImageTable();
-    const int64_t at = (int64_t)handle - FirstImage;  // wide: any int handle comes in
-    if (at < 0 || at >= (int64_t)images.size()) return nullptr;
-    return &images[(size_t)at];
+    const int32_t at = KitTableIndex(handle, FirstImage, images.size());
+    return at < 0 ? nullptr : &images[(size_t)at];
 }
 
 }  // namespace

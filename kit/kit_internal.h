@@ -28,6 +28,15 @@ inline uint32_t KitImagePixel(const KitImage* img, size_t i) {
     return img->pixels ? img->pixels[i] : img->palette[img->indices[i]];
 }
 
+// The image and the sound table each hold what was made since their last
+// delete-all, handle h at index h - first. The index of a handle in such a
+// table of `size` entries; -1 for a handle it does not hold (-1, one
+// deleted, one not given yet). Wide, as any int handle comes in.
+inline int32_t KitTableIndex(int handle, int first, size_t size) {
+    const int64_t at = (int64_t)handle - first;
+    return at < 0 || at >= (int64_t)size ? -1 : (int32_t)at;
+}
+
 struct KitDrawState {
     int32_t clip_x1, clip_y1, clip_x2, clip_y2;  // inclusive, always inside the screen
     int32_t blend_mode;

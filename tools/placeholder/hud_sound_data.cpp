@@ -35,10 +35,6 @@ enum Ink : uint8_t {
     PLATE = 12,  // name plates: no fighter's colour, which a colour variant would belie
 };
 
-void SetInk(uint8_t colours[1024], int index, int r, int g, int b) {
-    SetColour(colours, index, r / 255.0, g / 255.0, b / 255.0);
-}
-
 void HudColours(uint8_t colours[1024]) {
     for (int i = 0; i < 256; ++i) SetInk(colours, i, 128, 128, 128);
     SetInk(colours, CLEAR, 0, 0, 0);

@@ -62,6 +62,10 @@ void SetColour(uint8_t colours[1024], int index, double r, double g, double b) {
     if (index != 0 && entry[0] == 0 && entry[1] == 0 && entry[2] == 0) entry[0] = 1;
 }
 
+void SetInk(uint8_t colours[1024], int index, int r, int g, int b) {
+    SetColour(colours, index, r / 255.0, g / 255.0, b / 255.0);
+}
+
 void MakeColours(int variant, uint8_t colours[1024]) {
     std::memset(colours, 0, 1024);
     for (int i = 1; i < 256; ++i) {

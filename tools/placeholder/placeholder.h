@@ -32,6 +32,8 @@ bool WriteSharedSoundArchiveFile(const std::string& path, const std::vector<Byte
 // Entry index as red, green, blue from 0 to 1. Any entry but 0 is kept off
 // pure black, so nothing but index 0 is ever transparent.
 void SetColour(uint8_t colours[1024], int index, double r, double g, double b);
+// The same from bytes, 0 to 255.
+void SetInk(uint8_t colours[1024], int index, int r, int g, int b);
 
 // The title's table, running from deep blue through violet to warm white,
 // with the hue turned a little for each colour variant.

@@ -48,10 +48,6 @@ constexpr int NAME_BOLD = 1;
 constexpr int NAME_EDGE_WIDTH = 3;
 constexpr int NAME_SHADOW_DROP = 5;  // right and down
 
-void SetInk(uint8_t colours[1024], int index, int r, int g, int b) {
-    SetColour(colours, index, r / 255.0, g / 255.0, b / 255.0);
-}
-
 void TitleColours(int variant, uint8_t colours[1024]) {
     MakeColours(variant, colours);
     SetInk(colours, PANEL, 236, 232, 246);
